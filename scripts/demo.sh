@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds the release host and shows the sample building's tables.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup.sh
+
+BUILD_DIR=${BUILD_DIR:-build/release}
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZYN_BUILD_TESTS=OFF >/dev/null
+cmake --build "$BUILD_DIR" -j "$(nproc)" --target zyn-tb
+
+HOST="$BUILD_DIR/host/zyn-tb"
+if [ -f samples/tower.json ] && "$HOST" --list >/dev/null 2>&1; then
+  "$HOST" --model samples/tower.json --table 0 "$@"
+else
+  "$HOST" --help
+fi
