@@ -46,6 +46,9 @@ CView* CDocument::GetNextView(POSITION& rPosition) const {
 }
 
 void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint) {
+  // A view may close its frame (and so itself) while it handles the hint:
+  // deletion waits until the broadcast is over.
+  AfxQueue::DispatchGuard guard;
   std::vector<CView*> snapshot = m_views;
   for (CView* v : snapshot) {
     if (v == pSender || !HasView(v)) continue;

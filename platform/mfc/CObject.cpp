@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "AfxExtension.h"
+
 namespace {
 CRuntimeClass*& RegistryHead() {
   static CRuntimeClass* head = nullptr;
@@ -20,6 +22,9 @@ AFX_CLASSINIT::AFX_CLASSINIT(CRuntimeClass* pNewClass) {
 }
 
 CRuntimeClass* AfxGetFirstRuntimeClass() { return RegistryHead(); }
+
+// Extension-module loading swaps this list while a module registers.
+CRuntimeClass*& AfxRuntimeClassListHead() { return RegistryHead(); }
 
 CRuntimeClass* CObject::GetRuntimeClass() const { return &classCObject; }
 
@@ -44,7 +49,8 @@ CRuntimeClass* CRuntimeClass::FromName(const char* name) {
   if (!name) return nullptr;
   for (CRuntimeClass* p = RegistryHead(); p; p = p->m_pNextClass)
     if (std::strcmp(p->m_lpszClassName, name) == 0) return p;
-  return nullptr;
+  // Then the classes of the loaded extension modules.
+  return AfxExtension::FindClass(name);
 }
 
 CObject* CRuntimeClass::CreateObject(const char* name) {

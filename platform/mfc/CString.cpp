@@ -1,5 +1,7 @@
 #include "CString.h"
 
+#include "AfxResource.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -245,9 +247,9 @@ void CString::AppendFormat(const char* fmt, ...) {
 }
 
 BOOL CString::LoadString(UINT nID) {
-  if (!g_loader) return FALSE;
   CString out;
-  if (!g_loader(nID, out)) return FALSE;
+  // Without an installed loader the module's string table answers.
+  if (g_loader ? !g_loader(nID, out) : !AfxResource::LoadString(nID, out)) return FALSE;
   *this = out;
   return TRUE;
 }

@@ -5,6 +5,7 @@
 #include <deque>
 #include <unordered_map>
 
+#include "CDC.h"
 #include "CFrameWnd.h"
 
 namespace {
@@ -100,6 +101,8 @@ BOOL CWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, co
   m_rect = CRect(cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy);
   m_bVisible = (m_dwStyle & WS_VISIBLE) != 0;
   m_bEnabled = (m_dwStyle & WS_DISABLED) == 0;
+  AfxCtrlKind kind;
+  if (!m_pCtrl && AfxCtrl::KindFromClassName(m_strClassName, kind)) ControlData(kind);
   AttachNewHandle(pParentWnd);
   if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
     DestroyWindow();
@@ -136,7 +139,17 @@ BOOL CWnd::DestroyWindow() {
 
 void CWnd::OnNcDestroy() { PostNcDestroy(); }
 
-void CWnd::PostNcDestroy() {}
+void CWnd::PostNcDestroy() {
+  if (m_bAutoDeleteTemp) AfxQueue::DeferDelete(this);
+}
+
+AfxControlData& CWnd::ControlData(AfxCtrlKind kind) {
+  if (!m_pCtrl) {
+    m_pCtrl = std::make_unique<AfxControlData>();
+    m_pCtrl->kind = kind;
+  }
+  return *m_pCtrl;
+}
 
 BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
   if (!pParent) return FALSE;
@@ -163,12 +176,15 @@ BOOL CWnd::SubclassWindow(HWND hWnd) {
   m_strClassName = pOld->m_strClassName;
   m_bVisible = pOld->m_bVisible;
   m_bEnabled = pOld->m_bEnabled;
+  m_pFont = pOld->m_pFont;
+  m_pCtrl = std::move(pOld->m_pCtrl);
   if (m_pParent) std::replace(m_pParent->m_children.begin(), m_pParent->m_children.end(), pOld, this);
   pOld->m_hWnd = nullptr;
   pOld->m_pParent = nullptr;
   pOld->m_children.clear();
   s.handles[m_hWnd] = this;
   if (s.focus == pOld) s.focus = this;
+  if (pOld->m_bAutoDeleteTemp) AfxQueue::DeferDelete(pOld);
   return TRUE;
 }
 
@@ -249,6 +265,8 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM, LRESULT*) { return FALSE; }
 BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT ctrlResult = 0;
+  if (m_pCtrl && AfxCtrl::DefProc(this, message, wParam, lParam, ctrlResult)) return ctrlResult;
   switch (message) {
     case WM_CLOSE:
       DestroyWindow();
@@ -446,7 +464,11 @@ CWnd* CWnd::SetFocus() {
 
 CWnd* CWnd::GetFocus() { return S().focus; }
 
-void CWnd::SetWindowText(LPCSTR s) { m_strText = s ? s : ""; }
+void CWnd::SetWindowText(LPCSTR s) {
+  m_strText = s ? s : "";
+  // An edit control tells its parent that its text changed.
+  if (m_hWnd && m_pCtrl && m_pCtrl->kind == AfxCtrlKind::Edit) AfxCtrl::NotifyParent(this, EN_CHANGE);
+}
 
 int CWnd::GetWindowText(LPSTR buf, int nMax) const {
   if (!buf || nMax <= 0) return 0;
@@ -477,8 +499,12 @@ BOOL CWnd::RedrawWindow(LPCRECT, void*, UINT flags) {
   return TRUE;
 }
 
-CDC* CWnd::GetDC() { return nullptr; }
-int CWnd::ReleaseDC(CDC*) { return 1; }
+// A recording DC for the window; ReleaseDC frees it.
+CDC* CWnd::GetDC() { return new CDC; }
+int CWnd::ReleaseDC(CDC* pDC) {
+  delete pDC;
+  return 1;
+}
 
 BOOL CWnd::UpdateData(BOOL) { return TRUE; }
 
@@ -551,6 +577,11 @@ void Clear() { S().queue.clear(); }
 std::vector<AfxMessageLogEntry>& Log() { return S().log; }
 void ClearLog() { S().log.clear(); }
 int DispatchDepth() { return S().depth; }
+
+DispatchGuard::DispatchGuard() { ++S().depth; }
+DispatchGuard::~DispatchGuard() {
+  if (--S().depth == 0) FlushDeletes();
+}
 
 void DeferDelete(CWnd* pWnd) {
   if (!pWnd) return;

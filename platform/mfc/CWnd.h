@@ -5,8 +5,10 @@
 // are deleted only when the outermost dispatch returns.
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "AfxControlData.h"
 #include "CCmdTarget.h"
 
 class CDC;
@@ -124,6 +126,15 @@ class CWnd : public CCmdTarget {
   CDC* GetDC();
   int ReleaseDC(CDC* pDC);
 
+  // State of a standard control (null for other windows); made on creation
+  // from the class name ("Button", "Edit", "ListBox", "ComboBox", "Static",
+  // "SysTabControl32", "tooltips_class32").
+  AfxControlData* GetControlData() const { return m_pCtrl.get(); }
+  AfxControlData& ControlData(AfxCtrlKind kind);
+  // Objects the library makes for dialog controls delete themselves once
+  // their window is gone or taken over by a subclassing object.
+  BOOL m_bAutoDeleteTemp = FALSE;
+
   // Data exchange hook of dialogs; no-op for plain windows.
   virtual BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
@@ -172,6 +183,7 @@ class CWnd : public CCmdTarget {
   int m_nRedrawWindow = 0;
   UINT m_nLastRedrawFlags = 0;
   std::vector<WindowPosCall> m_posCalls;
+  std::unique_ptr<AfxControlData> m_pCtrl;
 
   DECLARE_MESSAGE_MAP()
 };
@@ -206,4 +218,13 @@ void ClearLog();
 int DispatchDepth();
 // Deletes pWnd now, or when the outermost dispatch returns.
 void DeferDelete(CWnd* pWnd);
+// Counts as a dispatch for its lifetime: windows destroyed meanwhile are
+// deleted only when the outermost one ends (used around update broadcasts).
+class DispatchGuard {
+ public:
+  DispatchGuard();
+  ~DispatchGuard();
+  DispatchGuard(const DispatchGuard&) = delete;
+  DispatchGuard& operator=(const DispatchGuard&) = delete;
+};
 }  // namespace AfxQueue

@@ -230,6 +230,88 @@ constexpr inline DWORD MAKELONG(WORD lo, WORD hi) { return (DWORD)lo | ((DWORD)h
 #define FW_BOLD 700
 #define LF_FACESIZE 32
 
+
+// Button, list box, combo box, edit and static styles.
+#define WS_GROUP 0x00020000L
+#define BS_PUSHBUTTON 0x0000
+#define BS_DEFPUSHBUTTON 0x0001
+#define BS_CHECKBOX 0x0002
+#define BS_AUTOCHECKBOX 0x0003
+#define BS_RADIOBUTTON 0x0004
+#define BS_3STATE 0x0005
+#define BS_AUTO3STATE 0x0006
+#define BS_GROUPBOX 0x0007
+#define BS_AUTORADIOBUTTON 0x0009
+#define BS_TYPEMASK 0x000F
+#define LBS_NOTIFY 0x0001
+#define LBS_SORT 0x0002
+#define LBS_MULTIPLESEL 0x0008
+#define LBS_OWNERDRAWFIXED 0x0010
+#define LBS_HASSTRINGS 0x0040
+#define LBS_EXTENDEDSEL 0x0800
+#define CBS_DROPDOWN 0x0002
+#define CBS_DROPDOWNLIST 0x0003
+#define CBS_SORT 0x0100
+#define ES_LEFT 0x0000
+#define ES_MULTILINE 0x0004
+#define ES_AUTOHSCROLL 0x0080
+#define ES_READONLY 0x0800
+#define SS_LEFT 0x0000
+#define DS_MODALFRAME 0x80L
+#define DS_SETFONT 0x40L
+
+// Control messages.
+#define BM_CLICK 0x00F5
+#define EM_GETSEL 0x00B0
+#define EM_SETSEL 0x00B1
+#define EM_SETREADONLY 0x00CF
+#define LB_ADDSTRING 0x0180
+#define LB_INSERTSTRING 0x0181
+#define LB_DELETESTRING 0x0182
+#define LB_RESETCONTENT 0x0184
+#define LB_SETSEL 0x0185
+#define LB_SETCURSEL 0x0186
+#define LB_GETSEL 0x0187
+#define LB_GETCURSEL 0x0188
+#define LB_GETTEXT 0x0189
+#define LB_GETTEXTLEN 0x018A
+#define LB_GETCOUNT 0x018B
+#define LB_GETSELCOUNT 0x0190
+#define LB_GETSELITEMS 0x0191
+#define LB_GETITEMRECT 0x0198
+#define LB_GETITEMDATA 0x0199
+#define LB_SETITEMDATA 0x019A
+#define LB_ITEMFROMPOINT 0x01A9
+#define LB_ERR (-1)
+#define CB_ADDSTRING 0x0143
+#define CB_DELETESTRING 0x0144
+#define CB_GETCOUNT 0x0146
+#define CB_GETCURSEL 0x0147
+#define CB_GETLBTEXT 0x0148
+#define CB_INSERTSTRING 0x014A
+#define CB_RESETCONTENT 0x014B
+#define CB_SETCURSEL 0x014E
+#define CB_GETITEMDATA 0x0150
+#define CB_SETITEMDATA 0x0151
+#define CB_ERR (-1)
+#define TCM_GETITEMCOUNT (TCM_FIRST + 4)
+#define TTM_ACTIVATE (WM_USER + 1)
+#define TTM_UPDATE (WM_USER + 29)
+#define CLBN_CHKCHANGE 40
+#define LBN_SELCANCEL 3
+#define LBN_SETFOCUS 4
+#define LBN_KILLFOCUS 5
+#define CBN_SETFOCUS 3
+#define CBN_KILLFOCUS 4
+#define VK_TAB 0x09
+#define VK_SPACE 0x20
+#define GW_HWNDNEXT 2
+#define GW_HWNDPREV 3
+#define GW_CHILD 5
+typedef uintptr_t DWORD_PTR;
+typedef intptr_t INT_PTR;
+typedef uintptr_t UINT_PTR;
+
 struct POINT { LONG x; LONG y; };
 struct SIZE { LONG cx; LONG cy; };
 struct RECT { LONG left; LONG top; LONG right; LONG bottom; };

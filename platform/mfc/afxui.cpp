@@ -21,6 +21,7 @@ struct UIState {
   CUIDriver* driver = nullptr;
   std::vector<AfxMessageBoxRecord> boxes;
   std::vector<AfxPopupMenuRecord> menus;
+  std::vector<AfxDialogRecord> dialogs;
   int waitDepth = 0;
   int waitBegins = 0;
 };
@@ -37,11 +38,14 @@ CUIDriver* GetDriver() {
   return s.driver ? s.driver : &s.defaultDriver;
 }
 void SetDriver(CUIDriver* pDriver) { State().driver = pDriver; }
+CUIDriver* GetInstalledDriver() { return State().driver; }
 std::vector<AfxMessageBoxRecord>& MessageBoxes() { return State().boxes; }
 std::vector<AfxPopupMenuRecord>& PopupMenus() { return State().menus; }
+std::vector<AfxDialogRecord>& Dialogs() { return State().dialogs; }
 void ClearRecords() {
   State().boxes.clear();
   State().menus.clear();
+  State().dialogs.clear();
   State().waitBegins = 0;
 }
 void BeginWaitCursor() {

@@ -29,6 +29,14 @@ struct AfxMessageBoxRecord {
   int nResult = 0;
 };
 
+// One modal dialog as it was run.
+struct AfxDialogRecord {
+  UINT nIDTemplate = 0;
+  CString strClassName;  // runtime class of the dialog object
+  CString strCaption;
+  int nResult = -1;      // -1 while it is open
+};
+
 struct AfxPopupMenuRecord {
   std::vector<AfxMenuItemInfo> items;
   UINT nFlags = 0;
@@ -41,8 +49,9 @@ class CUIDriver {
  public:
   virtual ~CUIDriver() = default;
   // Runs inside the dialog's modal loop, after OnInitDialog: may set
-  // controls and click buttons, then ends the dialog (EndDialog / OnOK /
-  // OnCancel). Returns the result to use if the dialog is still open.
+  // controls and click buttons (CDialog::User*), which may end the dialog.
+  // If the dialog is still open afterwards, the returned id is pressed as a
+  // button (IDOK runs OnOK, which may refuse; IDCANCEL runs OnCancel).
   virtual int RunModal(CDialog* pDlg) = 0;
   // The command chosen from a popup menu, or 0.
   virtual UINT ChooseMenuCommand(const std::vector<AfxMenuItemInfo>& items, UINT nFlags, int x, int y) = 0;
@@ -54,12 +63,15 @@ namespace AfxUI {
 // The installed driver; a non-interactive default answers Cancel, 0 and the
 // first button.
 CUIDriver* GetDriver();
+// The driver installed with SetDriver, or nullptr for the default.
+CUIDriver* GetInstalledDriver();
 // Installs a driver (not owned); nullptr restores the default.
 void SetDriver(CUIDriver* pDriver);
 
 // Records of what the user was shown.
 std::vector<AfxMessageBoxRecord>& MessageBoxes();
 std::vector<AfxPopupMenuRecord>& PopupMenus();
+std::vector<AfxDialogRecord>& Dialogs();
 void ClearRecords();
 
 // Wait cursor: a nesting count and how often it was begun.

@@ -1,0 +1,170 @@
+#include "HostOptions.h"
+
+#include <ostream>
+
+namespace ZynHost {
+
+namespace {
+const char* const kProgram = "zyn-tb";
+
+bool TakeValue(const std::vector<std::string>& args, size_t& i, const std::string& name,
+               const std::string& inlineValue, bool hasInline, std::string& out, std::string& error) {
+  if (hasInline) {
+    out = inlineValue;
+  } else if (i + 1 < args.size() && !(args[i + 1].size() > 1 && args[i + 1].rfind("--", 0) == 0)) {
+    out = args[++i];
+  } else {
+    error = "option " + name + " needs a value";
+    return false;
+  }
+  if (out.empty()) {
+    error = "option " + name + " needs a non-empty value";
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
+std::string HostUsage() {
+  return std::string("Usage: ") + kProgram +
+         " [OPTIONS]\n"
+         "       " + kProgram + " make-sample [ARGS...]\n"
+         "\n"
+         "Opens a table of a building model through the table module and prints it.\n"
+         "\n"
+         "Options:\n"
+         "  --model FILE   the model file (JSON) to open\n"
+         "  --table KIND   the model-table kind to show (see --list)\n"
+         "  --csv          print comma-separated values instead of an aligned table\n"
+         "  --pdf FILE     print the table through the view's print command into FILE\n"
+         "  --xlsx FILE    export the table to the Excel workbook FILE\n"
+         "  --list         list the table kinds, one line each: KIND<TAB>caption\n"
+         "  --help         show this text\n"
+         "\n"
+         "Commands:\n"
+         "  make-sample    write the sample building model\n"
+         "\n"
+         "Exit status: 0 on success, 1 when the work fails, 2 for a bad command line.\n";
+}
+
+ParseResult ParseHostOptions(const std::vector<std::string>& args) {
+  ParseResult r;
+  HostOptions& o = r.options;
+  if (!args.empty() && args[0] == "make-sample") {
+    o.command = HostCommand::MakeSample;
+    o.subcommandArgs.assign(args.begin() + 1, args.end());
+    r.ok = true;
+    return r;
+  }
+  if (args.empty()) {
+    r.error = "no arguments";
+    return r;
+  }
+  bool help = false, list = false;
+  bool seenModel = false, seenTable = false, seenPdf = false, seenXlsx = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    std::string name = a, value;
+    bool hasInline = false;
+    if (a.rfind("--", 0) == 0) {
+      size_t eq = a.find('=');
+      if (eq != std::string::npos) {
+        name = a.substr(0, eq);
+        value = a.substr(eq + 1);
+        hasInline = true;
+      }
+    }
+    auto once = [&](bool& seen) {
+      if (seen) {
+        r.error = "option " + name + " given twice";
+        return false;
+      }
+      seen = true;
+      return true;
+    };
+    auto flagOnly = [&]() {
+      if (hasInline) {
+        r.error = "option " + name + " takes no value";
+        return false;
+      }
+      return true;
+    };
+    if (name == "--help" || name == "-h") {
+      if (!flagOnly()) return r;
+      help = true;
+    } else if (name == "--list") {
+      if (!flagOnly()) return r;
+      list = true;
+    } else if (name == "--csv") {
+      if (!flagOnly()) return r;
+      o.csv = true;
+    } else if (name == "--model") {
+      if (!once(seenModel) || !TakeValue(args, i, name, value, hasInline, o.modelFile, r.error)) return r;
+    } else if (name == "--table") {
+      if (!once(seenTable) || !TakeValue(args, i, name, value, hasInline, o.tableKind, r.error)) return r;
+    } else if (name == "--pdf") {
+      if (!once(seenPdf) || !TakeValue(args, i, name, value, hasInline, o.pdfFile, r.error)) return r;
+    } else if (name == "--xlsx") {
+      if (!once(seenXlsx) || !TakeValue(args, i, name, value, hasInline, o.xlsxFile, r.error)) return r;
+    } else if (a == "make-sample") {
+      r.error = "make-sample must come first";
+      return r;
+    } else if (!a.empty() && a[0] == '-') {
+      r.error = "unknown option " + name;
+      return r;
+    } else {
+      r.error = "unexpected argument " + a;
+      return r;
+    }
+  }
+  if (help) {
+    o.command = HostCommand::Help;
+    r.ok = true;
+    return r;
+  }
+  bool showing = seenModel || seenTable || o.csv || seenPdf || seenXlsx;
+  if (list && showing) {
+    r.error = "--list cannot be combined with other options";
+    return r;
+  }
+  if (list) {
+    o.command = HostCommand::List;
+    r.ok = true;
+    return r;
+  }
+  if (!seenModel) {
+    r.error = "missing --model FILE";
+    return r;
+  }
+  if (!seenTable) {
+    r.error = "missing --table KIND";
+    return r;
+  }
+  o.command = HostCommand::Show;
+  r.ok = true;
+  return r;
+}
+
+int RunHost(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  ParseResult r = ParseHostOptions(args);
+  if (!r.ok) {
+    err << kProgram << ": " << r.error << "\n"
+        << "Try '" << kProgram << " --help' for more information.\n";
+    return 2;
+  }
+  switch (r.options.command) {
+    case HostCommand::Help:
+      out << HostUsage();
+      return 0;
+    case HostCommand::List:
+    case HostCommand::Show:
+      err << kProgram << ": the model tables are not built yet\n";
+      return 1;
+    case HostCommand::MakeSample:
+      err << kProgram << ": make-sample is not built yet\n";
+      return 1;
+  }
+  return 1;
+}
+
+}  // namespace ZynHost

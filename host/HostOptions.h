@@ -1,0 +1,44 @@
+// Command line of the demo host zyn-tb.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace ZynHost {
+
+enum class HostCommand {
+  Help,        // --help
+  List,        // --list
+  Show,        // --model FILE --table KIND [--csv] [--pdf FILE] [--xlsx FILE]
+  MakeSample,  // make-sample [ARGS...]
+};
+
+struct HostOptions {
+  HostCommand command = HostCommand::Help;
+  std::string modelFile;
+  std::string tableKind;
+  bool csv = false;
+  std::string pdfFile;
+  std::string xlsxFile;
+  std::vector<std::string> subcommandArgs;  // after "make-sample"
+};
+
+struct ParseResult {
+  bool ok = false;
+  std::string error;  // one line, when !ok
+  HostOptions options;
+};
+
+// Parses the arguments after the program name. Options take their value as
+// the next argument or after "=" (--model=FILE).
+ParseResult ParseHostOptions(const std::vector<std::string>& args);
+
+// The usage text printed by --help.
+std::string HostUsage();
+
+// Runs the host: parses, then acts. Returns the exit code: 0 on success,
+// 1 when the work could not be done, 2 for a bad command line.
+int RunHost(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace ZynHost
