@@ -1,0 +1,83 @@
+#include "CGXCellStore.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+void CGXCellValue::Release() {
+  if ((unsigned char)m_b[kLen] == kHeap) {
+    char* p;
+    std::memcpy(&p, m_b, sizeof p);
+    std::free(p);
+    m_b[kLen] = 0;
+  }
+}
+
+void CGXCellValue::Assign(std::string_view s, WORD nValueType) {
+  unsigned char flags = fSet | (nValueType == GX_VT_NUMERIC ? fNumeric : 0);
+  if (s.size() <= (size_t)kInline) {
+    Release();
+    std::memcpy(m_b, s.data(), s.size());
+    m_b[kLen] = (char)s.size();
+  } else {
+    // Reuse a heap block that is large enough.
+    if ((unsigned char)m_b[kLen] == kHeap) {
+      char* p; uint32_t cap;
+      std::memcpy(&p, m_b, sizeof p);
+      std::memcpy(&cap, m_b + 12, sizeof cap);
+      if (cap < s.size()) {
+        std::free(p);
+        p = nullptr;
+      }
+      if (!p) {
+        cap = (uint32_t)s.size();
+        p = (char*)std::malloc(cap);
+      }
+      std::memcpy(p, s.data(), s.size());
+      uint32_t n = (uint32_t)s.size();
+      std::memcpy(m_b, &p, sizeof p);
+      std::memcpy(m_b + 8, &n, sizeof n);
+      std::memcpy(m_b + 12, &cap, sizeof cap);
+    } else {
+      char* p = (char*)std::malloc(s.size());
+      std::memcpy(p, s.data(), s.size());
+      uint32_t n = (uint32_t)s.size();
+      std::memcpy(m_b, &p, sizeof p);
+      std::memcpy(m_b + 8, &n, sizeof n);
+      std::memcpy(m_b + 12, &n, sizeof n);
+      m_b[kLen] = (char)kHeap;
+    }
+  }
+  m_b[kFlags] = (char)flags;
+}
+
+void CGXCellStore::InsertRows(ROWCOL nRow, ROWCOL nCount) {
+  if (nRow >= m_rows.size() || nCount == 0) return;
+  m_rows.insert(m_rows.begin() + nRow, nCount, std::vector<CGXCellValue>());
+}
+
+void CGXCellStore::RemoveRows(ROWCOL nFrom, ROWCOL nTo) {
+  if (nFrom >= m_rows.size() || nTo < nFrom) return;
+  size_t end = std::min<size_t>((size_t)nTo + 1, m_rows.size());
+  m_rows.erase(m_rows.begin() + nFrom, m_rows.begin() + (ptrdiff_t)end);
+}
+
+void CGXCellStore::InsertCols(ROWCOL nCol, ROWCOL nCount) {
+  if (nCount == 0) return;
+  for (auto& r : m_rows)
+    if (nCol < r.size()) r.insert(r.begin() + nCol, nCount, CGXCellValue());
+}
+
+void CGXCellStore::RemoveCols(ROWCOL nFrom, ROWCOL nTo) {
+  if (nTo < nFrom) return;
+  for (auto& r : m_rows) {
+    if (nFrom >= r.size()) continue;
+    size_t end = std::min<size_t>((size_t)nTo + 1, r.size());
+    r.erase(r.begin() + nFrom, r.begin() + (ptrdiff_t)end);
+  }
+}
+
+void CGXCellStore::Truncate(ROWCOL nRowCount, ROWCOL nColCount) {
+  if (m_rows.size() > (size_t)nRowCount + 1) m_rows.resize((size_t)nRowCount + 1);
+  for (auto& r : m_rows)
+    if (r.size() > (size_t)nColCount + 1) r.resize((size_t)nColCount + 1);
+}

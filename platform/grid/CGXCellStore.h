@@ -1,0 +1,92 @@
+// Compact storage of cell values.
+//
+// A value is 24 bytes: texts up to 22 bytes (every "%.15g" number) live
+// inline, longer ones on the heap. Each value carries its type (text or
+// numeric). Rows are stored only up to the last row written, so a grid whose
+// values come from elsewhere (a virtual result table) costs nothing here.
+#pragma once
+
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "gxtypes.h"
+
+class CGXCellValue {
+ public:
+  CGXCellValue() { std::memset(m_b, 0, sizeof m_b); }
+  ~CGXCellValue() { Release(); }
+  CGXCellValue(const CGXCellValue& o) : CGXCellValue() { Assign(o.View(), o.GetValueType()); m_b[kFlags] = o.m_b[kFlags]; }
+  CGXCellValue(CGXCellValue&& o) noexcept { std::memcpy(m_b, o.m_b, sizeof m_b); std::memset(o.m_b, 0, sizeof o.m_b); }
+  CGXCellValue& operator=(const CGXCellValue& o) {
+    if (this != &o) { Assign(o.View(), o.GetValueType()); m_b[kFlags] = o.m_b[kFlags]; }
+    return *this;
+  }
+  CGXCellValue& operator=(CGXCellValue&& o) noexcept {
+    if (this != &o) { Release(); std::memcpy(m_b, o.m_b, sizeof m_b); std::memset(o.m_b, 0, sizeof o.m_b); }
+    return *this;
+  }
+
+  // Sets the text and type; marks the value as set.
+  void Assign(std::string_view s, WORD nValueType);
+  // Back to "no value".
+  void Clear() { Release(); std::memset(m_b, 0, sizeof m_b); }
+  BOOL IsSet() const { return (m_b[kFlags] & fSet) != 0; }
+  WORD GetValueType() const { return (m_b[kFlags] & fNumeric) ? GX_VT_NUMERIC : GX_VT_STRING; }
+  std::string_view View() const {
+    if ((unsigned char)m_b[kLen] == kHeap) {
+      const char* p; uint32_t n;
+      std::memcpy(&p, m_b, sizeof p); std::memcpy(&n, m_b + 8, sizeof n);
+      return {p, n};
+    }
+    return {m_b, (size_t)(unsigned char)m_b[kLen]};
+  }
+
+ private:
+  static constexpr int kInline = 22, kLen = 22, kFlags = 23;
+  static constexpr unsigned char kHeap = 0xff;
+  enum : unsigned char { fSet = 1, fNumeric = 2 };
+  void Release();
+  char m_b[24];
+};
+static_assert(sizeof(CGXCellValue) == 24, "cell values must stay compact");
+
+class CGXCellStore {
+ public:
+  // Value of a cell, nullptr when nothing was stored there.
+  const CGXCellValue* Get(ROWCOL nRow, ROWCOL nCol) const {
+    if (nRow >= m_rows.size()) return nullptr;
+    const auto& r = m_rows[nRow];
+    if (nCol >= r.size() || !r[nCol].IsSet()) return nullptr;
+    return &r[nCol];
+  }
+  // The slot of a cell, created on demand; nColsHint sizes a new row.
+  CGXCellValue& At(ROWCOL nRow, ROWCOL nCol, ROWCOL nColsHint) {
+    if (nRow >= m_rows.size()) m_rows.resize((size_t)nRow + 1);
+    auto& r = m_rows[nRow];
+    if (nCol >= r.size()) {
+      size_t n = (size_t)(nCol >= nColsHint ? nCol : nColsHint) + 1;
+      if (r.capacity() < n) r.reserve(n);
+      r.resize(n);
+    }
+    return r[nCol];
+  }
+  void Clear(ROWCOL nRow, ROWCOL nCol) {
+    if (nRow < m_rows.size() && nCol < m_rows[nRow].size()) m_rows[nRow][nCol].Clear();
+  }
+  // Prepares room for nRows rows (no effect on what is stored).
+  void Reserve(ROWCOL nRows) { m_rows.reserve(nRows); }
+  // Inserts nCount empty rows before nRow.
+  void InsertRows(ROWCOL nRow, ROWCOL nCount);
+  // Removes rows nFrom..nTo.
+  void RemoveRows(ROWCOL nFrom, ROWCOL nTo);
+  void InsertCols(ROWCOL nCol, ROWCOL nCount);
+  void RemoveCols(ROWCOL nFrom, ROWCOL nTo);
+  // Drops rows beyond nRowCount and columns beyond nColCount.
+  void Truncate(ROWCOL nRowCount, ROWCOL nColCount);
+  void RemoveAll() { m_rows.clear(); m_rows.shrink_to_fit(); }
+  size_t StoredRowCount() const { return m_rows.size(); }
+
+ private:
+  std::vector<std::vector<CGXCellValue>> m_rows;
+};

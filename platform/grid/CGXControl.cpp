@@ -1,0 +1,122 @@
+#include "CGXControl.h"
+
+#include <algorithm>
+
+#include "CGXGridCore.h"
+#include "CGXStyle.h"
+
+GRID_IMPLEMENT_CONTROL(CGXControl, CObject)
+GRID_IMPLEMENT_CONTROL(CGXStatic, CGXControl)
+GRID_IMPLEMENT_CONTROL(CGXHeader, CGXStatic)
+GRID_IMPLEMENT_CONTROL(CGXEditControl, CGXStatic)
+GRID_IMPLEMENT_CONTROL(CGXComboBox, CGXEditControl)
+GRID_IMPLEMENT_CONTROL(CGXCheckBox, CGXControl)
+GRID_IMPLEMENT_CONTROL(CGXPushbutton, CGXControl)
+
+CGXControl::CGXControl(CGXGridCore* pGrid, UINT nID) : m_pGrid(pGrid), m_nID(nID) {}
+
+CGXControl::~CGXControl() {
+  for (CGXChild* c : m_children) delete c;
+}
+
+void CGXControl::Init(ROWCOL nRow, ROWCOL nCol) {
+  m_nRow = nRow;
+  m_nCol = nCol;
+  m_bActive = FALSE;
+  m_bModify = FALSE;
+  m_strText = m_pGrid ? m_pGrid->GetValueRowCol(nRow, nCol) : CString();
+}
+
+void CGXControl::Reset() {
+  if (IsInit() && m_pGrid) m_strText = m_pGrid->GetValueRowCol(m_nRow, m_nCol);
+  m_bActive = FALSE;
+  m_bModify = FALSE;
+}
+
+BOOL CGXControl::Store() {
+  if (!IsInit() || !m_pGrid) return FALSE;
+  CString s;
+  GetValue(s);
+  BOOL ok = m_pGrid->SetValueRange(CGXRange(m_nRow, m_nCol), s);
+  if (ok) m_bModify = FALSE;
+  return ok;
+}
+
+BOOL CGXControl::GetControlText(CString& strResult, ROWCOL nRow, ROWCOL nCol, LPCSTR pszRawValue,
+                                const CGXStyle& style) {
+  CString raw = pszRawValue ? CString(pszRawValue) : style.GetValue();
+  if (style.GetIncludeFormat())
+    strResult = GXFormatValue(raw, style.GetValueType(), style.GetFormat(),
+                              style.GetIncludePlaces() ? style.GetPlaces() : -1);
+  else
+    strResult = raw;
+  return TRUE;
+}
+
+CRect CGXControl::GetCellRect(ROWCOL nRow, ROWCOL nCol, LPRECT rectItem, const CGXStyle* pStyle) {
+  if (rectItem) return CRect(*rectItem);
+  return m_pGrid ? m_pGrid->CalcRectFromRowCol(nRow, nCol) : CRect();
+}
+
+void CGXComboBox::SplitChoiceList(const CString& list, std::vector<CString>& items) {
+  items.clear();
+  const std::string& s = list.str();
+  size_t start = 0;
+  while (start <= s.size()) {
+    size_t nl = s.find('\n', start);
+    if (nl == std::string::npos) {
+      // One empty trailing item (after a final "\n") is not an item.
+      if (start < s.size()) items.emplace_back(s.substr(start));
+      break;
+    }
+    items.emplace_back(s.substr(start, nl - start));
+    start = nl + 1;
+  }
+}
+
+CString CGXComboBox::GetItemColumn(const CString& item, int nCol) {
+  const std::string& s = item.str();
+  size_t start = 0;
+  for (int i = 0; i < nCol; ++i) {
+    size_t t = s.find('\t', start);
+    if (t == std::string::npos) return CString();
+    start = t + 1;
+  }
+  size_t t = s.find('\t', start);
+  return CString(s.substr(start, t == std::string::npos ? std::string::npos : t - start));
+}
+
+static int ColumnAttr(const CGXStyle& style, WORD id) {
+  if (!style.GetIncludeUserAttribute(id)) return -1;
+  return atoi(style.GetUserAttribute(id));
+}
+
+CString CGXComboBox::GetItemValue(const CGXStyle& style, int nItem) {
+  std::vector<CString> items;
+  SplitChoiceList(style.GetChoiceList(), items);
+  if (nItem < 0 || nItem >= (int)items.size()) return CString();
+  int keyCol = ColumnAttr(style, GX_IDS_UA_TABLIST_KEYCOL);
+  return keyCol >= 0 ? GetItemColumn(items[(size_t)nItem], keyCol) : items[(size_t)nItem];
+}
+
+BOOL CGXComboBox::GetControlText(CString& strResult, ROWCOL nRow, ROWCOL nCol, LPCSTR pszRawValue,
+                                 const CGXStyle& style) {
+  CString raw = pszRawValue ? CString(pszRawValue) : style.GetValue();
+  strResult = raw;
+  int keyCol = ColumnAttr(style, GX_IDS_UA_TABLIST_KEYCOL);
+  int textCol = ColumnAttr(style, GX_IDS_UA_TABLIST_TEXTCOL);
+  if (keyCol < 0 || textCol < 0 || keyCol == textCol) return TRUE;
+  std::vector<CString> items;
+  SplitChoiceList(style.GetChoiceList(), items);
+  for (const auto& it : items)
+    if (GetItemColumn(it, keyCol) == raw) {
+      strResult = GetItemColumn(it, textCol);
+      break;
+    }
+  return TRUE;
+}
+
+BOOL CGXPushbutton::GetControlText(CString& strResult, ROWCOL, ROWCOL, LPCSTR, const CGXStyle& style) {
+  strResult = style.GetChoiceList();
+  return TRUE;
+}

@@ -1,0 +1,197 @@
+#include "CGXStyle.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+// printf "%.*g" through to_chars (same output, no locale, no allocation).
+std::string_view FormatG(char* buf, size_t n, double d, int precision) {
+  auto r = std::to_chars(buf, buf + n, d, std::chars_format::general, precision);
+  return {buf, (size_t)(r.ptr - buf)};
+}
+}  // namespace
+
+CGXStyle& CGXStyle::SetValue(LPCSTR psz) {
+  m_strValue = psz ? psz : "";
+  m_nValueType = GX_VT_STRING;
+  m_mask |= aValue | aValueType;
+  return *this;
+}
+
+CGXStyle& CGXStyle::SetValue(double d) {
+  char buf[64];
+  return SetValueEx(FormatG(buf, sizeof buf, d, 13), GX_VT_NUMERIC);
+}
+
+CGXStyle& CGXStyle::SetValue(long n) {
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, n);
+  return SetValueEx(std::string_view(buf, (size_t)(r.ptr - buf)), GX_VT_NUMERIC);
+}
+
+CGXStyle& CGXStyle::SetValueEx(std::string_view text, WORD nValueType) {
+  m_strValue.str().assign(text.data(), text.size());
+  m_nValueType = nValueType;
+  m_mask |= aValue | aValueType;
+  return *this;
+}
+
+CGXStyle& CGXStyle::SetIncludeValue(BOOL b) {
+  if (b) {
+    m_mask |= aValue;
+  } else {
+    m_mask &= ~(aValue | aValueType);
+    m_strValue.Empty();
+    m_nValueType = GX_VT_STRING;
+  }
+  return *this;
+}
+
+void CGXStyle::Free() {
+  // Keeps string capacity: composing styles in a loop should not allocate.
+  m_mask = 0;
+  m_nValueType = GX_VT_STRING;
+  m_nControl = GX_IDS_CTRL_EDIT;
+  m_bEnabled = TRUE;
+  m_bReadOnly = FALSE;
+  m_bWrap = FALSE;
+  m_nFormat = GX_FMT_DEFAULT;
+  m_nPlaces = 0;
+  m_nHAlign = DT_LEFT;
+  m_nVAlign = DT_TOP;
+  m_textColor = RGB(0, 0, 0);
+  m_interior = CGXBrush();
+  m_pItemData = nullptr;
+  m_strValue.Empty();
+  m_strChoiceList.Empty();
+  m_font.Free();
+  m_userAttrs.clear();
+}
+
+double CGXStyle::GetDoubleValue() const { return std::strtod(m_strValue, nullptr); }
+long CGXStyle::GetLongValue() const { return std::strtol(m_strValue, nullptr, 10); }
+
+CGXStyle& CGXStyle::SetUserAttribute(WORD nID, LPCSTR psz) {
+  auto it = std::lower_bound(m_userAttrs.begin(), m_userAttrs.end(), nID,
+                             [](const auto& p, WORD id) { return p.first < id; });
+  if (it != m_userAttrs.end() && it->first == nID)
+    it->second = psz ? psz : "";
+  else
+    m_userAttrs.insert(it, {nID, CString(psz ? psz : "")});
+  return *this;
+}
+
+CGXStyle& CGXStyle::SetUserAttribute(WORD nID, long n) {
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, n);
+  return SetUserAttribute(nID, CString(buf, (int)(r.ptr - buf)));
+}
+
+CGXStyle& CGXStyle::SetUserAttribute(WORD nID, double d) {
+  char buf[64];
+  return SetUserAttribute(nID, CString(FormatG(buf, sizeof buf, d, 13)));
+}
+
+const CString& CGXStyle::GetUserAttribute(WORD nID) const {
+  static const CString empty;
+  for (const auto& p : m_userAttrs)
+    if (p.first == nID) return p.second;
+  return empty;
+}
+
+BOOL CGXStyle::GetIncludeUserAttribute(WORD nID) const {
+  for (const auto& p : m_userAttrs)
+    if (p.first == nID) return TRUE;
+  return FALSE;
+}
+
+CGXStyle& CGXStyle::SetIncludeUserAttribute(WORD nID, BOOL b) {
+  if (!b)
+    m_userAttrs.erase(std::remove_if(m_userAttrs.begin(), m_userAttrs.end(),
+                                     [&](const auto& p) { return p.first == nID; }),
+                      m_userAttrs.end());
+  else if (!GetIncludeUserAttribute(nID))
+    SetUserAttribute(nID, "");
+  return *this;
+}
+
+CGXStyle& CGXStyle::SetFont(const CGXFont& font, GXModifyType mt) {
+  m_font.ChangeFont(font, mt);
+  return *this;
+}
+
+CGXStyle& CGXStyle::ChangeStyle(const CGXStyle& s, GXModifyType mt) {
+  if (mt == gxCopy) {
+    *this = s;
+    return *this;
+  }
+  // For each attribute bit the new style includes: take it (override),
+  // take it only when missing (apply new), or drop it (exclude).
+  unsigned take = 0;
+  if (mt == gxOverride)
+    take = s.m_mask;
+  else if (mt == gxApplyNew)
+    take = s.m_mask & ~m_mask;
+  if (mt == gxExclude) {
+    m_mask &= ~s.m_mask;
+    if (s.m_mask & aValue) { m_strValue.Empty(); m_mask &= ~aValueType; }
+  } else {
+    if (take & aValue) m_strValue = s.m_strValue;
+    if (take & aValueType) m_nValueType = s.m_nValueType;
+    if (take & aEnabled) m_bEnabled = s.m_bEnabled;
+    if (take & aReadOnly) m_bReadOnly = s.m_bReadOnly;
+    if (take & aControl) m_nControl = s.m_nControl;
+    if (take & aChoiceList) m_strChoiceList = s.m_strChoiceList;
+    if (take & aFormat) m_nFormat = s.m_nFormat;
+    if (take & aPlaces) m_nPlaces = s.m_nPlaces;
+    if (take & aHAlign) m_nHAlign = s.m_nHAlign;
+    if (take & aVAlign) m_nVAlign = s.m_nVAlign;
+    if (take & aWrap) m_bWrap = s.m_bWrap;
+    if (take & aTextColor) m_textColor = s.m_textColor;
+    if (take & aInterior) m_interior = s.m_interior;
+    if (take & aItemData) m_pItemData = s.m_pItemData;
+    m_mask |= take;
+  }
+  m_font.ChangeFont(s.m_font, mt);
+  for (const auto& p : s.m_userAttrs) {
+    if (mt == gxExclude)
+      SetIncludeUserAttribute(p.first, FALSE);
+    else if (mt == gxOverride || !GetIncludeUserAttribute(p.first))
+      SetUserAttribute(p.first, p.second);
+  }
+  return *this;
+}
+
+bool CGXStyle::operator==(const CGXStyle& o) const {
+  if (m_mask != o.m_mask || !(m_font == o.m_font) || m_userAttrs != o.m_userAttrs) return false;
+  auto same = [&](unsigned bit, bool eq) { return !(m_mask & bit) || eq; };
+  return same(aValue, m_strValue == o.m_strValue) && same(aValueType, m_nValueType == o.m_nValueType) &&
+         same(aEnabled, m_bEnabled == o.m_bEnabled) && same(aReadOnly, m_bReadOnly == o.m_bReadOnly) &&
+         same(aControl, m_nControl == o.m_nControl) && same(aChoiceList, m_strChoiceList == o.m_strChoiceList) &&
+         same(aFormat, m_nFormat == o.m_nFormat) && same(aPlaces, m_nPlaces == o.m_nPlaces) &&
+         same(aHAlign, m_nHAlign == o.m_nHAlign) && same(aVAlign, m_nVAlign == o.m_nVAlign) &&
+         same(aWrap, m_bWrap == o.m_bWrap) && same(aTextColor, m_textColor == o.m_textColor) &&
+         same(aInterior, m_interior == o.m_interior) && same(aItemData, m_pItemData == o.m_pItemData);
+}
+
+CString GXFormatValue(const CString& strValue, WORD nValueType, int nFormat, int nPlaces) {
+  if (nFormat == GX_FMT_DEFAULT || strValue.IsEmpty()) return strValue;
+  char* end = nullptr;
+  double d = std::strtod(strValue, &end);
+  // Only texts that are wholly a number are formatted.
+  while (end && *end == ' ') ++end;
+  if (!end || end == (const char*)strValue || *end != '\0') return strValue;
+  int places = std::clamp(nPlaces, 0, 15);  // nPlaces < 0: not set
+  char buf[512];
+  switch (nFormat) {
+    case GX_FMT_SCIENTIFIC: std::snprintf(buf, sizeof buf, "%.*e", nPlaces >= 0 ? places : 4, d); break;
+    case GX_FMT_FIXED: std::snprintf(buf, sizeof buf, "%.*f", places, d); break;
+    case GX_FMT_GEN:
+      std::snprintf(buf, sizeof buf, "%g", d);
+      break;
+    default: return strValue;
+  }
+  return CString(buf);
+}

@@ -1,0 +1,156 @@
+// A cell style: a set of attributes, each of which is either included (set)
+// or not. The grid composes the effective style of a cell from its stored
+// styles (cell > row > column > header base > standard); override mode
+// applies only the attributes a style includes.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "CGXFont.h"
+#include "CString.h"
+#include "gxtypes.h"
+
+class CGXStyle {
+ public:
+  CGXStyle() = default;
+
+  // Value and value type. SetValue(text) makes a text value, the numeric
+  // overloads a numeric one ("%.13g" for doubles).
+  CGXStyle& SetValue(LPCSTR pszValue);
+  CGXStyle& SetValue(const CString& s) { return SetValue((LPCSTR)s); }
+  CGXStyle& SetValue(double d);
+  CGXStyle& SetValue(int n) { return SetValue((long)n); }
+  CGXStyle& SetValue(long n);
+  CGXStyle& SetValue(UINT n) { return SetValue((long)n); }
+  CGXStyle& SetValue(WORD n) { return SetValue((long)n); }
+  // Sets the text and value type at once (used by the grid's store).
+  CGXStyle& SetValueEx(std::string_view text, WORD nValueType);
+  const CString& GetValue() const { return m_strValue; }
+  const CString& GetValueRef() const { return m_strValue; }
+  double GetDoubleValue() const;
+  long GetLongValue() const;
+  BOOL GetIncludeValue() const { return Has(aValue); }
+  CGXStyle& SetIncludeValue(BOOL b);
+  CGXStyle& SetValueType(WORD nType) { m_nValueType = nType; Set(aValueType); return *this; }
+  WORD GetValueType() const { return m_nValueType; }
+  BOOL GetIncludeValueType() const { return Has(aValueType); }
+  CGXStyle& SetIncludeValueType(BOOL b) { return Include(aValueType, b); }
+
+  CGXStyle& SetEnabled(BOOL b) { m_bEnabled = b; Set(aEnabled); return *this; }
+  BOOL GetEnabled() const { return m_bEnabled; }
+  BOOL GetIncludeEnabled() const { return Has(aEnabled); }
+  CGXStyle& SetIncludeEnabled(BOOL b) { return Include(aEnabled, b); }
+
+  CGXStyle& SetReadOnly(BOOL b) { m_bReadOnly = b; Set(aReadOnly); return *this; }
+  BOOL GetReadOnly() const { return m_bReadOnly; }
+  BOOL GetIncludeReadOnly() const { return Has(aReadOnly); }
+  CGXStyle& SetIncludeReadOnly(BOOL b) { return Include(aReadOnly, b); }
+
+  CGXStyle& SetControl(WORD nControl) { m_nControl = nControl; Set(aControl); return *this; }
+  WORD GetControl() const { return m_nControl; }
+  BOOL GetIncludeControl() const { return Has(aControl); }
+  CGXStyle& SetIncludeControl(BOOL b) { return Include(aControl, b); }
+
+  CGXStyle& SetChoiceList(LPCSTR psz) { m_strChoiceList = psz; Set(aChoiceList); return *this; }
+  const CString& GetChoiceList() const { return m_strChoiceList; }
+  const CString& GetChoiceListRef() const { return m_strChoiceList; }
+  BOOL GetIncludeChoiceList() const { return Has(aChoiceList); }
+  CGXStyle& SetIncludeChoiceList(BOOL b) { return Include(aChoiceList, b); }
+
+  // User attributes: id -> text.
+  CGXStyle& SetUserAttribute(WORD nID, LPCSTR psz);
+  CGXStyle& SetUserAttribute(WORD nID, const CString& s) { return SetUserAttribute(nID, (LPCSTR)s); }
+  CGXStyle& SetUserAttribute(WORD nID, long n);
+  CGXStyle& SetUserAttribute(WORD nID, int n) { return SetUserAttribute(nID, (long)n); }
+  CGXStyle& SetUserAttribute(WORD nID, double d);
+  // Empty text when not included.
+  const CString& GetUserAttribute(WORD nID) const;
+  BOOL GetIncludeUserAttribute(WORD nID) const;
+  CGXStyle& SetIncludeUserAttribute(WORD nID, BOOL b);
+  const std::vector<std::pair<WORD, CString>>& GetUserAttributes() const { return m_userAttrs; }
+
+  CGXStyle& SetFormat(int nFormat) { m_nFormat = nFormat; Set(aFormat); return *this; }
+  int GetFormat() const { return m_nFormat; }
+  BOOL GetIncludeFormat() const { return Has(aFormat); }
+  CGXStyle& SetIncludeFormat(BOOL b) { return Include(aFormat, b); }
+  CGXStyle& SetPlaces(int nPlaces) { m_nPlaces = nPlaces; Set(aPlaces); return *this; }
+  int GetPlaces() const { return m_nPlaces; }
+  BOOL GetIncludePlaces() const { return Has(aPlaces); }
+  CGXStyle& SetIncludePlaces(BOOL b) { return Include(aPlaces, b); }
+
+  CGXStyle& SetHorizontalAlignment(DWORD n) { m_nHAlign = n; Set(aHAlign); return *this; }
+  DWORD GetHorizontalAlignment() const { return m_nHAlign; }
+  BOOL GetIncludeHorizontalAlignment() const { return Has(aHAlign); }
+  CGXStyle& SetVerticalAlignment(DWORD n) { m_nVAlign = n; Set(aVAlign); return *this; }
+  DWORD GetVerticalAlignment() const { return m_nVAlign; }
+  BOOL GetIncludeVerticalAlignment() const { return Has(aVAlign); }
+  CGXStyle& SetWrapText(BOOL b) { m_bWrap = b; Set(aWrap); return *this; }
+  BOOL GetWrapText() const { return m_bWrap; }
+  BOOL GetIncludeWrapText() const { return Has(aWrap); }
+
+  // Font: override mode merges the font's parts.
+  CGXStyle& SetFont(const CGXFont& font, GXModifyType mt = gxOverride);
+  const CGXFont& GetFont() const { return m_font; }
+  BOOL GetIncludeFont() const { return !m_font.IsEmpty(); }
+  CGXStyle& SetIncludeFont(BOOL b) { if (!b) m_font.Free(); return *this; }
+
+  CGXStyle& SetTextColor(COLORREF c) { m_textColor = c; Set(aTextColor); return *this; }
+  COLORREF GetTextColor() const { return m_textColor; }
+  BOOL GetIncludeTextColor() const { return Has(aTextColor); }
+  CGXStyle& SetIncludeTextColor(BOOL b) { return Include(aTextColor, b); }
+
+  CGXStyle& SetInterior(COLORREF c) { m_interior = CGXBrush(c); Set(aInterior); return *this; }
+  CGXStyle& SetInterior(const CGXBrush& b) { m_interior = b; Set(aInterior); return *this; }
+  const CGXBrush& GetInterior() const { return m_interior; }
+  COLORREF GetInteriorColor() const { return m_interior.GetColor(); }
+  BOOL GetIncludeInterior() const { return Has(aInterior); }
+  CGXStyle& SetIncludeInterior(BOOL b) { return Include(aInterior, b); }
+
+  // Opaque per-style data of the caller (recorded only).
+  CGXStyle& SetItemDataPtr(void* p) { m_pItemData = p; Set(aItemData); return *this; }
+  void* GetItemDataPtr() const { return m_pItemData; }
+  BOOL GetIncludeItemDataPtr() const { return Has(aItemData); }
+
+  // Applies pStyle to this one by the modify rules.
+  CGXStyle& ChangeStyle(const CGXStyle& style, GXModifyType mt);
+  // Removes every attribute.
+  void Free();
+  BOOL IsEmpty() const { return m_mask == 0 && m_font.IsEmpty() && m_userAttrs.empty(); }
+  bool operator==(const CGXStyle& o) const;
+  bool operator!=(const CGXStyle& o) const { return !(*this == o); }
+
+ private:
+  enum : unsigned {
+    aValue = 1u << 0, aValueType = 1u << 1, aEnabled = 1u << 2, aReadOnly = 1u << 3,
+    aControl = 1u << 4, aChoiceList = 1u << 5, aFormat = 1u << 6, aPlaces = 1u << 7,
+    aHAlign = 1u << 8, aVAlign = 1u << 9, aWrap = 1u << 10, aTextColor = 1u << 11,
+    aInterior = 1u << 12, aItemData = 1u << 13,
+  };
+  BOOL Has(unsigned a) const { return (m_mask & a) != 0; }
+  void Set(unsigned a) { m_mask |= a; }
+  CGXStyle& Include(unsigned a, BOOL b) { if (b) m_mask |= a; else m_mask &= ~a; return *this; }
+
+  unsigned m_mask = 0;
+  WORD m_nValueType = GX_VT_STRING;
+  WORD m_nControl = GX_IDS_CTRL_EDIT;
+  BOOL m_bEnabled = TRUE;
+  BOOL m_bReadOnly = FALSE;
+  BOOL m_bWrap = FALSE;
+  int m_nFormat = GX_FMT_DEFAULT;
+  int m_nPlaces = 0;
+  DWORD m_nHAlign = DT_LEFT;
+  DWORD m_nVAlign = DT_TOP;
+  COLORREF m_textColor = RGB(0, 0, 0);
+  CGXBrush m_interior;
+  void* m_pItemData = nullptr;
+  CString m_strValue;
+  CString m_strChoiceList;
+  CGXFont m_font;
+  std::vector<std::pair<WORD, CString>> m_userAttrs;  // sorted by id
+};
+
+// The displayed text of a value under a number format: scientific "%.*e"
+// (4 decimals when nPlaces < 0, i.e. not set), fixed "%.*f", general "%g".
+// Texts that are not wholly a number and GX_FMT_DEFAULT come back as is.
+CString GXFormatValue(const CString& strValue, WORD nValueType, int nFormat, int nPlaces);

@@ -1,0 +1,302 @@
+#include "CTBBrowserWndEx.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "CDBDoc.h"
+#include "CTBFrameworkDlg.h"
+#include "CUnitCtrl.h"
+#include "TBTextUtil.h"
+
+IMPLEMENT_DYNAMIC(CTBBrowserWndEx, CTBBrowserWnd)
+
+CTBBrowserWndEx::CTBBrowserWndEx() = default;
+CTBBrowserWndEx::~CTBBrowserWndEx() = default;
+
+// ---- Columns -----------------------------------------------------------------
+
+int CTBBrowserWndEx::AddColInfo(LPCSTR lpszTitle, int nKind, int nUnitCode) {
+  int id = m_ColTitles.Add(CString(lpszTitle ? lpszTitle : ""));
+  m_ColKinds.Add(nKind);
+  m_ColUnits.Add(nUnitCode);
+  m_colOfId.push_back((ROWCOL)id + 1);
+  return id;
+}
+
+CString CTBBrowserWndEx::GetColTitle(int nColID) const {
+  return nColID >= 0 && nColID < m_ColTitles.GetSize() ? m_ColTitles[nColID] : CString();
+}
+
+int CTBBrowserWndEx::GetColUnit(int nColID) const {
+  return nColID >= 0 && nColID < m_ColUnits.GetSize() ? m_ColUnits[nColID] : 0;
+}
+
+int CTBBrowserWndEx::GetColumnKind(int nColID) {
+  return nColID >= 0 && nColID < m_ColKinds.GetSize() ? m_ColKinds[nColID] : 3;
+}
+
+BOOL CTBBrowserWndEx::GetColumnNoFor(int nColID, ROWCOL& nCol) {
+  if (nColID < 0 || (size_t)nColID >= m_colOfId.size()) return FALSE;
+  nCol = m_colOfId[(size_t)nColID];
+  return TRUE;
+}
+
+BOOL CTBBrowserWndEx::GetColumnNoFor(LPCSTR lpszTitle, ROWCOL& nCol) {
+  if (!lpszTitle) return FALSE;
+  for (int id = 0; id < m_ColTitles.GetSize(); ++id)
+    if (m_ColTitles[id] == lpszTitle) return GetColumnNoFor(id, nCol);
+  return FALSE;
+}
+
+BOOL CTBBrowserWndEx::GetColumnIDFor(ROWCOL nCol, int& nColID) {
+  for (size_t id = 0; id < m_colOfId.size(); ++id)
+    if (m_colOfId[id] == nCol) {
+      nColID = (int)id;
+      return TRUE;
+    }
+  return FALSE;
+}
+
+void CTBBrowserWndEx::GetColumnMap(CArray<int>& colMap) {
+  colMap.RemoveAll();
+  for (ROWCOL c : m_colOfId) colMap.Add((int)c);
+}
+
+BOOL CTBBrowserWndEx::MoveCols(ROWCOL nFrom, ROWCOL nTo, ROWCOL nDest) {
+  ROWCOL nCols = GetColCount();
+  if (nFrom < 1 || nTo < nFrom || nTo > nCols || nDest < 1 || nDest > nCols + 1) return FALSE;
+  if (nDest >= nFrom && nDest <= nTo + 1) return TRUE;  // no move
+  // New order of the grid columns: order[newCol] = oldCol.
+  std::vector<ROWCOL> order;
+  for (ROWCOL c = 0; c <= nCols; ++c)
+    if (c < nFrom || c > nTo) order.push_back(c);
+  ROWCOL insertAt = nDest > nTo ? nDest - (nTo - nFrom + 1) : nDest;
+  std::vector<ROWCOL> block;
+  for (ROWCOL c = nFrom; c <= nTo; ++c) block.push_back(c);
+  order.insert(order.begin() + insertAt, block.begin(), block.end());
+  std::vector<ROWCOL> newOf(nCols + 1);
+  for (ROWCOL nc = 0; nc <= nCols; ++nc) newOf[order[nc]] = nc;
+
+  // Values of every row, widths, hidden state and column styles move.
+  ROWCOL nRows = GetRowCount();
+  for (ROWCOL r = 0; r <= nRows; ++r) {
+    std::vector<std::pair<CString, WORD>> vals(nCols + 1);
+    for (ROWCOL c = 1; c <= nCols; ++c) {
+      const CGXCellValue* v = PeekValueRowCol(r, c);
+      vals[c] = {v ? CString(GetValueRowCol(r, c)) : CString(), GetValueTypeRowCol(r, c)};
+    }
+    for (ROWCOL c = 1; c <= nCols; ++c) StoreValueRowCol(r, newOf[c], vals[c].first, vals[c].second);
+  }
+  std::vector<int> widths(m_colWidths);
+  widths.resize(nCols + 1, -1);
+  std::vector<int> nw(widths.size(), -1);
+  for (ROWCOL c = 0; c <= nCols; ++c) nw[newOf[c]] = widths[c];
+  m_colWidths = nw;
+  std::set<ROWCOL> hidden, intend;
+  for (ROWCOL c : m_hiddenCols) hidden.insert(c <= nCols ? newOf[c] : c);
+  for (ROWCOL c : m_hiddenByIntend) intend.insert(c <= nCols ? newOf[c] : c);
+  m_hiddenCols.swap(hidden);
+  m_hiddenByIntend.swap(intend);
+  std::map<ROWCOL, CGXStyle> styles;
+  for (auto& [c, st] : m_colStyles) styles[c <= nCols ? newOf[c] : c] = st;
+  m_colStyles.swap(styles);
+  for (ROWCOL& c : m_colOfId)
+    if (c <= nCols) c = newOf[c];
+  if (IsRowInEdit() && m_editRowOld.size() == nCols + 1) {
+    std::vector<CString> old(m_editRowOld);
+    for (ROWCOL c = 0; c <= nCols; ++c) m_editRowOld[newOf[c]] = old[c];
+  }
+  if (!IsLockUpdate()) Redraw();
+  return TRUE;
+}
+
+BOOL CTBBrowserWndEx::HideColsByIntend(ROWCOL nFrom, ROWCOL nTo, BOOL bHide) {
+  if (nTo < nFrom) return FALSE;
+  for (ROWCOL c = nFrom; c <= nTo; ++c) {
+    if (bHide) m_hiddenByIntend.insert(c);
+    else m_hiddenByIntend.erase(c);
+  }
+  return HideCols(nFrom, nTo, bHide, nullptr, IsLockUpdate() ? GX_NOREDRAW : GX_UPDATENOW);
+}
+
+BOOL CTBBrowserWndEx::IsHiddenByIntend(ROWCOL nCol) { return m_hiddenByIntend.count(nCol) ? TRUE : FALSE; }
+
+CString CTBBrowserWndEx::GetUnitLabel(int nUnitCode) {
+  CString label;
+  if (nUnitCode == 0) return label;
+  CUnitCtrl local;
+  CUnitCtrl* pUnit = CDBDoc::m_pDBDoc ? CDBDoc::m_pDBDoc->GetUnitCtrl() : &local;
+  if (!pUnit->GetUnitSystem(nUnitCode, label)) label.Empty();
+  return label;
+}
+
+void CTBBrowserWndEx::SetHeaderTitle(int* pColIDs, int nCount, int nReserved) {
+  std::vector<int> ids;
+  if (pColIDs) ids.assign(pColIDs, pColIDs + std::max(0, nCount));
+  else {
+    ids.resize((size_t)m_ColTitles.GetSize());
+    std::iota(ids.begin(), ids.end(), 0);
+  }
+  for (int id : ids) {
+    ROWCOL c;
+    if (!GetColumnNoFor(id, c) || c > GetColCount()) continue;
+    CString title = m_ColTitles[id];
+    CString unit = GetUnitLabel(m_ColUnits[id]);
+    if (!unit.IsEmpty()) title += " (" + unit + ")";
+    StoreValueRowCol(0, c, title, GX_VT_STRING);
+  }
+  if (!IsLockUpdate()) Redraw();
+}
+
+void CTBBrowserWndEx::ApplyPreference() {
+  CArray<STBPrefItem>* pItems = GetPrefInfo(GetTableName());
+  if (!pItems) return;
+  BOOL bOldLock = LockUpdate(TRUE);
+  BOOL bOldRO = GetParam()->SetLockReadOnly(FALSE);
+  // Tables may list fewer items than columns: the rest keep their looks.
+  for (int id = 0; id < pItems->GetSize(); ++id) {
+    ROWCOL c;
+    if (!GetColumnNoFor(id, c) || c > GetColCount()) continue;
+    const STBPrefItem& it = (*pItems)[id];
+    SetColWidth(c, c, std::max(0, it.m_nWidth), nullptr, GX_NOREDRAW);
+    int kind = GetColumnKind(id);
+    if (kind == 1 || kind == 2) {
+      CGXStyle st;
+      int fmt = it.m_nNotation == 1 ? GX_FMT_SCIENTIFIC
+                : it.m_nNotation == 2 ? GX_FMT_FIXED
+                : it.m_nNotation == 3 ? GX_FMT_GEN
+                                      : GX_FMT_DEFAULT;
+      st.SetFormat(fmt).SetPlaces(std::clamp(it.m_nDecimals, 0, 15));
+      SetStyleRange(CGXRange().SetCols(c), st, gxOverride, 0, GX_NOREDRAW);
+    }
+  }
+  GetParam()->SetLockReadOnly(bOldRO);
+  LockUpdate(bOldLock);
+  if (!bOldLock) Redraw();
+}
+
+// ---- Order and lookup ---------------------------------------------------------------
+
+void CTBBrowserWndEx::GetEffectiveSortInfo(CTBSortInfoArray& out) {
+  out.Copy(m_SortInfo);
+  if (out.IsEmpty()) {
+    int id = m_KeyColIDs.IsEmpty() ? 0 : m_KeyColIDs[0];
+    out.Add(CTBSortInfo(id, GetColumnKind(id) == 3 ? 1 : 0, 0));
+  }
+}
+
+void CTBBrowserWndEx::GetSortTextsOfRow(ROWCOL nRow, const CTBSortInfoArray& crit, std::vector<CString>& out) {
+  out.clear();
+  for (const CTBSortInfo& si : crit) {
+    ROWCOL c;
+    out.push_back(GetColumnNoFor(si.m_nColID, c) ? GetValueRowColBeforeEdit(nRow, c) : CString());
+  }
+}
+
+int CTBBrowserWndEx::CompareSortTexts(const std::vector<CString>& a, const std::vector<CString>& b,
+                                      const CTBSortInfoArray& crit) {
+  for (int k = 0; k < crit.GetSize(); ++k) {
+    LPCSTR x = (size_t)k < a.size() ? (LPCSTR)a[(size_t)k] : "";
+    LPCSTR y = (size_t)k < b.size() ? (LPCSTR)b[(size_t)k] : "";
+    int c = TBText::CompareSortText(x, y, crit[k].m_nSortType == 0);
+    if (crit[k].m_nSortOrder != 0) c = -c;
+    if (c) return c;
+  }
+  return 0;
+}
+
+BOOL CTBBrowserWndEx::FindRecordByKey(const CStringArray& sortTexts, ROWCOL& nRow) {
+  CTBSortInfoArray crit;
+  GetEffectiveSortInfo(crit);
+  std::vector<CString> key(sortTexts.begin(), sortTexts.end());
+  // Record rows in order; a new row in edit is not a record yet.
+  ROWCOL n = GetRecordRowCount();
+  ROWCOL skip = IsRowInEdit() && m_bEditIsInserted ? GetEditRow() : 0;
+  ROWCOL count = n - (skip >= 1 && skip <= n ? 1 : 0);
+  auto rowAt = [&](ROWCOL i) { ROWCOL r = i + 1; return skip && r >= skip ? r + 1 : r; };
+  std::vector<CString> texts;
+  // First position whose texts are not below the key.
+  ROWCOL lo = 0, hi = count;
+  while (lo < hi) {
+    ROWCOL mid = lo + (hi - lo) / 2;
+    GetSortTextsOfRow(rowAt(mid), crit, texts);
+    if (CompareSortTexts(texts, key, crit) < 0) lo = mid + 1;
+    else hi = mid;
+  }
+  if (lo < count) {
+    GetSortTextsOfRow(rowAt(lo), crit, texts);
+    if (CompareSortTexts(texts, key, crit) == 0) {
+      nRow = rowAt(lo);
+      return TRUE;
+    }
+  }
+  nRow = lo < count ? rowAt(lo) : (count == 0 ? (skip == 1 ? 2 : 1) : rowAt(count - 1) + 1);
+  return FALSE;
+}
+
+BOOL CTBBrowserWndEx::SortTable(const CTBSortInfoArray& sortInfo) {
+  if (IsRowInEdit()) return FALSE;
+  CTBSortInfoArray crit;
+  crit.Copy(sortInfo);
+  if (&sortInfo != &m_SortInfo) m_SortInfo.Copy(crit);
+  if (crit.IsEmpty()) GetEffectiveSortInfo(crit);
+  ROWCOL n = GetRecordRowCount(), nCols = GetColCount();
+  if (n < 2) return TRUE;
+  struct RowData {
+    std::vector<CString> key;
+    std::vector<std::pair<CString, WORD>> cells;
+    bool hidden;
+  };
+  std::vector<RowData> rows(n);
+  for (ROWCOL r = 1; r <= n; ++r) {
+    RowData& d = rows[r - 1];
+    GetSortTextsOfRow(r, crit, d.key);
+    d.cells.resize(nCols + 1);
+    for (ROWCOL c = 1; c <= nCols; ++c) d.cells[c] = {CString(GetValueRowCol(r, c)), GetValueTypeRowCol(r, c)};
+    d.hidden = IsRowHidden(r);
+  }
+  std::stable_sort(rows.begin(), rows.end(),
+                   [&](const RowData& a, const RowData& b) { return CompareSortTexts(a.key, b.key, crit) < 0; });
+  for (ROWCOL r = 1; r <= n; ++r) {
+    const RowData& d = rows[r - 1];
+    for (ROWCOL c = 1; c <= nCols; ++c) StoreValueRowCol(r, c, d.cells[c].first, d.cells[c].second);
+    if (d.hidden != (IsRowHidden(r) != FALSE)) HideRows(r, r, d.hidden, nullptr, GX_NOREDRAW);
+  }
+  if (!IsLockUpdate()) Redraw();
+  return TRUE;
+}
+
+// ---- Filling ---------------------------------------------------------------------------
+
+void CTBBrowserWndEx::MakeItemEx(UINT* pKeys, int nCount, int nFlag) {
+  BOOL bOldLock = LockUpdate(TRUE);
+  ROWCOL curRow = 0, curCol = 0;
+  BOOL bHadCur = GetCurrentCell(curRow, curCol);
+  CArray<int> colMap;
+  GetColumnMap(colMap);
+  if (!pKeys && nCount == -2) {
+    int n = std::max(0, GetRecordCount());
+    SetRecordCount((ROWCOL)n, 0);
+    LoadAllRecords(n, colMap);
+  } else {
+    int n = std::max(0, nCount);
+    SetRecordCount((ROWCOL)n, 0);
+    if (pKeys && n > 0) LoadRecordsByKeys(n, pKeys, colMap);
+  }
+  if (!m_SortInfo.IsEmpty()) SortTable(m_SortInfo);
+  if (nFlag == 1 && bHadCur) {
+    ROWCOL n = GetRowCount();
+    if (n >= 1) {
+      ROWCOL r = std::min(curRow, n);
+      if (!SetCurrentCell(r, curCol, GX_NOREDRAW) && !SetLeftValidCell(r, curCol)) SetRightValidCell(r, curCol);
+    }
+  }
+  LockUpdate(bOldLock);
+  if (!bOldLock) Redraw();
+}
+
+BOOL CTBBrowserWndEx::ShowSortDlg() {
+  CTBSortDlg dlg(this);
+  if (dlg.DoModal() != IDOK) return FALSE;
+  return SortTable(dlg.m_SortInfo);
+}

@@ -1,0 +1,122 @@
+#include "CTBPrintPreview.h"
+
+#include "CDC.h"
+#include "CTBViewBase.h"
+#include "CView.h"
+
+int CTBPrintPreview::m_nPrintFontSize = 8;
+
+namespace {
+struct PrintState {
+  int margins[4] = {36, 36, 36, 36};  // left, bottom, right, top
+  CString strPdf;
+  CString strPng;
+  int nPrepare = 0;
+  int nPreview = 0;
+};
+PrintState& State() {
+  static PrintState s;
+  return s;
+}
+}  // namespace
+
+void CTBPrintPreview::GetMarginDPUnit(int& nLeft, int& nBottom, int& nRight, int& nTop) {
+  nLeft = State().margins[0];
+  nBottom = State().margins[1];
+  nRight = State().margins[2];
+  nTop = State().margins[3];
+}
+
+void CTBPrintPreview::SetMarginDPUnit(int nLeft, int nBottom, int nRight, int nTop) {
+  State().margins[0] = nLeft;
+  State().margins[1] = nBottom;
+  State().margins[2] = nRight;
+  State().margins[3] = nTop;
+}
+
+void CTBPrintPreview::SetOutputPath(LPCSTR p) { State().strPdf = p ? p : ""; }
+void CTBPrintPreview::SetPreviewPath(LPCSTR p) { State().strPng = p ? p : ""; }
+CString CTBPrintPreview::GetOutputPath() { return State().strPdf; }
+CString CTBPrintPreview::GetPreviewPath() { return State().strPng; }
+int CTBPrintPreview::GetPrepareCount() { return State().nPrepare; }
+int CTBPrintPreview::GetPreviewCount() { return State().nPreview; }
+
+BOOL CTBPrintPreview::OnPreparePrinting(CView* pView, CPrintInfo* pInfo) {
+  ++State().nPrepare;
+  if (pInfo && pInfo->m_bPreview) return !State().strPng.IsEmpty();
+  return !State().strPdf.IsEmpty();
+}
+
+BOOL CTBPrintPreview::OnFilePrintPreview(CView* pView) {
+  ++State().nPreview;
+  auto* pBase = dynamic_cast<CTBViewBase*>(pView);
+  CGXGridWnd* pGrid = pBase ? pBase->GetActiveTBGrid() : nullptr;
+  if (!pGrid || State().strPng.IsEmpty()) return FALSE;
+  return PreviewGrid(pGrid, State().strPng) > 0;
+}
+
+void CTBPrintPreview::BuildPrintTable(CGXGridCore* pGrid, TBPrintTable& table) {
+  table.columns.clear();
+  table.rows.clear();
+  std::vector<ROWCOL> cols;
+  for (ROWCOL c = 1; c <= pGrid->GetColCount(); ++c) {
+    if (pGrid->IsColHidden(c) || pGrid->GetColWidth(c) <= 0) continue;
+    cols.push_back(c);
+    TBPrintColumn pc;
+    pc.strTitle = pGrid->GetDisplayTextRowCol(0, c);
+    pc.nWidthPx = pGrid->GetColWidth(c);
+    DWORD align = pGrid->LookupStyleRowCol(pGrid->GetRowCount() >= 1 ? 1 : 0, c).GetHorizontalAlignment();
+    pc.bRightAlign = (align & DT_RIGHT) != 0;
+    table.columns.push_back(pc);
+  }
+  for (ROWCOL r = 1; r <= pGrid->GetRowCount(); ++r) {
+    if (pGrid->IsRowHidden(r)) continue;
+    std::vector<CString> row;
+    row.reserve(cols.size());
+    bool any = false;
+    for (ROWCOL c : cols) {
+      row.push_back(pGrid->GetDisplayTextRowCol(r, c));
+      any = any || !row.back().IsEmpty();
+    }
+    // The empty append row of a model table is not printed.
+    if (!any && r == pGrid->GetRowCount()) continue;
+    table.rows.push_back(std::move(row));
+  }
+}
+
+void CTBPrintPreview::BuildSettings(CGXGridCore* pGrid, TBPrintSettings& s) {
+  const CGXFont& f = pGrid->StandardStyle().GetFont();
+  if (f.GetIncludeSize() && f.GetSize() > 1.0) s.dFontSize = f.GetSize();
+  int top, left, bottom, right;
+  pGrid->GetParam()->GetProperties()->GetMargins(top, left, bottom, right);
+  s.dTop = top;
+  s.dLeft = left;
+  s.dBottom = bottom;
+  s.dRight = right;
+}
+
+BOOL CTBPrintPreview::PrintGrid(CGXGridCore* pGrid, LPCSTR lpszPdfPath) {
+  if (!pGrid || !lpszPdfPath || !*lpszPdfPath) return FALSE;
+  TBPrintTable t;
+  TBPrintSettings s;
+  BuildPrintTable(pGrid, t);
+  BuildSettings(pGrid, s);
+  return CTBPageRenderer::RenderPDF(t, s, lpszPdfPath);
+}
+
+int CTBPrintPreview::PreviewGrid(CGXGridCore* pGrid, LPCSTR lpszPngPath) {
+  if (!pGrid || !lpszPngPath || !*lpszPngPath) return 0;
+  TBPrintTable t;
+  TBPrintSettings s;
+  BuildPrintTable(pGrid, t);
+  BuildSettings(pGrid, s);
+  CString base = lpszPngPath;
+  if (base.GetLength() > 4 && base.Right(4).CompareNoCase(".png") == 0) base = base.Left(base.GetLength() - 4);
+  int n = CTBPageRenderer::PageCount(t, s);
+  for (int p = 0; p < n; ++p) {
+    CString path;
+    path.Format("%s-%d.png", (LPCSTR)base, p + 1);
+    if (!CTBPageRenderer::RenderPNG(t, s, p, path)) return 0;
+  }
+  return n;
+}

@@ -1,0 +1,50 @@
+// Printing of the active grid: a print run writes every page into a PDF,
+// a preview writes the same pages as PNG files. The output file names come
+// from the caller (the host's save step), never from cell texts.
+#pragma once
+
+#include "CTBGrid.h"
+#include "TBPageRenderer.h"
+
+class CView;
+class CPrintInfo;
+
+class CTBPrintPreview {
+ public:
+  // Standard font size of the grid during a real print run (points).
+  static int m_nPrintFontSize;
+
+  // Four print margins in points (1/72 inch), in the order the views put
+  // into the grid's margin fields: values 1-3 go to fields 2-4 (left,
+  // bottom, right) and value 4 to field 1 (top).
+  static void GetMarginDPUnit(int& nLeft, int& nBottom, int& nRight, int& nTop);
+  static void SetMarginDPUnit(int nLeft, int nBottom, int nRight, int nTop);
+
+  // Where the next print run / preview writes. A preview of n pages writes
+  // <base>-1.png ... <base>-n.png for the base "<base>.png".
+  static void SetOutputPath(LPCSTR lpszPdfPath);
+  static void SetPreviewPath(LPCSTR lpszPngPath);
+  static CString GetOutputPath();
+  static CString GetPreviewPath();
+
+  // The print dialog (answered by the caller's settings): TRUE when an
+  // output file is set. Recorded.
+  static BOOL OnPreparePrinting(CView* pView, CPrintInfo* pInfo);
+  // Preview of the view's active grid (CTBViewBase::GetActiveTBGrid).
+  static BOOL OnFilePrintPreview(CView* pView);
+  // No effect; kept because the views call it around printing.
+  static void EnableDivideByZero(BOOL bEnable = TRUE) {}
+
+  // The pages of a grid as texts: visible columns (not hidden, width > 0,
+  // the row header left out), the header row, every data row that is not
+  // hidden, as the grid shows them.
+  static void BuildPrintTable(CGXGridCore* pGrid, TBPrintTable& table);
+  // Settings of a grid: its standard font size and its margins.
+  static void BuildSettings(CGXGridCore* pGrid, TBPrintSettings& s);
+  static BOOL PrintGrid(CGXGridCore* pGrid, LPCSTR lpszPdfPath);
+  // Number of pages written, 0 on failure.
+  static int PreviewGrid(CGXGridCore* pGrid, LPCSTR lpszPngPath);
+
+  static int GetPrepareCount();
+  static int GetPreviewCount();
+};

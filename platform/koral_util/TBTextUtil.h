@@ -1,0 +1,30 @@
+// Text helpers of the table framework: number checks, the "=" formula
+// evaluator and the comparison of sort texts.
+#pragma once
+
+#include "afx.h"
+
+namespace TBText {
+
+// A whole number with optional surrounding blanks and sign, within the range
+// of a 32-bit long. On FALSE, nErr is the 0-based position of the first bad
+// character (the length of the text when it ends too early; 0 for an empty
+// text).
+BOOL IsValidLong(LPCSTR text, int& nErr);
+// A real number (optional sign, digits with an optional point, optional
+// exponent) with optional surrounding blanks; infinities and NaN refused.
+BOOL IsValidDouble(LPCSTR text, int& nErr);
+
+// Evaluates "=expr" (+ - * /, parentheses, unary signs, numbers). TRUE and
+// the value when the text is a well-formed formula with a finite result.
+BOOL EvalFormula(LPCSTR text, double& value);
+
+// The whole text as a number (surrounding blanks allowed); FALSE otherwise.
+BOOL ParseNumber(LPCSTR text, double& value);
+
+// Order of two sort texts: numeric when bNumeric (texts that are not numbers
+// sort after numbers, and among themselves by bytes), else by bytes.
+// Negative, zero or positive.
+int CompareSortText(LPCSTR a, LPCSTR b, BOOL bNumeric);
+
+}  // namespace TBText

@@ -1,0 +1,34 @@
+#include "CClassAwop.h"
+
+#include "CClassMemb.h"
+#include "CClassTwop.h"
+
+std::vector<UINT> CClassAwop::GetKeysOfMemb(UINT nMembKey) const {
+  auto it = GetIndex().byMemb.find(nMembKey);
+  if (it == GetIndex().byMemb.end()) return {};
+  return std::vector<UINT>(it->second.begin(), it->second.end());
+}
+
+// Empty when the record's references hold, else what is missing.
+static std::string MissingRef(const DB_CDataBase* pDB, const T_AWOP_D& rec) {
+  const CClassMemb* pMemb = pDB ? pDB->Get<CClassMemb>() : nullptr;
+  const CClassTwop* pTwop = pDB ? pDB->Get<CClassTwop>() : nullptr;
+  if (pMemb && !pMemb->Exist(rec.nMembK)) return "membKey: names missing member " + std::to_string(rec.nMembK);
+  for (const T_AWOP_DATA& d : rec.aOpen)
+    if (pTwop && d.nTwopK && !pTwop->Exist(d.nTwopK))
+      return "openings: names missing opening type " + std::to_string(d.nTwopK);
+  return {};
+}
+
+BOOL CClassAwop::CheckRecord(UINT nKey, const T_AWOP_D& rec, CDBTxn& txn) const {
+  std::string why = MissingRef(m_pDB, rec);
+  return why.empty() ? TRUE : txn.Refuse("awop " + std::to_string(nKey) + ": " + why);
+}
+
+std::string CClassAwop::CheckReferences() const {
+  for (const auto& kv : GetRecords()) {
+    std::string why = MissingRef(m_pDB, kv.second);
+    if (!why.empty()) return "awop (key " + std::to_string(kv.first) + ")." + why;
+  }
+  return {};
+}

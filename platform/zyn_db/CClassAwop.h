@@ -1,0 +1,59 @@
+// Wall openings: one record per wall with its openings in order.
+#pragma once
+
+#include <set>
+#include <unordered_map>
+
+#include "CClassT.h"
+
+struct T_AWOP_DATA {
+  UINT nTwopK = 0;
+  double dDx = 0.0;
+  int nDir = 0;          // 0 i->j, 1 j->i, 2 middle
+  static const int unit[1];  // dx
+  template <class S, class V>
+  static void FieldsOf(S& s, V& v) {
+    v("twopKey", s.nTwopK);
+    v("dx", s.dDx, unit[0]);
+    v("dir", s.nDir);
+  }
+};
+
+struct T_AWOP_D {
+  UINT nMembK = 0;
+  CArray<T_AWOP_DATA> aOpen;
+  DB_RECORD(T_AWOP_D)
+  template <class S, class V>
+  static void FieldsOf(S& s, V& v) {
+    v("membKey", s.nMembK);
+    v("openings", s.aOpen);
+  }
+};
+
+struct DBAwopIndex {
+  std::unordered_map<UINT, std::set<UINT>> byMemb;
+  void Insert(UINT nKey, const T_AWOP_D& r) { byMemb[r.nMembK].insert(nKey); }
+  void Erase(UINT nKey, const T_AWOP_D& r) {
+    auto it = byMemb.find(r.nMembK);
+    if (it == byMemb.end()) return;
+    it->second.erase(nKey);
+    if (it->second.empty()) byMemb.erase(it);
+  }
+  void Clear() { byMemb.clear(); }
+};
+
+extern template class CClassT<T_AWOP_D, DBAwopIndex>;
+
+class CClassAwop : public CClassT<T_AWOP_D, DBAwopIndex> {
+  DB_CLASS_IDENTITY(AWOP, "awop", 14)
+ public:
+  // Keys of the opening records of a member, ascending.
+  std::vector<UINT> GetKeysOfMemb(UINT nMembKey) const;
+
+ protected:
+  // The member must exist and opening types must exist.
+  BOOL CheckRecord(UINT nKey, const T_AWOP_D& rec, CDBTxn& txn) const override;
+  std::string CheckReferences() const override;
+};
+
+DB_DATA_WRAPPER(Awop, T_AWOP_D)

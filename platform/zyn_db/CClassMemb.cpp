@@ -1,0 +1,215 @@
+#include "CClassMemb.h"
+
+#include <algorithm>
+#include <map>
+
+#include "CClassAwop.h"
+#include "CClassFrsf.h"
+#include "CClassMbtp.h"
+#include "CClassMctl.h"
+#include "CClassPont.h"
+#include "CClassStik.h"
+#include "CClassStor.h"
+
+static bool IsNodeSlot(UINT k) { return k != 0 && k != DB_NO_NODE; }
+
+void DBMembIndex::Insert(UINT nKey, const T_MEMB_D& r) {
+  DBNumberIndex<T_MEMB_D>::Insert(nKey, r);
+  for (UINT k : r.aNodeK)
+    if (IsNodeSlot(k)) ++nodeUse[k];
+  if (r.nMbtpK) byMbtp[r.nMbtpK].insert(nKey);
+}
+
+void DBMembIndex::Erase(UINT nKey, const T_MEMB_D& r) {
+  DBNumberIndex<T_MEMB_D>::Erase(nKey, r);
+  for (UINT k : r.aNodeK) {
+    if (!IsNodeSlot(k)) continue;
+    auto it = nodeUse.find(k);
+    if (it != nodeUse.end() && --it->second <= 0) nodeUse.erase(it);
+  }
+  if (r.nMbtpK) {
+    auto it = byMbtp.find(r.nMbtpK);
+    if (it != byMbtp.end()) {
+      it->second.erase(nKey);
+      if (it->second.empty()) byMbtp.erase(it);
+    }
+  }
+}
+
+void DBMembIndex::Clear() {
+  DBNumberIndex<T_MEMB_D>::Clear();
+  nodeUse.clear();
+  byMbtp.clear();
+}
+
+UINT CClassMemb::GetMembNoByKey(UINT nKey) const {
+  const T_MEMB_D* p = Find(nKey);
+  return p ? p->nNo : 0;
+}
+
+UINT CClassMemb::GetMembKeyByNo(UINT nNo) const { return GetIndex().KeyOfNo(nNo); }
+
+int CClassMemb::GetMembType(UINT nKey) const {
+  const T_MEMB_D* p = Find(nKey);
+  return p ? p->nType : 0;
+}
+
+namespace {
+struct TypeName {
+  int code;
+  const char* name;
+};
+const TypeName kTypeNames[] = {
+    {MT_COLUMN, "Column"},       {MT_LINE, "Line"},           {MT_BEAM, "Beam"},
+    {MT_WALL, "Wall"},           {MT_TRANSFER, "Transfer Girder"}, {MT_SBEAM, "Sub-Beam"},
+    {MT_BRACE, "Brace"},         {MT_TRUSS, "Truss"},         {MT_WALLCOLUMN, "Wall Column"},
+    {MT_WALLBEAM, "Wall Beam"},  {MT_PLATE, "Plate"},         {MT_SLAB, "Slab"},
+    {MT_OSLAB, "Opening Slab"},  {MT_MEMBRANE, "Membrane"},
+};
+}  // namespace
+
+const std::vector<int>& CClassMemb::TypeCodes() {
+  static const std::vector<int> codes = [] {
+    std::vector<int> v;
+    for (const TypeName& t : kTypeNames) v.push_back(t.code);
+    return v;
+  }();
+  return codes;
+}
+
+CString CClassMemb::GetMembTypeName(int nType) {
+  for (const TypeName& t : kTypeNames)
+    if (t.code == nType) return CString(t.name);
+  return CString();
+}
+
+BOOL CClassMemb::IsColumn(int t) { return t == MT_COLUMN; }
+BOOL CClassMemb::IsBeam(int t) {
+  return t == MT_BEAM || t == MT_TRANSFER || t == MT_SBEAM || t == MT_WALLBEAM;
+}
+BOOL CClassMemb::IsWall(int t) { return t == MT_WALL; }
+BOOL CClassMemb::IsSlab(int t) { return t == MT_SLAB; }
+BOOL CClassMemb::IsBrace(int t) { return t == MT_BRACE; }
+BOOL CClassMemb::IsLine(int t) { return t == MT_LINE || t == MT_TRUSS; }
+BOOL CClassMemb::IsOSlab(int t) { return t == MT_OSLAB; }
+BOOL CClassMemb::IsFrameType(int t) {
+  return IsColumn(t) || IsBeam(t) || IsBrace(t) || IsLine(t) || t == MT_WALLCOLUMN;
+}
+BOOL CClassMemb::IsStair(const T_MEMB_D& r, int nFlag) {
+  if (r.nType != MT_SLAB) return FALSE;
+  return (r.nSubType == 1 || (nFlag && r.nSubType == 2)) ? TRUE : FALSE;
+}
+
+BOOL CClassMemb::InCategory(const T_MEMB_D& r, Category c) {
+  switch (c) {
+    case CAT_COLUMN: return r.nType == MT_COLUMN;
+    case CAT_BEAM: return r.nType == MT_BEAM || r.nType == MT_TRANSFER;
+    case CAT_SBEAM: return r.nType == MT_SBEAM;
+    case CAT_WALL: return r.nType == MT_WALL;
+    case CAT_SLAB: return r.nType == MT_SLAB && !IsStair(r, 1);
+    case CAT_SLAB_ALL: return r.nType == MT_SLAB;
+    case CAT_STAIR: return IsStair(r, 1);
+    case CAT_BRACE: return r.nType == MT_BRACE;
+    case CAT_LINE: return IsLine(r.nType);
+    case CAT_OSLAB: return r.nType == MT_OSLAB;
+  }
+  return FALSE;
+}
+
+BOOL CClassMemb::GetAppliedMatlKey(UINT nKey, UINT& nMatlKey, int& nFromStory, CClassStor* pStor,
+                                   CClassPlan*, const T_MCTL_D& mctl, CClassSect*) const {
+  nMatlKey = 0;
+  nFromStory = 0;
+  const T_MEMB_D* m = Find(nKey);
+  if (!m) return FALSE;
+  nMatlKey = m->nMatlK;
+  const CClassStor* stor = pStor ? pStor : (m_pDB ? m_pDB->Get<CClassStor>() : nullptr);
+  const T_STOR_D* s = stor ? stor->Find(m->nStorK) : nullptr;
+  if (!mctl.nMatlByStory || !s) return TRUE;
+  UINT k = 0;
+  if (m->nType == MT_COLUMN || m->nType == MT_WALLCOLUMN) k = s->nColMatlK;
+  else if (IsBeam(m->nType)) k = s->nBeamMatlK;
+  else if (m->nType == MT_WALL) k = s->nWallMatlK;
+  else if (m->nType == MT_SLAB || m->nType == MT_OSLAB) k = s->nSlabMatlK;
+  if (k) {
+    nFromStory = k != m->nMatlK ? 1 : 0;
+    nMatlKey = k;
+  }
+  return TRUE;
+}
+
+BOOL CClassMemb::GetAppliedMatlKey(UINT nKey, UINT& nMatlKey, int& nFromStory, CClassStor* pStor,
+                                   CClassPlan* pPlan, const T_MCTL_D* pMctl, CClassSect* pSect) const {
+  T_MCTL_D mctl;
+  if (pMctl) {
+    mctl = *pMctl;
+  } else if (const CClassMctl* c = m_pDB ? m_pDB->Get<CClassMctl>() : nullptr) {
+    if (!c->Get(CClassMctl::RECORD_KEY, mctl) && !c->GetRecords().empty())
+      mctl = c->GetRecords().begin()->second;
+  }
+  return GetAppliedMatlKey(nKey, nMatlKey, nFromStory, pStor, pPlan, mctl, pSect);
+}
+
+int CClassMemb::GetNodeUseCount(UINT nPontKey) const {
+  auto it = GetIndex().nodeUse.find(nPontKey);
+  return it == GetIndex().nodeUse.end() ? 0 : it->second;
+}
+
+std::vector<UINT> CClassMemb::GetMembKeysOfMbtp(UINT nMbtpKey) const {
+  auto it = GetIndex().byMbtp.find(nMbtpKey);
+  if (it == GetIndex().byMbtp.end()) return {};
+  return std::vector<UINT>(it->second.begin(), it->second.end());
+}
+
+BOOL CClassMemb::CheckRecord(UINT nKey, const T_MEMB_D& rec, CDBTxn& txn) const {
+  const CClassPont* pPont = m_pDB ? m_pDB->Get<CClassPont>() : nullptr;
+  if (!pPont) return TRUE;
+  for (UINT k : rec.aNodeK)
+    if (IsNodeSlot(k) && !pPont->Exist(k))
+      return txn.Refuse("member " + std::to_string(nKey) + " names missing node " + std::to_string(k));
+  return TRUE;
+}
+
+BOOL CClassMemb::OnBuildTxn(CDBTxn& txn) {
+  std::vector<const T_MEMB_D*> deleted;
+  std::vector<UINT> deletedKeys;
+  for (const DBTxnStep& s : txn.Steps())
+    if (s.pClass == this && s.nKind == DBTXN_DEL) {
+      deleted.push_back(std::any_cast<T_MEMB_D>(&s.oldImage));
+      deletedKeys.push_back(s.nOldKey);
+    }
+  if (deleted.empty() || !m_pDB) return TRUE;
+
+  // Member types that lose their last member.
+  std::map<UINT, size_t> lost;
+  for (const T_MEMB_D* m : deleted)
+    if (m->nMbtpK) ++lost[m->nMbtpK];
+  if (auto* pMbtp = m_pDB->Get<CClassMbtp>()) {
+    for (const auto& kv : lost) {
+      auto it = GetIndex().byMbtp.find(kv.first);
+      size_t users = it == GetIndex().byMbtp.end() ? 0 : it->second.size();
+      if (users <= kv.second && pMbtp->Exist(kv.first)) pMbtp->AppendDeleteStep(kv.first, txn);
+    }
+  }
+  auto* pAwop = m_pDB->Get<CClassAwop>();
+  auto* pFrsf = m_pDB->Get<CClassFrsf>();
+  auto* pStik = m_pDB->Get<CClassStik>();
+  for (UINT k : deletedKeys) {
+    if (pAwop)
+      for (UINT a : pAwop->GetKeysOfMemb(k)) pAwop->AppendDeleteStep(a, txn);
+    if (pFrsf && pFrsf->Exist(k)) pFrsf->AppendDeleteStep(k, txn);
+    if (pStik && pStik->Exist(k)) pStik->AppendDeleteStep(k, txn);
+  }
+  return TRUE;
+}
+
+std::string CClassMemb::CheckReferences() const {
+  const CClassPont* pPont = m_pDB ? m_pDB->Get<CClassPont>() : nullptr;
+  if (!pPont) return {};
+  for (const auto& kv : GetRecords())
+    for (UINT k : kv.second.aNodeK)
+      if (IsNodeSlot(k) && !pPont->Exist(k))
+        return "memb (key " + std::to_string(kv.first) + ").nodes: names missing node " +
+               std::to_string(k);
+  return {};
+}

@@ -1,0 +1,35 @@
+#include "CClassPont.h"
+
+#include "CClassMemb.h"
+#include "CClassStor.h"
+
+UINT CClassPont::GetPontNoByKey(UINT nKey) const {
+  const T_PONT_D* p = Find(nKey);
+  return p ? p->nNo : 0;
+}
+
+UINT CClassPont::GetPontKeyByNo(UINT nNo) const { return GetIndex().KeyOfNo(nNo); }
+
+BOOL CClassPont::Get3DPos(UINT nKey, T_PONT_D& rec) const {
+  if (!Get(nKey, rec)) return FALSE;
+  const CClassStor* pStor = m_pDB ? m_pDB->Get<CClassStor>() : nullptr;
+  if (pStor) rec.dZ += pStor->GetStorTopLevel(rec.nStorK);
+  return TRUE;
+}
+
+T_PONT_D CClassPont::Get3DPos(UINT nKey) const {
+  T_PONT_D rec;
+  Get3DPos(nKey, rec);
+  return rec;
+}
+
+BOOL CClassPont::OnBuildTxn(CDBTxn& txn) {
+  const CClassMemb* pMemb = m_pDB ? m_pDB->Get<CClassMemb>() : nullptr;
+  if (!pMemb) return TRUE;
+  for (const DBTxnStep& s : txn.Steps()) {
+    bool bLeaves = s.nKind == DBTXN_DEL || (s.nKind == DBTXN_MOD && s.nOldKey != s.nNewKey);
+    if (bLeaves && pMemb->GetNodeUseCount(s.nOldKey) > 0)
+      return txn.Refuse("node " + std::to_string(s.nOldKey) + " is used by a member");
+  }
+  return TRUE;
+}

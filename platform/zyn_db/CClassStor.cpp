@@ -1,0 +1,84 @@
+#include "CClassStor.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "CClassMdul.h"
+
+double CClassStor::GetStorTopLevel(UINT nKey) const {
+  const T_STOR_D* p = Find(nKey);
+  return p ? p->dLevel + p->dHeight : 0.0;
+}
+
+BOOL CClassStor::GetStorTopLevel(UINT nKey, double& dLevel) const {
+  const T_STOR_D* p = Find(nKey);
+  dLevel = p ? p->dLevel + p->dHeight : 0.0;
+  return p ? TRUE : FALSE;
+}
+
+std::vector<UINT> CClassStor::ByLevel(UINT nMdulKey, bool bDescending, bool bWithoutBase) const {
+  std::vector<std::tuple<double, UINT>> v;
+  for (const auto& kv : GetRecords()) {
+    const T_STOR_D& s = kv.second;
+    if (nMdulKey && s.nMdulK != nMdulKey) continue;
+    if (bWithoutBase && s.nBaseFlag == 1) continue;
+    v.emplace_back(s.dLevel + s.dHeight, kv.first);
+  }
+  std::sort(v.begin(), v.end());
+  if (bDescending) std::reverse(v.begin(), v.end());
+  std::vector<UINT> keys;
+  for (const auto& t : v) keys.push_back(std::get<1>(t));
+  return keys;
+}
+
+UINT CClassStor::GetKey(const char* name, UINT nMdulKey) const {
+  std::string n = name ? name : "";
+  return FindKey([&](const T_STOR_D& s) {
+    return (!nMdulKey || s.nMdulK == nMdulKey) && s.strName.str() == n;
+  });
+}
+
+CString CClassStor::GetNameWithModule(UINT nKey, CClassMdul* pMdul) const {
+  const T_STOR_D* s = Find(nKey);
+  if (!s) return CString();
+  const CClassMdul* m = pMdul ? pMdul : (m_pDB ? m_pDB->Get<CClassMdul>() : nullptr);
+  if (!m || m->GetCount() <= 1) return s->strName;
+  const T_MDUL_D* md = m->Find(s->nMdulK);
+  if (!md) return CString();
+  return CString(md->strName.str() + " : " + s->strName.str());
+}
+
+BOOL CClassStor::IsBaseBottomStor(UINT nKey) const {
+  const T_STOR_D* s = Find(nKey);
+  return (s && s->nBaseFlag == 1) ? TRUE : FALSE;
+}
+
+UINT CClassStor::GetBaseStorKey(UINT nMdulKey) const {
+  std::vector<UINT> keys = ByLevel(nMdulKey, false, false);
+  for (UINT k : keys)
+    if (IsBaseBottomStor(k)) return k;
+  return keys.empty() ? 0 : keys.front();
+}
+
+int CClassStor::GetSeqConsiderModule(UINT nKey) const {
+  const T_STOR_D* s = Find(nKey);
+  if (!s) return 0;
+  std::vector<UINT> keys = ByLevel(s->nMdulK, false, false);
+  auto it = std::find(keys.begin(), keys.end(), nKey);
+  return it == keys.end() ? 0 : (int)(it - keys.begin()) + 1;
+}
+
+double CClassStor::GetBaseLevel(UINT nMdulKey) const {
+  std::vector<UINT> keys = ByLevel(nMdulKey, false, false);
+  return keys.empty() ? 0.0 : Find(keys.front())->dLevel;
+}
+
+std::string CClassStor::CheckReferences() const {
+  const CClassMdul* m = m_pDB ? m_pDB->Get<CClassMdul>() : nullptr;
+  if (!m) return {};
+  for (const auto& kv : GetRecords())
+    if (!m->Exist(kv.second.nMdulK))
+      return "stor (key " + std::to_string(kv.first) + ").mdulKey: names missing module " +
+             std::to_string(kv.second.nMdulK);
+  return {};
+}

@@ -1,0 +1,364 @@
+// CClassT<Rec, Index>: the table-class contract, once for every data type.
+//
+// Records are kept in a std::map by key, so single-record reads and
+// transactions cost O(log n) and iteration runs in ascending key order. An
+// optional Index keeps derived lookups (numbers, references) in step with
+// every insertion and removal.
+//
+// Every transaction is all-or-nothing: all keys are checked first; a refusal
+// returns 0 and changes, fills and broadcasts nothing. On success all steps
+// (with cascades) are applied, the database's update buffer is refilled and
+// one hint 3 is broadcast before the call returns.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "DB_CData.h"
+#include "DB_CDataBase.h"
+
+template <class Rec>
+struct DBNoIndex {
+  void Insert(UINT, const Rec&) {}
+  void Erase(UINT, const Rec&) {}
+  void Clear() {}
+};
+
+// Number -> key, for records with a user number field nNo.
+template <class Rec>
+struct DBNumberIndex {
+  std::multimap<UINT, UINT> byNo;
+  void Insert(UINT nKey, const Rec& r) { byNo.emplace(r.nNo, nKey); }
+  void Erase(UINT nKey, const Rec& r) {
+    auto range = byNo.equal_range(r.nNo);
+    for (auto it = range.first; it != range.second; ++it)
+      if (it->second == nKey) { byNo.erase(it); break; }
+  }
+  void Clear() { byNo.clear(); }
+  UINT KeyOfNo(UINT nNo) const {
+    auto it = byNo.find(nNo);
+    return it == byNo.end() ? 0 : it->second;
+  }
+  UINT NewNo() const { return byNo.empty() ? 1 : byNo.rbegin()->first + 1; }
+};
+
+template <class Rec, class Index = DBNoIndex<Rec>>
+class CClassT : public DB_CDataClass {
+ public:
+  using RecordType = Rec;
+  using IndexType = Index;
+  struct Store {
+    std::map<UINT, Rec> recs;
+    Index idx;
+  };
+
+  CClassT() : m_s(std::make_shared<Store>()) {}
+
+  // ---------------- Reading ----------------
+  // Resets rec first; fills it and returns nonzero when the key exists.
+  BOOL Get(UINT nKey, Rec& rec) const {
+    rec.Initialize();
+    auto it = m_s->recs.find(nKey);
+    if (it == m_s->recs.end()) return FALSE;
+    rec = it->second;
+    return TRUE;
+  }
+  const Rec* Find(UINT nKey) const {
+    auto it = m_s->recs.find(nKey);
+    return it == m_s->recs.end() ? nullptr : &it->second;
+  }
+  int GetCount() const override { return (int)m_s->recs.size(); }
+  BOOL Exist(UINT nKey) const override { return m_s->recs.count(nKey) ? TRUE : FALSE; }
+  // Ascending keys; returns the count.
+  template <class A>
+  int GetKeyList(CArray<UINT, A>& keys) const {
+    keys.RemoveAll();
+    keys.vec().reserve(m_s->recs.size());
+    for (const auto& kv : m_s->recs) keys.Add(kv.first);
+    return keys.GetSize();
+  }
+  // Iteration in ascending key order; the position is null after the last.
+  POSITION DB_GetStart() const {
+    return m_s->recs.empty() ? nullptr : KeyToPos(m_s->recs.begin()->first);
+  }
+  BOOL GetNextData(POSITION& pos, UINT& nKey, Rec& rec) const {
+    auto it = m_s->recs.lower_bound(PosToKey(pos));
+    if (!pos || it == m_s->recs.end()) {
+      pos = nullptr;
+      rec.Initialize();
+      return FALSE;
+    }
+    nKey = it->first;
+    rec = it->second;
+    ++it;
+    pos = it == m_s->recs.end() ? nullptr : KeyToPos(it->first);
+    return TRUE;
+  }
+  // The key the next keyless TR_Add assigns: largest key + 1.
+  UINT GetNewKey() const override {
+    return m_s->recs.empty() ? 1 : m_s->recs.rbegin()->first + 1;
+  }
+  // First key (ascending) whose record satisfies pred; 0 when none.
+  template <class Pred>
+  UINT FindKey(Pred pred) const {
+    for (const auto& kv : m_s->recs)
+      if (pred(kv.second)) return kv.first;
+    return 0;
+  }
+  const std::map<UINT, Rec>& GetRecords() const { return m_s->recs; }
+  const Index& GetIndex() const { return m_s->idx; }
+
+  // ---------------- Transactions ----------------
+  BOOL TR_Add(UINT nKey, const Rec& rec) { return AddOne(nKey, rec, "TR_Add", {}); }
+  BOOL TR_Add(UINT nKey, const Rec& rec, int f1) { return AddOne(nKey, rec, "TR_Add", {(double)f1}); }
+  BOOL TR_Add(UINT nKey, const Rec& rec, int f1, int f2) {
+    return AddOne(nKey, rec, "TR_Add", {(double)f1, (double)f2});
+  }
+  template <class A, class B>
+  BOOL TR_Add(const CArray<UINT, A>& keys, const CArray<Rec, B>& recs) {
+    return Add(keys.vec(), recs.vec(), Call("TR_Add", {}));
+  }
+  template <class A, class B>
+  BOOL TR_Add(const CArray<UINT, A>& keys, const CArray<Rec, B>& recs, int f1) {
+    return Add(keys.vec(), recs.vec(), Call("TR_Add", {(double)f1}));
+  }
+  template <class A, class B>
+  BOOL TR_Add(const CArray<UINT, A>& keys, const CArray<Rec, B>& recs, int f1, int f2) {
+    return Add(keys.vec(), recs.vec(), Call("TR_Add", {(double)f1, (double)f2}));
+  }
+  // Keyless: the database assigns GetNewKey(), GetNewKey()+1, ...
+  BOOL TR_Add(const Rec& rec) { return AddKeyless(std::vector<Rec>{rec}, Call("TR_Add", {})); }
+  BOOL TR_Add(const Rec& rec, int f1) {
+    return AddKeyless(std::vector<Rec>{rec}, Call("TR_Add", {(double)f1}));
+  }
+  template <class B>
+  BOOL TR_Add(const CArray<Rec, B>& recs) { return AddKeyless(recs.vec(), Call("TR_Add", {})); }
+  template <class B>
+  BOOL TR_Add(const CArray<Rec, B>& recs, int f1) {
+    return AddKeyless(recs.vec(), Call("TR_Add", {(double)f1}));
+  }
+
+  // (old key, new key, record): the record moves to the new key.
+  BOOL TR_Modify(UINT nOld, UINT nNew, const Rec& rec) {
+    return Modify({nOld}, {nNew}, {rec}, Call("TR_Modify", {}));
+  }
+  BOOL TR_Modify(UINT nOld, UINT nNew, const Rec& rec, int f1) {
+    return Modify({nOld}, {nNew}, {rec}, Call("TR_Modify", {(double)f1}));
+  }
+  // (key, record): the record stays under its key.
+  BOOL TR_Modify(UINT nKey, const Rec& rec) {
+    return Modify({nKey}, {nKey}, {rec}, Call("TR_Modify", {}));
+  }
+  BOOL TR_Modify(UINT nKey, const Rec& rec, int f1) {
+    return Modify({nKey}, {nKey}, {rec}, Call("TR_Modify", {(double)f1}));
+  }
+  template <class A, class B, class C>
+  BOOL TR_Modify(const CArray<UINT, A>& olds, const CArray<UINT, B>& news, const CArray<Rec, C>& recs) {
+    return Modify(olds.vec(), news.vec(), recs.vec(), Call("TR_Modify", {}));
+  }
+  template <class A, class B, class C>
+  BOOL TR_Modify(const CArray<UINT, A>& olds, const CArray<UINT, B>& news, const CArray<Rec, C>& recs,
+                 int f1) {
+    return Modify(olds.vec(), news.vec(), recs.vec(), Call("TR_Modify", {(double)f1}));
+  }
+  // (keys, records): each record stays under its key.
+  template <class A, class C>
+  BOOL TR_Modify(const CArray<UINT, A>& keys, const CArray<Rec, C>& recs) {
+    return Modify(keys.vec(), keys.vec(), recs.vec(), Call("TR_Modify", {}));
+  }
+  template <class A, class C>
+  BOOL TR_Modify(const CArray<UINT, A>& keys, const CArray<Rec, C>& recs, int f1) {
+    return Modify(keys.vec(), keys.vec(), recs.vec(), Call("TR_Modify", {(double)f1}));
+  }
+
+  BOOL TR_Del(UINT nKey) { return Del({nKey}, Call("TR_Del", {})); }
+  template <class A>
+  BOOL TR_Del(const CArray<UINT, A>& keys) { return Del(keys.vec(), Call("TR_Del", {})); }
+
+  // Stores a record without a transaction (no checks of references, no
+  // buffer, no broadcast): for model builders. FALSE for key 0 or a key
+  // that exists.
+  BOOL LoadRecord(UINT nKey, Rec rec) {
+    if (nKey == 0) return FALSE;
+    auto& recs = m_s->recs;
+    typename std::map<UINT, Rec>::iterator it;
+    if (recs.empty() || recs.rbegin()->first < nKey) {
+      it = recs.emplace_hint(recs.end(), nKey, std::move(rec));
+    } else {
+      auto res = recs.emplace(nKey, std::move(rec));
+      if (!res.second) return FALSE;
+      it = res.first;
+    }
+    m_s->idx.Insert(nKey, it->second);
+    return TRUE;
+  }
+
+  // ---------------- DB_CDataClass ----------------
+  BOOL ConnectToDB(DB_CDataBase* pDB) override {
+    if (!pDB) return FALSE;
+    auto* pOwn = dynamic_cast<CClassT*>(pDB->GetClass(GetClassID()));
+    if (!pOwn) return FALSE;
+    if (pOwn != this) m_s = pOwn->m_s;
+    m_pDB = pDB;
+    return TRUE;
+  }
+  void RemoveAllRecords() override {
+    m_s->recs.clear();
+    m_s->idx.Clear();
+  }
+  void MoveFrom(DB_CDataClass& other) override {
+    auto& o = static_cast<CClassT&>(other);
+    m_s->recs = std::move(o.m_s->recs);
+    m_s->idx = std::move(o.m_s->idx);
+    o.RemoveAllRecords();
+  }
+  BOOL AppendDeleteStep(UINT nKey, CDBTxn& txn) override {
+    const Rec* p = Find(nKey);
+    if (!p) return FALSE;
+    if (txn.Removes(this, nKey)) return TRUE;
+    DBTxnStep s;
+    s.pClass = this;
+    s.nKind = DBTXN_DEL;
+    s.nOldKey = nKey;
+    s.oldImage = *p;
+    txn.Add(std::move(s));
+    return TRUE;
+  }
+  void ApplyRemove(const DBTxnStep& step) override {
+    auto it = m_s->recs.find(step.nOldKey);
+    if (it == m_s->recs.end()) return;
+    m_s->idx.Erase(it->first, it->second);
+    m_s->recs.erase(it);
+  }
+  void ApplyInsert(const DBTxnStep& step) override {
+    const Rec& r = *std::any_cast<Rec>(&step.newImage);
+    auto res = m_s->recs.insert_or_assign(step.nNewKey, r);
+    m_s->idx.Insert(step.nNewKey, res.first->second);
+  }
+  void ReadElement(const nlohmann::json& elem, const std::string& where) override;
+  void WriteArray(std::string& out) const override;
+  void ConvertAll(const std::function<double(int)>& factor) override {
+    for (auto& kv : m_s->recs) DBConvertUnits(kv.second, factor);
+  }
+
+ protected:
+  static POSITION KeyToPos(UINT k) { return (POSITION)(uintptr_t)k; }
+  static UINT PosToKey(POSITION p) { return (UINT)(uintptr_t)p; }
+  Store& S() const { return *m_s; }
+
+  DBTrCall Call(const char* name, std::vector<double> flags) const {
+    DBTrCall c;
+    c.nClassID = GetClassID();
+    c.strCall = name;
+    c.flags = std::move(flags);
+    return c;
+  }
+  BOOL Refuse(CDBTxn& txn, DBTrCall& call, const std::string& why) {
+    txn.Refuse(why);
+    return m_pDB ? m_pDB->Refused(txn, call) : FALSE;
+  }
+  // Hook for records whose fields must name existing records.
+  virtual BOOL CheckRecord(UINT nKey, const Rec& rec, CDBTxn& txn) const { return TRUE; }
+
+  BOOL AddOne(UINT nKey, const Rec& rec, const char* name, std::vector<double> flags) {
+    return Add(std::vector<UINT>{nKey}, std::vector<Rec>{rec}, Call(name, std::move(flags)));
+  }
+
+  BOOL Add(const std::vector<UINT>& keys, const std::vector<Rec>& recs, DBTrCall call) {
+    call.keys = keys;
+    call.newKeys = keys;
+    if (!m_pDB || !m_pDB->ConsumeInjectedFailure(call)) return FALSE;
+    CDBTxn txn(m_pDB);
+    if (keys.empty() || keys.size() != recs.size()) return Refuse(txn, call, "empty or unequal arrays");
+    std::unordered_set<UINT> seen;
+    if (keys.size() > 1) seen.reserve(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+      UINT k = keys[i];
+      if (k == 0) return Refuse(txn, call, "key 0");
+      if (Exist(k)) return Refuse(txn, call, "key exists: " + std::to_string(k));
+      if (keys.size() > 1 && !seen.insert(k).second)
+        return Refuse(txn, call, "duplicate key: " + std::to_string(k));
+      if (!CheckRecord(k, recs[i], txn)) return Refuse(txn, call, txn.GetRefusal());
+      DBTxnStep s;
+      s.pClass = this;
+      s.nKind = DBTXN_ADD;
+      s.nNewKey = k;
+      s.newImage = recs[i];
+      txn.Add(std::move(s));
+    }
+    return Finish(txn, call);
+  }
+  BOOL AddKeyless(const std::vector<Rec>& recs, DBTrCall call) {
+    std::vector<UINT> keys;
+    UINT k = GetNewKey();
+    for (size_t i = 0; i < recs.size(); ++i) keys.push_back(k++);
+    return Add(keys, recs, std::move(call));
+  }
+  BOOL Modify(const std::vector<UINT>& olds, const std::vector<UINT>& news, const std::vector<Rec>& recs,
+              DBTrCall call) {
+    call.keys = olds;
+    call.newKeys = news;
+    if (!m_pDB || !m_pDB->ConsumeInjectedFailure(call)) return FALSE;
+    CDBTxn txn(m_pDB);
+    if (olds.empty() || olds.size() != news.size() || olds.size() != recs.size())
+      return Refuse(txn, call, "empty or unequal arrays");
+    const bool bMany = olds.size() > 1;
+    std::unordered_set<UINT> oldSet, newSet;
+    if (bMany) {
+      oldSet.reserve(olds.size());
+      newSet.reserve(olds.size());
+      for (UINT k : olds)
+        if (!oldSet.insert(k).second) return Refuse(txn, call, "duplicate key: " + std::to_string(k));
+    }
+    for (size_t i = 0; i < olds.size(); ++i) {
+      const Rec* pOld = Find(olds[i]);
+      if (!pOld) return Refuse(txn, call, "missing key: " + std::to_string(olds[i]));
+      UINT n = news[i];
+      if (n == 0) return Refuse(txn, call, "key 0");
+      if (bMany && !newSet.insert(n).second)
+        return Refuse(txn, call, "duplicate new key: " + std::to_string(n));
+      // A new key may be taken only by a record that moves away in this call.
+      if (n != olds[i] && Exist(n) && !(bMany && oldSet.count(n)))
+        return Refuse(txn, call, "new key exists: " + std::to_string(n));
+      if (!CheckRecord(n, recs[i], txn)) return Refuse(txn, call, txn.GetRefusal());
+      DBTxnStep s;
+      s.pClass = this;
+      s.nKind = DBTXN_MOD;
+      s.nOldKey = olds[i];
+      s.nNewKey = n;
+      s.oldImage = *pOld;
+      s.newImage = recs[i];
+      txn.Add(std::move(s));
+    }
+    return Finish(txn, call);
+  }
+  BOOL Del(const std::vector<UINT>& keys, DBTrCall call) {
+    call.keys = keys;
+    if (!m_pDB || !m_pDB->ConsumeInjectedFailure(call)) return FALSE;
+    CDBTxn txn(m_pDB);
+    if (keys.empty()) return Refuse(txn, call, "no keys");
+    std::unordered_set<UINT> seen;
+    for (UINT k : keys) {
+      if (keys.size() > 1 && !seen.insert(k).second)
+        return Refuse(txn, call, "duplicate key: " + std::to_string(k));
+      if (!AppendDeleteStep(k, txn)) return Refuse(txn, call, "missing key: " + std::to_string(k));
+    }
+    return Finish(txn, call);
+  }
+  BOOL Finish(CDBTxn& txn, DBTrCall& call) {
+    if (!OnBuildTxn(txn)) return m_pDB->Refused(txn, call);
+    return m_pDB->Commit(txn, call);
+  }
+
+  std::shared_ptr<Store> m_s;
+};
+
+// Key of the first record (ascending key order) whose strName equals name
+// exactly; 0 when none.
+template <class C>
+UINT DBKeyByName(const C& cls, const char* name) {
+  const char* n = name ? name : "";
+  return cls.FindKey([n](const typename C::RecordType& r) { return r.strName.str() == n; });
+}

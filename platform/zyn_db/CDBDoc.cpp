@@ -1,0 +1,55 @@
+#include "CDBDoc.h"
+
+#include <algorithm>
+
+#include "CModelFile.h"
+
+IMPLEMENT_DYNAMIC(CDBDoc, CDocument)
+
+CDBDoc* CDBDoc::m_pDBDoc = nullptr;
+
+CDBDoc::CDBDoc() : m_mdbCtrl(this) { m_pDBDoc = this; }
+
+CDBDoc::~CDBDoc() {
+  if (m_pDBDoc == this) m_pDBDoc = nullptr;
+}
+
+void CDBDoc::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint) {
+  CDocument::UpdateAllViews(pSender, lHint, pHint);
+  std::vector<IDBUpdateReceiver*> snapshot = m_receivers;
+  for (IDBUpdateReceiver* r : snapshot) {
+    if (std::find(m_receivers.begin(), m_receivers.end(), r) == m_receivers.end()) continue;
+    r->OnDBUpdate(pSender, lHint, pHint);
+  }
+}
+
+void CDBDoc::AddUpdateReceiver(IDBUpdateReceiver* p) {
+  if (p && std::find(m_receivers.begin(), m_receivers.end(), p) == m_receivers.end())
+    m_receivers.push_back(p);
+}
+
+void CDBDoc::RemoveUpdateReceiver(IDBUpdateReceiver* p) {
+  m_receivers.erase(std::remove(m_receivers.begin(), m_receivers.end(), p), m_receivers.end());
+}
+
+BOOL CDBDoc::ChangeUnit(int nForce, int nLength, BOOL bBroadcast) {
+  if (!m_unitCtrl.SetUnit(nForce, nLength)) return FALSE;
+  const CUnitCtrl& u = m_unitCtrl;
+  auto factor = [&u](int nCode) { return u.GetFactorPrev(nCode); };
+  for (DB_CDataBase* db : {(DB_CDataBase*)m_mdbCtrl.GetModelDB(), (DB_CDataBase*)m_mdbCtrl.GetSubDB()})
+    for (DB_CDataClass* c : db->GetClasses()) c->ConvertAll(factor);
+  if (bBroadcast) UpdateAllViews(nullptr, 4, nullptr);
+  return TRUE;
+}
+
+BOOL CDBDoc::LoadModel(const char* path, CString& strError) {
+  return CModelFile::Load(path, *m_mdbCtrl.GetModelDB(), &m_unitCtrl, strError);
+}
+
+BOOL CDBDoc::LoadModelFromText(const std::string& text, CString& strError) {
+  return CModelFile::Read(text, *m_mdbCtrl.GetModelDB(), &m_unitCtrl, strError);
+}
+
+BOOL CDBDoc::SaveModel(const char* path, CString& strError) {
+  return CModelFile::Save(path, *m_mdbCtrl.GetModelDB(), &m_unitCtrl, strError);
+}

@@ -1,0 +1,4 @@
+#include "CDBHint.h"
+
+IMPLEMENT_DYNAMIC(CDBHint, CObject)
+IMPLEMENT_DYNAMIC(CDBFinishHint, CObject)

@@ -1,0 +1,59 @@
+// The model data types: their table classes instantiated once, their static
+// unit descriptors, and the list a model database is built from.
+#include "DBClassIO.inl"
+#include "zyn_db.h"
+
+template class CClassT<T_PONT_D, DBNumberIndex<T_PONT_D>>;
+template class CClassT<T_MEMB_D, DBMembIndex>;
+template class CClassT<T_STOR_D>;
+template class CClassT<T_MDUL_D>;
+template class CClassT<T_PLAN_D>;
+template class CClassT<T_NAME_D>;
+template class CClassT<T_STLD_D>;
+template class CClassT<T_MATL_D>;
+template class CClassT<T_SECT_D>;
+template class CClassT<T_THIK_D>;
+template class CClassT<T_MCTL_D>;
+template class CClassT<T_PFCT_D>;
+template class CClassT<T_MBTP_D>;
+template class CClassT<T_AWOP_D, DBAwopIndex>;
+template class CClassT<T_TWOP_D>;
+template class CClassT<T_STIK_D>;
+template class CClassT<T_FRSF_D>;
+
+const int T_PONT_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
+const int T_MEMB_D::unit[2] = {DBU_ANGLE, DBU_ANGLE};
+const int T_STOR_D::unit[2] = {DBU_LENGTH, DBU_LENGTH};
+const int T_MDUL_D::unit[1] = {DBU_LENGTH};
+const int T_MATL_ANALYSIS::unit[4] = {DBU_STRESS, DBU_NONE, DBU_NONE, DBU_WEIGHT_DENSITY};
+const int T_SECT_STIFFNESS::unit[27] = {DBU_AREA, DBU_AREA, DBU_AREA, DBU_INERTIA, DBU_INERTIA,
+                                        DBU_INERTIA};
+const int T_SECT_DESIGN::unit[14] = {DBU_LENGTH, DBU_LENGTH, DBU_VOLUME, DBU_VOLUME, DBU_VOLUME,
+                                     DBU_VOLUME, DBU_LENGTH, DBU_LENGTH, DBU_NONE,   DBU_NONE,
+                                     DBU_LENGTH};
+const int T_THIK_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
+const int T_TWOP_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
+const int T_AWOP_DATA::unit[1] = {DBU_LENGTH};
+const int T_STIK_D::unit[1] = {DBU_LENGTH};
+
+// Order matters only for model files: arrays are written in this order and
+// references are checked after all arrays are read.
+void DBCreateModelClasses(DB_CDataBase& db) {
+  db.AddClass(new CClassMctl);
+  db.AddClass(new CClassMdul);
+  db.AddClass(new CClassPlan);
+  db.AddClass(new CClassStor);
+  db.AddClass(new CClassMatl);
+  db.AddClass(new CClassSect);
+  db.AddClass(new CClassThik);
+  db.AddClass(new CClassTwop);
+  db.AddClass(new CClassMbtp);
+  db.AddClass(new CClassPont);
+  db.AddClass(new CClassName);
+  db.AddClass(new CClassMemb);
+  db.AddClass(new CClassAwop);
+  db.AddClass(new CClassStik);
+  db.AddClass(new CClassFrsf);
+  db.AddClass(new CClassPfct);
+  db.AddClass(new CClassStld);
+}

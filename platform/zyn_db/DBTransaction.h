@@ -1,0 +1,54 @@
+// One database transaction while it is being built: the steps of every class
+// it touches (the called class and its cascades), applied together or not
+// at all.
+#pragma once
+
+#include <any>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "DBTypes.h"
+
+enum DBTxnKind : int { DBTXN_ADD = 1, DBTXN_DEL = 2, DBTXN_MOD = 3 };
+
+struct DBTxnStep {
+  DB_CDataClass* pClass = nullptr;
+  int nKind = DBTXN_ADD;
+  UINT nOldKey = 0;   // DEL, MOD
+  UINT nNewKey = 0;   // ADD, MOD
+  std::any oldImage;  // DEL, MOD
+  std::any newImage;  // ADD, MOD
+};
+
+// A record of one transaction call, kept in the database's log so tests can
+// read every call with its arguments (including the extra ints).
+struct DBTrCall {
+  int nClassID = 0;
+  std::string strCall;          // "TR_Add", "TR_Modify", "TR_Del", ...
+  std::vector<UINT> keys;       // keys, or old keys of a modification
+  std::vector<UINT> newKeys;    // new keys of a modification / assigned keys
+  std::vector<double> flags;    // the extra trailing arguments
+  BOOL bResult = FALSE;
+  std::string strRefusal;       // why it was refused (empty on success)
+};
+
+class CDBTxn {
+ public:
+  explicit CDBTxn(DB_CDataBase* pDB) : m_pDB(pDB) {}
+  DB_CDataBase* GetDB() const { return m_pDB; }
+  std::vector<DBTxnStep>& Steps() { return m_steps; }
+  const std::vector<DBTxnStep>& Steps() const { return m_steps; }
+  void Add(DBTxnStep&& s);
+  // TRUE when a DEL or MOD step of that class already removes the key.
+  bool Removes(const DB_CDataClass* pClass, UINT nKey) const;
+  // Refuses the transaction with a reason (kept in the log).
+  BOOL Refuse(const std::string& why) { m_strRefusal = why; return FALSE; }
+  const std::string& GetRefusal() const { return m_strRefusal; }
+
+ private:
+  DB_CDataBase* m_pDB;
+  std::vector<DBTxnStep> m_steps;
+  std::unordered_set<unsigned long long> m_removed;   // class id << 32 | key
+  std::string m_strRefusal;
+};

@@ -1,0 +1,67 @@
+// DB_CDataClass: what every table class of a database has in common,
+// independent of its record type. CClassT<Rec> implements it once.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <functional>
+#include <string>
+
+#include "DBTransaction.h"
+
+class DB_CDataClass {
+ public:
+  DB_CDataClass() = default;
+  virtual ~DB_CDataClass() = default;
+  DB_CDataClass(const DB_CDataClass&) = delete;
+  DB_CDataClass& operator=(const DB_CDataClass&) = delete;
+
+  virtual int GetClassID() const = 0;
+  virtual const char* GetDataCode() const = 0;   // lower-case, the model-file array name
+  int GetUpdateCode(int nKind) const { return GetClassID() * 10 + nKind; }
+
+  // The database this object reads and writes (its owner, or the one it is
+  // connected to).
+  DB_CDataBase* GetDB() const { return m_pDB; }
+  // Binds a local table object to a database: it then reads and writes
+  // that database's table of the same class. FALSE when the database has
+  // no such table.
+  virtual BOOL ConnectToDB(DB_CDataBase* pDB) = 0;
+
+  virtual int GetCount() const = 0;
+  virtual BOOL Exist(UINT nKey) const = 0;
+  virtual UINT GetNewKey() const = 0;
+
+  // --- Used by the database, the model file and cascades ---
+  virtual void RemoveAllRecords() = 0;
+  // Moves every record of another object of the same class into this one
+  // (used to install a completely loaded model).
+  virtual void MoveFrom(DB_CDataClass& other) = 0;
+  // Appends a DEL step for an existing key not yet removed; FALSE when
+  // the key does not exist.
+  virtual BOOL AppendDeleteStep(UINT nKey, CDBTxn& txn) = 0;
+  virtual void ApplyRemove(const DBTxnStep& step) = 0;
+  virtual void ApplyInsert(const DBTxnStep& step) = 0;
+  // Checks the whole transaction once its own steps are built; a class adds
+  // its cascades here or refuses (FALSE, with txn.Refuse).
+  virtual BOOL OnBuildTxn(CDBTxn& txn) { return TRUE; }
+  // Model file: one element (an object with "key" and fields) read into the
+  // table; throws DBFileError with the place on a bad element.
+  virtual void ReadElement(const nlohmann::json& elem, const std::string& where) = 0;
+  // Appends the JSON array of every record, one element per line, in
+  // ascending key order; fields equal to their initial value are left out.
+  virtual void WriteArray(std::string& out) const = 0;
+  // After all tables are read: references to other tables. Returns an
+  // empty text when consistent, else the message naming the place.
+  virtual std::string CheckReferences() const { return std::string(); }
+  // Converts every stored record by factor(unit code).
+  virtual void ConvertAll(const std::function<double(int)>& factor) = 0;
+
+ protected:
+  friend class DB_CDataBase;
+  DB_CDataBase* m_pDB = nullptr;
+};
+
+// Thrown while reading a model file; what() names the place.
+struct DBFileError {
+  std::string message;
+};

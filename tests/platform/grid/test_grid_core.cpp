@@ -1,0 +1,427 @@
+// Values, styles, locks, geometry and clipboard of the grid core.
+#include <gtest/gtest.h>
+
+#include "gxall.h"
+
+namespace {
+
+class GridCoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g.Initialize();
+    g.SetRowCount(5);
+    g.SetColCount(4);
+  }
+  CGXGridCore g;
+};
+
+TEST_F(GridCoreTest, StyleResolutionCellOverRowOverColumnOverStandard) {
+  g.SetStyleRange(CGXRange().SetCols(2), CGXStyle().SetTextColor(RGB(1, 1, 1)).SetInterior(RGB(9, 9, 9)));
+  g.SetStyleRange(CGXRange().SetRows(3), CGXStyle().SetTextColor(RGB(2, 2, 2)));
+  g.SetStyleRange(CGXRange(3, 2), CGXStyle().SetTextColor(RGB(3, 3, 3)));
+
+  EXPECT_EQ(g.LookupStyleRowCol(3, 2).GetTextColor(), RGB(3, 3, 3));     // cell
+  EXPECT_EQ(g.LookupStyleRowCol(3, 2).GetInteriorColor(), RGB(9, 9, 9));  // column, not overridden
+  EXPECT_EQ(g.LookupStyleRowCol(3, 1).GetTextColor(), RGB(2, 2, 2));     // row
+  EXPECT_EQ(g.LookupStyleRowCol(1, 2).GetTextColor(), RGB(1, 1, 1));     // column
+  EXPECT_EQ(g.LookupStyleRowCol(1, 1).GetTextColor(), RGB(0, 0, 0));     // standard
+  EXPECT_EQ(g.LookupStyleRowCol(1, 1).GetFont().GetSize(), 10.0);
+  // Header base styles sit between the cell's own and the standard.
+  EXPECT_EQ(g.LookupStyleRowCol(0, 1).GetControl(), GX_IDS_CTRL_HEADER);
+  EXPECT_EQ(g.LookupStyleRowCol(2, 0).GetControl(), GX_IDS_CTRL_HEADER);
+  EXPECT_EQ(g.LookupStyleRowCol(2, 1).GetControl(), GX_IDS_CTRL_EDIT);
+}
+
+TEST_F(GridCoreTest, OverrideKeepsUnsetAttributesCopyReplacesThem) {
+  g.SetStyleRange(CGXRange(1, 1), CGXStyle().SetTextColor(RGB(255, 0, 0)).SetValue("a"));
+  g.SetStyleRange(CGXRange(1, 1), CGXStyle().SetInterior(RGB(0, 0, 255)));
+  EXPECT_EQ(g.LookupStyleRowCol(1, 1).GetTextColor(), RGB(255, 0, 0));
+  EXPECT_EQ(g.LookupStyleRowCol(1, 1).GetInteriorColor(), RGB(0, 0, 255));
+  EXPECT_EQ(g.GetValueRowCol(1, 1), "a");
+
+  g.SetStyleRange(CGXRange(1, 1), CGXStyle().SetFont(CGXFont().SetWeight(FW_BOLD)), gxCopy);
+  const CGXStyle& s = g.LookupStyleRowCol(1, 1);
+  EXPECT_EQ(s.GetTextColor(), RGB(0, 0, 0));
+  EXPECT_EQ(s.GetFont().GetWeight(), FW_BOLD);
+  EXPECT_EQ(s.GetFont().GetSize(), 10.0);  // the font merges with the standard one
+  EXPECT_EQ(g.GetValueRowCol(1, 1), "");
+
+  // Exclude removes only what the given style names.
+  g.SetStyleRange(CGXRange(2, 2), CGXStyle().SetTextColor(RGB(1, 2, 3)).SetInterior(RGB(4, 5, 6)));
+  g.SetStyleRange(CGXRange(2, 2), CGXStyle().SetTextColor(0), gxExclude);
+  EXPECT_FALSE(g.LookupStyleRowCol(2, 2).GetTextColor() == RGB(1, 2, 3));
+  EXPECT_EQ(g.LookupStyleRowCol(2, 2).GetInteriorColor(), RGB(4, 5, 6));
+}
+
+// A grid that colours every cell of column 1 through the style virtual.
+class TracerGrid : public CGXGridCore {
+ public:
+  BOOL GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModifyType mt, int nType) override {
+    BOOL found = CGXGridCore::GetStyleRowCol(nRow, nCol, style, mt, nType);
+    if (nType == 0 && nCol == 1 && nRow > 0) {
+      style.SetTextColor(RGB(255, 0, 0));
+      if (nRow == 2) style.SetValue("virtual");
+      return TRUE;
+    }
+    return found;
+  }
+};
+
+TEST(GridCoreVirtual, EveryStyleAndValueReadGoesThroughGetStyleRowCol) {
+  TracerGrid g;
+  g.SetRowCount(3);
+  g.SetColCount(2);
+  g.StoreValueRowCol(1, 1, "stored");
+  EXPECT_EQ(g.LookupStyleRowCol(1, 1).GetTextColor(), RGB(255, 0, 0));
+  EXPECT_EQ(g.GetValueRowCol(1, 1), "stored");
+  EXPECT_EQ(g.GetValueRowCol(2, 1), "virtual");
+  EXPECT_EQ(g.LookupStyleRowCol(1, 2).GetTextColor(), RGB(0, 0, 0));
+}
+
+TEST_F(GridCoreTest, ValuesKeepTheirTextAndType) {
+  g.SetValueRange(CGXRange(1, 1), 0.1 + 0.2);
+  EXPECT_EQ(g.GetValueRowCol(1, 1), "0.3");  // "%.13g"
+  EXPECT_EQ(g.GetValueTypeRowCol(1, 1), GX_VT_NUMERIC);
+  g.SetValueRange(CGXRange(1, 2), "000001");
+  EXPECT_EQ(g.GetValueRowCol(1, 2), "000001");
+  EXPECT_EQ(g.GetValueTypeRowCol(1, 2), GX_VT_STRING);
+  g.StoreValueRowCol(1, 3, 1.0 / 3.0);
+  EXPECT_EQ(g.GetValueRowCol(1, 3), "0.333333333333333");  // "%.15g"
+  g.SetValueRange(CGXRange(1, 4), 42L);
+  EXPECT_EQ(g.GetValueRowCol(1, 4), "42");
+  // A long text goes to the heap and comes back whole.
+  std::string longText(300, 'x');
+  g.StoreValueRowCol(2, 1, longText.c_str());
+  EXPECT_EQ(g.GetValueRowCol(2, 1).str(), longText);
+  // Out of range.
+  EXPECT_FALSE(g.StoreValueRowCol(6, 1, "no"));
+  EXPECT_FALSE(g.SetValueRange(CGXRange(6, 1), "no"));
+  EXPECT_EQ(g.GetValueRowCol(6, 1), "");
+}
+
+TEST_F(GridCoreTest, NumberFormatChangesOnlyTheDisplayedText) {
+  g.SetValueRange(CGXRange(1, 1), "1234.5678");
+  struct Case { int fmt; int places; bool withPlaces; const char* shown; } cases[] = {
+      {GX_FMT_DEFAULT, 0, false, "1234.5678"},
+      {GX_FMT_FIXED, 2, true, "1234.57"},
+      {GX_FMT_SCIENTIFIC, 0, false, "1.2346e+03"},
+      {GX_FMT_SCIENTIFIC, 2, true, "1.23e+03"},
+      {GX_FMT_GEN, 0, false, "1234.57"},
+  };
+  for (const auto& c : cases) {
+    CGXStyle s;
+    s.SetFormat(c.fmt);
+    if (c.withPlaces) s.SetPlaces(c.places);
+    g.SetStyleRange(CGXRange(1, 1), s, gxCopy);
+    g.StoreValueRowCol(1, 1, "1234.5678");
+    EXPECT_EQ(g.GetDisplayTextRowCol(1, 1), c.shown) << c.fmt << "/" << c.places;
+    EXPECT_EQ(g.GetValueRowCol(1, 1), "1234.5678");
+  }
+  g.StoreValueRowCol(1, 1, "n/a");
+  EXPECT_EQ(g.GetDisplayTextRowCol(1, 1), "n/a");
+}
+
+TEST_F(GridCoreTest, ReadOnlyLockGuardsValuesAndStylesButNotTheDirectStore) {
+  EXPECT_TRUE(g.GetParam()->IsLockReadOnly());  // on by default
+  g.SetStyleRange(CGXRange(2, 2), CGXStyle().SetValue("old").SetReadOnly(TRUE));
+  EXPECT_FALSE(g.SetValueRange(CGXRange(2, 2), "new"));
+  EXPECT_FALSE(g.SetStyleRange(CGXRange(2, 2), CGXStyle().SetTextColor(RGB(255, 0, 0))));
+  EXPECT_EQ(g.GetValueRowCol(2, 2), "old");
+  EXPECT_NE(g.LookupStyleRowCol(2, 2).GetTextColor(), RGB(255, 0, 0));
+  // Other cells of the same range still change.
+  EXPECT_FALSE(g.SetValueRange(CGXRange(2, 1, 2, 3), "x"));
+  EXPECT_EQ(g.GetValueRowCol(2, 1), "x");
+  EXPECT_EQ(g.GetValueRowCol(2, 3), "x");
+
+  EXPECT_TRUE(g.StoreValueRowCol(2, 2, "direct"));
+  EXPECT_EQ(g.GetValueRowCol(2, 2), "direct");
+
+  BOOL old = g.GetParam()->SetLockReadOnly(FALSE);
+  EXPECT_TRUE(old);
+  EXPECT_TRUE(g.SetValueRange(CGXRange(2, 2), "new"));
+  EXPECT_TRUE(g.SetStyleRange(CGXRange(2, 2), CGXStyle().SetTextColor(RGB(255, 0, 0))));
+  g.GetParam()->SetLockReadOnly(old);
+  EXPECT_EQ(g.GetValueRowCol(2, 2), "new");
+  EXPECT_EQ(g.LookupStyleRowCol(2, 2).GetTextColor(), RGB(255, 0, 0));
+}
+
+TEST_F(GridCoreTest, BulkChangeUnderTheLockRedrawsOnce) {
+  g.ResetRedrawCounters();
+  BOOL old = g.LockUpdate(TRUE);
+  EXPECT_FALSE(old);
+  for (ROWCOL r = 1; r <= 5; ++r) {
+    g.SetValueRange(CGXRange(r, 1), "v");
+    g.SetStyleRange(CGXRange(r, 2), CGXStyle().SetInterior(RGB(210, 218, 229)));
+  }
+  g.InsertRows(2, 1);
+  g.SetColWidth(1, 1, 80);
+  EXPECT_TRUE(g.LockUpdate(old));
+  if (!old) g.Redraw();
+  EXPECT_EQ(g.GetRedrawCount(), 1);
+  EXPECT_EQ(g.GetUpdateCount(), 0);
+
+  // Nested: the inner bulk change finds the lock set and does not redraw.
+  g.ResetRedrawCounters();
+  BOOL outer = g.LockUpdate(TRUE);
+  BOOL inner = g.LockUpdate(TRUE);
+  g.SetValueRange(CGXRange(1, 1), "w");
+  g.LockUpdate(inner);
+  if (!inner) g.Redraw();
+  g.LockUpdate(outer);
+  if (!outer) g.Redraw();
+  EXPECT_EQ(g.GetRedrawCount(), 1);
+
+  // Unlocked, each change repaints.
+  g.ResetRedrawCounters();
+  g.SetValueRange(CGXRange(1, 1), "a");
+  g.SetValueRange(CGXRange(1, 2), "b");
+  EXPECT_EQ(g.GetUpdateCount(), 2);
+}
+
+TEST_F(GridCoreTest, InsertAndRemoveRowsMoveValuesStylesAndHeights) {
+  for (ROWCOL r = 1; r <= 5; ++r) g.StoreValueRowCol(r, 1, std::to_string(r).c_str());
+  g.SetStyleRange(CGXRange(4, 1), CGXStyle().SetTextColor(RGB(255, 0, 0)));
+  g.SetStyleRange(CGXRange().SetRows(4), CGXStyle().SetInterior(RGB(1, 2, 3)));
+  g.SetRowHeight(4, 4, 36);
+  g.HideRows(5, 5);
+
+  ASSERT_TRUE(g.InsertRows(2, 2));
+  EXPECT_EQ(g.GetRowCount(), 7u);
+  EXPECT_EQ(g.GetValueRowCol(1, 1), "1");
+  EXPECT_EQ(g.GetValueRowCol(2, 1), "");
+  EXPECT_EQ(g.GetValueRowCol(4, 1), "2");
+  EXPECT_EQ(g.GetValueRowCol(6, 1), "4");
+  EXPECT_EQ(g.LookupStyleRowCol(6, 1).GetTextColor(), RGB(255, 0, 0));
+  EXPECT_EQ(g.LookupStyleRowCol(6, 2).GetInteriorColor(), RGB(1, 2, 3));
+  EXPECT_EQ(g.GetRowHeight(6), 36);
+  EXPECT_TRUE(g.IsRowHidden(7));
+
+  ASSERT_TRUE(g.RemoveRows(1, 3));
+  EXPECT_EQ(g.GetRowCount(), 4u);
+  EXPECT_EQ(g.GetValueRowCol(1, 1), "2");
+  EXPECT_EQ(g.GetValueRowCol(3, 1), "4");
+  EXPECT_EQ(g.LookupStyleRowCol(3, 1).GetTextColor(), RGB(255, 0, 0));
+  EXPECT_EQ(g.GetRowHeight(3), 36);
+  EXPECT_TRUE(g.IsRowHidden(4));
+  // Removing down to the header keeps row 0.
+  g.SetValueRange(CGXRange(0, 1), "Title");
+  EXPECT_TRUE(g.SetRowCount(0));
+  EXPECT_EQ(g.GetValueRowCol(0, 1), "Title");
+  EXPECT_FALSE(g.RemoveRows(1, 1));
+}
+
+TEST_F(GridCoreTest, InsertAndRemoveColumns) {
+  for (ROWCOL c = 1; c <= 4; ++c) g.StoreValueRowCol(1, c, std::to_string(c).c_str());
+  g.SetColWidth(3, 3, 180);
+  g.SetStyleRange(CGXRange().SetCols(3), CGXStyle().SetEnabled(FALSE));
+  ASSERT_TRUE(g.InsertCols(1, 1));
+  EXPECT_EQ(g.GetColCount(), 5u);
+  EXPECT_EQ(g.GetValueRowCol(1, 4), "3");
+  EXPECT_EQ(g.GetColWidth(4), 180);
+  EXPECT_FALSE(g.LookupStyleRowCol(1, 4).GetEnabled());
+  ASSERT_TRUE(g.RemoveCols(1, 2));
+  EXPECT_EQ(g.GetValueRowCol(1, 1), "2");
+  EXPECT_EQ(g.GetValueRowCol(1, 2), "3");
+  EXPECT_EQ(g.GetColWidth(2), 180);
+  EXPECT_FALSE(g.LookupStyleRowCol(1, 2).GetEnabled());
+}
+
+TEST_F(GridCoreTest, HiddenColumnsWidthsFrozenAndCovered) {
+  g.SetColWidth(2, 2, 0);
+  EXPECT_TRUE(g.IsColHidden(2));
+  g.SetColWidth(2, 2, 90);
+  g.HideCols(2, 2);
+  EXPECT_TRUE(g.IsColHidden(2));
+  EXPECT_EQ(g.GetColWidth(2), 0);
+  g.HideCols(2, 2, FALSE);
+  EXPECT_EQ(g.GetColWidth(2), 90);
+
+  g.SetFrozenCols(3, 1);
+  EXPECT_EQ(g.GetFrozenCols(), 3u);
+  EXPECT_EQ(g.GetHeaderCols(), 1u);
+
+  g.SetCoveredCellsRowCol(2, 1, 2, 4);
+  CGXRange r;
+  ASSERT_NE(g.GetCoveredCellsRowCol(2, 3, r), nullptr);
+  EXPECT_EQ(r, CGXRange(2, 1, 2, 4));
+  EXPECT_EQ(g.GetCoveredCellsRowCol(3, 3, r), nullptr);
+  // A covered cell is made current through its first cell.
+  EXPECT_TRUE(g.SetCurrentCell(2, 3));
+  EXPECT_TRUE(g.IsCurrentCell(2, 1));
+  g.SetCoveredCellsRowCol(2, 1, 2, 1);
+  EXPECT_EQ(g.GetCoveredCellsRowCol(2, 3, r), nullptr);
+}
+
+TEST_F(GridCoreTest, HitTestFindsHeadersCellsAndNothing) {
+  g.SetClientSize(1000, 1000);
+  // Column 0..4 at 64 px each, rows 20 px.
+  ROWCOL r = 99, c = 99;
+  EXPECT_EQ(g.HitTest(CPoint(10, 10), &r, &c), GX_HEADERHIT);
+  EXPECT_EQ(r, 0u);
+  EXPECT_EQ(g.HitTest(CPoint(64 * 2 + 5, 20 * 3 + 5), &r, &c), GX_CELLHIT);
+  EXPECT_EQ(r, 3u);
+  EXPECT_EQ(c, 2u);
+  EXPECT_EQ(g.HitTest(CPoint(10, 45), &r, &c), GX_HEADERHIT);
+  EXPECT_EQ(r, 2u);
+  EXPECT_EQ(c, 0u);
+  EXPECT_EQ(g.HitTest(CPoint(64 * 5 + 1, 5)), GX_NOHIT);   // right of the last column
+  EXPECT_EQ(g.HitTest(CPoint(5, 20 * 6 + 1)), GX_NOHIT);   // below the last row
+  // Hidden columns take no room.
+  g.HideCols(1, 1);
+  EXPECT_EQ(g.HitTest(CPoint(64 + 5, 25), &r, &c), GX_CELLHIT);
+  EXPECT_EQ(c, 2u);
+  EXPECT_EQ(g.CalcRectFromRowCol(1, 2), CRect(64, 20, 128, 40));
+}
+
+TEST_F(GridCoreTest, SelectionAndWhollySelectedColumns) {
+  g.SelectRange(CGXRange().SetCols(2, 3));
+  g.SelectRange(CGXRange(1, 1, 2, 1));
+  CRowColArray left, right;
+  ASSERT_TRUE(g.GetSelectedCols(left, right));
+  ASSERT_EQ(left.GetSize(), 1);
+  EXPECT_EQ(left[0], 2u);
+  EXPECT_EQ(right[0], 3u);
+  EXPECT_TRUE(g.GetParam()->GetRangeList()->IsWholeColSelected(3));
+  EXPECT_FALSE(g.GetParam()->GetRangeList()->IsWholeColSelected(1));
+  g.ClearSelection();
+  EXPECT_FALSE(g.GetSelectedCols(left, right));
+  g.SetCurrentCell(1, 4);
+  EXPECT_TRUE(g.GetSelectedCols(left, right, TRUE, TRUE));
+  EXPECT_EQ(left[0], 4u);
+}
+
+TEST_F(GridCoreTest, CopiedBlockPastesAsTheSameTexts) {
+  const char* texts[2][3] = {{"1", "0.25", "text with space"}, {"000001", "", "-3e-05"}};
+  for (ROWCOL r = 0; r < 2; ++r)
+    for (ROWCOL c = 0; c < 3; ++c) g.SetValueRange(CGXRange(r + 1, c + 1), texts[r][c]);
+  g.SelectRange(CGXRange(1, 1, 2, 3));
+  ASSERT_TRUE(g.CanCopy());
+  ASSERT_TRUE(g.Copy());
+  EXPECT_EQ(CGXClipboard::GetText(), "1\t0.25\ttext with space\r\n000001\t\t-3e-05\r\n");
+
+  CGXGridCore other;
+  other.SetRowCount(4);
+  other.SetColCount(4);
+  EXPECT_FALSE(other.CanPaste());  // no current cell
+  other.SetCurrentCell(2, 2);
+  ASSERT_TRUE(other.CanPaste());
+  ASSERT_TRUE(other.Paste());
+  for (ROWCOL r = 0; r < 2; ++r)
+    for (ROWCOL c = 0; c < 3; ++c) EXPECT_EQ(other.GetValueRowCol(r + 2, c + 2), texts[r][c]) << r << "," << c;
+  // The block was clipped at the grid's edge, nothing else changed.
+  EXPECT_EQ(other.GetValueRowCol(1, 2), "");
+  EXPECT_EQ(other.GetValueRowCol(2, 1), "");
+}
+
+class VetoPasteGrid : public CGXGridCore {
+ public:
+  BOOL OnPasteFromClipboard(const CGXRange&) override { return FALSE; }
+};
+
+TEST(GridClipboard, PasteVetoPastesNothing) {
+  VetoPasteGrid g;
+  g.SetRowCount(2);
+  g.SetColCount(2);
+  g.SetCurrentCell(1, 1);
+  CGXClipboard::SetText("a\tb");
+  EXPECT_FALSE(g.Paste());
+  EXPECT_EQ(g.GetValueRowCol(1, 1), "");
+}
+
+// Malformed clipboard texts: whatever they hold, only cells of the target
+// range may change.
+TEST(GridClipboard, MalformedPasteStaysInsideTheTarget) {
+  std::string nul("a\tb\0c\td\r\ne\tf", 13);
+  std::string bigLine(10 * 1024 * 1024, 'z');
+  std::string bigTabs;
+  bigTabs.reserve(10 * 1024 * 1024);
+  while (bigTabs.size() < 10 * 1024 * 1024) bigTabs += "7\t";
+  struct Case { const char* name; std::string text; } cases[] = {
+      {"ragged", "1\t2\t3\t4\t5\t6\n7\n8\t9\t10\t11\t12\n\n13\t14"},
+      {"crlf and lone cr", "1\r\r\n2\t\r3\r\n"},
+      {"empty", ""},
+      {"nul", nul},
+      {"10 MB line", bigLine},
+      {"10 MB of tabs", bigTabs},
+      {"only breaks", "\n\n\n\r\n"},
+  };
+  for (auto& tc : cases) {
+    CGXGridCore g;
+    g.SetRowCount(6);
+    g.SetColCount(6);
+    for (ROWCOL r = 0; r <= 6; ++r)
+      for (ROWCOL c = 0; c <= 6; ++c) g.StoreValueRowCol(r, c, "keep");
+    CGXRange target(2, 2, 3, 4);
+    g.SelectRange(target);
+    g.SetCurrentCell(2, 2);
+    CGXClipboard::SetText(CString(tc.text));
+    g.Paste();
+    for (ROWCOL r = 0; r <= 6; ++r)
+      for (ROWCOL c = 0; c <= 6; ++c)
+        if (!target.IsCellInRange(r, c)) {
+          EXPECT_EQ(g.GetValueRowCol(r, c), "keep") << tc.name << " " << r << "," << c;
+        }
+    if (tc.name == std::string("nul")) {
+      EXPECT_EQ(g.GetValueRowCol(2, 3), "b");   // text ends at the NUL
+      EXPECT_EQ(g.GetValueRowCol(3, 2), "keep");
+    }
+  }
+  CGXClipboard::Empty();
+  CGXGridCore g;
+  g.SetRowCount(1);
+  g.SetColCount(1);
+  g.SetCurrentCell(1, 1);
+  EXPECT_FALSE(g.CanPaste());
+  EXPECT_FALSE(g.Paste());
+}
+
+TEST(GridClipboard, ParseTabTextRows) {
+  std::vector<std::vector<CString>> rows;
+  CGXGridCore::ParseTabText("a\tb\r\nc\n", rows);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].size(), 2u);
+  EXPECT_EQ(rows[1][0], "c");
+  CGXGridCore::ParseTabText("x\t\t", rows);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].size(), 3u);
+}
+
+TEST(GridPrinting, HooksAndSettingsAreRecorded) {
+  CGXGridCore g;
+  g.OnGridPrepareDC(nullptr, nullptr);
+  g.OnGridBeginPrinting(nullptr, nullptr);
+  EXPECT_TRUE(g.IsPrinting());
+  g.OnGridPrint(nullptr, nullptr);
+  g.OnGridEndPrinting(nullptr, nullptr);
+  EXPECT_FALSE(g.IsPrinting());
+  EXPECT_EQ(g.GetPrintLog(), (std::vector<std::string>{"prepare", "begin", "print", "end"}));
+  g.GetParam()->GetProperties()->SetMargins(4, 1, 2, 3);
+  int t, l, b, r;
+  g.GetParam()->GetProperties()->GetMargins(t, l, b, r);
+  EXPECT_EQ(t, 4);
+  EXPECT_EQ(r, 3);
+  g.ChangeStandardStyle(CGXStyle().SetFont(CGXFont().SetSize(9.0)));
+  EXPECT_EQ(g.StandardStyle().GetFont().GetSize(), 9.0);
+  EXPECT_EQ(g.StandardStyle().GetFont().GetFaceName(), "Arial");
+}
+
+TEST(GridCellValue, CopiesAndMovesAcrossInlineAndHeap) {
+  CGXCellValue a, b;
+  a.Assign("short", GX_VT_NUMERIC);
+  b = a;
+  EXPECT_EQ(b.View(), "short");
+  EXPECT_EQ(b.GetValueType(), GX_VT_NUMERIC);
+  std::string big(100, 'q');
+  b.Assign(big, GX_VT_STRING);
+  b.Assign(std::string(50, 'r'), GX_VT_STRING);  // reuses the block
+  EXPECT_EQ(b.View(), std::string(50, 'r'));
+  CGXCellValue c(std::move(b));
+  EXPECT_EQ(c.View(), std::string(50, 'r'));
+  EXPECT_FALSE(b.IsSet());
+  c.Assign("x", GX_VT_STRING);
+  EXPECT_EQ(c.View(), "x");
+  a = c;
+  EXPECT_EQ(a.GetValueType(), GX_VT_STRING);
+}
+
+}  // namespace

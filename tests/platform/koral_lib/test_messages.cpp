@@ -1,0 +1,167 @@
+// The message-text service and the compiled message table.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "CMsgDll.h"
+
+namespace {
+
+// The printf conversions of a text, in order ("%%" is not one).
+std::vector<std::string> Conversions(const std::string& text) {
+  static const std::regex conv(R"(%[-+ #0]*[0-9*]*(\.[0-9*]+)?(hh|h|ll|l|L|z|j|t)?([diouxXeEfFgGaAcspn%]))");
+  std::vector<std::string> out;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), conv); it != std::sregex_iterator(); ++it) {
+    std::string c = (*it)[3].str();
+    if (c != "%") out.push_back(c);
+  }
+  return out;
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = (char)std::tolower((unsigned char)c);
+  return s;
+}
+
+}  // namespace
+
+TEST(CMsgDll, TheCompiledTableIsHealthy) {
+  EXPECT_TRUE(CMsgDll::GetTableProblems().empty()) << CMsgDll::GetTableProblems().front();
+  EXPECT_GT(CMsgDll::GetAllTexts().size(), 1000u);
+  // Tables find columns by title, so every key has a text of its own, also
+  // when case is ignored; only the pairs the module needs equal are.
+  const std::set<std::set<std::string>> allowedEqual = {{"IDS_TB_PREVIEW_Lnld", "IDS_TB_PREVIEW_Line_Load"}};
+  std::map<std::string, std::set<std::string>> byText;
+  for (const auto& [key, text] : CMsgDll::GetAllTexts()) {
+    EXPECT_FALSE(text.empty()) << key;
+    EXPECT_TRUE(key.rfind("IDS_", 0) == 0 || key.rfind("IDB_", 0) == 0) << key;
+    byText[Lower(text)].insert(key);
+  }
+  for (const auto& [text, keys] : byText) {
+    if (keys.size() > 1) {
+      EXPECT_TRUE(allowedEqual.count(keys)) << "shared text \"" << text << "\"";
+    }
+  }
+}
+
+TEST(CMsgDll, FormatTextsCarryExactlyTheConversionsTheirCallersPass) {
+  const std::map<std::string, std::vector<std::string>> formats = {
+      {"IDS_TB_LNLD_Value_range_s", {"s", "s"}},
+      {"IDS_TB_SBLA_Exist_Number", {"d"}},
+      {"IDS_TB_MembExist_Number", {"d"}},
+      {"IDS_TB_POSTDGN_SCWB_RESULT_TABLE_MSG1_ALLOW_RATIO", {"g"}},
+      {"IDS_TB_RIGD_Number_of_slave_point_not_exist_", {"s"}},
+  };
+  for (const auto& [key, conv] : formats) {
+    ASSERT_TRUE(CMsgDll::HasText(key.c_str())) << key;
+    EXPECT_EQ(Conversions(CMsgDll::pfuncLoadStr(key.c_str(), 0)), conv) << key;
+  }
+  // Every other text is shown as it is or passed as an argument: a stray
+  // conversion there would be a fault waiting for a Format call.
+  for (const auto& [key, text] : CMsgDll::GetAllTexts()) {
+    if (!formats.count(key)) {
+      EXPECT_TRUE(Conversions(text).empty()) << key << ": " << text;
+    }
+  }
+}
+
+TEST(CMsgDll, TextsTheModuleComparesOrShowsLiterally) {
+  EXPECT_STREQ(CMsgDll::pfuncLoadStr("IDS_TB_COMMONWND_YESNO", 0), "Yes\nNo\n");
+  EXPECT_STREQ(CMsgDll::pfuncLoadStr("IDS_TB_LNLD_No", 0), "No");
+  EXPECT_STREQ(CMsgDll::pfuncLoadStr("IDS_TB_RESULTVIEW_NG", 0), "NG");
+  EXPECT_STREQ(CMsgDll::pfuncLoadStr("IDS_GRAPH_FONT_TAHOMA", 0), "Tahoma");
+  CString face = CMsgDll::pfuncLoadStr("IDB_TB_PREVIEW_ARIAL", 0);
+  EXPECT_FALSE(face.IsEmpty());
+  EXPECT_LE(face.GetLength(), 31);
+  EXPECT_STREQ(CMsgDll::pfuncLoadStr("IDS_TB_PREVIEW_Lnld", 0), CMsgDll::pfuncLoadStr("IDS_TB_PREVIEW_Line_Load", 0));
+}
+
+TEST(CMsgDll, UnknownKeysComeBackAsThemselvesAndAreCounted) {
+  CMsgDll::ResetUnknownKeys();
+  EXPECT_STREQ(CMsgDll::pfuncLoadStr("IDS_TB_NO_SUCH_KEY", 0), "IDS_TB_NO_SUCH_KEY");
+  CMsgDll::pfuncLoadStr("IDS_TB_NO_SUCH_KEY", 0);
+  CMsgDll::pfuncLoadStr("IDS_TB_ANOTHER_MISSING", 0);
+  CMsgDll::pfuncLoadStr("IDS_TB_Key", 0);
+  EXPECT_STREQ(CMsgDll::pfuncLoadStr(nullptr, 0), "");
+  EXPECT_EQ(CMsgDll::GetUnknownCount(), 3);
+  auto unknown = CMsgDll::GetUnknownKeys();
+  ASSERT_EQ(unknown.size(), 2u);
+  EXPECT_EQ(unknown[0], (std::pair<std::string, int>("IDS_TB_ANOTHER_MISSING", 1)));
+  EXPECT_EQ(unknown[1], (std::pair<std::string, int>("IDS_TB_NO_SUCH_KEY", 2)));
+  CMsgDll::ResetUnknownKeys();
+  EXPECT_EQ(CMsgDll::GetUnknownCount(), 0);
+}
+
+TEST(CMsgDll, PointersStayValidAcrossFurtherCallsAndOverridesApply) {
+  // Callers pass several texts to one Format call.
+  const char* a = CMsgDll::pfuncLoadStr("IDS_TB_CHK_RESULT", 0);
+  const char* b = CMsgDll::pfuncLoadStr("IDS_TB_Key", 0);
+  for (int i = 2; i < CMsgDll::kLoadStrRing; ++i) CMsgDll::pfuncLoadStr("IDS_TB_Member", 0);
+  EXPECT_STREQ(a, "Result");
+  EXPECT_STREQ(b, "Key");
+
+  CMsgDll::SetTextOverride("IDS_TB_NAME_NONE", "");
+  EXPECT_STREQ(CMsgDll::pfuncLoadStr("IDS_TB_NAME_NONE", 0), "");
+  CMsgDll::ClearTextOverrides();
+  EXPECT_STRNE(CMsgDll::pfuncLoadStr("IDS_TB_NAME_NONE", 0), "");
+}
+
+TEST(CMsgDll, RemoveQuoteStripsOnlyEnclosingQuotes) {
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {{"'i -> j'", "i -> j"}, {"' (%)'", " (%)"}, {"'middle'", "middle"}, {"''", ""},
+               {"'", "'"},             {"plain", "plain"},  {"'open", "'open"},     {"it's", "it's"},
+               {nullptr, ""}};
+  for (const Case& c : cases) EXPECT_EQ(CMsgDll::RemoveQuote(c.in), c.out) << (c.in ? c.in : "null");
+}
+
+TEST(CMsgDll, TableSyntax) {
+  const std::string tsv =
+      "# comment\n"
+      "\n"
+      "IDS_A\tone\\ntwo\\t\\\\end\r\n"
+      "IDS_B\t\n"
+      "no tab here\n"
+      "IDS_C\tbad \\q escape\n";
+  std::vector<std::pair<std::string, std::string>> entries;
+  std::vector<std::string> problems;
+  CMsgDll::ParseTable(tsv.data(), tsv.size(), entries, problems);
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0], (std::pair<std::string, std::string>("IDS_A", "one\ntwo\t\\end")));
+  EXPECT_EQ(entries[1].second, "");
+  EXPECT_EQ(problems.size(), 2u);  // the line without a tab, the unknown escape
+}
+
+// Every message key that the module's sources name must have a text, so a
+// table never shows a raw key.
+TEST(CMsgDll, EveryKeyNamedInTheSourcesHasAText) {
+  namespace fs = std::filesystem;
+  const std::regex keyRe("\"(ID[SB]_[A-Za-z0-9_]+)\"");
+  std::set<std::string> missing;
+  int files = 0;
+  for (const char* dir : {"module", "framework", "views", "tables", "dialogs", "host", "platform"}) {
+    fs::path root = fs::path(ZYN_SOURCE_DIR) / dir;
+    if (!fs::exists(root)) continue;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+      std::string ext = e.path().extension().string();
+      if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+      std::ifstream in(e.path());
+      std::stringstream ss;
+      ss << in.rdbuf();
+      std::string src = ss.str();
+      ++files;
+      for (auto it = std::sregex_iterator(src.begin(), src.end(), keyRe); it != std::sregex_iterator(); ++it) {
+        std::string key = (*it)[1].str();
+        if (!CMsgDll::HasText(key.c_str())) missing.insert(key + " (" + e.path().filename().string() + ")");
+      }
+    }
+  }
+  EXPECT_GT(files, 0);
+  for (const auto& m : missing) ADD_FAILURE() << "no text for " << m;
+}

@@ -1,0 +1,61 @@
+// Shared helpers of the database tests: a document loaded from a fixture,
+// with a view and an update receiver that record every hint.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "zyn_db.h"
+
+struct RecordedHint {
+  LPARAM lHint;
+  int nDB;   // -1 without a CDBHint
+};
+
+class RecordingView : public CView {
+ public:
+  void OnUpdate(CView*, LPARAM lHint, CObject* pHint) override {
+    CDBHint* p = DYNAMIC_DOWNCAST(CDBHint, pHint);
+    hints.push_back({lHint, p ? p->m_nDB : -1});
+    if (onUpdate) onUpdate(pHint);
+  }
+  std::vector<RecordedHint> hints;
+  std::function<void(CObject*)> onUpdate;
+};
+
+class RecordingReceiver : public IDBUpdateReceiver {
+ public:
+  void OnDBUpdate(CView*, LPARAM lHint, CObject*) override { hints.push_back(lHint); }
+  std::vector<LPARAM> hints;
+};
+
+inline std::string FixturePath(const char* name) { return std::string(ZYN_FIXTURE_DIR) + "/" + name; }
+
+class DBFixture : public ::testing::Test {
+ protected:
+  void SetUp() override { Load("model_basic.json"); }
+  void TearDown() override {
+    doc.RemoveView(&view);
+    doc.RemoveUpdateReceiver(&receiver);
+  }
+  void Load(const char* name) {
+    CString err;
+    ASSERT_TRUE(doc.LoadModel(FixturePath(name).c_str(), err)) << err.str();
+    doc.AddView(&view);
+    doc.AddUpdateReceiver(&receiver);
+    db = doc.GetMDBCtrl()->GetModelDB();
+    db->ClearTransactionLog();
+  }
+  // The whole model as text, to show that nothing changed.
+  std::string Snapshot() const { return CModelFile::Write(*db, nullptr); }
+  template <class C>
+  C* Table() const { return db->Get<C>(); }
+
+  CDBDoc doc;
+  RecordingView view;
+  RecordingReceiver receiver;
+  CDataBase* db = nullptr;
+};

@@ -1,0 +1,251 @@
+#include <set>
+#include <utility>
+
+#include "DBTestSupport.h"
+
+namespace {
+
+using Entry = std::pair<int, UINT>;
+
+std::vector<Entry> BufferEntries(CViewBuff* buff) {
+  std::vector<Entry> out;
+  for (POSITION pos = buff->GetStartPosition(); pos;) {
+    int code;
+    UINT key;
+    buff->GetNext(pos, code, key);
+    out.emplace_back(code, key);
+  }
+  return out;
+}
+
+class Transactions : public DBFixture {};
+
+TEST_F(Transactions, ModificationFillsMfdThenMfsAndBroadcastsOnce) {
+  CClassPont* pont = Table<CClassPont>();
+  T_PONT_D rec;
+  ASSERT_TRUE(pont->Get(1002, rec));
+  const double oldX = rec.dX;
+  rec.dX = 42.5;
+
+  // The views see the change while the call is still running.
+  int seenCount = -1;
+  double seenX = 0.0;
+  view.onUpdate = [&](CObject* pHint) {
+    CDataBase* hinted = doc.GetMDBCtrl()->GetDB(pHint);
+    ASSERT_EQ(hinted, db);
+    seenCount = hinted->GetViewBuff()->GetCount();
+    T_PONT_D now;
+    pont->Get(1002, now);
+    seenX = now.dX;
+  };
+  ASSERT_TRUE(pont->TR_Modify(1002, 1002, rec));
+
+  EXPECT_EQ(seenCount, 2);
+  EXPECT_EQ(seenX, 42.5);
+  ASSERT_EQ(view.hints.size(), 1u);
+  EXPECT_EQ(view.hints[0].lHint, 3);
+  EXPECT_EQ(view.hints[0].nDB, DB_CDataBase::DB_MODEL);
+  EXPECT_EQ(receiver.hints, std::vector<LPARAM>{3});
+
+  CViewBuff* buff = db->GetViewBuff();
+  ASSERT_FALSE(buff->IsEmpty());
+  POSITION pos = buff->GetStartPosition();
+  int code;
+  UINT key;
+  CDataPont img;
+  buff->GetNext(pos, code, key);
+  EXPECT_EQ(code, CClassPont::UR_PONT_MFD);
+  EXPECT_EQ(key, 1002u);
+  ASSERT_TRUE(buff->GetData(&img));
+  EXPECT_EQ(img.m_Data.dX, 42.5);
+  buff->GetNext(pos, code, key);
+  EXPECT_EQ(code, CClassPont::UR_PONT_MFS);
+  ASSERT_TRUE(buff->GetData(&img));
+  EXPECT_EQ(img.m_nKey, 1002u);
+  EXPECT_EQ(img.m_Data.dX, oldX);
+  EXPECT_EQ(pos, nullptr);
+  // An image of another type is not copied.
+  CDataMemb wrong;
+  EXPECT_FALSE(buff->GetData(&wrong));
+}
+
+TEST_F(Transactions, KeyChangeCarriesNewKeyInMfdAndOldKeyInMfs) {
+  CClassTwop* twop = Table<CClassTwop>();
+  T_TWOP_D rec;
+  ASSERT_TRUE(twop->Get(81, rec));
+  ASSERT_TRUE(twop->TR_Modify(81, 85, rec));
+  EXPECT_FALSE(twop->Exist(81));
+  EXPECT_TRUE(twop->Exist(85));
+  EXPECT_EQ(BufferEntries(db->GetViewBuff()),
+            (std::vector<Entry>{{CClassTwop::UR_TWOP_MFD, 85}, {CClassTwop::UR_TWOP_MFS, 81}}));
+
+  // Two records may trade keys in one call.
+  T_TWOP_D a, b;
+  twop->Get(85, a);
+  twop->Get(82, b);
+  CArray<UINT, UINT> olds, news;
+  CArray<T_TWOP_D> recs;
+  olds.Add(85); olds.Add(82);
+  news.Add(82); news.Add(85);
+  recs.Add(a); recs.Add(b);
+  ASSERT_TRUE(twop->TR_Modify(olds, news, recs));
+  T_TWOP_D now;
+  twop->Get(82, now);
+  EXPECT_EQ(now.strName.str(), a.strName.str());
+  EXPECT_EQ(db->GetViewBuff()->GetCount(), 4);
+}
+
+// Every refusal leaves the model, the buffer of the last transaction and
+// the views untouched.
+TEST_F(Transactions, RefusedTransactionChangesFillsAndBroadcastsNothing) {
+  CClassPont* pont = Table<CClassPont>();
+  CClassMemb* memb = Table<CClassMemb>();
+  CClassTwop* twop = Table<CClassTwop>();
+  T_PONT_D p;
+  pont->Get(1001, p);
+  ASSERT_TRUE(pont->TR_Modify(1001, p));   // fills the buffer with a known content
+  const std::vector<Entry> bufferBefore = BufferEntries(db->GetViewBuff());
+  const std::string modelBefore = Snapshot();
+  view.hints.clear();
+  receiver.hints.clear();
+
+  T_MEMB_D m;
+  memb->Get(2003, m);
+  T_TWOP_D t;
+  twop->Get(81, t);
+  struct Case {
+    const char* what;
+    std::function<BOOL()> call;
+  };
+  const std::vector<Case> cases = {
+      {"injected failure", [&] { db->FailNextTransaction(); return pont->TR_Modify(1001, p); }},
+      {"modify a missing key", [&] { return pont->TR_Modify(999999, p); }},
+      {"add an existing key", [&] { return twop->TR_Add(81, t); }},
+      {"add key 0", [&] { return twop->TR_Add(0u, t); }},
+      {"new key collides", [&] { return twop->TR_Modify(81, 82, t); }},
+      {"duplicate key in an array", [&] {
+         CArray<UINT, UINT> k; CArray<T_TWOP_D> r;
+         k.Add(88); k.Add(88); r.Add(t); r.Add(t);
+         return twop->TR_Add(k, r); }},
+      {"one missing key among good ones", [&] {
+         CArray<UINT, UINT> k; k.Add(81); k.Add(999); return twop->TR_Del(k); }},
+      {"delete a node a member uses", [&] { return pont->TR_Del(1001); }},
+      {"member naming a missing node", [&] {
+         T_MEMB_D bad = m; bad.aNodeK.SetAt(0, 777777); return memb->TR_Modify(2003, bad, 1); }},
+      {"stiffness factors of a missing member", [&] {
+         return Table<CClassFrsf>()->TR_Add(999999, T_FRSF_D()); }},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(c.call()) << c.what;
+    EXPECT_EQ(Snapshot(), modelBefore) << c.what;
+    EXPECT_EQ(BufferEntries(db->GetViewBuff()), bufferBefore) << c.what;
+    EXPECT_TRUE(view.hints.empty()) << c.what;
+    EXPECT_TRUE(receiver.hints.empty()) << c.what;
+    ASSERT_FALSE(db->GetTransactionLog().empty());
+    EXPECT_FALSE(db->GetTransactionLog().back().bResult) << c.what;
+  }
+  // The injected failure was used up: the same call now succeeds.
+  EXPECT_TRUE(pont->TR_Modify(1001, p));
+}
+
+TEST_F(Transactions, GetOfMissingKeyReturnsZeroWithInitialisedRecord) {
+  T_MEMB_D m;
+  ASSERT_TRUE(Table<CClassMemb>()->Get(2005, m));   // a full record first
+  EXPECT_FALSE(Table<CClassMemb>()->Get(424242, m));
+  EXPECT_EQ(m.nType, 0);
+  EXPECT_EQ(m.nNo, 0u);
+  EXPECT_EQ(m.aNodeK.GetSize(), 0);
+  EXPECT_EQ(m.nLoadingType, 1);
+  T_FRSF_D f;
+  f.dA = 7.0;
+  EXPECT_FALSE(Table<CClassFrsf>()->Get(2001, f));
+  EXPECT_EQ(f.dA, 1.0);
+}
+
+TEST_F(Transactions, MemberDeletionCascadesInOneBuffer) {
+  CClassMemb* memb = Table<CClassMemb>();
+  // 2001 is the only user of member type 91; 2003 shares 92 with 2004 and
+  // has stiffness factors; wall 2007 has five openings (record 3003).
+  CArray<UINT, UINT> keys;
+  keys.Add(2001); keys.Add(2003); keys.Add(2007);
+  ASSERT_TRUE(memb->TR_Del(keys));
+
+  const std::vector<Entry> entries = BufferEntries(db->GetViewBuff());
+  const std::vector<Entry> expected = {
+      {CClassMemb::UR_MEMB_DEL, 2001}, {CClassMemb::UR_MEMB_DEL, 2003},
+      {CClassMemb::UR_MEMB_DEL, 2007}, {CClassMbtp::UR_MBTP_DEL, 91},
+      {CClassFrsf::UR_FRSF_DEL, 2003}, {CClassAwop::UR_AWOP_DEL, 3003}};
+  EXPECT_EQ(std::multiset<Entry>(entries.begin(), entries.end()),
+            std::multiset<Entry>(expected.begin(), expected.end()));
+  EXPECT_EQ(std::vector<Entry>(entries.begin(), entries.begin() + 3),
+            std::vector<Entry>(expected.begin(), expected.begin() + 3));
+  EXPECT_EQ(view.hints.size(), 1u);
+  EXPECT_TRUE(Table<CClassMbtp>()->Exist(92));
+  EXPECT_FALSE(Table<CClassAwop>()->Exist(3003));
+
+  // The DEL image carries the member's number.
+  CViewBuff* buff = db->GetViewBuff();
+  POSITION pos = buff->GetStartPosition();
+  int code; UINT key;
+  buff->GetNext(pos, code, key);
+  CDataMemb img;
+  ASSERT_TRUE(buff->GetData(img));
+  EXPECT_EQ(img.m_Data.nNo, 101u);
+
+  // The last user of 92 takes it along.
+  ASSERT_TRUE(memb->TR_Del(2004));
+  EXPECT_FALSE(Table<CClassMbtp>()->Exist(92));
+  EXPECT_EQ(db->GetViewBuff()->GetCount(), 2);
+}
+
+TEST_F(Transactions, KeylessAddAssignsGetNewKeyAndLogsFlags) {
+  CClassAwop* awop = Table<CClassAwop>();
+  const UINT next = awop->GetNewKey();
+  EXPECT_EQ(next, 3004u);
+  T_AWOP_D rec;
+  rec.nMembK = 2006;
+  ASSERT_TRUE(awop->TR_Add(rec));
+  EXPECT_TRUE(awop->Exist(next));
+  EXPECT_EQ(awop->GetNewKey(), next + 1);
+
+  CClassMemb* memb = Table<CClassMemb>();
+  T_MEMB_D m;
+  memb->Get(2003, m);
+  m.nNo = memb->GetNewNo();
+  m.nMbtpK = 0;
+  ASSERT_TRUE(memb->TR_Add(memb->GetNewKey(), m, 1, -1));
+  const DBTrCall& call = db->GetTransactionLog().back();
+  EXPECT_EQ(call.strCall, "TR_Add");
+  EXPECT_EQ(call.flags, (std::vector<double>{1, -1}));
+  EXPECT_EQ(memb->GetMembKeyByNo(m.nNo), call.keys[0]);
+}
+
+TEST_F(Transactions, IterationAndKeyListsRunInAscendingKeyOrder) {
+  CClassStor* stor = Table<CClassStor>();
+  CArray<UINT, UINT> keys;
+  EXPECT_EQ(stor->GetKeyList(keys), 9);
+  std::vector<UINT> iterated;
+  POSITION pos = stor->DB_GetStart();
+  UINT key;
+  T_STOR_D rec;
+  while (pos) {
+    stor->GetNextData(pos, key, rec);
+    iterated.push_back(key);
+  }
+  EXPECT_EQ(iterated, keys.vec());
+  EXPECT_TRUE(std::is_sorted(iterated.begin(), iterated.end()));
+}
+
+TEST_F(Transactions, ConnectedLocalObjectSharesTheDatabaseTable) {
+  CClassMdul local;
+  EXPECT_EQ(local.GetCount(), 0);
+  ASSERT_TRUE(local.ConnectToDB(db));
+  EXPECT_EQ(local.GetCount(), 2);
+  T_MDUL_D m;
+  m.strName = "Annex";
+  ASSERT_TRUE(local.TR_Add(13, m));
+  EXPECT_TRUE(Table<CClassMdul>()->Exist(13));
+  EXPECT_EQ(view.hints.size(), 1u);
+}
+
+}  // namespace
