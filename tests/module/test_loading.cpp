@@ -1,0 +1,150 @@
+// Loading the module: registrations, the extension-module record, failure.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "CLoadingStatus.h"
+#include "CTBGrid.h"
+#include "CTBTableRegistration.h"
+#include "TBRegisteredNames.h"
+#include "ZYN_tbdll.h"
+
+namespace {
+
+void TwoColumns(CArray<STBPrefItem>* p) {
+  p->Add(STBPrefItem(1, 2, 0, 10));
+  p->Add(STBPrefItem(3, 2, 0, 120));
+}
+
+int CountLoadingStatus() {
+  auto names = CLoadingStatus::GetLoadedModules();
+  return (int)std::count(names.begin(), names.end(), std::string("zyn_tb"));
+}
+
+TEST(ModuleLoading, RegistersEachNameOnceAndJoinsTheChain) {
+  ZYN_tbUnloadModule();
+  int nLibs = AfxExtension::LibraryCount();
+  // A name of its own per run, as the framework keeps what it was given.
+  static int s_nRun = 0;
+  const std::string name = "ZynLoadTestA" + std::to_string(++s_nRun);
+  CTBTableRegistration a(name.c_str(), TwoColumns, {"0", "", "0.0"});
+  CTBTableRegistration b("ZynLoadTestB", TwoColumns);
+  EXPECT_TRUE(a.GetTableName().IsEmpty());
+  EXPECT_EQ(CTBGrid::GetPrefInfo(name.c_str()), nullptr);
+
+  ASSERT_TRUE(ZYN_tbLoadModule());
+  EXPECT_TRUE(ZYN_tbIsModuleLoaded());
+  EXPECT_EQ(AfxExtension::LibraryCount(), nLibs + 1);
+  EXPECT_EQ(a.GetTableName(), name.c_str());
+  CArray<STBPrefItem>* pItems = CTBGrid::GetPrefInfo(name.c_str());
+  ASSERT_NE(pItems, nullptr);
+  EXPECT_EQ(pItems->GetSize(), 2);
+  EXPECT_EQ(CountLoadingStatus(), 1);
+
+  // Loading again, and a late registration, change nothing that was done.
+  std::vector<int> calls;
+  for (const CTBTableRegistration* p : CTBTableRegistration::GetAll()) calls.push_back(p->GetRegisterCallCount());
+  EXPECT_EQ(a.GetRegisterCallCount(), 1);
+  ASSERT_TRUE(ZYN_tbLoadModule());
+  CTBTableRegistration late("ZynLoadTestLate", TwoColumns);
+  EXPECT_EQ(late.GetTableName(), "ZynLoadTestLate");
+  EXPECT_EQ(AfxExtension::LibraryCount(), nLibs + 1);
+  EXPECT_EQ(late.GetRegisterCallCount(), 1);
+  for (size_t i = 0; i < calls.size(); ++i) {
+    const CTBTableRegistration* p = CTBTableRegistration::GetAll()[i];
+    EXPECT_TRUE(p->IsRegistered()) << p->GetRequestedName();
+    EXPECT_EQ(p->GetRegisterCallCount(), calls[i]) << p->GetRequestedName();
+  }
+  EXPECT_EQ(CountLoadingStatus(), 1);
+
+  // Unloading terminates the record and releases the names.
+  ZYN_tbUnloadModule();
+  EXPECT_FALSE(ZYN_tbIsModuleLoaded());
+  EXPECT_EQ(AfxExtension::LibraryCount(), nLibs);
+  EXPECT_TRUE(a.GetTableName().IsEmpty());
+  ASSERT_TRUE(ZYN_tbLoadModule());
+  EXPECT_EQ(a.GetTableName(), name.c_str());
+}
+
+TEST(ModuleLoading, AFailedStartUpFailsTheLoadAndReleasesTheNames) {
+  ZYN_tbUnloadModule();
+  int nLibs = AfxExtension::LibraryCount();
+  CTBTableRegistration a("ZynLoadTestFail", TwoColumns);
+  AfxExtension::FailNextInit();
+  EXPECT_FALSE(ZYN_tbLoadModule());
+  EXPECT_FALSE(ZYN_tbIsModuleLoaded());
+  EXPECT_EQ(AfxExtension::LibraryCount(), nLibs);
+  EXPECT_TRUE(a.GetTableName().IsEmpty());
+  EXPECT_FALSE(CTBTableRegistration::IsListRegistered());
+  // The next load works.
+  ASSERT_TRUE(ZYN_tbLoadModule());
+  EXPECT_EQ(a.GetTableName(), "ZynLoadTestFail");
+  EXPECT_EQ(AfxExtension::LibraryCount(), nLibs + 1);
+}
+
+TEST(ModuleLoading, InitFunctionCanBeCalledAnyNumberOfTimes) {
+  ASSERT_TRUE(ZYN_tbLoadModule());
+  int nLibs = AfxExtension::LibraryCount();
+  int nStatus = CountLoadingStatus();
+  size_t nRegs = CTBTableRegistration::GetAll().size();
+  for (int i = 0; i < 5; ++i) _Init_ZYN_tbdll();
+  EXPECT_TRUE(ZYN_tbIsModuleLoaded());
+  EXPECT_EQ(AfxExtension::LibraryCount(), nLibs);
+  EXPECT_EQ(CountLoadingStatus(), nStatus);
+  EXPECT_EQ(CTBTableRegistration::GetAll().size(), nRegs);
+  // Also before any load.
+  ZYN_tbUnloadModule();
+  _Init_ZYN_tbdll();
+  EXPECT_FALSE(ZYN_tbIsModuleLoaded());
+  ASSERT_TRUE(ZYN_tbLoadModule());
+}
+
+TEST(ModuleLoading, EntryPointAnswersOtherReasonsWithTrue) {
+  EXPECT_TRUE(ZYN_tbDllMain(ZYN_tbGetInstance(), DLL_THREAD_ATTACH, nullptr));
+  EXPECT_TRUE(ZYN_tbDllMain(ZYN_tbGetInstance(), DLL_THREAD_DETACH, nullptr));
+}
+
+TEST(TableRegistration, DefaultTextsServeTheColumnsAfterTheKey) {
+  CTBTableRegistration r("ZynDefaultTexts", TwoColumns, {"0", "", "0.00", "No"});
+  EXPECT_EQ(r.GetDefaultColTextCount(), 4);
+  EXPECT_EQ(r.GetDefaultColText(0), "0");
+  EXPECT_EQ(r.GetDefaultColText(2), "0.00");
+  EXPECT_EQ(r.GetDefaultColText(3), "No");
+  EXPECT_EQ(r.GetDefaultColText(4), "");
+  EXPECT_EQ(r.GetDefaultColText(-1), "");
+  EXPECT_EQ(r.GetDefaultColTexts()->GetSize(), 4);
+}
+
+TEST(RegisteredNames, ListHoldsEveryNameExactlyOnce) {
+  EXPECT_EQ(TBRegisteredNames::ModelTables().size(), 99u);
+  EXPECT_EQ(TBRegisteredNames::ResultTables().size(), 140u);
+  auto all = TBRegisteredNames::All();
+  std::set<std::string> unique(all.begin(), all.end());
+  EXPECT_EQ(unique.size(), 239u);
+  // Names kept as the host stores them.
+  for (const char* n : {"CTBBeamld", "CTBLnld", "CTBWallld", "CTBPostDgnSCWBResult", "phge_f", "iehew_stl",
+                        "TBThnl", "TBPostPOBraceummary", "TBPostNLTHBraceummary", "TBPostDispTH",
+                        "TBPostDispNLTH", "TBPostTIC2", "TBPostSIT2"})
+    EXPECT_TRUE(TBRegisteredNames::IsKnown(n)) << n;
+  for (const char* n : {"TBChk", "TBBeamld", "TBPostThisDisp", "TBPostPOBraceSummary", ""})
+    EXPECT_FALSE(TBRegisteredNames::IsKnown(n)) << n;
+}
+
+TEST(RegisteredNames, CheckerFindsUnknownAndDoubleRegistrations) {
+  EXPECT_EQ(TBRegisteredNames::CheckRegistrations(), std::vector<std::string>{});
+  size_t nMissing = TBRegisteredNames::Unregistered().size();
+  {
+    CTBTableRegistration unknown("TBNoSuchTable", TwoColumns);
+    CTBTableRegistration first("TBThnl", TwoColumns);
+    CTBTableRegistration second("TBThnl", TwoColumns);
+    auto problems = TBRegisteredNames::CheckRegistrations();
+    EXPECT_GE(problems.size(), 2u);
+    EXPECT_NE(std::find(problems.begin(), problems.end(), "unknown table name \"TBNoSuchTable\""), problems.end());
+    EXPECT_NE(std::find(problems.begin(), problems.end(), "table name \"TBThnl\" registered twice"), problems.end());
+  }
+  EXPECT_EQ(TBRegisteredNames::Unregistered().size(), nMissing);
+}
+
+}  // namespace
