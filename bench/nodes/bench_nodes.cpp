@@ -1,0 +1,186 @@
+// The node table on generated models: opening (MakeItemEx of every record)
+// against the floor of formatting the same cells into a plain buffer with
+// std::to_chars, buffered modifications on an open 10^6-node table, and a
+// paste of 10,000 rows.
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CDBDoc.h"
+#include "CScriptedUIDriver.h"
+#include "CTBPont.h"
+#include "zyn_db.h"
+
+namespace {
+
+constexpr int kNodesPerStory = 10000;
+
+// A model of n nodes: one module, stories of 10,000 nodes on a grid.
+struct Model {
+  std::unique_ptr<CDBDoc> doc;
+  int n = 0;
+  CDataBase* DB() { return doc->GetMDBCtrl()->GetModelDB(); }
+  CClassPont* Pont() { return DB()->Get<CClassPont>(); }
+};
+
+Model& GetModel(int n) {
+  static std::unique_ptr<Model> model;
+  if (model && model->n == n) return *model;
+  model.reset();
+  model = std::make_unique<Model>();
+  model->n = n;
+  model->doc = std::make_unique<CDBDoc>();
+  CDataBase* db = model->DB();
+  T_MDUL_D md;
+  md.strName = "Tower";
+  db->Get<CClassMdul>()->LoadRecord(1, md);
+  int nStories = (n + kNodesPerStory - 1) / kNodesPerStory;
+  for (int s = 0; s < nStories; ++s) {
+    T_STOR_D st;
+    st.strName.Format("%dF", s + 1);
+    st.nMdulK = 1;
+    st.dLevel = 3.3 * s;
+    st.dHeight = 3.3;
+    db->Get<CClassStor>()->LoadRecord((UINT)(s + 1), st);
+  }
+  CClassPont* pont = db->Get<CClassPont>();
+  for (int i = 0; i < n; ++i) {
+    T_PONT_D p;
+    int s = i / kNodesPerStory, j = i % kNodesPerStory;
+    p.dX = 0.75 * (j % 100) + 0.125;
+    p.dY = 0.6 * (j / 100) + 1.0 / 3.0;
+    p.dZ = (j % 7 == 0) ? -0.35 : 0.0;
+    p.nStorK = (UINT)(s + 1);
+    p.nNo = (UINT)(i + 1);
+    p.nPlanNo = s + 1;
+    pont->LoadRecord((UINT)(i + 1), p);
+  }
+  return *model;
+}
+
+std::unique_ptr<CTBPont> OpenTable() {
+  auto t = std::make_unique<CTBPont>();
+  t->InitTable();
+  t->MakeItemEx(nullptr, -2, 0);
+  t->OnAfterOpen();
+  return t;
+}
+
+void BM_OpenNodeTable(benchmark::State& state) {
+  Model& m = GetModel((int)state.range(0));
+  auto t = std::make_unique<CTBPont>();
+  t->InitTable();
+  for (auto _ : state) {
+    t->MakeItemEx(nullptr, -2, 0);
+    benchmark::DoNotOptimize(t->GetRowCount());
+  }
+  state.SetItemsProcessed(state.iterations() * m.n);
+}
+
+// The floor: the same nine cells per node formatted with std::to_chars
+// (integers, "%.15g" reals, the story name copied) into one plain buffer.
+void BM_FormatFloor(benchmark::State& state) {
+  Model& m = GetModel((int)state.range(0));
+  const CClassStor* stor = m.DB()->Get<CClassStor>();
+  std::string buf;
+  for (auto _ : state) {
+    buf.clear();
+    char tmp[32];
+    auto put = [&](const char* b, const char* e) {
+      buf.append(b, e);
+      buf.push_back('\t');
+    };
+    for (const auto& kv : m.Pont()->GetRecords()) {
+      const T_PONT_D& p = kv.second;
+      const T_STOR_D* s = stor->Find(p.nStorK);
+      double level = s->dLevel + s->dHeight;
+      put(tmp, std::to_chars(tmp, tmp + 32, (int)kv.first).ptr);
+      put(tmp, std::to_chars(tmp, tmp + 32, (int)p.nNo).ptr);
+      buf.append(s->strName.str());
+      buf.push_back('\t');
+      put(tmp, std::to_chars(tmp, tmp + 32, level, std::chars_format::general, 15).ptr);
+      put(tmp, std::to_chars(tmp, tmp + 32, p.dX, std::chars_format::general, 15).ptr);
+      put(tmp, std::to_chars(tmp, tmp + 32, p.dY, std::chars_format::general, 15).ptr);
+      put(tmp, std::to_chars(tmp, tmp + 32, p.dZ + level, std::chars_format::general, 15).ptr);
+      buf.push_back('\t');
+      put(tmp, std::to_chars(tmp, tmp + 32, p.nPlanNo).ptr);
+    }
+    benchmark::DoNotOptimize(buf.data());
+  }
+  state.SetItemsProcessed(state.iterations() * m.n);
+}
+
+// Buffers that move nCount nodes' X to a and back, as the database fills
+// them (new image MFD, then old image MFS).
+void FillBuffer(CViewBuff& b, Model& m, int nCount, double dFrom, double dTo) {
+  b.RemoveAll();
+  for (int i = 0; i < nCount; ++i) {
+    UINT key = (UINT)(1 + (long)i * 997 % m.n);
+    T_PONT_D oldRec;
+    m.Pont()->Get(key, oldRec);
+    T_PONT_D newRec = oldRec;
+    oldRec.dX = dFrom;
+    newRec.dX = dTo;
+    b.Add(CClassPont::UR_PONT_MFD, key, newRec);
+    b.Add(CClassPont::UR_PONT_MFS, key, oldRec);
+  }
+}
+
+void BM_UpdateBuffer(benchmark::State& state) {
+  Model& m = GetModel(1000000);
+  static std::unique_ptr<CTBPont> t;
+  if (!t) t = OpenTable();
+  const int nCount = (int)state.range(0);
+  CViewBuff there, back;
+  CViewBuff* pBuff = m.DB()->GetViewBuff();
+  CDBHint hint(DB_CDataBase::DB_MODEL);
+  // Each iteration applies one buffer; the next one undoes it.
+  FillBuffer(there, m, nCount, 0.0, 1.5);
+  FillBuffer(back, m, nCount, 1.5, 0.0);
+  bool bThere = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    *pBuff = bThere ? there : back;
+    state.ResumeTiming();
+    t->UpdateBuffer(&hint);
+    bThere = !bThere;
+  }
+  state.SetItemsProcessed(state.iterations() * nCount);
+  if (state.range(1)) t.reset();
+}
+
+void BM_Paste10000Rows(benchmark::State& state) {
+  Model& m = GetModel((int)state.range(0));
+  CScriptedUIDriver driver;
+  CUIDriverScope scope(&driver);
+  auto t = OpenTable();
+  const ROWCOL nCols = t->GetColCount();
+  ROWCOL xCol = 0;
+  t->GetColumnNoFor(CTBPont::ID_X, xCol);
+  std::vector<std::vector<CString>> rows;
+  CGXGridCore::ParseTabText(t->GetCopyTextRange(CGXRange(1, 1, 10000, nCols)), rows);
+  int flip = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    CString text;
+    for (auto& row : rows) {
+      row[xCol - 1].Format("%.15g", 0.5 * (++flip % 3));
+      for (size_t i = 0; i < row.size(); ++i) text += (i ? "\t" : "") + row[i];
+      text += "\r\n";
+    }
+    state.ResumeTiming();
+    if (!t->PasteRecordsText(text, 1, 1)) state.SkipWithError("paste refused");
+  }
+  state.SetItemsProcessed(state.iterations() * 10000);
+  benchmark::DoNotOptimize(m.n);
+}
+
+}  // namespace
+
+BENCHMARK(BM_FormatFloor)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenNodeTable)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdateBuffer)->Args({1, 0})->Args({1000, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Paste10000Rows)->Arg(100000)->Unit(benchmark::kMillisecond);

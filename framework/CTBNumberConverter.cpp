@@ -1,0 +1,73 @@
+#include "CTBNumberConverter.h"
+
+#include <cstdlib>
+
+#include "CClassMemb.h"
+#include "CClassPont.h"
+#include "CViewBuff.h"
+
+namespace {
+
+template <class Rec>
+CTBNumberConverter::NumberMap Renumbering(const CViewBuff* pBuff, int nMfdCode, int nMfsCode) {
+  CTBNumberConverter::NumberMap map;
+  if (!pBuff) return map;
+  const Rec* pHeld = nullptr;
+  for (int i = 0; i < pBuff->GetCount(); ++i) {
+    const CViewBuff::Entry& e = pBuff->GetAt(i);
+    if (e.nCode == nMfdCode) {
+      pHeld = std::any_cast<Rec>(&e.image);
+    } else if (e.nCode == nMfsCode) {
+      const Rec* pOld = std::any_cast<Rec>(&e.image);
+      if (pHeld && pOld && pOld->nNo != pHeld->nNo) map[(long)pOld->nNo] = (long)pHeld->nNo;
+      pHeld = nullptr;
+    }
+  }
+  return map;
+}
+
+}  // namespace
+
+CTBNumberConverter::NumberMap CTBNumberConverter::NodeRenumbering(const CViewBuff* pBuff) {
+  return Renumbering<T_PONT_D>(pBuff, CClassPont::UR_PONT_MFD, CClassPont::UR_PONT_MFS);
+}
+
+CTBNumberConverter::NumberMap CTBNumberConverter::MemberRenumbering(const CViewBuff* pBuff) {
+  return Renumbering<T_MEMB_D>(pBuff, CClassMemb::UR_MEMB_MFD, CClassMemb::UR_MEMB_MFS);
+}
+
+BOOL CTBNumberConverter::Apply(CTBBrowserWndEx& table, const NumberMap& map, const std::vector<int>& colIDs) {
+  if (map.empty()) return FALSE;
+  ROWCOL curRow = 0, curCol = 0;
+  table.GetCurrentCell(curRow, curCol);
+  const ROWCOL editRow = table.IsRowInEditMode() ? table.GetEditRow() : 0;
+  std::vector<ROWCOL> cols;
+  for (int id : colIDs) {
+    ROWCOL c = 0;
+    if (id >= 0 && table.GetColumnNoFor(id, c) && c >= 1 && c <= table.GetColCount()) cols.push_back(c);
+  }
+  const ROWCOL nRows = table.GetRecordRowCount();
+  CString text;
+  for (ROWCOL r = 1; r <= nRows; ++r) {
+    for (ROWCOL c : cols) {
+      const BOOL bEdited = r == editRow;
+      CString old = bEdited ? table.GetValueRowColBeforeEdit(r, c) : table.GetValueRowCol(r, c);
+      if (old.IsEmpty()) continue;
+      auto it = map.find(std::atol(old));
+      if (it == map.end()) continue;
+      text.Format("%ld", it->second);
+      if (bEdited) {
+        table.SetValueRowColBeforeEdit(r, c, text);
+        if (!(r == curRow && c == curCol)) table.StoreValueRowCol(r, c, text, GX_VT_NUMERIC);
+      } else {
+        table.StoreValueRowCol(r, c, text, GX_VT_NUMERIC);
+      }
+    }
+  }
+  if (!editRow) {
+    CTBSortInfoArray sortInfo;
+    sortInfo.Copy(table.GetSortInfo());
+    table.SortTable(sortInfo);
+  }
+  return TRUE;
+}
