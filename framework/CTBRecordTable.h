@@ -636,7 +636,9 @@ class CTBRecordTable : public CTBCommonWnd {
   }
 
   // Whether a record with these sort texts would be inserted at nRow once
-  // the row there is removed.
+  // the row there is removed. Derived tables that keep rows in sorted place
+  // themselves use it too.
+ protected:
   BOOL FitsAt(ROWCOL nRow, const CStringArray& texts) {
     if (IsRowInEdit() && (GetEditRow() == nRow || m_bEditIsInserted)) return FALSE;
     CTBSortInfoArray crit;
@@ -652,6 +654,8 @@ class CTBRecordTable : public CTBCommonWnd {
     }
     return TRUE;
   }
+
+ private:
 
   // The sort texts of the rows of a load, compared as the framework
   // compares sort texts (numeric criteria: numbers first, by value; texts

@@ -1,5 +1,7 @@
 #include "HostOptions.h"
 
+#include "HostTables.h"
+
 #include <ostream>
 
 namespace ZynHost {
@@ -157,9 +159,9 @@ int RunHost(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       out << HostUsage();
       return 0;
     case HostCommand::List:
+      return ListTableKinds(out, err);
     case HostCommand::Show:
-      err << kProgram << ": the model tables are not built yet\n";
-      return 1;
+      return ShowModelTable(r.options, out, err);
     case HostCommand::MakeSample:
       err << kProgram << ": make-sample is not built yet\n";
       return 1;

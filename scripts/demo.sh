@@ -11,7 +11,8 @@ cmake --build "$BUILD_DIR" -j "$(nproc)" --target zyn-tb
 
 HOST="$BUILD_DIR/host/zyn-tb"
 if [ -f samples/tower.json ] && "$HOST" --list >/dev/null 2>&1; then
-  "$HOST" --model samples/tower.json --table 0 "$@"
+  # Kind 0 is the empty view; show the nodes unless TABLE names a kind.
+  "$HOST" --model samples/tower.json --table "${TABLE:-1}" "$@"
 else
   "$HOST" --help
 fi

@@ -1,23 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 #include "HostOptions.h"
+#include "HostTestSupport.h"
 
 using namespace ZynHost;
 
 namespace {
-
-struct HostRun {
-  int code;
-  std::string out, err;
-};
-
-HostRun Exec(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  int code = RunHost(args, out, err);
-  return {code, out.str(), err.str()};
-}
 
 TEST(HostOptions, ShowCommandWithEveryOutput) {
   ParseResult r = ParseHostOptions({"--model", "m.json", "--table=17", "--csv", "--pdf", "o.pdf", "--xlsx=o.xlsx"});
@@ -73,13 +62,10 @@ TEST(HostOptions, HelpGoesToStdoutAndUnbuiltWorkFailsOnStderr) {
   EXPECT_TRUE(help.err.empty());
   EXPECT_EQ(Exec({"--model", "m", "--help"}).code, 0);  // help wins
 
-  for (const auto& args : {std::vector<std::string>{"--list"}, std::vector<std::string>{"--model", "m", "--table", "1"},
-                           std::vector<std::string>{"make-sample"}}) {
-    HostRun r = Exec(args);
-    EXPECT_EQ(r.code, 1);
-    EXPECT_TRUE(r.out.empty());
-    EXPECT_NE(r.err.find("not built yet"), std::string::npos);
-  }
+  HostRun r = Exec({"make-sample"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_NE(r.err.find("not built yet"), std::string::npos);
 }
 
 }  // namespace

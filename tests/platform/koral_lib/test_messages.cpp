@@ -56,6 +56,8 @@ TEST(CMsgDll, FormatTextsCarryExactlyTheConversionsTheirCallersPass) {
       {"IDS_TB_MembExist_Number", {"d"}},
       {"IDS_TB_POSTDGN_SCWB_RESULT_TABLE_MSG1_ALLOW_RATIO", {"g"}},
       {"IDS_TB_RIGD_Number_of_slave_point_not_exist_", {"s"}},
+      {"IDS_TB_AWOP_NEGATIVE_COUNT", {"d"}},
+      {"IDS_TB_FRSF_UNKNOWN_MEMB", {"d"}},
   };
   for (const auto& [key, conv] : formats) {
     ASSERT_TRUE(CMsgDll::HasText(key.c_str())) << key;

@@ -1,0 +1,3 @@
+#include "CTBDisplayOptBase.h"
+
+IMPLEMENT_DYNAMIC(CTBDisplayOptBase, CChildDialog)

@@ -1,0 +1,195 @@
+#include "HostTables.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "CDBDoc.h"
+#include "CFrameWnd.h"
+#include "CGXGridWnd.h"
+#include "CMDBCtrl.h"
+#include "CModelFile.h"
+#include "CMyGXTabWnd.h"
+#include "CTBPreView.h"
+#include "CTBPrintPreview.h"
+#include "DB_CDataBase.h"
+#include "ZYN_tbdll.h"
+
+namespace ZynHost {
+
+namespace {
+
+const char* const kProgram = "zyn-tb";
+
+// Characters shown, counting each UTF-8 sequence once.
+size_t DisplayWidth(const std::string& s) {
+  size_t n = 0;
+  for (unsigned char c : s)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+struct Sheet {
+  std::string label;  // empty for a single table
+  TBPrintTable table;
+};
+
+void PrintCsv(const Sheet& sheet, std::ostream& out) {
+  const auto& cols = sheet.table.columns;
+  for (size_t c = 0; c < cols.size(); ++c) out << (c ? "," : "") << CsvField(cols[c].strTitle.str());
+  out << "\r\n";
+  for (const auto& row : sheet.table.rows) {
+    for (size_t c = 0; c < row.size(); ++c) out << (c ? "," : "") << CsvField(row[c].str());
+    out << "\r\n";
+  }
+}
+
+void PrintText(const Sheet& sheet, std::ostream& out) {
+  const auto& cols = sheet.table.columns;
+  if (cols.empty()) {
+    out << "(no columns)\n";
+    return;
+  }
+  std::vector<size_t> widths(cols.size());
+  for (size_t c = 0; c < cols.size(); ++c) widths[c] = DisplayWidth(cols[c].strTitle.str());
+  for (const auto& row : sheet.table.rows)
+    for (size_t c = 0; c < row.size() && c < widths.size(); ++c)
+      widths[c] = std::max(widths[c], DisplayWidth(row[c].str()));
+  auto line = [&](auto textOf, auto rightOf) {
+    std::string s;
+    for (size_t c = 0; c < cols.size(); ++c) {
+      std::string text = textOf(c);
+      std::string pad(widths[c] - std::min(widths[c], DisplayWidth(text)), ' ');
+      if (c) s += "  ";
+      s += rightOf(c) ? pad + text : text + pad;
+    }
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    out << s << "\n";
+  };
+  line([&](size_t c) { return cols[c].strTitle.str(); }, [](size_t) { return false; });
+  line([&](size_t c) { return std::string(widths[c], '-'); }, [](size_t) { return false; });
+  for (const auto& row : sheet.table.rows)
+    line([&](size_t c) { return c < row.size() ? row[c].str() : std::string(); },
+         [&](size_t c) { return cols[c].bRightAlign != FALSE; });
+}
+
+// The worksheets of the view in tab order, or its single grid.
+std::vector<Sheet> CollectSheets(CTBPreView* pView) {
+  std::vector<Sheet> sheets;
+  CMyGXTabWnd* pTabs = pView->GetTabWnd();
+  CArray<CGXGridWnd*> grids;
+  pView->GetAllGrid(grids);
+  for (int i = 0; i < grids.GetSize(); ++i) {
+    if (!grids[i]) continue;
+    Sheet s;
+    if (pTabs) s.label = pTabs->GetTabName(i).str();
+    CTBPrintPreview::BuildPrintTable(grids[i], s.table);
+    sheets.push_back(std::move(s));
+  }
+  return sheets;
+}
+
+bool ParseKind(const std::string& text, int& nKind) {
+  if (text.empty() || text.size() > 3 || !std::all_of(text.begin(), text.end(), ::isdigit)) return false;
+  nKind = std::atoi(text.c_str());
+  return nKind >= 0 && nKind <= CTBPreView::TB_KIND_LAST;
+}
+
+}  // namespace
+
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string s = "\"";
+  for (char c : text) {
+    if (c == '"') s += '"';
+    s += c;
+  }
+  return s + "\"";
+}
+
+int ListTableKinds(std::ostream& out, std::ostream& err) {
+  if (!ZYN_tbLoadModule()) {
+    err << kProgram << ": the table module could not be loaded\n";
+    return 1;
+  }
+  for (int nKind = 0; nKind <= CTBPreView::TB_KIND_LAST; ++nKind)
+    out << nKind << "\t" << CTBPreView::GetTableName(nKind).str() << "\n";
+  return 0;
+}
+
+int ShowModelTable(const HostOptions& options, std::ostream& out, std::ostream& err) {
+  int nKind = 0;
+  if (!ParseKind(options.tableKind, nKind)) {
+    err << kProgram << ": table kind must be a number from 0 to 149, not '" << options.tableKind << "'\n";
+    return 2;
+  }
+  if (!options.xlsxFile.empty()) {
+    err << kProgram << ": the model-table view has no Excel export\n";
+    return 1;
+  }
+  if (!ZYN_tbLoadModule()) {
+    err << kProgram << ": the table module could not be loaded\n";
+    return 1;
+  }
+  CDBDoc doc;
+  CString strError;
+  if (!CModelFile::Load(options.modelFile.c_str(), *doc.GetMDBCtrl()->GetModelDB(), doc.GetUnitCtrl(), strError)) {
+    err << kProgram << ": " << options.modelFile << ": " << strError.str() << "\n";
+    return 1;
+  }
+
+  // A frame with the view, made by runtime class as the host's document
+  // template would.
+  CRuntimeClass* pViewClass = CRuntimeClass::FromName("CTBPreView");
+  CCreateContext ctx;
+  ctx.m_pNewViewClass = pViewClass;
+  ctx.m_pCurrentDoc = &doc;
+  auto* pFrame = new CMDIChildWnd;
+  if (!pViewClass ||
+      !pFrame->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 800), nullptr, nullptr, 0, &ctx)) {
+    if (!pFrame->GetSafeHwnd()) delete pFrame;
+    err << kProgram << ": the model-table view could not be made\n";
+    return 1;
+  }
+  auto* pView = dynamic_cast<CTBPreView*>(pFrame->GetActiveView());
+  int nResult = 0;
+  if (!pView) {
+    err << kProgram << ": the model-table view could not be made\n";
+    nResult = 1;
+  } else {
+    pView->SetTable(nKind, nullptr);
+    pFrame->InitialUpdateFrame(&doc, TRUE);
+    if (!options.pdfFile.empty()) {
+      CTBPrintPreview::SetOutputPath(options.pdfFile.c_str());
+      if (!pView->GetActiveGrid()) {
+        err << kProgram << ": kind " << nKind << " shows no table to print\n";
+        nResult = 1;
+      } else {
+        pView->SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);
+        FILE* f = std::fopen(options.pdfFile.c_str(), "rb");
+        if (f) std::fclose(f);
+        if (!f) {
+          err << kProgram << ": " << options.pdfFile << ": nothing was printed\n";
+          nResult = 1;
+        }
+      }
+    } else {
+      std::vector<Sheet> sheets = CollectSheets(pView);
+      const bool bWorkbook = pView->GetTabWnd() != nullptr;
+      for (const Sheet& s : sheets) {
+        if (bWorkbook) out << "# " << s.label << (options.csv ? "\r\n" : "\n");
+        if (options.csv)
+          PrintCsv(s, out);
+        else
+          PrintText(s, out);
+      }
+    }
+  }
+  pFrame->DestroyWindow();
+  AfxQueue::Pump();
+  return nResult;
+}
+
+}  // namespace ZynHost

@@ -1,0 +1,22 @@
+// What zyn-tb does with the module: list the table kinds, and open one kind
+// of a model file through the model-table view, as a host application
+// would (document, frame, view by runtime class, SetTable), then print the
+// view's grids as text or CSV, or print them to PDF through the view.
+#pragma once
+
+#include <iosfwd>
+
+#include "HostOptions.h"
+
+namespace ZynHost {
+
+// One line per kind 0 to 149: "KIND<TAB>caption". Returns the exit code.
+int ListTableKinds(std::ostream& out, std::ostream& err);
+// --model FILE --table KIND [--csv] [--pdf FILE] [--xlsx FILE].
+int ShowModelTable(const HostOptions& options, std::ostream& out, std::ostream& err);
+
+// One CSV field (RFC 4180): quoted when it holds a comma, a quote, a
+// carriage return or a line feed; quotes doubled.
+std::string CsvField(const std::string& text);
+
+}  // namespace ZynHost

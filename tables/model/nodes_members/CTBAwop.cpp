@@ -1,0 +1,406 @@
+#include "CTBAwop.h"
+
+#include <strings.h>
+
+#include <unordered_set>
+
+#include "CTBTableRegistration.h"
+#include "TBRowRestore.h"
+
+// Registration and default cell texts of a new row (column ids 1 to 26).
+static CTBTableRegistration s_reg("TBAwop", CTBAwop::PrefInfo, {"",  "",                                    //
+                                                                "0", "", "0.00", "0.00", "0.00", "0.00",    // opening 1
+                                                                "0", "", "0.00", "0.00", "0.00", "0.00",    // opening 2
+                                                                "0", "", "0.00", "0.00", "0.00", "0.00",    // opening 3
+                                                                "0", "", "0.00", "0.00", "0.00", "0.00"});  // opening 4
+
+IMPLEMENT_DYNCREATE(CTBAwop, CTBCommonWnd)
+
+namespace {
+
+using T = CTBAwop::TableBase;
+
+constexpr int kLengthUnit = 1;
+
+const T_AWOP_DATA* Opening(const T_AWOP_D& rec, int n) {
+  return n <= rec.aOpen.GetSize() ? &rec.aOpen[n - 1] : nullptr;
+}
+T_AWOP_DATA* Opening(T_AWOP_D& rec, int n) { return n <= rec.aOpen.GetSize() ? &rec.aOpen[n - 1] : nullptr; }
+
+void ReadMember(T& t, const CString& s, UINT&, T_AWOP_D& rec) {
+  CClassMemb* pMemb = static_cast<CTBAwop&>(t).Memb();
+  rec.nMembK = pMemb ? pMemb->GetMembKeyByNo((UINT)std::atol(s)) : 0;
+}
+void WriteMember(T& t, UINT, const T_AWOP_D& rec, std::string& out) {
+  out = static_cast<CTBAwop&>(t).MemberText(rec.nMembK).str();
+}
+
+// The count sizes the opening list before the opening columns are read: new
+// openings are zeroed, shrinking drops the last ones.
+void ReadCount(T&, const CString& s, UINT&, T_AWOP_D& rec) { rec.aOpen.SetSize(std::max(0, std::atoi(s))); }
+void WriteCount(T&, UINT, const T_AWOP_D& rec, std::string& out) { TBCellText::Int32(out, rec.aOpen.GetSize()); }
+
+template <int N>
+void ReadType(T&, const CString& s, UINT&, T_AWOP_D& rec) {
+  if (T_AWOP_DATA* p = Opening(rec, N)) p->nTwopK = (UINT)std::atol(s);
+}
+template <int N>
+void WriteType(T&, UINT, const T_AWOP_D& rec, std::string& out) {
+  if (const T_AWOP_DATA* p = Opening(rec, N)) TBCellText::Int32(out, (int)p->nTwopK);
+}
+template <int N>
+void ReadDir(T&, const CString& s, UINT&, T_AWOP_D& rec) {
+  if (T_AWOP_DATA* p = Opening(rec, N)) p->nDir = CTBAwop::ParseOpeningDirection(s);
+}
+template <int N>
+void WriteDir(T&, UINT, const T_AWOP_D& rec, std::string& out) {
+  if (const T_AWOP_DATA* p = Opening(rec, N)) out = CTBAwop::FormatOpeningDirection(p->nDir).str();
+}
+template <int N>
+void ReadDx(T&, const CString& s, UINT&, T_AWOP_D& rec) {
+  if (T_AWOP_DATA* p = Opening(rec, N)) p->dDx = std::atof(s);
+}
+template <int N>
+void WriteDx(T&, UINT, const T_AWOP_D& rec, std::string& out) {
+  if (const T_AWOP_DATA* p = Opening(rec, N)) TBCellText::Real(out, p->dDx);
+}
+// dy, w and h are the opening type's; a missing type shows the values of
+// an initialised type record.
+template <int N, double T_TWOP_D::*M>
+void WriteTypeSize(T& t, UINT, const T_AWOP_D& rec, std::string& out) {
+  const T_AWOP_DATA* p = Opening(rec, N);
+  if (!p) return;
+  CDataBase* pDB = CTBCommonWnd::GetDB();
+  CClassTwop* pTwop = pDB ? pDB->Get<CClassTwop>() : nullptr;
+  T_TWOP_D twop;
+  twop.Initialize();
+  if (pTwop) pTwop->Get(p->nTwopK, twop);
+  TBCellText::Real(out, twop.*M);
+}
+
+template <int N>
+constexpr T::Column TypeColumn(const char* pszTitle) {
+  return {pszTitle, 1, nullptr, TBC_HIDDEN, {1, 2, 0, 0}, ReadType<N>, WriteType<N>};
+}
+template <int N>
+constexpr T::Column DirColumn(const char* pszTitle) {
+  return {pszTitle, 3, nullptr, TBC_LEFT, {3, 2, 0, 75}, ReadDir<N>, WriteDir<N>};
+}
+template <int N>
+constexpr T::Column DxColumn(const char* pszTitle) {
+  return {pszTitle, 2, &T_AWOP_DATA::unit[0], TBC_CHECK_DOUBLE, {2, 2, 3, 55}, ReadDx<N>, WriteDx<N>};
+}
+template <int N, double T_TWOP_D::*M>
+constexpr T::Column SizeColumn(const char* pszTitle) {
+  return {pszTitle, 2, &kLengthUnit, TBC_CHECK_DOUBLE, {2, 2, 3, 55}, nullptr, WriteTypeSize<N, M>};
+}
+
+// Opening 4's type key carries opening 3's title: columns are resolved by
+// id, never by title.
+constexpr T::Column kColumns[] = {
+    {"IDS_TB_Key", 1, nullptr, TBC_HIDDEN | TBC_CHECK_LONG, {1, 2, 0, 0}, T::ReadKey, T::WriteKey, -1, 0},
+    {"IDS_TB_Member", 1, nullptr, TBC_CHECK_LONG, {1, 2, 0, 70}, ReadMember, WriteMember},
+    {"IDS_TB_OpeningNumber", 3, nullptr, 0, {3, 2, 0, 70}, ReadCount, WriteCount},
+    TypeColumn<1>("IDS_TB_AWOP_TwopK1"),
+    DirColumn<1>("IDS_TB_AWOP_Direction1"),
+    DxColumn<1>("IDS_TB_AWOP_dx1"),
+    SizeColumn<1, &T_TWOP_D::dDy>("IDS_TB_AWOP_dy1"),
+    SizeColumn<1, &T_TWOP_D::dW>("IDS_TB_AWOP_w1"),
+    SizeColumn<1, &T_TWOP_D::dH>("IDS_TB_AWOP_h1"),
+    TypeColumn<2>("IDS_TB_AWOP_TwopK2"),
+    DirColumn<2>("IDS_TB_AWOP_Direction2"),
+    DxColumn<2>("IDS_TB_AWOP_dx2"),
+    SizeColumn<2, &T_TWOP_D::dDy>("IDS_TB_AWOP_dy2"),
+    SizeColumn<2, &T_TWOP_D::dW>("IDS_TB_AWOP_w2"),
+    SizeColumn<2, &T_TWOP_D::dH>("IDS_TB_AWOP_h2"),
+    TypeColumn<3>("IDS_TB_AWOP_TwopK3"),
+    DirColumn<3>("IDS_TB_AWOP_Direction3"),
+    DxColumn<3>("IDS_TB_AWOP_dx3"),
+    SizeColumn<3, &T_TWOP_D::dDy>("IDS_TB_AWOP_dy3"),
+    SizeColumn<3, &T_TWOP_D::dW>("IDS_TB_AWOP_w3"),
+    SizeColumn<3, &T_TWOP_D::dH>("IDS_TB_AWOP_h3"),
+    TypeColumn<4>("IDS_TB_AWOP_TwopK3"),
+    DirColumn<4>("IDS_TB_AWOP_Direction4"),
+    DxColumn<4>("IDS_TB_AWOP_dx4"),
+    SizeColumn<4, &T_TWOP_D::dDy>("IDS_TB_AWOP_dy4"),
+    SizeColumn<4, &T_TWOP_D::dW>("IDS_TB_AWOP_w4"),
+    SizeColumn<4, &T_TWOP_D::dH>("IDS_TB_AWOP_h4"),
+};
+static_assert(sizeof kColumns / sizeof kColumns[0] == CTBAwop::ID_COUNT);
+
+constexpr STBSortDef kSort[] = {{CTBAwop::ID_MEMBER, 0, 0}};
+
+const char* const kDirTexts[] = {"'i -> j'", "'j -> i'", "'middle'"};
+
+// Opening number (1-4) and part of an opening column; FALSE for the key,
+// member and count columns.
+bool OpeningOf(int nColID, int& n, int& nPart) {
+  if (nColID < CTBAwop::ID_FIRST_OPENING || nColID >= CTBAwop::ID_COUNT) return false;
+  n = (nColID - CTBAwop::ID_FIRST_OPENING) / CTBAwop::OP_COLS + 1;
+  nPart = (nColID - CTBAwop::ID_FIRST_OPENING) % CTBAwop::OP_COLS;
+  return true;
+}
+
+}  // namespace
+
+void CTBAwop::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, ID_COUNT, pItems); }
+
+CTBAwop::CTBAwop()
+    : TableBase(Setup{&s_reg, kColumns, ID_COUNT, kSort, 1, 36, TRUE, FALSE, VIEW_MEMBER, NEWKEY_NONE}) {}
+
+CTBAwop::~CTBAwop() = default;
+
+CClassMemb* CTBAwop::Memb() {
+  CDataBase* pDB = GetDB();
+  return pDB ? pDB->Get<CClassMemb>() : nullptr;
+}
+
+CString CTBAwop::MemberText(UINT nMembKey) {
+  CString s;
+  if (nMembKey == 0) return s;
+  CClassMemb* pMemb = Memb();
+  if (pMemb && pMemb->Exist(nMembKey))
+    s.Format("%d", (int)pMemb->GetMembNoByKey(nMembKey));
+  else if (IsDeletedMemb(nMembKey))
+    s.Format("%d", GetMembNoByDeletedKey(nMembKey));
+  else
+    s = "0";
+  return s;
+}
+
+CString CTBAwop::FormatOpeningDirection(int nDir) {
+  return nDir >= 0 && nDir < 3 ? CMsgDll::RemoveQuote(kDirTexts[nDir]) : CString();
+}
+
+int CTBAwop::ParseOpeningDirection(LPCSTR lpszText) {
+  for (int i = 0; i < 3; ++i)
+    if (strcasecmp(lpszText ? lpszText : "", CMsgDll::RemoveQuote(kDirTexts[i])) == 0) return i;
+  return -1;
+}
+
+// ---- Opening ------------------------------------------------------------------
+
+void CTBAwop::OnInitColumns() {
+  ROWCOL keyCol, membCol, col;
+  // The member number stays in view when the grid scrolls sideways.
+  if (GetColumnNoFor(ID_KEY, keyCol) && GetColumnNoFor(ID_MEMBER, membCol)) SetFrozenCols(membCol, keyCol, GX_NOREDRAW);
+  if (GetColumnNoFor(ID_COUNT_OPEN, col)) {
+    CString list;
+    for (int i = 1; i <= kShownOpenings; ++i) list.AppendFormat("%d\n", i);
+    CTBColumnServices::ApplyList(*this, 0, col, list, "0", "0", "1", nullptr, TRUE);
+    SetStyleRange(CGXRange().SetCols(col), CGXStyle().SetHorizontalAlignment(DT_RIGHT), gxOverride, 0, GX_NOREDRAW);
+  }
+  CString dirs;
+  for (int i = 0; i < 3; ++i) dirs += FormatOpeningDirection(i) + "\n";
+  for (int n = 1; n <= kShownOpenings; ++n) {
+    if (!GetColumnNoFor(ColID(n, OP_DIR), col)) continue;
+    CTBColumnServices::ApplyList(*this, 0, col, dirs, "0", "0", "1", nullptr, TRUE);
+    SetStyleRange(CGXRange().SetCols(col), CGXStyle().SetHorizontalAlignment(DT_LEFT), gxOverride, 0, GX_NOREDRAW);
+  }
+}
+
+// ---- Row enabling -------------------------------------------------------------
+
+CString CTBAwop::PeekText(ROWCOL nRow, int nColID) {
+  ROWCOL col;
+  const CGXCellValue* p = GetColumnNoFor(nColID, col) ? PeekValueRowCol(nRow, col) : nullptr;
+  return p ? CString(p->View()) : CString();
+}
+
+int CTBAwop::StoredCellEnabled(ROWCOL nRow, int nColID) {
+  if (nColID == ID_MEMBER) return 1;
+  if (nColID == ID_KEY || nColID == ID_COUNT_OPEN) return 0;
+  int n, nPart;
+  if (!OpeningOf(nColID, n, nPart)) return -1;
+  if (nPart != OP_DIR && nPart != OP_DX) return 0;
+  if (std::atoi(PeekText(nRow, ID_COUNT_OPEN)) < n) return 0;
+  if (nPart == OP_DIR) return 1;
+  return strcasecmp(PeekText(nRow, ColID(n, OP_DIR)), FormatOpeningDirection(2)) != 0 ? 1 : 0;
+}
+
+BOOL CTBAwop::GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModifyType mt, int nType) {
+  BOOL bFound = TableBase::GetStyleRowCol(nRow, nCol, style, mt, nType);
+  if (nType != 0 || nRow == 0 || nCol == 0 || nRow > GetRecordRowCount()) return bFound;
+  // An inserted row that is not saved yet is a new record, like the append row.
+  if (IsRowInEdit() && GetEditRow() == nRow && IsEditingNewRecord()) return bFound;
+  int nColID;
+  if (!GetColumnIDFor(nCol, nColID)) return bFound;
+  int nEnabled = StoredCellEnabled(nRow, nColID);
+  if (nEnabled < 0) return bFound;
+  if (mt == gxApplyNew && style.GetIncludeEnabled()) return TRUE;
+  style.SetEnabled(nEnabled ? TRUE : FALSE);
+  return TRUE;
+}
+
+// ---- Record operations -----------------------------------------------------------
+
+BOOL CTBAwop::CheckMember(const T_AWOP_D& rec, BOOL bMessage) {
+  CClassMemb* pMemb = Memb();
+  T_MEMB_D memb;
+  if (pMemb && pMemb->Get(rec.nMembK, memb)) return TRUE;
+  if (bMessage) AfxMessageBox(CMsgDll::LoadStr("IDS_TB_AWOP_NOT_EXIST_IN_DB"));
+  return FALSE;
+}
+
+void CTBAwop::KeepHiddenOpenings(UINT nKey, T_AWOP_D& rec) {
+  const T_AWOP_D* pStored = Class() ? Class()->Find(nKey) : nullptr;
+  if (!pStored) return;
+  int nEnd = std::min(rec.aOpen.GetSize(), pStored->aOpen.GetSize());
+  for (int i = kShownOpenings; i < nEnd; ++i) rec.aOpen[i] = pStored->aOpen[i];
+}
+
+// The database gives the new record its key.
+BOOL CTBAwop::AddRecord(ROWCOL nRow) {
+  if (!CanSaveData() || !Class()) return FALSE;
+  UINT nKey;
+  T_AWOP_D rec;
+  ReadRecordRow(nRow, nKey, rec);
+  if (!CheckMember(rec, TRUE)) return FALSE;
+  return Class()->TR_Add(rec);
+}
+
+BOOL CTBAwop::AddRecords(CPtrArray& keys, CPtrArray& records) {
+  if (!Class()) return FALSE;
+  CArray<T_AWOP_D> recs;
+  for (void* p : records) {
+    const T_AWOP_D& rec = *static_cast<T_AWOP_D*>(p);
+    if (!CheckMember(rec, TRUE)) return FALSE;
+    recs.Add(rec);
+  }
+  return Class()->TR_Add(recs);
+}
+
+BOOL CTBAwop::ModifyRecord(ROWCOL nRow) {
+  if (!CanSaveData() || !Class()) return FALSE;
+  UINT nKey;
+  T_AWOP_D rec;
+  ReadRecordRow(nRow, nKey, rec);
+  if (!CheckMember(rec, TRUE)) return FALSE;
+  KeepHiddenOpenings(nKey, rec);
+  return Class()->TR_Modify(nKey, rec);
+}
+
+// A paste over rows rewrites the records of those rows (the overwritten
+// row's key wins over a pasted key column).
+BOOL CTBAwop::ModifyRecords(CStringArray& oldKeyTexts, CPtrArray& keys, CPtrArray& records) {
+  if (!Class()) return FALSE;
+  CArray<UINT, UINT> k;
+  CArray<T_AWOP_D> recs;
+  for (int i = 0; i < keys.GetSize() && i < records.GetSize(); ++i) {
+    UINT nKey = i < oldKeyTexts.GetSize() ? (UINT)std::atol(oldKeyTexts[i]) : 0;
+    if (nKey == 0) nKey = *static_cast<UINT*>(keys[i]);
+    T_AWOP_D rec = *static_cast<T_AWOP_D*>(records[i]);
+    if (!CheckMember(rec, FALSE)) return FALSE;
+    KeepHiddenOpenings(nKey, rec);
+    k.Add(nKey);
+    recs.Add(rec);
+  }
+  return Class()->TR_Modify(k, recs);
+}
+
+BOOL CTBAwop::ValidateCellText(const CString& strText, int nColID) {
+  if (nColID < 0 || (ROWCOL)nColID >= GetColCount() || nColID >= ID_COUNT) return FALSE;
+  CString text = strText;
+  ConvertFormulaToValue(text);
+  int nErr = 0;
+  if (nColID == ID_KEY || nColID == ID_MEMBER) {
+    if (!IsValidLongNumber(text, nErr)) return InvalidLongNumber(nErr);
+    if (nColID == ID_KEY || text.IsEmpty()) return TRUE;
+    // The member checked is the one typed, not the one of the current row.
+    CClassMemb* pMemb = Memb();
+    T_MEMB_D memb;
+    if (!pMemb || pMemb->GetCount() <= 0 || !pMemb->Get(pMemb->GetMembKeyByNo((UINT)std::atol(text)), memb)) {
+      SetWarningText(CMsgDll::LoadStr("IDS_TB_AWOP_NOT_EXIST_IN_DB"));
+      return FALSE;
+    }
+    if (memb.nType == MT_WALL) return TRUE;
+    SetWarningText(CMsgDll::LoadStr("IDS_TB_WSSF_ERR__No_Selected_Wall"));
+    return FALSE;
+  }
+  int n, nPart;
+  if (OpeningOf(nColID, n, nPart) && nPart >= OP_DX)
+    return IsValidDoubleNumber(text, nErr) ? TRUE : InvalidDoubleNumber(nErr);
+  return TRUE;
+}
+
+// The opening count and the directions of the counted openings must be
+// given; numbers may be empty (read as 0). Openings beyond the count are
+// not checked, opening 1 always is.
+BOOL CTBAwop::ValidateRowTexts(CStringArray& texts, CArray<int>& colMap) {
+  auto textOf = [&](int id) {
+    int i = id < colMap.GetSize() ? colMap[id] : -1;
+    return i >= 0 && i < texts.GetSize() ? texts[i] : CString();
+  };
+  CString countText = textOf(ID_COUNT_OPEN);
+  ConvertFormulaToValue(countText);
+  int nCount = std::atoi(countText);
+  if (nCount < 0) {
+    CString msg;
+    msg.Format(CMsgDll::pfuncLoadStr("IDS_TB_AWOP_NEGATIVE_COUNT"), nCount);
+    SetWarningText(msg);
+    return FALSE;
+  }
+  CString msg;
+  for (int id = 0; id < ID_COUNT && (ROWCOL)id < GetColCount(); ++id) {
+    int n = 1, nPart = -1;
+    OpeningOf(id, n, nPart);
+    if (id == ID_KEY || nPart == OP_TYPE) continue;
+    if (n > 1 && nCount < n) continue;
+    CString text = textOf(id);
+    if (text.IsEmpty()) {
+      if (GetColumnDef(id).nKind != 3) continue;
+      if (!msg.IsEmpty()) msg += "\n";
+      msg += GetColTitle(id) + ": " + CMsgDll::LoadStr("IDS_TB_has_not_been_entered");
+    } else if (!ValidateCellText(text, id)) {
+      return FALSE;
+    }
+  }
+  if (msg.IsEmpty()) return TRUE;
+  SetWarningText(msg);
+  return FALSE;
+}
+
+BOOL CTBAwop::OnCanceledModify() {
+  TableBase::OnCanceledModify();
+  ROWCOL keyCol;
+  if (!GetColumnNoFor(ID_KEY, keyCol)) return TRUE;
+  TBRestoreCurrentRow(*this, [&](ROWCOL r) { return (UINT)std::atol(GetValueRowCol(r, keyCol)); });
+  return TRUE;
+}
+
+// ---- Updates and detail views -----------------------------------------------------
+
+void CTBAwop::OnBufferArrived(CViewBuff* pBuff) {
+  MakeDeletedMembMap(pBuff);
+  ConvOldMembNo2NewMembNo(pBuff, ID_MEMBER);
+}
+
+void CTBAwop::UpdateBuffer(CObject* pHint) {
+  TableBase::UpdateBuffer(pHint);
+  RemoveAllDeletedMembMap();
+}
+
+BOOL CTBAwop::IsShownInView(CViewCtrl* pView, UINT, const T_AWOP_D& rec) { return pView->IsExistMemb(rec.nMembK); }
+
+// The keys of both are member keys: the openings of those walls.
+void CTBAwop::PreFilterRecord(CArray<UINT>& keys) {
+  std::unordered_set<UINT> walls(keys.begin(), keys.end());
+  CArray<UINT> shown;
+  if (Class())
+    for (const auto& kv : Class()->GetRecords())
+      if (walls.count(kv.second.nMembK)) shown.Add(kv.first);
+  FilterRecord(shown.GetData(), shown.GetSize());
+}
+
+void CTBAwop::UpdateSelInDetail(int nHint, CArray<UINT>& keys) {
+  if ((nHint != 5 && nHint != 6) || !Class()) return;
+  std::unordered_set<UINT> walls(keys.begin(), keys.end());
+  CBulkChange lock(*this);
+  for (const auto& kv : Class()->GetRecords()) {
+    if (!walls.count(kv.second.nMembK)) continue;
+    if (nHint == 5)
+      InsertRecordRow(kv.first, kv.second);
+    else
+      RemoveRecordRow(kv.first, kv.second);
+  }
+}

@@ -1,0 +1,188 @@
+#include "CTBFrsf.h"
+
+#include "CTBTableRegistration.h"
+#include "TBRowRestore.h"
+
+// Registration and default cell texts of a new row (column ids 1 to 9).
+static CTBTableRegistration s_reg("TBFrsf", CTBFrsf::PrefInfo,
+                                  {"0.0", "", "0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0"});
+
+IMPLEMENT_DYNCREATE(CTBFrsf, CTBCommonWnd)
+
+namespace {
+
+using T = CTBFrsf::TableBase;
+
+void ReadMember(T& t, const CString& s, UINT& nKey, T_FRSF_D&) { nKey = static_cast<CTBFrsf&>(t).MembKeyOfText(s); }
+void WriteMember(T& t, UINT nKey, const T_FRSF_D&, std::string& out) {
+  out = static_cast<CTBFrsf&>(t).MemberText(nKey).str();
+}
+
+// Type and story are the member's, for information; never read back.
+void WriteType(T& t, UINT nKey, const T_FRSF_D&, std::string& out) {
+  CClassMemb* pMemb = static_cast<CTBFrsf&>(t).Memb();
+  T_MEMB_D memb;
+  if (pMemb) pMemb->Get(nKey, memb);
+  out = CClassMemb::GetMembTypeName(memb.nType).str();
+}
+void WriteStory(T& t, UINT nKey, const T_FRSF_D&, std::string& out) {
+  CClassMemb* pMemb = static_cast<CTBFrsf&>(t).Memb();
+  T_MEMB_D memb;
+  if (pMemb) pMemb->Get(nKey, memb);
+  out = t.StoryName(memb.nStorK).str();
+}
+
+constexpr unsigned kFactor = TBC_REQUIRED | TBC_CHECK_DOUBLE;
+constexpr STBColPref kFactorPref{3, 2, 3, 70};
+
+constexpr T::Column kColumns[] = {
+    {"IDS_TB_Member", 1, nullptr, TBC_REQUIRED | TBC_CHECK_LONG, {1, 2, 0, 70}, ReadMember, WriteMember, -1, 0},
+    {"IDS_TB_MEMB_Type", 3, nullptr, TBC_DISABLED | TBC_LEFT, {3, 2, 0, 70}, nullptr, WriteType},
+    {"IDS_TB_Story", 3, nullptr, TBC_DISABLED, {3, 2, 0, 90}, nullptr, WriteStory},
+    {"IDS_TB_A", 2, nullptr, kFactor, kFactorPref, T::ReadReal<&T_FRSF_D::dA>, T::WriteReal<&T_FRSF_D::dA>},
+    {"IDS_TB_Vy", 2, nullptr, kFactor, kFactorPref, T::ReadReal<&T_FRSF_D::dVy>, T::WriteReal<&T_FRSF_D::dVy>},
+    {"IDS_TB_Vz", 2, nullptr, kFactor, kFactorPref, T::ReadReal<&T_FRSF_D::dVz>, T::WriteReal<&T_FRSF_D::dVz>},
+    {"IDS_TB_My", 2, nullptr, kFactor, kFactorPref, T::ReadReal<&T_FRSF_D::dMy>, T::WriteReal<&T_FRSF_D::dMy>},
+    {"IDS_TB_Mz", 2, nullptr, kFactor, kFactorPref, T::ReadReal<&T_FRSF_D::dMz>, T::WriteReal<&T_FRSF_D::dMz>},
+    {"IDS_TB_T", 2, nullptr, kFactor, kFactorPref, T::ReadReal<&T_FRSF_D::dT>, T::WriteReal<&T_FRSF_D::dT>},
+    {"IDS_TB_W", 2, nullptr, kFactor, kFactorPref, T::ReadReal<&T_FRSF_D::dW>, T::WriteReal<&T_FRSF_D::dW>},
+};
+static_assert(sizeof kColumns / sizeof kColumns[0] == CTBFrsf::ID_COUNT);
+
+constexpr STBSortDef kSort[] = {{CTBFrsf::ID_MEMBER, 0, 0}};
+
+}  // namespace
+
+void CTBFrsf::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, ID_COUNT, pItems); }
+
+CTBFrsf::CTBFrsf() : TableBase(Setup{&s_reg, kColumns, ID_COUNT, kSort, 1, 0, TRUE, FALSE, VIEW_MEMBER, NEWKEY_NONE}) {}
+
+CTBFrsf::~CTBFrsf() = default;
+
+CClassMemb* CTBFrsf::Memb() {
+  CDataBase* pDB = GetDB();
+  return pDB ? pDB->Get<CClassMemb>() : nullptr;
+}
+
+UINT CTBFrsf::MembKeyOfText(const CString& strNo) {
+  CClassMemb* pMemb = Memb();
+  return pMemb ? pMemb->GetMembKeyByNo((UINT)std::atol(strNo)) : 0;
+}
+
+CString CTBFrsf::MemberText(UINT nKey) {
+  CString s;
+  if (nKey == 0) return s;
+  CClassMemb* pMemb = Memb();
+  if (pMemb && pMemb->Exist(nKey))
+    s.Format("%d", (int)pMemb->GetMembNoByKey(nKey));
+  else if (IsDeletedMemb(nKey))
+    s.Format("%d", GetMembNoByDeletedKey(nKey));
+  else
+    s = "0";
+  return s;
+}
+
+void CTBFrsf::SetTypeListColumn(ROWCOL nCol) {
+  CString list;
+  if (CClassMemb* pMemb = Memb()) {
+    CArray<int> codes;
+    pMemb->GetMembTypeList(codes);
+    for (int code : codes) list += CClassMemb::GetMembTypeName(code) + "\n";
+  }
+  CTBColumnServices::ApplyList(*this, 0, nCol, list, "0", "0", "1", nullptr, TRUE);
+  SetStyleRange(CGXRange().SetCols(nCol), CGXStyle().SetHorizontalAlignment(DT_LEFT), gxOverride, 0, GX_NOREDRAW);
+}
+
+void CTBFrsf::OnInitColumns() {
+  ROWCOL col;
+  if (GetColumnNoFor(ID_TYPE, col)) SetTypeListColumn(col);
+  if (GetColumnNoFor(ID_STORY, col)) SetStorColumn(col);
+}
+
+// ---- Record operations ---------------------------------------------------------
+
+// The framework checks only numbers in an edited row, so a member number
+// changed there gets the same check as one typed into the append row.
+BOOL CTBFrsf::ModifyRecord(ROWCOL nRow) {
+  if (!CanSaveData() || !Class()) return FALSE;
+  ROWCOL col;
+  if (!GetColumnNoFor(ID_MEMBER, col)) return FALSE;
+  CString oldNo = GetValueRowColBeforeEdit(nRow, col);
+  CString newNo = GetValueRowCol(nRow, col);
+  ConvertFormulaToValue(newNo);
+  if (newNo != oldNo && !ValidateCellText(newNo, ID_MEMBER)) return FALSE;
+  UINT nKey;
+  T_FRSF_D rec;
+  ReadRecordRow(nRow, nKey, rec);
+  return Class()->TR_Modify(MembKeyOfText(oldNo), nKey, rec);
+}
+
+BOOL CTBFrsf::ModifyRecords(CStringArray& oldKeyTexts, CPtrArray& keys, CPtrArray& records) {
+  if (!Class()) return FALSE;
+  CArray<UINT, UINT> olds, news;
+  CArray<T_FRSF_D> recs;
+  for (int i = 0; i < keys.GetSize() && i < records.GetSize(); ++i) {
+    olds.Add(i < oldKeyTexts.GetSize() ? MembKeyOfText(oldKeyTexts[i]) : 0);
+    news.Add(*static_cast<UINT*>(keys[i]));
+    recs.Add(*static_cast<T_FRSF_D*>(records[i]));
+  }
+  return Class()->TR_Modify(olds, news, recs);
+}
+
+BOOL CTBFrsf::DeleteRecords(CRowColArray& rows) {
+  if (rows.GetSize() == 0) return TRUE;
+  ROWCOL col;
+  if (!Class() || !GetColumnNoFor(ID_MEMBER, col)) return FALSE;
+  CArray<UINT, UINT> keys;
+  for (ROWCOL r : rows) keys.Add(MembKeyOfText(GetValueRowColBeforeEdit(r, col)));
+  return Class()->TR_Del(keys);
+}
+
+BOOL CTBFrsf::ValidateCellText(const CString& strText, int nColID) {
+  if (nColID < 0 || (ROWCOL)nColID >= GetColCount()) return FALSE;
+  if (nColID != ID_MEMBER) return TableBase::ValidateCellText(strText, nColID);
+  CString text = strText;
+  ConvertFormulaToValue(text);
+  int nErr = 0;
+  if (!IsValidLongNumber(text, nErr)) return InvalidLongNumber(nErr);
+  CClassMemb* pMemb = Memb();
+  if (!pMemb || pMemb->GetCount() <= 0) {
+    SetWarningText(CMsgDll::LoadStr("IDS_TB_NO_EXIST_MEMB_ERROR"));
+    return FALSE;
+  }
+  T_MEMB_D memb;
+  if (!pMemb->Get(MembKeyOfText(text), memb)) {
+    CString msg;
+    msg.Format(CMsgDll::LoadStr("IDS_TB_FRSF_UNKNOWN_MEMB"), std::atoi(text));
+    SetWarningText(msg);
+    return FALSE;
+  }
+  if (!CClassMemb::IsFrameType(memb.nType)) {
+    SetWarningText(CMsgDll::LoadStr("IDS_TB_BWLD_Wrong_MemberType"));
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// The row shows the stored factors again.
+BOOL CTBFrsf::OnCanceledModify() {
+  TableBase::OnCanceledModify();
+  CClassMemb* pMemb = Memb();
+  if (!pMemb || pMemb->GetCount() <= 0) return FALSE;
+  ROWCOL col;
+  if (!GetColumnNoFor(ID_MEMBER, col)) return TRUE;
+  TBRestoreCurrentRow(*this, [&](ROWCOL r) { return MembKeyOfText(GetValueRowCol(r, col)); });
+  return TRUE;
+}
+
+// ---- Updates ----------------------------------------------------------------------
+
+void CTBFrsf::OnBufferArrived(CViewBuff* pBuff) {
+  MakeDeletedMembMap(pBuff);
+  ConvOldMembNo2NewMembNo(pBuff, ID_MEMBER);
+}
+
+void CTBFrsf::UpdateBuffer(CObject* pHint) {
+  TableBase::UpdateBuffer(pHint);
+  RemoveAllDeletedMembMap();
+}

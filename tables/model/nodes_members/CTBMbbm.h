@@ -1,0 +1,18 @@
+// CTBMbbm: the beam table: one row per beam (type 201). The engineer changes the material, the
+// section and the beta angle of existing members; number, story and nodes
+// are shown read-only.
+#pragma once
+
+#include "CTBMembCategory.h"
+
+class CTBMbbm : public CTBMembCategory {
+  DECLARE_DYNCREATE(CTBMbbm)
+ public:
+  // Column ids.
+  enum { ID_KEY = 0, ID_NO, ID_STORY, ID_MATL, ID_SECT, ID_BETA, ID_CONNECT, ID_COUNT };
+
+  CTBMbbm();
+
+  // The preference callback registered for "TBMbbm".
+  static void PrefInfo(CArray<STBPrefItem>* pItems);
+};

@@ -1,0 +1,18 @@
+// CTBMbsb: the sub-beam table: one row per sub-beam (type 205). The engineer changes the material, the
+// section and the beta angle of existing members; number, story and nodes
+// are shown read-only.
+#pragma once
+
+#include "CTBMembCategory.h"
+
+class CTBMbsb : public CTBMembCategory {
+  DECLARE_DYNCREATE(CTBMbsb)
+ public:
+  // Column ids.
+  enum { ID_KEY = 0, ID_NO, ID_STORY, ID_MATL, ID_SECT, ID_BETA, ID_CONNECT, ID_COUNT };
+
+  CTBMbsb();
+
+  // The preference callback registered for "TBMbsb".
+  static void PrefInfo(CArray<STBPrefItem>* pItems);
+};

@@ -1,0 +1,70 @@
+#include "CTBMbst.h"
+
+#include <iterator>
+
+#include "CClassStik.h"
+#include "CClassThik.h"
+#include "CTBTableRegistration.h"
+#include "TBMembColumns.h"
+
+// Registration and default cell texts of a new row (column ids 1 to 9, and
+// one that no column uses).
+static CTBTableRegistration s_reg("TBMbst", CTBMbst::PrefInfo, {"0", "", "0", "0", "", "", "", "", "", ""});
+
+IMPLEMENT_DYNCREATE(CTBMbst, CTBMembCategory)
+
+namespace {
+
+using namespace TBMembColumns;
+
+// "-" for a landing; for a flight its thickness plus its stair increment
+// (none stored: no increment); empty when the thickness does not resolve.
+void WriteTransThik(T& t, UINT nKey, const T_MEMB_D& rec, std::string& out) {
+  if (!CClassMemb::IsStair(rec, 0)) {
+    out = "-";
+    return;
+  }
+  CDataBase* pDB = CTBCommonWnd::GetDB();
+  if (!pDB) return;
+  T_STIK_D stik;
+  stik.Initialize();
+  if (CClassStik* pStik = pDB->Get<CClassStik>()) pStik->Get(nKey, stik);
+  double dThik = 0.0;
+  CClassThik* pThik = pDB->Get<CClassThik>();
+  if (!pThik || !pThik->GetThikForThikName(rec.nPropK, dThik)) return;
+  TBCellText::Real(out, dThik + stik.dThikInc);
+}
+
+// Shown only; a pasted row must carry a text here, which is not read.
+constexpr T::Column TransThik() {
+  return {"IDS_TB_TRANS_THIK", 2, nullptr, TBC_REQUIRED | TBC_READONLY, {2, 2, 3, 130}, nullptr, WriteTransThik};
+}
+
+constexpr T::Column kColumns[] = {Key(),       Member(80),         Story(80),  Matl(130),     Thik("IDS_TB_ORIG_THIK"),
+                                  TransThik(), Connect(130, true), SlabType(), LoadingType(), LoadAngle()};
+static_assert(sizeof kColumns / sizeof kColumns[0] == CTBMbst::ID_COUNT);
+
+constexpr CTBMembCategory::TracerMark kMarks[] = {
+    {18, CTBMbst::ID_MATL}, {19, CTBMbst::ID_MATL}, {31, CTBMbst::ID_THIK}};
+
+BOOL IsIn(const T_MEMB_D& r) { return CClassMemb::IsStair(r, 1); }
+int KeyList(const CClassMemb& m, CArray<UINT, UINT>& k) { return m.GetStairKeyList(k); }
+
+constexpr CTBMembCategory::CategoryDef kDef{
+    .pfnIsIn = IsIn,
+    .pfnKeyList = KeyList,
+    .nEditable = B::EF_PROP | B::EF_MATL | B::EF_SLAB,
+    .nMatlCol = CTBMbst::ID_MATL,
+    .nThikCol = CTBMbst::ID_THIK,
+    .nSlabTypeCol = CTBMbst::ID_SLAB_TYPE,
+    .nLoadingTypeCol = CTBMbst::ID_LOADING_TYPE,
+    .nLoadAngleCol = CTBMbst::ID_LOAD_ANGLE,
+    .pMarks = kMarks,
+    .nMarks = (int)std::size(kMarks),
+};
+
+}  // namespace
+
+void CTBMbst::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, ID_COUNT, pItems); }
+
+CTBMbst::CTBMbst() : CTBMembCategory(MakeSetup(&s_reg, kColumns, ID_COUNT), kDef) {}

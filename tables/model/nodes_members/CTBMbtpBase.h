@@ -1,0 +1,121 @@
+// CTBMbtpBase: what the five member-type tables (column, beam, wall, slab
+// and brace types) share. Each shows the member-type records of one
+// category that a member owns, one row per record, recognised by the
+// member's number; every setting is a drop-down list. The records come and
+// go with their members inside the database, so the tables never add or
+// delete rows of their own: an edit rewrites the whole record, keeping the
+// category and the one field each table carries over unseen.
+//
+// A list column is described by an SMbtpChoice: the field it stores, its
+// Auto flag, and its items with the value and Auto flag each one stores.
+// The same description reads a cell and writes it, so a value always shows
+// as the item that stores it.
+#pragma once
+
+#include "CClassMbtp.h"
+#include "CClassMemb.h"
+#include "CTBRecordTable.h"
+
+// One item of a list column: the message key of its text, the value it
+// stores, and what it stores into the column's Auto flag (-1 leaves it).
+struct SMbtpItem {
+  const char* pszKey;
+  int nValue;
+  int nAuto;
+};
+
+// A list column of a member-type table.
+struct SMbtpChoice {
+  int T_MBTP_D::*pValue;
+  int T_MBTP_D::*pAuto;  // null when the column has no Auto flag
+  // TRUE: a nonzero Auto flag shows the Auto item, and a value shows only a
+  // non-Auto item. FALSE: the cell shows the item of the value alone.
+  bool bShowAuto;
+  const SMbtpItem* pItems;
+  int nItems;
+};
+
+// Items that several columns share.
+inline constexpr SMbtpItem kMbtpYesNoAuto[] = {{"IDS_TB_YES", 1, 0}, {"IDS_TB_NO", 0, 0}, {"IDS_TB_AUTO", 0, 1}};
+
+class CTBMbtpBase : public CTBRecordTable<CClassMbtp, T_MBTP_D> {
+  DECLARE_DYNAMIC(CTBMbtpBase)
+ public:
+  // Column ids every member-type table shares.
+  enum { ID_KEY = 0, ID_MEMBER = 1 };
+
+  struct MbtpSetup {
+    int nCategory;
+    int T_MBTP_D::*pCarried;              // kept from the stored record on edit; null for none
+    const SMbtpChoice* const* ppChoices;  // list of each column id; null for the key and member
+    // TRUE: the member is found through the single-key form of the link
+    // and buffer records that no member owns (present or just deleted)
+    // are left out.
+    bool bOwnedOnly;
+  };
+
+  CTBMbtpBase(const Setup& setup, const MbtpSetup& mbtp);
+  ~CTBMbtpBase() override;
+
+  int GetCategory() const { return m_mbtp.nCategory; }
+  // The number shown for a member-type key: its first member's number, the
+  // number of the member an update just deleted, or empty.
+  CString MemberText(UINT nMbtpKey);
+  // TRUE when a member owns the record (it is listed when the table fills).
+  BOOL IsOwned(UINT nMbtpKey);
+
+  // ---- Column functions for the column tables -------------------------------
+  static void WriteMember(TableBase& t, UINT nKey, const T_MBTP_D& rec, std::string& out);
+  template <const SMbtpChoice* C>
+  static void ReadChoice(TableBase&, const CString& s, UINT&, T_MBTP_D& rec) {
+    ParseChoice(*C, s, rec);
+  }
+  template <const SMbtpChoice* C>
+  static void WriteChoice(TableBase&, UINT, const T_MBTP_D& rec, std::string& out) {
+    out = FormatChoice(*C, rec).str();
+  }
+  // The first item whose text equals s (exactly) sets the value and the
+  // Auto flag; FALSE, and nothing changed, for a text of no item.
+  static BOOL ParseChoice(const SMbtpChoice& c, const CString& s, T_MBTP_D& rec);
+  static CString FormatChoice(const SMbtpChoice& c, const T_MBTP_D& rec);
+  // The items' texts, each followed by "\n".
+  static CString ChoiceListText(const SMbtpChoice& c);
+
+  // ---- Record operations ------------------------------------------------------
+  BOOL AddRecord(ROWCOL nRow) override;
+  BOOL AddRecords(CPtrArray& keys, CPtrArray& records) override;
+  BOOL ModifyRecord(ROWCOL nRow) override;
+  BOOL ModifyRecords(CStringArray& oldKeyTexts, CPtrArray& keys, CPtrArray& records) override;
+  // Every row is read onto an initialised record: a paste, like an edit,
+  // keeps only the category and the carried-over field of the stored one.
+  BOOL ParseRowTexts(CStringArray& texts, CArray<int>& colMap, UINT& nKey, T_MBTP_D& rec) override;
+  BOOL OnCanceledModify() override;
+  int GetRecordCount() override;
+  void LoadAllRecords(int nCount, CArray<int>& colMap) override;
+  void PreFilterRecord(CArray<UINT>& keys) override;
+  void UpdateBuffer(CObject* pHint) override;
+
+ protected:
+  void OnInitColumns() override;
+  // The keys of the listed records (category, owned), ascending.
+  void GetListedKeys(std::vector<UINT>& keys);
+  // The stored record's category and carried-over field go into rec.
+  void MergeStored(UINT nKey, T_MBTP_D& rec);
+  // A row without a member-type key is refused with a message.
+  BOOL RefuseKeyless();
+
+  MbtpSetup m_mbtp;
+};
+
+// The key and member columns, the same in all five tables.
+inline constexpr CTBMbtpBase::Column kMbtpKeyColumn{
+    "IDS_TB_Key", 1, nullptr, TBC_HIDDEN, {1, 2, 0, 0}, CTBMbtpBase::ReadKey, CTBMbtpBase::WriteKey, -1, 0};
+inline constexpr CTBMbtpBase::Column kMbtpMemberColumn{
+    "IDS_TB_Member", 1, nullptr, TBC_READONLY, {1, 2, 0, 80}, nullptr, CTBMbtpBase::WriteMember};
+
+// A list column: title key, column kind, preference kind and width.
+template <const SMbtpChoice* C>
+constexpr CTBMbtpBase::Column MbtpListColumn(const char* pszTitle, int nKind, int nPrefKind, int nWidth) {
+  return {
+      pszTitle, nKind, nullptr, 0, {nPrefKind, 2, 0, nWidth}, CTBMbtpBase::ReadChoice<C>, CTBMbtpBase::WriteChoice<C>};
+}

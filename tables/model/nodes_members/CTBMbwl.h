@@ -1,0 +1,17 @@
+// CTBMbwl: the wall table: one row per wall (type 202). The engineer
+// changes a wall's material and thickness.
+#pragma once
+
+#include "CTBMembCategory.h"
+
+class CTBMbwl : public CTBMembCategory {
+  DECLARE_DYNCREATE(CTBMbwl)
+ public:
+  // Column ids.
+  enum { ID_KEY = 0, ID_NO, ID_STORY, ID_MATL, ID_THIK, ID_CONNECT, ID_COUNT };
+
+  CTBMbwl();
+
+  // The preference callback registered for "TBMbwl".
+  static void PrefInfo(CArray<STBPrefItem>* pItems);
+};

@@ -1,0 +1,126 @@
+#include "CTBMembCategory.h"
+
+#include "CClassMatl.h"
+#include "CClassSect.h"
+#include "CClassThik.h"
+#include "CDBDoc.h"
+#include "CViewBuff.h"
+
+IMPLEMENT_DYNAMIC(CTBMembCategory, CTBMembTableBase)
+
+CTBMembCategory::CTBMembCategory(const Setup& setup, const CategoryDef& cat) : CTBMembTableBase(setup), m_cat(cat) {}
+
+CTBMembCategory::~CTBMembCategory() {
+  // The marking lasts as long as the table opened under the flag.
+  if (m_cat.bClearsTracerFlag)
+    if (CCheckerCtrl* p = Checker()) p->SetTracerFlag(0);
+}
+
+int CTBMembCategory::GetTableKeyList(CArray<UINT, UINT>& keys) {
+  keys.RemoveAll();
+  return Class() ? m_cat.pfnKeyList(*Class(), keys) : 0;
+}
+
+void CTBMembCategory::MakeItemEx(UINT* pKeys, int nCount, int nFlag) {
+  CCheckerCtrl* pChk = Checker();
+  if (!pChk || !pChk->GetTracerFlag()) {
+    CTBMembTableBase::MakeItemEx(pKeys, nCount, nFlag);
+    return;
+  }
+  GetTableKeyList(m_arrTraced);
+  for (int i = m_arrTraced.GetSize() - 1; i >= 0; --i)
+    if (!pChk->IsTracedMemb(m_arrTraced[i])) m_arrTraced.RemoveAt(i);
+  if (m_cat.bEndsTracerMode && CDBDoc::m_pDBDoc) CDBDoc::m_pDBDoc->EndTracerMode();
+  CTBMembTableBase::MakeItemEx(m_arrTraced.GetData(), m_arrTraced.GetSize(), nFlag);
+}
+
+BOOL CTBMembCategory::GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModifyType mt, int nType) {
+  BOOL bResult = CTBMembTableBase::GetStyleRowCol(nRow, nCol, style, mt, nType);
+  if (nType != 0 || nRow == 0 || m_cat.nMarks == 0 || !CDBDoc::m_pDBDoc) return bResult;
+  CCheckerCtrl* pChk = Checker();
+  if (!pChk || !pChk->GetTracerFlag()) return bResult;
+  const int nItem = CDBDoc::m_pDBDoc->GetCheckMode();
+  for (int i = 0; i < m_cat.nMarks; ++i)
+    if (m_cat.pMarks[i].nCheckItem == nItem && nCol == GridCol(m_cat.pMarks[i].nColID)) {
+      style.SetTextColor(RGB(255, 0, 0));
+      break;
+    }
+  return bResult;
+}
+
+void CTBMembCategory::OnInitColumns() {
+  if (m_cat.nMatlCol >= 0) SetMatlColumn(GridCol(m_cat.nMatlCol));
+  if (m_cat.nSectCol >= 0) SetSectColumn(GridCol(m_cat.nSectCol));
+  if (m_cat.nThikCol >= 0) SetThikColumn(GridCol(m_cat.nThikCol));
+  // The slab lists have one text column; the cell holds the chosen text.
+  if (m_cat.nSlabTypeCol >= 0) {
+    CString list;
+    list.Format("%s\n%s\n%s\n%s\n%s\n%s", (LPCSTR)SlabTypeText(1), (LPCSTR)SlabTypeText(4), (LPCSTR)SlabTypeText(3),
+                (LPCSTR)SlabTypeText(2), (LPCSTR)SlabTypeText(5), (LPCSTR)SlabTypeText(0));
+    CTBColumnServices::ApplyList(*this, 0, GridCol(m_cat.nSlabTypeCol), list, "0", "0", "1", nullptr, TRUE);
+  }
+  if (m_cat.nLoadingTypeCol >= 0) {
+    CString list;
+    list.Format("%s\n%s", (LPCSTR)LoadingTypeText(0), (LPCSTR)LoadingTypeText(1));
+    CTBColumnServices::ApplyList(*this, 0, GridCol(m_cat.nLoadingTypeCol), list, "0", "0", "1", nullptr, TRUE);
+  }
+}
+
+void CTBMembCategory::OnPrePass(CViewBuff* pBuff) {
+  auto any = [pBuff](int nBase) {
+    for (int k = DBUR_ADD; k <= DBUR_MFS; ++k)
+      if (pBuff->HasCode(nBase * 10 + k)) return true;
+    return false;
+  };
+  if (m_cat.nMatlCol >= 0 && any(CClassMatl::m_nClassID)) SetMatlColumn(GridCol(m_cat.nMatlCol));
+  if (m_cat.nSectCol >= 0 && any(CClassSect::m_nClassID)) SetSectColumn(GridCol(m_cat.nSectCol));
+  if (m_cat.nThikCol >= 0 && any(CClassThik::m_nClassID)) SetThikColumn(GridCol(m_cat.nThikCol));
+}
+
+void CTBMembCategory::RefreshMatlColumn() {
+  if (m_cat.nMatlCol < 0 || !Class()) return;
+  const ROWCOL nCol = GridCol(m_cat.nMatlCol), keyCol = GridCol(0);
+  const ROWCOL n = GetRecordRowCount();
+  if (!nCol || !keyCol || n < 1) return;
+  CBulkChange lock(*this);
+  BOOL bOldRO = GetParam()->SetLockReadOnly(FALSE);
+  CCheckerCtrl* pChk = Checker();
+  const BOOL bTracer = pChk && pChk->GetTracerFlag();
+  std::string text;
+  // Row by row, by the key each row shows: rows stand in whatever order
+  // the user or the updates left them.
+  for (ROWCOL r = 1; r <= n; ++r) {
+    UINT nKey = (UINT)std::atol(GetValueRowColBeforeEdit(r, keyCol));
+    const T_MEMB_D* p = nKey ? Class()->Find(nKey) : nullptr;
+    if (!p || (bTracer && !pChk->IsTracedMemb(nKey)) || !IsInTable(*p)) continue;
+    // A material the user is choosing in this row stays as chosen.
+    if (IsRowInEdit() && GetEditRow() == r && GetValueRowCol(r, nCol) != GetValueRowColBeforeEdit(r, nCol)) continue;
+    TBCellText::Int32(text, (int)AppliedMatlKey(nKey, *p));
+    StoreValueRowCol(r, nCol, std::string_view(text), GX_VT_STRING);
+  }
+  GetParam()->SetLockReadOnly(bOldRO);
+}
+
+void CTBMembCategory::RefreshLoadAngle(ROWCOL nRow) {
+  if (m_cat.nLoadAngleCol < 0 || m_cat.nLoadingTypeCol < 0 || nRow == 0) return;
+  const ROWCOL angleCol = GridCol(m_cat.nLoadAngleCol), typeCol = GridCol(m_cat.nLoadingTypeCol);
+  if (!angleCol || !typeCol) return;
+  const BOOL bOneWay = GetValueRowCol(nRow, typeCol) == LoadingTypeText(0);
+  BOOL bOld = LockUpdate(TRUE);
+  BOOL bOldRO = GetParam()->SetLockReadOnly(FALSE);
+  SetStyleRange(CGXRange(nRow, angleCol), CGXStyle().SetEnabled(bOneWay), gxOverride, 0, GX_NOREDRAW);
+  GetParam()->SetLockReadOnly(bOldRO);
+  LockUpdate(bOld);
+}
+
+void CTBMembCategory::OnCellEvent(ROWCOL nRow, ROWCOL nCol, CellEvent e) {
+  if (e != CE_START && m_cat.nLoadAngleCol >= 0 && nCol == GridCol(m_cat.nLoadAngleCol)) RefreshLoadAngle(nRow);
+}
+
+BOOL CTBMembCategory::OnEndEditing(ROWCOL nRow, ROWCOL nCol) {
+  BOOL b = CTBMembTableBase::OnEndEditing(nRow, nCol);
+  // A loading type just chosen reaches the angle cell at once, not only
+  // when the saved row comes back.
+  if (m_cat.nLoadingTypeCol >= 0 && nCol == GridCol(m_cat.nLoadingTypeCol)) RefreshLoadAngle(nRow);
+  return b;
+}

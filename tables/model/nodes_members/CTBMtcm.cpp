@@ -1,0 +1,47 @@
+#include "CTBMtcm.h"
+
+#include "CTBTableRegistration.h"
+
+// Registration and default cell texts of a new row (one per column).
+static CTBTableRegistration s_reg("TBMtcm", CTBMtcm::PrefInfo, {"", "", "", "", "", "", ""});
+
+IMPLEMENT_DYNCREATE(CTBMtcm, CTBMbtpBase)
+
+namespace {
+
+using T = CTBMbtpBase;
+
+// Transfer and corner: yes or no clears the Auto flag the cell does not
+// show. Voluntary leaves its Auto flag alone.
+constexpr SMbtpItem kYesNoClearAuto[] = {{"IDS_TB_YES", 1, 0}, {"IDS_TB_NO", 0, 0}};
+constexpr SMbtpItem kYesNo[] = {{"IDS_TB_YES", 1, -1}, {"IDS_TB_NO", 0, -1}};
+
+constexpr SMbtpChoice kBottom{&T_MBTP_D::nValue1, &T_MBTP_D::nAuto1, true, kMbtpYesNoAuto, 3};
+constexpr SMbtpChoice kTransfer{&T_MBTP_D::nValue3, &T_MBTP_D::nAuto3, false, kYesNoClearAuto, 2};
+constexpr SMbtpChoice kCorner{&T_MBTP_D::nValue4, &T_MBTP_D::nAuto4, false, kYesNoClearAuto, 2};
+constexpr SMbtpChoice kVoluntary{&T_MBTP_D::nValue5, nullptr, false, kYesNo, 2};
+constexpr SMbtpChoice kProtect{&T_MBTP_D::nValue6, &T_MBTP_D::nAuto6, true, kMbtpYesNoAuto, 3};
+
+constexpr T::Column kColumns[] = {
+    kMbtpKeyColumn,
+    kMbtpMemberColumn,
+    MbtpListColumn<&kBottom>("IDS_TB_COLMTYPE_BOTTOM", 1, 1, 100),
+    MbtpListColumn<&kTransfer>("IDS_TB_COLMTYPE_TRANS", 1, 1, 100),
+    MbtpListColumn<&kCorner>("IDS_TB_COLMTYPE_CORNER", 1, 1, 100),
+    MbtpListColumn<&kVoluntary>("IDS_TB_COLMTYPE_VOLUNTARY", 1, 1, 100),
+    MbtpListColumn<&kProtect>("IDS_TB_COLMTYPE_PROTECT", 1, 1, 100),
+};
+static_assert(sizeof kColumns / sizeof kColumns[0] == CTBMtcm::ID_COUNT);
+
+constexpr const SMbtpChoice* kChoices[] = {nullptr, nullptr, &kBottom, &kTransfer, &kCorner, &kVoluntary, &kProtect};
+constexpr STBSortDef kSort[] = {{T::ID_MEMBER, 0, 0}};
+
+}  // namespace
+
+void CTBMtcm::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, ID_COUNT, pItems); }
+
+CTBMtcm::CTBMtcm()
+    : CTBMbtpBase(Setup{&s_reg, kColumns, ID_COUNT, kSort, 1, 0, FALSE, FALSE, VIEW_ANY, NEWKEY_NONE},
+                  MbtpSetup{kCategory, &T_MBTP_D::nValue2, kChoices, false}) {}
+
+CTBMtcm::~CTBMtcm() = default;

@@ -1,0 +1,80 @@
+#include "CTBMtwl.h"
+
+#include "CTBTableRegistration.h"
+
+// Registration and default cell texts of a new row (one per column).
+static CTBTableRegistration s_reg("TBMtwl", CTBMtwl::PrefInfo, {"", "", "", "", "", ""});
+
+IMPLEMENT_DYNCREATE(CTBMtwl, CTBMbtpBase)
+
+namespace {
+
+using T = CTBMbtpBase;
+
+constexpr SMbtpChoice kShear{&T_MBTP_D::nValue1, &T_MBTP_D::nAuto1, true, kMbtpYesNoAuto, 3};
+constexpr SMbtpChoice kInForceLw{&T_MBTP_D::nValue2, &T_MBTP_D::nAuto2, true, kMbtpYesNoAuto, 3};
+constexpr SMbtpChoice kGjrj{&T_MBTP_D::nValue3, &T_MBTP_D::nAuto3, true, kMbtpYesNoAuto, 3};
+
+// The protect-wall kinds 1 to 5, no protect wall (0) and Auto. The outer
+// wall is a flag of its own (nValue4) and is handled around them.
+constexpr SMbtpItem kProtectKinds[] = {{"IDS_TB_PROTTYPE_InWall", 1, 0},
+                                       {"IDS_TB_PROTTYPE_OutWall", 2, 0},
+                                       {"IDS_TB_PROTTYPE_ExtWall", 3, 0},
+                                       {"IDS_TB_PROTTYPE_DoorWall", 4, 0},
+                                       {"IDS_TB_PROTTYPE_WindowWall", 5, 0},
+                                       {"IDS_TB_NO", 0, 0},
+                                       {"IDS_TB_AUTO", 0, 1}};
+constexpr SMbtpChoice kProtectKind{&T_MBTP_D::nValue5, &T_MBTP_D::nAuto5, true, kProtectKinds, 7};
+// The list as the user sees it: the outer wall between the kinds and "no".
+constexpr SMbtpItem kProtectListItems[] = {{"IDS_TB_PROTTYPE_InWall", 1, 0},
+                                           {"IDS_TB_PROTTYPE_OutWall", 2, 0},
+                                           {"IDS_TB_PROTTYPE_ExtWall", 3, 0},
+                                           {"IDS_TB_PROTTYPE_DoorWall", 4, 0},
+                                           {"IDS_TB_PROTTYPE_WindowWall", 5, 0},
+                                           {"IDS_TB_WALLTYPE_Outer", 0, -1},
+                                           {"IDS_TB_NO", 0, 0},
+                                           {"IDS_TB_AUTO", 0, 1}};
+constexpr SMbtpChoice kProtectList{&T_MBTP_D::nValue5, &T_MBTP_D::nAuto5, true, kProtectListItems, 8};
+
+// The outer wall sets its flag and no kind, leaving the kind's Auto flag;
+// any other text clears the flag first.
+void ReadProtectWall(T::TableBase&, const CString& s, UINT&, T_MBTP_D& rec) {
+  if (s == CMsgDll::pfuncLoadStr("IDS_TB_WALLTYPE_Outer")) {
+    rec.nValue4 = 1;
+    rec.nValue5 = 0;
+    return;
+  }
+  rec.nValue4 = 0;
+  T::ParseChoice(kProtectKind, s, rec);
+}
+
+// Auto wins, then the outer-wall flag, then the kind.
+void WriteProtectWall(T::TableBase&, UINT, const T_MBTP_D& rec, std::string& out) {
+  if (rec.nAuto5 == 0 && rec.nValue4 == 1)
+    out = CMsgDll::pfuncLoadStr("IDS_TB_WALLTYPE_Outer");
+  else
+    out = T::FormatChoice(kProtectKind, rec).str();
+}
+
+constexpr T::Column kColumns[] = {
+    kMbtpKeyColumn,
+    kMbtpMemberColumn,
+    MbtpListColumn<&kShear>("IDS_TB_WALLTYPE_Shear", 3, 3, 100),
+    MbtpListColumn<&kInForceLw>("IDS_TB_WALLTYPE_InForceLw", 3, 3, 130),
+    MbtpListColumn<&kGjrj>("IDS_TB_WALLTYPE_Gjrj", 3, 3, 130),
+    {"IDS_TB_WALLTYPE_ProtectWall", 3, nullptr, 0, {3, 2, 0, 120}, ReadProtectWall, WriteProtectWall},
+};
+static_assert(sizeof kColumns / sizeof kColumns[0] == CTBMtwl::ID_COUNT);
+
+constexpr const SMbtpChoice* kChoices[] = {nullptr, nullptr, &kShear, &kInForceLw, &kGjrj, &kProtectList};
+constexpr STBSortDef kSort[] = {{T::ID_MEMBER, 0, 0}};
+
+}  // namespace
+
+void CTBMtwl::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, ID_COUNT, pItems); }
+
+CTBMtwl::CTBMtwl()
+    : CTBMbtpBase(Setup{&s_reg, kColumns, ID_COUNT, kSort, 1, 0, FALSE, FALSE, VIEW_ANY, NEWKEY_NONE},
+                  MbtpSetup{kCategory, nullptr, kChoices, true}) {}
+
+CTBMtwl::~CTBMtwl() = default;

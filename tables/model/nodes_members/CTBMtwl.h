@@ -1,0 +1,16 @@
+// CTBMtwl: the wall-type table: shear wall, InForceLw, Gjrj and the protect-wall kind per wall member.
+#pragma once
+
+#include "CTBMbtpBase.h"
+
+class CTBMtwl : public CTBMbtpBase {
+  DECLARE_DYNCREATE(CTBMtwl)
+ public:
+  enum { ID_SHEAR = 2, ID_INFORCELW, ID_GJRJ, ID_PROTECTWALL, ID_COUNT };
+  static constexpr int kCategory = 3;
+
+  CTBMtwl();
+  ~CTBMtwl() override;
+
+  static void PrefInfo(CArray<STBPrefItem>* pItems);
+};

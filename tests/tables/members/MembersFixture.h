@@ -1,0 +1,159 @@
+// A document loaded from a small model, member tables opened on it as the
+// view opens them, and every update hint of the document handed to each
+// open table, so edits come back through the update buffer.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "CClassMemb.h"
+#include "CDBDoc.h"
+#include "CTBMembTableBase.h"
+#include "DB_CDataBase.h"
+
+class MembersTest : public ::testing::Test {
+ public:
+  struct Forwarder : IDBUpdateReceiver {
+    std::vector<CTBCommonWnd*> tables;
+    void OnDBUpdate(CView*, LPARAM lHint, CObject* pHint) override {
+      if (lHint == 3)
+        for (CTBCommonWnd* t : tables) t->UpdateBuffer(pHint);
+    }
+  };
+
+  std::unique_ptr<CDBDoc> doc;
+  Forwarder fwd;
+  std::vector<std::unique_ptr<CTBMembTableBase>> tables;
+
+  void SetUp() override {
+    if (!std::getenv("ZYN_TB_CONFIG_DIR")) setenv("ZYN_TB_CONFIG_DIR", "/tmp/zyn_tb_test_members_config", 1);
+    doc = std::make_unique<CDBDoc>();
+    CString err;
+    ASSERT_TRUE(doc->LoadModel(ZYN_FIXTURE_DIR "/model_basic.json", err)) << err.str();
+    doc->AddUpdateReceiver(&fwd);
+  }
+  void TearDown() override {
+    Close();
+    doc->RemoveUpdateReceiver(&fwd);
+    doc.reset();
+  }
+
+  // Opens a table the way the view does: grid set-up, fill, after-open.
+  template <class T>
+  T& Open(int nRunMode = 0) {
+    auto p = std::make_unique<T>();
+    p->SetTableRunMode(nRunMode);
+    p->InitTable();
+    p->MakeItemEx(nullptr, -2, 0);
+    p->OnAfterOpen();
+    T& t = *p;
+    fwd.tables.push_back(p.get());
+    tables.push_back(std::move(p));
+    return t;
+  }
+  // Destroys every open table.
+  void Close() {
+    fwd.tables.clear();
+    tables.clear();
+  }
+
+  CClassMemb& Memb() { return *doc->GetMDBCtrl()->GetModelDB()->Get<CClassMemb>(); }
+  T_MEMB_D Stored(UINT nKey) {
+    T_MEMB_D r;
+    Memb().Get(nKey, r);
+    return r;
+  }
+  // Changes a member in the database, as another table or view would.
+  BOOL Change(UINT nKey, const std::function<void(T_MEMB_D&)>& fn) {
+    T_MEMB_D r = Stored(nKey);
+    fn(r);
+    return Memb().TR_Modify(nKey, nKey, r);
+  }
+
+  static ROWCOL Col(CTBMembTableBase& t, int nColID) {
+    ROWCOL c = 0;
+    t.GetColumnNoFor(nColID, c);
+    return c;
+  }
+  static std::string Cell(CTBMembTableBase& t, ROWCOL nRow, int nColID) {
+    return t.GetValueRowCol(nRow, Col(t, nColID)).str();
+  }
+  // The text of a member's cell; "<no row>" when the member has none.
+  static std::string CellOf(CTBMembTableBase& t, UINT nKey, int nColID) {
+    ROWCOL r = t.FindRowOfKey(nKey);
+    return r ? Cell(t, r, nColID) : "<no row>";
+  }
+  static std::vector<UINT> Keys(CTBMembTableBase& t) {
+    std::vector<UINT> v;
+    for (ROWCOL r = 1; r <= t.GetRecordRowCount(); ++r) v.push_back((UINT)std::atol(Cell(t, r, 0).c_str()));
+    return v;
+  }
+  static const CGXStyle& Style(CTBMembTableBase& t, UINT nKey, int nColID) {
+    return t.LookupStyleRowCol(t.FindRowOfKey(nKey), Col(t, nColID));
+  }
+};
+
+// The fields of a member record as texts, by field name.
+struct MembFieldDump {
+  std::map<std::string, std::string> out;
+  static std::string Str(int n) { return std::to_string(n); }
+  static std::string Str(UINT n) { return std::to_string(n); }
+  static std::string Str(double d) { return std::to_string(d); }
+  static std::string Str(const CArray<UINT, UINT>& a) {
+    std::string s;
+    for (UINT k : a) s += std::to_string(k) + ",";
+    return s;
+  }
+  static std::string Str(const CArray<T_POINT2D>& a) {
+    std::string s;
+    for (const T_POINT2D& p : a) s += std::to_string(p.x) + ":" + std::to_string(p.y) + ",";
+    return s;
+  }
+  template <class F>
+  void operator()(const char* pszName, F& f, int = 0) {
+    out[pszName] = Str(f);
+  }
+};
+
+// The names of the record fields in which two members differ.
+inline std::set<std::string> ChangedFields(const T_MEMB_D& a, const T_MEMB_D& b) {
+  MembFieldDump da, db;
+  T_MEMB_D ca = a, cb = b;
+  T_MEMB_D::FieldsOf(ca, da);
+  T_MEMB_D::FieldsOf(cb, db);
+  std::set<std::string> diff;
+  for (const auto& [name, value] : da.out)
+    if (db.out[name] != value) diff.insert(name);
+  return diff;
+}
+
+// Clicks one flag of a brace row, then the other, saving each time.
+template <class T>
+inline void CheckBraceInterlock(MembersTest& f, T& t, int nBend, int nTens, int nDiv) {
+  // Brace 2010 is stored tension only, not consider bending.
+  const ROWCOL r = t.FindRowOfKey(2010);
+  ASSERT_NE(r, 0u);
+  ASSERT_EQ(MembersTest::Cell(t, r, nTens), "1");
+  ASSERT_TRUE(t.SimulateCheckBoxClick(r, MembersTest::Col(t, nBend)));
+  EXPECT_EQ(MembersTest::Cell(t, r, nBend), "1");
+  EXPECT_EQ(MembersTest::Cell(t, r, nTens), "0");
+  EXPECT_EQ(MembersTest::Cell(t, r, nDiv), "0");
+  ASSERT_TRUE(t.CommitRecordEdit());
+  EXPECT_EQ(f.Stored(2010).bConsiderBending, 1);
+  EXPECT_EQ(f.Stored(2010).bTensionOnly, 0);
+
+  const ROWCOL r2 = t.FindRowOfKey(2010);
+  ASSERT_TRUE(t.SimulateCheckBoxClick(r2, MembersTest::Col(t, nTens)));
+  EXPECT_EQ(MembersTest::Cell(t, r2, nBend), "0");
+  ASSERT_TRUE(t.CommitRecordEdit());
+  EXPECT_EQ(f.Stored(2010).bConsiderBending, 0);
+  EXPECT_EQ(f.Stored(2010).bTensionOnly, 1);
+  EXPECT_EQ(f.Stored(2010).bDivideFrame, 0);
+}

@@ -1,0 +1,182 @@
+// The all-members table: cells that follow each row's member type, edits
+// that change only what was edited, and the lists kept up to date.
+#include "CClassSect.h"
+#include "CMsgDll.h"
+#include "CTBMemb.h"
+#include "MembersFixture.h"
+
+namespace {
+
+using M = CTBMemb;
+
+class AllMembers : public MembersTest {};
+
+struct RowCase {
+  UINT nKey;
+  const char* pszWhat;
+  BOOL bBraceFlags;  // consider bending, tension only, divide frame
+  BOOL bSlab;        // slab type, loading type, load angle
+  BOOL bBeta;
+  BOOL bThikList;  // property cell lists thicknesses, else sections
+};
+const RowCase kRowCases[] = {
+    {2010, "brace", TRUE, FALSE, TRUE, FALSE}, {2003, "beam", FALSE, FALSE, TRUE, FALSE},
+    {2013, "slab", FALSE, TRUE, TRUE, TRUE},   {2015, "opening slab", FALSE, FALSE, TRUE, FALSE},
+    {2005, "wall", FALSE, FALSE, FALSE, TRUE},
+};
+
+void ExpectRowCells(MembersTest& f, M& t) {
+  for (const RowCase& c : kRowCases) {
+    SCOPED_TRACE(c.pszWhat);
+    ASSERT_NE(t.FindRowOfKey(c.nKey), 0u);
+    for (int id : {M::ID_CONSIDER_BENDING, M::ID_TENSION_ONLY, M::ID_DIVIDE_FRAME})
+      EXPECT_EQ(MembersTest::Style(t, c.nKey, id).GetEnabled(), c.bBraceFlags) << id;
+    for (int id : {M::ID_SLAB_TYPE, M::ID_LOADING_TYPE, M::ID_LOAD_ANGLE})
+      EXPECT_EQ(MembersTest::Style(t, c.nKey, id).GetEnabled(), c.bSlab) << id;
+    EXPECT_EQ(MembersTest::Style(t, c.nKey, M::ID_BETA).GetEnabled(), c.bBeta);
+    const CGXStyle& prop = MembersTest::Style(t, c.nKey, M::ID_PROP);
+    EXPECT_EQ(prop.GetControl(), GX_IDS_CTRL_CBS_DROPDOWNLIST);
+    std::string list = prop.GetChoiceList().str();
+    EXPECT_EQ(list.find("71\tW200\n") != std::string::npos, (bool)c.bThikList) << list;
+    EXPECT_EQ(list.find("61\tC600x600\n") != std::string::npos, !c.bThikList) << list;
+  }
+}
+
+TEST_F(AllMembers, CellsFollowEachRowsTypeAlsoAfterTheUserSorts) {
+  M& t = Open<M>();
+  EXPECT_EQ(t.GetRecordRowCount(), (ROWCOL)Memb().GetCount());
+  EXPECT_EQ(Cell(t, 1, M::ID_NO), "101");
+  EXPECT_EQ(CellOf(t, 2005, M::ID_BETA), "");  // a wall has no beta
+  EXPECT_EQ(CellOf(t, 2002, M::ID_BETA), "90");
+  ExpectRowCells(*this, t);
+
+  // Sorting moves the values; the cell states go with them.
+  CTBSortInfoArray desc;
+  desc.Add(CTBSortInfo(M::ID_NO, 0, 1));
+  ASSERT_TRUE(t.SortTable(desc));
+  ASSERT_EQ(Cell(t, 1, M::ID_NO), "125");
+  ExpectRowCells(*this, t);
+}
+
+TEST_F(AllMembers, BraceFlagsExcludeEachOther) {
+  M& t = Open<M>();
+  CheckBraceInterlock(*this, t, M::ID_CONSIDER_BENDING, M::ID_TENSION_ONLY, M::ID_DIVIDE_FRAME);
+}
+
+// An edit sends the stored record with only the edited fields taken from
+// the row; the material the row shows (the one that applies) is stored as
+// the member's own, and a brace's divide-frame value other than 1 as 0.
+TEST_F(AllMembers, ModifySendsTheStoredRecordWithOnlyTheEditedFields) {
+  struct Case {
+    const char* pszWhat;
+    UINT nKey;
+    std::function<void(T_MEMB_D&)> prepare;  // stored before the table opens
+    int nColID;
+    const char* pszText;
+    std::set<std::string> changed;
+    std::function<void(const T_MEMB_D&)> check;
+  };
+  const Case cases[] = {
+      {"beam beta", 2003, nullptr, M::ID_BETA, "15", {"beta"}, [](const T_MEMB_D& r) { EXPECT_EQ(r.dBeta, 15.0); }},
+      {"wall thickness keeps its beta and stores the applied material",
+       2005,
+       [](T_MEMB_D& r) { r.dBeta = 7.0; },
+       M::ID_PROP,
+       "72",
+       {"propKey", "matlKey"},
+       [](const T_MEMB_D& r) {
+         EXPECT_EQ(r.nPropK, 72u);
+         EXPECT_EQ(r.nMatlK, 52u);
+         EXPECT_EQ(r.dBeta, 7.0);
+       }},
+      {"beam material keeps slab settings",
+       2003,
+       [](T_MEMB_D& r) {
+         r.nLoadingType = 0;
+         r.dLoadAngle = 45.0;
+         r.nSlabType = 2;
+       },
+       M::ID_MATL,
+       "52",
+       {"matlKey"},
+       [](const T_MEMB_D& r) { EXPECT_EQ(r.nMatlK, 52u); }},
+      {"brace divide frame 2 becomes 0",
+       2010,
+       [](T_MEMB_D& r) { r.bDivideFrame = 2; },
+       M::ID_BETA,
+       "5",
+       {"beta", "divideFrame"},
+       [](const T_MEMB_D& r) { EXPECT_EQ(r.bDivideFrame, 0); }},
+      {"loading type naming no item keeps the stored one",
+       2014,
+       nullptr,
+       M::ID_LOADING_TYPE,
+       "sideways",
+       {},
+       [](const T_MEMB_D& r) { EXPECT_EQ(r.nLoadingType, 0); }},
+      {"slab type naming no item keeps the stored one",
+       2014,
+       nullptr,
+       M::ID_SLAB_TYPE,
+       "Plait",
+       {},
+       [](const T_MEMB_D& r) { EXPECT_EQ(r.nSlabType, 3); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszWhat);
+    Close();
+    if (c.prepare) ASSERT_TRUE(Change(c.nKey, c.prepare));
+    const T_MEMB_D before = Stored(c.nKey);
+    M& t = Open<M>();
+    const ROWCOL r = t.FindRowOfKey(c.nKey);
+    ASSERT_TRUE(t.SimulateEdit(r, Col(t, c.nColID), c.pszText));
+    ASSERT_TRUE(t.CommitRecordEdit()) << t.GetWarningText().str();
+    const T_MEMB_D after = Stored(c.nKey);
+    EXPECT_EQ(ChangedFields(before, after), c.changed);
+    c.check(after);
+  }
+}
+
+TEST_F(AllMembers, PastedRowsModifyTheirMembersAndEmptyRequiredCellsRefuse) {
+  M& t = Open<M>();
+  const ROWCOL r = t.FindRowOfKey(2005);  // a wall: its beta cell is empty
+  auto rowText = [&](const char* pszMatl) {
+    std::string s;
+    for (int id = 0; id < M::ID_COUNT; ++id) {
+      if (id) s += '\t';
+      s += id == M::ID_MATL ? pszMatl : Cell(t, r, id);
+    }
+    return s;
+  };
+  const T_MEMB_D before = Stored(2005);
+
+  EXPECT_FALSE(t.PasteRecordsText(rowText("").c_str(), r, 1));
+  EXPECT_EQ(t.GetWarningText().str(),
+            CMsgDll::LoadStr("IDS_TB_MEMB_Matl").str() + ": " + CMsgDll::LoadStr("IDS_TB_has_not_been_entered").str());
+  EXPECT_TRUE(ChangedFields(before, Stored(2005)).empty());
+
+  ASSERT_TRUE(t.PasteRecordsText(rowText("53").c_str(), r, 1)) << t.GetWarningText().str();
+  EXPECT_EQ(ChangedFields(before, Stored(2005)), std::set<std::string>{"matlKey"});
+  EXPECT_EQ(CellOf(t, 2005, M::ID_MATL), "52");  // the story's wall material still applies
+}
+
+TEST_F(AllMembers, ListsFollowSectionAndThicknessChangesAndTheRedrawLockIsKept) {
+  M& t = Open<M>();
+  CClassSect* pSect = doc->GetMDBCtrl()->GetModelDB()->Get<CClassSect>();
+  T_SECT_D s;
+  s.strName = "B400x800";
+  ASSERT_TRUE(pSect->TR_Add(65, s));
+  EXPECT_NE(Style(t, 2003, M::ID_PROP).GetChoiceList().str().find("65\tB400x800\n"), std::string::npos);
+  EXPECT_EQ(Style(t, 2005, M::ID_PROP).GetChoiceList().str().find("B400x800"), std::string::npos);
+
+  // A row's cell states are set inside whatever lock the caller holds.
+  const BOOL bOld = t.LockUpdate(TRUE);
+  t.UpdateRowCells(t.FindRowOfKey(2003), Col(t, M::ID_TYPE));
+  EXPECT_TRUE(t.IsLockUpdate());
+  t.LockUpdate(FALSE);
+  t.UpdateRowCells(t.FindRowOfKey(2003), Col(t, M::ID_TYPE));
+  EXPECT_FALSE(t.IsLockUpdate());
+  t.LockUpdate(bOld);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+// The sample building in a database document, and model-table views in
+// frames of that document, as a host opens them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "CDBDoc.h"
+#include "CFrameWnd.h"
+#include "CMDBCtrl.h"
+#include "CModelFile.h"
+#include "CMsgDll.h"
+#include "CMyGXTabWnd.h"
+#include "CScriptedUIDriver.h"
+#include "CTBPreView.h"
+#include "CViewCtrl.h"
+#include "DB_CDataBase.h"
+#include "ZYN_tbdll.h"
+
+class PreViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("ZYN_TB_CONFIG_DIR")) setenv("ZYN_TB_CONFIG_DIR", "/tmp/zyn_tb_test_views_config", 1);
+    ASSERT_TRUE(ZYN_tbLoadModule());
+    AfxUI::ClearRecords();
+    CString strError;
+    ASSERT_TRUE(CModelFile::Load(ZYN_SOURCE_DIR "/samples/tower.json", *DB(), doc.GetUnitCtrl(), strError))
+        << strError.str();
+  }
+  void TearDown() override {
+    // Frames closed by the view are gone already: go by handle.
+    for (HWND h : frames)
+      if (::IsWindow(h)) CWnd::FromHandle(h)->DestroyWindow();
+    AfxQueue::Pump();
+  }
+
+  CDataBase* DB() { return doc.GetMDBCtrl()->GetModelDB(); }
+  CViewCtrl* ViewCtrl() { return DB()->GetViewCtrl(); }
+
+  // A frame holding a new model-table view of the document, not built yet.
+  CTBPreView* NewView(CFrameWnd** ppFrame = nullptr) {
+    CCreateContext ctx;
+    ctx.m_pNewViewClass = RUNTIME_CLASS(CTBPreView);
+    ctx.m_pCurrentDoc = &doc;
+    auto* pFrame = new CMDIChildWnd;
+    pFrame->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1000, 700), nullptr, nullptr, 0, &ctx);
+    frames.push_back(pFrame->m_hWnd);
+    if (ppFrame) *ppFrame = pFrame;
+    return dynamic_cast<CTBPreView*>(pFrame->GetActiveView());
+  }
+  // A view opened with SetTable; hFrame receives its frame's handle.
+  CTBPreView* Open(int nKind, void* pParam = nullptr, HWND* phFrame = nullptr) {
+    CFrameWnd* pFrame = nullptr;
+    CTBPreView* pView = NewView(&pFrame);
+    if (phFrame) *phFrame = pFrame->m_hWnd;
+    if (pView) pView->SetTable(nKind, pParam);
+    return pView;
+  }
+  static bool IsOpen(HWND hFrame) { return ::IsWindow(hFrame) != FALSE; }
+
+  static std::vector<std::string> Labels(CTBPreView* pView) {
+    std::vector<std::string> labels;
+    if (CMyGXTabWnd* pTabs = pView->GetTabWnd())
+      for (int i = 0; i < pTabs->GetTabCount(); ++i) labels.push_back(pTabs->GetTabName(i).str());
+    return labels;
+  }
+  static std::string Text(const char* key) { return CMsgDll::pfuncLoadStr(key, 0); }
+
+  CDBDoc doc;
+  std::vector<HWND> frames;
+};
