@@ -136,7 +136,7 @@ int ShowModelTable(const HostOptions& options, std::ostream& out, std::ostream& 
   CDBDoc doc;
   CString strError;
   if (!CModelFile::Load(options.modelFile.c_str(), *doc.GetMDBCtrl()->GetModelDB(), doc.GetUnitCtrl(), strError)) {
-    err << kProgram << ": " << options.modelFile << ": " << strError.str() << "\n";
+    err << kProgram << ": " << strError.str() << "\n";  // the message names the file
     return 1;
   }
 

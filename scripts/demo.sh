@@ -6,8 +6,13 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 
 BUILD_DIR=${BUILD_DIR:-build/release}
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZYN_BUILD_TESTS=OFF >/dev/null
-cmake --build "$BUILD_DIR" -j "$(nproc)" --target zyn-tb
+echo "Building the demo host (log: $BUILD_DIR/build.log) ..."
+mkdir -p "$BUILD_DIR"
+if ! { cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZYN_BUILD_TESTS=OFF &&
+       cmake --build "$BUILD_DIR" -j "$(nproc)" --target zyn-tb; } >"$BUILD_DIR/build.log" 2>&1; then
+  cat "$BUILD_DIR/build.log"
+  exit 1
+fi
 
 HOST="$BUILD_DIR/host/zyn-tb"
 if [ -f samples/tower.json ] && "$HOST" --list >/dev/null 2>&1; then
