@@ -1,4 +1,4 @@
-// Basic Windows-style types, constants and small geometry classes used
+// Basic platform types, constants and small geometry classes used
 // throughout the headless layers.
 #pragma once
 
