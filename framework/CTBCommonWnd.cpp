@@ -1,5 +1,6 @@
 #include "CTBCommonWnd.h"
 
+#include "CClassMemb.h"
 #include "CDBDoc.h"
 #include "CTBNumberConverter.h"
 
@@ -11,6 +12,20 @@ CTBCommonWnd::~CTBCommonWnd() = default;
 CDataBase* CTBCommonWnd::GetDB() {
   CDBDoc* pDoc = CDBDoc::m_pDBDoc;
   return pDoc ? pDoc->GetMDBCtrl()->GetModelDB() : nullptr;
+}
+
+CString CTBCommonWnd::MembNoText(UINT nMembKey) {
+  CString s;
+  if (nMembKey == 0) return s;
+  CDataBase* pDB = GetDB();
+  CClassMemb* pMemb = pDB ? pDB->Get<CClassMemb>() : nullptr;
+  if (pMemb && pMemb->Exist(nMembKey))
+    s.Format("%d", (int)pMemb->GetMembNoByKey(nMembKey));
+  else if (IsDeletedMemb(nMembKey))
+    s.Format("%d", GetMembNoByDeletedKey(nMembKey));
+  else
+    s = "0";
+  return s;
 }
 
 CDataBase* CTBCommonWnd::GetActiveDB() {

@@ -131,6 +131,10 @@ class CTBCommonWnd : public CTBCommon {
   int GetPontNoByDeletedKey(UINT nKey) const { return m_DeletedMaps.GetPontNoByDeletedKey(nKey); }
   int GetMembNoByDeletedKey(UINT nKey) const { return m_DeletedMaps.GetMembNoByDeletedKey(nKey); }
   int GetDeletedMembKByMbtpK(UINT nMbtpKey) const { return m_DeletedMaps.GetDeletedMembKByMbtpK(nMbtpKey); }
+  // A member key as a member-number cell shows it: the member's number, the
+  // number the deleted maps keep for a member that has just gone, else "0";
+  // empty for key 0.
+  CString MembNoText(UINT nMembKey);
   const CTBDeletedKeyMaps& GetDeletedMaps() const { return m_DeletedMaps; }
   // Rewrites node numbers of a renumbering in the given column (and the
   // second one unless it is -1); FALSE when the buffer renumbers nothing.

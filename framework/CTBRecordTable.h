@@ -353,20 +353,9 @@ class CTBRecordTable : public CTBCommonWnd {
   // its title and the not-entered text); given texts must pass the cell
   // check.
   BOOL ValidateRowTexts(CStringArray& texts, CArray<int>& colMap) override {
-    CString msg;
-    for (int id = 0; id < m_setup.nCols; ++id) {
-      if (!(m_setup.pCols[id].nFlags & TBC_REQUIRED)) continue;
-      CString text = TextAt(texts, colMap, id);
-      if (text.IsEmpty()) {
-        if (!msg.IsEmpty()) msg += "\n";
-        msg += GetColTitle(id) + ": " + CMsgDll::LoadStr("IDS_TB_has_not_been_entered");
-      } else if (!ValidateCellText(text, id)) {
-        return FALSE;
-      }
-    }
-    if (msg.IsEmpty()) return TRUE;
-    SetWarningText(msg);
-    return FALSE;
+    return CheckRowTexts(texts, colMap, m_setup.nCols, [this](int id) {
+      return (m_setup.pCols[id].nFlags & TBC_REQUIRED) ? TextCheck::Required : TextCheck::Skip;
+    });
   }
   BOOL ValidateCellText(const CString& strText, int nColID) override {
     if (nColID < 0 || nColID >= m_setup.nCols) return FALSE;
@@ -601,15 +590,18 @@ class CTBRecordTable : public CTBCommonWnd {
     return cols;
   }
 
+  CString GetKeyTextBeforeEdit(ROWCOL nRow) {
+    ROWCOL col;
+    return GetColumnNoFor(0, col) ? GetValueRowColBeforeEdit(nRow, col) : CString();
+  }
+
+ protected:
+  // The text of a column id among a row's texts; empty when the column is
+  // not among them.
   static CString TextAt(const CStringArray& texts, const CArray<int>& colMap, int nColID) {
     if (nColID >= colMap.GetSize()) return CString();
     int i = colMap[nColID];
     return i >= 0 && i < texts.GetSize() ? texts[i] : CString();
-  }
-
-  CString GetKeyTextBeforeEdit(ROWCOL nRow) {
-    ROWCOL col;
-    return GetColumnNoFor(0, col) ? GetValueRowColBeforeEdit(nRow, col) : CString();
   }
 
   // The row showing the record: the row with its sort texts, among equal
@@ -635,10 +627,54 @@ class CTBRecordTable : public CTBCommonWnd {
     return TRUE;
   }
 
+  // How a row check treats a column: not at all, checked when given, or
+  // checked and required.
+  enum class TextCheck { Skip, Optional, Required };
+  // Columns 0..nIds-1 as checkOf(id) says: every empty required column adds
+  // one line (its title and the not-entered text) to a single warning; a
+  // given text must pass the cell check.
+  template <class CheckOf>
+  BOOL CheckRowTexts(const CStringArray& texts, const CArray<int>& colMap, int nIds, CheckOf checkOf) {
+    CString msg;
+    for (int id = 0; id < nIds; ++id) {
+      const TextCheck check = checkOf(id);
+      if (check == TextCheck::Skip) continue;
+      CString text = TextAt(texts, colMap, id);
+      if (text.IsEmpty()) {
+        if (check != TextCheck::Required) continue;
+        if (!msg.IsEmpty()) msg += "\n";
+        msg += GetColTitle(id) + ": " + CMsgDll::LoadStr("IDS_TB_has_not_been_entered");
+      } else if (!ValidateCellText(text, id)) {
+        return FALSE;
+      }
+    }
+    if (msg.IsEmpty()) return TRUE;
+    SetWarningText(msg);
+    return FALSE;
+  }
+
+  // A paste that rewrites the records of the rows it covers: each record
+  // stays under the overwritten row's key (the pasted key where the row
+  // shows none) after adjust(nKey, rec), which may refuse the whole paste.
+  template <class Adjust>
+  BOOL ModifyPastedInPlace(CStringArray& oldKeyTexts, CPtrArray& keys, CPtrArray& records, Adjust adjust) {
+    if (!Class()) return FALSE;
+    CArray<UINT, UINT> k;
+    CArray<TRecord> recs;
+    for (int i = 0; i < keys.GetSize() && i < records.GetSize(); ++i) {
+      UINT nKey = i < oldKeyTexts.GetSize() ? (UINT)std::atol(oldKeyTexts[i]) : 0;
+      if (nKey == 0) nKey = *static_cast<UINT*>(keys[i]);
+      TRecord rec = *static_cast<TRecord*>(records[i]);
+      if (!adjust(nKey, rec)) return FALSE;
+      k.Add(nKey);
+      recs.Add(rec);
+    }
+    return Class()->TR_Modify(k, recs);
+  }
+
   // Whether a record with these sort texts would be inserted at nRow once
   // the row there is removed. Derived tables that keep rows in sorted place
   // themselves use it too.
- protected:
   BOOL FitsAt(ROWCOL nRow, const CStringArray& texts) {
     if (IsRowInEdit() && (GetEditRow() == nRow || m_bEditIsInserted)) return FALSE;
     CTBSortInfoArray crit;

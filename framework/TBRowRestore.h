@@ -3,6 +3,8 @@
 // only in how a row names its record (keyOfRow: row -> key, 0 for none).
 #pragma once
 
+#include <cstdlib>
+
 #include "gxtypes.h"
 
 template <class TTable, class KeyOfRow>
@@ -18,4 +20,12 @@ BOOL TBRestoreCurrentRow(TTable& t, KeyOfRow keyOfRow) {
   t.LockUpdate(bOldLock);
   if (!bOldLock) t.Redraw();
   return TRUE;
+}
+
+// The usual naming: the row shows its record's key in column id nKeyColID.
+template <class TTable>
+void TBRestoreCurrentRowByKeyColumn(TTable& t, int nKeyColID) {
+  ROWCOL keyCol;
+  if (!t.GetColumnNoFor(nKeyColID, keyCol)) return;
+  TBRestoreCurrentRow(t, [&](ROWCOL r) { return (UINT)std::atol(t.GetValueRowCol(r, keyCol)); });
 }

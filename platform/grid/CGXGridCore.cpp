@@ -40,6 +40,51 @@ BOOL ShiftIndex(ROWCOL& k, ROWCOL from, long delta, BOOL bRemove, ROWCOL to) {
   return TRUE;
 }
 
+// One axis of a range: rows (top..bottom) or columns (left..right).
+struct RangeAxis {
+  BOOL (CGXRange::*isWhole)() const;  // whole rows, or whole columns
+  ROWCOL CGXRange::*first;
+  ROWCOL CGXRange::*last;
+};
+constexpr RangeAxis kRowAxis{&CGXRange::IsRows, &CGXRange::top, &CGXRange::bottom};
+constexpr RangeAxis kColAxis{&CGXRange::IsCols, &CGXRange::left, &CGXRange::right};
+
+// The selected spans along one axis: whole rows or columns (cut at nCount),
+// the whole table as 1..nCount and, unless bWholeOnly, cell ranges. When
+// none is selected, the current cell's index if pCurrent is given.
+BOOL SelectedSpans(const std::vector<CGXRange>& ranges, const RangeAxis& axis, ROWCOL nCount,
+                   BOOL bWholeOnly, const ROWCOL* pCurrent, CRowColArray& first, CRowColArray& last) {
+  first.RemoveAll();
+  last.RemoveAll();
+  for (const auto& r : ranges) {
+    if ((r.*axis.isWhole)()) {
+      first.Add(r.*axis.first);
+      last.Add(std::min(r.*axis.last, nCount));
+    } else if (r.IsTable()) {
+      first.Add(1);
+      last.Add(nCount);
+    } else if (!bWholeOnly && r.IsCells()) {
+      first.Add(r.*axis.first);
+      last.Add(r.*axis.last);
+    }
+  }
+  if (first.GetSize() == 0 && pCurrent) {
+    first.Add(*pCurrent);
+    last.Add(*pCurrent);
+  }
+  return first.GetSize() > 0;
+}
+
+// Hides (or shows) the indices nFrom..nTo, each by abHide when given.
+void SetHidden(std::set<ROWCOL>& hidden, ROWCOL nFrom, ROWCOL nTo, BOOL bHide, const int* abHide) {
+  for (ROWCOL k = nFrom; k <= nTo; ++k) {
+    if (abHide ? abHide[k - nFrom] : bHide)
+      hidden.insert(k);
+    else
+      hidden.erase(k);
+  }
+}
+
 }  // namespace
 
 CGXGridCore::CGXGridCore() {
@@ -151,15 +196,7 @@ void CGXGridCore::ShiftRowKeyed(ROWCOL nRow, long delta, ROWCOL nRemoveTo) {
   ShiftKeys(m_rowStyles, nRow, delta, bRemove, nRemoveTo);
   ShiftKeys(m_rowHeights, nRow, delta, bRemove, nRemoveTo);
   ShiftSet(m_hiddenRows, nRow, delta, bRemove, nRemoveTo);
-  if (!m_cellStyles.empty()) {
-    std::unordered_map<uint64_t, CGXStyle> out;
-    for (auto& kv : m_cellStyles) {
-      ROWCOL r = (ROWCOL)(kv.first >> 32), c = (ROWCOL)(kv.first & 0xffffffffu);
-      if (!ShiftIndex(r, nRow, delta, bRemove, nRemoveTo)) continue;
-      out.emplace(CellKey(r, c), std::move(kv.second));
-    }
-    m_cellStyles.swap(out);
-  }
+  ShiftCellStyles(TRUE, nRow, delta, bRemove, nRemoveTo);
   std::vector<CGXRange> cov;
   for (CGXRange r : m_covered) {
     if (bRemove && r.top >= nRow && r.bottom <= nRemoveTo) continue;
@@ -182,6 +219,28 @@ void CGXGridCore::ShiftRowKeyed(ROWCOL nRow, long delta, ROWCOL nRemoveTo) {
   GetParam()->GetRangeList()->DeleteAll();
 }
 
+void CGXGridCore::ShiftCellStyles(BOOL bRows, ROWCOL nFrom, long delta, BOOL bRemove, ROWCOL nTo) {
+  if (m_cellStyles.empty()) return;
+  std::unordered_map<uint64_t, CGXStyle> out;
+  for (auto& kv : m_cellStyles) {
+    ROWCOL r = (ROWCOL)(kv.first >> 32), c = (ROWCOL)(kv.first & 0xffffffffu);
+    if (!ShiftIndex(bRows ? r : c, nFrom, delta, bRemove, nTo)) continue;
+    out.emplace(CellKey(r, c), std::move(kv.second));
+  }
+  m_cellStyles.swap(out);
+}
+
+void CGXGridCore::ShiftCurrentCell(BOOL bRows, ROWCOL nFrom, long delta, BOOL bRemove, ROWCOL nTo) {
+  if (!m_bHasCurrent) return;
+  ROWCOL& cur = bRows ? m_nCurRow : m_nCurCol;
+  if (cur < nFrom) return;
+  if (!ShiftIndex(cur, nFrom, delta, bRemove, nTo)) {
+    ResetCurrentCell(FALSE);
+    return;
+  }
+  if (m_pCurControl) (bRows ? m_pCurControl->m_nRow : m_pCurControl->m_nCol) = cur;
+}
+
 BOOL CGXGridCore::InsertRows(ROWCOL nRow, ROWCOL nCount, int* anHeightArray, UINT flags) {
   if (nRow == 0 || nRow > m_nRows + 1 || nCount == 0 || (uint64_t)m_nRows + nCount > GX_MAXROWCOL) return FALSE;
   m_cells.InsertRows(nRow, nCount);
@@ -189,10 +248,7 @@ BOOL CGXGridCore::InsertRows(ROWCOL nRow, ROWCOL nCount, int* anHeightArray, UIN
   if (anHeightArray)
     for (ROWCOL i = 0; i < nCount; ++i) m_rowHeights[nRow + i] = anHeightArray[i];
   m_nRows += nCount;
-  if (m_bHasCurrent && m_nCurRow >= nRow) {
-    m_nCurRow += nCount;
-    if (m_pCurControl) m_pCurControl->m_nRow = m_nCurRow;
-  }
+  ShiftCurrentCell(TRUE, nRow, (long)nCount, FALSE, 0);
   if (m_nEditRow >= nRow && m_nEditRow != 0) m_nEditRow += nCount;
   NoteUpdate(flags, TRUE);
   return TRUE;
@@ -205,17 +261,7 @@ BOOL CGXGridCore::RemoveRows(ROWCOL nFromRow, ROWCOL nToRow, UINT flags) {
   m_cells.RemoveRows(nFromRow, nToRow);
   ShiftRowKeyed(nFromRow, -(long)n, nToRow);
   m_nRows -= n;
-  if (m_bHasCurrent) {
-    if (m_nCurRow >= nFromRow && m_nCurRow <= nToRow) {
-      if (m_pCurControl) m_pCurControl->Unbind();
-      m_pCurControl = nullptr;
-      m_bHasCurrent = FALSE;
-      m_nCurRow = m_nCurCol = 0;
-    } else if (m_nCurRow > nToRow) {
-      m_nCurRow -= n;
-      if (m_pCurControl) m_pCurControl->m_nRow = m_nCurRow;
-    }
-  }
+  ShiftCurrentCell(TRUE, nFromRow, -(long)n, TRUE, nToRow);
   if (m_nEditRow != 0) {
     if (m_nEditRow >= nFromRow && m_nEditRow <= nToRow)
       ClearEditRow();
@@ -236,25 +282,14 @@ BOOL CGXGridCore::InsertCols(ROWCOL nCol, ROWCOL nCount, int* anWidthArray, UINT
     if (m_colWidths.size() < (size_t)nCol + nCount) m_colWidths.resize((size_t)nCol + nCount, -1);
     for (ROWCOL i = 0; i < nCount; ++i) m_colWidths[nCol + i] = anWidthArray[i];
   }
-  if (!m_cellStyles.empty()) {
-    std::unordered_map<uint64_t, CGXStyle> out;
-    for (auto& kv : m_cellStyles) {
-      ROWCOL r = (ROWCOL)(kv.first >> 32), c = (ROWCOL)(kv.first & 0xffffffffu);
-      if (c >= nCol) c += nCount;
-      out.emplace(CellKey(r, c), std::move(kv.second));
-    }
-    m_cellStyles.swap(out);
-  }
+  ShiftCellStyles(FALSE, nCol, (long)nCount, FALSE, 0);
   for (auto& r : m_covered) {
     if (r.left >= nCol) r.left += nCount;
     if (r.right >= nCol) r.right += nCount;
   }
   if (m_nFrozenCols >= nCol) m_nFrozenCols += nCount;
   m_nCols += nCount;
-  if (m_bHasCurrent && m_nCurCol >= nCol) {
-    m_nCurCol += nCount;
-    if (m_pCurControl) m_pCurControl->m_nCol = m_nCurCol;
-  }
+  ShiftCurrentCell(FALSE, nCol, (long)nCount, FALSE, 0);
   if (m_nEditRow != 0 && nCol < m_editRowOld.size())
     m_editRowOld.insert(m_editRowOld.begin() + nCol, nCount, CString());
   GetParam()->GetRangeList()->DeleteAll();
@@ -272,15 +307,7 @@ BOOL CGXGridCore::RemoveCols(ROWCOL nFromCol, ROWCOL nToCol, UINT flags) {
   if (nFromCol < m_colWidths.size())
     m_colWidths.erase(m_colWidths.begin() + nFromCol,
                       m_colWidths.begin() + (ptrdiff_t)std::min<size_t>((size_t)nToCol + 1, m_colWidths.size()));
-  if (!m_cellStyles.empty()) {
-    std::unordered_map<uint64_t, CGXStyle> out;
-    for (auto& kv : m_cellStyles) {
-      ROWCOL r = (ROWCOL)(kv.first >> 32), c = (ROWCOL)(kv.first & 0xffffffffu);
-      if (!ShiftIndex(c, nFromCol, -(long)n, TRUE, nToCol)) continue;
-      out.emplace(CellKey(r, c), std::move(kv.second));
-    }
-    m_cellStyles.swap(out);
-  }
+  ShiftCellStyles(FALSE, nFromCol, -(long)n, TRUE, nToCol);
   std::vector<CGXRange> cov;
   for (CGXRange r : m_covered) {
     if (r.left >= nFromCol && r.right <= nToCol) continue;
@@ -297,17 +324,7 @@ BOOL CGXGridCore::RemoveCols(ROWCOL nFromCol, ROWCOL nToCol, UINT flags) {
   m_covered.swap(cov);
   if (m_nFrozenCols >= nFromCol) m_nFrozenCols = m_nFrozenCols > nToCol ? m_nFrozenCols - n : nFromCol - 1;
   m_nCols -= n;
-  if (m_bHasCurrent) {
-    if (m_nCurCol >= nFromCol && m_nCurCol <= nToCol) {
-      if (m_pCurControl) m_pCurControl->Unbind();
-      m_pCurControl = nullptr;
-      m_bHasCurrent = FALSE;
-      m_nCurRow = m_nCurCol = 0;
-    } else if (m_nCurCol > nToCol) {
-      m_nCurCol -= n;
-      if (m_pCurControl) m_pCurControl->m_nCol = m_nCurCol;
-    }
-  }
+  ShiftCurrentCell(FALSE, nFromCol, -(long)n, TRUE, nToCol);
   if (m_nEditRow != 0 && nFromCol < m_editRowOld.size())
     m_editRowOld.erase(m_editRowOld.begin() + nFromCol,
                        m_editRowOld.begin() + (ptrdiff_t)std::min<size_t>((size_t)nToCol + 1, m_editRowOld.size()));
@@ -328,47 +345,34 @@ BOOL CGXGridCore::ApplyValue(ROWCOL nRow, ROWCOL nCol, std::string_view text, WO
   return TRUE;
 }
 
-BOOL CGXGridCore::SetValueRange(const CGXRange& range, LPCSTR pszValue, GXModifyType mt, int nType, UINT flags) {
+BOOL CGXGridCore::ApplyValueRange(const CGXRange& range, std::string_view text, WORD nValueType, UINT flags) {
   CGXRange r = range;
   r.Clip(GetRowCount(), GetColCount());
   if (!r.IsValid()) return FALSE;
-  std::string_view text(pszValue ? pszValue : "");
   BOOL ok = TRUE;
   for (ROWCOL row = r.top; row <= r.bottom; ++row)
     for (ROWCOL col = r.left; col <= r.right; ++col)
-      if (!ApplyValue(row, col, text, GX_VT_STRING)) ok = FALSE;
+      if (!ApplyValue(row, col, text, nValueType)) ok = FALSE;
   NoteUpdate(flags, FALSE);
   return ok;
+}
+
+BOOL CGXGridCore::SetValueRange(const CGXRange& range, LPCSTR pszValue, GXModifyType mt, int nType, UINT flags) {
+  return ApplyValueRange(range, pszValue ? pszValue : "", GX_VT_STRING, flags);
 }
 
 BOOL CGXGridCore::SetValueRange(const CGXRange& range, double d, GXModifyType mt, int nType, UINT flags) {
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 13);
   std::string_view text(buf, (size_t)(res.ptr - buf));
-  CGXRange r = range;
-  r.Clip(GetRowCount(), GetColCount());
-  if (!r.IsValid()) return FALSE;
-  BOOL ok = TRUE;
-  for (ROWCOL row = r.top; row <= r.bottom; ++row)
-    for (ROWCOL col = r.left; col <= r.right; ++col)
-      if (!ApplyValue(row, col, text, GX_VT_NUMERIC)) ok = FALSE;
-  NoteUpdate(flags, FALSE);
-  return ok;
+  return ApplyValueRange(range, text, GX_VT_NUMERIC, flags);
 }
 
 BOOL CGXGridCore::SetValueRange(const CGXRange& range, long n, GXModifyType mt, int nType, UINT flags) {
   char buf[32];
   auto res = std::to_chars(buf, buf + sizeof buf, n);
   std::string_view text(buf, (size_t)(res.ptr - buf));
-  CGXRange r = range;
-  r.Clip(GetRowCount(), GetColCount());
-  if (!r.IsValid()) return FALSE;
-  BOOL ok = TRUE;
-  for (ROWCOL row = r.top; row <= r.bottom; ++row)
-    for (ROWCOL col = r.left; col <= r.right; ++col)
-      if (!ApplyValue(row, col, text, GX_VT_NUMERIC)) ok = FALSE;
-  NoteUpdate(flags, FALSE);
-  return ok;
+  return ApplyValueRange(range, text, GX_VT_NUMERIC, flags);
 }
 
 const CString& CGXGridCore::GetValueRowCol(ROWCOL nRow, ROWCOL nCol) {
@@ -980,48 +984,14 @@ void CGXGridCore::ClearSelection(BOOL bUpdate) {
 
 BOOL CGXGridCore::GetSelectedCols(CRowColArray& awLeft, CRowColArray& awRight, BOOL bRangeColsOnly,
                                   BOOL bCanUseCurrentCell) {
-  awLeft.RemoveAll();
-  awRight.RemoveAll();
-  for (const auto& r : GetParam()->GetRangeList()->Ranges()) {
-    if (r.IsCols()) {
-      awLeft.Add(r.left);
-      awRight.Add(std::min(r.right, GetColCount()));
-    } else if (r.IsTable()) {
-      awLeft.Add(1);
-      awRight.Add(GetColCount());
-    } else if (!bRangeColsOnly && r.IsCells()) {
-      awLeft.Add(r.left);
-      awRight.Add(r.right);
-    }
-  }
-  if (awLeft.GetSize() == 0 && bCanUseCurrentCell && m_bHasCurrent) {
-    awLeft.Add(m_nCurCol);
-    awRight.Add(m_nCurCol);
-  }
-  return awLeft.GetSize() > 0;
+  return SelectedSpans(GetParam()->GetRangeList()->Ranges(), kColAxis, GetColCount(), bRangeColsOnly,
+                       bCanUseCurrentCell && m_bHasCurrent ? &m_nCurCol : nullptr, awLeft, awRight);
 }
 
 BOOL CGXGridCore::GetSelectedRows(CRowColArray& awTop, CRowColArray& awBottom, BOOL bRangeRowsOnly,
                                   BOOL bCanUseCurrentCell) {
-  awTop.RemoveAll();
-  awBottom.RemoveAll();
-  for (const auto& r : GetParam()->GetRangeList()->Ranges()) {
-    if (r.IsRows()) {
-      awTop.Add(r.top);
-      awBottom.Add(std::min(r.bottom, GetRowCount()));
-    } else if (r.IsTable()) {
-      awTop.Add(1);
-      awBottom.Add(GetRowCount());
-    } else if (!bRangeRowsOnly && r.IsCells()) {
-      awTop.Add(r.top);
-      awBottom.Add(r.bottom);
-    }
-  }
-  if (awTop.GetSize() == 0 && bCanUseCurrentCell && m_bHasCurrent) {
-    awTop.Add(m_nCurRow);
-    awBottom.Add(m_nCurRow);
-  }
-  return awTop.GetSize() > 0;
+  return SelectedSpans(GetParam()->GetRangeList()->Ranges(), kRowAxis, GetRowCount(), bRangeRowsOnly,
+                       bCanUseCurrentCell && m_bHasCurrent ? &m_nCurRow : nullptr, awTop, awBottom);
 }
 
 BOOL CGXGridCore::CopyRangeList(CGXRangeList& list, BOOL bCurrentCell) {
@@ -1072,13 +1042,7 @@ int CGXGridCore::GetColWidth(ROWCOL nCol) {
 
 BOOL CGXGridCore::HideCols(ROWCOL nFrom, ROWCOL nTo, BOOL bHide, int* abHideArray, UINT flags, int) {
   if (nTo < nFrom) return FALSE;
-  for (ROWCOL c = nFrom; c <= nTo; ++c) {
-    BOOL h = abHideArray ? abHideArray[c - nFrom] : bHide;
-    if (h)
-      m_hiddenCols.insert(c);
-    else
-      m_hiddenCols.erase(c);
-  }
+  SetHidden(m_hiddenCols, nFrom, nTo, bHide, abHideArray);
   NoteUpdate(flags, TRUE);
   return TRUE;
 }
@@ -1089,13 +1053,7 @@ BOOL CGXGridCore::IsColHidden(ROWCOL nCol) {
 
 BOOL CGXGridCore::HideRows(ROWCOL nFrom, ROWCOL nTo, BOOL bHide, int* abHideArray, UINT flags, int) {
   if (nTo < nFrom) return FALSE;
-  for (ROWCOL r = nFrom; r <= nTo; ++r) {
-    BOOL h = abHideArray ? abHideArray[r - nFrom] : bHide;
-    if (h)
-      m_hiddenRows.insert(r);
-    else
-      m_hiddenRows.erase(r);
-  }
+  SetHidden(m_hiddenRows, nFrom, nTo, bHide, abHideArray);
   NoteUpdate(flags, TRUE);
   return TRUE;
 }

@@ -358,6 +358,9 @@ class CGXGridCore {
  protected:
   // Applies a value to a cell through the style path (read-only checked).
   BOOL ApplyValue(ROWCOL nRow, ROWCOL nCol, std::string_view text, WORD nValueType);
+  // ApplyValue on every cell of the range clipped to the grid; FALSE when
+  // the range is empty or some cell refused.
+  BOOL ApplyValueRange(const CGXRange& range, std::string_view text, WORD nValueType, UINT flags);
   // Counts an update when unlocked and the flags ask for one.
   void NoteUpdate(UINT flags, BOOL bWhole);
   // Binds the control of the current cell anew.
@@ -374,6 +377,12 @@ class CGXGridCore {
   void CancelEdit();
   void ToggleCheckBox(ROWCOL nRow, ROWCOL nCol);
   void ShiftRowKeyed(ROWCOL nRow, long delta, ROWCOL nRemoveTo);
+  // Moves the row (bRows) or column part of the cell-style keys after an
+  // insertion or removal; the styles of removed cells go.
+  void ShiftCellStyles(BOOL bRows, ROWCOL nFrom, long delta, BOOL bRemove, ROWCOL nTo);
+  // Moves the current cell's row (bRows) or column likewise; a current cell
+  // in removed rows or columns is reset without storing.
+  void ShiftCurrentCell(BOOL bRows, ROWCOL nFrom, long delta, BOOL bRemove, ROWCOL nTo);
 
   CGXGridParam* m_pParam = nullptr;
   BOOL m_bOwnParam = FALSE;

@@ -84,6 +84,17 @@ static int ListAdd(AfxControlData& d, CWnd* w, int index, LPCSTR text, BOOL sort
   return index;
 }
 
+// Removes the item at a valid index; the selection stays on its item (none
+// when that item goes). Returns the count left.
+static int ListDelete(AfxControlData& d, int index) {
+  d.items.erase(d.items.begin() + index);
+  if (d.nCurSel == index)
+    d.nCurSel = -1;
+  else if (d.nCurSel > index)
+    --d.nCurSel;
+  return (int)d.items.size();
+}
+
 BOOL DefProc(CWnd* w, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& r) {
   AfxControlData* pd = w->GetControlData();
   if (!pd) return FALSE;
@@ -122,10 +133,7 @@ BOOL DefProc(CWnd* w, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& r) {
           return TRUE;
         case LB_DELETESTRING:
           if (!valid(wParam)) { r = LB_ERR; return TRUE; }
-          d.items.erase(d.items.begin() + (intptr_t)wParam);
-          if (d.nCurSel == (int)wParam) d.nCurSel = -1;
-          else if (d.nCurSel > (int)wParam) --d.nCurSel;
-          r = (LRESULT)d.items.size();
+          r = ListDelete(d, (int)wParam);
           return TRUE;
         case LB_RESETCONTENT: d.items.clear(); d.nCurSel = -1; d.nTopIndex = 0; return TRUE;
         case LB_GETCURSEL: r = d.nCurSel; return TRUE;
@@ -205,10 +213,7 @@ BOOL DefProc(CWnd* w, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& r) {
           return TRUE;
         case CB_DELETESTRING:
           if (!valid(wParam)) { r = CB_ERR; return TRUE; }
-          d.items.erase(d.items.begin() + (intptr_t)wParam);
-          if (d.nCurSel == (int)wParam) d.nCurSel = -1;
-          else if (d.nCurSel > (int)wParam) --d.nCurSel;
-          r = (LRESULT)d.items.size();
+          r = ListDelete(d, (int)wParam);
           return TRUE;
         case CB_RESETCONTENT: d.items.clear(); d.nCurSel = -1; return TRUE;
         case CB_GETCURSEL: r = d.nCurSel; return TRUE;

@@ -1,7 +1,7 @@
 // Materials. Type text: "C" concrete, "S" steel, "SRC", "U" user.
 #pragma once
 
-#include "CClassT.h"
+#include "CClassUsedT.h"
 
 // The four analysis properties, in this order.
 struct T_MATL_ANALYSIS {
@@ -76,20 +76,10 @@ struct T_MATL_D {
 
 extern template class CClassT<T_MATL_D>;
 
-class CClassMatl : public CClassT<T_MATL_D> {
+// GetUsedKeyList counts a material when some member uses it as its own or
+// as its applied material.
+class CClassMatl : public CClassUsedT<T_MATL_D, DBUsedKind::Matl> {
   DB_CLASS_IDENTITY(MATL, "matl", 8)
- public:
-  UINT GetKey(const char* name) const { return DBKeyByName(*this, name); }
-  // Keys of the materials that some member uses as its own or applied
-  // material, ascending.
-  template <class A>
-  int GetUsedKeyList(CArray<UINT, A>& keys) const {
-    keys.vec() = UsedKeys();
-    return keys.GetSize();
-  }
-
- protected:
-  std::vector<UINT> UsedKeys() const;
 };
 
 DB_DATA_WRAPPER(Matl, T_MATL_D)

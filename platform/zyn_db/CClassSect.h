@@ -1,7 +1,7 @@
 // Sections.
 #pragma once
 
-#include "CClassT.h"
+#include "CClassUsedT.h"
 
 struct T_SECT_STIFFNESS {
   double dArea = 0.0, dAsy = 0.0, dAsz = 0.0, dIx = 0.0, dIy = 0.0, dIz = 0.0;
@@ -109,18 +109,8 @@ struct T_SECT_D {
 
 extern template class CClassT<T_SECT_D>;
 
-class CClassSect : public CClassT<T_SECT_D> {
+class CClassSect : public CClassUsedT<T_SECT_D, DBUsedKind::Sect> {
   DB_CLASS_IDENTITY(SECT, "sect", 9)
- public:
-  UINT GetKey(const char* name) const { return DBKeyByName(*this, name); }
-  template <class A>
-  int GetUsedKeyList(CArray<UINT, A>& keys) const {
-    keys.vec() = UsedKeys();
-    return keys.GetSize();
-  }
-
- protected:
-  std::vector<UINT> UsedKeys() const;
 };
 
 DB_DATA_WRAPPER(Sect, T_SECT_D)

@@ -1,9 +1,5 @@
 #include "CClassThik.h"
 
-#include "DBUsedKeys.h"
-
-std::vector<UINT> CClassThik::UsedKeys() const { return DBUsedKeys(m_pDB, DBUsedKind::Thik); }
-
 BOOL CClassThik::GetThikForThikName(UINT nKey, double& dThik) const {
   const T_THIK_D* p = Find(nKey);
   dThik = p ? p->dThik : 0.0;

@@ -1,7 +1,7 @@
 // Thicknesses of walls and slabs.
 #pragma once
 
-#include "CClassT.h"
+#include "CClassUsedT.h"
 
 struct T_THIK_D {
   CString strName;
@@ -25,20 +25,11 @@ struct T_THIK_D {
 
 extern template class CClassT<T_THIK_D>;
 
-class CClassThik : public CClassT<T_THIK_D> {
+class CClassThik : public CClassUsedT<T_THIK_D, DBUsedKind::Thik> {
   DB_CLASS_IDENTITY(THIK, "thik", 10)
  public:
-  UINT GetKey(const char* name) const { return DBKeyByName(*this, name); }
   // The thickness value of a thickness key; FALSE when the key is missing.
   BOOL GetThikForThikName(UINT nKey, double& dThik) const;
-  template <class A>
-  int GetUsedKeyList(CArray<UINT, A>& keys) const {
-    keys.vec() = UsedKeys();
-    return keys.GetSize();
-  }
-
- protected:
-  std::vector<UINT> UsedKeys() const;
 };
 
 DB_DATA_WRAPPER(Thik, T_THIK_D)

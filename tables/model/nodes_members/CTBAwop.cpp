@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "CTBTableRegistration.h"
@@ -155,18 +156,7 @@ CClassMemb* CTBAwop::Memb() {
   return pDB ? pDB->Get<CClassMemb>() : nullptr;
 }
 
-CString CTBAwop::MemberText(UINT nMembKey) {
-  CString s;
-  if (nMembKey == 0) return s;
-  CClassMemb* pMemb = Memb();
-  if (pMemb && pMemb->Exist(nMembKey))
-    s.Format("%d", (int)pMemb->GetMembNoByKey(nMembKey));
-  else if (IsDeletedMemb(nMembKey))
-    s.Format("%d", GetMembNoByDeletedKey(nMembKey));
-  else
-    s = "0";
-  return s;
-}
+CString CTBAwop::MemberText(UINT nMembKey) { return MembNoText(nMembKey); }
 
 CString CTBAwop::FormatOpeningDirection(int nDir) {
   return nDir >= 0 && nDir < 3 ? CMsgDll::RemoveQuote(kDirTexts[nDir]) : CString();
@@ -283,19 +273,11 @@ BOOL CTBAwop::ModifyRecord(ROWCOL nRow) {
 // A paste over rows rewrites the records of those rows (the overwritten
 // row's key wins over a pasted key column).
 BOOL CTBAwop::ModifyRecords(CStringArray& oldKeyTexts, CPtrArray& keys, CPtrArray& records) {
-  if (!Class()) return FALSE;
-  CArray<UINT, UINT> k;
-  CArray<T_AWOP_D> recs;
-  for (int i = 0; i < keys.GetSize() && i < records.GetSize(); ++i) {
-    UINT nKey = i < oldKeyTexts.GetSize() ? (UINT)std::atol(oldKeyTexts[i]) : 0;
-    if (nKey == 0) nKey = *static_cast<UINT*>(keys[i]);
-    T_AWOP_D rec = *static_cast<T_AWOP_D*>(records[i]);
-    if (!CheckMember(rec, FALSE)) return FALSE;
+  return ModifyPastedInPlace(oldKeyTexts, keys, records, [this](UINT nKey, T_AWOP_D& rec) {
+    if (!CheckMember(rec, FALSE)) return false;
     KeepHiddenOpenings(nKey, rec);
-    k.Add(nKey);
-    recs.Add(rec);
-  }
-  return Class()->TR_Modify(k, recs);
+    return true;
+  });
 }
 
 BOOL CTBAwop::ValidateCellText(const CString& strText, int nColID) {
@@ -327,11 +309,7 @@ BOOL CTBAwop::ValidateCellText(const CString& strText, int nColID) {
 // given; numbers may be empty (read as 0). Openings beyond the count are
 // not checked, opening 1 always is.
 BOOL CTBAwop::ValidateRowTexts(CStringArray& texts, CArray<int>& colMap) {
-  auto textOf = [&](int id) {
-    int i = id < colMap.GetSize() ? colMap[id] : -1;
-    return i >= 0 && i < texts.GetSize() ? texts[i] : CString();
-  };
-  CString countText = textOf(ID_COUNT_OPEN);
+  CString countText = TextAt(texts, colMap, ID_COUNT_OPEN);
   ConvertFormulaToValue(countText);
   int nCount = std::atoi(countText);
   if (nCount < 0) {
@@ -340,31 +318,18 @@ BOOL CTBAwop::ValidateRowTexts(CStringArray& texts, CArray<int>& colMap) {
     SetWarningText(msg);
     return FALSE;
   }
-  CString msg;
-  for (int id = 0; id < ID_COUNT && (ROWCOL)id < GetColCount(); ++id) {
+  const int nIds = (int)std::min<ROWCOL>(ID_COUNT, GetColCount());
+  return CheckRowTexts(texts, colMap, nIds, [&](int id) {
     int n = 1, nPart = -1;
     OpeningOf(id, n, nPart);
-    if (id == ID_KEY || nPart == OP_TYPE) continue;
-    if (n > 1 && nCount < n) continue;
-    CString text = textOf(id);
-    if (text.IsEmpty()) {
-      if (GetColumnDef(id).nKind != 3) continue;
-      if (!msg.IsEmpty()) msg += "\n";
-      msg += GetColTitle(id) + ": " + CMsgDll::LoadStr("IDS_TB_has_not_been_entered");
-    } else if (!ValidateCellText(text, id)) {
-      return FALSE;
-    }
-  }
-  if (msg.IsEmpty()) return TRUE;
-  SetWarningText(msg);
-  return FALSE;
+    if (id == ID_KEY || nPart == OP_TYPE || (n > 1 && nCount < n)) return TextCheck::Skip;
+    return GetColumnDef(id).nKind == 3 ? TextCheck::Required : TextCheck::Optional;
+  });
 }
 
 BOOL CTBAwop::OnCanceledModify() {
   TableBase::OnCanceledModify();
-  ROWCOL keyCol;
-  if (!GetColumnNoFor(ID_KEY, keyCol)) return TRUE;
-  TBRestoreCurrentRow(*this, [&](ROWCOL r) { return (UINT)std::atol(GetValueRowCol(r, keyCol)); });
+  TBRestoreCurrentRowByKeyColumn(*this, ID_KEY);
   return TRUE;
 }
 

@@ -69,18 +69,7 @@ UINT CTBFrsf::MembKeyOfText(const CString& strNo) {
   return pMemb ? pMemb->GetMembKeyByNo((UINT)std::atol(strNo)) : 0;
 }
 
-CString CTBFrsf::MemberText(UINT nKey) {
-  CString s;
-  if (nKey == 0) return s;
-  CClassMemb* pMemb = Memb();
-  if (pMemb && pMemb->Exist(nKey))
-    s.Format("%d", (int)pMemb->GetMembNoByKey(nKey));
-  else if (IsDeletedMemb(nKey))
-    s.Format("%d", GetMembNoByDeletedKey(nKey));
-  else
-    s = "0";
-  return s;
-}
+CString CTBFrsf::MemberText(UINT nKey) { return MembNoText(nKey); }
 
 void CTBFrsf::SetTypeListColumn(ROWCOL nCol) {
   CString list;

@@ -14,10 +14,7 @@ CTBMbtpBase::~CTBMbtpBase() = default;
 // ---- Member link -------------------------------------------------------------
 
 CString CTBMbtpBase::MemberText(UINT nMbtpKey) {
-  CString s;
-  CDataBase* pDB = GetDB();
   CClassMbtp* pMbtp = Class();
-  CClassMemb* pMemb = pDB ? pDB->Get<CClassMemb>() : nullptr;
   UINT nMemb = 0;
   if (pMbtp) {
     if (m_mbtp.bOwnedOnly) {
@@ -27,17 +24,10 @@ CString CTBMbtpBase::MemberText(UINT nMbtpKey) {
       if (pMbtp->GetMembKbyMbtpK(nMbtpKey, membs) && membs.GetSize() > 0) nMemb = membs[0];
     }
   }
-  if (nMemb) {
-    if (pMemb && pMemb->Exist(nMemb))
-      s.Format("%d", (int)pMemb->GetMembNoByKey(nMemb));
-    else if (IsDeletedMemb(nMemb))
-      s.Format("%d", GetMembNoByDeletedKey(nMemb));
-    else
-      s = "0";
-    return s;
-  }
+  if (nMemb) return MembNoText(nMemb);
   // The member may have gone with this very update: the deleted maps still
   // know its number, so the row is found by what it shows.
+  CString s;
   UINT nDeleted = (UINT)GetDeletedMembKByMbtpK(nMbtpKey);
   if (nDeleted) s.Format("%d", GetMembNoByDeletedKey(nDeleted));
   return s;
@@ -148,18 +138,10 @@ BOOL CTBMbtpBase::ModifyRecord(ROWCOL nRow) {
 // overwritten row's own (a pasted key column may come from another row),
 // and each record is merged onto its stored one as a single edit is.
 BOOL CTBMbtpBase::ModifyRecords(CStringArray& oldKeyTexts, CPtrArray& keys, CPtrArray& records) {
-  if (!Class()) return FALSE;
-  CArray<UINT, UINT> k;
-  CArray<T_MBTP_D> r;
-  for (int i = 0; i < keys.GetSize() && i < records.GetSize(); ++i) {
-    UINT nKey = i < oldKeyTexts.GetSize() ? (UINT)std::atol(oldKeyTexts[i]) : 0;
-    if (nKey == 0) nKey = *static_cast<UINT*>(keys[i]);
-    T_MBTP_D rec = *static_cast<T_MBTP_D*>(records[i]);
+  return ModifyPastedInPlace(oldKeyTexts, keys, records, [this](UINT nKey, T_MBTP_D& rec) {
     MergeStored(nKey, rec);
-    k.Add(nKey);
-    r.Add(rec);
-  }
-  return Class()->TR_Modify(k, r);
+    return true;
+  });
 }
 
 BOOL CTBMbtpBase::ParseRowTexts(CStringArray& texts, CArray<int>& colMap, UINT& nKey, T_MBTP_D& rec) {
@@ -178,9 +160,7 @@ BOOL CTBMbtpBase::ParseRowTexts(CStringArray& texts, CArray<int>& colMap, UINT& 
 
 BOOL CTBMbtpBase::OnCanceledModify() {
   TableBase::OnCanceledModify();
-  ROWCOL keyCol;
-  if (!GetColumnNoFor(ID_KEY, keyCol)) return TRUE;
-  TBRestoreCurrentRow(*this, [&](ROWCOL r) { return (UINT)std::atol(GetValueRowCol(r, keyCol)); });
+  TBRestoreCurrentRowByKeyColumn(*this, ID_KEY);
   return TRUE;
 }
 

@@ -376,22 +376,7 @@ ROWCOL CTBMembTableBase::FindMembRow(UINT nKey, const T_MEMB_D& rec) {
   CStringArray texts;
   GetRecordSortTexts(nKey, rec, texts);
   ROWCOL nRow = 0;
-  if (!FindRecordByKey(texts, nRow)) return 0;
-  // Among rows with the same sort texts, the one showing the key.
-  ROWCOL keyCol = GridCol(0);
-  if (!keyCol) return nRow;
-  CTBSortInfoArray crit;
-  GetEffectiveSortInfo(crit);
-  std::vector<CString> want(texts.begin(), texts.end()), got;
-  std::string key;
-  TBCellText::Int32(key, (int)nKey);
-  const ROWCOL nLast = GetRecordRowCount();
-  for (ROWCOL r = nRow; r <= nLast; ++r) {
-    GetSortTextsOfRow(r, crit, got);
-    if (CompareSortTexts(got, want, crit) != 0) break;
-    if (GetValueRowColBeforeEdit(r, keyCol).str() == key) return r;
-  }
-  return nRow;
+  return FindRowOf(nKey, texts, nRow) ? nRow : 0;
 }
 
 void CTBMembTableBase::WriteMembRow(ROWCOL nRow, UINT nKey, const T_MEMB_D& rec) {

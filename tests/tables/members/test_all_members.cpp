@@ -125,7 +125,9 @@ TEST_F(AllMembers, ModifySendsTheStoredRecordWithOnlyTheEditedFields) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pszWhat);
     Close();
-    if (c.prepare) ASSERT_TRUE(Change(c.nKey, c.prepare));
+    if (c.prepare) {
+      ASSERT_TRUE(Change(c.nKey, c.prepare));
+    }
     const T_MEMB_D before = Stored(c.nKey);
     M& t = Open<M>();
     const ROWCOL r = t.FindRowOfKey(c.nKey);
