@@ -266,6 +266,14 @@ BOOL CTBAwop::ModifyRecord(ROWCOL nRow) {
   T_AWOP_D rec;
   ReadRecordRow(nRow, nKey, rec);
   if (!CheckMember(rec, TRUE)) return FALSE;
+  // The framework checks only numbers in an edited row, so a wall number
+  // changed there gets the same wall check as one typed into a new row.
+  ROWCOL col;
+  if (GetColumnNoFor(ID_MEMBER, col)) {
+    CString newNo = GetValueRowCol(nRow, col);
+    ConvertFormulaToValue(newNo);
+    if (newNo != GetValueRowColBeforeEdit(nRow, col) && !ValidateCellText(newNo, ID_MEMBER)) return FALSE;
+  }
   KeepHiddenOpenings(nKey, rec);
   return Class()->TR_Modify(nKey, rec);
 }

@@ -342,6 +342,12 @@ void CTBMembTableBase::PassGridCellEvent(ROWCOL nRow, ROWCOL nCol) {
   if (IsRowInEdit()) OnCellEvent(nRow, nCol, CE_NOTIFY);
 }
 
+BOOL CTBMembTableBase::OnClickedButtonRowCol(ROWCOL nRow, ROWCOL nCol) {
+  BOOL b = TableBase::OnClickedButtonRowCol(nRow, nCol);
+  if (nRow > 0 && IsRowInEdit()) OnCellEvent(nRow, nCol, CE_MODIFY);
+  return b;
+}
+
 void CTBMembTableBase::OnCancelEditRow(ROWCOL nRow) {
   TableBase::OnCancelEditRow(nRow);
   if (nRow >= 1 && nRow <= GetRecordRowCount()) OnRowWritten(nRow);

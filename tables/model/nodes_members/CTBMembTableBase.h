@@ -122,6 +122,10 @@ class CTBMembTableBase : public CTBRecordTable<CClassMemb, T_MEMB_D> {
   BOOL OnStartEditing(ROWCOL nRow, ROWCOL nCol) override;
   void OnModifyCell(ROWCOL nRow, ROWCOL nCol) override;
   void PassGridCellEvent(ROWCOL nRow, ROWCOL nCol) override;
+  // A check box raises the notifications above while it still shows its old
+  // value; the click that follows the store reports the new value, so a
+  // flag just cleared clears its partner as well.
+  BOOL OnClickedButtonRowCol(ROWCOL nRow, ROWCOL nCol) override;
   // A cancelled row edit shows the stored texts again, and the cell states
   // that follow from them.
   void OnCancelEditRow(ROWCOL nRow) override;

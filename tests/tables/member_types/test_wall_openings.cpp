@@ -90,6 +90,25 @@ TEST_F(AwopTest, EditingAWallWithFiveOpeningsKeepsTheFifth) {
   EXPECT_EQ(rec.aOpen[4].nDir, 1);
 }
 
+// A stored row's wall can be changed to another wall only.
+TEST_F(AwopTest, ChangingTheWallOfARowIsCheckedToo) {
+  Open("walls_four_openings.json");
+  EXPECT_FALSE(EditRow(RowOfWall("21"), CTBAwop::ID_MEMBER, "13"));  // a beam
+  EXPECT_EQ(table->GetWarningText(), Msg("IDS_TB_WSSF_ERR__No_Selected_Wall"));
+  table->CancelRecordEdit();
+  T_AWOP_D rec;
+  ASSERT_TRUE(Awop()->Get(7, rec));
+  EXPECT_EQ(rec.nMembK, 11u);
+  EXPECT_FALSE(EditRow(RowOfWall("21"), CTBAwop::ID_MEMBER, "99"));  // no such member
+  EXPECT_EQ(LastMessage(), Msg("IDS_TB_AWOP_NOT_EXIST_IN_DB").str());
+  table->CancelRecordEdit();
+  EXPECT_EQ(Calls("TR_Modify", CClassAwop::m_nClassID), 0u);
+  ASSERT_TRUE(EditRow(RowOfWall("21"), CTBAwop::ID_MEMBER, "14"));  // another wall
+  ASSERT_TRUE(Awop()->Get(7, rec));
+  EXPECT_EQ(rec.nMembK, 14u);
+  EXPECT_EQ(rec.aOpen.GetSize(), 4);
+}
+
 TEST_F(AwopTest, DirectionTextsAreReadInAnyCase) {
   Open("walls_four_openings.json");
   struct Case {

@@ -156,4 +156,16 @@ inline void CheckBraceInterlock(MembersTest& f, T& t, int nBend, int nTens, int 
   EXPECT_EQ(f.Stored(2010).bConsiderBending, 0);
   EXPECT_EQ(f.Stored(2010).bTensionOnly, 1);
   EXPECT_EQ(f.Stored(2010).bDivideFrame, 0);
+
+  // Both stored ticked: unticking one clears the other as well (the click
+  // reports the new value once it is stored).
+  ASSERT_TRUE(f.Change(2010, [](T_MEMB_D& m) { m.bConsiderBending = m.bTensionOnly = 1; }));
+  const ROWCOL r3 = t.FindRowOfKey(2010);
+  ASSERT_EQ(MembersTest::Cell(t, r3, nBend), "1");
+  ASSERT_TRUE(t.SimulateCheckBoxClick(r3, MembersTest::Col(t, nTens)));
+  EXPECT_EQ(MembersTest::Cell(t, r3, nTens), "0");
+  EXPECT_EQ(MembersTest::Cell(t, r3, nBend), "0");
+  ASSERT_TRUE(t.CommitRecordEdit());
+  EXPECT_EQ(f.Stored(2010).bConsiderBending, 0);
+  EXPECT_EQ(f.Stored(2010).bTensionOnly, 0);
 }
