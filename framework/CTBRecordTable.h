@@ -126,8 +126,12 @@ class CTBRecordTable : public CTBCommonWnd {
   static void WriteInt(TableBase&, UINT, const TRecord& r, std::string& out) {
     TBCellText::Int32(out, (int)(r.*M));
   }
+  // A cell that still shows the text of the value the record already holds
+  // keeps that value: "%.15g" does not round-trip every double, and an edit
+  // of one column must not nudge the others.
   template <auto M>
   static void ReadReal(TableBase&, const CString& s, UINT&, TRecord& r) {
+    if (TBCellText::Shows(s.str(), r.*M)) return;
     r.*M = std::atof(s);
   }
   template <auto M>

@@ -24,4 +24,11 @@ inline void Real(std::string& out, double d) {
   out.assign(buf, (size_t)(res.ptr - buf));
 }
 
+// Whether text is exactly what Real writes for d.
+inline bool Shows(const std::string& text, double d) {
+  std::string shown;
+  Real(shown, d);
+  return shown == text;
+}
+
 }  // namespace TBCellText

@@ -19,8 +19,14 @@ void WriteAbsZ(T& t, UINT nKey, const T_PONT_D& rec, std::string& out) {
   else TBCellText::Real(out, t.Class()->Get3DPos(nKey).dZ);
 }
 
-// The story column is read before this one.
-void ReadRelZ(T& t, const CString& s, UINT&, T_PONT_D& rec) { rec.dZ = std::atof(s) - t.StoryTopLevel(rec.nStorK); }
+// The story column is read before this one. A cell still showing the
+// record's own absolute Z keeps its relative Z exactly (level + relative Z
+// minus level need not give relative Z back).
+void ReadRelZ(T& t, const CString& s, UINT&, T_PONT_D& rec) {
+  double level = t.StoryTopLevel(rec.nStorK);
+  if (TBCellText::Shows(s.str(), rec.dZ + level)) return;
+  rec.dZ = std::atof(s) - level;
+}
 
 // The name column is never required: it is hidden and always empty, so a
 // row copied from this table must paste back without it.

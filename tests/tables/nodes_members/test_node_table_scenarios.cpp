@@ -59,6 +59,27 @@ TEST_F(NodeTableTest, EditOfXSendsOneModifyKeepingOtherFieldsAndRowFollowsTheBuf
   EXPECT_EQ(Cell(RowOfKey(106), CTBPont::ID_Z), "6.5");
 }
 
+// "%.15g" does not round-trip every double: cells the user did not change
+// must give back the stored values exactly, not their rounded texts.
+TEST_F(NodeTableTest, EditOfYKeepsUnchangedCoordinatesBitForBit) {
+  Open();
+  T_PONT_D rec;
+  ASSERT_TRUE(Pont()->Get(106, rec));  // story 2F, top level 7
+  rec.dX = 0.1 + 0.2;                  // shows "0.3"
+  rec.dZ = 0.1;                        // shows "7.1"; 7.1 - 7 is not 0.1
+  ASSERT_TRUE(Pont()->TR_Modify(106, 106, rec));
+  ROWCOL r = RowOfKey(106);
+  ASSERT_EQ(Cell(r, CTBPont::ID_X), "0.3");
+  ASSERT_EQ(Cell(r, CTBPont::ID_Z), "7.1");
+  ASSERT_TRUE(table->SimulateEdit(r, Col(CTBPont::ID_Y), "4", FALSE));
+  ASSERT_TRUE(table->CommitRecordEdit());
+  T_PONT_D after;
+  ASSERT_TRUE(Pont()->Get(106, after));
+  EXPECT_EQ(after.dY, 4.0);
+  EXPECT_EQ(after.dX, rec.dX);
+  EXPECT_EQ(after.dZ, rec.dZ);
+}
+
 TEST_F(NodeTableTest, RowChangesOnlyWhenTheBufferComesBack) {
   Open();
   link->m_bAttached = false;
