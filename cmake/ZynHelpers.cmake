@@ -12,13 +12,14 @@ endfunction()
 # calling folder, registered with CTest.
 function(zyn_test name)
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_executable(${name} ${_srcs})
+  add_executable(${name} ${_srcs} ${PROJECT_SOURCE_DIR}/tests/support/PerProcessConfigDir.cpp)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     ZYN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     ZYN_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "ZYN_TB_CONFIG_DIR=${CMAKE_BINARY_DIR}/test-config")
+  # Preferences go to a folder of each test process's own
+  # (tests/support/PerProcessConfigDir.cpp).
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
 
 # zyn_bench(NAME LIBS ...): one Google Benchmark executable from every .cpp of

@@ -16,11 +16,6 @@
 #include "CTBPrintPreview.h"
 #include "ZYN_tbdll.h"
 
-// Preferences go to the build's test folder, never to the user's.
-inline void UseTestConfigDir() {
-  if (!std::getenv("ZYN_TB_CONFIG_DIR")) setenv("ZYN_TB_CONFIG_DIR", "/tmp/zyn_tb_test_module_config", 1);
-}
-
 // A table of the framework: key, number, level, name.
 class CFrameTestTable : public CTBCommon {
  public:

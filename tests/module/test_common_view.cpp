@@ -19,7 +19,6 @@ void FourColumns(CArray<STBPrefItem>* p) {
 class CommonViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    UseTestConfigDir();
     ASSERT_TRUE(ZYN_tbLoadModule());
     AfxUI::ClearRecords();
     CTBGrid::m_Find = STBFindStruct();

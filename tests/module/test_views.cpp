@@ -18,7 +18,6 @@ namespace {
 class ViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    UseTestConfigDir();
     ASSERT_TRUE(ZYN_tbLoadModule());
     AfxUI::ClearRecords();
     view = OpenTestView(doc, &frame);

@@ -23,7 +23,6 @@
 class PreViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::getenv("ZYN_TB_CONFIG_DIR")) setenv("ZYN_TB_CONFIG_DIR", "/tmp/zyn_tb_test_views_config", 1);
     ASSERT_TRUE(ZYN_tbLoadModule());
     AfxUI::ClearRecords();
     CString strError;

@@ -33,7 +33,6 @@ class MembersTest : public ::testing::Test {
   std::vector<std::unique_ptr<CTBMembTableBase>> tables;
 
   void SetUp() override {
-    if (!std::getenv("ZYN_TB_CONFIG_DIR")) setenv("ZYN_TB_CONFIG_DIR", "/tmp/zyn_tb_test_members_config", 1);
     doc = std::make_unique<CDBDoc>();
     CString err;
     ASSERT_TRUE(doc->LoadModel(ZYN_FIXTURE_DIR "/model_basic.json", err)) << err.str();
