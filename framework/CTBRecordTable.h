@@ -222,6 +222,41 @@ class CTBRecordTable : public CTBCommonWnd {
     FindRecordByKey(texts, nRow);
     if (InsertRecord(nRow)) WriteRecordRow(nRow, nKey, rec);
   }
+  // The rows of selected records found through their sort texts, so marking
+  // a selection costs a search per selected key instead of a pass over every
+  // row. While a row is in edit its texts may not be in order: walk then.
+  BOOL FindRowsOfKeys(const CArray<UINT>& keys, std::vector<ROWCOL>& rows) override {
+    if (!Class() || IsRowInEdit()) return FALSE;
+    rows.clear();
+    CTBSortInfoArray crit;
+    GetEffectiveSortInfo(crit);
+    const ROWCOL nLast = GetRecordRowCount();
+    CStringArray texts;
+    std::vector<CString> want, got;
+    for (UINT nKey : keys) {
+      const TRecord* p = Class()->Find(nKey);
+      if (!p) continue;
+      GetRecordSortTexts(nKey, *p, texts);
+      ROWCOL nRow = 0;
+      if (!FindRecordByKey(texts, nRow)) continue;
+      // Records that sort alike stand side by side; the key tells them apart.
+      want.assign(texts.begin(), texts.end());
+      std::string key;
+      TBCellText::Int32(key, (int)nKey);
+      for (ROWCOL r = nRow; r <= nLast; ++r) {
+        GetSortTextsOfRow(r, crit, got);
+        if (CompareSortTexts(got, want, crit) != 0) break;
+        if (GetKeyStringBeforeEdit(r).str() == key) {
+          rows.push_back(r);
+          break;
+        }
+      }
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return TRUE;
+  }
+
   // Removes the record's row; nothing when it is not shown.
   void RemoveRecordRow(UINT nKey, const TRecord& rec) {
     CStringArray texts;

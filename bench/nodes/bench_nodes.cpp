@@ -134,6 +134,10 @@ void BM_UpdateBuffer(benchmark::State& state) {
   static std::unique_ptr<CTBPont> t;
   if (!t) t = OpenTable();
   const int nCount = (int)state.range(0);
+  // A model-view selection makes every buffer mark the selected rows again.
+  std::vector<UINT> sel;
+  for (long i = 0; i < state.range(2); ++i) sel.push_back((UINT)(1 + i * 7919 % m.n));
+  t->OnChangedSelectionPublic(sel.data(), (int)sel.size());
   CViewBuff there, back;
   CViewBuff* pBuff = m.DB()->GetViewBuff();
   CDBHint hint(DB_CDataBase::DB_MODEL);
@@ -182,5 +186,9 @@ void BM_Paste10000Rows(benchmark::State& state) {
 
 BENCHMARK(BM_FormatFloor)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenNodeTable)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UpdateBuffer)->Args({1, 0})->Args({1000, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateBuffer)
+    ->Args({1, 0, 0})
+    ->Args({1, 0, 100})
+    ->Args({1000, 1, 0})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Paste10000Rows)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -27,9 +27,18 @@ void CTBCommon::ShowSelected() {
   ++m_nShowSelected;
   CArray<UINT> keys;
   GetSelectedKeys(keys);
-  std::set<UINT> wanted(keys.begin(), keys.end());
   m_markedRows.clear();
   ClearSelection(FALSE);
+  std::vector<ROWCOL> rows;
+  if (!keys.IsEmpty() && FindRowsOfKeys(keys, rows)) {
+    for (ROWCOL r : rows) {
+      m_markedRows.push_back(r);
+      SelectRange(CGXRange().SetRows(r), TRUE, FALSE);
+    }
+    if (!IsLockUpdate()) Redraw();
+    return;
+  }
+  std::set<UINT> wanted(keys.begin(), keys.end());
   ROWCOL n = GetRecordRowCount();
   for (ROWCOL r = 1; r <= n && !wanted.empty(); ++r) {
     CString k = GetKeyStringBeforeEdit(r);

@@ -28,6 +28,9 @@ class CTBCommon : public CTBBrowserWndEx {
   virtual void OnChangedSelectionPublic(UINT* pKeys, int nCount) {}
   // Grid-selects the rows whose key is in GetSelectedKeys.
   virtual void ShowSelected();
+  // The rows (ascending) of the given keys, for tables that can find a
+  // record's row without walking every row; FALSE to let ShowSelected walk.
+  virtual BOOL FindRowsOfKeys(const CArray<UINT>& keys, std::vector<ROWCOL>& rows) { return FALSE; }
   int GetShowSelectedCount() const { return m_nShowSelected; }
   // Rows marked by the last ShowSelected.
   const std::vector<ROWCOL>& GetMarkedRows() const { return m_markedRows; }

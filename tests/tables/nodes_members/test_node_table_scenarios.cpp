@@ -1,6 +1,8 @@
 // The node table driven as a user drives it: edits, pastes and deletions go
 // through the grid's events and the framework's record events, the
 // database answers with its update buffer, and the rows follow it.
+#include <algorithm>
+
 #include "NodeTableHarness.h"
 
 namespace {
@@ -78,6 +80,19 @@ TEST_F(NodeTableTest, EditOfYKeepsUnchangedCoordinatesBitForBit) {
   EXPECT_EQ(after.dY, 4.0);
   EXPECT_EQ(after.dX, rec.dX);
   EXPECT_EQ(after.dZ, rec.dZ);
+}
+
+TEST_F(NodeTableTest, SelectedRowsAreMarkedWhenTheBufferComesBack) {
+  Open();
+  UINT sel[] = {106, 9999, 103};  // 9999 is no node
+  table->OnChangedSelectionPublic(sel, 3);
+  T_PONT_D rec;
+  ASSERT_TRUE(Pont()->Get(101, rec));
+  rec.dX = 5.0;
+  ASSERT_TRUE(Pont()->TR_Modify(101, 101, rec));
+  std::vector<ROWCOL> want{RowOfKey(103), RowOfKey(106)};
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(table->GetMarkedRows(), want);
 }
 
 TEST_F(NodeTableTest, RowChangesOnlyWhenTheBufferComesBack) {
