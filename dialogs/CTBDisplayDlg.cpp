@@ -1,8 +1,8 @@
-#include "CTBDisplayDlg.h"
+#include "dialogs/CTBDisplayDlg.h"
 
 #include "CDataExchange.h"
 #include "CMsgDll.h"
-#include "CTBDisplayPreDlg.h"
+#include "dialogs/CTBDisplayPreDlg.h"
 
 IMPLEMENT_DYNAMIC(CTBDisplayDlg, CDlgMove)
 

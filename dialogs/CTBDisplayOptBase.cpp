@@ -1,3 +1,3 @@
-#include "CTBDisplayOptBase.h"
+#include "dialogs/CTBDisplayOptBase.h"
 
 IMPLEMENT_DYNAMIC(CTBDisplayOptBase, CChildDialog)

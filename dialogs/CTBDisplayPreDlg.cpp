@@ -1,4 +1,4 @@
-#include "CTBDisplayPreDlg.h"
+#include "dialogs/CTBDisplayPreDlg.h"
 
 #include "CDataExchange.h"
 #include "CDlgUtil.h"

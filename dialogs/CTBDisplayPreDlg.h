@@ -7,7 +7,7 @@
 #include <string>
 
 #include "CCheckListBox.h"
-#include "CTBDisplayOptBase.h"
+#include "dialogs/CTBDisplayOptBase.h"
 
 class CTBDisplayPreDlg : public CTBDisplayOptBase {
   DECLARE_DYNAMIC(CTBDisplayPreDlg)

@@ -1,4 +1,4 @@
-#include "CTBSetHingeDlgBase.h"
+#include "dialogs/CTBSetHingeDlgBase.h"
 
 #include "CDataExchange.h"
 #include "CDlgUtil.h"

@@ -6,7 +6,7 @@
 
 #include "CArray.h"
 #include "CDlgMove.h"
-#include "TBHingeParamFields.h"
+#include "framework/TBHingeParamFields.h"
 
 class CTBSetHingeDlgBase : public CDlgMove {
   DECLARE_DYNAMIC(CTBSetHingeDlgBase)

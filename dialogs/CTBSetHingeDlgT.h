@@ -2,7 +2,7 @@
 // move it in and out. TParam is T_TB_PHGE_PARAM or T_TB_IEHE_PARAM.
 #pragma once
 
-#include "CTBSetHingeDlgBase.h"
+#include "dialogs/CTBSetHingeDlgBase.h"
 
 template <class TParam, UINT nIDD, BOOL bFemaFields>
 class CTBSetHingeDlgT : public CTBSetHingeDlgBase {

@@ -1,5 +1,5 @@
-#include "CTBSetIeheDlg.h"
-#include "CTBSetPhgeDlg.h"
+#include "dialogs/CTBSetIeheDlg.h"
+#include "dialogs/CTBSetPhgeDlg.h"
 
 IMPLEMENT_DYNAMIC(CTBSetPhgeDlg, CTBSetHingeDlgBase)
 IMPLEMENT_DYNAMIC(CTBSetIeheDlg, CTBSetHingeDlgBase)

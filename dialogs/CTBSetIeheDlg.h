@@ -3,8 +3,8 @@
 // keep whatever the record held.
 #pragma once
 
-#include "CTBSetHingeDlgT.h"
-#include "T_TB_IEHE_PARAM.h"
+#include "dialogs/CTBSetHingeDlgT.h"
+#include "framework/T_TB_IEHE_PARAM.h"
 
 class CTBSetIeheDlg : public CTBSetHingeDlgT<T_TB_IEHE_PARAM, 19166, FALSE> {
   DECLARE_DYNAMIC(CTBSetIeheDlg)

@@ -3,8 +3,8 @@
 // record holds the user's choices.
 #pragma once
 
-#include "CTBSetHingeDlgT.h"
-#include "T_TB_PHGE_PARAM.h"
+#include "dialogs/CTBSetHingeDlgT.h"
+#include "framework/T_TB_PHGE_PARAM.h"
 
 class CTBSetPhgeDlg : public CTBSetHingeDlgT<T_TB_PHGE_PARAM, 19165, TRUE> {
   DECLARE_DYNAMIC(CTBSetPhgeDlg)

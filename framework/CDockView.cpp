@@ -1,4 +1,4 @@
-#include "CDockView.h"
+#include "framework/CDockView.h"
 
 #include "CDBDoc.h"
 #include "CFrameWnd.h"

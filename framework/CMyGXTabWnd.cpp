@@ -1,7 +1,7 @@
-#include "CMyGXTabWnd.h"
+#include "framework/CMyGXTabWnd.h"
 
-#include "CTBView.h"
-#include "TBCommandIDs.h"
+#include "framework/CTBView.h"
+#include "framework/TBCommandIDs.h"
 
 IMPLEMENT_DYNCREATE(CMyGXTabWnd, CGXTabWnd)
 

@@ -1,4 +1,4 @@
-#include "CTBColumnServices.h"
+#include "framework/CTBColumnServices.h"
 
 #include <strings.h>
 

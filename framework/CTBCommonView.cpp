@@ -1,4 +1,4 @@
-#include "CTBCommonView.h"
+#include "framework/CTBCommonView.h"
 
 #include <set>
 
@@ -7,10 +7,10 @@
 #include "CMenu.h"
 #include "CMsgDll.h"
 #include "CTBBrowserWndEx.h"
-#include "CTBFindDlg.h"
+#include "framework/CTBFindDlg.h"
 #include "CTBFrameworkDlg.h"
 #include "CTBGrid.h"
-#include "TBCommandIDs.h"
+#include "framework/TBCommandIDs.h"
 
 IMPLEMENT_DYNCREATE(CTBCommonView, CTBView)
 

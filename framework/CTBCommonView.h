@@ -5,7 +5,7 @@
 // the active table when the view is destroyed.
 #pragma once
 
-#include "CTBView.h"
+#include "framework/CTBView.h"
 
 class CMenu;
 class CTBGrid;

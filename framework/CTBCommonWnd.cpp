@@ -1,8 +1,8 @@
-#include "CTBCommonWnd.h"
+#include "framework/CTBCommonWnd.h"
 
 #include "CClassMemb.h"
 #include "CDBDoc.h"
-#include "CTBNumberConverter.h"
+#include "framework/CTBNumberConverter.h"
 
 IMPLEMENT_DYNAMIC(CTBCommonWnd, CTBCommon)
 

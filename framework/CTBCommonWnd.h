@@ -13,8 +13,8 @@
 #pragma once
 
 #include "CTBCommon.h"
-#include "CTBColumnServices.h"
-#include "CTBDeletedKeyMaps.h"
+#include "framework/CTBColumnServices.h"
+#include "framework/CTBDeletedKeyMaps.h"
 
 class CDataBase;
 class CView;

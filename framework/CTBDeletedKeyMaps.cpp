@@ -1,4 +1,4 @@
-#include "CTBDeletedKeyMaps.h"
+#include "framework/CTBDeletedKeyMaps.h"
 
 #include "CClassMemb.h"
 #include "CClassPont.h"

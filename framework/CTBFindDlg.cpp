@@ -1,9 +1,9 @@
-#include "CTBFindDlg.h"
+#include "framework/CTBFindDlg.h"
 
 #include "CDataExchange.h"
 #include "CDlgUtil.h"
 #include "CTBGrid.h"
-#include "TBCommandIDs.h"
+#include "framework/TBCommandIDs.h"
 
 IMPLEMENT_DYNAMIC(CTBFindDlg, CDlgMove)
 

@@ -1,4 +1,4 @@
-#include "CTBNumberConverter.h"
+#include "framework/CTBNumberConverter.h"
 
 #include <cstdlib>
 

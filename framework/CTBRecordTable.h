@@ -23,11 +23,11 @@
 #include "CClassStor.h"
 #include "CDBDoc.h"
 #include "CMsgDll.h"
-#include "CTBCommonWnd.h"
-#include "CTBTableRegistration.h"
+#include "framework/CTBCommonWnd.h"
+#include "framework/CTBTableRegistration.h"
 #include "DB_CDataBase.h"
-#include "TBCellText.h"
-#include "TBColumnDef.h"
+#include "framework/TBCellText.h"
+#include "framework/TBColumnDef.h"
 #include "TBTextUtil.h"
 
 template <class TClass, class TRecord>

@@ -1,4 +1,4 @@
-#include "CTBView.h"
+#include "framework/CTBView.h"
 
 #include "CDBDoc.h"
 #include "CDC.h"
@@ -7,11 +7,11 @@
 #include "CGXGridWnd.h"
 #include "CGraphFuncView.h"
 #include "CMsgDll.h"
-#include "CMyGXTabWnd.h"
+#include "framework/CMyGXTabWnd.h"
 #include "CTBBrowserWnd.h"
 #include "CTBGrid.h"
 #include "CTBPrintPreview.h"
-#include "TBCommandIDs.h"
+#include "framework/TBCommandIDs.h"
 
 IMPLEMENT_DYNCREATE(CTBView, CTBViewBase)
 

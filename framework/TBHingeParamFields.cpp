@@ -1,4 +1,4 @@
-#include "TBHingeParamFields.h"
+#include "framework/TBHingeParamFields.h"
 
 #include <stdexcept>
 

@@ -4,7 +4,7 @@
 // dialog and the hinge tables; Initialize sets the defaults.
 #pragma once
 
-#include "TBHingeParamFields.h"
+#include "framework/TBHingeParamFields.h"
 
 struct T_TB_IEHE_PARAM : public TBHingeParamFields {
   T_TB_IEHE_PARAM() = default;

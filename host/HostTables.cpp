@@ -11,11 +11,11 @@
 #include "CGXGridWnd.h"
 #include "CMDBCtrl.h"
 #include "CModelFile.h"
-#include "CMyGXTabWnd.h"
-#include "CTBPreView.h"
+#include "framework/CMyGXTabWnd.h"
+#include "views/CTBPreView.h"
 #include "CTBPrintPreview.h"
 #include "DB_CDataBase.h"
-#include "ZYN_tbdll.h"
+#include "module/ZYN_tbdll.h"
 
 namespace ZynHost {
 

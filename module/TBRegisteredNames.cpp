@@ -1,9 +1,9 @@
-#include "TBRegisteredNames.h"
+#include "module/TBRegisteredNames.h"
 
 #include <cstring>
 #include <map>
 
-#include "CTBTableRegistration.h"
+#include "framework/CTBTableRegistration.h"
 
 namespace TBRegisteredNames {
 

@@ -1,7 +1,7 @@
-#include "ZYN_tbdll.h"
+#include "module/ZYN_tbdll.h"
 
 #include "CLoadingStatus.h"
-#include "CTBTableRegistration.h"
+#include "framework/CTBTableRegistration.h"
 
 AFX_EXTENSION_MODULE ZYN_tbDLL;
 

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev
-          nlohmann-json3-dev libxlsxwriter-dev libcairo2-dev poppler-utils)
+          nlohmann-json3-dev libxlsxwriter-dev libcairo2-dev poppler-utils python3)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,5 +1,5 @@
 // Building and filling the model-table view.
-#include "CTBPreView.h"
+#include "views/CTBPreView.h"
 
 #include <algorithm>
 
@@ -9,14 +9,14 @@
 #include "CFrameWnd.h"
 #include "CMDBCtrl.h"
 #include "CMsgDll.h"
-#include "CMyGXTabWnd.h"
-#include "CTBSetIeheDlg.h"
-#include "CTBSetPhgeDlg.h"
+#include "framework/CMyGXTabWnd.h"
+#include "dialogs/CTBSetIeheDlg.h"
+#include "dialogs/CTBSetPhgeDlg.h"
 #include "CViewCtrl.h"
 #include "DB_CDataBase.h"
-#include "TBModelTables.h"
-#include "TBPreViewIDs.h"
-#include "TBPreViewKinds.h"
+#include "views/TBModelTables.h"
+#include "views/TBPreViewIDs.h"
+#include "views/TBPreViewKinds.h"
 #include "afxui.h"
 
 IMPLEMENT_DYNCREATE(CTBPreView, CTBCommonView)
@@ -214,7 +214,7 @@ void CTBPreView::LoadSelectionKeys(BOOL bMembers) {
   void CTBPreView::name(CDBDoc* pDoc, CRect& rect) { group(pDoc, rect, kind); }
 #define TB_GROUP_BUILDER(name, kind) \
   void CTBPreView::name(CDBDoc* pDoc, CRect& rect, int nKind) { BuildGroup(pDoc, rect, kind, nKind); }
-#include "TBPreViewBuilders.inl"
+#include "views/TBPreViewBuilders.inl"
 #undef TB_SINGLE_BUILDER
 #undef TB_GROUP_FORWARDER
 #undef TB_GROUP_BUILDER

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "CArray.h"
-#include "CTBCommonView.h"
+#include "framework/CTBCommonView.h"
 
 class CDBDoc;
 class CMDIChildWnd;
@@ -27,7 +27,7 @@ struct T_TB_IEHE_PARAM;
 
 // The table classes the named builders return.
 #define TB_SINGLE_BUILDER(name, cls, kind) class cls;
-#include "TBPreViewBuilders.inl"
+#include "views/TBPreViewBuilders.inl"
 #undef TB_SINGLE_BUILDER
 
 class CTBPreView : public CTBCommonView {
@@ -74,7 +74,7 @@ class CTBPreView : public CTBCommonView {
 #define TB_SINGLE_BUILDER(name, cls, kind) cls* name(CDBDoc* pDoc, CRect& rect);
 #define TB_GROUP_FORWARDER(name, group, kind) void name(CDBDoc* pDoc, CRect& rect);
 #define TB_GROUP_BUILDER(name, kind) void name(CDBDoc* pDoc, CRect& rect, int nKind);
-#include "TBPreViewBuilders.inl"
+#include "views/TBPreViewBuilders.inl"
 #undef TB_SINGLE_BUILDER
 #undef TB_GROUP_FORWARDER
 #undef TB_GROUP_BUILDER

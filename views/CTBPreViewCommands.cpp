@@ -4,13 +4,13 @@
 #include <string>
 
 #include "CDBDoc.h"
-#include "CMyGXTabWnd.h"
-#include "CTBDisplayDlg.h"
-#include "CTBPreView.h"
-#include "CTBSetIeheDlg.h"
-#include "CTBSetPhgeDlg.h"
-#include "TBModelTables.h"
-#include "TBPreViewKinds.h"
+#include "framework/CMyGXTabWnd.h"
+#include "dialogs/CTBDisplayDlg.h"
+#include "views/CTBPreView.h"
+#include "dialogs/CTBSetIeheDlg.h"
+#include "dialogs/CTBSetPhgeDlg.h"
+#include "views/TBModelTables.h"
+#include "views/TBPreViewKinds.h"
 
 void CTBPreView::RemoveWorksheet(int nIndex) {
   if (!m_pTabWnd || nIndex < 0 || nIndex >= m_pTabWnd->GetTabCount()) return;

@@ -9,13 +9,13 @@
 #include "CMDBCtrl.h"
 #include "CMenu.h"
 #include "CMsgDll.h"
-#include "CMyGXTabWnd.h"
-#include "CTBPreView.h"
+#include "framework/CMyGXTabWnd.h"
+#include "views/CTBPreView.h"
 #include "CViewCtrl.h"
 #include "DB_CDataBase.h"
-#include "TBModelTables.h"
-#include "TBPreViewIDs.h"
-#include "TBPreViewKinds.h"
+#include "views/TBModelTables.h"
+#include "views/TBPreViewIDs.h"
+#include "views/TBPreViewKinds.h"
 
 namespace {
 

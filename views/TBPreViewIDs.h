@@ -1,7 +1,7 @@
 // Command ids of the model-table view.
 #pragma once
 
-#include "TBCommandIDs.h"
+#include "framework/TBCommandIDs.h"
 
 // The table display dialog of the member-detail view (context menu).
 #define ID_TB_DISPLAY_TABLES 19000

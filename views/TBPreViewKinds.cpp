@@ -1,4 +1,4 @@
-#include "TBPreViewKinds.h"
+#include "views/TBPreViewKinds.h"
 
 #include "CMsgDll.h"
 

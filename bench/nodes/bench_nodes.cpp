@@ -11,7 +11,7 @@
 
 #include "CDBDoc.h"
 #include "CScriptedUIDriver.h"
-#include "CTBPont.h"
+#include "tables/model/nodes_members/CTBPont.h"
 #include "zyn_db.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "CTBPreView.h"
+#include "views/CTBPreView.h"
 #include "HostTables.h"
 #include "HostTestSupport.h"
 

@@ -11,10 +11,10 @@
 #include "CDBDoc.h"
 #include "CFrameWnd.h"
 #include "CTBCommon.h"
-#include "CTBCommonView.h"
+#include "framework/CTBCommonView.h"
 #include "CTBPrefRegistry.h"
 #include "CTBPrintPreview.h"
-#include "ZYN_tbdll.h"
+#include "module/ZYN_tbdll.h"
 
 // A table of the framework: key, number, level, name.
 class CFrameTestTable : public CTBCommon {

@@ -5,7 +5,7 @@
 #include "CMsgDll.h"
 #include "CScriptedUIDriver.h"
 #include "ModuleTestSupport.h"
-#include "TBCommandIDs.h"
+#include "framework/TBCommandIDs.h"
 
 namespace {
 

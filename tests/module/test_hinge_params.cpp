@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "T_TB_IEHE_PARAM.h"
-#include "T_TB_PHGE_PARAM.h"
+#include "framework/T_TB_IEHE_PARAM.h"
+#include "framework/T_TB_PHGE_PARAM.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "CMsgDll.h"
-#include "TBPreViewKinds.h"
+#include "views/TBPreViewKinds.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "CLoadingStatus.h"
 #include "CTBGrid.h"
-#include "CTBTableRegistration.h"
-#include "TBRegisteredNames.h"
-#include "ZYN_tbdll.h"
+#include "framework/CTBTableRegistration.h"
+#include "module/TBRegisteredNames.h"
+#include "module/ZYN_tbdll.h"
 
 namespace {
 

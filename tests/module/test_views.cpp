@@ -8,10 +8,10 @@
 #include "CGXGridWnd.h"
 #include "CGraphFuncView.h"
 #include "CMsgDll.h"
-#include "CMyGXTabWnd.h"
+#include "framework/CMyGXTabWnd.h"
 #include "CScriptedUIDriver.h"
 #include "ModuleTestSupport.h"
-#include "TBCommandIDs.h"
+#include "framework/TBCommandIDs.h"
 
 namespace {
 

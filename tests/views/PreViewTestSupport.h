@@ -13,12 +13,12 @@
 #include "CMDBCtrl.h"
 #include "CModelFile.h"
 #include "CMsgDll.h"
-#include "CMyGXTabWnd.h"
+#include "framework/CMyGXTabWnd.h"
 #include "CScriptedUIDriver.h"
-#include "CTBPreView.h"
+#include "views/CTBPreView.h"
 #include "CViewCtrl.h"
 #include "DB_CDataBase.h"
-#include "ZYN_tbdll.h"
+#include "module/ZYN_tbdll.h"
 
 class PreViewTest : public ::testing::Test {
  protected:

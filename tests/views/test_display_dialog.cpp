@@ -1,9 +1,9 @@
 // The table display dialog of the member-detail view.
 #include <algorithm>
 
-#include "CTBCommonWnd.h"
-#include "CTBDisplayDlg.h"
-#include "CTBDisplayPreDlg.h"
+#include "framework/CTBCommonWnd.h"
+#include "dialogs/CTBDisplayDlg.h"
+#include "dialogs/CTBDisplayPreDlg.h"
 #include "PreViewTestSupport.h"
 
 namespace {

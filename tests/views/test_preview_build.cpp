@@ -2,12 +2,12 @@
 // and hinge views, the checker.
 #include "CClassMctl.h"
 #include "CClassPfct.h"
-#include "CTBChk.h"
-#include "CTBCommonWnd.h"
-#include "CTBHingePlaceholders.h"
-#include "CTBPont.h"
+#include "tables/model/placeholders/CTBChk.h"
+#include "framework/CTBCommonWnd.h"
+#include "tables/model/placeholders/CTBHingePlaceholders.h"
+#include "tables/model/nodes_members/CTBPont.h"
 #include "PreViewTestSupport.h"
-#include "TBPreViewKinds.h"
+#include "views/TBPreViewKinds.h"
 
 namespace {
 

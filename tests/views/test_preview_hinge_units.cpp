@@ -2,7 +2,7 @@
 // the tab style of workbooks.
 #include "CGXTabBeam.h"
 #include "CGdiObject.h"
-#include "CTBHingePlaceholders.h"
+#include "tables/model/placeholders/CTBHingePlaceholders.h"
 #include "PreViewTestSupport.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // panes, context menu.
 #include "CClassPont.h"
 #include "CDBHint.h"
-#include "CDockView_PreTable.h"
+#include "views/CDockView_PreTable.h"
 #include "CMenu.h"
-#include "CTBPont.h"
+#include "tables/model/nodes_members/CTBPont.h"
 #include "PreViewTestSupport.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "CTBAwop.h"
+#include "tables/model/nodes_members/CTBAwop.h"
 
 #include <strings.h>
 
 #include <algorithm>
 #include <unordered_set>
 
-#include "CTBTableRegistration.h"
-#include "TBRowRestore.h"
+#include "framework/CTBTableRegistration.h"
+#include "framework/TBRowRestore.h"
 
 // Registration and default cell texts of a new row (column ids 1 to 26).
 static CTBTableRegistration s_reg("TBAwop", CTBAwop::PrefInfo, {"",  "",                                    //

@@ -13,7 +13,7 @@
 #include "CClassAwop.h"
 #include "CClassMemb.h"
 #include "CClassTwop.h"
-#include "CTBRecordTable.h"
+#include "framework/CTBRecordTable.h"
 
 class CTBAwop : public CTBRecordTable<CClassAwop, T_AWOP_D> {
   DECLARE_DYNCREATE(CTBAwop)

@@ -1,7 +1,7 @@
-#include "CTBFrsf.h"
+#include "tables/model/nodes_members/CTBFrsf.h"
 
-#include "CTBTableRegistration.h"
-#include "TBRowRestore.h"
+#include "framework/CTBTableRegistration.h"
+#include "framework/TBRowRestore.h"
 
 // Registration and default cell texts of a new row (column ids 1 to 9).
 static CTBTableRegistration s_reg("TBFrsf", CTBFrsf::PrefInfo,

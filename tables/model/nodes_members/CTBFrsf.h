@@ -7,7 +7,7 @@
 
 #include "CClassFrsf.h"
 #include "CClassMemb.h"
-#include "CTBRecordTable.h"
+#include "framework/CTBRecordTable.h"
 
 class CTBFrsf : public CTBRecordTable<CClassFrsf, T_FRSF_D> {
   DECLARE_DYNCREATE(CTBFrsf)

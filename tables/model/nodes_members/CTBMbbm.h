@@ -3,7 +3,7 @@
 // are shown read-only.
 #pragma once
 
-#include "CTBMembCategory.h"
+#include "tables/model/nodes_members/CTBMembCategory.h"
 
 class CTBMbbm : public CTBMembCategory {
   DECLARE_DYNCREATE(CTBMbbm)

@@ -1,9 +1,9 @@
-#include "CTBMbbr.h"
+#include "tables/model/nodes_members/CTBMbbr.h"
 
 #include <iterator>
 
-#include "CTBTableRegistration.h"
-#include "TBMembColumns.h"
+#include "framework/CTBTableRegistration.h"
+#include "tables/model/nodes_members/TBMembColumns.h"
 
 // Registration and default cell texts of a new row (column ids 1 to 9).
 static CTBTableRegistration s_reg("TBMbbr", CTBMbbr::PrefInfo, {"0", "", "0", "0", "", "", "", "0", "0"});

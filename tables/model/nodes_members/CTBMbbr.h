@@ -3,7 +3,7 @@
 // consider bending and tension only exclude each other.
 #pragma once
 
-#include "CTBMembCategory.h"
+#include "tables/model/nodes_members/CTBMembCategory.h"
 
 class CTBMbbr : public CTBMembCategory {
   DECLARE_DYNCREATE(CTBMbbr)

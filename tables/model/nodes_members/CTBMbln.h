@@ -3,7 +3,7 @@
 // and nodes, and deleting a row deletes the member from the model.
 #pragma once
 
-#include "CTBMembCategory.h"
+#include "tables/model/nodes_members/CTBMembCategory.h"
 
 class CTBMbln : public CTBMembCategory {
   DECLARE_DYNCREATE(CTBMbln)

@@ -1,9 +1,9 @@
-#include "CTBMbsb.h"
+#include "tables/model/nodes_members/CTBMbsb.h"
 
 #include <iterator>
 
-#include "CTBTableRegistration.h"
-#include "TBMembColumns.h"
+#include "framework/CTBTableRegistration.h"
+#include "tables/model/nodes_members/TBMembColumns.h"
 
 // Registration and default cell texts of a new row (column ids 1 to 6, and
 // one that no column uses).

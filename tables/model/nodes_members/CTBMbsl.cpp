@@ -1,9 +1,9 @@
-#include "CTBMbsl.h"
+#include "tables/model/nodes_members/CTBMbsl.h"
 
 #include <iterator>
 
-#include "CTBTableRegistration.h"
-#include "TBMembColumns.h"
+#include "framework/CTBTableRegistration.h"
+#include "tables/model/nodes_members/TBMembColumns.h"
 
 // Registration and default cell texts of a new row (column ids 1 to 8, and
 // one that no column uses).

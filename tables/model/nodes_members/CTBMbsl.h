@@ -4,7 +4,7 @@
 // the type its story's plan gives.
 #pragma once
 
-#include "CTBMembCategory.h"
+#include "tables/model/nodes_members/CTBMembCategory.h"
 
 class CTBMbsl : public CTBMembCategory {
   DECLARE_DYNCREATE(CTBMbsl)

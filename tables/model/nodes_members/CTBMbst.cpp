@@ -1,11 +1,11 @@
-#include "CTBMbst.h"
+#include "tables/model/nodes_members/CTBMbst.h"
 
 #include <iterator>
 
 #include "CClassStik.h"
 #include "CClassThik.h"
-#include "CTBTableRegistration.h"
-#include "TBMembColumns.h"
+#include "framework/CTBTableRegistration.h"
+#include "tables/model/nodes_members/TBMembColumns.h"
 
 // Registration and default cell texts of a new row (column ids 1 to 9, and
 // one that no column uses).

@@ -3,7 +3,7 @@
 // thickness of a flight: its thickness plus the flight's increment.
 #pragma once
 
-#include "CTBMembCategory.h"
+#include "tables/model/nodes_members/CTBMembCategory.h"
 
 class CTBMbst : public CTBMembCategory {
   DECLARE_DYNCREATE(CTBMbst)

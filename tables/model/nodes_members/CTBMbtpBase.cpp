@@ -1,9 +1,9 @@
-#include "CTBMbtpBase.h"
+#include "tables/model/nodes_members/CTBMbtpBase.h"
 
 #include <algorithm>
 #include <unordered_set>
 
-#include "TBRowRestore.h"
+#include "framework/TBRowRestore.h"
 
 IMPLEMENT_DYNAMIC(CTBMbtpBase, CTBCommonWnd)
 

@@ -14,7 +14,7 @@
 
 #include "CClassMbtp.h"
 #include "CClassMemb.h"
-#include "CTBRecordTable.h"
+#include "framework/CTBRecordTable.h"
 
 // One item of a list column: the message key of its text, the value it
 // stores, and what it stores into the column's Auto flag (-1 leaves it).

@@ -2,7 +2,7 @@
 // changes a wall's material and thickness.
 #pragma once
 
-#include "CTBMembCategory.h"
+#include "tables/model/nodes_members/CTBMembCategory.h"
 
 class CTBMbwl : public CTBMembCategory {
   DECLARE_DYNCREATE(CTBMbwl)

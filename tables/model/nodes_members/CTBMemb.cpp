@@ -1,11 +1,11 @@
-#include "CTBMemb.h"
+#include "tables/model/nodes_members/CTBMemb.h"
 
 #include "CClassMatl.h"
 #include "CClassSect.h"
 #include "CClassThik.h"
-#include "CTBTableRegistration.h"
+#include "framework/CTBTableRegistration.h"
 #include "CViewBuff.h"
-#include "TBMembColumns.h"
+#include "tables/model/nodes_members/TBMembColumns.h"
 
 // Registration and default cell texts of a new row (column ids 1 to 14; the
 // type's text is the name of the column type, set when a table opens).

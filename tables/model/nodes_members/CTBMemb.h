@@ -5,7 +5,7 @@
 // lists sections or thicknesses, follows each row's member type.
 #pragma once
 
-#include "CTBMembTableBase.h"
+#include "tables/model/nodes_members/CTBMembTableBase.h"
 
 class CTBMemb : public CTBMembTableBase {
   DECLARE_DYNCREATE(CTBMemb)

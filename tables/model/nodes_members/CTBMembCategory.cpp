@@ -1,4 +1,4 @@
-#include "CTBMembCategory.h"
+#include "tables/model/nodes_members/CTBMembCategory.h"
 
 #include "CClassMatl.h"
 #include "CClassSect.h"

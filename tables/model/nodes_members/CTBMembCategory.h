@@ -18,7 +18,7 @@
 //   that can be edited only for a one-way slab.
 #pragma once
 
-#include "CTBMembTableBase.h"
+#include "tables/model/nodes_members/CTBMembTableBase.h"
 
 class CTBMembCategory : public CTBMembTableBase {
   DECLARE_DYNAMIC(CTBMembCategory)

@@ -1,4 +1,4 @@
-#include "CTBMembTableBase.h"
+#include "tables/model/nodes_members/CTBMembTableBase.h"
 
 #include "CClassMctl.h"
 #include "CClassPlan.h"

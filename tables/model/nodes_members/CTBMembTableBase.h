@@ -15,7 +15,7 @@
 #include <climits>
 
 #include "CClassMemb.h"
-#include "CTBRecordTable.h"
+#include "framework/CTBRecordTable.h"
 
 class CCheckerCtrl;
 class CViewBuff;

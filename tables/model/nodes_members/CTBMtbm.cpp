@@ -1,7 +1,7 @@
-#include "CTBMtbm.h"
+#include "tables/model/nodes_members/CTBMtbm.h"
 
 #include "CClassMctl.h"
-#include "CTBTableRegistration.h"
+#include "framework/CTBTableRegistration.h"
 
 // Registration and default cell texts of a new row (one per column).
 static CTBTableRegistration s_reg("TBMtbm", CTBMtbm::PrefInfo, {"", "", "", "", "", "", "", "", ""});

@@ -3,7 +3,7 @@
 // transfer, protect and, under a design code of type ST, SONUNG.
 #pragma once
 
-#include "CTBMbtpBase.h"
+#include "tables/model/nodes_members/CTBMbtpBase.h"
 
 class CTBMtbm : public CTBMbtpBase {
   DECLARE_DYNCREATE(CTBMtbm)

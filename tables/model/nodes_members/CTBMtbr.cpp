@@ -1,6 +1,6 @@
-#include "CTBMtbr.h"
+#include "tables/model/nodes_members/CTBMtbr.h"
 
-#include "CTBTableRegistration.h"
+#include "framework/CTBTableRegistration.h"
 
 // Registration and default cell texts of a new row (one per column).
 static CTBTableRegistration s_reg("TBMtbr", CTBMtbr::PrefInfo, {"", "", ""});

@@ -1,7 +1,7 @@
 // CTBMtbr: the brace-type table: centre or side brace per brace member. It exists only under a design code of type ST.
 #pragma once
 
-#include "CTBMbtpBase.h"
+#include "tables/model/nodes_members/CTBMbtpBase.h"
 
 class CTBMtbr : public CTBMbtpBase {
   DECLARE_DYNCREATE(CTBMtbr)

@@ -1,7 +1,7 @@
 // CTBMtcm: the column-type table: bottom, transfer, corner, voluntary and protect column per column member.
 #pragma once
 
-#include "CTBMbtpBase.h"
+#include "tables/model/nodes_members/CTBMbtpBase.h"
 
 class CTBMtcm : public CTBMbtpBase {
   DECLARE_DYNCREATE(CTBMtcm)

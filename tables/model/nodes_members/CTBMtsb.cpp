@@ -1,6 +1,6 @@
-#include "CTBMtsb.h"
+#include "tables/model/nodes_members/CTBMtsb.h"
 
-#include "CTBTableRegistration.h"
+#include "framework/CTBTableRegistration.h"
 
 // Registration and default cell texts of a new row (one per column).
 static CTBTableRegistration s_reg("TBMtsb", CTBMtsb::PrefInfo, {"", "", "", ""});

@@ -1,7 +1,7 @@
 // CTBMtsb: the slab-type table: protect kind and slope type per slab member.
 #pragma once
 
-#include "CTBMbtpBase.h"
+#include "tables/model/nodes_members/CTBMbtpBase.h"
 
 class CTBMtsb : public CTBMbtpBase {
   DECLARE_DYNCREATE(CTBMtsb)

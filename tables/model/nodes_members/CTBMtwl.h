@@ -1,7 +1,7 @@
 // CTBMtwl: the wall-type table: shear wall, InForceLw, Gjrj and the protect-wall kind per wall member.
 #pragma once
 
-#include "CTBMbtpBase.h"
+#include "tables/model/nodes_members/CTBMbtpBase.h"
 
 class CTBMtwl : public CTBMbtpBase {
   DECLARE_DYNCREATE(CTBMtwl)

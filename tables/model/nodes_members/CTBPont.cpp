@@ -1,6 +1,6 @@
-#include "CTBPont.h"
+#include "tables/model/nodes_members/CTBPont.h"
 
-#include "CTBTableRegistration.h"
+#include "framework/CTBTableRegistration.h"
 
 // Registration and default cell texts of a new row (column ids 1 to 8).
 static CTBTableRegistration s_reg("TBPont", CTBPont::PrefInfo, {"0", "", "0", "0", "0", "0", "", "0"});

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "CClassPont.h"
-#include "CTBRecordTable.h"
+#include "framework/CTBRecordTable.h"
 
 class CTBPont : public CTBRecordTable<CClassPont, T_PONT_D> {
   DECLARE_DYNCREATE(CTBPont)

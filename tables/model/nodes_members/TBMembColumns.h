@@ -3,7 +3,7 @@
 // and widths.
 #pragma once
 
-#include "CTBMembTableBase.h"
+#include "tables/model/nodes_members/CTBMembTableBase.h"
 
 namespace TBMembColumns {
 

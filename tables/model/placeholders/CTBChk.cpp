@@ -1,4 +1,4 @@
-#include "CTBChk.h"
+#include "tables/model/placeholders/CTBChk.h"
 
 // The checker table registers no table name.
 IMPLEMENT_DYNCREATE(CTBChk, CTBPlaceholderTable)

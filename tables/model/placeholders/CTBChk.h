@@ -4,7 +4,7 @@
 // checker result and to refit its columns to the view.
 #pragma once
 
-#include "CTBPlaceholderTable.h"
+#include "tables/model/placeholders/CTBPlaceholderTable.h"
 
 class CTBChk : public CTBPlaceholderTable {
   DECLARE_DYNCREATE(CTBChk)

@@ -1,6 +1,6 @@
-#include "CTBHingePlaceholders.h"
+#include "tables/model/placeholders/CTBHingePlaceholders.h"
 
-#include "CTBTableRegistration.h"
+#include "framework/CTBTableRegistration.h"
 
 static CTBTableRegistration s_regPhgeFEMA("phge_f", &CTBPlaceholderTable::PrefInfo);
 static CTBTableRegistration s_regPhgeMUL("phge_m", &CTBPlaceholderTable::PrefInfo);

@@ -4,9 +4,9 @@
 // and the notice that the model's selection changed.
 #pragma once
 
-#include "CTBPlaceholderTable.h"
-#include "T_TB_IEHE_PARAM.h"
-#include "T_TB_PHGE_PARAM.h"
+#include "tables/model/placeholders/CTBPlaceholderTable.h"
+#include "framework/T_TB_IEHE_PARAM.h"
+#include "framework/T_TB_PHGE_PARAM.h"
 
 template <class TParam>
 class CTBHingePlaceholder : public CTBPlaceholderTable {

@@ -1,6 +1,6 @@
-#include "CTBPlaceholderTable.h"
+#include "tables/model/placeholders/CTBPlaceholderTable.h"
 
-#include "CTBTableRegistration.h"
+#include "framework/CTBTableRegistration.h"
 
 IMPLEMENT_DYNAMIC(CTBPlaceholderTable, CTBCommonWnd)
 
@@ -26,5 +26,5 @@ void CTBPlaceholderTable::MakeItemEx(UINT* pKeys, int nCount, int nFlag) {
   static CTBTableRegistration s_reg_##cls(name, &CTBPlaceholderTable::PrefInfo);   \
   IMPLEMENT_DYNCREATE(cls, CTBPlaceholderTable)                                    \
   cls::cls() : CTBPlaceholderTable(&s_reg_##cls) {}
-#include "TBPlaceholderList.h"
+#include "tables/model/placeholders/TBPlaceholderList.h"
 #undef TB_PLACEHOLDER

@@ -10,7 +10,7 @@
 // are listed in TBPlaceholderList.h, one line each.
 #pragma once
 
-#include "CTBCommonWnd.h"
+#include "framework/CTBCommonWnd.h"
 
 class CTBTableRegistration;
 
@@ -43,5 +43,5 @@ class CTBPlaceholderTable : public CTBCommonWnd {
    public:                                 \
     cls();                                 \
   };
-#include "TBPlaceholderList.h"
+#include "tables/model/placeholders/TBPlaceholderList.h"
 #undef TB_PLACEHOLDER

@@ -13,7 +13,7 @@
 #include "CDBUpdateConnector.h"
 #include "CMsgDll.h"
 #include "CScriptedUIDriver.h"
-#include "CTBCommonWnd.h"
+#include "framework/CTBCommonWnd.h"
 #include "zyn_db.h"
 
 class CTableLink : public CDBUpdateConnector {

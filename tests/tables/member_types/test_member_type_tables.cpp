@@ -4,11 +4,11 @@
 #include <functional>
 
 #include "CClassMctl.h"
-#include "CTBMtbm.h"
-#include "CTBMtbr.h"
-#include "CTBMtcm.h"
-#include "CTBMtsb.h"
-#include "CTBMtwl.h"
+#include "tables/model/nodes_members/CTBMtbm.h"
+#include "tables/model/nodes_members/CTBMtbr.h"
+#include "tables/model/nodes_members/CTBMtcm.h"
+#include "tables/model/nodes_members/CTBMtsb.h"
+#include "tables/model/nodes_members/CTBMtwl.h"
 #include "TableHarness.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The member stiffness scale-factor table driven as a user drives it.
 // model_basic.json holds factors for beam 103 (key 2003) and brace 110
 // (key 2010).
-#include "CTBFrsf.h"
+#include "tables/model/nodes_members/CTBFrsf.h"
 #include "TableHarness.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // walls_four_openings.json: wall 21 (key 11) with four openings of types
 // 81, 82, 83, 84 (record 7); wall 12 (key 12) with two, the second at the
 // middle (record 8); beam 13; wall 14 without openings.
-#include "CTBAwop.h"
+#include "tables/model/nodes_members/CTBAwop.h"
 #include "TableHarness.h"
 
 namespace {

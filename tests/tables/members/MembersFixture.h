@@ -15,7 +15,7 @@
 
 #include "CClassMemb.h"
 #include "CDBDoc.h"
-#include "CTBMembTableBase.h"
+#include "tables/model/nodes_members/CTBMembTableBase.h"
 #include "DB_CDataBase.h"
 
 class MembersTest : public ::testing::Test {

@@ -2,7 +2,7 @@
 // that change only what was edited, and the lists kept up to date.
 #include "CClassSect.h"
 #include "CMsgDll.h"
-#include "CTBMemb.h"
+#include "tables/model/nodes_members/CTBMemb.h"
 #include "MembersFixture.h"
 
 namespace {

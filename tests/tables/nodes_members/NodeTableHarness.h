@@ -12,7 +12,7 @@
 #include "CDBDoc.h"
 #include "CDBUpdateConnector.h"
 #include "CScriptedUIDriver.h"
-#include "CTBPont.h"
+#include "tables/model/nodes_members/CTBPont.h"
 #include "zyn_db.h"
 
 class CTableUpdateLink : public CDBUpdateConnector {

@@ -1,5 +1,5 @@
 // Deleted-key maps and the renumbering of number cells.
-#include "CTBNumberConverter.h"
+#include "framework/CTBNumberConverter.h"
 #include "NodeTableHarness.h"
 
 namespace {

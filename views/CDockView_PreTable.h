@@ -2,7 +2,7 @@
 // CTBPreView, which it tells the table kind to show once the view exists.
 #pragma once
 
-#include "CDockView.h"
+#include "framework/CDockView.h"
 
 class CDockView_PreTable : public CDockView {
   DECLARE_DYNAMIC(CDockView_PreTable)

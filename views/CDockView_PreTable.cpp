@@ -1,6 +1,6 @@
-#include "CDockView_PreTable.h"
+#include "views/CDockView_PreTable.h"
 
-#include "CTBPreView.h"
+#include "views/CTBPreView.h"
 
 IMPLEMENT_DYNAMIC(CDockView_PreTable, CDockView)
 

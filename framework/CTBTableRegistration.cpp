@@ -1,4 +1,4 @@
-#include "CTBTableRegistration.h"
+#include "framework/CTBTableRegistration.h"
 
 #include <algorithm>
 #include <cstring>
