@@ -45,7 +45,8 @@ TEST_F(ModelFile, MalformedFilesAreRefusedWithThePlaceAndLeaveTheModel) {
        "stor (key 6).mdulKey: names missing module 5"},
       {Wrap(", \"awop\": [{\"key\": 1, \"membKey\": 4, \"openings\": [{\"twopKey\": 1, \"dx\": true}]}]"),
        "awop[0] (key 1).openings[0].dx: expected a number"},
-      {"{\"units\": {\"force\": \"kN\", \"length\": \"furlong\"}}", "units.length: unknown unit"},
+      {"{\"format\": \"zyn-model\", \"units\": {\"force\": \"kN\", \"length\": \"furlong\"}}",
+       "units.length: unknown unit"},
   };
   const std::string before = Snapshot();
   for (const Case& c : cases) {
