@@ -1,16 +1,19 @@
 #include "CTBPrefRegistry.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "CMsgDll.h"
+#include "DBFileIO.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -20,6 +23,51 @@ namespace {
 // Limits of a stored item; anything outside is taken as damage of that item.
 constexpr int kMaxWidth = 4096;
 constexpr int kMaxDecimals = 15;
+// A preference file is a few kilobytes; anything far larger is not one.
+constexpr off_t kMaxFileBytes = 4 << 20;
+
+// Reads a regular file of at most kMaxFileBytes. Opening never blocks (a
+// FIFO in its place has no writer) and nothing else is read. 1: read; 0:
+// there is no file; -1: refused, why says so.
+int ReadSmallFile(const std::string& path, std::string& text, std::string& why) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    if (errno == ENOENT) return 0;
+    why = "unreadable";
+    return -1;
+  }
+  struct stat st;
+  int rc = -1;
+  if (::fstat(fd, &st) != 0) {
+    why = "unreadable";
+  } else if (!S_ISREG(st.st_mode)) {
+    why = "not a regular file";
+  } else if (st.st_size > kMaxFileBytes) {
+    why = "larger than " + std::to_string(kMaxFileBytes >> 20) + " MB";
+  } else {
+    text.clear();
+    char buf[8192];
+    for (;;) {
+      ssize_t n = ::read(fd, buf, sizeof buf);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        why = "unreadable";
+        break;
+      }
+      if (n == 0) {
+        rc = 1;
+        break;
+      }
+      text.append(buf, (size_t)n);
+      if ((off_t)text.size() > kMaxFileBytes) {
+        why = "larger than " + std::to_string(kMaxFileBytes >> 20) + " MB";
+        break;
+      }
+    }
+  }
+  ::close(fd);
+  return rc;
+}
 
 bool ParseItem(const json& j, STBPrefItem& item) {
   if (!j.is_object()) return false;
@@ -113,11 +161,6 @@ void CTBPrefRegistry::Warn(const CString& text) {
 bool CTBPrefRegistry::ReadFile(std::map<std::string, std::vector<STBPrefItem>>& out, bool bWarn) {
   out.clear();
   std::string path = GetFilePath().str();
-  std::error_code ec;
-  if (!fs::exists(path, ec)) return true;
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
   auto damaged = [&](const std::string& why) {
     out.clear();
     if (bWarn) {
@@ -126,8 +169,11 @@ bool CTBPrefRegistry::ReadFile(std::map<std::string, std::vector<STBPrefItem>>& 
     }
     return false;
   };
-  if (!in.good() && !in.eof()) return damaged("unreadable");
-  json doc = json::parse(ss.str(), nullptr, /*allow_exceptions=*/false);
+  std::string text, why;
+  int rc = ReadSmallFile(path, text, why);
+  if (rc == 0) return true;
+  if (rc < 0) return damaged(why);
+  json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (doc.is_discarded()) return damaged("not valid JSON");
   if (!doc.is_object()) return damaged("not a JSON object");
   auto tables = doc.find("tables");
@@ -172,22 +218,9 @@ BOOL CTBPrefRegistry::WriteToFile(LPCSTR lpszName) {
   std::string path = GetFilePath().str();
   std::error_code ec;
   fs::create_directories(dir, ec);
-  std::string tmp = path + ".tmp." + std::to_string((long)getpid());
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << doc.dump(1) << '\n';
-    out.flush();
-    if (!out.good()) {
-      out.close();
-      fs::remove(tmp, ec);
-      Warn(CMsgDll::LoadStr("IDS_TB_PREF_FILE_WRITE_FAILED") + " " + CString(path));
-      return FALSE;
-    }
-  }
-  fs::rename(tmp, path, ec);
-  if (ec) {
-    fs::remove(tmp, ec);
-    Warn(CMsgDll::LoadStr("IDS_TB_PREF_FILE_WRITE_FAILED") + " " + CString(path));
+  std::string why = DBReplaceFile(path, doc.dump(1) + "\n");
+  if (!why.empty()) {
+    Warn(CMsgDll::LoadStr("IDS_TB_PREF_FILE_WRITE_FAILED") + " " + CString(path) + ": " + CString(why));
     return FALSE;
   }
   return TRUE;

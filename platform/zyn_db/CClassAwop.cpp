@@ -25,10 +25,15 @@ BOOL CClassAwop::CheckRecord(UINT nKey, const T_AWOP_D& rec, CDBTxn& txn) const 
   return why.empty() ? TRUE : txn.Refuse("awop " + std::to_string(nKey) + ": " + why);
 }
 
-std::string CClassAwop::CheckReferences() const {
-  for (const auto& kv : GetRecords()) {
-    std::string why = MissingRef(m_pDB, kv.second);
-    if (!why.empty()) return "awop (key " + std::to_string(kv.first) + ")." + why;
-  }
-  return {};
+std::span<const DBRef<T_AWOP_D>> CClassAwop::References() const {
+  static const DBRef<T_AWOP_D> refs[] = {
+      {"membKey", [](UINT, const T_AWOP_D& r) { return r.nMembK; }, CClassMemb::m_nClassID, "member", true}};
+  return refs;
+}
+
+std::string CClassAwop::CheckRefs(UINT nKey, const T_AWOP_D& rec) const {
+  std::string why = CClassT::CheckRefs(nKey, rec);
+  if (!why.empty()) return why;
+  why = MissingRef(m_pDB, rec);
+  return why.empty() ? why : "." + why;
 }

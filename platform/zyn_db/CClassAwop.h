@@ -53,7 +53,8 @@ class CClassAwop : public CClassT<T_AWOP_D, DBAwopIndex> {
  protected:
   // The member must exist and opening types must exist.
   BOOL CheckRecord(UINT nKey, const T_AWOP_D& rec, CDBTxn& txn) const override;
-  std::string CheckReferences() const override;
+  std::span<const DBRef<T_AWOP_D>> References() const override;
+  std::string CheckRefs(UINT nKey, const T_AWOP_D& rec) const override;
 };
 
 DB_DATA_WRAPPER(Awop, T_AWOP_D)

@@ -9,11 +9,8 @@ BOOL CClassFrsf::CheckRecord(UINT nKey, const T_FRSF_D&, CDBTxn& txn) const {
   return TRUE;
 }
 
-std::string CClassFrsf::CheckReferences() const {
-  const CClassMemb* pMemb = m_pDB ? m_pDB->Get<CClassMemb>() : nullptr;
-  if (!pMemb) return {};
-  for (const auto& kv : GetRecords())
-    if (!pMemb->Exist(kv.first))
-      return "frsf (key " + std::to_string(kv.first) + "): names missing member";
-  return {};
+std::span<const DBRef<T_FRSF_D>> CClassFrsf::References() const {
+  static const DBRef<T_FRSF_D> refs[] = {
+      {"", [](UINT nKey, const T_FRSF_D&) { return nKey; }, CClassMemb::m_nClassID, "member", true}};
+  return refs;
 }

@@ -31,7 +31,7 @@ class CClassFrsf : public CClassT<T_FRSF_D> {
  protected:
   // The key must be an existing member's key.
   BOOL CheckRecord(UINT nKey, const T_FRSF_D& rec, CDBTxn& txn) const override;
-  std::string CheckReferences() const override;
+  std::span<const DBRef<T_FRSF_D>> References() const override;
 };
 
 DB_DATA_WRAPPER(Frsf, T_FRSF_D)

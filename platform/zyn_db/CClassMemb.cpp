@@ -6,10 +6,13 @@
 #include "CClassAwop.h"
 #include "CClassFrsf.h"
 #include "CClassMbtp.h"
+#include "CClassMatl.h"
 #include "CClassMctl.h"
 #include "CClassPont.h"
+#include "CClassSect.h"
 #include "CClassStik.h"
 #include "CClassStor.h"
+#include "CClassThik.h"
 
 static bool IsNodeSlot(UINT k) { return k != 0 && k != DB_NO_NODE; }
 
@@ -203,13 +206,61 @@ BOOL CClassMemb::OnBuildTxn(CDBTxn& txn) {
   return TRUE;
 }
 
-std::string CClassMemb::CheckReferences() const {
+BOOL CClassMemb::HasThickness(int t) { return t == MT_WALL || t == MT_SLAB || t == MT_WALLCOLUMN || t == MT_WALLBEAM; }
+BOOL CClassMemb::HasSection(int t) { return t != MT_WALL && t != MT_SLAB; }
+
+int CClassMemb::GetMinNodeCount(int t) {
+  if (IsFrameType(t) || t == MT_WALL) return 2;
+  if (t == MT_PLATE || t == MT_SLAB || t == MT_OSLAB || t == MT_MEMBRANE) return 3;
+  return 0;
+}
+
+std::span<const DBRef<T_MEMB_D>> CClassMemb::References() const {
+  using R = T_MEMB_D;
+  auto prop = [](UINT, const R& r) { return r.nPropK; };
+  static const DBRef<R> refs[] = {
+      {"storKey", [](UINT, const R& r) { return r.nStorK; }, CClassStor::m_nClassID, "story"},
+      {"propKey", prop, CClassThik::m_nClassID, "thickness", false,
+       [](const R& r) -> bool { return HasThickness(r.nType) && !HasSection(r.nType); }},
+      {"propKey", prop, CClassSect::m_nClassID, "section", false,
+       [](const R& r) -> bool { return HasSection(r.nType) && !HasThickness(r.nType); }},
+      {"propKey", prop, CClassSect::m_nClassID, "section or thickness", false,
+       [](const R& r) -> bool { return HasSection(r.nType) && HasThickness(r.nType); }, CClassThik::m_nClassID},
+      {"matlKey", [](UINT, const R& r) { return r.nMatlK; }, CClassMatl::m_nClassID, "material"},
+      {"mbtpKey", [](UINT, const R& r) { return r.nMbtpK; }, CClassMbtp::m_nClassID, "member type"},
+  };
+  return refs;
+}
+
+std::string CClassMemb::CheckRefs(UINT nKey, const T_MEMB_D& rec) const {
   const CClassPont* pPont = m_pDB ? m_pDB->Get<CClassPont>() : nullptr;
-  if (!pPont) return {};
-  for (const auto& kv : GetRecords())
-    for (UINT k : kv.second.aNodeK)
-      if (IsNodeSlot(k) && !pPont->Exist(k))
-        return "memb (key " + std::to_string(kv.first) + ").nodes: names missing node " +
-               std::to_string(k);
-  return {};
+  if (pPont) {
+    int nNodes = 0;
+    for (UINT k : rec.aNodeK) {
+      if (!IsNodeSlot(k)) continue;
+      if (!pPont->Exist(k)) return ".nodes: names missing node " + std::to_string(k);
+      ++nNodes;
+    }
+    int nNeed = GetMinNodeCount(rec.nType);
+    if (nNodes < nNeed)
+      return ".nodes: type " + std::to_string(rec.nType) + " needs " + std::to_string(nNeed) + " nodes, has " +
+             std::to_string(nNodes);
+    // A member whose nodes all sit at one place has no length.
+    if (nNodes >= 2) {
+      bool bApart = false;
+      T_PONT_D first, p;
+      bool bFirst = true;
+      for (UINT k : rec.aNodeK) {
+        if (!IsNodeSlot(k)) continue;
+        pPont->Get3DPos(k, bFirst ? first : p);
+        if (!bFirst && (p.dX != first.dX || p.dY != first.dY || p.dZ != first.dZ)) {
+          bApart = true;
+          break;
+        }
+        bFirst = false;
+      }
+      if (!bApart) return ".nodes: zero length, every node is at one place";
+    }
+  }
+  return CClassT::CheckRefs(nKey, rec);
 }

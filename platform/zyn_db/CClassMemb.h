@@ -127,6 +127,12 @@ class CClassMemb : public CClassT<T_MEMB_D, DBMembIndex> {
   static BOOL IsFrameType(int nType);  // 101, 200, 201, 204, 205, 206, 207, 209, 210
   // nFlag 1: flight or landing; 0: flight only (has a transformed thickness).
   static BOOL IsStair(const T_MEMB_D& rec, int nFlag);
+  // Whether the property key names a thickness (walls, slabs), a section
+  // (the others) or may name either (wall columns and wall beams).
+  static BOOL HasThickness(int nType);
+  static BOOL HasSection(int nType);
+  // The fewest nodes a member of the type has (0 for an unknown type).
+  static int GetMinNodeCount(int nType);
 
   // Key lists by category, ascending keys; each returns the count.
   template <class A> int GetColumnKeyList(CArray<UINT, A>& k) const { return Fill(k, CAT_COLUMN); }
@@ -179,7 +185,10 @@ class CClassMemb : public CClassT<T_MEMB_D, DBMembIndex> {
   // Deleting a member deletes its wall openings, its stiffness factors, its
   // stair thickness and its member type when no other member uses it.
   BOOL OnBuildTxn(CDBTxn& txn) override;
-  std::string CheckReferences() const override;
+  // Nodes (existing, as many as the type needs, not all at one place),
+  // then story, property, material and member type.
+  std::string CheckRefs(UINT nKey, const T_MEMB_D& rec) const override;
+  std::span<const DBRef<T_MEMB_D>> References() const override;
 };
 
 DB_DATA_WRAPPER(Memb, T_MEMB_D)

@@ -23,6 +23,12 @@ T_PONT_D CClassPont::Get3DPos(UINT nKey) const {
   return rec;
 }
 
+std::span<const DBRef<T_PONT_D>> CClassPont::References() const {
+  static const DBRef<T_PONT_D> refs[] = {
+      {"storKey", [](UINT, const T_PONT_D& r) { return r.nStorK; }, CClassStor::m_nClassID, "story"}};
+  return refs;
+}
+
 BOOL CClassPont::OnBuildTxn(CDBTxn& txn) {
   const CClassMemb* pMemb = m_pDB ? m_pDB->Get<CClassMemb>() : nullptr;
   if (!pMemb) return TRUE;

@@ -42,6 +42,7 @@ class CClassPont : public CClassT<T_PONT_D, DBNumberIndex<T_PONT_D>> {
  protected:
   // A node that a member uses cannot be deleted or re-keyed.
   BOOL OnBuildTxn(CDBTxn& txn) override;
+  std::span<const DBRef<T_PONT_D>> References() const override;
 };
 
 DB_DATA_WRAPPER(Pont, T_PONT_D)

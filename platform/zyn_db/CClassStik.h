@@ -17,6 +17,10 @@ extern template class CClassT<T_STIK_D>;
 
 class CClassStik : public CClassT<T_STIK_D> {
   DB_CLASS_IDENTITY(STIK, "stik", 16)
+
+ protected:
+  // The key is the stair flight's member key.
+  std::span<const DBRef<T_STIK_D>> References() const override;
 };
 
 DB_DATA_WRAPPER(Stik, T_STIK_D)

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <tuple>
 
+#include "CClassMatl.h"
 #include "CClassMdul.h"
+#include "CClassPlan.h"
 
 double CClassStor::GetStorTopLevel(UINT nKey) const {
   const T_STOR_D* p = Find(nKey);
@@ -73,12 +75,15 @@ double CClassStor::GetBaseLevel(UINT nMdulKey) const {
   return keys.empty() ? 0.0 : Find(keys.front())->dLevel;
 }
 
-std::string CClassStor::CheckReferences() const {
-  const CClassMdul* m = m_pDB ? m_pDB->Get<CClassMdul>() : nullptr;
-  if (!m) return {};
-  for (const auto& kv : GetRecords())
-    if (!m->Exist(kv.second.nMdulK))
-      return "stor (key " + std::to_string(kv.first) + ").mdulKey: names missing module " +
-             std::to_string(kv.second.nMdulK);
-  return {};
+std::span<const DBRef<T_STOR_D>> CClassStor::References() const {
+  using R = T_STOR_D;
+  static const DBRef<R> refs[] = {
+      {"mdulKey", [](UINT, const R& r) { return r.nMdulK; }, CClassMdul::m_nClassID, "module", true},
+      {"planKey", [](UINT, const R& r) { return r.nPlanK; }, CClassPlan::m_nClassID, "plan"},
+      {"colMatlKey", [](UINT, const R& r) { return r.nColMatlK; }, CClassMatl::m_nClassID, "material"},
+      {"beamMatlKey", [](UINT, const R& r) { return r.nBeamMatlK; }, CClassMatl::m_nClassID, "material"},
+      {"wallMatlKey", [](UINT, const R& r) { return r.nWallMatlK; }, CClassMatl::m_nClassID, "material"},
+      {"slabMatlKey", [](UINT, const R& r) { return r.nSlabMatlK; }, CClassMatl::m_nClassID, "material"},
+  };
+  return refs;
 }

@@ -75,7 +75,7 @@ class CClassStor : public CClassT<T_STOR_D> {
 
  protected:
   std::vector<UINT> ByLevel(UINT nMdulKey, bool bDescending, bool bWithoutBase) const;
-  std::string CheckReferences() const override;
+  std::span<const DBRef<T_STOR_D>> References() const override;
 };
 
 DB_DATA_WRAPPER(Stor, T_STOR_D)

@@ -13,6 +13,8 @@
 
 #include <map>
 #include <memory>
+#include <span>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -42,6 +44,20 @@ struct DBNumberIndex {
     return it == byNo.end() ? 0 : it->second;
   }
   UINT NewNo() const { return byNo.empty() ? 1 : byNo.rbegin()->first + 1; }
+};
+
+// A field of a record that names a record of another table. Key 0 names
+// nothing unless the reference is required. With an empty field name the
+// record's own key is the reference (records kept per member).
+template <class Rec>
+struct DBRef {
+  const char* field;                       // model-file name, or ""
+  UINT (*key)(UINT nKey, const Rec& rec);
+  int nClassID;                            // the table the key must exist in
+  const char* noun;                        // "story", "material", ...
+  bool bRequired = false;                  // key 0 is refused too
+  bool (*applies)(const Rec& rec) = nullptr;   // null: every record
+  int nAltClassID = 0;                     // a key of this table does as well
 };
 
 template <class Rec, class Index = DBNoIndex<Rec>>
@@ -242,6 +258,34 @@ class CClassT : public DB_CDataClass {
   void ConvertAll(const std::function<double(int)>& factor) override {
     for (auto& kv : m_s->recs) DBConvertUnits(kv.second, factor);
   }
+  std::string CheckReferences() const override {
+    for (const auto& kv : m_s->recs) {
+      std::string why = CheckRefs(kv.first, kv.second);
+      if (!why.empty()) return Place(kv.first) + why;
+    }
+    if constexpr (requires(const Index& i) { i.byNo; }) {
+      // Numbers are what the user sees and types: two records may not share one.
+      const auto& byNo = m_s->idx.byNo;
+      for (auto it = byNo.begin(); it != byNo.end(); ++it) {
+        auto next = std::next(it);
+        if (it->first != 0 && next != byNo.end() && next->first == it->first)
+          return Place(next->second) + ".no: duplicate number " + std::to_string(it->first) + " (also key " +
+                 std::to_string(it->second) + ")";
+      }
+    }
+    return {};
+  }
+  std::string CheckFinite() const override {
+    for (const auto& kv : m_s->recs) {
+      std::string field = DBNonFinitePath(kv.second);
+      if (!field.empty()) return Place(kv.first) + "." + field + ": not a finite number";
+    }
+    return {};
+  }
+  // "code (key k)", the start of every message about a record.
+  std::string Place(UINT nKey) const {
+    return std::string(GetDataCode()) + " (key " + std::to_string(nKey) + ")";
+  }
 
  protected:
   static POSITION KeyToPos(UINT k) { return (POSITION)(uintptr_t)k; }
@@ -261,6 +305,31 @@ class CClassT : public DB_CDataClass {
   }
   // Hook for records whose fields must name existing records.
   virtual BOOL CheckRecord(UINT nKey, const Rec& rec, CDBTxn& txn) const { return TRUE; }
+  // The references a record of this table makes (checked on load).
+  virtual std::span<const DBRef<Rec>> References() const { return {}; }
+  // Empty when the record's references hold, else ".field: names missing
+  // noun k" (": names missing noun" for a reference by the record's key).
+  // Tables with further checks of their own extend it.
+  virtual std::string CheckRefs(UINT nKey, const Rec& rec) const {
+    for (const DBRef<Rec>& r : References()) {
+      if (r.applies && !r.applies(rec)) continue;
+      UINT k = r.key(nKey, rec);
+      if (k == 0 && !r.bRequired) continue;
+      const DB_CDataClass* pTo = m_pDB ? m_pDB->GetClass(r.nClassID) : nullptr;
+      const DB_CDataClass* pAlt = r.nAltClassID && m_pDB ? m_pDB->GetClass(r.nAltClassID) : nullptr;
+      if (!pTo || pTo->Exist(k) || (pAlt && pAlt->Exist(k))) continue;
+      if (!*r.field) return std::string(": names missing ") + r.noun;
+      return std::string(".") + r.field + ": names missing " + r.noun + " " + std::to_string(k);
+    }
+    return {};
+  }
+  // A record may hold only finite reals: a model file has no other.
+  BOOL CheckFiniteRecord(UINT nKey, const Rec& rec, CDBTxn& txn) const {
+    std::string field = DBNonFinitePath(rec);
+    if (field.empty()) return TRUE;
+    return txn.Refuse(std::string(GetDataCode()) + " " + std::to_string(nKey) + ": " + field +
+                      ": not a finite number");
+  }
 
   BOOL AddOne(UINT nKey, const Rec& rec, const char* name, std::vector<double> flags) {
     return Add(std::vector<UINT>{nKey}, std::vector<Rec>{rec}, Call(name, std::move(flags)));
@@ -280,7 +349,8 @@ class CClassT : public DB_CDataClass {
       if (Exist(k)) return Refuse(txn, call, "key exists: " + std::to_string(k));
       if (keys.size() > 1 && !seen.insert(k).second)
         return Refuse(txn, call, "duplicate key: " + std::to_string(k));
-      if (!CheckRecord(k, recs[i], txn)) return Refuse(txn, call, txn.GetRefusal());
+      if (!CheckFiniteRecord(k, recs[i], txn) || !CheckRecord(k, recs[i], txn))
+        return Refuse(txn, call, txn.GetRefusal());
       DBTxnStep s;
       s.pClass = this;
       s.nKind = DBTXN_ADD;
@@ -322,7 +392,8 @@ class CClassT : public DB_CDataClass {
       // A new key may be taken only by a record that moves away in this call.
       if (n != olds[i] && Exist(n) && !(bMany && oldSet.count(n)))
         return Refuse(txn, call, "new key exists: " + std::to_string(n));
-      if (!CheckRecord(n, recs[i], txn)) return Refuse(txn, call, txn.GetRefusal());
+      if (!CheckFiniteRecord(n, recs[i], txn) || !CheckRecord(n, recs[i], txn))
+        return Refuse(txn, call, txn.GetRefusal());
       DBTxnStep s;
       s.pClass = this;
       s.nKind = DBTXN_MOD;

@@ -2,12 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
-#include <unordered_map>
-#include <unordered_set>
+#include <sys/stat.h>
 
+#include <fstream>
+#include <unordered_map>
+#include <vector>
+
+#include "DBFileIO.h"
 #include "DB_CDataClass.h"
 
 using json = nlohmann::json;
@@ -24,7 +25,7 @@ bool IsHeaderEntry(const std::string& k) {
 
 void ReadHeader(const json& root, int& nForce, int& nLength) {
   auto f = root.find("format");
-  if (f != root.end() && (!f->is_string() || f->get<std::string>() != kFormat))
+  if (f == root.end() || !f->is_string() || f->get<std::string>() != kFormat)
     throw DBFileError{"format: expected \"zyn-model\""};
   auto v = root.find("version");
   if (v != root.end() && (!v->is_number_integer() || v->get<long long>() < 1 || v->get<long long>() > kVersion))
@@ -46,15 +47,75 @@ void ReadHeader(const json& root, int& nForce, int& nLength) {
   }
 }
 
+// Where the parser is, so that a name given twice in one object can be
+// named: the parser itself keeps the last of them silently. One frame per
+// open object or array, reused from element to element.
+class JsonPlace {
+ public:
+  // An object or array starts at depth (the number of containers around it).
+  void Start(int depth, bool bArray) {
+    if ((size_t)depth >= m_frames.size()) m_frames.resize((size_t)depth + 1);
+    Frame& f = m_frames[(size_t)depth];
+    f.bArray = bArray;
+    f.nCount = 0;
+    f.names.clear();
+    if (depth > 0) {
+      Frame& parent = m_frames[(size_t)depth - 1];
+      f.nIndex = parent.nCount++;
+      if (!parent.bArray) f.strName = parent.strLast;
+    }
+  }
+  // A plain value inside the container at depth - 1.
+  void Value(int depth) { ++m_frames[(size_t)depth - 1].nCount; }
+  // A name inside the object at depth - 1; throws when it is there already.
+  void Key(int depth, const std::string& name) {
+    Frame& f = m_frames[(size_t)depth - 1];
+    for (const std::string& n : f.names)
+      if (n == name) {
+        std::string path = Path(depth - 1);
+        throw DBFileError{(path.empty() ? name : path + "." + name) + ": appears twice"};
+      }
+    f.names.push_back(name);
+    f.strLast = name;
+  }
+
+ private:
+  struct Frame {
+    bool bArray = false;
+    size_t nIndex = 0;       // place in a parent array
+    size_t nCount = 0;       // values so far (arrays)
+    std::string strName;     // name in a parent object
+    std::string strLast;     // the last name read (objects)
+    std::vector<std::string> names;
+  };
+  // "pont[3].part1", the path of the container at depth.
+  std::string Path(int depth) const {
+    std::string path;
+    for (int d = 1; d <= depth; ++d) {
+      const Frame& f = m_frames[(size_t)d];
+      if (m_frames[(size_t)d - 1].bArray) path += "[" + std::to_string(f.nIndex) + "]";
+      else path += (path.empty() ? "" : ".") + f.strName;
+    }
+    return path;
+  }
+  std::vector<Frame> m_frames;
+};
+
 }  // namespace
 
 BOOL CModelFile::Read(const std::string& text, DB_CDataBase& db, const CUnitCtrl* pUnit,
                       CString& strError) {
+  return ReadInput(text, db, pUnit, strError);
+}
+
+template <class Input>
+BOOL CModelFile::ReadInput(Input&& input, DB_CDataBase& db, const CUnitCtrl* pUnit,
+                           CString& strError) {
   CDataBase tmp(db.GetNumber());
   std::unordered_map<std::string, DB_CDataClass*> byCode;
   for (DB_CDataClass* c : tmp.GetClasses()) byCode[c->GetDataCode()] = c;
 
-  std::unordered_set<std::string> seen;
+  JsonPlace place;
   std::string cur;
   DB_CDataClass* pCur = nullptr;
   size_t index = 0;
@@ -64,11 +125,14 @@ BOOL CModelFile::Read(const std::string& text, DB_CDataBase& db, const CUnitCtrl
   json::parser_callback_t cb = [&](int depth, E ev, json& parsed) -> bool {
     if (depth == 0) {
       if (ev == E::array_start || ev == E::value) throw DBFileError{"top level: expected an object"};
+      if (ev == E::object_start) place.Start(0, false);
       return true;
     }
+    if (ev == E::object_start || ev == E::array_start) place.Start(depth, ev == E::array_start);
+    else if (ev == E::value) place.Value(depth);
+    else if (ev == E::key) place.Key(depth, parsed.get_ref<const std::string&>());
     if (depth == 1 && ev == E::key) {
       cur = parsed.get<std::string>();
-      if (!seen.insert(cur).second) throw DBFileError{cur + ": appears twice"};
       auto it = byCode.find(cur);
       pCur = it == byCode.end() ? nullptr : it->second;
       if (!pCur && !IsHeaderEntry(cur)) throw DBFileError{cur + ": unknown entry"};
@@ -100,7 +164,7 @@ BOOL CModelFile::Read(const std::string& text, DB_CDataBase& db, const CUnitCtrl
 
   int nForce = CUnitCtrl::STORED_FORCE, nLength = CUnitCtrl::STORED_LENGTH;
   try {
-    json root = json::parse(text, cb);
+    json root = json::parse(std::forward<Input>(input), cb);
     if (!root.is_object()) throw DBFileError{"top level: expected an object"};
     ReadHeader(root, nForce, nLength);
     for (DB_CDataClass* c : tmp.GetClasses()) {
@@ -118,6 +182,14 @@ BOOL CModelFile::Read(const std::string& text, DB_CDataBase& db, const CUnitCtrl
     int f2 = pUnit->GetForceUnit(), l2 = pUnit->GetLengthUnit();
     auto factor = [=](int code) { return CUnitCtrl::GetFactor(code, nForce, nLength, f2, l2); };
     for (DB_CDataClass* c : tmp.GetClasses()) c->ConvertAll(factor);
+    // A value the file holds may not fit once converted.
+    for (DB_CDataClass* c : tmp.GetClasses()) {
+      std::string why = c->CheckFinite();
+      if (!why.empty()) {
+        strError = CString(why + " in " + CUnitCtrl::GetForceName(f2) + " and " + CUnitCtrl::GetLengthName(l2));
+        return FALSE;
+      }
+    }
   }
   db.MoveFrom(tmp);
   strError.Empty();
@@ -125,19 +197,24 @@ BOOL CModelFile::Read(const std::string& text, DB_CDataBase& db, const CUnitCtrl
 }
 
 BOOL CModelFile::Load(const char* path, DB_CDataBase& db, const CUnitCtrl* pUnit, CString& strError) {
-  std::ifstream in(path ? path : "", std::ios::binary);
-  if (!in) {
-    strError = CString(std::string(path ? path : "") + ": cannot open the file");
+  const std::string name = path ? path : "";
+  auto fail = [&](const std::string& why) {
+    strError = CString(name + ": " + why);
     return FALSE;
-  }
-  std::string text;
-  in.seekg(0, std::ios::end);
-  text.resize((size_t)in.tellg());
-  in.seekg(0, std::ios::beg);
-  in.read(text.data(), (std::streamsize)text.size());
-  if (Read(text, db, pUnit, strError)) return TRUE;
-  strError = CString(std::string(path) + ": " + strError.str());
-  return FALSE;
+  };
+  // A file or a pipe is read as it comes; anything else could block or
+  // never end, so it is refused before it is opened.
+  struct stat st;
+  if (::stat(name.c_str(), &st) != 0) return fail("cannot open the file");
+  if (S_ISDIR(st.st_mode)) return fail("is a folder, not a model file");
+  if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) return fail("is not a file or a pipe");
+  std::ifstream in(name, std::ios::binary);
+  if (!in) return fail("cannot open the file");
+  if (in.peek() == std::ifstream::traits_type::eof())
+    return fail(in.bad() ? "cannot read the file" : "the file is empty");
+  if (ReadInput(in, db, pUnit, strError)) return TRUE;
+  if (in.bad()) return fail("cannot read the file");
+  return fail(strError.str());
 }
 
 std::string CModelFile::Write(const DB_CDataBase& db, const CUnitCtrl* pUnit, int) {
@@ -161,28 +238,17 @@ std::string CModelFile::Write(const DB_CDataBase& db, const CUnitCtrl* pUnit, in
 
 BOOL CModelFile::Save(const char* path, const DB_CDataBase& db, const CUnitCtrl* pUnit,
                       CString& strError) {
-  std::string target = path ? path : "";
-  std::string tmp = target + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      strError = CString(tmp + ": cannot write the file");
-      return FALSE;
-    }
-    std::string text = Write(db, pUnit);
-    out.write(text.data(), (std::streamsize)text.size());
-    out.flush();
-    if (!out) {
-      out.close();
-      std::remove(tmp.c_str());
-      strError = CString(tmp + ": write failed");
+  const std::string target = path ? path : "";
+  // A value the file cannot hold would not load back: nothing is written.
+  for (const DB_CDataClass* c : db.GetClasses()) {
+    std::string why = c->CheckFinite();
+    if (!why.empty()) {
+      strError = CString(target + ": cannot save: " + why);
       return FALSE;
     }
   }
-  if (std::rename(tmp.c_str(), target.c_str()) != 0) {
-    std::remove(tmp.c_str());
-    strError = CString(target + ": cannot replace the file");
-    return FALSE;
-  }
-  return TRUE;
+  std::string why = DBReplaceFile(target, Write(db, pUnit));
+  if (why.empty()) return TRUE;
+  strError = CString(target + ": " + why);
+  return FALSE;
 }

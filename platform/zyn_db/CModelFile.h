@@ -16,10 +16,18 @@ class CModelFile {
   // All-or-nothing: on error db is untouched and strError names the place.
   static BOOL Read(const std::string& text, DB_CDataBase& db, const CUnitCtrl* pUnit,
                    CString& strError);
+  // Reads a file or a pipe as it comes; folders, devices and sockets are
+  // refused unopened. Messages start with the path.
   static BOOL Load(const char* path, DB_CDataBase& db, const CUnitCtrl* pUnit, CString& strError);
   // Writes db (in the units of pUnit, default kN and m) as text.
   static std::string Write(const DB_CDataBase& db, const CUnitCtrl* pUnit, int nIndent = 1);
-  // Writes to a temporary file beside path and renames it over path.
+  // Writes to a new temporary file beside path and renames it over path (the
+  // file a symbolic link names); refuses a model holding a value that is not
+  // a finite number. On failure the old file is as it was.
   static BOOL Save(const char* path, const DB_CDataBase& db, const CUnitCtrl* pUnit,
                    CString& strError);
+
+ private:
+  template <class Input>
+  static BOOL ReadInput(Input&& input, DB_CDataBase& db, const CUnitCtrl* pUnit, CString& strError);
 };

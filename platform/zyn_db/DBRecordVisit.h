@@ -9,6 +9,8 @@
 // this one list, so a field is never described twice.
 #pragma once
 
+#include <cmath>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -60,3 +62,54 @@ void DBConvertUnits(Rec& rec, F&& factor) {
   Rec::FieldsOf(rec, v);
 }
 
+
+// Whether a field type can hold a real number (so is worth walking).
+template <class T>
+constexpr bool DBMayHoldReal() {
+  if constexpr (std::is_same_v<T, double>) return true;
+  else if constexpr (std::is_array_v<T>) return DBMayHoldReal<std::remove_extent_t<T>>();
+  else if constexpr (DBIsCArray<T>::value) return DBMayHoldReal<typename DBIsCArray<T>::Element>();
+  else return DBHasFields<T>::value;
+}
+
+// Names the first real field of a record that is not a finite number
+// ("group1.elast", "part1.base1.dim[3]"); empty when every one is finite.
+// A model file cannot hold such a value, so it is never stored or saved.
+struct DBNonFiniteFinder {
+  std::string found;
+  template <class T>
+  void Visit(const std::string& path, const T& field) {
+    if (!found.empty()) return;
+    if constexpr (std::is_same_v<T, double>) {
+      if (!std::isfinite(field)) found = path;
+    } else if constexpr (std::is_array_v<T> || DBIsCArray<T>::value) {
+      size_t i = 0;
+      for (const auto& e : field) {
+        if (!found.empty()) return;
+        if constexpr (std::is_same_v<std::decay_t<decltype(e)>, double>) {
+          if (!std::isfinite(e)) found = path + "[" + std::to_string(i) + "]";
+        } else {
+          Visit(path + "[" + std::to_string(i) + "]", e);
+        }
+        ++i;
+      }
+    } else if constexpr (DBHasFields<T>::value) {
+      auto inner = [&](const char* name, const auto& value, int = 0) {
+        using F = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<F, double>) {
+          if (found.empty() && !std::isfinite(value)) found = path.empty() ? name : path + "." + name;
+        } else if constexpr (DBMayHoldReal<F>()) {
+          if (found.empty()) Visit(path.empty() ? std::string(name) : path + "." + name, value);
+        }
+      };
+      T::FieldsOf(field, inner);
+    }
+  }
+};
+
+template <class Rec>
+std::string DBNonFinitePath(const Rec& rec) {
+  DBNonFiniteFinder f;
+  f.Visit(std::string(), rec);
+  return f.found;
+}

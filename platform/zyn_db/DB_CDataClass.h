@@ -52,7 +52,13 @@ class DB_CDataClass {
   virtual void WriteArray(std::string& out) const = 0;
   // After all tables are read: references to other tables. Returns an
   // empty text when consistent, else the message naming the place.
+  // Checks the records alone and their references to other tables
+  // (each table's list of references, see DBRef). Runs once all tables
+  // are read, so a streaming reader can call it per table at the end.
   virtual std::string CheckReferences() const { return std::string(); }
+  // The first record with a real field that is not a finite number, as
+  // "code (key k).field: not a finite number"; empty when there is none.
+  virtual std::string CheckFinite() const = 0;
   // Converts every stored record by factor(unit code).
   virtual void ConvertAll(const std::function<double(int)>& factor) = 0;
 

@@ -45,7 +45,8 @@ TEST_F(ModelFile, MalformedFilesAreRefusedWithThePlaceAndLeaveTheModel) {
        "stor (key 6).mdulKey: names missing module 5"},
       {Wrap(", \"awop\": [{\"key\": 1, \"membKey\": 4, \"openings\": [{\"twopKey\": 1, \"dx\": true}]}]"),
        "awop[0] (key 1).openings[0].dx: expected a number"},
-      {"{\"units\": {\"force\": \"kN\", \"length\": \"furlong\"}}", "units.length: unknown unit"},
+      {"{\"format\": \"zyn-model\", \"units\": {\"force\": \"kN\", \"length\": \"furlong\"}}",
+       "units.length: unknown unit"},
   };
   const std::string before = Snapshot();
   for (const Case& c : cases) {
@@ -59,6 +60,116 @@ TEST_F(ModelFile, MalformedFilesAreRefusedWithThePlaceAndLeaveTheModel) {
   CString err;
   EXPECT_TRUE(doc.LoadModelFromText(Wrap(kGoodBase), err)) << err.str();
   EXPECT_EQ(Table<CClassPont>()->GetCount(), 2);
+}
+
+// Every table a member can name, and two members that load.
+const char kFullBase[] =
+    ", \"mdul\": [{\"key\": 5, \"name\": \"M\"}]"
+    ", \"plan\": [{\"key\": 21, \"name\": \"P\"}]"
+    ", \"stor\": [{\"key\": 6, \"name\": \"1F\", \"mdulKey\": 5, \"height\": 3.0, \"planKey\": 21, \"wallMatlKey\": 51}]"
+    ", \"matl\": [{\"key\": 51, \"name\": \"C30\"}]"
+    ", \"sect\": [{\"key\": 61, \"name\": \"B\"}]"
+    ", \"thik\": [{\"key\": 71, \"name\": \"W\", \"thik\": 0.2}]"
+    ", \"twop\": [{\"key\": 81, \"name\": \"D\"}]"
+    ", \"mbtp\": [{\"key\": 91, \"category\": 2}]"
+    ", \"pont\": [{\"key\": 7, \"no\": 1, \"storKey\": 6}, {\"key\": 8, \"no\": 2, \"x\": 1.5, \"storKey\": 6},"
+    "            {\"key\": 10, \"no\": 3, \"y\": 2.0, \"storKey\": 6}, {\"key\": 11, \"no\": 4}]";
+
+std::string Memb(const std::string& fields) {
+  return ", \"memb\": [{\"key\": 9, \"no\": 1, \"type\": 201, \"storKey\": 6, \"propKey\": 61, \"matlKey\": 51,"
+         " \"mbtpKey\": 91, \"nodes\": [7, 8]}, {\"key\": 12, \"no\": 2, " + fields + "}]";
+}
+
+TEST_F(ModelFile, BrokenReferencesNumbersAndRepeatedFieldsAreRefusedWithThePlace) {
+  const std::string base = kFullBase;
+  // Key 0 names nothing: a node without a story, a member without section,
+  // material or member type load; a wall column may name a thickness.
+  CString err;
+  ASSERT_TRUE(doc.LoadModelFromText(
+      Wrap(base + Memb("\"type\": 209, \"propKey\": 71, \"nodes\": [7, 11]") +
+           ", \"awop\": [{\"key\": 1, \"membKey\": 12, \"openings\": [{\"twopKey\": 81}, {\"twopKey\": 0}]}]"
+           ", \"stik\": [{\"key\": 12}], \"frsf\": [{\"key\": 9}]"),
+      err))
+      << err.str();
+  struct Case {
+    std::string body;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {base + ", \"name\": [{\"key\": 1}]" + Memb("\"type\": 201, \"storKey\": 99, \"nodes\": [7, 8]"),
+       "memb (key 12).storKey: names missing story 99"},
+      {base + Memb("\"type\": 201, \"matlKey\": 99, \"nodes\": [7, 8]"),
+       "memb (key 12).matlKey: names missing material 99"},
+      {base + Memb("\"type\": 201, \"propKey\": 71, \"nodes\": [7, 8]"),
+       "memb (key 12).propKey: names missing section 71"},
+      {base + Memb("\"type\": 202, \"propKey\": 61, \"nodes\": [7, 8]"),
+       "memb (key 12).propKey: names missing thickness 61"},
+      {base + Memb("\"type\": 210, \"propKey\": 99, \"nodes\": [7, 8]"),
+       "memb (key 12).propKey: names missing section or thickness 99"},
+      {base + Memb("\"type\": 201, \"mbtpKey\": 99, \"nodes\": [7, 8]"),
+       "memb (key 12).mbtpKey: names missing member type 99"},
+      {base + Memb("\"type\": 201, \"nodes\": [7]"), "memb (key 12).nodes: type 201 needs 2 nodes, has 1"},
+      {base + Memb("\"type\": 206, \"nodes\": [4294967295, 8]"),
+       "memb (key 12).nodes: type 206 needs 2 nodes, has 1"},
+      {base + Memb("\"type\": 301, \"nodes\": [7, 8]"), "memb (key 12).nodes: type 301 needs 3 nodes, has 2"},
+      {base + Memb("\"type\": 201, \"nodes\": [8, 8]"),
+       "memb (key 12).nodes: zero length, every node is at one place"},
+      // Node 11 has no story: at z 3.0 it is where node 7 is (story top 3.0).
+      {std::string(kFullBase).replace(std::string(kFullBase).find("{\"key\": 11, \"no\": 4}"), 20,
+                                      "{\"key\": 11, \"no\": 4, \"z\": 3.0}") +
+           Memb("\"type\": 101, \"nodes\": [7, 11]"),
+       "memb (key 12).nodes: zero length, every node is at one place"},
+      {base + ", \"memb\": [{\"key\": 9, \"no\": 1, \"type\": 201, \"nodes\": [7, 8]},"
+              " {\"key\": 12, \"no\": 1, \"type\": 201, \"nodes\": [7, 10]}]",
+       "memb (key 12).no: duplicate number 1 (also key 9)"},
+      {std::string(kFullBase).replace(std::string(kFullBase).find("\"no\": 2"), 7, "\"no\": 1"),
+       "pont (key 8).no: duplicate number 1 (also key 7)"},
+      {base + ", \"stik\": [{\"key\": 99}]", "stik (key 99): names missing member"},
+      {base + ", \"frsf\": [{\"key\": 99}]", "frsf (key 99): names missing member"},
+      {base + Memb("\"type\": 202, \"propKey\": 71, \"nodes\": [7, 8]") +
+           ", \"awop\": [{\"key\": 1, \"membKey\": 12, \"openings\": [{\"twopKey\": 82}]}]",
+       "awop (key 1).openings: names missing opening type 82"},
+      {base + ", \"awop\": [{\"key\": 1}]", "awop (key 1).membKey: names missing member 0"},
+      {std::string(kFullBase).replace(std::string(kFullBase).find("\"planKey\": 21"), 13, "\"planKey\": 22"),
+       "stor (key 6).planKey: names missing plan 22"},
+      {std::string(kFullBase).replace(std::string(kFullBase).find("\"wallMatlKey\": 51"), 17, "\"wallMatlKey\": 5"),
+       "stor (key 6).wallMatlKey: names missing material 5"},
+      {std::string(kFullBase).replace(std::string(kFullBase).find("{\"key\": 11, \"no\": 4}"), 20,
+                                      "{\"key\": 11, \"no\": 4, \"storKey\": 3}"),
+       "pont (key 11).storKey: names missing story 3"},
+      // A field, a record key or a header entry given twice: the parser would keep the last.
+      {base + ", \"name\": [{\"key\": 1, \"name\": \"a\", \"name\": \"b\"}]", "name[0].name: appears twice"},
+      {base + ", \"name\": [{\"key\": 1}, {\"key\": 2, \"key\": 3}]", "name[1].key: appears twice"},
+      {base + Memb("\"type\": 202, \"propKey\": 71, \"nodes\": [7, 8]") +
+           ", \"awop\": [{\"key\": 1, \"membKey\": 12, \"openings\": [{\"dx\": 1}, {\"dx\": 1, \"dx\": 2}]}]",
+       "awop[0].openings[1].dx: appears twice"},
+      {base + Memb("\"type\": 201, \"no\": 3, \"nodes\": [7, 8]"), "memb[1].no: appears twice"},
+  };
+  const std::string before = Snapshot();
+  for (const Case& c : cases) {
+    EXPECT_FALSE(doc.LoadModelFromText(Wrap(c.body), err)) << c.body;
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << "message: " << err.str() << "\nwanted: " << c.message;
+    EXPECT_EQ(Snapshot(), before) << c.body;
+  }
+}
+
+TEST_F(ModelFile, HeaderAndValuesAFileCannotHoldAreRefused) {
+  const std::string before = Snapshot();
+  CString err;
+  // No format: not taken for a model.
+  EXPECT_FALSE(doc.LoadModelFromText("{\"version\": 1, \"pont\": []}", err));
+  EXPECT_EQ(err.str(), "format: expected \"zyn-model\"");
+  EXPECT_FALSE(doc.LoadModelFromText("{\"format\": \"zyn-model\", \"units\": {\"force\": \"kN\", \"force\": \"N\"}}", err));
+  EXPECT_EQ(err.str(), "units.force: appears twice");
+  // 1e308 tonf/mm^2 is more than a double holds in kN/m^2.
+  EXPECT_FALSE(doc.LoadModelFromText(
+      "{\"format\": \"zyn-model\", \"units\": {\"force\": \"tonf\", \"length\": \"mm\"},"
+      " \"matl\": [{\"key\": 51, \"group1\": {\"elast\": 1e308}}]}",
+      err));
+  EXPECT_EQ(err.str(), "matl (key 51).group1.elast: not a finite number in kN and m");
+  EXPECT_FALSE(doc.LoadModelFromText(Wrap(", \"matl\": [{\"key\": 51, \"damping\": 1e999}]"), err));
+  EXPECT_NE(err.str().find("1e999"), std::string::npos) << err.str();
+  EXPECT_EQ(Snapshot(), before);
 }
 
 TEST_F(ModelFile, FileErrorsNameTheFile) {

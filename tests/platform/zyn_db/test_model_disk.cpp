@@ -1,0 +1,240 @@
+// Model files on disk: what is not a file, pipes, and saves that never lose
+// the old file or leave half a new one.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "DBTestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ModelDisk : public DBFixture {
+ protected:
+  fs::path dir;
+  void SetUp() override {
+    DBFixture::SetUp();
+    dir = fs::temp_directory_path() /
+          ("zyn_db_disk_" + std::to_string(getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    fs::remove_all(dir);
+    DBFixture::TearDown();
+  }
+  static std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  // Names in the folder, to show that no temporary file is left.
+  std::set<std::string> Names() const {
+    std::set<std::string> n;
+    for (const auto& e : fs::directory_iterator(dir)) n.insert(e.path().filename().string());
+    return n;
+  }
+};
+
+TEST_F(ModelDisk, WhatIsNotAFileIsRefusedAndAPipeIsRead) {
+  const std::string before = Snapshot();
+  const fs::path empty = dir / "empty.json";
+  std::ofstream(empty).close();
+  struct Case {
+    std::string path;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {dir.string(), ": is a folder, not a model file"},
+      {"/dev/null", "/dev/null: is not a file or a pipe"},
+      {empty.string(), "empty.json: the file is empty"},
+      {(dir / "missing.json").string(), "missing.json: cannot open the file"},
+  };
+  for (const Case& c : cases) {
+    CString err;
+    EXPECT_FALSE(doc.LoadModel(c.path.c_str(), err)) << c.path;
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().rfind(c.path, 0), 0u) << err.str();
+    EXPECT_EQ(Snapshot(), before) << c.path;
+  }
+
+  // A pipe is read as it comes, larger than the pipe's buffer.
+  CDataBase tower;
+  CString err;
+  ASSERT_TRUE(CModelFile::Load(ZYN_SOURCE_DIR "/samples/tower.json", tower, nullptr, err)) << err.str();
+  const std::string text = CModelFile::Write(tower, nullptr);
+  ASSERT_GT(text.size(), 1u << 16);
+  const fs::path fifo = dir / "model.fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::thread writer([&] {
+    std::ofstream out(fifo, std::ios::binary);
+    out << text;
+  });
+  const bool ok = doc.LoadModel(fifo.c_str(), err);
+  writer.join();
+  ASSERT_TRUE(ok) << err.str();
+  EXPECT_EQ(Snapshot(), text);
+
+  // A pipe that ends half way loads nothing.
+  std::thread half([&] {
+    std::ofstream out(fifo, std::ios::binary);
+    out << text.substr(0, text.size() / 2);
+  });
+  CDataBase other;
+  EXPECT_FALSE(CModelFile::Load(fifo.c_str(), other, nullptr, err));
+  half.join();
+  EXPECT_NE(err.str().find("parse error"), std::string::npos) << err.str();
+  EXPECT_EQ(other.Get<CClassPont>()->GetCount(), 0);
+}
+
+TEST_F(ModelDisk, EveryFixtureSavesAndLoadsBackAsItWas) {
+  for (const auto& e : fs::directory_iterator(ZYN_FIXTURE_DIR)) {
+    const std::string name = e.path().filename().string();
+    if (e.path().extension() != ".json" || name.rfind("bad_", 0) == 0) continue;
+    CDataBase first, second;
+    CString err;
+    ASSERT_TRUE(CModelFile::Load(e.path().c_str(), first, nullptr, err)) << err.str();
+    const fs::path saved = dir / name;
+    ASSERT_TRUE(CModelFile::Save(saved.c_str(), first, nullptr, err)) << err.str();
+    ASSERT_TRUE(CModelFile::Load(saved.c_str(), second, nullptr, err)) << err.str();
+    EXPECT_EQ(ReadAll(saved), CModelFile::Write(first, nullptr)) << name;
+    EXPECT_EQ(CModelFile::Write(second, nullptr), CModelFile::Write(first, nullptr)) << name;
+  }
+  EXPECT_EQ(Names().size(), 4u);
+}
+
+TEST_F(ModelDisk, ValuesThatAreNotFiniteAreNeverStoredOrSaved) {
+  const fs::path path = dir / "model.json";
+  std::ofstream(path) << "old";
+  CClassMatl* pMatl = Table<CClassMatl>();
+  T_MATL_D m;
+  ASSERT_TRUE(pMatl->Get(51, m));
+  const std::string before = Snapshot();
+  // Transactions refuse them, all or nothing.
+  T_MATL_D bad = m;
+  bad.all1.dElast = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_FALSE(pMatl->TR_Add(60, bad));
+  EXPECT_EQ(db->GetTransactionLog().back().strRefusal, "matl 60: group1.elast: not a finite number");
+  CArray<UINT, UINT> keys;
+  keys.Add(51);
+  keys.Add(52);
+  CArray<T_MATL_D> recs;
+  recs.Add(m);
+  T_MATL_D m52;
+  pMatl->Get(52, m52);
+  m52.dDamping = INFINITY;
+  recs.Add(m52);
+  EXPECT_FALSE(pMatl->TR_Modify(keys, recs));
+  EXPECT_EQ(db->GetTransactionLog().back().strRefusal, "matl 52: damping: not a finite number");
+  EXPECT_EQ(Snapshot(), before);
+
+  // A value that overflows in a change of units is not saved as null.
+  ASSERT_TRUE(doc.ChangeUnit(3, 2));   // tonf, mm
+  m.all1.dElast = 1e308;
+  ASSERT_TRUE(pMatl->TR_Modify(51, m));
+  ASSERT_TRUE(doc.ChangeUnit(1, 0));   // kN, m: 1e308 tonf/mm^2 does not fit
+  CString err;
+  EXPECT_FALSE(doc.SaveModel(path.c_str(), err));
+  EXPECT_EQ(err.str(), path.string() + ": cannot save: matl (key 51).group1.elast: not a finite number");
+  EXPECT_EQ(ReadAll(path), "old");
+  EXPECT_EQ(Names(), std::set<std::string>{"model.json"});
+}
+
+TEST_F(ModelDisk, SavesGoThroughLinksAndNeverThroughALeftOverTemporaryFile) {
+  CString err;
+  const std::string text = CModelFile::Write(*db, doc.GetUnitCtrl());
+  // A link left where a fixed temporary name would be is never written through.
+  const fs::path path = dir / "model.json", victim = dir / "victim.txt";
+  std::ofstream(victim) << "victim";
+  fs::create_symlink(victim, dir / "model.json.tmp");
+  fs::create_symlink(dir / "nowhere.txt", dir / "model.json.tmp-000000");
+  ASSERT_TRUE(doc.SaveModel(path.c_str(), err)) << err.str();
+  EXPECT_EQ(ReadAll(path), text);
+  EXPECT_EQ(ReadAll(victim), "victim");
+  EXPECT_FALSE(fs::exists(dir / "nowhere.txt"));
+
+  // Through a link: the link stays, the file it names is replaced and keeps
+  // its permissions.
+  const fs::path real = dir / "real.json", link = dir / "link.json";
+  std::ofstream(real) << "old";
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink("real.json", link);
+  ASSERT_TRUE(doc.SaveModel(link.c_str(), err)) << err.str();
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadAll(real), text);
+  EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  // A dangling link: the file it names is made.
+  fs::create_symlink("made.json", dir / "dangling.json");
+  ASSERT_TRUE(doc.SaveModel((dir / "dangling.json").c_str(), err)) << err.str();
+  EXPECT_EQ(ReadAll(dir / "made.json"), text);
+
+  // A save that cannot replace its target says why and leaves nothing behind.
+  const std::set<std::string> names = Names();
+  fs::create_directories(dir / "taken.json" / "inside");
+  EXPECT_FALSE(doc.SaveModel((dir / "taken.json").c_str(), err));
+  EXPECT_NE(err.str().find("taken.json: cannot replace the file: "), std::string::npos) << err.str();
+  EXPECT_TRUE(fs::is_directory(dir / "taken.json" / "inside"));
+  std::set<std::string> after = Names();
+  after.erase("taken.json");
+  EXPECT_EQ(after, names);
+}
+
+TEST_F(ModelDisk, TwoProcessesSavingOneFileLeaveOneWholeModel) {
+  const fs::path path = dir / "shared.json";
+  CDataBase one;
+  CString err;
+  ASSERT_TRUE(CModelFile::Load(FixturePath("model_one_module.json").c_str(), one, nullptr, err));
+  const std::string mine[2] = {CModelFile::Write(*db, nullptr), CModelFile::Write(one, nullptr)};
+  ASSERT_NE(mine[0], mine[1]);
+  constexpr int kRounds = 40;
+  pid_t pids[2];
+  for (int i = 0; i < 2; ++i) {
+    pids[i] = fork();
+    ASSERT_GE(pids[i], 0);
+    if (pids[i] == 0) {
+      // Each saves its own model again and again; any failure must say why.
+      const DB_CDataBase& model = i == 0 ? (const DB_CDataBase&)*db : one;
+      for (int r = 0; r < kRounds; ++r) {
+        CString why;
+        if (!CModelFile::Save(path.c_str(), model, nullptr, why) && why.IsEmpty()) _exit(2);
+      }
+      _exit(0);
+    }
+  }
+  // Meanwhile the file, whenever it is there, is one whole model.
+  int seen = 0;
+  for (int status = 0, done = 0; done < 2;) {
+    if (fs::exists(path)) {
+      const std::string text = ReadAll(path);
+      EXPECT_TRUE(text == mine[0] || text == mine[1]) << "a torn file of " << text.size() << " bytes";
+      ++seen;
+    }
+    for (int i = 0; i < 2; ++i)
+      if (pids[i] > 0 && waitpid(pids[i], &status, WNOHANG) == pids[i]) {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        pids[i] = 0;
+        ++done;
+      }
+  }
+  EXPECT_GT(seen, 0);
+  CDataBase loaded;
+  ASSERT_TRUE(CModelFile::Load(path.c_str(), loaded, nullptr, err)) << err.str();
+  const std::string last = CModelFile::Write(loaded, nullptr);
+  EXPECT_TRUE(last == mine[0] || last == mine[1]);
+  EXPECT_EQ(Names(), std::set<std::string>{"shared.json"});
+}
+
+}  // namespace
