@@ -196,7 +196,20 @@ TBPageLayout CTBPageRenderer::Layout(const TBPrintTable& t, const TBPrintSetting
     for (auto& c : keyless.columns) c.bKey = FALSE;
     pBandTable = &keyless;
   }
-  L.bands = MakeBands(*pBandTable, L.widths, L.bLandscape ? availLandscape : availPortrait);
+  const double avail = L.bLandscape ? availLandscape : availPortrait;
+  L.bands = MakeBands(*pBandTable, L.widths, avail);
+  if (L.bands.size() == 1) {
+    // Room left on the page goes to titles that wrap, left to right, then
+    // towards the screen widths.
+    double spare = avail - sum(L.widths);
+    for (const std::vector<double>* target : {&title, &screen})
+      for (size_t c = 0; c < n && spare > 0; ++c) {
+        double add = std::min(spare, (*target)[c] - L.widths[c]);
+        if (add <= 0) continue;
+        L.widths[c] += add;
+        spare -= add;
+      }
+  }
 
   SetUpText(m.cr, s, true);
   size_t nLines = 1;
@@ -209,8 +222,8 @@ TBPageLayout CTBPageRenderer::Layout(const TBPrintTable& t, const TBPrintSetting
   L.dHeaderHeight = L.dRowHeight + (double)(nLines - 1) * L.dLineHeight;
   double band = L.dLineHeight * 2;  // the page's own heading and footing
   L.dTableTop = s.dTop + band;
-  double avail = L.dPageHeight - s.dTop - s.dBottom - 2 * band - L.dHeaderHeight;
-  L.nRowsPerPage = std::max(1, (int)(avail / L.dRowHeight));
+  double height = L.dPageHeight - s.dTop - s.dBottom - 2 * band - L.dHeaderHeight;
+  L.nRowsPerPage = std::max(1, (int)(height / L.dRowHeight));
   L.nRowPages = std::max(1, ((int)t.rows.size() + L.nRowsPerPage - 1) / L.nRowsPerPage);
   L.nPages = L.nRowPages * (int)L.bands.size();
   return L;
