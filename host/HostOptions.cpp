@@ -154,19 +154,30 @@ int RunHost(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         << "Try '" << kProgram << " --help' for more information.\n";
     return 2;
   }
+  int code = 1;
   switch (r.options.command) {
     case HostCommand::Help:
       out << HostUsage();
-      return 0;
+      code = 0;
+      break;
     case HostCommand::List:
-      return ListTableKinds(out, err);
+      code = ListTableKinds(out, err);
+      break;
     case HostCommand::Show:
-      return ShowModelTable(r.options, out, err);
+      code = ShowModelTable(r.options, out, err);
+      break;
     case HostCommand::MakeSample:
       err << kProgram << ": make-sample is not built yet\n";
-      return 1;
+      code = 1;
+      break;
   }
-  return 1;
+  // A full disk or a closed standard output must not pass for success:
+  // every write and the final flush are checked here.
+  if (!out.flush()) {
+    err << kProgram << ": write error on standard output\n";
+    if (code == 0) code = 1;
+  }
+  return code;
 }
 
 }  // namespace ZynHost

@@ -139,6 +139,7 @@ int ShowModelTable(const HostOptions& options, std::ostream& out, std::ostream& 
     err << kProgram << ": " << strError.str() << "\n";  // the message names the file
     return 1;
   }
+  doc.SetPathName(options.modelFile.c_str());  // printed pages name the file
 
   // A frame with the view, made by runtime class as the host's document
   // template would.
@@ -167,17 +168,22 @@ int ShowModelTable(const HostOptions& options, std::ostream& out, std::ostream& 
         err << kProgram << ": kind " << nKind << " shows no table to print\n";
         nResult = 1;
       } else {
+        // The print run's own outcome counts, never a file found afterwards.
         pView->SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);
-        FILE* f = std::fopen(options.pdfFile.c_str(), "rb");
-        if (f) std::fclose(f);
-        if (!f) {
-          err << kProgram << ": " << options.pdfFile << ": nothing was printed\n";
+        if (CTBPrintPreview::GetLastPageCount() <= 0) {
+          CString strWhy = CTBPrintPreview::GetLastError();
+          err << kProgram << ": " << (strWhy.IsEmpty() ? options.pdfFile + ": nothing was printed" : strWhy.str())
+              << "\n";
           nResult = 1;
         }
       }
     } else {
       std::vector<Sheet> sheets = CollectSheets(pView);
       const bool bWorkbook = pView->GetTabWnd() != nullptr;
+      if (sheets.empty()) {
+        err << kProgram << ": kind " << nKind << " shows no table\n";
+        nResult = 1;
+      }
       for (const Sheet& s : sheets) {
         if (bWorkbook) out << "# " << s.label << (options.csv ? "\r\n" : "\n");
         if (options.csv)

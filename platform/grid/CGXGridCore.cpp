@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <charconv>
 
+#include "AfxBoundedLog.h"
 #include "CGXClipboard.h"
 #include "CWnd.h"
 
 namespace {
+
+// The print log keeps the latest calls only: a grid draws for as long as
+// it is shown.
+const size_t kPrintLogLimit = 256;
 
 // Moves the keys of an ordered map: keys in [from, to] are dropped when
 // removing, keys >= from move by delta.
@@ -1285,18 +1290,18 @@ BOOL CGXGridCore::PasteTextFromBuffer(const CString& text, const CGXRange& rgTar
 
 // ---- Printing ----------------------------------------------------------
 
-void CGXGridCore::OnGridPrepareDC(CDC*, CPrintInfo*) { m_printLog.push_back("prepare"); }
+void CGXGridCore::OnGridPrepareDC(CDC*, CPrintInfo*) { AfxAppendBounded(m_printLog, std::string("prepare"), kPrintLogLimit); }
 
 void CGXGridCore::OnGridBeginPrinting(CDC*, CPrintInfo*) {
-  m_printLog.push_back("begin");
+  AfxAppendBounded(m_printLog, std::string("begin"), kPrintLogLimit);
   m_bPrinting = TRUE;
 }
 
-void CGXGridCore::OnGridPrint(CDC*, CPrintInfo*) { m_printLog.push_back("print"); }
+void CGXGridCore::OnGridPrint(CDC*, CPrintInfo*) { AfxAppendBounded(m_printLog, std::string("print"), kPrintLogLimit); }
 
 void CGXGridCore::OnGridEndPrinting(CDC*, CPrintInfo*) {
-  m_printLog.push_back("end");
+  AfxAppendBounded(m_printLog, std::string("end"), kPrintLogLimit);
   m_bPrinting = FALSE;
 }
 
-void CGXGridCore::OnGridDraw(CDC*) { m_printLog.push_back("draw"); }
+void CGXGridCore::OnGridDraw(CDC*) { AfxAppendBounded(m_printLog, std::string("draw"), kPrintLogLimit); }

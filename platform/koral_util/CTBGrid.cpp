@@ -197,15 +197,12 @@ BOOL CTBGrid::Sort(CTBSortInfoArray& sortInfo) { return FALSE; }
 
 void CTBGrid::OnGridBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
   CGXGridWnd::OnGridBeginPrinting(pDC, pInfo);
-  if (pInfo && pInfo->m_bPreview) {
-    int n = CTBPrintPreview::PreviewGrid(this, CTBPrintPreview::GetPreviewPath());
-    if (n > 0) pInfo->SetMaxPage((UINT)n);
-  } else if (!CTBPrintPreview::GetOutputPath().IsEmpty()) {
-    TBPrintTable t;
-    TBPrintSettings s;
-    CTBPrintPreview::BuildPrintTable(this, t);
-    CTBPrintPreview::BuildSettings(this, s);
-    if (CTBPageRenderer::RenderPDF(t, s, CTBPrintPreview::GetOutputPath()) && pInfo)
-      pInfo->SetMaxPage((UINT)CTBPageRenderer::PageCount(t, s));
-  }
+  // A failure stops the job and stays readable in CTBPrintPreview::GetLastError.
+  int n = pInfo && pInfo->m_bPreview ? CTBPrintPreview::PreviewGrid(this, CTBPrintPreview::GetPreviewPath())
+                                     : CTBPrintPreview::PrintGrid(this, CTBPrintPreview::GetOutputPath());
+  if (!pInfo) return;
+  if (n > 0)
+    pInfo->SetMaxPage((UINT)n);
+  else
+    pInfo->m_bContinuePrinting = FALSE;
 }

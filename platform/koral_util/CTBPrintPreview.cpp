@@ -1,6 +1,10 @@
 #include "CTBPrintPreview.h"
 
+#include <algorithm>
+
 #include "CDC.h"
+#include "CDocument.h"
+#include "CTBBrowserWndEx.h"
 #include "CTBViewBase.h"
 #include "CView.h"
 
@@ -13,6 +17,8 @@ struct PrintState {
   CString strPng;
   int nPrepare = 0;
   int nPreview = 0;
+  int nLastPages = 0;
+  CString strLastError;
 };
 PrintState& State() {
   static PrintState s;
@@ -40,9 +46,20 @@ CString CTBPrintPreview::GetOutputPath() { return State().strPdf; }
 CString CTBPrintPreview::GetPreviewPath() { return State().strPng; }
 int CTBPrintPreview::GetPrepareCount() { return State().nPrepare; }
 int CTBPrintPreview::GetPreviewCount() { return State().nPreview; }
+int CTBPrintPreview::GetLastPageCount() { return State().nLastPages; }
+CString CTBPrintPreview::GetLastError() { return State().strLastError; }
+
+namespace {
+int SetResult(int nPages, const CString& strError) {
+  State().nLastPages = nPages;
+  State().strLastError = nPages > 0 ? CString() : strError;
+  return nPages;
+}
+}  // namespace
 
 BOOL CTBPrintPreview::OnPreparePrinting(CView* pView, CPrintInfo* pInfo) {
   ++State().nPrepare;
+  SetResult(0, "nothing was printed");
   if (pInfo && pInfo->m_bPreview) return !State().strPng.IsEmpty();
   return !State().strPdf.IsEmpty();
 }
@@ -59,6 +76,14 @@ void CTBPrintPreview::BuildPrintTable(CGXGridCore* pGrid, TBPrintTable& table) {
   table.columns.clear();
   table.rows.clear();
   std::vector<ROWCOL> cols;
+  std::vector<ROWCOL> keyCols;
+  if (auto* pTable = dynamic_cast<CTBBrowserWndEx*>(pGrid)) {
+    const CArray<int>& ids = pTable->GetKeyColIDs();
+    for (int i = 0; i < ids.GetSize(); ++i) {
+      ROWCOL c = 0;
+      if (pTable->GetColumnNoFor(ids[i], c)) keyCols.push_back(c);
+    }
+  }
   for (ROWCOL c = 1; c <= pGrid->GetColCount(); ++c) {
     if (pGrid->IsColHidden(c) || pGrid->GetColWidth(c) <= 0) continue;
     cols.push_back(c);
@@ -67,6 +92,7 @@ void CTBPrintPreview::BuildPrintTable(CGXGridCore* pGrid, TBPrintTable& table) {
     pc.nWidthPx = pGrid->GetColWidth(c);
     DWORD align = pGrid->LookupStyleRowCol(pGrid->GetRowCount() >= 1 ? 1 : 0, c).GetHorizontalAlignment();
     pc.bRightAlign = (align & DT_RIGHT) != 0;
+    pc.bKey = std::find(keyCols.begin(), keyCols.end(), c) != keyCols.end();
     table.columns.push_back(pc);
   }
   for (ROWCOL r = 1; r <= pGrid->GetRowCount(); ++r) {
@@ -93,19 +119,33 @@ void CTBPrintPreview::BuildSettings(CGXGridCore* pGrid, TBPrintSettings& s) {
   s.dLeft = left;
   s.dBottom = bottom;
   s.dRight = right;
+  // The caption is the title of the view that shows the grid, the file name
+  // that of the view's document.
+  for (CWnd* pWnd = dynamic_cast<CWnd*>(pGrid); pWnd; pWnd = pWnd->GetParent()) {
+    auto* pView = dynamic_cast<CTitleCtrlView*>(pWnd);
+    if (!pView) continue;
+    s.strCaption = pView->GetWindowTitleName();
+    if (CDocument* pDoc = pView->GetDocument()) {
+      CString path = pDoc->GetPathName();
+      s.strFileName = path.IsEmpty() ? pDoc->GetTitle() : path.Mid(path.ReverseFind('/') + 1);
+    }
+    break;
+  }
 }
 
-BOOL CTBPrintPreview::PrintGrid(CGXGridCore* pGrid, LPCSTR lpszPdfPath) {
-  if (!pGrid || !lpszPdfPath || !*lpszPdfPath) return FALSE;
+int CTBPrintPreview::PrintGrid(CGXGridCore* pGrid, LPCSTR lpszPdfPath) {
+  if (!pGrid || !lpszPdfPath || !*lpszPdfPath) return SetResult(0, "no output file");
   TBPrintTable t;
   TBPrintSettings s;
   BuildPrintTable(pGrid, t);
   BuildSettings(pGrid, s);
-  return CTBPageRenderer::RenderPDF(t, s, lpszPdfPath);
+  CString strError;
+  if (!CTBPageRenderer::RenderPDF(t, s, lpszPdfPath, &strError)) return SetResult(0, strError);
+  return SetResult(CTBPageRenderer::PageCount(t, s), "");
 }
 
 int CTBPrintPreview::PreviewGrid(CGXGridCore* pGrid, LPCSTR lpszPngPath) {
-  if (!pGrid || !lpszPngPath || !*lpszPngPath) return 0;
+  if (!pGrid || !lpszPngPath || !*lpszPngPath) return SetResult(0, "no preview file");
   TBPrintTable t;
   TBPrintSettings s;
   BuildPrintTable(pGrid, t);
@@ -116,7 +156,8 @@ int CTBPrintPreview::PreviewGrid(CGXGridCore* pGrid, LPCSTR lpszPngPath) {
   for (int p = 0; p < n; ++p) {
     CString path;
     path.Format("%s-%d.png", (LPCSTR)base, p + 1);
-    if (!CTBPageRenderer::RenderPNG(t, s, p, path)) return 0;
+    CString strError;
+    if (!CTBPageRenderer::RenderPNG(t, s, p, path, &strError)) return SetResult(0, strError);
   }
-  return n;
+  return SetResult(n, "");
 }

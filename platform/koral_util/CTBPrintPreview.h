@@ -39,11 +39,17 @@ class CTBPrintPreview {
   // the row header left out), the header row, every data row that is not
   // hidden, as the grid shows them.
   static void BuildPrintTable(CGXGridCore* pGrid, TBPrintTable& table);
-  // Settings of a grid: its standard font size and its margins.
+  // Settings of a grid: its standard font size, its margins, and the
+  // caption and file name of the view and document it shows.
   static void BuildSettings(CGXGridCore* pGrid, TBPrintSettings& s);
-  static BOOL PrintGrid(CGXGridCore* pGrid, LPCSTR lpszPdfPath);
-  // Number of pages written, 0 on failure.
+  // Number of pages written, 0 on failure (then GetLastError says why).
+  static int PrintGrid(CGXGridCore* pGrid, LPCSTR lpszPdfPath);
   static int PreviewGrid(CGXGridCore* pGrid, LPCSTR lpszPngPath);
+  // The outcome of the last print run or preview: pages written (0 when it
+  // failed or, since the last print dialog, none was made) and the reason
+  // of a failure ("path: reason").
+  static int GetLastPageCount();
+  static CString GetLastError();
 
   static int GetPrepareCount();
   static int GetPreviewCount();

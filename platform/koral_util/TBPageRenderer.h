@@ -1,6 +1,12 @@
 // Renders a table as printed pages with cairo: PDF for a print run, one PNG
 // per page for a preview. The table is given as texts (what the grid shows),
 // so the renderer knows nothing of grids.
+//
+// Texts are never cut: a column is as wide as its widest text (and the
+// longest word or unit of its title, which wraps within the column). A table
+// wider than a portrait page turns to landscape; wider still, its columns
+// continue on further pages, the key columns repeated on each. Only a single
+// text wider than a whole page is shortened, at its end, with an ellipsis.
 #pragma once
 
 #include <vector>
@@ -9,8 +15,9 @@
 
 struct TBPrintColumn {
   CString strTitle;
-  int nWidthPx = 64;      // screen width; scaled to fit the page
+  int nWidthPx = 64;      // screen width; kept when the page has room for it
   BOOL bRightAlign = FALSE;
+  BOOL bKey = FALSE;      // repeated on every page of a table split by columns
 };
 
 struct TBPrintTable {
@@ -26,16 +33,38 @@ struct TBPrintSettings {
   double dPageHeight = 842.0;
   CString strFontFace = "DejaVu Sans";
   double dPngScale = 1.0;             // preview pixels per point
+  // Printed at the top of every page: the table's caption and the name of
+  // the model file it shows (either may be empty).
+  CString strCaption;
+  CString strFileName;
+};
+
+// Where everything goes on the pages of one table.
+struct TBPageLayout {
+  BOOL bLandscape = FALSE;
+  double dPageWidth = 0, dPageHeight = 0;   // points, as printed
+  std::vector<double> widths;               // per column, points
+  std::vector<std::vector<size_t>> bands;   // the columns of each column band
+  std::vector<std::vector<CString>> titleLines;  // per column, the wrapped title
+  double dRowHeight = 0, dLineHeight = 0, dHeaderHeight = 0;
+  double dTableTop = 0;                     // top of the header row
+  int nRowsPerPage = 1;
+  int nRowPages = 1;                        // pages down the rows
+  int nPages = 1;                           // nRowPages * bands
+  // Pages run down the rows of one block of rows, then across its bands:
+  // page p shows row block p / bands and band p % bands.
 };
 
 class CTBPageRenderer {
  public:
-  // Rows per page for these settings (at least 1).
-  static int RowsPerPage(const TBPrintSettings& s);
+  static TBPageLayout Layout(const TBPrintTable& t, const TBPrintSettings& s);
   // Number of pages (at least 1: an empty table prints its header).
   static int PageCount(const TBPrintTable& t, const TBPrintSettings& s);
-  // Writes every page into one PDF. FALSE when the file cannot be written.
-  static BOOL RenderPDF(const TBPrintTable& t, const TBPrintSettings& s, LPCSTR lpszPath);
+  // Writes every page into one PDF. FALSE, with the reason in *pstrError,
+  // when the file cannot be written completely; a partly written regular
+  // file is removed.
+  static BOOL RenderPDF(const TBPrintTable& t, const TBPrintSettings& s, LPCSTR lpszPath, CString* pstrError = nullptr);
   // Writes page i (0-based) as a PNG.
-  static BOOL RenderPNG(const TBPrintTable& t, const TBPrintSettings& s, int nPage, LPCSTR lpszPath);
+  static BOOL RenderPNG(const TBPrintTable& t, const TBPrintSettings& s, int nPage, LPCSTR lpszPath,
+                        CString* pstrError = nullptr);
 };

@@ -4,7 +4,14 @@
 
 IMPLEMENT_DYNCREATE(CDC, CObject)
 
+namespace {
+bool g_bRecording = false;
+}  // namespace
+
+void CDC::EnableRecording(BOOL bEnable) { g_bRecording = bEnable != FALSE; }
+
 void CDC::Record(const char* op, const CRect& r, LPCSTR text, COLORREF c) {
+  if (!g_bRecording) return;
   AfxDrawRecord rec;
   rec.strOp = op;
   rec.rect = r;

@@ -1,5 +1,5 @@
 // CDC: a device context that records what is drawn on it (one entry per
-// call) instead of drawing. A printing DC answers IsPrinting; the print
+// call, while recording is switched on: tests only) instead of drawing. A printing DC answers IsPrinting; the print
 // layers render pages themselves.
 #pragma once
 
@@ -57,6 +57,9 @@ class CDC : public CObject {
   BOOL LineTo(int x, int y);
   BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop);
 
+  // Recording of every DC, off by default: a DC kept for a window's life
+  // would otherwise grow with every paint.
+  static void EnableRecording(BOOL bEnable);
   const std::vector<AfxDrawRecord>& GetRecords() const { return m_records; }
   void ClearRecords() { m_records.clear(); }
 

@@ -14,6 +14,7 @@ struct WndState {
   uintptr_t nextHandle = 0x1000;
   std::deque<MSG> queue;
   std::vector<AfxMessageLogEntry> log;
+  bool bLog = false;
   std::vector<CWnd*> pendingDeletes;
   int depth = 0;
   CWnd* focus = nullptr;
@@ -204,7 +205,7 @@ BOOL IsWindow(HWND hWnd) { return hWnd && S().handles.count(hWnd) != 0; }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   WndState& s = S();
-  s.log.push_back({m_hWnd, message, wParam, lParam, FALSE});
+  if (s.bLog) s.log.push_back({m_hWnd, message, wParam, lParam, FALSE});
   DispatchScope scope;
   MSG msg{m_hWnd, message, wParam, lParam, 0, {0, 0}};
   const MSG* saved = s.current;
@@ -549,7 +550,7 @@ BOOL PumpOne() {
     s.queue.pop_front();
     CWnd* target = CWnd::FromHandle(m.hwnd);
     if (!target) continue;  // destroyed meanwhile
-    s.log.push_back({m.hwnd, m.message, m.wParam, m.lParam, TRUE});
+    if (s.bLog) s.log.push_back({m.hwnd, m.message, m.wParam, m.lParam, TRUE});
     DispatchScope scope;
     // The target and its parents may translate the message first.
     for (CWnd* w = target; w; w = w->GetParent())
@@ -576,6 +577,10 @@ int PendingCount() { return (int)S().queue.size(); }
 void Clear() { S().queue.clear(); }
 std::vector<AfxMessageLogEntry>& Log() { return S().log; }
 void ClearLog() { S().log.clear(); }
+void EnableLog(BOOL bEnable) {
+  S().bLog = bEnable != FALSE;
+  if (!S().bLog) S().log.clear();
+}
 int DispatchDepth() { return S().depth; }
 
 DispatchGuard::DispatchGuard() { ++S().depth; }

@@ -212,6 +212,9 @@ BOOL PumpOne();
 int PendingCount();
 // Drops every queued message.
 void Clear();
+// The log of dispatched messages, for tests: off (and empty) until
+// switched on, since every message of a running program would be kept.
+void EnableLog(BOOL bEnable);
 std::vector<AfxMessageLogEntry>& Log();
 void ClearLog();
 // Depth of nested dispatches; deferred deletions run when it returns to 0.

@@ -27,7 +27,7 @@ void CViewCtrl::SetShownMembs(const CArray<UINT, UINT>& keys) {
 }
 
 BOOL CViewCtrl::DoSelect(const SelectCall& c) {
-  m_selectLog.push_back(c);
+  if (m_bSelectLog) m_selectLog.push_back(c);
   m_selPont = c.a1;
   m_selMemb = c.a2;
   return TRUE;

@@ -48,6 +48,11 @@ class CViewCtrl {
     SelectCall c{pView, a1.vec(), a2.vec(), a3.vec(), a4.vec(), n5, n6, n7};
     return DoSelect(c);
   }
+  // The log of selection requests, for tests: off (empty) until switched on.
+  void EnableSelectLog(BOOL bEnable) {
+    m_bSelectLog = bEnable != FALSE;
+    if (!m_bSelectLog) m_selectLog.clear();
+  }
   const std::vector<SelectCall>& GetSelectLog() const { return m_selectLog; }
 
  private:
@@ -63,5 +68,6 @@ class CViewCtrl {
   bool m_bShowAllMemb = true;
   std::unordered_set<UINT> m_shownPont, m_shownMemb;
   std::vector<UINT> m_selPont, m_selMemb, m_curPont, m_curMemb;
+  bool m_bSelectLog = false;
   std::vector<SelectCall> m_selectLog;
 };

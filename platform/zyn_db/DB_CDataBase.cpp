@@ -39,14 +39,14 @@ BOOL DB_CDataBase::ConsumeInjectedFailure(DBTrCall& call) {
   --m_nFailNext;
   call.bResult = FALSE;
   call.strRefusal = "injected failure";
-  m_log.push_back(call);
+  AppendLog(call);
   return FALSE;
 }
 
 BOOL DB_CDataBase::Refused(const CDBTxn& txn, DBTrCall& call) {
   call.bResult = FALSE;
   call.strRefusal = txn.GetRefusal().empty() ? "refused" : txn.GetRefusal();
-  m_log.push_back(call);
+  AppendLog(call);
   return FALSE;
 }
 
@@ -75,7 +75,7 @@ BOOL DB_CDataBase::Commit(CDBTxn& txn, DBTrCall& call) {
     }
   }
   call.bResult = TRUE;
-  m_log.push_back(call);
+  AppendLog(call);
 
   ++m_nBroadcasts;
   if (m_pDoc) {

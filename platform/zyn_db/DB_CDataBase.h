@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "AfxBoundedLog.h"
 #include "CViewBuff.h"
 #include "CViewCtrl.h"
 #include "DB_CDataClass.h"
@@ -42,6 +43,9 @@ class DB_CDataBase {
   // --- Transactions ---
   // Tests: the next n transactions of this database are refused.
   void FailNextTransaction(int n = 1) { m_nFailNext = n; }
+  // The latest transaction calls (at most kTransactionLogLimit; older ones
+  // are dropped so a long session does not grow without end).
+  static constexpr size_t kTransactionLogLimit = 4096;
   const std::vector<DBTrCall>& GetTransactionLog() const { return m_log; }
   void ClearTransactionLog() { m_log.clear(); }
   int GetBroadcastCount() const { return m_nBroadcasts; }
@@ -68,6 +72,7 @@ class DB_CDataBase {
   int m_nFailNext = 0;
   int m_nBroadcasts = 0;
   std::vector<DBTrCall> m_log;
+  void AppendLog(const DBTrCall& call) { AfxAppendBounded(m_log, call, kTransactionLogLimit); }
 };
 
 // The concrete database: every model data type.

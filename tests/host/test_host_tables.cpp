@@ -1,10 +1,16 @@
 // zyn-tb --list and --model FILE --table KIND.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
+#include "../support/PrintedPages.h"
 #include "views/CTBPreView.h"
+#include "CTBPrintPreview.h"
 #include "HostTables.h"
 #include "HostTestSupport.h"
 
@@ -82,6 +88,116 @@ TEST(HostTables, PdfGoesThroughTheViewsPrintCommand) {
   std::fclose(f);
   EXPECT_STREQ(head, "%PDF");
   std::remove(path.c_str());
+}
+
+// The fields of one CSV line (quoted fields may hold commas and quotes).
+std::vector<std::string> CsvFields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    char c = line[i];
+    if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+      fields.back() += '"';
+      ++i;
+    } else if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ',' && !quoted) {
+      fields.emplace_back();
+    } else {
+      fields.back() += c;
+    }
+  }
+  return fields;
+}
+
+// Words are whole and inside their column when the texts read back from
+// the word boxes between the column borders equal the table's texts.
+TEST(HostTables, PrintedMemberTableKeepsEveryTextWholeInItsColumn) {
+  HostRun csv = Exec({"--model", kSample, "--table", "2", "--csv"});
+  ASSERT_EQ(csv.code, 0) << csv.err;
+  std::vector<std::string> lines = Lines(csv.out, "\r\n");
+  ASSERT_GT(lines.size(), 100u);
+  std::vector<std::string> titles = CsvFields(lines[0]);
+  std::vector<std::vector<std::string>> expected;
+  for (size_t i = 1; i < lines.size(); ++i) {
+    expected.push_back(CsvFields(lines[i]));
+    for (std::string& f : expected.back()) f = printed::Join([&] {  // spaces as pdftotext splits them
+      printed::Line l;
+      for (const std::string& w : printed::Split(f)) l.push_back({0, 0, 0, 0, w});
+      return l;
+    }());
+  }
+
+  std::string path = testing::TempDir() + "zyn_tb_host_members.pdf";
+  HostRun r = Exec({"--model", kSample, "--table", "2", "--pdf", path});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<printed::Page> pages = printed::ReadPages(path);
+  std::remove(path.c_str());
+  ASSERT_GT(pages.size(), 1u);
+  int left, bottom, right, top;
+  CTBPrintPreview::GetMarginDPUnit(left, bottom, right, top);
+  std::vector<std::vector<std::string>> rows;
+  for (size_t p = 0; p < pages.size(); ++p) {
+    SCOPED_TRACE("page " + std::to_string(p + 1));
+    printed::Table t = printed::ReadTable(pages[p], titles, pages[p].width - right);
+    EXPECT_EQ(t.heading, CTBPreView::GetTableName(2).str() + " tower.json");
+    EXPECT_EQ(t.footing, "page " + std::to_string(p + 1) + " of " + std::to_string(pages.size()));
+    ASSERT_EQ(t.columns.size(), titles.size());
+    for (size_t c = 0; c < titles.size(); ++c) EXPECT_EQ(t.titles[c], titles[c]);
+    EXPECT_TRUE(t.strays.empty()) << t.strays.front();
+    rows.insert(rows.end(), t.rows.begin(), t.rows.end());
+  }
+  ASSERT_EQ(rows.size(), expected.size());
+  for (size_t i = 0; i < rows.size(); ++i) ASSERT_EQ(rows[i], expected[i]) << "row " << i + 1;
+}
+
+TEST(HostTables, AKindWithoutATableFails) {
+  HostRun r = Exec({"--model", kSample, "--table", "87"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_NE(r.err.find("kind 87 shows no table"), std::string::npos) << r.err;
+}
+
+// A stream whose every write fails, as on a full disk.
+struct FullBuf : std::streambuf {
+  int overflow(int) override { return traits_type::eof(); }
+  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+int RunProgram(const std::string& shellArgs) {
+  int status = std::system((std::string("'") + ZYN_TB_EXE + "' " + shellArgs).c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(HostTables, OutputThatCannotBeWrittenFails) {
+  std::string dir = testing::TempDir() + "zyn_tb_host_out_dir";
+  std::filesystem::create_directories(dir);
+  const std::string pdfs[] = {"/dev/full", dir, "/no/such/folder/x.pdf"};
+  for (const std::string& pdf : pdfs) {
+    HostRun r = Exec({"--model", kSample, "--table", "1", "--pdf", pdf});
+    EXPECT_EQ(r.code, 1) << pdf;
+    EXPECT_NE(r.err.find(pdf + ": "), std::string::npos) << r.err;
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(dir));
+  std::filesystem::remove_all(dir);
+
+  FullBuf full;
+  std::ostream out(&full);
+  std::ostringstream err;
+  for (auto args : {std::vector<std::string>{"--model", kSample, "--table", "1", "--csv"},
+                    std::vector<std::string>{"--list"}, std::vector<std::string>{"--help"}}) {
+    err.str("");
+    out.clear();
+    EXPECT_EQ(RunHost(args, out, err), 1) << args[0];
+    EXPECT_NE(err.str().find("standard output"), std::string::npos) << err.str();
+  }
+
+  // The real program, its standard output full or closed.
+  std::string quiet = " 2>/dev/null";
+  EXPECT_EQ(RunProgram("--model '" + kSample + "' --table 1 --csv >/dev/full" + quiet), 1);
+  EXPECT_EQ(RunProgram("--list >&-" + quiet), 1);
+  EXPECT_EQ(RunProgram("--model '" + kSample + "' --table 2 --pdf /dev/full" + quiet), 1);
+  EXPECT_EQ(RunProgram("--help >/dev/null"), 0);
 }
 
 TEST(HostTables, BadKindsAndFilesFailOnStderr) {

@@ -13,6 +13,7 @@
 // Grid headers first: the window layer's drawing header defines only part
 // of the text-alignment constants.
 #include "TestTable.h"
+#include "../../support/PrintedPages.h"
 #include "CTBPrintPreview.h"
 #include "CGraphFuncView.h"
 
@@ -191,6 +192,88 @@ TEST(Printing, MarginsAndFontSizeChangeThePagination) {
   TBPrintSettings wide = s;
   wide.dTop = wide.dBottom = 200;
   EXPECT_GT(CTBPageRenderer::PageCount(t, wide), base);
+}
+
+// A table far wider than a page: landscape, its columns continued on
+// further pages with the key column repeated, every text whole in its
+// column, and only a text wider than a page shortened, at its end.
+TEST(Printing, WideTablesContinueTheirColumnsWithTheKeyRepeated) {
+  TBPrintTable t;
+  std::vector<std::string> titles = {"Member"};
+  t.columns.push_back({"Member", 30, TRUE, TRUE});
+  for (int c = 1; c <= 24; ++c) {
+    titles.push_back("Force F" + std::to_string(c) + " (kN)");
+    t.columns.push_back({titles.back().c_str(), 20, c % 2 ? TRUE : FALSE, FALSE});
+  }
+  titles.push_back("Remark");
+  t.columns.push_back({"Remark", 40, FALSE, FALSE});
+  const std::string longText = "Begins here " + std::string(400, 'w') + " ends here";
+  const int nRows = 130;
+  for (int r = 0; r < nRows; ++r) {
+    std::vector<CString> row = {std::to_string(1000 + r).c_str()};
+    for (int c = 1; c <= 24; ++c) row.push_back(("C" + std::to_string(r * 100 + c) + "x800").c_str());
+    row.push_back(r == 7 ? longText.c_str() : "ok");
+    t.rows.push_back(row);
+  }
+  TBPrintSettings s;
+  s.strCaption = "Member forces";
+  s.strFileName = "tower.json";
+  TBPageLayout L = CTBPageRenderer::Layout(t, s);
+  EXPECT_TRUE(L.bLandscape);
+  ASSERT_GE(L.bands.size(), 3u);
+  ASSERT_GE(L.nRowPages, 2);
+
+  fs::path pdf = fs::temp_directory_path() / ("zyn_tb_wide_" + std::to_string(getpid()) + ".pdf");
+  CString strError;
+  ASSERT_TRUE(CTBPageRenderer::RenderPDF(t, s, pdf.c_str(), &strError)) << strError.str();
+  std::vector<printed::Page> pages = printed::ReadPages(pdf.string());
+  fs::remove(pdf);
+  ASSERT_EQ((int)pages.size(), L.nPages);
+  std::map<std::pair<std::string, size_t>, std::vector<std::string>> cells;  // (key, column) -> texts printed
+  for (size_t p = 0; p < pages.size(); ++p) {
+    SCOPED_TRACE("page " + std::to_string(p + 1));
+    EXPECT_GT(pages[p].width, pages[p].height);
+    printed::Table pt = printed::ReadTable(pages[p], titles, pages[p].width - s.dRight);
+    EXPECT_EQ(pt.heading, "Member forces tower.json");
+    EXPECT_EQ(pt.footing, "page " + std::to_string(p + 1) + " of " + std::to_string(pages.size()));
+    EXPECT_TRUE(pt.strays.empty()) << pt.strays.front();
+    ASSERT_GE(pt.columns.size(), 2u);
+    EXPECT_EQ(pt.columns[0], 0u);  // the key column on every page
+    for (size_t c : pt.columns) EXPECT_EQ(pt.titles[c], titles[c]);
+    for (const auto& row : pt.rows)
+      for (size_t i = 1; i < row.size(); ++i) cells[{row[0], pt.columns[i]}].push_back(row[i]);
+  }
+  ASSERT_EQ(cells.size(), (size_t)nRows * (titles.size() - 1));
+  for (int r = 0; r < nRows; ++r)
+    for (size_t c = 1; c < titles.size(); ++c) {
+      const std::vector<std::string>& got = cells[{std::to_string(1000 + r), c}];
+      ASSERT_EQ(got.size(), 1u) << r << "/" << c;
+      if (r == 7 && c + 1 == titles.size()) {
+        EXPECT_EQ(got[0].rfind("Begins here w", 0), 0u) << got[0];
+        EXPECT_EQ(got[0].substr(got[0].size() - 4), "w\xE2\x80\xA6");
+      } else {
+        EXPECT_EQ(got[0], t.rows[(size_t)r][c].str());
+      }
+    }
+}
+
+TEST(Printing, FailedWritesAreReportedAndLeaveNoFile) {
+  CTestTable t;
+  for (UINT k = 1; k <= 50; ++k) t.db[k] = {(int)k, 1.0, "f"};
+  t.Open(FALSE);
+  fs::path dir = fs::temp_directory_path() / ("zyn_tb_print_dir_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  for (std::string path : {std::string("/dev/full"), dir.string(), dir.string() + "/no/such/x.pdf"}) {
+    EXPECT_EQ(CTBPrintPreview::PrintGrid(&t, path.c_str()), 0) << path;
+    EXPECT_EQ(CTBPrintPreview::GetLastPageCount(), 0);
+    EXPECT_EQ(CTBPrintPreview::GetLastError().str().rfind(path + ": ", 0), 0u) << CTBPrintPreview::GetLastError().str();
+  }
+  EXPECT_TRUE(fs::is_directory(dir));
+  fs::path ok = dir / "ok.pdf";
+  EXPECT_GT(CTBPrintPreview::PrintGrid(&t, ok.c_str()), 0);
+  EXPECT_EQ(CTBPrintPreview::GetLastPageCount(), CTBPrintPreview::PrintGrid(&t, ok.c_str()));
+  EXPECT_TRUE(CTBPrintPreview::GetLastError().IsEmpty());
+  fs::remove_all(dir);
 }
 
 TEST(Printing, PreviewWritesOnePngPerPage) {

@@ -188,6 +188,11 @@ TEST(MessageQueue, PostedRunsOnlyWhenPumpedAndSentAtOnce) {
   CRouteDoc doc;
   CTestFrame* frame = nullptr;
   CTestView* view = OpenView(doc, &frame);
+  // The log is kept only while a test asks for it.
+  view->SendMessage(WM_COMMAND, 501, 0);
+  EXPECT_TRUE(AfxQueue::Log().empty());
+  view->viewHits = 0;
+  AfxQueue::EnableLog(TRUE);
   AfxQueue::ClearLog();
   view->PostMessage(WM_COMMAND, 501, 0);
   EXPECT_EQ(view->viewHits, 0);
@@ -202,6 +207,8 @@ TEST(MessageQueue, PostedRunsOnlyWhenPumpedAndSentAtOnce) {
   EXPECT_TRUE(log[1].bPosted);
   EXPECT_EQ(log[1].message, (UINT)WM_COMMAND);
   EXPECT_EQ(log[1].wParam, 501u);
+  AfxQueue::EnableLog(FALSE);
+  EXPECT_TRUE(AfxQueue::Log().empty());
 
   // A message posted to a window destroyed meanwhile is dropped.
   frame->PostMessage(WM_CLOSE);
@@ -403,8 +410,12 @@ TEST(Drawing, FontsKeepTheirLogFontAndDCsRecord) {
     EXPECT_EQ(back.lfWeight, FW_BOLD);
     CDC dc;
     EXPECT_FALSE(dc.IsPrinting());
+    dc.TextOut(1, 2, "off");  // recorded only while a test asks for it
+    EXPECT_TRUE(dc.GetRecords().empty());
+    CDC::EnableRecording(TRUE);
     dc.SelectObject(&f);
     dc.TextOut(1, 2, "ab");
+    CDC::EnableRecording(FALSE);
     ASSERT_EQ(dc.GetRecords().size(), 2u);
     EXPECT_EQ(dc.GetRecords()[1].strText, "ab");
     EXPECT_EQ(dc.GetCurrentFont(), &f);

@@ -249,3 +249,31 @@ TEST_F(Transactions, ConnectedLocalObjectSharesTheDatabaseTable) {
 }
 
 }  // namespace
+
+// Logs kept for tests must not grow for as long as a program runs.
+TEST_F(Transactions, TheLogsOfALongSessionStayBounded) {
+  db->ClearTransactionLog();
+  CClassAwop* awop = Table<CClassAwop>();
+  const size_t limit = DB_CDataBase::kTransactionLogLimit;
+  for (size_t i = 0; i < limit * 2 + 10; ++i) {
+    T_AWOP_D rec;
+    rec.nMembK = 2006;
+    ASSERT_TRUE(awop->TR_Add(rec));
+  }
+  const auto& log = db->GetTransactionLog();
+  EXPECT_LE(log.size(), limit);
+  EXPECT_GE(log.size(), limit / 2);
+  EXPECT_EQ(log.back().newKeys, (std::vector<UINT>{awop->GetNewKey() - 1}));
+
+  CViewCtrl* pCtrl = db->GetViewCtrl();
+  CArray<UINT, UINT> nodes, none;
+  nodes.Add(1);
+  pCtrl->Select(nullptr, nodes, none, none, none);
+  EXPECT_TRUE(pCtrl->GetSelectLog().empty());  // off unless a test asks
+  pCtrl->EnableSelectLog(TRUE);
+  pCtrl->Select(nullptr, nodes, none, none, none);
+  ASSERT_EQ(pCtrl->GetSelectLog().size(), 1u);
+  EXPECT_EQ(pCtrl->GetSelectLog()[0].a1, (std::vector<UINT>{1}));
+  pCtrl->EnableSelectLog(FALSE);
+  EXPECT_TRUE(pCtrl->GetSelectLog().empty());
+}
