@@ -47,8 +47,9 @@ CTBView::CTBView() = default;
 CTBView::~CTBView() {
   if (m_pTabWnd) {
     // The worksheets are ours; a worksheet that is a view (the placeholder)
-    // deletes itself with its window.
-    for (int i = 0; i < m_pTabWnd->GetTabCount(); ++i) {
+    // deletes itself with its window, which may already have happened when
+    // the workbook never received a real worksheet: never touch it here.
+    for (int i = m_pTabWnd->HasPlaceholder() ? 1 : 0; i < m_pTabWnd->GetTabCount(); ++i) {
       CWnd* pWnd = m_pTabWnd->GetTabWnd(i);
       if (pWnd && !pWnd->IsKindOf(RUNTIME_CLASS(CView))) delete pWnd;
     }
