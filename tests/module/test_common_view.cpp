@@ -1,6 +1,10 @@
 // The common view: right-click menu, find, column editing, saved widths.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "CMenu.h"
 #include "CMsgDll.h"
 #include "CScriptedUIDriver.h"
@@ -189,11 +193,17 @@ TEST_F(CommonViewTest, ColumnWidthsOfTheActiveTableAreSavedOnDestroy) {
 
 TEST_F(CommonViewTest, ATableWithoutPreferencesSavesNothingAndTheViewStillCloses) {
   AddTable(view, "");  // like the checker table: no registered name
-  CString before = CTBPrefRegistry::GetFilePath();
+  // The preference file as it was ("" when there is none).
+  auto fileText = [] {
+    std::ifstream in(CTBPrefRegistry::GetFilePath().str());
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  const std::string before = fileText();
   frame->DestroyWindow();
   frame = nullptr;
   AfxQueue::Pump();
   EXPECT_EQ(doc.GetViewCount(), 0);
+  EXPECT_EQ(fileText(), before);
   EXPECT_EQ(CTBGrid::GetPrefInfo(""), nullptr);
 }
 

@@ -29,11 +29,21 @@ struct MbtpTest : TableTest<CTBMbtpBase> {
   void OpenKind(Kind k) {
     switch (k) {
       case BEAM: OpenTable<CTBMtbm>(1); break;
-      case BRACE: OpenTable<CTBMtbr>(1); break;
+      case BRACE:
+        // Brace member types exist only under design codes of type ST.
+        SetCodeTypeST();
+        OpenTable<CTBMtbr>(1);
+        break;
       case COLUMN: OpenTable<CTBMtcm>(1); break;
       case SLAB: OpenTable<CTBMtsb>(1); break;
       case WALL: OpenTable<CTBMtwl>(1); break;
     }
+  }
+  void SetCodeTypeST() {
+    T_MCTL_D mctl;
+    Get<CClassMctl>()->Get(CClassMctl::RECORD_KEY, mctl);
+    mctl.nCodeType = 1;
+    ASSERT_TRUE(Get<CClassMctl>()->TR_Modify(CClassMctl::RECORD_KEY, mctl));
   }
   CClassMbtp* Mbtp() { return Get<CClassMbtp>(); }
   T_MBTP_D Stored(UINT key) {
@@ -247,7 +257,7 @@ TEST_F(MbtpTest, RenumberingIsAppliedBeforeTheMemberTypesOfTheSameUpdate) {
   OpenKind(COLUMN);
   // Members 101 and 102 trade places (201, 99) and type 91 changes, all in
   // one update: the old image of 91 is found by its new number.
-  link->m_bAttached = false;
+  HoldHints(true);
   CClassMemb* pMemb = Get<CClassMemb>();
   T_MEMB_D m1, m2;
   pMemb->Get(2001, m1);

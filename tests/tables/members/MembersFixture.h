@@ -1,6 +1,6 @@
-// A document loaded from a small model, member tables opened on it as the
-// view opens them, and every update hint of the document handed to each
-// open table, so edits come back through the update buffer.
+// A small model with member tables opened on it through the shared table
+// harness, each in a view of its own, so edits come back through the
+// update buffer as in the application.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,60 +8,24 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "CClassMemb.h"
-#include "CDBDoc.h"
+#include "TableHarness.h"
 #include "tables/model/nodes_members/CTBMembTableBase.h"
-#include "DB_CDataBase.h"
 
-class MembersTest : public ::testing::Test {
+class MembersTest : public TableHarness {
  public:
-  struct Forwarder : IDBUpdateReceiver {
-    std::vector<CTBCommonWnd*> tables;
-    void OnDBUpdate(CView*, LPARAM lHint, CObject* pHint) override {
-      if (lHint == 3)
-        for (CTBCommonWnd* t : tables) t->UpdateBuffer(pHint);
-    }
-  };
+  void SetUp() override { Load("model_basic.json"); }
 
-  std::unique_ptr<CDBDoc> doc;
-  Forwarder fwd;
-  std::vector<std::unique_ptr<CTBMembTableBase>> tables;
-
-  void SetUp() override {
-    doc = std::make_unique<CDBDoc>();
-    CString err;
-    ASSERT_TRUE(doc->LoadModel(ZYN_FIXTURE_DIR "/model_basic.json", err)) << err.str();
-    doc->AddUpdateReceiver(&fwd);
-  }
-  void TearDown() override {
-    Close();
-    doc->RemoveUpdateReceiver(&fwd);
-    doc.reset();
-  }
-
-  // Opens a table the way the view does: grid set-up, fill, after-open.
   template <class T>
   T& Open(int nRunMode = 0) {
-    auto p = std::make_unique<T>();
-    p->SetTableRunMode(nRunMode);
-    p->InitTable();
-    p->MakeItemEx(nullptr, -2, 0);
-    p->OnAfterOpen();
-    T& t = *p;
-    fwd.tables.push_back(p.get());
-    tables.push_back(std::move(p));
-    return t;
+    return OpenTable<T>(nRunMode);
   }
-  // Destroys every open table.
-  void Close() {
-    fwd.tables.clear();
-    tables.clear();
-  }
+  // Closes every open table.
+  void Close() { CloseViews(); }
 
   CClassMemb& Memb() { return *doc->GetMDBCtrl()->GetModelDB()->Get<CClassMemb>(); }
   T_MEMB_D Stored(UINT nKey) {
@@ -76,14 +40,6 @@ class MembersTest : public ::testing::Test {
     return Memb().TR_Modify(nKey, nKey, r);
   }
 
-  static ROWCOL Col(CTBMembTableBase& t, int nColID) {
-    ROWCOL c = 0;
-    t.GetColumnNoFor(nColID, c);
-    return c;
-  }
-  static std::string Cell(CTBMembTableBase& t, ROWCOL nRow, int nColID) {
-    return t.GetValueRowCol(nRow, Col(t, nColID)).str();
-  }
   // The text of a member's cell; "<no row>" when the member has none.
   static std::string CellOf(CTBMembTableBase& t, UINT nKey, int nColID) {
     ROWCOL r = t.FindRowOfKey(nKey);

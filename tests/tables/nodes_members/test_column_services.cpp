@@ -57,7 +57,8 @@ TEST_F(ColumnServices, KeyListsAttributesAndNameLookups) {
   };
   ROWCOL c = Col(CTBPont::ID_NAME);
   for (const Case& k : cases) {
-    (table.get()->*k.set)(c);
+    CTBCommonWnd* pTable = table;
+    (pTable->*k.set)(c);
     const CGXStyle& st = ColStyle(c);
     EXPECT_EQ(st.GetChoiceList().Find(k.prefix), 0) << k.prefix;
     EXPECT_EQ(st.GetUserAttribute(51028), "0");

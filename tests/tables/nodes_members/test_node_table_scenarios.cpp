@@ -31,7 +31,7 @@ TEST_F(NodeTableTest, EditOfXSendsOneModifyKeepingOtherFieldsAndRowFollowsTheBuf
   T_PONT_D before;
   ASSERT_TRUE(Pont()->Get(103, before));  // carries attr 7, group 3, plan 1
   ROWCOL r = RowOfKey(103);
-  link->m_bAttached = false;  // the buffer does not come back yet
+  HoldHints(true);  // the buffer does not come back yet
   ASSERT_TRUE(table->SimulateEdit(r, Col(CTBPont::ID_X), "=10+2.5", FALSE));
   ASSERT_TRUE(table->CommitRecordEdit());
   auto calls = Calls("TR_Modify");
@@ -50,7 +50,7 @@ TEST_F(NodeTableTest, EditOfXSendsOneModifyKeepingOtherFieldsAndRowFollowsTheBuf
   EXPECT_EQ(after.nNo, before.nNo);
 
   // Relative Z survives an edit of a node whose Z is not zero.
-  link->m_bAttached = true;
+  HoldHints(false);
   ROWCOL r2 = RowOfKey(106);  // story 2F, relative Z -0.5
   ASSERT_TRUE(table->SimulateEdit(r2, Col(CTBPont::ID_Y), "9", FALSE));
   ASSERT_TRUE(table->CommitRecordEdit());
@@ -97,7 +97,7 @@ TEST_F(NodeTableTest, SelectedRowsAreMarkedWhenTheBufferComesBack) {
 
 TEST_F(NodeTableTest, RowChangesOnlyWhenTheBufferComesBack) {
   Open();
-  link->m_bAttached = false;
+  HoldHints(true);
   T_PONT_D rec;
   ASSERT_TRUE(Pont()->Get(101, rec));
   rec.dX = 99.0;
@@ -327,7 +327,7 @@ namespace {
 
 TEST_F(NodeTableTest, ReloadPlacesRowsInSortOrderWhenKeyOrderDiffers) {
   Open();
-  link->m_bAttached = false;
+  HoldHints(true);
   T_PONT_D rec;
   ASSERT_TRUE(Pont()->Get(112, rec));
   rec.nStorK = 11;  // the last key now sorts among the first story
@@ -344,19 +344,16 @@ TEST_F(NodeTableTest, ReloadPlacesRowsInSortOrderWhenKeyOrderDiffers) {
 
 namespace {
 
-// What the demo host does: load the sample building and open the node
-// table on it without a window.
-TEST(SampleBuilding, NodeTableOpensHeadlessly) {
-  std::string path = std::string(ZYN_SOURCE_DIR) + "/samples/tower.json";
-  CDBDoc doc;
-  CString err;
-  if (!doc.LoadModel(path.c_str(), err)) GTEST_SKIP() << "no sample: " << err.str();
-  CTBPont table;
-  table.InitTable();
-  table.MakeItemEx(nullptr, -2, 0);
-  table.OnAfterOpen();
-  EXPECT_EQ((int)table.GetRecordRowCount(), doc.GetMDBCtrl()->GetModelDB()->Get<CClassPont>()->GetCount());
-  EXPECT_GT(table.GetRecordRowCount(), 0u);
+class SampleBuilding : public TableHarness {};
+
+// The sample building the host shows opens in the node table, every node a
+// row. The sample is committed: failing to load it is a fault, not a reason
+// to skip.
+TEST_F(SampleBuilding, NodeTableOpensOnIt) {
+  ASSERT_NO_FATAL_FAILURE(LoadFile(std::string(ZYN_SOURCE_DIR) + "/samples/tower.json"));
+  CTBPont& t = OpenTable<CTBPont>();
+  EXPECT_EQ((int)t.GetRecordRowCount(), Get<CClassPont>()->GetCount());
+  EXPECT_GT(t.GetRecordRowCount(), 0u);
 }
 
 }  // namespace
