@@ -4,8 +4,8 @@
 # include folder a module library publishes; which layer may include which is
 # checked by the test in tests/layers.
 #
-# Tables register themselves from static initialisers and views create them
-# by runtime class, so a module library is always linked whole: CMake wants
+# Tables register themselves (and their runtime classes) from static
+# initialisers, so a module library is always linked whole: CMake wants
 # one link feature per library everywhere it appears, hence every link to a
 # module library (zyn_tb*) carries WHOLE_ARCHIVE.
 function(zyn_module_layer name)

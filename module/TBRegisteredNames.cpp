@@ -4,64 +4,26 @@
 #include <map>
 
 #include "framework/CTBTableRegistration.h"
+#include "tables/TBTableList.h"
 
 namespace TBRegisteredNames {
 
+namespace {
+std::vector<const char*> NamesOf(TBTableSet set) {
+  std::vector<const char*> names;
+  for (const TBTableEntry& e : kTBTables)
+    if (e.set == set && e.lpszName) names.push_back(e.lpszName);
+  return names;
+}
+}  // namespace
+
 const std::vector<const char*>& ModelTables() {
-  static const std::vector<const char*> names = {
-      "TBAwop", "TBMbbm", "TBMbbr", "TBMbcl", "TBMbln", "TBMbos", "TBMbsb", "TBMbsl", "TBMbst",
-      "TBMbwl", "TBMemb", "TBMtbm", "TBMtbr", "TBMtcm", "TBMtsb", "TBMtwl", "TBPont", "TBFrsf",
-      "TBMatl", "TBSect", "TBSflt", "TBSfmd", "TBSfwb", "TBThik", "TBWssf", "TBCglp", "TBElnk",
-      "TBFrls", "TBNlnk", "TBOffs", "TBRigd", "TBSkew", "TBSpts", "TBSrls", "TBSspt", "TBLfbm",
-      "TBLfcw", "TBLfeg", "TBLffd", "TBPLfbm", "TBPLfcw", "TBPLfeg", "TBPLffd", "TBDrld", "TBGwex",
-      "TBGwup", "TBNdld", "TBNwex", "TBNwld", "TBNwlw", "TBNwup", "TBSprs", "TBWnld", "TBWprs",
-      "TBArld", "CTBBeamld", "TBBmla", "TBBwld", "TBCmld", "TBInmf", "CTBLnld", "TBMtmp", "TBPtld",
-      "TBPtmp", "TBSbla", "TBSdsp", "TBStmp", "TBSwgt", "TBThnl", "CTBWallld", "TBPmas", "TBCbft",
-      "TBKfac", "TBLeng", "TBLtsr", "TBMpff", "TBMpffHan1", "TBMpffHan2", "TBMrft", "TBPKfac",
-      "TBPMrft", "TBPSdir", "TBPSueq", "TBPTrft", "TBSdir", "TBSueq", "TBTrft", "TBUccf", "TBPhge",
-      "phge_f", "phge_m", "phgew_con", "phgew_shr", "phgew_stl", "TBIehe", "iehe_m", "iehew_con",
-      "iehew_shr", "iehew_stl",
-  };
+  static const std::vector<const char*> names = NamesOf(TBTableSet::MODEL);
   return names;
 }
 
 const std::vector<const char*>& ResultTables() {
-  static const std::vector<const char*> names = {
-      "TBPostStDisp", "TBPostStsr", "TBPostSsfc", "TBPostThss", "TBPostTHShearForce",
-      "TBPostTHNLShearForce", "TBPostStMode", "TBPostStEccent", "TBPostStWeightRatio",
-      "TBPostStStiff", "TBPostSsrt", "TBPostS02Q", "TBPostOTM", "TBPostAFS", "TBPostStabChk_NorSt",
-      "TBPostStabChk_FrmSt", "TBPostYieldStrenFctChk", "TBPostStDrftAng", "TBPostStDrftAng2",
-      "TBPostStDrftTH", "TBPostStDrftTH2", "TBPostStDrftTHNL", "TBPostStPOSH", "TBPostStDrftPO",
-      "TBPostTIC", "TBPostTIC2", "TBPostSIC", "TBPostWIC", "TBPostCIC", "TBPostSIG", "TBPostSIB",
-      "TBPostSIT", "TBPostSIT2", "TBPostSIA", "TBPostStMass", "TBPostStWgt", "TBPostStLoad",
-      "TBPostBeamForce", "TBPostColmForce", "TBPostBraceForce", "TBPostWBeamForce",
-      "TBPostWColmForce", "TBPostSlabForc", "TBPostTHNLBeamForce", "TBPostTHNLColmForce",
-      "TBPostTHNLBraceForce", "TBPostTHNLWBeamForce", "TBPostTHNLWColmForce", "TBPostPSOVBeamForce",
-      "TBPostPSOVColmForce", "TBPostPSOVBraceForce", "TBPostPSOVWBeamForce", "TBPostPSOVWColmForce",
-      "TBPostTHBeamForce", "TBPostTHColmForce", "TBPostTHBraceForce", "TBPostTHWBeamForce",
-      "TBPostTHWColmForce", "TBPostPODuct1Beam", "TBPostPODuct1Column", "TBPostPODuct1Brace",
-      "TBPostPODuct2Beam", "TBPostPODuct2Column", "TBPostPODuct2Brace", "TBPostPODermBeam",
-      "TBPostPODermColumn", "TBPostPODermBrace", "TBPostPOForcBeam", "TBPostPOForcColumn",
-      "TBPostPOForcBrace", "TBPostPOPDermBeam", "TBPostPOPDermColumn", "TBPostPOPDermBrace",
-      "TBPostPSOVReac", "TBPostPSOVDeform", "TBPostPSOVStek", "TBPostPOBeamSummary",
-      "TBPostPOColumnSummary", "TBPostPOBraceummary", "TBPsovHgst", "TBPsovHgstM",
-      "TBPostPOEventStepBeam", "TBPostPOEventStepColumn", "TBPostPOEventStepBrace", "TBPostDispNLTH",
-      "TBPostVeloNLTH", "TBPostAAccNLTH", "TBPostRAccNLTH", "TBPostReacNLTH", "TBPostStekNLTH",
-      "TBPostNLTHDuct1Beam", "TBPostNLTHDuct1Column", "TBPostNLTHDuct1Brace", "TBPostNLTHDuct2Beam",
-      "TBPostNLTHDuct2Column", "TBPostNLTHDuct2Brace", "TBPostNLTHDermBeam", "TBPostNLTHDermColumn",
-      "TBPostNLTHDermBrace", "TBPostNLTHEventStepBeam", "TBPostNLTHEventStepColumn",
-      "TBPostNLTHEventStepBrace", "TBPostNLTHForcBeam", "TBPostNLTHForcColumn", "TBPostNLTHForcBrace",
-      "TBPostNLTHPDermBeam", "TBPostNLTHPDermColumn", "TBPostNLTHPDermBrace", "TBPostNLTHBeamSummary",
-      "TBPostNLTHColumnSummary", "TBPostNLTHBraceummary", "TBPostDgnMaxBeamFactor",
-      "TBPostDgnMaxSteelBeamFactor", "TBPostDgnMaxSteelColmFactor", "TBPostDgnMaxSteelBraceFactor",
-      "TBPostDgnMaxSteelJointFactor", "TBPostDgnMaxSRCEBCColmFactor", "TBPostDgnMaxSRCColmFactor",
-      "TBPostDgnMaxColmFactor", "TBPostDgnMaxWBeamFactor", "TBPostDgnMaxWColmFactor",
-      "TBPostDgnBeamDeflection", "TBPostDgnSlabDeflection", "TBPostDgnPerformResultCapaCon",
-      "TBPostDgnPerformResultCapaStl", "TBPostDgnPerformResultDrft", "CTBPostDgnSCWBResult",
-      "TBPostDisp", "TBPostReac", "TBPostModeEigenVal", "TBPostModeModalMas", "TBPostModeModalDir",
-      "TBPostModeEigenVec", "TBPostStek", "TBPostDispTH", "TBPostVeloTH", "TBPostAAccTH",
-      "TBPostRAccTH", "TBPostReacTH", "TBPostStekTH",
-  };
+  static const std::vector<const char*> names = NamesOf(TBTableSet::RESULT);
   return names;
 }
 

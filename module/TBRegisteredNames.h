@@ -1,8 +1,9 @@
 // The table names the module registers with the table framework, exactly
 // as they are stored (misspellings and the names that keep their leading
-// "C" included): 99 model tables and 140 result tables. Preferences and
-// column widths are kept under these names, so they must never change.
-// The model checker's table registers no name.
+// "C" included): 99 model tables and 140 result tables, in the order of
+// their lines in tables/TBTableList.inl. Preferences and column widths are
+// kept under these names, so they must never change. The model checker's
+// table registers no name.
 //
 // Tests compare the module's registrations with this list.
 #pragma once

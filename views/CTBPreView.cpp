@@ -14,7 +14,8 @@
 #include "dialogs/CTBSetPhgeDlg.h"
 #include "CViewCtrl.h"
 #include "DB_CDataBase.h"
-#include "views/TBModelTables.h"
+#include "tables/model/placeholders/CTBChk.h"
+#include "tables/model/placeholders/CTBHingePlaceholders.h"
 #include "views/TBPreViewIDs.h"
 #include "views/TBPreViewKinds.h"
 #include "afxui.h"
@@ -111,14 +112,8 @@ CTBCommonWnd* CTBPreView::GetKindTable(int nKind) const {
 // ---- Making tables -----------------------------------------------------------
 
 CTBCommonWnd* CTBPreView::MakeTable(int nKind) {
-  CRuntimeClass* pClass = CRuntimeClass::FromName(TBPreViewKinds::GetClassName(nKind));
-  if (!pClass || !pClass->IsDerivedFrom(RUNTIME_CLASS(CTBCommonWnd))) return nullptr;
-  CObject* pObject = pClass->CreateObject();
-  auto* pTable = dynamic_cast<CTBCommonWnd*>(pObject);
-  if (!pTable) {
-    delete pObject;
-    return nullptr;
-  }
+  CTBCommonWnd* pTable = TBPreViewKinds::CreateTable(nKind);
+  if (!pTable) return nullptr;
   m_pKindTables[SlotOf(nKind)] = pTable;
   if (nKind == TBKIND_CHK) m_pChk = dynamic_cast<CTBChk*>(pTable);
   return pTable;
@@ -208,15 +203,23 @@ void CTBPreView::LoadSelectionKeys(BOOL bMembers) {
 
 // ---- Named builders ------------------------------------------------------------
 
-#define TB_SINGLE_BUILDER(name, cls, kind) \
-  cls* CTBPreView::name(CDBDoc* pDoc, CRect& rect) { return dynamic_cast<cls*>(BuildSingle(pDoc, rect, kind)); }
-#define TB_GROUP_FORWARDER(name, group, kind) \
-  void CTBPreView::name(CDBDoc* pDoc, CRect& rect) { group(pDoc, rect, kind); }
+#define TB_PREVIEW_DEFINE_SINGLE_BUILDER(cls, name, kind) \
+  cls* CTBPreView::name(CDBDoc* pDoc, CRect& rect) { return TBTableCast<cls>(BuildSingle(pDoc, rect, kind)); }
+#define TB_PREVIEW_DEFINE_GROUP_FORWARDER(cls, name, kind) \
+  void CTBPreView::name(CDBDoc* pDoc, CRect& rect) { BuildGroup(pDoc, rect, TBPreViewKinds::GetOpeningGroup(kind), kind); }
+#define TB_PREVIEW_DEFINE_NO_BUILDER(cls, name, kind)
+#define TB_MODEL(status, cls, regName, role, kind, selKind, group, caption, label, builder, name, opens) \
+  TB_PREVIEW_DEFINE_##builder(cls, name, opens)
+#define TB_NAME(set, name)
+#include "tables/TBTableList.inl"
+#undef TB_MODEL
+#undef TB_NAME
+#undef TB_PREVIEW_DEFINE_SINGLE_BUILDER
+#undef TB_PREVIEW_DEFINE_GROUP_FORWARDER
+#undef TB_PREVIEW_DEFINE_NO_BUILDER
 #define TB_GROUP_BUILDER(name, kind) \
   void CTBPreView::name(CDBDoc* pDoc, CRect& rect, int nKind) { BuildGroup(pDoc, rect, kind, nKind); }
 #include "views/TBPreViewBuilders.inl"
-#undef TB_SINGLE_BUILDER
-#undef TB_GROUP_FORWARDER
 #undef TB_GROUP_BUILDER
 
 void CTBPreView::OnInitialUpdatePontMemb(CDBDoc* pDoc, CRect& rect) {

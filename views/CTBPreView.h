@@ -18,17 +18,13 @@
 
 #include "CArray.h"
 #include "framework/CTBCommonView.h"
+#include "tables/TBTableList.h"
 
 class CDBDoc;
 class CMDIChildWnd;
 class CTBCommonWnd;
 struct T_TB_PHGE_PARAM;
 struct T_TB_IEHE_PARAM;
-
-// The table classes the named builders return.
-#define TB_SINGLE_BUILDER(name, cls, kind) class cls;
-#include "views/TBPreViewBuilders.inl"
-#undef TB_SINGLE_BUILDER
 
 class CTBPreView : public CTBCommonView {
   DECLARE_DYNCREATE(CTBPreView)
@@ -71,12 +67,24 @@ class CTBPreView : public CTBCommonView {
   void UpdateChk();
 
   // ---- Named builders -----------------------------------------------------------
-#define TB_SINGLE_BUILDER(name, cls, kind) cls* name(CDBDoc* pDoc, CRect& rect);
-#define TB_GROUP_FORWARDER(name, group, kind) void name(CDBDoc* pDoc, CRect& rect);
+  // The named builder of a table's line in tables/TBTableList.inl: a
+  // single table returned typed as its class, or a group opened on the
+  // table's worksheet.
+#define TB_PREVIEW_DECLARE_SINGLE_BUILDER(cls, name) cls* name(CDBDoc* pDoc, CRect& rect);
+#define TB_PREVIEW_DECLARE_GROUP_FORWARDER(cls, name) void name(CDBDoc* pDoc, CRect& rect);
+#define TB_PREVIEW_DECLARE_NO_BUILDER(cls, name)
+#define TB_MODEL(status, cls, regName, role, kind, selKind, group, caption, label, builder, name, opens) \
+  TB_PREVIEW_DECLARE_##builder(cls, name)
+#define TB_NAME(set, name)
+#include "tables/TBTableList.inl"
+#undef TB_MODEL
+#undef TB_NAME
+#undef TB_PREVIEW_DECLARE_SINGLE_BUILDER
+#undef TB_PREVIEW_DECLARE_GROUP_FORWARDER
+#undef TB_PREVIEW_DECLARE_NO_BUILDER
+  // The group builders: the group kind, opened on the worksheet of nKind.
 #define TB_GROUP_BUILDER(name, kind) void name(CDBDoc* pDoc, CRect& rect, int nKind);
 #include "views/TBPreViewBuilders.inl"
-#undef TB_SINGLE_BUILDER
-#undef TB_GROUP_FORWARDER
 #undef TB_GROUP_BUILDER
   void OnInitialUpdatePontMemb(CDBDoc* pDoc, CRect& rect);
   void OnInitialUpdatePontDetail(CDBDoc* pDoc, CRect& rect);

@@ -9,7 +9,8 @@
 #include "views/CTBPreView.h"
 #include "dialogs/CTBSetIeheDlg.h"
 #include "dialogs/CTBSetPhgeDlg.h"
-#include "views/TBModelTables.h"
+#include "tables/model/placeholders/CTBChk.h"
+#include "tables/model/placeholders/CTBHingePlaceholders.h"
 #include "views/TBPreViewKinds.h"
 
 void CTBPreView::RemoveWorksheet(int nIndex) {

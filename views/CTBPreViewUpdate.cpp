@@ -11,9 +11,9 @@
 #include "CMsgDll.h"
 #include "framework/CMyGXTabWnd.h"
 #include "views/CTBPreView.h"
+#include "tables/model/placeholders/CTBChk.h"
 #include "CViewCtrl.h"
 #include "DB_CDataBase.h"
-#include "views/TBModelTables.h"
 #include "views/TBPreViewIDs.h"
 #include "views/TBPreViewKinds.h"
 

@@ -1,94 +1,12 @@
-// The named builders of the model-table view, expanded into declarations
-// (CTBPreView.h) and definitions (CTBPreViewBuilders.cpp). No include guard.
+// The named group builders of the model-table view, expanded into
+// declarations (CTBPreView.h) and definitions (CTBPreView.cpp). A group is
+// the view's own: the builders of single tables and the forwarders that open
+// a group on a table's worksheet come from the table's line in
+// tables/TBTableList.inl. No include guard.
 //
-// TB_SINGLE_BUILDER(name, class, kind): builds the single table of a kind
-//   and returns it typed as its class.
-// TB_GROUP_FORWARDER(name, group builder, kind): opens a group on the
-//   worksheet of a kind. The names with a P before the data code open the
-//   element groups on the same worksheets, as they always have.
+// TB_GROUP_BUILDER(name, group kind): opens the group on the worksheet of
+//   the kind it is given (the first worksheet when that is not one of it).
 
-#ifdef TB_SINGLE_BUILDER
-TB_SINGLE_BUILDER(OnInitialUpdatePont, CTBPont, 1)
-TB_SINGLE_BUILDER(OnInitialUpdateMemb, CTBMemb, 2)
-TB_SINGLE_BUILDER(OnInitialUpdateSpts, CTBSpts, 3)
-TB_SINGLE_BUILDER(OnInitialUpdatePmas, CTBPmas, 4)
-TB_SINGLE_BUILDER(OnInitialUpdateRigd, CTBRigd, 5)
-TB_SINGLE_BUILDER(OnInitialUpdatePtld, CTBPtld, 6)
-TB_SINGLE_BUILDER(OnInitialUpdateElnk, CTBElnk, 7)
-TB_SINGLE_BUILDER(OnInitialUpdateSkew, CTBSkew, 8)
-TB_SINGLE_BUILDER(OnInitialUpdateNlnk, CTBNlnk, 9)
-TB_SINGLE_BUILDER(OnInitialUpdateCglp, CTBCglp, 10)
-TB_SINGLE_BUILDER(OnInitialUpdateFrls, CTBFrls, 11)
-TB_SINGLE_BUILDER(OnInitialUpdateSrls, CTBSrls, 12)
-TB_SINGLE_BUILDER(OnInitialUpdateSspt, CTBSspt, 13)
-TB_SINGLE_BUILDER(OnInitialUpdateWssf, CTBWssf, 14)
-TB_SINGLE_BUILDER(OnInitialUpdateFrsf, CTBFrsf, 15)
-TB_SINGLE_BUILDER(OnInitialUpdateSdsp, CTBSdsp, 16)
-TB_SINGLE_BUILDER(OninitialUpdateSwgt, CTBSwgt, 17)
-TB_SINGLE_BUILDER(OninitialUpdateStmp, CTBStmp, 18)
-TB_SINGLE_BUILDER(OninitialUpdatePtmp, CTBPtmp, 19)
-TB_SINGLE_BUILDER(OninitialUpdateMtmp, CTBMtmp, 20)
-TB_SINGLE_BUILDER(OninitialUpdateBmla, CTBBmla, 21)
-TB_SINGLE_BUILDER(OninitialUpdateArld, CTBArld, 22)
-TB_SINGLE_BUILDER(OninitialUpdateLnld, CTBLnld, 23)
-TB_SINGLE_BUILDER(OninitialUpdateInmf, CTBInmf, 24)
-TB_SINGLE_BUILDER(OninitialUpdateAwop, CTBAwop, 25)
-TB_SINGLE_BUILDER(OninitialUpdateOffs, CTBOffs, 26)
-TB_SINGLE_BUILDER(OninitialUpdateBmld, CTBBeamld, 28)
-TB_SINGLE_BUILDER(OninitialUpdateWald, CTBWallld, 29)
-TB_SINGLE_BUILDER(OninitialUpdateSbla, CTBSbla, 30)
-TB_SINGLE_BUILDER(OninitialUpdateBwld, CTBBwld, 31)
-TB_SINGLE_BUILDER(OninitialUpdateCmld, CTBCmld, 32)
-TB_SINGLE_BUILDER(OninitialUpdateKfac, CTBKfac, 48)
-TB_SINGLE_BUILDER(OninitialUpdatePKfac, CTBPKfac, 53)
-TB_SINGLE_BUILDER(OninitialUpdateLfeg, CTBLfeg, 55)
-TB_SINGLE_BUILDER(OninitialUpdatePLfeg, CTBPLfeg, 56)
-TB_SINGLE_BUILDER(OninitialUpdateSdir, CTBSdir, 57)
-TB_SINGLE_BUILDER(OninitialUpdatePSdir, CTBPSdir, 58)
-TB_SINGLE_BUILDER(OninitialUpdateSflt, CTBSflt, 67)
-TB_SINGLE_BUILDER(OninitialUpdateSfmd, CTBSfmd, 68)
-TB_SINGLE_BUILDER(OninitialUpdateSfwb, CTBSfwb, 69)
-TB_SINGLE_BUILDER(OninitialUpdateLeng, CTBLeng, 70)
-TB_SINGLE_BUILDER(OninitialUpdateLtsr, CTBLtsr, 71)
-TB_SINGLE_BUILDER(OninitialUpdateCbft, CTBCbft, 72)
-TB_SINGLE_BUILDER(OninitialUpdateUccf, CTBUccf, 73)
-TB_SINGLE_BUILDER(OninitialUpdatePhge, CTBPhge, 129)
-TB_SINGLE_BUILDER(OninitialUpdateIehe, CTBIehe, 130)
-TB_SINGLE_BUILDER(OnInitialUpdateChk, CTBChk, 149)
-#endif
-
-#ifdef TB_GROUP_FORWARDER
-TB_GROUP_FORWARDER(OninitialUpdateSprs, OnInitialUpdateCbld, 33)
-TB_GROUP_FORWARDER(OninitialUpdateWprs, OnInitialUpdateCbld, 34)
-TB_GROUP_FORWARDER(OninitialUpdateGwex, OnInitialUpdateCbld, 35)
-TB_GROUP_FORWARDER(OninitialUpdateNwex, OnInitialUpdateCbld, 36)
-TB_GROUP_FORWARDER(OninitialUpdateDrld, OnInitialUpdateCbld, 37)
-TB_GROUP_FORWARDER(OninitialUpdateWnld, OnInitialUpdateCbld, 38)
-TB_GROUP_FORWARDER(OninitialUpdateGwup, OnInitialUpdateCbld, 39)
-TB_GROUP_FORWARDER(OninitialUpdateNwup, OnInitialUpdateCbld, 40)
-TB_GROUP_FORWARDER(OninitialUpdateNwlw, OnInitialUpdateCbld, 41)
-TB_GROUP_FORWARDER(OninitialUpdateNdld, OnInitialUpdateCbld, 42)
-TB_GROUP_FORWARDER(OninitialUpdateNwld, OnInitialUpdateCbld, 43)
-TB_GROUP_FORWARDER(OninitialUpdateMrft, OnInitialUpdateDfft, 45)
-TB_GROUP_FORWARDER(OninitialUpdateTrft, OnInitialUpdateDfft, 46)
-TB_GROUP_FORWARDER(OninitialUpdateSueq, OnInitialUpdateDfft, 47)
-TB_GROUP_FORWARDER(OninitialUpdatePMrft, OnInitialUpdateDfft, 45)
-TB_GROUP_FORWARDER(OninitialUpdatePTrft, OnInitialUpdateDfft, 46)
-TB_GROUP_FORWARDER(OninitialUpdatePSueq, OnInitialUpdateDfft, 47)
-TB_GROUP_FORWARDER(OninitialUpdateLfcw, OnInitialUpdateLlrf, 59)
-TB_GROUP_FORWARDER(OninitialUpdateLfbm, OnInitialUpdateLlrf, 60)
-TB_GROUP_FORWARDER(OninitialUpdateLffd, OnInitialUpdateLlrf, 61)
-TB_GROUP_FORWARDER(OninitialUpdatePLfcw, OnInitialUpdateLlrf, 59)
-TB_GROUP_FORWARDER(OninitialUpdatePLfbm, OnInitialUpdateLlrf, 60)
-TB_GROUP_FORWARDER(OninitialUpdatePLffd, OnInitialUpdateLlrf, 61)
-TB_GROUP_FORWARDER(OninitialUpdateMtcm, OnInitialUpdateMbtp, 79)
-TB_GROUP_FORWARDER(OninitialUpdateMtbm, OnInitialUpdateMbtp, 80)
-TB_GROUP_FORWARDER(OninitialUpdateMtwl, OnInitialUpdateMbtp, 81)
-TB_GROUP_FORWARDER(OninitialUpdateMtsb, OnInitialUpdateMbtp, 82)
-TB_GROUP_FORWARDER(OninitialUpdateMtbr, OnInitialUpdateMbtp, 83)
-#endif
-
-#ifdef TB_GROUP_BUILDER
 TB_GROUP_BUILDER(OnInitialUpdateCbld, 44)
 TB_GROUP_BUILDER(OnInitialUpdateDfft, 49)
 TB_GROUP_BUILDER(OnInitialUpdatePDfft, 54)
@@ -97,4 +15,3 @@ TB_GROUP_BUILDER(OnInitialUpdatePLlrf, 66)
 TB_GROUP_BUILDER(OninitialUpdateMpff, 74)
 TB_GROUP_BUILDER(OnInitialUpdateMbtp, 78)
 TB_GROUP_BUILDER(OnInitialUpdateMbtb, 148)
-#endif

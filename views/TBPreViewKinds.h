@@ -3,8 +3,10 @@
 // the host stores and compares them, so they never change). Each kind is one
 // row of a table: its role, the table class made for it, the message key of
 // the view's title, the key of its worksheet label and, for a worksheet of a
-// group, the group it belongs to. The worksheets of every group are listed
-// in a second table.
+// group, the group it belongs to. The rows of table kinds are made from the
+// tables' lines in tables/TBTableList.inl, the view's own kinds (groups,
+// composite, detail and hinge views) are listed here; the worksheets of
+// every group are listed in a second table.
 #pragma once
 
 #include <vector>
@@ -68,6 +70,8 @@ enum enTBPreViewKind {
   TBKIND_COUNT = 150,
 };
 
+class CTBCommonWnd;
+
 struct TBPreViewKindInfo {
   int nKind;
   int nRole;                  // enTBKindRole
@@ -102,6 +106,10 @@ LPCSTR GetCaptionKey(int nKind);
 LPCSTR GetLabelKey(int nKind);
 LPCSTR GetClassName(int nKind);
 int GetRole(int nKind);
+
+// A new table of the kind's class (the factory of its list line), or null
+// for a kind without a class.
+CTBCommonWnd* CreateTable(int nKind);
 
 // Kinds a view accepts (SetTable, the initial build).
 BOOL IsViewKind(int nKind);

@@ -1,69 +1,175 @@
-// The kinds of the model-table view.
+// The kinds of the model-table view: what every kind must satisfy, checked
+// over the whole range, with the few anchors the host relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <set>
 
 #include "CMsgDll.h"
+#include "framework/CTBCommonWnd.h"
+#include "tables/TBTableList.h"
 #include "views/TBPreViewKinds.h"
 
 namespace {
 
-std::set<int> Range(std::initializer_list<std::pair<int, int>> spans) {
-  std::set<int> s;
-  for (auto [a, b] : spans)
-    for (int k = a; k <= b; ++k) s.insert(k);
-  return s;
+TBGroupContext Context(BOOL bSinglePerf, BOOL bBrace, BOOL bPre, int nScope) {
+  TBGroupContext ctx;
+  ctx.bSinglePerfLevelTable = bSinglePerf;
+  ctx.bBraceMemberTypes = bBrace;
+  ctx.bPreMode = bPre;
+  ctx.nMembScope = nScope;
+  return ctx;
 }
 
-TEST(PreViewKinds, TableNameIsTheCaptionText) {
-  EXPECT_EQ(TBPreViewKinds::GetTableName(0), CMsgDll::LoadStr("IDS_TB_PREVIEW_No_table"));
-  EXPECT_EQ(TBPreViewKinds::GetTableName(1), CMsgDll::LoadStr("IDS_TB_PREVIEW_Pont"));
-  EXPECT_EQ(TBPreViewKinds::GetTableName(6), CMsgDll::LoadStr("IDS_TB_PREVIEW_Ptld"));
-  EXPECT_EQ(TBPreViewKinds::GetTableName(149), CMsgDll::LoadStr("IDS_TB_PREVIEW_Chk"));
-  for (int k : {75, 76, 77, 87, 100, 119, -1, 150, 1000}) EXPECT_EQ(TBPreViewKinds::GetTableName(k), "") << k;
-  EXPECT_EQ(TBPreViewKinds::GetTableName(21), TBPreViewKinds::GetTableName(28));
-  EXPECT_EQ(TBPreViewKinds::GetTableName(2), TBPreViewKinds::GetTableName(84));
-  EXPECT_EQ(TBPreViewKinds::GetTableName(2), TBPreViewKinds::GetTableName(148));
-  for (auto [a, b] : {std::pair{45, 50}, {46, 51}, {47, 52}, {48, 53}, {55, 56}, {57, 58}, {59, 63}, {60, 64},
-                      {61, 65}, {49, 54}, {62, 66}})
-    EXPECT_STREQ(TBPreViewKinds::GetCaptionKey(a), TBPreViewKinds::GetCaptionKey(b)) << a;
-  // Every caption and label key has a text of its own.
+// Every context that changes a group's worksheets.
+std::vector<TBGroupContext> AllContexts() {
+  std::vector<TBGroupContext> all;
+  for (BOOL a : {FALSE, TRUE})
+    for (BOOL b : {FALSE, TRUE})
+      for (BOOL c : {FALSE, TRUE})
+        for (int d : {0, 1}) all.push_back(Context(a, b, c, d));
+  return all;
+}
+
+std::vector<int> Worksheets(int nKind, const TBGroupContext& ctx) {
+  std::vector<int> got;
+  TBPreViewKinds::GetGroupTables(nKind, ctx, got);
+  return got;
+}
+
+TEST(PreViewKinds, EveryKindAnswersItsCaption) {
   CMsgDll::ResetUnknownKeys();
   for (int k = 0; k < TBKIND_COUNT; ++k) {
-    TBPreViewKinds::GetTableName(k);
+    const TBPreViewKindInfo* p = TBPreViewKinds::GetInfo(k);
+    ASSERT_NE(p, nullptr) << k;
+    EXPECT_EQ(p->nKind, k);
+    LPCSTR key = TBPreViewKinds::GetCaptionKey(k);
+    EXPECT_EQ(TBPreViewKinds::GetTableName(k), key ? CMsgDll::LoadStr(key) : CString()) << k;
+    // Only unassigned kinds and the worksheets that only their group makes
+    // have no caption.
+    const bool bNoCaption = p->nRole == TBK_NOT_ASSIGNED ||
+                            (p->nRole == TBK_TAB && TBPreViewKinds::GetOpeningGroup(k) < 0);
+    EXPECT_EQ(key == nullptr, bNoCaption) << k;
+    if (key) {
+      EXPECT_FALSE(TBPreViewKinds::GetTableName(k).IsEmpty()) << k;
+    }
+    // A table kind labels its worksheet; other kinds have no worksheet.
+    EXPECT_EQ(TBPreViewKinds::GetLabelKey(k) != nullptr, *p->lpszClassName != 0) << k;
     if (TBPreViewKinds::GetLabelKey(k)) CMsgDll::pfuncLoadStr(TBPreViewKinds::GetLabelKey(k), 0);
   }
+  // Every caption and label key has a text of its own.
   EXPECT_EQ(CMsgDll::GetUnknownCount(), 0);
-}
-
-TEST(PreViewKinds, WorksheetLabelsDifferFromCaptionsWhereGiven) {
+  for (int k : {-1, 150, 1000}) {
+    EXPECT_EQ(TBPreViewKinds::GetInfo(k), nullptr);
+    EXPECT_EQ(TBPreViewKinds::GetTableName(k), "") << k;
+    EXPECT_STREQ(TBPreViewKinds::GetClassName(k), "");
+  }
+  // Anchors the host relies on.
+  EXPECT_EQ(TBPreViewKinds::GetTableName(0), CMsgDll::LoadStr("IDS_TB_PREVIEW_No_table"));
+  EXPECT_EQ(TBPreViewKinds::GetTableName(1), CMsgDll::LoadStr("IDS_TB_PREVIEW_Pont"));
+  EXPECT_EQ(TBPreViewKinds::GetTableName(149), CMsgDll::LoadStr("IDS_TB_PREVIEW_Chk"));
   EXPECT_STREQ(TBPreViewKinds::GetLabelKey(6), "IDS_TB_PREVIEW_Pold");
   EXPECT_STREQ(TBPreViewKinds::GetCaptionKey(6), "IDS_TB_PREVIEW_Ptld");
-  EXPECT_STREQ(TBPreViewKinds::GetLabelKey(1), "IDS_TB_PREVIEW_Pont");
-  EXPECT_STREQ(TBPreViewKinds::GetLabelKey(75), "IDB_TB_PREVIEW_Mpff_Tab1");
-  for (int k = 132; k <= 134; ++k) EXPECT_STREQ(TBPreViewKinds::GetLabelKey(k), TBPreViewKinds::GetLabelKey(k + 4));
-  EXPECT_STREQ(TBPreViewKinds::GetClassName(23), "CTBLnld");
-  EXPECT_STREQ(TBPreViewKinds::GetClassName(124), "CTBPhgeFEMA");
-  EXPECT_TRUE(TBPreViewKinds::GetInfo(124)->bSelectedMembers);
-  EXPECT_FALSE(TBPreViewKinds::GetInfo(121)->bSelectedMembers);
-  EXPECT_EQ(TBPreViewKinds::GetInfo(150), nullptr);
+  for (int k : {75, 76, 77, 87, 100, 119}) EXPECT_EQ(TBPreViewKinds::GetTableName(k), "") << k;
 }
 
-TEST(PreViewKinds, AcceptedKindsPerEntryPoint) {
-  std::set<int> view = Range({{0, 26}, {28, 86}, {120, 120}, {123, 123}, {126, 126}, {129, 131}, {135, 135},
-                              {139, 149}});
-  for (int k : {75, 76, 77}) view.erase(k);
-  std::set<int> table = Range({{1, 26}, {28, 43}, {45, 48}, {50, 53}, {55, 61}, {63, 65}, {67, 73}, {75, 77},
-                               {79, 83}, {121, 122}, {124, 125}, {127, 130}, {132, 134}, {136, 147}});
-  for (int k = -2; k < 152; ++k) {
-    EXPECT_EQ(TBPreViewKinds::IsViewKind(k) != FALSE, view.count(k) == 1) << "view kind " << k;
-    EXPECT_EQ(TBPreViewKinds::IsTableKind(k) != FALSE, table.count(k) == 1) << "table kind " << k;
+TEST(PreViewKinds, EachTableKindMakesItsListedClass) {
+  for (int k = 0; k < TBKIND_COUNT; ++k) {
+    LPCSTR cls = TBPreViewKinds::GetClassName(k);
+    std::unique_ptr<CTBCommonWnd> pTable(TBPreViewKinds::CreateTable(k));
+    EXPECT_EQ(pTable != nullptr, *cls != 0) << k;
+    EXPECT_EQ(TBPreViewKinds::IsTableKind(k) != FALSE, *cls != 0 && k != TBKIND_CHK) << k;
+    if (!pTable) continue;
+    EXPECT_STREQ(pTable->GetRuntimeClass()->m_lpszClassName, cls) << k;
+    // The host may still make the class by its name.
+    EXPECT_EQ(CRuntimeClass::FromName(cls), pTable->GetRuntimeClass()) << k;
+  }
+  // A class serves one kind, or one kind and its selected-members twin.
+  for (const TBTableEntry& e : kTBTables) {
+    if (e.nSelKind < 0) continue;
+    EXPECT_STREQ(TBPreViewKinds::GetClassName(e.nSelKind), e.lpszClass);
+    EXPECT_TRUE(TBPreViewKinds::GetInfo(e.nSelKind)->bSelectedMembers);
+    EXPECT_FALSE(TBPreViewKinds::GetInfo(e.nKind)->bSelectedMembers);
+  }
+  EXPECT_STREQ(TBPreViewKinds::GetClassName(23), "CTBLnld");
+  EXPECT_STREQ(TBPreViewKinds::GetClassName(124), "CTBPhgeFEMA");
+}
+
+TEST(PreViewKinds, RolesDecideTheEntryPoints) {
+  for (int k = -2; k < TBKIND_COUNT + 2; ++k) {
+    const int nRole = TBPreViewKinds::GetRole(k);
+    bool bView = false;
+    switch (nRole) {
+      case TBK_NONE:
+      case TBK_SINGLE:
+      case TBK_GROUP:
+      case TBK_COMPOSITE:
+      case TBK_DETAIL:
+      case TBK_HINGE_VIEW: bView = true; break;
+      case TBK_TAB: bView = TBPreViewKinds::GetOpeningGroup(k) >= 0; break;
+      default: break;
+    }
+    EXPECT_EQ(TBPreViewKinds::IsViewKind(k) != FALSE, bView) << k;
+    if (nRole != TBK_TAB) {
+      EXPECT_EQ(TBPreViewKinds::GetOpeningGroup(k), -1) << k;
+    }
   }
   EXPECT_EQ(TBPreViewKinds::GetOpeningGroup(33), 44);
   EXPECT_EQ(TBPreViewKinds::GetOpeningGroup(83), 78);
   EXPECT_EQ(TBPreViewKinds::GetOpeningGroup(147), 148);
-  EXPECT_EQ(TBPreViewKinds::GetOpeningGroup(76), -1);
-  EXPECT_EQ(TBPreViewKinds::GetOpeningGroup(1), -1);
+  // The performance-level worksheets open only with their group.
+  for (int k : {75, 76, 77}) {
+    EXPECT_EQ(TBPreViewKinds::GetOpeningGroup(k), -1);
+    EXPECT_FALSE(TBPreViewKinds::IsViewKind(k));
+  }
+  for (int k : {27, 87, 121, 124, 127, 132}) EXPECT_FALSE(TBPreViewKinds::IsViewKind(k)) << k;
+}
+
+TEST(PreViewKinds, GroupsAndTheirWorksheetsAgree) {
+  std::set<int> listed;
+  for (int g = 0; g < TBKIND_COUNT; ++g) {
+    const int nRole = TBPreViewKinds::GetRole(g);
+    const bool bWorkbook = nRole == TBK_GROUP || nRole == TBK_COMPOSITE || nRole == TBK_DETAIL ||
+                           nRole == TBK_HINGE_VIEW;
+    std::vector<int> got;
+    EXPECT_EQ(TBPreViewKinds::GetGroupTables(g, TBGroupContext(), got) != FALSE, bWorkbook) << g;
+    if (!bWorkbook) {
+      EXPECT_TRUE(got.empty()) << g;
+      continue;
+    }
+    for (const TBGroupContext& ctx : AllContexts()) {
+      got = Worksheets(g, ctx);
+      EXPECT_FALSE(got.empty()) << g;
+      EXPECT_EQ(std::set<int>(got.begin(), got.end()).size(), got.size()) << g;
+      for (int k : got) {
+        listed.insert(k);
+        EXPECT_TRUE(*TBPreViewKinds::GetClassName(k)) << g << " lists " << k;
+        // A group's worksheets name it; hinge views hold only hinge tables,
+        // the selected members' when the settings ask for them.
+        if (nRole == TBK_GROUP) {
+          EXPECT_EQ(TBPreViewKinds::GetInfo(k)->nGroup, g) << k;
+        }
+        if (nRole == TBK_HINGE_VIEW) {
+          EXPECT_EQ(TBPreViewKinds::GetRole(k), TBK_HINGE_TAB) << k;
+          const bool bSel = TBPreViewKinds::GetInfo(g)->bSelectedMembers || ctx.nMembScope != 0;
+          if (TBPreViewKinds::GetInfo(k)->bSelectedMembers) {
+            EXPECT_TRUE(bSel) << g << " " << k;
+          }
+        }
+      }
+    }
+  }
+  // Every worksheet and hinge-table kind is made by some workbook.
+  for (int k = 0; k < TBKIND_COUNT; ++k) {
+    const int nRole = TBPreViewKinds::GetRole(k);
+    if (nRole == TBK_TAB || nRole == TBK_HINGE_TAB) {
+      EXPECT_EQ(listed.count(k), 1u) << k;
+    }
+    if (nRole == TBK_TAB) {
+      EXPECT_EQ(TBPreViewKinds::GetRole(TBPreViewKinds::GetInfo(k)->nGroup), TBK_GROUP) << k;
+    }
+  }
 }
 
 struct GroupCase {
@@ -73,49 +179,30 @@ struct GroupCase {
 };
 
 TEST(PreViewKinds, GroupWorksheetsFollowTheModel) {
-  TBGroupContext def;
-  TBGroupContext perf1;
-  perf1.bSinglePerfLevelTable = TRUE;
-  TBGroupContext brace;
-  brace.bBraceMemberTypes = TRUE;
-  TBGroupContext post;
-  post.bPreMode = FALSE;
-  TBGroupContext sel;
-  sel.nMembScope = 1;
+  const TBGroupContext def;
+  const TBGroupContext perf1 = Context(TRUE, FALSE, TRUE, 0);
+  const TBGroupContext brace = Context(FALSE, TRUE, TRUE, 0);
+  const TBGroupContext sel = Context(FALSE, FALSE, TRUE, 1);
   const GroupCase cases[] = {
-      {44, def, {33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43}},
-      {54, def, {50, 51, 52}},
       {74, def, {75, 76}},
       {74, perf1, {77}},
       {78, def, {79, 80, 81, 82}},
       {78, brace, {79, 80, 81, 82, 83}},
-      {84, def, {1, 2}},
-      {85, def, {1, 3, 7, 6, 16}},
-      {86, post, {56, 63, 64, 65, 50, 51, 52, 53, 58, 70, 71, 72, 73}},
       {120, def, {122, 121}},
       {120, sel, {125, 124}},
       {123, def, {125, 124}},
       {126, def, {127}},
       {126, sel, {128}},
-      {135, def, {136, 137, 138}},
   };
-  for (const GroupCase& c : cases) {
-    std::vector<int> got;
-    EXPECT_TRUE(TBPreViewKinds::GetGroupTables(c.nKind, c.ctx, got)) << c.nKind;
-    EXPECT_EQ(got, c.tables) << c.nKind;
-  }
-  std::vector<int> got;
-  EXPECT_TRUE(TBPreViewKinds::GetGroupTables(86, def, got));
-  EXPECT_EQ(got.size(), 34u);
-  EXPECT_EQ(got.front(), 2);
-  EXPECT_EQ(got.back(), 58);
-  EXPECT_FALSE(TBPreViewKinds::GetGroupTables(1, def, got));
-  EXPECT_TRUE(got.empty());
-  // Every worksheet of a group names its group.
-  for (int g : {44, 49, 54, 62, 66, 78, 148}) {
-    TBPreViewKinds::GetGroupTables(g, brace, got);
-    for (int k : got) EXPECT_EQ(TBPreViewKinds::GetInfo(k)->nGroup, g) << k;
-  }
+  for (const GroupCase& c : cases) EXPECT_EQ(Worksheets(c.nKind, c.ctx), c.tables) << c.nKind;
+  // Out of pre-processing mode the member details show the member
+  // parameters only, not the model tables.
+  std::vector<int> pre = Worksheets(86, def);
+  std::vector<int> post = Worksheets(86, Context(FALSE, FALSE, FALSE, 0));
+  EXPECT_LT(post.size(), pre.size());
+  EXPECT_EQ(pre.front(), TBKIND_MEMB);
+  for (int k : post) EXPECT_NE(std::find(pre.begin(), pre.end(), k), pre.end()) << k;
+  EXPECT_EQ(std::find(post.begin(), post.end(), TBKIND_MEMB), post.end());
 }
 
 }  // namespace

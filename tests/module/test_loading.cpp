@@ -10,6 +10,7 @@
 #include "framework/CTBTableRegistration.h"
 #include "module/TBRegisteredNames.h"
 #include "module/ZYN_tbdll.h"
+#include "tables/TBTableList.h"
 
 namespace {
 
@@ -130,6 +131,25 @@ TEST(RegisteredNames, ListHoldsEveryNameExactlyOnce) {
     EXPECT_TRUE(TBRegisteredNames::IsKnown(n)) << n;
   for (const char* n : {"TBChk", "TBBeamld", "TBPostThisDisp", "TBPostPOBraceSummary", ""})
     EXPECT_FALSE(TBRegisteredNames::IsKnown(n)) << n;
+}
+
+TEST(RegisteredNames, EveryListedClassRegistersItsNameAndNoOtherIsMissing) {
+  ASSERT_TRUE(ZYN_tbLoadModule());
+  std::set<std::string> pending;
+  for (const TBTableEntry& e : kTBTables) {
+    if (!e.lpszName) continue;
+    const CTBTableRegistration* p = CTBTableRegistration::Find(e.lpszName);
+    if (e.pfnCreate) {
+      ASSERT_NE(p, nullptr) << e.lpszClass;
+      EXPECT_EQ(p->GetTableName(), e.lpszName);
+    } else {
+      pending.insert(e.lpszName);
+    }
+  }
+  auto missing = TBRegisteredNames::Unregistered();
+  EXPECT_EQ(std::set<std::string>(missing.begin(), missing.end()), pending);
+  // The checker table is listed without a name.
+  EXPECT_STREQ(TBTableOf<CTBChk>::kName, nullptr);
 }
 
 TEST(RegisteredNames, CheckerFindsUnknownAndDoubleRegistrations) {

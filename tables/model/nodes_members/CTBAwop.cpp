@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "framework/CTBTableRegistration.h"
+#include "tables/TBTableList.h"
 #include "framework/TBRowRestore.h"
 
 // Registration and default cell texts of a new row (column ids 1 to 26).
-static CTBTableRegistration s_reg("TBAwop", CTBAwop::PrefInfo, {"",  "",                                    //
+TB_TABLE_REGISTRATION(CTBAwop, s_reg, CTBAwop::PrefInfo, {"",  "",                                    //
                                                                 "0", "", "0.00", "0.00", "0.00", "0.00",    // opening 1
                                                                 "0", "", "0.00", "0.00", "0.00", "0.00",    // opening 2
                                                                 "0", "", "0.00", "0.00", "0.00", "0.00",    // opening 3

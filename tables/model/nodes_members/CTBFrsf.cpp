@@ -1,10 +1,10 @@
 #include "tables/model/nodes_members/CTBFrsf.h"
 
-#include "framework/CTBTableRegistration.h"
+#include "tables/TBTableList.h"
 #include "framework/TBRowRestore.h"
 
 // Registration and default cell texts of a new row (column ids 1 to 9).
-static CTBTableRegistration s_reg("TBFrsf", CTBFrsf::PrefInfo,
+TB_TABLE_REGISTRATION(CTBFrsf, s_reg, CTBFrsf::PrefInfo,
                                   {"0.0", "", "0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0"});
 
 IMPLEMENT_DYNCREATE(CTBFrsf, CTBCommonWnd)

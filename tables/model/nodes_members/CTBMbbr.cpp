@@ -2,11 +2,11 @@
 
 #include <iterator>
 
-#include "framework/CTBTableRegistration.h"
+#include "tables/TBTableList.h"
 #include "tables/model/nodes_members/TBMembColumns.h"
 
 // Registration and default cell texts of a new row (column ids 1 to 9).
-static CTBTableRegistration s_reg("TBMbbr", CTBMbbr::PrefInfo, {"0", "", "0", "0", "", "", "", "0", "0"});
+TB_TABLE_REGISTRATION(CTBMbbr, s_reg, CTBMbbr::PrefInfo, {"0", "", "0", "0", "", "", "", "0", "0"});
 
 IMPLEMENT_DYNCREATE(CTBMbbr, CTBMembCategory)
 

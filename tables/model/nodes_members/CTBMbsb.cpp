@@ -2,12 +2,12 @@
 
 #include <iterator>
 
-#include "framework/CTBTableRegistration.h"
+#include "tables/TBTableList.h"
 #include "tables/model/nodes_members/TBMembColumns.h"
 
 // Registration and default cell texts of a new row (column ids 1 to 6, and
 // one that no column uses).
-static CTBTableRegistration s_reg("TBMbsb", CTBMbsb::PrefInfo, {"0", "", "0", "0", "0", "", ""});
+TB_TABLE_REGISTRATION(CTBMbsb, s_reg, CTBMbsb::PrefInfo, {"0", "", "0", "0", "0", "", ""});
 
 IMPLEMENT_DYNCREATE(CTBMbsb, CTBMembCategory)
 

@@ -4,12 +4,12 @@
 
 #include "CClassStik.h"
 #include "CClassThik.h"
-#include "framework/CTBTableRegistration.h"
+#include "tables/TBTableList.h"
 #include "tables/model/nodes_members/TBMembColumns.h"
 
 // Registration and default cell texts of a new row (column ids 1 to 9, and
 // one that no column uses).
-static CTBTableRegistration s_reg("TBMbst", CTBMbst::PrefInfo, {"0", "", "0", "0", "", "", "", "", "", ""});
+TB_TABLE_REGISTRATION(CTBMbst, s_reg, CTBMbst::PrefInfo, {"0", "", "0", "0", "", "", "", "", "", ""});
 
 IMPLEMENT_DYNCREATE(CTBMbst, CTBMembCategory)
 

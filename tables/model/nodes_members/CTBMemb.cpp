@@ -3,13 +3,13 @@
 #include "CClassMatl.h"
 #include "CClassSect.h"
 #include "CClassThik.h"
-#include "framework/CTBTableRegistration.h"
+#include "tables/TBTableList.h"
 #include "CViewBuff.h"
 #include "tables/model/nodes_members/TBMembColumns.h"
 
 // Registration and default cell texts of a new row (column ids 1 to 14; the
 // type's text is the name of the column type, set when a table opens).
-static CTBTableRegistration s_reg("TBMemb", CTBMemb::PrefInfo,
+TB_TABLE_REGISTRATION(CTBMemb, s_reg, CTBMemb::PrefInfo,
                                   {"0", "", "0", "0", "0", "", "", "", "0", "0", "0", "0", "", ""});
 
 IMPLEMENT_DYNCREATE(CTBMemb, CTBMembTableBase)

@@ -1,10 +1,10 @@
 #include "tables/model/nodes_members/CTBMtbm.h"
 
 #include "CClassMctl.h"
-#include "framework/CTBTableRegistration.h"
+#include "tables/TBTableList.h"
 
 // Registration and default cell texts of a new row (one per column).
-static CTBTableRegistration s_reg("TBMtbm", CTBMtbm::PrefInfo, {"", "", "", "", "", "", "", "", ""});
+TB_TABLE_REGISTRATION(CTBMtbm, s_reg, CTBMtbm::PrefInfo, {"", "", "", "", "", "", "", "", ""});
 
 IMPLEMENT_DYNCREATE(CTBMtbm, CTBMbtpBase)
 

@@ -1,9 +1,9 @@
 #include "tables/model/nodes_members/CTBMtbr.h"
 
-#include "framework/CTBTableRegistration.h"
+#include "tables/TBTableList.h"
 
 // Registration and default cell texts of a new row (one per column).
-static CTBTableRegistration s_reg("TBMtbr", CTBMtbr::PrefInfo, {"", "", ""});
+TB_TABLE_REGISTRATION(CTBMtbr, s_reg, CTBMtbr::PrefInfo, {"", "", ""});
 
 IMPLEMENT_DYNCREATE(CTBMtbr, CTBMbtpBase)
 

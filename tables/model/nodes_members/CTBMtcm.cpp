@@ -1,9 +1,9 @@
 #include "tables/model/nodes_members/CTBMtcm.h"
 
-#include "framework/CTBTableRegistration.h"
+#include "tables/TBTableList.h"
 
 // Registration and default cell texts of a new row (one per column).
-static CTBTableRegistration s_reg("TBMtcm", CTBMtcm::PrefInfo, {"", "", "", "", "", "", ""});
+TB_TABLE_REGISTRATION(CTBMtcm, s_reg, CTBMtcm::PrefInfo, {"", "", "", "", "", "", ""});
 
 IMPLEMENT_DYNCREATE(CTBMtcm, CTBMbtpBase)
 

@@ -1,9 +1,9 @@
 #include "tables/model/nodes_members/CTBMtsb.h"
 
-#include "framework/CTBTableRegistration.h"
+#include "tables/TBTableList.h"
 
 // Registration and default cell texts of a new row (one per column).
-static CTBTableRegistration s_reg("TBMtsb", CTBMtsb::PrefInfo, {"", "", "", ""});
+TB_TABLE_REGISTRATION(CTBMtsb, s_reg, CTBMtsb::PrefInfo, {"", "", "", ""});
 
 IMPLEMENT_DYNCREATE(CTBMtsb, CTBMbtpBase)
 

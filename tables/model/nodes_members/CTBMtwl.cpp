@@ -1,9 +1,9 @@
 #include "tables/model/nodes_members/CTBMtwl.h"
 
-#include "framework/CTBTableRegistration.h"
+#include "tables/TBTableList.h"
 
 // Registration and default cell texts of a new row (one per column).
-static CTBTableRegistration s_reg("TBMtwl", CTBMtwl::PrefInfo, {"", "", "", "", "", ""});
+TB_TABLE_REGISTRATION(CTBMtwl, s_reg, CTBMtwl::PrefInfo, {"", "", "", "", "", ""});
 
 IMPLEMENT_DYNCREATE(CTBMtwl, CTBMbtpBase)
 

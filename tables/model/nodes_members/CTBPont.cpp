@@ -1,9 +1,9 @@
 #include "tables/model/nodes_members/CTBPont.h"
 
-#include "framework/CTBTableRegistration.h"
+#include "tables/TBTableList.h"
 
 // Registration and default cell texts of a new row (column ids 1 to 8).
-static CTBTableRegistration s_reg("TBPont", CTBPont::PrefInfo, {"0", "", "0", "0", "0", "0", "", "0"});
+TB_TABLE_REGISTRATION(CTBPont, s_reg, CTBPont::PrefInfo, {"0", "", "0", "0", "0", "0", "", "0"});
 
 IMPLEMENT_DYNCREATE(CTBPont, CTBCommonWnd)
 

@@ -1,6 +1,7 @@
 #include "tables/model/placeholders/CTBChk.h"
 
 // The checker table registers no table name.
+TB_TABLE_FACTORY(CTBChk);
 IMPLEMENT_DYNCREATE(CTBChk, CTBPlaceholderTable)
 
 void CTBChk::Initialize() {

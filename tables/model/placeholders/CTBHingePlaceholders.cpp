@@ -1,10 +1,8 @@
 #include "tables/model/placeholders/CTBHingePlaceholders.h"
 
-#include "framework/CTBTableRegistration.h"
-
-static CTBTableRegistration s_regPhgeFEMA("phge_f", &CTBPlaceholderTable::PrefInfo);
-static CTBTableRegistration s_regPhgeMUL("phge_m", &CTBPlaceholderTable::PrefInfo);
-static CTBTableRegistration s_regIeheMUL("iehe_m", &CTBPlaceholderTable::PrefInfo);
+TB_TABLE_REGISTRATION(CTBPhgeFEMA, s_regPhgeFEMA, &CTBPlaceholderTable::PrefInfo);
+TB_TABLE_REGISTRATION(CTBPhgeMUL, s_regPhgeMUL, &CTBPlaceholderTable::PrefInfo);
+TB_TABLE_REGISTRATION(CTBIeheMUL, s_regIeheMUL, &CTBPlaceholderTable::PrefInfo);
 
 IMPLEMENT_DYNCREATE(CTBPhgeFEMA, CTBPlaceholderTable)
 IMPLEMENT_DYNCREATE(CTBPhgeMUL, CTBPlaceholderTable)

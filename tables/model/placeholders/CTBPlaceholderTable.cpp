@@ -1,7 +1,5 @@
 #include "tables/model/placeholders/CTBPlaceholderTable.h"
 
-#include "framework/CTBTableRegistration.h"
-
 IMPLEMENT_DYNAMIC(CTBPlaceholderTable, CTBCommonWnd)
 
 void CTBPlaceholderTable::InitTable(CView*) {
@@ -22,9 +20,14 @@ void CTBPlaceholderTable::MakeItemEx(UINT* pKeys, int nCount, int nFlag) {
 }
 
 // Each placeholder registers its table name, as every table source file does.
-#define TB_PLACEHOLDER(cls, name)                                                  \
-  static CTBTableRegistration s_reg_##cls(name, &CTBPlaceholderTable::PrefInfo);   \
-  IMPLEMENT_DYNCREATE(cls, CTBPlaceholderTable)                                    \
+#define TB_PLACEHOLDER_DEFINE_PLACEHOLDER(cls)                                      \
+  TB_TABLE_REGISTRATION(cls, s_reg_##cls, &CTBPlaceholderTable::PrefInfo);          \
+  IMPLEMENT_DYNCREATE(cls, CTBPlaceholderTable)                                     \
   cls::cls() : CTBPlaceholderTable(&s_reg_##cls) {}
-#include "tables/model/placeholders/TBPlaceholderList.h"
-#undef TB_PLACEHOLDER
+#define TB_PLACEHOLDER_DEFINE_WRITTEN(cls)
+#define TB_PLACEHOLDER_DEFINE_PLACEHOLDER_FILE(cls)
+#define TB_MODEL(status, cls, ...) TB_PLACEHOLDER_DEFINE_##status(cls)
+#define TB_NAME(set, name)
+#include "tables/TBTableList.inl"
+#undef TB_MODEL
+#undef TB_NAME

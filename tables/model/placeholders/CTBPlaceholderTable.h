@@ -6,11 +6,12 @@
 // UnitChanged and the detail-view selection changes (all of which simply
 // leave the table empty).
 //
-// The classes themselves keep the names the view and the host know; they
-// are listed in TBPlaceholderList.h, one line each.
+// The classes themselves keep the names the view and the host know; each is
+// a PLACEHOLDER line of tables/TBTableList.inl.
 #pragma once
 
 #include "framework/CTBCommonWnd.h"
+#include "tables/TBTableList.h"
 
 class CTBTableRegistration;
 
@@ -37,11 +38,19 @@ class CTBPlaceholderTable : public CTBCommonWnd {
   int m_nLoads = 0;
 };
 
-#define TB_PLACEHOLDER(cls, name)          \
-  class cls : public CTBPlaceholderTable { \
-    DECLARE_DYNCREATE(cls)                 \
-   public:                                 \
-    cls();                                 \
+#define TB_PLACEHOLDER_CLASS_PLACEHOLDER(cls) \
+  class cls : public CTBPlaceholderTable {    \
+    DECLARE_DYNCREATE(cls)                    \
+   public:                                    \
+    cls();                                    \
   };
-#include "tables/model/placeholders/TBPlaceholderList.h"
-#undef TB_PLACEHOLDER
+#define TB_PLACEHOLDER_CLASS_WRITTEN(cls)
+#define TB_PLACEHOLDER_CLASS_PLACEHOLDER_FILE(cls)
+#define TB_MODEL(status, cls, ...) TB_PLACEHOLDER_CLASS_##status(cls)
+#define TB_NAME(set, name)
+#include "tables/TBTableList.inl"
+#undef TB_MODEL
+#undef TB_NAME
+#undef TB_PLACEHOLDER_CLASS_PLACEHOLDER
+#undef TB_PLACEHOLDER_CLASS_WRITTEN
+#undef TB_PLACEHOLDER_CLASS_PLACEHOLDER_FILE

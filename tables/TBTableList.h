@@ -1,0 +1,133 @@
+// The module's tables as data: tables/TBTableList.inl expanded into
+//   - a declaration of every listed class, with its factory and typed cast
+//     (defined in the class's own file by TB_TABLE_REGISTRATION or
+//     TB_TABLE_FACTORY, so a listed class without its file does not link);
+//   - TBTableOf<Class>: the list's facts of one class, known at compile time
+//     (a table file takes its registered name from here);
+//   - kTBTables: one entry per line, checked at compile time (names, classes
+//     and kinds unique, kinds within 0-149, groups consistent with roles).
+#pragma once
+
+#include "framework/CTBTableRegistration.h"
+
+class CTBCommonWnd;
+
+// How far a listed table is written.
+enum class TBTableStatus { WRITTEN, PLACEHOLDER, PLACEHOLDER_FILE, PENDING };
+// How the model-table view shows a table.
+enum class TBTableRole { NONE, SINGLE, TAB, HINGE_TAB };
+enum class TBTableSet { MODEL, RESULT };
+
+struct TBTableEntry {
+  TBTableStatus status;
+  TBTableSet set;
+  const char* lpszClass;       // "" when the table has no class yet
+  const char* lpszName;        // the registered name, null when none
+  TBTableRole role;
+  int nKind;                   // the view's kind, -1 when none
+  int nSelKind;                // the kind limited to the selected members, or -1
+  int nGroup;                  // the group kind of a worksheet, or -1
+  const char* lpszCaptionKey;  // the view's title, null when none
+  const char* lpszLabelKey;    // the worksheet label, null when none
+  CTBCommonWnd* (*pfnCreate)();  // null when the table has no class
+};
+
+// Defined for each listed class in its own file.
+template <class T>
+CTBCommonWnd* TBNewTable();
+template <class T>
+T* TBTableCast(CTBCommonWnd* pTable);
+// The list's facts of a listed class.
+template <class T>
+struct TBTableOf;
+
+#define TB_MODEL(status, cls, name, role, kind, selKind, group, caption, label, builder, builderName, opens) \
+  class cls;                                                                                              \
+  template <>                                                                                             \
+  CTBCommonWnd* TBNewTable<cls>();                                                                        \
+  template <>                                                                                             \
+  cls* TBTableCast<cls>(CTBCommonWnd*);                                                                   \
+  template <>                                                                                             \
+  struct TBTableOf<cls> {                                                                                 \
+    static constexpr const char* kName = name;                                                            \
+    static constexpr int kKind = kind;                                                                    \
+  };
+#define TB_NAME(set, name)
+#include "tables/TBTableList.inl"
+#undef TB_MODEL
+#undef TB_NAME
+
+inline constexpr TBTableEntry kTBTables[] = {
+#define TB_MODEL(status, cls, name, role, kind, selKind, group, caption, label, builder, builderName, opens) \
+  {TBTableStatus::status, TBTableSet::MODEL, #cls, name, TBTableRole::role, kind, selKind, group,         \
+   caption, label, &TBNewTable<cls>},
+#define TB_NAME(set, name) \
+  {TBTableStatus::PENDING, TBTableSet::set, "", name, TBTableRole::NONE, -1, -1, -1, nullptr, nullptr, nullptr},
+#include "tables/TBTableList.inl"
+#undef TB_MODEL
+#undef TB_NAME
+};
+
+namespace TBTableListCheck {
+constexpr int kKindCount = 150;
+
+constexpr bool Same(const char* a, const char* b) {
+  if (!a || !b) return a == b;
+  while (*a && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+
+constexpr bool NamesAndClassesUnique() {
+  for (const TBTableEntry& a : kTBTables)
+    for (const TBTableEntry& b : kTBTables) {
+      if (&a == &b) continue;
+      if (a.lpszName && b.lpszName && Same(a.lpszName, b.lpszName)) return false;
+      if (*a.lpszClass && Same(a.lpszClass, b.lpszClass)) return false;
+    }
+  return true;
+}
+
+constexpr bool KindsUniqueAndInRange() {
+  int seen[kKindCount] = {};
+  for (const TBTableEntry& e : kTBTables)
+    for (int k : {e.nKind, e.nSelKind}) {
+      if (k == -1) continue;
+      if (k < 0 || k >= kKindCount || seen[k]++) return false;
+    }
+  return true;
+}
+
+// A worksheet names a group other than itself; a table without a group
+// names none; a table without a class has no kind.
+constexpr bool GroupsFollowRoles() {
+  for (const TBTableEntry& e : kTBTables) {
+    if (e.role == TBTableRole::TAB && (e.nGroup < 0 || e.nGroup >= kKindCount || e.nGroup == e.nKind)) return false;
+    if (e.role != TBTableRole::TAB && e.nGroup != -1) return false;
+    if ((e.role == TBTableRole::NONE) != (e.nKind == -1) || (e.role == TBTableRole::NONE) != !*e.lpszClass)
+      return false;
+  }
+  return true;
+}
+
+static_assert(NamesAndClassesUnique(), "a registered name or class is listed twice");
+static_assert(KindsUniqueAndInRange(), "a kind is listed twice or lies outside 0-149");
+static_assert(GroupsFollowRoles(), "a table's group does not fit its role");
+}  // namespace TBTableListCheck
+
+// The registration line that begins a listed table's source file: defines the
+// class's factory and typed cast and registers the list's name for it.
+//   TB_TABLE_REGISTRATION(CTBPont, s_reg, CTBPont::PrefInfo, {"0", "", ...});
+#define TB_TABLE_FACTORY(cls)                                                              \
+  template <>                                                                              \
+  CTBCommonWnd* TBNewTable<cls>() {                                                        \
+    return new cls;                                                                        \
+  }                                                                                        \
+  template <>                                                                              \
+  cls* TBTableCast<cls>(CTBCommonWnd * pTable) {                                           \
+    return dynamic_cast<cls*>(pTable);                                                     \
+  }                                                                                        \
+  static_assert(true)
+#define TB_TABLE_REGISTRATION(cls, var, ...)                                               \
+  TB_TABLE_FACTORY(cls);                                                                   \
+  static_assert(TBTableOf<cls>::kName != nullptr, "the list gives " #cls " no name");     \
+  static CTBTableRegistration var(TBTableOf<cls>::kName, __VA_ARGS__)
