@@ -18,6 +18,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "DBFieldTable.h"
 #include "DB_CData.h"
 #include "DB_CDataBase.h"
 
@@ -253,7 +254,13 @@ class CClassT : public DB_CDataClass {
     auto res = m_s->recs.insert_or_assign(step.nNewKey, r);
     m_s->idx.Insert(step.nNewKey, res.first->second);
   }
-  void ReadElement(const nlohmann::json& elem, const std::string& where) override;
+  const DBFieldTable& FieldTable() const override { return DBFieldTableOf<Rec>(); }
+  void* BeginElement() override {
+    if (m_pReading) *m_pReading = Rec();
+    else m_pReading = std::make_unique<Rec>();
+    return m_pReading.get();
+  }
+  BOOL EndElement(UINT nKey) override { return LoadRecord(nKey, std::move(*m_pReading)); }
   void WriteArray(std::string& out) const override;
   void ConvertAll(const std::function<double(int)>& factor) override {
     for (auto& kv : m_s->recs) DBConvertUnits(kv.second, factor);
@@ -424,6 +431,7 @@ class CClassT : public DB_CDataClass {
   }
 
   std::shared_ptr<Store> m_s;
+  std::unique_ptr<Rec> m_pReading;   // the element a model file is being read into
 };
 
 // Key of the first record (ascending key order) whose strName equals name
