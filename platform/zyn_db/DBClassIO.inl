@@ -41,7 +41,7 @@ void CClassT<Rec, Index>::WriteArray(std::string& out) const {
   static const dbio::ojson defaults = dbio::ToJson(Rec{});
   out += "[";
   bool first = true;
-  for (const auto& kv : m_s->recs) {
+  for (const auto& kv : this->GetRecords()) {
     dbio::ojson full = dbio::ToJson(kv.second);
     dbio::ojson o = dbio::ojson::object();
     o["key"] = kv.first;
