@@ -267,6 +267,17 @@ class ModelSax {
       default: return json(nullptr);
     }
   }
+  // The place of the next element of the array frame f; null (the problem
+  // noted) past the end of a fixed array.
+  char* NextElement(Frame& f) {
+    const DBFieldDesc& d = *f.pField;
+    if (d.kind == DBFieldKind::Fixed && f.nCount >= d.nFixed) {
+      if (!f.bTooMany) Problem(m_nDepth - 1, "too many values");
+      f.bTooMany = true;
+      return nullptr;
+    }
+    return d.kind == DBFieldKind::Fixed ? f.pArr + f.nCount * d.nElemSize : (char*)d.append(f.pArr);
+  }
   bool Value(const Val& v);
   bool Start(bool bArray);
   bool End();
@@ -353,14 +364,8 @@ bool ModelSax::Value(const Val& v) {
       }
       return true;
     case Frame::ARRAY: {
-      const DBFieldDesc& d = *f.pField;
-      if (d.kind == DBFieldKind::Fixed && f.nCount >= d.nFixed) {
-        if (!f.bTooMany) Problem(m_nDepth - 1, "too many values");
-        f.bTooMany = true;
-      } else {
-        void* p = d.kind == DBFieldKind::Fixed ? f.pArr + f.nCount * d.nElemSize : d.append(f.pArr);
-        if (const char* why = Write(d.elemKind, p, v)) Problem(m_nDepth, why);
-      }
+      if (char* p = NextElement(f))
+        if (const char* why = Write(f.pField->elemKind, p, v)) Problem(m_nDepth, why);
       ++f.nCount;
       return true;
     }
@@ -437,16 +442,13 @@ bool ModelSax::Start(bool bArray) {
     }
     case Frame::ARRAY: {
       const DBFieldDesc& d = *f.pField;
-      if (d.kind == DBFieldKind::Fixed && f.nCount >= d.nFixed) {
-        if (!f.bTooMany) Problem(m_nDepth - 1, "too many values");
-        f.bTooMany = true;
-      } else if (!bArray && d.elemKind == DBFieldKind::Object) {
-        char* p = d.kind == DBFieldKind::Fixed ? f.pArr + f.nCount * d.nElemSize : (char*)d.append(f.pArr);
-        Frame& c = Push(Frame::RECORD, false);
-        c.pTable = d.pNested;
-        c.pBase = p;
-        return true;
-      } else {
+      if (char* p = NextElement(f)) {
+        if (!bArray && d.elemKind == DBFieldKind::Object) {
+          Frame& c = Push(Frame::RECORD, false);
+          c.pTable = d.pNested;
+          c.pBase = p;
+          return true;
+        }
         Problem(m_nDepth, Expected(d.elemKind));
       }
       Push(Frame::GENERIC, bArray);
