@@ -5,9 +5,6 @@
 #include "framework/CTBTableRegistration.h"
 #include "tables/model/nodes_members/TBMembColumns.h"
 
-// Registration and default cell texts of a new row (column ids 1 to 9).
-static CTBTableRegistration s_reg("TBMbbr", CTBMbbr::PrefInfo, {"0", "", "0", "0", "", "", "", "0", "0"});
-
 IMPLEMENT_DYNCREATE(CTBMbbr, CTBMembCategory)
 
 namespace {
@@ -15,17 +12,15 @@ namespace {
 using namespace TBMembColumns;
 
 constexpr T::Column kColumns[] = {Key(),  Member(80),          Story(80),         Matl(130),     Sect(),
-                                  Beta(), Connect(130, false), ConsiderBending(), TensionOnly(), DivideFrame()};
-static_assert(sizeof kColumns / sizeof kColumns[0] == CTBMbbr::ID_COUNT);
+                                  Beta(""), Connect(130, false), ConsiderBending(), TensionOnly(), DivideFrame()};
+static_assert(std::size(kColumns) == CTBMbbr::ID_COUNT);
 
 constexpr CTBMembCategory::TracerMark kMarks[] = {{18, CTBMbbr::ID_MATL}};
 
-BOOL IsIn(const T_MEMB_D& r) { return CClassMemb::IsBrace(r.nType); }
-int KeyList(const CClassMemb& m, CArray<UINT, UINT>& k) { return m.GetBraceKeyList(k); }
+BOOL IsIn(T&, UINT, const T_MEMB_D& r) { return CClassMemb::IsBrace(r.nType); }
+int KeyList(T& t, CArray<UINT, UINT>& k) { return t.Class()->GetBraceKeyList(k); }
 
 constexpr CTBMembCategory::CategoryDef kDef{
-    .pfnIsIn = IsIn,
-    .pfnKeyList = KeyList,
     .nEditable = B::EF_PROP | B::EF_MATL | B::EF_BETA | B::EF_FLAGS,
     .nMatlCol = CTBMbbr::ID_MATL,
     .nSectCol = CTBMbbr::ID_SECT,
@@ -35,9 +30,11 @@ constexpr CTBMembCategory::CategoryDef kDef{
 
 }  // namespace
 
-void CTBMbbr::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, ID_COUNT, pItems); }
+static CTBTableRegistration s_reg("TBMbbr", CTBMbbr::PrefInfo, T::DefaultTexts(kColumns));
 
-CTBMbbr::CTBMbbr() : CTBMembCategory(MakeSetup(&s_reg, kColumns, ID_COUNT), kDef) {}
+void CTBMbbr::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, pItems); }
+
+CTBMbbr::CTBMbbr() : CTBMembCategory(MakeSetup(&s_reg, kColumns, IsIn, KeyList), kDef) {}
 
 void CTBMbbr::OnInitColumns() {
   CTBMembCategory::OnInitColumns();

@@ -53,7 +53,7 @@ class CTBMemb : public CTBMembTableBase {
  protected:
   unsigned GetEditableFields(const T_MEMB_D& stored) const override;
   void OnInitColumns() override;
-  void OnPrePass(CViewBuff* pBuff) override;
+  void OnBufferArrived(CViewBuff* pBuff) override;
   void OnRowWritten(ROWCOL nRow) override { UpdateRowCells(nRow, GridCol(ID_TYPE)); }
   void OnCellEvent(ROWCOL nRow, ROWCOL nCol, CellEvent) override { UpdateRowCells(nRow, nCol); }
 

@@ -1,9 +1,8 @@
 #include "tables/model/nodes_members/CTBMtsb.h"
 
-#include "framework/CTBTableRegistration.h"
+#include <iterator>
 
-// Registration and default cell texts of a new row (one per column).
-static CTBTableRegistration s_reg("TBMtsb", CTBMtsb::PrefInfo, {"", "", "", ""});
+#include "framework/CTBTableRegistration.h"
 
 IMPLEMENT_DYNCREATE(CTBMtsb, CTBMbtpBase)
 
@@ -25,20 +24,20 @@ constexpr SMbtpChoice kSlope{&T_MBTP_D::nValue2, &T_MBTP_D::nAuto2, false, kSlop
 constexpr T::Column kColumns[] = {
     kMbtpKeyColumn,
     kMbtpMemberColumn,
-    MbtpListColumn<&kProtect>("IDS_TB_SLABTYPE_PROTECT", 3, 3, 100),
-    MbtpListColumn<&kSlope>("IDS_TB_SLABTYPE_SLOPETYPE", 3, 3, 150),
+    MbtpListColumn<&kProtect>("IDS_TB_SLABTYPE_PROTECT", TBKind::Text, TBKind::Text, 100),
+    MbtpListColumn<&kSlope>("IDS_TB_SLABTYPE_SLOPETYPE", TBKind::Text, TBKind::Text, 150),
 };
-static_assert(sizeof kColumns / sizeof kColumns[0] == CTBMtsb::ID_COUNT);
+static_assert(std::size(kColumns) == CTBMtsb::ID_COUNT);
 
-constexpr const SMbtpChoice* kChoices[] = {nullptr, nullptr, &kProtect, &kSlope};
-constexpr STBSortDef kSort[] = {{T::ID_MEMBER, 0, 0}};
 
 }  // namespace
 
-void CTBMtsb::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, ID_COUNT, pItems); }
+static CTBTableRegistration s_reg("TBMtsb", CTBMtsb::PrefInfo, T::DefaultTexts(kColumns));
+
+void CTBMtsb::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, pItems); }
 
 CTBMtsb::CTBMtsb()
-    : CTBMbtpBase(Setup{&s_reg, kColumns, ID_COUNT, kSort, 1, 0, FALSE, FALSE, VIEW_ANY, NEWKEY_NONE},
-                  MbtpSetup{kCategory, nullptr, kChoices, true}) {}
+    : CTBMbtpBase(MakeSetup(&s_reg, kColumns),
+                  MbtpSetup{kCategory, nullptr, true}) {}
 
 CTBMtsb::~CTBMtsb() = default;
