@@ -98,6 +98,11 @@ class CTBRecordTable : public CTBCommonWnd {
   static void AppendPrefItems(std::span<const Column> cols, CArray<STBPrefItem>* pItems) {
     for (size_t i = 0; pItems && i < cols.size(); ++i) pItems->Add(cols[i].pref.Item());
   }
+  // The preference callback a table registers, made from its column table.
+  template <const auto& Cols>
+  static void PrefInfoOf(CArray<STBPrefItem>* pItems) {
+    AppendPrefItems(Cols, pItems);
+  }
   // The default cell texts a table registers: column ids 1 to n - 1.
   static std::vector<const char*> DefaultTexts(std::span<const Column> cols) {
     std::vector<const char*> texts;

@@ -152,19 +152,10 @@ bool OpeningOf(int nColID, int& n, int& nPart) {
 
 }  // namespace
 
-static CTBTableRegistration s_reg("TBAwop", CTBAwop::PrefInfo, T::DefaultTexts(kColumns));
-
-void CTBAwop::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, pItems); }
+static CTBTableRegistration s_reg("TBAwop", T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
 
 CTBAwop::CTBAwop()
-    : CTBMemberKeyed(Setup{.pReg = &s_reg,
-                           .cols = kColumns,
-                           .sort = kSort,
-                           .nHeaderHeight = 36,
-                           .bAppendRow = TRUE,
-                           .nViewKey = VIEW_MEMBER,
-                           .nNewKey = NEWKEY_NONE},
-                     ID_MEMBER) {}
+    : CTBMemberKeyed({&s_reg, kColumns, kSort, 36, TRUE, FALSE, VIEW_MEMBER, NEWKEY_NONE}, ID_MEMBER) {}
 
 CTBAwop::~CTBAwop() = default;
 

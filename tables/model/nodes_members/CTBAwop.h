@@ -28,7 +28,6 @@ class CTBAwop : public CTBMemberKeyed<CTBRecordTable<CClassAwop, T_AWOP_D>> {
   CTBAwop();
   ~CTBAwop() override;
 
-  static void PrefInfo(CArray<STBPrefItem>* pItems);
 
   CClassMemb* Memb();
   // Member number text of a member key: empty for 0, the member's number,

@@ -72,18 +72,11 @@ constexpr STBSortDef kSort[] = {{CTBFrsf::ID_MEMBER, 0, 0}};
 
 }  // namespace
 
-static CTBTableRegistration s_reg("TBFrsf", CTBFrsf::PrefInfo, T::DefaultTexts(kColumns));
-
-void CTBFrsf::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, pItems); }
+static CTBTableRegistration s_reg("TBFrsf", T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
 
 CTBFrsf::CTBFrsf()
-    : CTBMemberKeyed(Setup{.pReg = &s_reg,
-                           .cols = kColumns,
-                           .sort = kSort,
-                           .bAppendRow = TRUE,
-                           .nViewKey = VIEW_MEMBER,
-                           .nNewKey = NEWKEY_NONE},
-                     ID_MEMBER) {}
+    : CTBMemberKeyed({.pReg = &s_reg, .cols = kColumns, .sort = kSort, .bAppendRow = TRUE, .nViewKey = VIEW_MEMBER,
+                      .nNewKey = NEWKEY_NONE}, ID_MEMBER) {}
 
 CTBFrsf::~CTBFrsf() = default;
 

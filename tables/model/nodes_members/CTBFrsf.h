@@ -18,7 +18,6 @@ class CTBFrsf : public CTBMemberKeyed<CTBRecordTable<CClassFrsf, T_FRSF_D>> {
   CTBFrsf();
   ~CTBFrsf() override;
 
-  static void PrefInfo(CArray<STBPrefItem>* pItems);
 
   // The member table of the current document's model database.
   CClassMemb* Memb();

@@ -21,18 +21,11 @@ constexpr CTBMembCategory::TracerMark kMarks[] = {{18, CTBMbbm::ID_MATL}, {20, C
 BOOL IsIn(T&, UINT, const T_MEMB_D& r) { return r.nType == MT_BEAM || r.nType == MT_TRANSFER; }
 int KeyList(T& t, CArray<UINT, UINT>& k) { return t.Class()->GetBeamKeyList(k); }
 
-constexpr CTBMembCategory::CategoryDef kDef{
-    .nEditable = B::EF_PROP | B::EF_MATL | B::EF_BETA,
-    .nMatlCol = CTBMbbm::ID_MATL,
-    .nSectCol = CTBMbbm::ID_SECT,
-    .pMarks = kMarks,
-    .nMarks = (int)std::size(kMarks),
-};
+constexpr CTBMembCategory::CategoryDef kDef{.nEditable = B::EF_PROP | B::EF_MATL | B::EF_BETA,
+    .nMatlCol = CTBMbbm::ID_MATL, .nSectCol = CTBMbbm::ID_SECT, .marks = kMarks};
 
 }  // namespace
 
-static CTBTableRegistration s_reg("TBMbbm", CTBMbbm::PrefInfo, T::DefaultTexts(kColumns));
-
-void CTBMbbm::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, pItems); }
+static CTBTableRegistration s_reg("TBMbbm", T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
 
 CTBMbbm::CTBMbbm() : CTBMembCategory(MakeSetup(&s_reg, kColumns, IsIn, KeyList), kDef) {}

@@ -20,19 +20,12 @@ constexpr CTBMembCategory::TracerMark kMarks[] = {{18, CTBMbbr::ID_MATL}};
 BOOL IsIn(T&, UINT, const T_MEMB_D& r) { return CClassMemb::IsBrace(r.nType); }
 int KeyList(T& t, CArray<UINT, UINT>& k) { return t.Class()->GetBraceKeyList(k); }
 
-constexpr CTBMembCategory::CategoryDef kDef{
-    .nEditable = B::EF_PROP | B::EF_MATL | B::EF_BETA | B::EF_FLAGS,
-    .nMatlCol = CTBMbbr::ID_MATL,
-    .nSectCol = CTBMbbr::ID_SECT,
-    .pMarks = kMarks,
-    .nMarks = (int)std::size(kMarks),
-};
+constexpr CTBMembCategory::CategoryDef kDef{.nEditable = B::EF_PROP | B::EF_MATL | B::EF_BETA | B::EF_FLAGS,
+    .nMatlCol = CTBMbbr::ID_MATL, .nSectCol = CTBMbbr::ID_SECT, .marks = kMarks};
 
 }  // namespace
 
-static CTBTableRegistration s_reg("TBMbbr", CTBMbbr::PrefInfo, T::DefaultTexts(kColumns));
-
-void CTBMbbr::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, pItems); }
+static CTBTableRegistration s_reg("TBMbbr", T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
 
 CTBMbbr::CTBMbbr() : CTBMembCategory(MakeSetup(&s_reg, kColumns, IsIn, KeyList), kDef) {}
 

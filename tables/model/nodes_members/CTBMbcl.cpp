@@ -21,18 +21,11 @@ constexpr CTBMembCategory::TracerMark kMarks[] = {
 BOOL IsIn(T&, UINT, const T_MEMB_D& r) { return CClassMemb::IsColumn(r.nType); }
 int KeyList(T& t, CArray<UINT, UINT>& k) { return t.Class()->GetColumnKeyList(k); }
 
-constexpr CTBMembCategory::CategoryDef kDef{
-    .nEditable = B::EF_PROP | B::EF_MATL | B::EF_BETA,
-    .nMatlCol = CTBMbcl::ID_MATL,
-    .nSectCol = CTBMbcl::ID_SECT,
-    .pMarks = kMarks,
-    .nMarks = (int)std::size(kMarks),
-};
+constexpr CTBMembCategory::CategoryDef kDef{.nEditable = B::EF_PROP | B::EF_MATL | B::EF_BETA,
+    .nMatlCol = CTBMbcl::ID_MATL, .nSectCol = CTBMbcl::ID_SECT, .marks = kMarks};
 
 }  // namespace
 
-static CTBTableRegistration s_reg("TBMbcl", CTBMbcl::PrefInfo, T::DefaultTexts(kColumns));
-
-void CTBMbcl::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, pItems); }
+static CTBTableRegistration s_reg("TBMbcl", T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
 
 CTBMbcl::CTBMbcl() : CTBMembCategory(MakeSetup(&s_reg, kColumns, IsIn, KeyList), kDef) {}

@@ -19,14 +19,10 @@ int KeyList(T& t, CArray<UINT, UINT>& k) { return t.Class()->GetLineKeyList(k); 
 
 // Under the checker's tracer flag the rows narrow to the traced members;
 // the table marks no cell.
-constexpr CTBMembCategory::CategoryDef kDef{
-    .nEditable = 0,
-};
+constexpr CTBMembCategory::CategoryDef kDef{.nEditable = 0};
 
 }  // namespace
 
-static CTBTableRegistration s_reg("TBMbln", CTBMbln::PrefInfo, T::DefaultTexts(kColumns));
-
-void CTBMbln::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, pItems); }
+static CTBTableRegistration s_reg("TBMbln", T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
 
 CTBMbln::CTBMbln() : CTBMembCategory(MakeSetup(&s_reg, kColumns, IsIn, KeyList), kDef) {}

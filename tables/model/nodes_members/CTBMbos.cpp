@@ -19,16 +19,10 @@ int KeyList(T& t, CArray<UINT, UINT>& k) { return t.Class()->GetOSlabKeyList(k);
 
 // Under the checker's tracer flag the rows narrow to the traced members,
 // but the table leaves tracer mode and the flag to the other tables.
-constexpr CTBMembCategory::CategoryDef kDef{
-    .nEditable = 0,
-    .bEndsTracerMode = FALSE,
-    .bClearsTracerFlag = FALSE,
-};
+constexpr CTBMembCategory::CategoryDef kDef{.nEditable = 0, .bEndsTracerMode = FALSE, .bClearsTracerFlag = FALSE};
 
 }  // namespace
 
-static CTBTableRegistration s_reg("TBMbos", CTBMbos::PrefInfo, T::DefaultTexts(kColumns));
-
-void CTBMbos::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, pItems); }
+static CTBTableRegistration s_reg("TBMbos", T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
 
 CTBMbos::CTBMbos() : CTBMembCategory(MakeSetup(&s_reg, kColumns, IsIn, KeyList), kDef) {}

@@ -19,18 +19,11 @@ constexpr CTBMembCategory::TracerMark kMarks[] = {{18, CTBMbsb::ID_MATL}, {20, C
 BOOL IsIn(T&, UINT, const T_MEMB_D& r) { return r.nType == MT_SBEAM; }
 int KeyList(T& t, CArray<UINT, UINT>& k) { return t.Class()->GetSBeamKeyList(k); }
 
-constexpr CTBMembCategory::CategoryDef kDef{
-    .nEditable = B::EF_PROP | B::EF_MATL | B::EF_BETA,
-    .nMatlCol = CTBMbsb::ID_MATL,
-    .nSectCol = CTBMbsb::ID_SECT,
-    .pMarks = kMarks,
-    .nMarks = (int)std::size(kMarks),
-};
+constexpr CTBMembCategory::CategoryDef kDef{.nEditable = B::EF_PROP | B::EF_MATL | B::EF_BETA,
+    .nMatlCol = CTBMbsb::ID_MATL, .nSectCol = CTBMbsb::ID_SECT, .marks = kMarks};
 
 }  // namespace
 
-static CTBTableRegistration s_reg("TBMbsb", CTBMbsb::PrefInfo, T::DefaultTexts(kColumns));
-
-void CTBMbsb::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, pItems); }
+static CTBTableRegistration s_reg("TBMbsb", T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
 
 CTBMbsb::CTBMbsb() : CTBMembCategory(MakeSetup(&s_reg, kColumns, IsIn, KeyList), kDef) {}

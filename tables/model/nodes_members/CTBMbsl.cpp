@@ -22,20 +22,12 @@ constexpr CTBMembCategory::TracerMark kMarks[] = {
 BOOL IsIn(T&, UINT, const T_MEMB_D& r) { return CClassMemb::IsSlab(r.nType) && !CClassMemb::IsStair(r, 1); }
 int KeyList(T& t, CArray<UINT, UINT>& k) { return t.Class()->GetSlabKeyList(k, 0); }
 
-constexpr CTBMembCategory::CategoryDef kDef{
-    .nEditable = B::EF_PROP | B::EF_MATL | B::EF_SLAB,
-    .nMatlCol = CTBMbsl::ID_MATL,
-    .nThikCol = CTBMbsl::ID_THIK,
-    .nLoadingTypeCol = CTBMbsl::ID_LOADING_TYPE,
-    .nLoadAngleCol = CTBMbsl::ID_LOAD_ANGLE,
-    .pMarks = kMarks,
-    .nMarks = (int)std::size(kMarks),
-};
+constexpr CTBMembCategory::CategoryDef kDef{.nEditable = B::EF_PROP | B::EF_MATL | B::EF_SLAB,
+    .nMatlCol = CTBMbsl::ID_MATL, .nThikCol = CTBMbsl::ID_THIK, .nLoadingTypeCol = CTBMbsl::ID_LOADING_TYPE,
+    .nLoadAngleCol = CTBMbsl::ID_LOAD_ANGLE, .marks = kMarks};
 
 }  // namespace
 
-static CTBTableRegistration s_reg("TBMbsl", CTBMbsl::PrefInfo, T::DefaultTexts(kColumns));
-
-void CTBMbsl::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, pItems); }
+static CTBTableRegistration s_reg("TBMbsl", T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
 
 CTBMbsl::CTBMbsl() : CTBMembCategory(MakeSetup(&s_reg, kColumns, IsIn, KeyList), kDef) {}

@@ -33,7 +33,8 @@ void WriteTransThik(T& t, UINT nKey, const T_MEMB_D& rec, std::string& out) {
 
 // Shown only; a pasted row must carry a text here, which is not read.
 constexpr T::Column TransThik() {
-  return {"IDS_TB_TRANS_THIK", Real, nullptr, TBC_REQUIRED | TBC_READONLY, {Real, 2, 3, 130}, "", nullptr, WriteTransThik};
+  return {"IDS_TB_TRANS_THIK", Real, nullptr, TBC_REQUIRED | TBC_READONLY, {Real, 2, 3, 130}, "", nullptr,
+          WriteTransThik};
 }
 
 constexpr T::Column kColumns[] = {Key(),       Member(80),         Story(80),  Matl(130),     Thik("IDS_TB_ORIG_THIK"),
@@ -46,20 +47,12 @@ constexpr CTBMembCategory::TracerMark kMarks[] = {
 BOOL IsIn(T&, UINT, const T_MEMB_D& r) { return CClassMemb::IsStair(r, 1); }
 int KeyList(T& t, CArray<UINT, UINT>& k) { return t.Class()->GetStairKeyList(k); }
 
-constexpr CTBMembCategory::CategoryDef kDef{
-    .nEditable = B::EF_PROP | B::EF_MATL | B::EF_SLAB,
-    .nMatlCol = CTBMbst::ID_MATL,
-    .nThikCol = CTBMbst::ID_THIK,
-    .nLoadingTypeCol = CTBMbst::ID_LOADING_TYPE,
-    .nLoadAngleCol = CTBMbst::ID_LOAD_ANGLE,
-    .pMarks = kMarks,
-    .nMarks = (int)std::size(kMarks),
-};
+constexpr CTBMembCategory::CategoryDef kDef{.nEditable = B::EF_PROP | B::EF_MATL | B::EF_SLAB,
+    .nMatlCol = CTBMbst::ID_MATL, .nThikCol = CTBMbst::ID_THIK, .nLoadingTypeCol = CTBMbst::ID_LOADING_TYPE,
+    .nLoadAngleCol = CTBMbst::ID_LOAD_ANGLE, .marks = kMarks};
 
 }  // namespace
 
-static CTBTableRegistration s_reg("TBMbst", CTBMbst::PrefInfo, T::DefaultTexts(kColumns));
-
-void CTBMbst::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, pItems); }
+static CTBTableRegistration s_reg("TBMbst", T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
 
 CTBMbst::CTBMbst() : CTBMembCategory(MakeSetup(&s_reg, kColumns, IsIn, KeyList), kDef) {}

@@ -31,7 +31,8 @@ int KeyList(CTBMbtpBase::TableBase& t, CArray<UINT, UINT>& keys) {
 }  // namespace
 
 CTBMbtpBase::Setup CTBMbtpBase::MakeSetup(CTBTableRegistration* pReg, std::span<const Column> cols) {
-  return Setup{.pReg = pReg, .cols = cols, .sort = kSort, .nNewKey = NEWKEY_NONE, .pfnIsIn = IsIn, .pfnKeyList = KeyList};
+  return Setup{
+      .pReg = pReg, .cols = cols, .sort = kSort, .nNewKey = NEWKEY_NONE, .pfnIsIn = IsIn, .pfnKeyList = KeyList};
 }
 
 CTBMbtpBase::CTBMbtpBase(const Setup& setup, const MbtpSetup& mbtp) : CTBMemberKeyed(setup, ID_MEMBER), m_mbtp(mbtp) {}

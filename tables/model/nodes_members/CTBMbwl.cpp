@@ -21,18 +21,11 @@ constexpr CTBMembCategory::TracerMark kMarks[] = {
 BOOL IsIn(T&, UINT, const T_MEMB_D& r) { return CClassMemb::IsWall(r.nType); }
 int KeyList(T& t, CArray<UINT, UINT>& k) { return t.Class()->GetWallKeyList(k); }
 
-constexpr CTBMembCategory::CategoryDef kDef{
-    .nEditable = B::EF_PROP | B::EF_MATL,
-    .nMatlCol = CTBMbwl::ID_MATL,
-    .nThikCol = CTBMbwl::ID_THIK,
-    .pMarks = kMarks,
-    .nMarks = (int)std::size(kMarks),
-};
+constexpr CTBMembCategory::CategoryDef kDef{.nEditable = B::EF_PROP | B::EF_MATL, .nMatlCol = CTBMbwl::ID_MATL,
+    .nThikCol = CTBMbwl::ID_THIK, .marks = kMarks};
 
 }  // namespace
 
-static CTBTableRegistration s_reg("TBMbwl", CTBMbwl::PrefInfo, T::DefaultTexts(kColumns));
-
-void CTBMbwl::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, pItems); }
+static CTBTableRegistration s_reg("TBMbwl", T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
 
 CTBMbwl::CTBMbwl() : CTBMembCategory(MakeSetup(&s_reg, kColumns, IsIn, KeyList), kDef) {}

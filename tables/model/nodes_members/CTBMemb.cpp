@@ -72,9 +72,7 @@ static_assert(std::size(kColumns) == CTBMemb::ID_COUNT);
 
 }  // namespace
 
-static CTBTableRegistration s_reg("TBMemb", CTBMemb::PrefInfo, T::DefaultTexts(kColumns));
-
-void CTBMemb::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, pItems); }
+static CTBTableRegistration s_reg("TBMemb", T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
 
 CTBMemb::CTBMemb() : CTBMembTableBase(MakeSetup(&s_reg, kColumns)) {}
 CTBMemb::~CTBMemb() = default;

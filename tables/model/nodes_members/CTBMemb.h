@@ -33,8 +33,6 @@ class CTBMemb : public CTBMembTableBase {
   CTBMemb();
   ~CTBMemb() override;
 
-  // The preference callback registered for "TBMemb".
-  static void PrefInfo(CArray<STBPrefItem>* pItems);
 
   // The member type code of a type name (any case); 0 when none has it.
   static int GetTypeFromName(LPCSTR pszText);

@@ -31,12 +31,12 @@ void CTBMembCategory::MakeItemEx(UINT* pKeys, int nCount, int nFlag) {
 
 BOOL CTBMembCategory::GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModifyType mt, int nType) {
   BOOL bResult = CTBMembTableBase::GetStyleRowCol(nRow, nCol, style, mt, nType);
-  if (nType != 0 || nRow == 0 || m_cat.nMarks == 0 || !CDBDoc::m_pDBDoc) return bResult;
+  if (nType != 0 || nRow == 0 || m_cat.marks.empty() || !CDBDoc::m_pDBDoc) return bResult;
   CCheckerCtrl* pChk = Checker();
   if (!pChk || !pChk->GetTracerFlag()) return bResult;
   const int nItem = CDBDoc::m_pDBDoc->GetCheckMode();
-  for (int i = 0; i < m_cat.nMarks; ++i)
-    if (m_cat.pMarks[i].nCheckItem == nItem && nCol == GridCol(m_cat.pMarks[i].nColID)) {
+  for (const TracerMark& m : m_cat.marks)
+    if (m.nCheckItem == nItem && nCol == GridCol(m.nColID)) {
       style.SetTextColor(RGB(255, 0, 0));
       break;
     }

@@ -35,8 +35,7 @@ class CTBMembCategory : public CTBMembTableBase {
     int nThikCol = -1;
     int nLoadingTypeCol = -1;
     int nLoadAngleCol = -1;
-    const TracerMark* pMarks = nullptr;
-    int nMarks = 0;
+    std::span<const TracerMark> marks = {};
     BOOL bEndsTracerMode = TRUE;    // the fill under the tracer flag ends tracer mode
     BOOL bClearsTracerFlag = TRUE;  // destroying the table clears the flag
   };

@@ -48,16 +48,12 @@ static_assert(std::size(kColumns) == CTBMtbm::ID_COUNT);
 
 }  // namespace
 
-static CTBTableRegistration s_reg("TBMtbm", CTBMtbm::PrefInfo, T::DefaultTexts(kColumns));
-
-void CTBMtbm::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, pItems); }
+static CTBTableRegistration s_reg("TBMtbm", T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
 
 CTBMtbm::CTBMtbm()
-    : CTBMbtpBase(MakeSetup(&s_reg, kColumns),
-                  MbtpSetup{kCategory, &T_MBTP_D::nValue7, false}),
+    : CTBMbtpBase(MakeSetup(&s_reg, kColumns), {kCategory, &T_MBTP_D::nValue7, false}),
       m_bCodeST(CClassMctl::IsCurCodeTypeST(1) ? TRUE : FALSE) {}
 
-CTBMtbm::~CTBMtbm() = default;
 
 void CTBMtbm::InitTable(CView* pView) {
   CTBMbtpBase::InitTable(pView);

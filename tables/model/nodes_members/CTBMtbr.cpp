@@ -25,12 +25,8 @@ static_assert(std::size(kColumns) == CTBMtbr::ID_COUNT);
 
 }  // namespace
 
-static CTBTableRegistration s_reg("TBMtbr", CTBMtbr::PrefInfo, T::DefaultTexts(kColumns));
-
-void CTBMtbr::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, pItems); }
+static CTBTableRegistration s_reg("TBMtbr", T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
 
 CTBMtbr::CTBMtbr()
-    : CTBMbtpBase(MakeSetup(&s_reg, kColumns),
-                  MbtpSetup{kCategory, nullptr, true}) {}
+    : CTBMbtpBase(MakeSetup(&s_reg, kColumns), {kCategory, nullptr, true}) {}
 
-CTBMtbr::~CTBMtbr() = default;

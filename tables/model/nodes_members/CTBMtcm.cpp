@@ -35,12 +35,8 @@ static_assert(std::size(kColumns) == CTBMtcm::ID_COUNT);
 
 }  // namespace
 
-static CTBTableRegistration s_reg("TBMtcm", CTBMtcm::PrefInfo, T::DefaultTexts(kColumns));
-
-void CTBMtcm::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, pItems); }
+static CTBTableRegistration s_reg("TBMtcm", T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
 
 CTBMtcm::CTBMtcm()
-    : CTBMbtpBase(MakeSetup(&s_reg, kColumns),
-                  MbtpSetup{kCategory, &T_MBTP_D::nValue2, false}) {}
+    : CTBMbtpBase(MakeSetup(&s_reg, kColumns), {kCategory, &T_MBTP_D::nValue2, false}) {}
 
-CTBMtcm::~CTBMtcm() = default;

@@ -32,12 +32,8 @@ static_assert(std::size(kColumns) == CTBMtsb::ID_COUNT);
 
 }  // namespace
 
-static CTBTableRegistration s_reg("TBMtsb", CTBMtsb::PrefInfo, T::DefaultTexts(kColumns));
-
-void CTBMtsb::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, pItems); }
+static CTBTableRegistration s_reg("TBMtsb", T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
 
 CTBMtsb::CTBMtsb()
-    : CTBMbtpBase(MakeSetup(&s_reg, kColumns),
-                  MbtpSetup{kCategory, nullptr, true}) {}
+    : CTBMbtpBase(MakeSetup(&s_reg, kColumns), {kCategory, nullptr, true}) {}
 
-CTBMtsb::~CTBMtsb() = default;

@@ -69,12 +69,8 @@ static_assert(std::size(kColumns) == CTBMtwl::ID_COUNT);
 
 }  // namespace
 
-static CTBTableRegistration s_reg("TBMtwl", CTBMtwl::PrefInfo, T::DefaultTexts(kColumns));
-
-void CTBMtwl::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, pItems); }
+static CTBTableRegistration s_reg("TBMtwl", T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
 
 CTBMtwl::CTBMtwl()
-    : CTBMbtpBase(MakeSetup(&s_reg, kColumns),
-                  MbtpSetup{kCategory, nullptr, true}) {}
+    : CTBMbtpBase(MakeSetup(&s_reg, kColumns), {kCategory, nullptr, true}) {}
 
-CTBMtwl::~CTBMtwl() = default;

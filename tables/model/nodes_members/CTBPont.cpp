@@ -59,10 +59,6 @@ static CTBTableRegistration s_reg("TBPont", CTBPont::PrefInfo, T::DefaultTexts(k
 void CTBPont::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, pItems); }
 
 CTBPont::CTBPont()
-    : TableBase(Setup{.pReg = &s_reg,
-                      .cols = kColumns,
-                      .sort = kSort,
-                      .nHeaderHeight = 36,
-                      .nViewKey = VIEW_NODE}) {}
+    : TableBase(Setup{.pReg = &s_reg, .cols = kColumns, .sort = kSort, .nHeaderHeight = 36, .nViewKey = VIEW_NODE}) {}
 
 CTBPont::~CTBPont() = default;

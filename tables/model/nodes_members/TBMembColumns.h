@@ -89,7 +89,8 @@ constexpr T::Column LoadAngle() {
 }
 
 // Beams and sub-beams: material, section and beta of frame members.
-inline constexpr T::Column kFrameColumns[] = {Key(), Member(80), Story(80), Matl(130), Sect(), Beta(), Connect(130, true)};
+inline constexpr T::Column kFrameColumns[] = {Key(),  Member(80), Story(80), Matl(130),
+                                              Sect(), Beta(),     Connect(130, true)};
 // Line members and opening slabs: listed, not edited.
 inline constexpr T::Column kListedColumns[] = {Key(), Member(80), Story(80), Connect(130, true, "0")};
 
