@@ -77,35 +77,13 @@ BOOL CTBBrowserWndEx::MoveCols(ROWCOL nFrom, ROWCOL nTo, ROWCOL nDest) {
   std::vector<ROWCOL> newOf(nCols + 1);
   for (ROWCOL nc = 0; nc <= nCols; ++nc) newOf[order[nc]] = nc;
 
-  // Values of every row, widths, hidden state and column styles move.
-  ROWCOL nRows = GetRowCount();
-  for (ROWCOL r = 0; r <= nRows; ++r) {
-    std::vector<std::pair<CString, WORD>> vals(nCols + 1);
-    for (ROWCOL c = 1; c <= nCols; ++c) {
-      const CGXCellValue* v = PeekValueRowCol(r, c);
-      vals[c] = {v ? CString(GetValueRowCol(r, c)) : CString(), GetValueTypeRowCol(r, c)};
-    }
-    for (ROWCOL c = 1; c <= nCols; ++c) StoreValueRowCol(r, newOf[c], vals[c].first, vals[c].second);
-  }
-  std::vector<int> widths(m_colWidths);
-  widths.resize(nCols + 1, -1);
-  std::vector<int> nw(widths.size(), -1);
-  for (ROWCOL c = 0; c <= nCols; ++c) nw[newOf[c]] = widths[c];
-  m_colWidths = nw;
-  std::set<ROWCOL> hidden, intend;
-  for (ROWCOL c : m_hiddenCols) hidden.insert(c <= nCols ? newOf[c] : c);
+  // Values, widths, hidden state and column styles move in the grid.
+  if (!PermuteCols(newOf, GX_NOREDRAW)) return FALSE;
+  std::set<ROWCOL> intend;
   for (ROWCOL c : m_hiddenByIntend) intend.insert(c <= nCols ? newOf[c] : c);
-  m_hiddenCols.swap(hidden);
   m_hiddenByIntend.swap(intend);
-  std::map<ROWCOL, CGXStyle> styles;
-  for (auto& [c, st] : m_colStyles) styles[c <= nCols ? newOf[c] : c] = st;
-  m_colStyles.swap(styles);
   for (ROWCOL& c : m_colOfId)
     if (c <= nCols) c = newOf[c];
-  if (IsRowInEdit() && m_editRowOld.size() == nCols + 1) {
-    std::vector<CString> old(m_editRowOld);
-    for (ROWCOL c = 0; c <= nCols; ++c) m_editRowOld[newOf[c]] = old[c];
-  }
   if (!IsLockUpdate()) Redraw();
   return TRUE;
 }
@@ -234,33 +212,65 @@ BOOL CTBBrowserWndEx::FindRecordByKey(const CStringArray& sortTexts, ROWCOL& nRo
   return FALSE;
 }
 
+UINT CTBBrowserWndEx::GetRowKeyNumber(ROWCOL nRow) {
+  if (UINT k = GetRowRecordKey(nRow)) return k;
+  CString text = GetKeyStringBeforeEdit(nRow);
+  return (UINT)std::strtoul(text, nullptr, 10);
+}
+
 BOOL CTBBrowserWndEx::SortTable(const CTBSortInfoArray& sortInfo) {
   if (IsRowInEdit()) return FALSE;
   CTBSortInfoArray crit;
   crit.Copy(sortInfo);
   if (&sortInfo != &m_SortInfo) m_SortInfo.Copy(crit);
   if (crit.IsEmpty()) GetEffectiveSortInfo(crit);
-  ROWCOL n = GetRecordRowCount(), nCols = GetColCount();
+  ROWCOL n = GetRecordRowCount();
   if (n < 2) return TRUE;
-  struct RowData {
-    std::vector<CString> key;
-    std::vector<std::pair<CString, WORD>> cells;
-    bool hidden;
+  // The rows are reordered, not rewritten: each row's sort key is taken
+  // once, and rows that sort alike keep the order of their record keys.
+  const size_t nCrit = (size_t)crit.GetSize();
+  struct Part {
+    double d = 0;
+    const char* s = "";
+    bool bNum = false;
   };
-  std::vector<RowData> rows(n);
+  std::vector<Part> parts((size_t)n * nCrit);
+  std::vector<UINT> keys(n);
+  std::vector<CString> texts;
+  std::vector<CString> held;  // texts the parts point into
+  held.reserve((size_t)n * nCrit);
   for (ROWCOL r = 1; r <= n; ++r) {
-    RowData& d = rows[r - 1];
-    GetSortTextsOfRow(r, crit, d.key);
-    d.cells.resize(nCols + 1);
-    for (ROWCOL c = 1; c <= nCols; ++c) d.cells[c] = {CString(GetValueRowCol(r, c)), GetValueTypeRowCol(r, c)};
-    d.hidden = IsRowHidden(r);
+    GetSortTextsOfRow(r, crit, texts);
+    for (size_t k = 0; k < nCrit; ++k) {
+      Part& p = parts[(size_t)(r - 1) * nCrit + k];
+      if (crit[(int)k].m_nSortType == 0 && TBText::ParseNumber(texts[k], p.d)) {
+        p.bNum = true;
+      } else {
+        held.push_back(std::move(texts[k]));
+        p.s = held.back();
+      }
+    }
+    keys[r - 1] = GetRowKeyNumber(r);
   }
-  std::stable_sort(rows.begin(), rows.end(),
-                   [&](const RowData& a, const RowData& b) { return CompareSortTexts(a.key, b.key, crit) < 0; });
-  for (ROWCOL r = 1; r <= n; ++r) {
-    const RowData& d = rows[r - 1];
-    for (ROWCOL c = 1; c <= nCols; ++c) StoreValueRowCol(r, c, d.cells[c].first, d.cells[c].second);
-    if (d.hidden != (IsRowHidden(r) != FALSE)) HideRows(r, r, d.hidden, nullptr, GX_NOREDRAW);
+  auto compare = [&](ROWCOL a, ROWCOL b) {
+    for (size_t k = 0; k < nCrit; ++k) {
+      const Part& x = parts[(size_t)a * nCrit + k];
+      const Part& y = parts[(size_t)b * nCrit + k];
+      int c;
+      if (x.bNum && y.bNum) c = x.d < y.d ? -1 : (x.d > y.d ? 1 : 0);
+      else if (x.bNum != y.bNum) c = x.bNum ? -1 : 1;
+      else c = std::strcmp(x.s, y.s);
+      if (crit[(int)k].m_nSortOrder != 0) c = -c;
+      if (c) return c < 0;
+    }
+    return keys[a] < keys[b];
+  };
+  std::vector<ROWCOL> order(n);
+  std::iota(order.begin(), order.end(), 0);
+  if (!std::is_sorted(order.begin(), order.end(), compare)) {
+    std::stable_sort(order.begin(), order.end(), compare);
+    for (ROWCOL& r : order) ++r;
+    PermuteRows(1, order, GX_NOREDRAW);
   }
   if (!IsLockUpdate()) Redraw();
   return TRUE;
