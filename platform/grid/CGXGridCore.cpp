@@ -341,7 +341,7 @@ BOOL CGXGridCore::RemoveCols(ROWCOL nFromCol, ROWCOL nToCol, UINT flags) {
 BOOL CGXGridCore::ApplyValue(ROWCOL nRow, ROWCOL nCol, std::string_view text, WORD nValueType) {
   if (nRow > GetRowCount() || nCol > GetColCount()) return FALSE;
   if (GetParam()->IsLockReadOnly() && IsReadOnlyRowCol(nRow, nCol)) return FALSE;
-  WriteCell(nRow, nCol, text, nValueType);
+  if (!WriteCell(nRow, nCol, text, nValueType)) return FALSE;
   // An idle control on this cell shows the new value.
   if (m_pCurControl && m_bHasCurrent && m_nCurRow == nRow && m_nCurCol == nCol && !m_pCurControl->IsActive())
     m_pCurControl->SetValue(CString(text));
@@ -396,8 +396,7 @@ WORD CGXGridCore::GetValueTypeRowCol(ROWCOL nRow, ROWCOL nCol) {
 
 BOOL CGXGridCore::StoreValueRowCol(ROWCOL nRow, ROWCOL nCol, std::string_view text, WORD nValueType) {
   if (nRow > m_nRows || nCol > m_nCols) return FALSE;
-  WriteCell(nRow, nCol, text, nValueType);
-  return TRUE;
+  return WriteCell(nRow, nCol, text, nValueType);
 }
 
 BOOL CGXGridCore::StoreValueRowCol(ROWCOL nRow, ROWCOL nCol, double d) {
