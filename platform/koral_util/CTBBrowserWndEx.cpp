@@ -1,6 +1,8 @@
 #include "CTBBrowserWndEx.h"
 
 #include <algorithm>
+#include <cstring>
+#include <deque>
 #include <numeric>
 
 #include "CDBDoc.h"
@@ -226,29 +228,40 @@ BOOL CTBBrowserWndEx::SortTable(const CTBSortInfoArray& sortInfo) {
   if (crit.IsEmpty()) GetEffectiveSortInfo(crit);
   ROWCOL n = GetRecordRowCount();
   if (n < 2) return TRUE;
-  // The rows are reordered, not rewritten: each row's sort key is taken
-  // once, and rows that sort alike keep the order of their record keys.
+  // The rows are reordered, not rewritten: each row's sort key is read
+  // once through the cell source (typed, no text copied), and rows that
+  // sort alike keep the order of their record keys.
   const size_t nCrit = (size_t)crit.GetSize();
+  std::vector<ROWCOL> cols(nCrit, 0);
+  for (size_t k = 0; k < nCrit; ++k)
+    if (!GetColumnNoFor(crit[(int)k].m_nColID, cols[k])) cols[k] = 0;
   struct Part {
     double d = 0;
-    const char* s = "";
+    std::string_view s;
     bool bNum = false;
   };
   std::vector<Part> parts((size_t)n * nCrit);
   std::vector<UINT> keys(n);
-  std::vector<CString> texts;
-  std::vector<CString> held;  // texts the parts point into
-  held.reserve((size_t)n * nCrit);
+  std::deque<std::string> made;  // texts a source makes (numbers, checks)
   for (ROWCOL r = 1; r <= n; ++r) {
-    GetSortTextsOfRow(r, crit, texts);
     for (size_t k = 0; k < nCrit; ++k) {
       Part& p = parts[(size_t)(r - 1) * nCrit + k];
-      if (crit[(int)k].m_nSortType == 0 && TBText::ParseNumber(texts[k], p.d)) {
+      CGXCellData d;
+      if (cols[k]) GetCellDataRowCol(r, cols[k], d);
+      const bool bNumeric = crit[(int)k].m_nSortType == 0;
+      if (d.nKind == CGXCellData::kNumber && bNumeric) {
+        p.d = d.dValue;
         p.bNum = true;
-      } else {
-        held.push_back(std::move(texts[k]));
-        p.s = held.back();
+        continue;
       }
+      if (d.nKind == CGXCellData::kText) {
+        p.s = d.text;
+      } else if (d.nKind != CGXCellData::kNone) {
+        // A number or check state compared as text: its shown value.
+        made.push_back(CString(GetValueRowCol(r, cols[k])).str());
+        p.s = made.back();
+      }
+      if (bNumeric) p.bNum = TBText::ParseSortNumber(p.s, p.d);
     }
     keys[r - 1] = GetRowKeyNumber(r);
   }
@@ -259,7 +272,7 @@ BOOL CTBBrowserWndEx::SortTable(const CTBSortInfoArray& sortInfo) {
       int c;
       if (x.bNum && y.bNum) c = x.d < y.d ? -1 : (x.d > y.d ? 1 : 0);
       else if (x.bNum != y.bNum) c = x.bNum ? -1 : 1;
-      else c = std::strcmp(x.s, y.s);
+      else c = x.s.compare(y.s);
       if (crit[(int)k].m_nSortOrder != 0) c = -c;
       if (c) return c < 0;
     }
