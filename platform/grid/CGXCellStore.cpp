@@ -94,14 +94,16 @@ BOOL CGXCellStore::GetCellData(ROWCOL nRow, ROWCOL nCol, CGXCellData& data) {
 
 BOOL CGXCellStore::PermuteRows(ROWCOL nFirst, const std::vector<ROWCOL>& order) {
   if (order.empty()) return TRUE;
-  size_t last = (size_t)nFirst + order.size();
+  const size_t last = (size_t)nFirst + order.size();
   // Rows past the stored ones are empty; room for them makes the moves plain.
-  size_t need = last;
-  for (ROWCOL r : order) need = std::max(need, (size_t)r + 1);
-  if (m_rows.size() < need) m_rows.resize(need);
-  std::vector<std::vector<CGXCellValue>> moved(order.size());
-  for (size_t i = 0; i < order.size(); ++i) moved[i].swap(m_rows[order[i]]);
-  for (size_t i = 0; i < order.size(); ++i) m_rows[nFirst + i].swap(moved[i]);
+  if (m_rows.size() < last) m_rows.resize(last);
+  // One pass: the span is rebuilt from the old rows, each moved whole.
+  std::vector<std::vector<CGXCellValue>> out;
+  out.reserve(m_rows.size());
+  for (size_t r = 0; r < nFirst; ++r) out.push_back(std::move(m_rows[r]));
+  for (ROWCOL r : order) out.push_back(std::move(m_rows[r]));
+  for (size_t r = last; r < m_rows.size(); ++r) out.push_back(std::move(m_rows[r]));
+  m_rows.swap(out);
   // Trailing empty rows stored only for the move go again.
   while (!m_rows.empty() && m_rows.back().empty()) m_rows.pop_back();
   return TRUE;

@@ -1,6 +1,8 @@
 #include "CTBBrowserWndEx.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <numeric>
@@ -220,6 +222,38 @@ UINT CTBBrowserWndEx::GetRowKeyNumber(ROWCOL nRow) {
   return (UINT)std::strtoul(text, nullptr, 10);
 }
 
+BOOL CTBBrowserWndEx::SortByOneNumber(ROWCOL nCol, BOOL bDesc) {
+  // Rows sort as one integer each: the number's order-preserving bits, then
+  // the record key, then the row. FALSE, nothing done, when a cell holds
+  // no number.
+  const ROWCOL n = GetRecordRowCount();
+  // 128-bit items compare branch-free, which sorts them near the speed of
+  // plain doubles.
+  __extension__ typedef unsigned __int128 Item;
+  std::vector<Item> items(n);
+  for (ROWCOL i = 0; i < n; ++i) {
+    CGXCellData d;
+    double v;
+    GetCellDataRowCol(i + 1, nCol, d);
+    if (d.nKind == CGXCellData::kNumber) v = d.dValue;
+    else if (d.nKind != CGXCellData::kText || !TBText::ParseSortNumber(d.text, v)) return FALSE;
+    if (std::isnan(v)) return FALSE;
+    if (v == 0) v = 0.0;  // -0 sorts as 0
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    bits = (bits >> 63) ? ~bits : bits | (1ull << 63);
+    const uint64_t lo = ((uint64_t)GetRowKeyNumber(i + 1) << 32) | i;
+    items[i] = ((Item)(bDesc ? ~bits : bits) << 64) | lo;
+  }
+  if (std::is_sorted(items.begin(), items.end())) return TRUE;
+  std::sort(items.begin(), items.end());
+  std::vector<ROWCOL> order(n);
+  for (ROWCOL i = 0; i < n; ++i) order[i] = (ROWCOL)(items[i] & 0xffffffffu) + 1;
+  items = std::vector<Item>();
+  PermuteRows(1, order, GX_NOREDRAW);
+  return TRUE;
+}
+
 BOOL CTBBrowserWndEx::SortTable(const CTBSortInfoArray& sortInfo) {
   if (IsRowInEdit()) return FALSE;
   CTBSortInfoArray crit;
@@ -235,6 +269,10 @@ BOOL CTBBrowserWndEx::SortTable(const CTBSortInfoArray& sortInfo) {
   std::vector<ROWCOL> cols(nCrit, 0);
   for (size_t k = 0; k < nCrit; ++k)
     if (!GetColumnNoFor(crit[(int)k].m_nColID, cols[k])) cols[k] = 0;
+  if (nCrit == 1 && crit[0].m_nSortType == 0 && cols[0] && SortByOneNumber(cols[0], crit[0].m_nSortOrder != 0)) {
+    if (!IsLockUpdate()) Redraw();
+    return TRUE;
+  }
   struct Part {
     double d = 0;
     std::string_view s;
@@ -265,6 +303,7 @@ BOOL CTBBrowserWndEx::SortTable(const CTBSortInfoArray& sortInfo) {
     }
     keys[r - 1] = GetRowKeyNumber(r);
   }
+  // Negative, zero or positive; the record key decides among equal texts.
   auto compare = [&](ROWCOL a, ROWCOL b) {
     for (size_t k = 0; k < nCrit; ++k) {
       const Part& x = parts[(size_t)a * nCrit + k];
@@ -272,18 +311,25 @@ BOOL CTBBrowserWndEx::SortTable(const CTBSortInfoArray& sortInfo) {
       int c;
       if (x.bNum && y.bNum) c = x.d < y.d ? -1 : (x.d > y.d ? 1 : 0);
       else if (x.bNum != y.bNum) c = x.bNum ? -1 : 1;
-      else c = x.s.compare(y.s);
+      else c = x.s.compare(y.s) < 0 ? -1 : (x.s == y.s ? 0 : 1);
       if (crit[(int)k].m_nSortOrder != 0) c = -c;
-      if (c) return c < 0;
+      if (c) return c;
     }
-    return keys[a] < keys[b];
+    return keys[a] < keys[b] ? -1 : (keys[a] > keys[b] ? 1 : 0);
   };
   std::vector<ROWCOL> order(n);
   std::iota(order.begin(), order.end(), 0);
-  if (!std::is_sorted(order.begin(), order.end(), compare)) {
-    std::stable_sort(order.begin(), order.end(), compare);
-    for (ROWCOL& r : order) ++r;
-    PermuteRows(1, order, GX_NOREDRAW);
+  {
+    // Rows equal in every criterion and key keep their order.
+    auto less = [&](ROWCOL a, ROWCOL b) {
+      int c = compare(a, b);
+      return c ? c < 0 : a < b;
+    };
+    if (!std::is_sorted(order.begin(), order.end(), less)) {
+      std::sort(order.begin(), order.end(), less);
+      for (ROWCOL& r : order) ++r;
+      PermuteRows(1, order, GX_NOREDRAW);
+    }
   }
   if (!IsLockUpdate()) Redraw();
   return TRUE;

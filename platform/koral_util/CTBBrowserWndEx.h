@@ -91,6 +91,9 @@ class CTBBrowserWndEx : public CTBBrowserWnd {
   // Sort texts of a record row for the criteria (before-edit texts of the
   // row in edit).
   void GetSortTextsOfRow(ROWCOL nRow, const CTBSortInfoArray& crit, std::vector<CString>& out);
+  // The sort by a single numeric column when every row holds a number
+  // there; FALSE (nothing done) otherwise.
+  BOOL SortByOneNumber(ROWCOL nCol, BOOL bDesc);
   // The record key of a row: its tag when the table tagged it, else the
   // number its key column shows (0 when none).
   UINT GetRowKeyNumber(ROWCOL nRow);
