@@ -1332,30 +1332,42 @@ const CGXCellValue* CGXGridCore::ReadSourceCell(ROWCOL nRow, ROWCOL nCol) const 
 
 // ---- Row order and identity ----------------------------------------------
 
+void CGXGridCore::EnsureRowIds() {
+  if (!m_rowIds.empty()) return;
+  m_rowIds.resize((size_t)m_nRows + 1);
+  for (ROWCOL r = 0; r <= m_nRows; ++r) m_rowIds[r] = r;
+  m_nNextRowId = m_nRows + 1;
+  m_keyOfId.clear();
+  m_rowOfId.clear();
+  m_nRowOfIdStale = 1;
+  m_idOfKey.clear();
+  m_bKeyMapBuilt = FALSE;
+}
+
 void CGXGridCore::InsertRowIds(ROWCOL nRow, ROWCOL nCount) {
-  if (nCount == 0) return;
-  if (m_rowIds.size() == 1) {
-    // A grid without rows starts its ids afresh.
-    m_nNextRowId = 1;
-    m_keyOfId.assign(1, 0);
-    m_rowOfId.assign(1, 0);
-    m_idOfKey.clear();
-    m_bKeyMapBuilt = FALSE;
-  }
+  if (nCount == 0 || m_rowIds.empty()) return;
   nRow = std::min<ROWCOL>(nRow, (ROWCOL)m_rowIds.size());
   auto at = m_rowIds.insert(m_rowIds.begin() + nRow, nCount, 0);
   for (ROWCOL i = 0; i < nCount; ++i) *at++ = m_nNextRowId++;
-  m_keyOfId.resize(m_nNextRowId, 0);
-  m_rowOfId.resize(m_nNextRowId, 0);
   m_nRowOfIdStale = std::min(m_nRowOfIdStale, nRow);
 }
 
 void CGXGridCore::RemoveRowIds(ROWCOL nFrom, ROWCOL nTo) {
   if (nFrom >= m_rowIds.size()) return;
   size_t end = std::min<size_t>((size_t)nTo + 1, m_rowIds.size());
+  if (m_rowIds.size() - (end - nFrom) <= 1) {
+    // No rows left: identities start afresh when next asked for.
+    m_rowIds.clear();
+    m_keyOfId.clear();
+    m_rowOfId.clear();
+    m_idOfKey.clear();
+    m_bKeyMapBuilt = FALSE;
+    return;
+  }
   if (m_bKeyMapBuilt)
     for (size_t r = nFrom; r < end; ++r) {
       UINT id = m_rowIds[r];
+      if (id >= m_keyOfId.size()) continue;
       auto it = m_idOfKey.find(m_keyOfId[id]);
       if (it != m_idOfKey.end() && it->second == id) m_idOfKey.erase(it);
     }
@@ -1364,7 +1376,11 @@ void CGXGridCore::RemoveRowIds(ROWCOL nFrom, ROWCOL nTo) {
 }
 
 ROWCOL CGXGridCore::FindRowById(UINT nId) {
-  if (nId == 0 || nId >= m_rowOfId.size()) return 0;
+  if (nId == 0 || nId >= m_nNextRowId || m_rowIds.empty()) return 0;
+  if (m_rowOfId.size() < m_nNextRowId) {
+    m_rowOfId.resize(m_nNextRowId, 0);
+    m_nRowOfIdStale = 1;
+  }
   ROWCOL r = m_rowOfId[nId];
   if (r >= 1 && r < m_rowIds.size() && m_rowIds[r] == nId) return r;
   if (m_nRowOfIdStale < m_rowIds.size()) {
@@ -1377,8 +1393,10 @@ ROWCOL CGXGridCore::FindRowById(UINT nId) {
 }
 
 void CGXGridCore::SetRowRecordKey(ROWCOL nRow, UINT nKey) {
+  if (nKey == 0 && m_rowIds.empty()) return;
   UINT id = GetRowId(nRow);
   if (!id) return;
+  if (m_keyOfId.size() < m_nNextRowId) m_keyOfId.resize(m_nNextRowId, 0);
   UINT old = m_keyOfId[id];
   if (old == nKey) return;
   m_keyOfId[id] = nKey;
@@ -1389,17 +1407,20 @@ void CGXGridCore::SetRowRecordKey(ROWCOL nRow, UINT nKey) {
 }
 
 UINT CGXGridCore::GetRowRecordKey(ROWCOL nRow) const {
-  UINT id = GetRowId(nRow);
-  return id ? m_keyOfId[id] : 0;
+  if (nRow < 1 || nRow >= m_rowIds.size()) return 0;
+  UINT id = m_rowIds[nRow];
+  return id < m_keyOfId.size() ? m_keyOfId[id] : 0;
 }
 
 ROWCOL CGXGridCore::FindRowByRecordKey(UINT nKey) {
-  if (!nKey) return 0;
+  if (!nKey || m_rowIds.empty()) return 0;
   if (!m_bKeyMapBuilt) {
     m_idOfKey.clear();
     m_idOfKey.reserve(m_rowIds.size());
-    for (size_t r = 1; r < m_rowIds.size(); ++r)
-      if (UINT k = m_keyOfId[m_rowIds[r]]) m_idOfKey[k] = m_rowIds[r];
+    for (size_t r = 1; r < m_rowIds.size(); ++r) {
+      UINT id = m_rowIds[r];
+      if (UINT k = id < m_keyOfId.size() ? m_keyOfId[id] : 0) m_idOfKey[k] = id;
+    }
     m_bKeyMapBuilt = TRUE;
   }
   auto it = m_idOfKey.find(nKey);
@@ -1445,7 +1466,7 @@ BOOL CGXGridCore::PermuteRows(ROWCOL nFirst, const std::vector<ROWCOL>& order, U
     }
     m_cellStyles.swap(out);
   }
-  if (nLast < m_rowIds.size()) {
+  if (!m_rowIds.empty() && nLast < m_rowIds.size()) {
     std::vector<UINT> ids(m_rowIds.begin() + nFirst, m_rowIds.begin() + nLast + 1);
     for (ROWCOL i = 0; i < n; ++i) m_rowIds[nFirst + i] = ids[order[i] - nFirst];
     m_nRowOfIdStale = std::min(m_nRowOfIdStale, nFirst);

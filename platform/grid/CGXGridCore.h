@@ -135,10 +135,14 @@ class CGXGridCore {
   // stays). Values move through the source, with widths, hidden state and
   // column styles; cell styles stay where they are.
   BOOL PermuteCols(const std::vector<ROWCOL>& newOf, UINT flags = GX_UPDATENOW);
-  // A row's identity: given when the row is made, kept across sorts and
-  // moves, never reused while the grid has rows. 0 for the header row or a
-  // row past the count.
-  UINT GetRowId(ROWCOL nRow) const { return nRow >= 1 && nRow < m_rowIds.size() ? m_rowIds[nRow] : 0; }
+  // A row's identity: kept across sorts and moves, never reused while the
+  // grid has rows. 0 for the header row or a row past the count. Ids are
+  // handed out from the first call on (a grid nobody asks keeps none).
+  UINT GetRowId(ROWCOL nRow) {
+    if (nRow < 1 || nRow > m_nRows) return 0;
+    EnsureRowIds();
+    return m_rowIds[nRow];
+  }
   // The row of an id; 0 when the row is gone.
   ROWCOL FindRowById(UINT nId);
   // The record a row shows (0: none). A table tags the rows it writes so it
@@ -429,6 +433,7 @@ class CGXGridCore {
     return m_pSource->StoreCell(nRow, nCol, text, nValueType, m_nCols);
   }
   // Row ids follow inserted and removed rows.
+  void EnsureRowIds();
   void InsertRowIds(ROWCOL nRow, ROWCOL nCount);
   void RemoveRowIds(ROWCOL nFrom, ROWCOL nTo);
   // Moves the current cell's row (bRows) or column likewise; a current cell
@@ -443,14 +448,14 @@ class CGXGridCore {
   CGXCellStore m_cells;
   CGXCellSource* m_pSource = &m_cells;
   mutable CGXCellValue m_readBuffer;
-  // Row identity: the id of each row (index = row, 0 unused), the record
-  // key of each id, a cache of each id's row (rows from m_nRowOfIdStale on
-  // may have moved), and the id of each key (made on the first look-up, so
-  // filling a table costs no hashing).
-  std::vector<UINT> m_rowIds{0};
+  // Row identity, kept only once asked for (empty: none): the id of each
+  // row (index = row, 0 unused), the record key of each id, a cache of each
+  // id's row (rows from m_nRowOfIdStale on may have moved), and the id of
+  // each key (made on the first look-up, so filling a table hashes nothing).
+  std::vector<UINT> m_rowIds;
   UINT m_nNextRowId = 1;
-  std::vector<UINT> m_keyOfId{0};
-  std::vector<ROWCOL> m_rowOfId{0};
+  std::vector<UINT> m_keyOfId;
+  std::vector<ROWCOL> m_rowOfId;
   ROWCOL m_nRowOfIdStale = 1;
   std::unordered_map<UINT, UINT> m_idOfKey;
   BOOL m_bKeyMapBuilt = FALSE;
