@@ -444,14 +444,7 @@ BOOL CGXGridCore::GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXMo
         found = TRUE;
       }
     }
-    if (m_pSource != &m_cells) {
-      CGXStyle attr;
-      if (m_pSource->GetCellAttributes(nRow, nCol, attr)) {
-        attr.SetIncludeValue(FALSE);
-        style.ChangeStyle(attr, mt);
-        found = TRUE;
-      }
-    }
+    if (m_pSource != &m_cells && ApplySourceAttributes(nRow, nCol, style, mt)) found = TRUE;
     if (const CGXCellValue* v = ReadCell(nRow, nCol)) {
       if (mt == gxExclude)
         style.SetIncludeValue(FALSE);
@@ -1328,6 +1321,14 @@ const CGXCellValue* CGXGridCore::ReadSourceCell(ROWCOL nRow, ROWCOL nCol) const 
     default: return nullptr;
   }
   return &m_readBuffer;
+}
+
+BOOL CGXGridCore::ApplySourceAttributes(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModifyType mt) {
+  CGXStyle attr;
+  if (!m_pSource->GetCellAttributes(nRow, nCol, attr)) return FALSE;
+  attr.SetIncludeValue(FALSE);
+  style.ChangeStyle(attr, mt);
+  return TRUE;
 }
 
 // ---- Row order and identity ----------------------------------------------

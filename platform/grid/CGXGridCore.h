@@ -429,6 +429,8 @@ class CGXGridCore {
     return m_pSource == &m_cells ? m_cells.Get(nRow, nCol) : ReadSourceCell(nRow, nCol);
   }
   const CGXCellValue* ReadSourceCell(ROWCOL nRow, ROWCOL nCol) const;
+  // Lays a source's own attributes of a cell over style; FALSE when none.
+  BOOL ApplySourceAttributes(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModifyType mt);
   BOOL WriteCell(ROWCOL nRow, ROWCOL nCol, std::string_view text, WORD nValueType) {
     return m_pSource->StoreCell(nRow, nCol, text, nValueType, m_nCols);
   }
