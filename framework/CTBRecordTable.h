@@ -236,12 +236,14 @@ class CTBRecordTable : public CTBCommonWnd {
     }
   }
   // Writes a record into a grid row (numbers as numbers, texts as texts),
-  // then runs the row hook.
+  // tags the row with its key so FindRowOf finds it again, then runs the
+  // row hook.
   void WriteRecordRow(ROWCOL nRow, UINT nKey, const TRecord& rec) {
     for (int id = 0; id < NCols(); ++id) {
       ROWCOL col;
       if (GetColumnNoFor(id, col)) WriteCell(nRow, col, id, nKey, rec);
     }
+    SetRowRecordKey(nRow, nKey);
     OnRowWritten(nRow);
   }
   // The writer's texts of the record for the table's sort criteria.
@@ -465,10 +467,11 @@ class CTBRecordTable : public CTBCommonWnd {
     return GetTableKeyList(keys);
   }
 
-  // Every record the table lists, in key order, then placed in the order of
-  // the sort criteria: the sort texts are taken while the rows are written,
-  // and only a table whose key order is not already its sort order writes
-  // its rows a second time. The framework's sort then has nothing left to do.
+  // Every record, in key order, then placed in the order of the sort
+  // criteria: the sort texts are taken while the rows are written, and only
+  // a table whose key order is not already its sort order reorders its rows
+  // (a permutation, no text written twice). The framework's sort then has
+  // nothing left to do.
   void LoadAllRecords(int nCount, CArray<int>& colMap) override {
     TClass* pClass = Class();
     if (!pClass) return;
@@ -494,16 +497,15 @@ class CTBRecordTable : public CTBCommonWnd {
         WriteCell(nRow, cols[(size_t)id], id, it.first, *it.second);
         keys.Capture(nRow - 1, id, m_buf);
       }
+      SetRowRecordKey(nRow, it.first);
+      OnRowWritten(nRow);
     }
     if (m_SortInfo.IsEmpty()) return;
     std::vector<size_t> order;
     if (keys.Order(order)) {
-      nRow = 0;
-      for (size_t i : order) {
-        ++nRow;
-        for (int id = 0; id < NCols(); ++id)
-          if (cols[(size_t)id]) WriteCell(nRow, cols[(size_t)id], id, items[i].first, *items[i].second);
-      }
+      std::vector<ROWCOL> rows(order.size());
+      for (size_t i = 0; i < order.size(); ++i) rows[i] = (ROWCOL)order[i] + 1;
+      PermuteRows(1, rows, GX_NOREDRAW);
     }
     NoteRowsLoadedInOrder(m_SortInfo);
   }
@@ -521,6 +523,8 @@ class CTBRecordTable : public CTBCommonWnd {
       ++nRow;
       for (int id = 0; id < NCols(); ++id)
         if (cols[(size_t)id]) WriteCell(nRow, cols[(size_t)id], id, pKeys[i], *p);
+      SetRowRecordKey(nRow, pKeys[i]);
+      OnRowWritten(nRow);
     }
     ROWCOL nRecords = GetRecordRowCount();
     if (nRow < nRecords) RemoveRows(nRow + 1, nRecords, GX_NOREDRAW);
@@ -712,18 +716,28 @@ class CTBRecordTable : public CTBCommonWnd {
     return i >= 0 && i < texts.GetSize() ? texts[i] : CString();
   }
 
-  // The row showing the record: the row with its sort texts, among equal
-  // texts the one showing its key.
+  // The row showing the record: the row the record was written to while
+  // it still shows the record's sort texts, else the row with its sort
+  // texts that shows its key. FALSE when no row shows the record (nRow is
+  // then where the texts belong).
   BOOL FindRowOf(UINT nKey, const CStringArray& texts, ROWCOL& nRow) {
-    if (!FindRecordByKey(texts, nRow)) return FALSE;
-    ROWCOL keyCol;
-    if (!GetColumnNoFor(0, keyCol)) return TRUE;
     CTBSortInfoArray crit;
     GetEffectiveSortInfo(crit);
     std::vector<CString> want(texts.begin(), texts.end()), got;
+    const ROWCOL nLast = GetRecordRowCount();
+    const ROWCOL tagged = FindRowByRecordKey(nKey);
+    if (tagged && tagged <= nLast && !(IsRowInEdit() && m_bEditIsInserted && GetEditRow() == tagged)) {
+      GetSortTextsOfRow(tagged, crit, got);
+      if (CompareSortTexts(got, want, crit) == 0) {
+        nRow = tagged;
+        return TRUE;
+      }
+    }
+    if (!FindRecordByKey(texts, nRow)) return FALSE;
+    ROWCOL keyCol;
+    if (!GetColumnNoFor(0, keyCol)) return FALSE;
     std::string key;
     TBCellText::Int32(key, (int)nKey);
-    const ROWCOL nLast = GetRecordRowCount();
     for (ROWCOL r = nRow; r <= nLast; ++r) {
       GetSortTextsOfRow(r, crit, got);
       if (CompareSortTexts(got, want, crit) != 0) break;
@@ -732,7 +746,7 @@ class CTBRecordTable : public CTBCommonWnd {
         return TRUE;
       }
     }
-    return TRUE;
+    return FALSE;
   }
 
   // How a row check treats a column: not at all, checked when given, or

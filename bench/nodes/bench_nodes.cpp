@@ -1,9 +1,11 @@
 // The node table on generated models: opening (MakeItemEx of every record)
 // against the floor of formatting the same cells into a plain buffer with
-// std::to_chars, buffered modifications on an open 10^6-node table, and a
-// paste of 10,000 rows.
+// std::to_chars, buffered modifications on an open 10^6-node table, a
+// paste of 10,000 rows, and sorting the open table by another column
+// against the floor of sorting as many doubles and formatting one screen.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 #include <string>
@@ -182,6 +184,44 @@ void BM_Paste10000Rows(benchmark::State& state) {
   benchmark::DoNotOptimize(m.n);
 }
 
+// Sorting the open table by X, then by Y, and so on: every iteration really
+// reorders the rows (a row permutation; no cell text is written).
+void BM_SortNodeTable(benchmark::State& state) {
+  Model& m = GetModel((int)state.range(0));
+  auto t = OpenTable();
+  int flip = 0;
+  for (auto _ : state) {
+    CTBSortInfoArray crit;
+    crit.Add(CTBSortInfo(++flip % 2 ? CTBPont::ID_X : CTBPont::ID_Y, 0, 0));
+    if (!t->SortTable(crit)) state.SkipWithError("sort refused");
+    benchmark::DoNotOptimize(t->GetValueRowCol(1, 1));
+  }
+  state.SetItemsProcessed(state.iterations() * m.n);
+}
+
+// The floor: std::sort of the same number of doubles (X of every node, in
+// key order) plus formatting one screen (40 rows of nine cells).
+void BM_SortFloor(benchmark::State& state) {
+  Model& m = GetModel((int)state.range(0));
+  std::vector<double> xs;
+  for (const auto& kv : m.Pont()->GetRecords()) xs.push_back(kv.second.dX);
+  std::vector<double> v;
+  std::string screen;
+  for (auto _ : state) {
+    v = xs;
+    std::sort(v.begin(), v.end());
+    screen.clear();
+    char tmp[32];
+    for (size_t r = 0; r < 40 && r < v.size(); ++r)
+      for (int c = 0; c < 9; ++c) {
+        screen.append(tmp, std::to_chars(tmp, tmp + 32, v[r], std::chars_format::general, 15).ptr);
+        screen.push_back('\t');
+      }
+    benchmark::DoNotOptimize(screen.data());
+  }
+  state.SetItemsProcessed(state.iterations() * m.n);
+}
+
 }  // namespace
 
 BENCHMARK(BM_FormatFloor)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
@@ -192,3 +232,5 @@ BENCHMARK(BM_UpdateBuffer)
     ->Args({1000, 1, 0})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Paste10000Rows)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortFloor)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortNodeTable)->Arg(1000000)->Unit(benchmark::kMillisecond);

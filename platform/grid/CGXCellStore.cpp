@@ -81,3 +81,42 @@ void CGXCellStore::Truncate(ROWCOL nRowCount, ROWCOL nColCount) {
   for (auto& r : m_rows)
     if (r.size() > (size_t)nColCount + 1) r.resize((size_t)nColCount + 1);
 }
+
+BOOL CGXCellStore::GetCellData(ROWCOL nRow, ROWCOL nCol, CGXCellData& data) {
+  data = CGXCellData();
+  const CGXCellValue* v = Get(nRow, nCol);
+  if (!v) return FALSE;
+  data.nKind = CGXCellData::kText;
+  data.text = v->View();
+  data.bNumeric = v->GetValueType() == GX_VT_NUMERIC;
+  return TRUE;
+}
+
+BOOL CGXCellStore::PermuteRows(ROWCOL nFirst, const std::vector<ROWCOL>& order) {
+  if (order.empty()) return TRUE;
+  const size_t last = (size_t)nFirst + order.size();
+  // Rows past the stored ones are empty; room for them makes the moves plain.
+  if (m_rows.size() < last) m_rows.resize(last);
+  // One pass: the span is rebuilt from the old rows, each moved whole.
+  std::vector<std::vector<CGXCellValue>> out;
+  out.reserve(m_rows.size());
+  for (size_t r = 0; r < nFirst; ++r) out.push_back(std::move(m_rows[r]));
+  for (ROWCOL r : order) out.push_back(std::move(m_rows[r]));
+  for (size_t r = last; r < m_rows.size(); ++r) out.push_back(std::move(m_rows[r]));
+  m_rows.swap(out);
+  // Trailing empty rows stored only for the move go again.
+  while (!m_rows.empty() && m_rows.back().empty()) m_rows.pop_back();
+  return TRUE;
+}
+
+BOOL CGXCellStore::PermuteCols(const std::vector<ROWCOL>& newOf) {
+  const size_t n = newOf.size();
+  std::vector<CGXCellValue> tmp(n);
+  for (auto& r : m_rows) {
+    if (r.empty()) continue;
+    if (r.size() < n) r.resize(n);
+    for (size_t c = 0; c < n; ++c) tmp[newOf[c]] = std::move(r[c]);
+    for (size_t c = 0; c < n; ++c) r[c] = std::move(tmp[c]);
+  }
+  return TRUE;
+}

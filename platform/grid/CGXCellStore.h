@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CGXCellSource.h"
 #include "gxtypes.h"
 
 class CGXCellValue {
@@ -51,8 +52,22 @@ class CGXCellValue {
 };
 static_assert(sizeof(CGXCellValue) == 24, "cell values must stay compact");
 
-class CGXCellStore {
+class CGXCellStore final : public CGXCellSource {
  public:
+  // ---- The source interface ---------------------------------------------
+  BOOL GetCellData(ROWCOL nRow, ROWCOL nCol, CGXCellData& data) override;
+  const CGXCellValue* PeekCell(ROWCOL nRow, ROWCOL nCol) const override { return Get(nRow, nCol); }
+  BOOL StoreCell(ROWCOL nRow, ROWCOL nCol, std::string_view text, WORD nValueType, ROWCOL nColsHint) override {
+    At(nRow, nCol, nColsHint).Assign(text, nValueType);
+    return TRUE;
+  }
+  void ClearCell(ROWCOL nRow, ROWCOL nCol) override { Clear(nRow, nCol); }
+  // Moves whole rows (their vectors), never a value.
+  BOOL PermuteRows(ROWCOL nFirst, const std::vector<ROWCOL>& order) override;
+  // Moves the values within each row (24-byte moves, texts stay put).
+  BOOL PermuteCols(const std::vector<ROWCOL>& newOf) override;
+
+  // ---- Direct access ------------------------------------------------------
   // Value of a cell, nullptr when nothing was stored there.
   const CGXCellValue* Get(ROWCOL nRow, ROWCOL nCol) const {
     if (nRow >= m_rows.size()) return nullptr;
@@ -77,11 +92,11 @@ class CGXCellStore {
   // Prepares room for nRows rows (no effect on what is stored).
   void Reserve(ROWCOL nRows) { m_rows.reserve(nRows); }
   // Inserts nCount empty rows before nRow.
-  void InsertRows(ROWCOL nRow, ROWCOL nCount);
+  void InsertRows(ROWCOL nRow, ROWCOL nCount) override;
   // Removes rows nFrom..nTo.
-  void RemoveRows(ROWCOL nFrom, ROWCOL nTo);
-  void InsertCols(ROWCOL nCol, ROWCOL nCount);
-  void RemoveCols(ROWCOL nFrom, ROWCOL nTo);
+  void RemoveRows(ROWCOL nFrom, ROWCOL nTo) override;
+  void InsertCols(ROWCOL nCol, ROWCOL nCount) override;
+  void RemoveCols(ROWCOL nFrom, ROWCOL nTo) override;
   // Drops rows beyond nRowCount and columns beyond nColCount.
   void Truncate(ROWCOL nRowCount, ROWCOL nColCount);
   void RemoveAll() { m_rows.clear(); m_rows.shrink_to_fit(); }

@@ -183,6 +183,7 @@ ROWCOL CGXGridCore::GetColCount() { return m_nCols; }
 BOOL CGXGridCore::SetRowCount(ROWCOL nRows, UINT flags) {
   if (nRows > GX_MAXROWCOL) return FALSE;
   if (nRows < m_nRows) return RemoveRows(nRows + 1, m_nRows, flags);
+  InsertRowIds(m_nRows + 1, nRows - m_nRows);
   m_nRows = nRows;
   NoteUpdate(flags, TRUE);
   return TRUE;
@@ -248,7 +249,8 @@ void CGXGridCore::ShiftCurrentCell(BOOL bRows, ROWCOL nFrom, long delta, BOOL bR
 
 BOOL CGXGridCore::InsertRows(ROWCOL nRow, ROWCOL nCount, int* anHeightArray, UINT flags) {
   if (nRow == 0 || nRow > m_nRows + 1 || nCount == 0 || (uint64_t)m_nRows + nCount > GX_MAXROWCOL) return FALSE;
-  m_cells.InsertRows(nRow, nCount);
+  m_pSource->InsertRows(nRow, nCount);
+  InsertRowIds(nRow, nCount);
   ShiftRowKeyed(nRow, (long)nCount, 0);
   if (anHeightArray)
     for (ROWCOL i = 0; i < nCount; ++i) m_rowHeights[nRow + i] = anHeightArray[i];
@@ -263,7 +265,8 @@ BOOL CGXGridCore::RemoveRows(ROWCOL nFromRow, ROWCOL nToRow, UINT flags) {
   if (nFromRow == 0 || nFromRow > nToRow || nFromRow > m_nRows) return FALSE;
   nToRow = std::min(nToRow, m_nRows);
   ROWCOL n = nToRow - nFromRow + 1;
-  m_cells.RemoveRows(nFromRow, nToRow);
+  m_pSource->RemoveRows(nFromRow, nToRow);
+  RemoveRowIds(nFromRow, nToRow);
   ShiftRowKeyed(nFromRow, -(long)n, nToRow);
   m_nRows -= n;
   ShiftCurrentCell(TRUE, nFromRow, -(long)n, TRUE, nToRow);
@@ -279,7 +282,7 @@ BOOL CGXGridCore::RemoveRows(ROWCOL nFromRow, ROWCOL nToRow, UINT flags) {
 
 BOOL CGXGridCore::InsertCols(ROWCOL nCol, ROWCOL nCount, int* anWidthArray, UINT flags) {
   if (nCol == 0 || nCol > m_nCols + 1 || nCount == 0 || (uint64_t)m_nCols + nCount > GX_MAXROWCOL) return FALSE;
-  m_cells.InsertCols(nCol, nCount);
+  m_pSource->InsertCols(nCol, nCount);
   ShiftKeys(m_colStyles, nCol, (long)nCount, FALSE, 0);
   ShiftSet(m_hiddenCols, nCol, (long)nCount, FALSE, 0);
   if (nCol < m_colWidths.size()) m_colWidths.insert(m_colWidths.begin() + nCol, nCount, -1);
@@ -306,7 +309,7 @@ BOOL CGXGridCore::RemoveCols(ROWCOL nFromCol, ROWCOL nToCol, UINT flags) {
   if (nFromCol == 0 || nFromCol > nToCol || nFromCol > m_nCols) return FALSE;
   nToCol = std::min(nToCol, m_nCols);
   ROWCOL n = nToCol - nFromCol + 1;
-  m_cells.RemoveCols(nFromCol, nToCol);
+  m_pSource->RemoveCols(nFromCol, nToCol);
   ShiftKeys(m_colStyles, nFromCol, -(long)n, TRUE, nToCol);
   ShiftSet(m_hiddenCols, nFromCol, -(long)n, TRUE, nToCol);
   if (nFromCol < m_colWidths.size())
@@ -343,7 +346,7 @@ BOOL CGXGridCore::RemoveCols(ROWCOL nFromCol, ROWCOL nToCol, UINT flags) {
 BOOL CGXGridCore::ApplyValue(ROWCOL nRow, ROWCOL nCol, std::string_view text, WORD nValueType) {
   if (nRow > GetRowCount() || nCol > GetColCount()) return FALSE;
   if (GetParam()->IsLockReadOnly() && IsReadOnlyRowCol(nRow, nCol)) return FALSE;
-  m_cells.At(nRow, nCol, m_nCols).Assign(text, nValueType);
+  if (!WriteCell(nRow, nCol, text, nValueType)) return FALSE;
   // An idle control on this cell shows the new value.
   if (m_pCurControl && m_bHasCurrent && m_nCurRow == nRow && m_nCurCol == nCol && !m_pCurControl->IsActive())
     m_pCurControl->SetValue(CString(text));
@@ -398,8 +401,7 @@ WORD CGXGridCore::GetValueTypeRowCol(ROWCOL nRow, ROWCOL nCol) {
 
 BOOL CGXGridCore::StoreValueRowCol(ROWCOL nRow, ROWCOL nCol, std::string_view text, WORD nValueType) {
   if (nRow > m_nRows || nCol > m_nCols) return FALSE;
-  m_cells.At(nRow, nCol, m_nCols).Assign(text, nValueType);
-  return TRUE;
+  return WriteCell(nRow, nCol, text, nValueType);
 }
 
 BOOL CGXGridCore::StoreValueRowCol(ROWCOL nRow, ROWCOL nCol, double d) {
@@ -424,7 +426,7 @@ BOOL CGXGridCore::ClearCells(const CGXRange& range, BOOL bStyleOnly, UINT flags)
   if (!r.IsValid()) return FALSE;
   for (ROWCOL row = r.top; row <= r.bottom; ++row)
     for (ROWCOL col = r.left; col <= r.right; ++col) {
-      if (!bStyleOnly) m_cells.Clear(row, col);
+      if (!bStyleOnly) m_pSource->ClearCell(row, col);
       if (!m_cellStyles.empty()) m_cellStyles.erase(CellKey(row, col));
     }
   NoteUpdate(flags, FALSE);
@@ -447,7 +449,8 @@ BOOL CGXGridCore::GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXMo
         found = TRUE;
       }
     }
-    if (const CGXCellValue* v = m_cells.Get(nRow, nCol)) {
+    if (m_pSource != &m_cells && ApplySourceAttributes(nRow, nCol, style, mt)) found = TRUE;
+    if (const CGXCellValue* v = ReadCell(nRow, nCol)) {
       if (mt == gxExclude)
         style.SetIncludeValue(FALSE);
       else if (mt == gxOverride || !style.GetIncludeValue())
@@ -487,20 +490,19 @@ BOOL CGXGridCore::StoreStyleRowCol(ROWCOL nRow, ROWCOL nCol, const CGXStyle* pSt
   uint64_t key = CellKey(nRow, nCol);
   if (!pStyle) {
     m_cellStyles.erase(key);
-    m_cells.Clear(nRow, nCol);
+    m_pSource->ClearCell(nRow, nCol);
     return TRUE;
   }
   // The value lives in the cell data, the rest in the cell's style.
   if (pStyle->GetIncludeValue()) {
-    CGXCellValue& v = m_cells.At(nRow, nCol, m_nCols);
     if (mt == gxExclude)
-      v.Clear();
-    else if (mt != gxApplyNew || !v.IsSet())
-      v.Assign(pStyle->GetValue().str(), pStyle->GetValueType());
+      m_pSource->ClearCell(nRow, nCol);
+    else if (mt != gxApplyNew || !ReadCell(nRow, nCol))
+      WriteCell(nRow, nCol, pStyle->GetValue().str(), pStyle->GetValueType());
     if (m_pCurControl && m_bHasCurrent && m_nCurRow == nRow && m_nCurCol == nCol && !m_pCurControl->IsActive())
       m_pCurControl->SetValue(pStyle->GetValue());
   } else if (mt == gxCopy) {
-    m_cells.Clear(nRow, nCol);
+    m_pSource->ClearCell(nRow, nCol);
   }
   CGXStyle rest = *pStyle;
   rest.SetIncludeValue(FALSE);
@@ -744,7 +746,7 @@ BOOL CGXGridCore::OnEndEditRow(ROWCOL) {
 void CGXGridCore::OnCancelEditRow(ROWCOL nRow) {
   if (nRow != 0 && nRow <= m_nRows) {
     for (ROWCOL c = 1; c < m_editRowOld.size() && c <= m_nCols; ++c) {
-      const CGXCellValue* v = m_cells.Get(nRow, c);
+      const CGXCellValue* v = ReadCell(nRow, c);
       WORD type = v ? v->GetValueType() : GX_VT_STRING;
       StoreValueRowCol(nRow, c, m_editRowOld[c], type);
     }
@@ -1305,3 +1307,205 @@ void CGXGridCore::OnGridEndPrinting(CDC*, CPrintInfo*) {
 }
 
 void CGXGridCore::OnGridDraw(CDC*) { AfxAppendBounded(m_printLog, std::string("draw"), kPrintLogLimit); }
+
+// ---- Cell source -------------------------------------------------------
+
+const CGXCellValue* CGXGridCore::ReadSourceCell(ROWCOL nRow, ROWCOL nCol) const {
+  if (const CGXCellValue* v = m_pSource->PeekCell(nRow, nCol)) return v;
+  CGXCellData d;
+  if (!m_pSource->GetCellData(nRow, nCol, d)) return nullptr;
+  switch (d.nKind) {
+    case CGXCellData::kNumber: {
+      char buf[64];
+      auto res = std::to_chars(buf, buf + sizeof buf, d.dValue, std::chars_format::general, 15);
+      m_readBuffer.Assign(std::string_view(buf, (size_t)(res.ptr - buf)), GX_VT_NUMERIC);
+      break;
+    }
+    case CGXCellData::kCheck: m_readBuffer.Assign(d.bChecked ? "1" : "0", GX_VT_STRING); break;
+    case CGXCellData::kText: m_readBuffer.Assign(d.text, d.bNumeric ? GX_VT_NUMERIC : GX_VT_STRING); break;
+    default: return nullptr;
+  }
+  return &m_readBuffer;
+}
+
+BOOL CGXGridCore::ApplySourceAttributes(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModifyType mt) {
+  CGXStyle attr;
+  if (!m_pSource->GetCellAttributes(nRow, nCol, attr)) return FALSE;
+  attr.SetIncludeValue(FALSE);
+  style.ChangeStyle(attr, mt);
+  return TRUE;
+}
+
+// ---- Row order and identity ----------------------------------------------
+
+void CGXGridCore::EnsureRowIds() {
+  if (!m_rowIds.empty()) return;
+  m_rowIds.resize((size_t)m_nRows + 1);
+  for (ROWCOL r = 0; r <= m_nRows; ++r) m_rowIds[r] = r;
+  m_nNextRowId = m_nRows + 1;
+  m_keyOfId.clear();
+  m_rowOfId.clear();
+  m_nRowOfIdStale = 1;
+  m_idOfKey.clear();
+  m_bKeyMapBuilt = FALSE;
+}
+
+void CGXGridCore::InsertRowIds(ROWCOL nRow, ROWCOL nCount) {
+  if (nCount == 0 || m_rowIds.empty()) return;
+  nRow = std::min<ROWCOL>(nRow, (ROWCOL)m_rowIds.size());
+  auto at = m_rowIds.insert(m_rowIds.begin() + nRow, nCount, 0);
+  for (ROWCOL i = 0; i < nCount; ++i) *at++ = m_nNextRowId++;
+  m_nRowOfIdStale = std::min(m_nRowOfIdStale, nRow);
+}
+
+void CGXGridCore::RemoveRowIds(ROWCOL nFrom, ROWCOL nTo) {
+  if (nFrom >= m_rowIds.size()) return;
+  size_t end = std::min<size_t>((size_t)nTo + 1, m_rowIds.size());
+  if (m_rowIds.size() - (end - nFrom) <= 1) {
+    // No rows left: identities start afresh when next asked for.
+    m_rowIds.clear();
+    m_keyOfId.clear();
+    m_rowOfId.clear();
+    m_idOfKey.clear();
+    m_bKeyMapBuilt = FALSE;
+    return;
+  }
+  if (m_bKeyMapBuilt)
+    for (size_t r = nFrom; r < end; ++r) {
+      UINT id = m_rowIds[r];
+      if (id >= m_keyOfId.size()) continue;
+      auto it = m_idOfKey.find(m_keyOfId[id]);
+      if (it != m_idOfKey.end() && it->second == id) m_idOfKey.erase(it);
+    }
+  m_rowIds.erase(m_rowIds.begin() + nFrom, m_rowIds.begin() + (ptrdiff_t)end);
+  m_nRowOfIdStale = std::min(m_nRowOfIdStale, nFrom);
+}
+
+ROWCOL CGXGridCore::FindRowById(UINT nId) {
+  if (nId == 0 || nId >= m_nNextRowId || m_rowIds.empty()) return 0;
+  if (m_rowOfId.size() < m_nNextRowId) {
+    m_rowOfId.resize(m_nNextRowId, 0);
+    m_nRowOfIdStale = 1;
+  }
+  ROWCOL r = m_rowOfId[nId];
+  if (r >= 1 && r < m_rowIds.size() && m_rowIds[r] == nId) return r;
+  if (m_nRowOfIdStale < m_rowIds.size()) {
+    for (ROWCOL i = m_nRowOfIdStale; i < m_rowIds.size(); ++i) m_rowOfId[m_rowIds[i]] = i;
+    m_nRowOfIdStale = (ROWCOL)m_rowIds.size();
+    r = m_rowOfId[nId];
+    if (r >= 1 && r < m_rowIds.size() && m_rowIds[r] == nId) return r;
+  }
+  return 0;
+}
+
+void CGXGridCore::SetRowRecordKey(ROWCOL nRow, UINT nKey) {
+  if (nKey == 0 && m_rowIds.empty()) return;
+  UINT id = GetRowId(nRow);
+  if (!id) return;
+  if (m_keyOfId.size() < m_nNextRowId) m_keyOfId.resize(m_nNextRowId, 0);
+  UINT old = m_keyOfId[id];
+  if (old == nKey) return;
+  m_keyOfId[id] = nKey;
+  if (!m_bKeyMapBuilt) return;
+  auto it = m_idOfKey.find(old);
+  if (it != m_idOfKey.end() && it->second == id) m_idOfKey.erase(it);
+  if (nKey) m_idOfKey[nKey] = id;
+}
+
+UINT CGXGridCore::GetRowRecordKey(ROWCOL nRow) const {
+  if (nRow < 1 || nRow >= m_rowIds.size()) return 0;
+  UINT id = m_rowIds[nRow];
+  return id < m_keyOfId.size() ? m_keyOfId[id] : 0;
+}
+
+ROWCOL CGXGridCore::FindRowByRecordKey(UINT nKey) {
+  if (!nKey || m_rowIds.empty()) return 0;
+  if (!m_bKeyMapBuilt) {
+    m_idOfKey.clear();
+    m_idOfKey.reserve(m_rowIds.size());
+    for (size_t r = 1; r < m_rowIds.size(); ++r) {
+      UINT id = m_rowIds[r];
+      if (UINT k = id < m_keyOfId.size() ? m_keyOfId[id] : 0) m_idOfKey[k] = id;
+    }
+    m_bKeyMapBuilt = TRUE;
+  }
+  auto it = m_idOfKey.find(nKey);
+  if (it == m_idOfKey.end()) return 0;
+  ROWCOL r = FindRowById(it->second);
+  if (!r) m_idOfKey.erase(it);
+  return r;
+}
+
+BOOL CGXGridCore::PermuteRows(ROWCOL nFirst, const std::vector<ROWCOL>& order, UINT flags) {
+  const ROWCOL n = (ROWCOL)order.size();
+  if (n == 0) return TRUE;
+  if (nFirst == 0 || (uint64_t)nFirst + n - 1 > m_nRows) return FALSE;
+  const ROWCOL nLast = nFirst + n - 1;
+  // newOf[old - nFirst] = new row; each old row of the span exactly once.
+  std::vector<ROWCOL> newOf(n, 0);
+  for (ROWCOL i = 0; i < n; ++i) {
+    ROWCOL r = order[i];
+    if (r < nFirst || r > nLast || newOf[r - nFirst]) return FALSE;
+    newOf[r - nFirst] = nFirst + i;
+  }
+  if (!m_pSource->PermuteRows(nFirst, order)) return FALSE;
+  auto moved = [&](ROWCOL r) { return r >= nFirst && r <= nLast ? newOf[r - nFirst] : r; };
+  auto remapMap = [&](auto& m) {
+    if (m.empty() || m.lower_bound(nFirst) == m.upper_bound(nLast)) return;
+    std::remove_reference_t<decltype(m)> out;
+    for (auto& kv : m) out.emplace(moved(kv.first), std::move(kv.second));
+    m.swap(out);
+  };
+  remapMap(m_rowStyles);
+  remapMap(m_rowHeights);
+  if (!m_hiddenRows.empty()) {
+    std::set<ROWCOL> out;
+    for (ROWCOL r : m_hiddenRows) out.insert(moved(r));
+    m_hiddenRows.swap(out);
+  }
+  if (!m_cellStyles.empty()) {
+    std::unordered_map<uint64_t, CGXStyle> out;
+    out.reserve(m_cellStyles.size());
+    for (auto& kv : m_cellStyles) {
+      ROWCOL r = (ROWCOL)(kv.first >> 32), c = (ROWCOL)(kv.first & 0xffffffffu);
+      out.emplace(CellKey(moved(r), c), std::move(kv.second));
+    }
+    m_cellStyles.swap(out);
+  }
+  if (!m_rowIds.empty() && nLast < m_rowIds.size()) {
+    std::vector<UINT> ids(m_rowIds.begin() + nFirst, m_rowIds.begin() + nLast + 1);
+    for (ROWCOL i = 0; i < n; ++i) m_rowIds[nFirst + i] = ids[order[i] - nFirst];
+    m_nRowOfIdStale = std::min(m_nRowOfIdStale, nFirst);
+  }
+  if (m_nEditRow != 0) m_nEditRow = moved(m_nEditRow);
+  NoteUpdate(flags, TRUE);
+  return TRUE;
+}
+
+BOOL CGXGridCore::PermuteCols(const std::vector<ROWCOL>& newOf, UINT flags) {
+  const ROWCOL nCols = m_nCols;
+  if (newOf.size() != (size_t)nCols + 1 || newOf[0] != 0) return FALSE;
+  std::vector<char> seen(newOf.size(), 0);
+  for (ROWCOL c : newOf) {
+    if (c > nCols || seen[c]) return FALSE;
+    seen[c] = 1;
+  }
+  if (!m_pSource->PermuteCols(newOf)) return FALSE;
+  std::vector<int> widths(m_colWidths);
+  widths.resize((size_t)nCols + 1, -1);
+  std::vector<int> nw(widths.size(), -1);
+  for (ROWCOL c = 0; c <= nCols; ++c) nw[newOf[c]] = widths[c];
+  m_colWidths.swap(nw);
+  std::set<ROWCOL> hidden;
+  for (ROWCOL c : m_hiddenCols) hidden.insert(c <= nCols ? newOf[c] : c);
+  m_hiddenCols.swap(hidden);
+  std::map<ROWCOL, CGXStyle> styles;
+  for (auto& [c, st] : m_colStyles) styles[c <= nCols ? newOf[c] : c] = st;
+  m_colStyles.swap(styles);
+  if (m_nEditRow != 0 && m_editRowOld.size() == (size_t)nCols + 1) {
+    std::vector<CString> old(m_editRowOld);
+    for (ROWCOL c = 0; c <= nCols; ++c) m_editRowOld[newOf[c]] = old[c];
+  }
+  NoteUpdate(flags, TRUE);
+  return TRUE;
+}

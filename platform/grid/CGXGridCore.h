@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "CArray.h"
+#include "CGXCellSource.h"
 #include "CGXCellStore.h"
 #include "CGXControl.h"
 #include "CGXGridParam.h"
@@ -103,11 +104,53 @@ class CGXGridCore {
   }
   BOOL StoreValueRowCol(ROWCOL nRow, ROWCOL nCol, double d);
   // Reads the stored value without composing styles (nullptr when none).
-  const CGXCellValue* PeekValueRowCol(ROWCOL nRow, ROWCOL nCol) const { return m_cells.Get(nRow, nCol); }
+  // From a source that makes its values on demand, the value lives until
+  // the next read.
+  const CGXCellValue* PeekValueRowCol(ROWCOL nRow, ROWCOL nCol) const { return ReadCell(nRow, nCol); }
+  // The typed value of a cell as the source hands it (a number stays a
+  // number); FALSE when the cell holds none.
+  BOOL GetCellDataRowCol(ROWCOL nRow, ROWCOL nCol, CGXCellData& data) {
+    return m_pSource->GetCellData(nRow, nCol, data);
+  }
   // The text the cell shows: the value formatted by its style and control.
   CString GetDisplayTextRowCol(ROWCOL nRow, ROWCOL nCol);
   // Removes values (and cell styles) of the range.
   BOOL ClearCells(const CGXRange& range, BOOL bStyleOnly = FALSE, UINT flags = GX_UPDATENOW);
+
+  // ---- Cell source ---------------------------------------------------
+  // Where the values come from (default: the grid's own cell store). The
+  // grid does not own a source set here; null restores the own store.
+  void SetCellSource(CGXCellSource* pSource) { m_pSource = pSource ? pSource : &m_cells; }
+  CGXCellSource* GetCellSource() const { return m_pSource; }
+
+  // ---- Row order and identity ------------------------------------------
+  // Reorders rows nFirst..nFirst+order.size()-1: row nFirst + i becomes
+  // what row order[i] was. Values (through the source), cell and row
+  // styles, heights, hidden state, row ids and record keys move with their
+  // rows; no cell text is copied. The current cell stays where it is; a row
+  // in edit follows its row. FALSE for an order that is not a permutation
+  // of the span or a source that cannot reorder.
+  BOOL PermuteRows(ROWCOL nFirst, const std::vector<ROWCOL>& order, UINT flags = GX_UPDATENOW);
+  // Columns move: newOf[oldCol] = new column for 0..GetColCount() (column 0
+  // stays). Values move through the source, with widths, hidden state and
+  // column styles; cell styles stay where they are.
+  BOOL PermuteCols(const std::vector<ROWCOL>& newOf, UINT flags = GX_UPDATENOW);
+  // A row's identity: kept across sorts and moves, never reused while the
+  // grid has rows. 0 for the header row or a row past the count. Ids are
+  // handed out from the first call on (a grid nobody asks keeps none).
+  UINT GetRowId(ROWCOL nRow) {
+    if (nRow < 1 || nRow > m_nRows) return 0;
+    EnsureRowIds();
+    return m_rowIds[nRow];
+  }
+  // The row of an id; 0 when the row is gone.
+  ROWCOL FindRowById(UINT nId);
+  // The record a row shows (0: none). A table tags the rows it writes so it
+  // can find a record's row without searching texts.
+  void SetRowRecordKey(ROWCOL nRow, UINT nKey);
+  UINT GetRowRecordKey(ROWCOL nRow) const;
+  // The row tagged with the record key; 0 when none is.
+  ROWCOL FindRowByRecordKey(UINT nKey);
 
   // ---- Styles --------------------------------------------------------
   // Applies a style to the cells, rows, columns or table of the range. A
@@ -380,6 +423,21 @@ class CGXGridCore {
   // Moves the row (bRows) or column part of the cell-style keys after an
   // insertion or removal; the styles of removed cells go.
   void ShiftCellStyles(BOOL bRows, ROWCOL nFrom, long delta, BOOL bRemove, ROWCOL nTo);
+  // The stored value of a cell through the source (a value made on demand
+  // lives in a buffer until the next read).
+  const CGXCellValue* ReadCell(ROWCOL nRow, ROWCOL nCol) const {
+    return m_pSource == &m_cells ? m_cells.Get(nRow, nCol) : ReadSourceCell(nRow, nCol);
+  }
+  const CGXCellValue* ReadSourceCell(ROWCOL nRow, ROWCOL nCol) const;
+  // Lays a source's own attributes of a cell over style; FALSE when none.
+  BOOL ApplySourceAttributes(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModifyType mt);
+  BOOL WriteCell(ROWCOL nRow, ROWCOL nCol, std::string_view text, WORD nValueType) {
+    return m_pSource->StoreCell(nRow, nCol, text, nValueType, m_nCols);
+  }
+  // Row ids follow inserted and removed rows.
+  void EnsureRowIds();
+  void InsertRowIds(ROWCOL nRow, ROWCOL nCount);
+  void RemoveRowIds(ROWCOL nFrom, ROWCOL nTo);
   // Moves the current cell's row (bRows) or column likewise; a current cell
   // in removed rows or columns is reset without storing.
   void ShiftCurrentCell(BOOL bRows, ROWCOL nFrom, long delta, BOOL bRemove, ROWCOL nTo);
@@ -390,6 +448,19 @@ class CGXGridCore {
   BOOL m_bReadOnly = FALSE;
   ROWCOL m_nRows = 0, m_nCols = 0;
   CGXCellStore m_cells;
+  CGXCellSource* m_pSource = &m_cells;
+  mutable CGXCellValue m_readBuffer;
+  // Row identity, kept only once asked for (empty: none): the id of each
+  // row (index = row, 0 unused), the record key of each id, a cache of each
+  // id's row (rows from m_nRowOfIdStale on may have moved), and the id of
+  // each key (made on the first look-up, so filling a table hashes nothing).
+  std::vector<UINT> m_rowIds;
+  UINT m_nNextRowId = 1;
+  std::vector<UINT> m_keyOfId;
+  std::vector<ROWCOL> m_rowOfId;
+  ROWCOL m_nRowOfIdStale = 1;
+  std::unordered_map<UINT, UINT> m_idOfKey;
+  BOOL m_bKeyMapBuilt = FALSE;
   // Stored styles, only where set. Cell styles never hold the value.
   std::unordered_map<uint64_t, CGXStyle> m_cellStyles;
   std::map<ROWCOL, CGXStyle> m_rowStyles;

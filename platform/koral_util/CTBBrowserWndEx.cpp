@@ -1,6 +1,10 @@
 #include "CTBBrowserWndEx.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <deque>
 #include <numeric>
 
 #include "CDBDoc.h"
@@ -77,35 +81,13 @@ BOOL CTBBrowserWndEx::MoveCols(ROWCOL nFrom, ROWCOL nTo, ROWCOL nDest) {
   std::vector<ROWCOL> newOf(nCols + 1);
   for (ROWCOL nc = 0; nc <= nCols; ++nc) newOf[order[nc]] = nc;
 
-  // Values of every row, widths, hidden state and column styles move.
-  ROWCOL nRows = GetRowCount();
-  for (ROWCOL r = 0; r <= nRows; ++r) {
-    std::vector<std::pair<CString, WORD>> vals(nCols + 1);
-    for (ROWCOL c = 1; c <= nCols; ++c) {
-      const CGXCellValue* v = PeekValueRowCol(r, c);
-      vals[c] = {v ? CString(GetValueRowCol(r, c)) : CString(), GetValueTypeRowCol(r, c)};
-    }
-    for (ROWCOL c = 1; c <= nCols; ++c) StoreValueRowCol(r, newOf[c], vals[c].first, vals[c].second);
-  }
-  std::vector<int> widths(m_colWidths);
-  widths.resize(nCols + 1, -1);
-  std::vector<int> nw(widths.size(), -1);
-  for (ROWCOL c = 0; c <= nCols; ++c) nw[newOf[c]] = widths[c];
-  m_colWidths = nw;
-  std::set<ROWCOL> hidden, intend;
-  for (ROWCOL c : m_hiddenCols) hidden.insert(c <= nCols ? newOf[c] : c);
+  // Values, widths, hidden state and column styles move in the grid.
+  if (!PermuteCols(newOf, GX_NOREDRAW)) return FALSE;
+  std::set<ROWCOL> intend;
   for (ROWCOL c : m_hiddenByIntend) intend.insert(c <= nCols ? newOf[c] : c);
-  m_hiddenCols.swap(hidden);
   m_hiddenByIntend.swap(intend);
-  std::map<ROWCOL, CGXStyle> styles;
-  for (auto& [c, st] : m_colStyles) styles[c <= nCols ? newOf[c] : c] = st;
-  m_colStyles.swap(styles);
   for (ROWCOL& c : m_colOfId)
     if (c <= nCols) c = newOf[c];
-  if (IsRowInEdit() && m_editRowOld.size() == nCols + 1) {
-    std::vector<CString> old(m_editRowOld);
-    for (ROWCOL c = 0; c <= nCols; ++c) m_editRowOld[newOf[c]] = old[c];
-  }
   if (!IsLockUpdate()) Redraw();
   return TRUE;
 }
@@ -234,33 +216,120 @@ BOOL CTBBrowserWndEx::FindRecordByKey(const CStringArray& sortTexts, ROWCOL& nRo
   return FALSE;
 }
 
+UINT CTBBrowserWndEx::GetRowKeyNumber(ROWCOL nRow) {
+  if (UINT k = GetRowRecordKey(nRow)) return k;
+  CString text = GetKeyStringBeforeEdit(nRow);
+  return (UINT)std::strtoul(text, nullptr, 10);
+}
+
+BOOL CTBBrowserWndEx::SortByOneNumber(ROWCOL nCol, BOOL bDesc) {
+  // Rows sort as one integer each: the number's order-preserving bits, then
+  // the record key, then the row. FALSE, nothing done, when a cell holds
+  // no number.
+  const ROWCOL n = GetRecordRowCount();
+  // 128-bit items compare branch-free, which sorts them near the speed of
+  // plain doubles.
+  __extension__ typedef unsigned __int128 Item;
+  std::vector<Item> items(n);
+  for (ROWCOL i = 0; i < n; ++i) {
+    CGXCellData d;
+    double v;
+    GetCellDataRowCol(i + 1, nCol, d);
+    if (d.nKind == CGXCellData::kNumber) v = d.dValue;
+    else if (d.nKind != CGXCellData::kText || !TBText::ParseSortNumber(d.text, v)) return FALSE;
+    if (std::isnan(v)) return FALSE;
+    if (v == 0) v = 0.0;  // -0 sorts as 0
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    bits = (bits >> 63) ? ~bits : bits | (1ull << 63);
+    const uint64_t lo = ((uint64_t)GetRowKeyNumber(i + 1) << 32) | i;
+    items[i] = ((Item)(bDesc ? ~bits : bits) << 64) | lo;
+  }
+  if (std::is_sorted(items.begin(), items.end())) return TRUE;
+  std::sort(items.begin(), items.end());
+  std::vector<ROWCOL> order(n);
+  for (ROWCOL i = 0; i < n; ++i) order[i] = (ROWCOL)(items[i] & 0xffffffffu) + 1;
+  items = std::vector<Item>();
+  PermuteRows(1, order, GX_NOREDRAW);
+  return TRUE;
+}
+
 BOOL CTBBrowserWndEx::SortTable(const CTBSortInfoArray& sortInfo) {
   if (IsRowInEdit()) return FALSE;
   CTBSortInfoArray crit;
   crit.Copy(sortInfo);
   if (&sortInfo != &m_SortInfo) m_SortInfo.Copy(crit);
   if (crit.IsEmpty()) GetEffectiveSortInfo(crit);
-  ROWCOL n = GetRecordRowCount(), nCols = GetColCount();
+  ROWCOL n = GetRecordRowCount();
   if (n < 2) return TRUE;
-  struct RowData {
-    std::vector<CString> key;
-    std::vector<std::pair<CString, WORD>> cells;
-    bool hidden;
-  };
-  std::vector<RowData> rows(n);
-  for (ROWCOL r = 1; r <= n; ++r) {
-    RowData& d = rows[r - 1];
-    GetSortTextsOfRow(r, crit, d.key);
-    d.cells.resize(nCols + 1);
-    for (ROWCOL c = 1; c <= nCols; ++c) d.cells[c] = {CString(GetValueRowCol(r, c)), GetValueTypeRowCol(r, c)};
-    d.hidden = IsRowHidden(r);
+  // The rows are reordered, not rewritten: each row's sort key is read
+  // once through the cell source (typed, no text copied), and rows that
+  // sort alike keep the order of their record keys.
+  const size_t nCrit = (size_t)crit.GetSize();
+  std::vector<ROWCOL> cols(nCrit, 0);
+  for (size_t k = 0; k < nCrit; ++k)
+    if (!GetColumnNoFor(crit[(int)k].m_nColID, cols[k])) cols[k] = 0;
+  if (nCrit == 1 && crit[0].m_nSortType == 0 && cols[0] && SortByOneNumber(cols[0], crit[0].m_nSortOrder != 0)) {
+    if (!IsLockUpdate()) Redraw();
+    return TRUE;
   }
-  std::stable_sort(rows.begin(), rows.end(),
-                   [&](const RowData& a, const RowData& b) { return CompareSortTexts(a.key, b.key, crit) < 0; });
+  struct Part {
+    double d = 0;
+    std::string_view s;
+    bool bNum = false;
+  };
+  std::vector<Part> parts((size_t)n * nCrit);
+  std::vector<UINT> keys(n);
+  std::deque<std::string> made;  // texts a source makes (numbers, checks)
   for (ROWCOL r = 1; r <= n; ++r) {
-    const RowData& d = rows[r - 1];
-    for (ROWCOL c = 1; c <= nCols; ++c) StoreValueRowCol(r, c, d.cells[c].first, d.cells[c].second);
-    if (d.hidden != (IsRowHidden(r) != FALSE)) HideRows(r, r, d.hidden, nullptr, GX_NOREDRAW);
+    for (size_t k = 0; k < nCrit; ++k) {
+      Part& p = parts[(size_t)(r - 1) * nCrit + k];
+      CGXCellData d;
+      if (cols[k]) GetCellDataRowCol(r, cols[k], d);
+      const bool bNumeric = crit[(int)k].m_nSortType == 0;
+      if (d.nKind == CGXCellData::kNumber && bNumeric) {
+        p.d = d.dValue;
+        p.bNum = true;
+        continue;
+      }
+      if (d.nKind == CGXCellData::kText) {
+        p.s = d.text;
+      } else if (d.nKind != CGXCellData::kNone) {
+        // A number or check state compared as text: its shown value.
+        made.push_back(CString(GetValueRowCol(r, cols[k])).str());
+        p.s = made.back();
+      }
+      if (bNumeric) p.bNum = TBText::ParseSortNumber(p.s, p.d);
+    }
+    keys[r - 1] = GetRowKeyNumber(r);
+  }
+  // Negative, zero or positive; the record key decides among equal texts.
+  auto compare = [&](ROWCOL a, ROWCOL b) {
+    for (size_t k = 0; k < nCrit; ++k) {
+      const Part& x = parts[(size_t)a * nCrit + k];
+      const Part& y = parts[(size_t)b * nCrit + k];
+      int c;
+      if (x.bNum && y.bNum) c = x.d < y.d ? -1 : (x.d > y.d ? 1 : 0);
+      else if (x.bNum != y.bNum) c = x.bNum ? -1 : 1;
+      else c = x.s.compare(y.s) < 0 ? -1 : (x.s == y.s ? 0 : 1);
+      if (crit[(int)k].m_nSortOrder != 0) c = -c;
+      if (c) return c;
+    }
+    return keys[a] < keys[b] ? -1 : (keys[a] > keys[b] ? 1 : 0);
+  };
+  std::vector<ROWCOL> order(n);
+  std::iota(order.begin(), order.end(), 0);
+  {
+    // Rows equal in every criterion and key keep their order.
+    auto less = [&](ROWCOL a, ROWCOL b) {
+      int c = compare(a, b);
+      return c ? c < 0 : a < b;
+    };
+    if (!std::is_sorted(order.begin(), order.end(), less)) {
+      std::sort(order.begin(), order.end(), less);
+      for (ROWCOL& r : order) ++r;
+      PermuteRows(1, order, GX_NOREDRAW);
+    }
   }
   if (!IsLockUpdate()) Redraw();
   return TRUE;

@@ -64,8 +64,11 @@ class CTBBrowserWndEx : public CTBBrowserWnd {
   // columns (row set to it); otherwise row is where such a record belongs:
   // the first row whose texts sort after them.
   virtual BOOL FindRecordByKey(const CStringArray& sortTexts, ROWCOL& nRow);
-  // Stable re-sort of the record rows by a copy of the criteria, which then
-  // become the table's. FALSE while a row is in edit.
+  // Re-sort of the record rows by a copy of the criteria, which then become
+  // the table's; rows that sort alike are ordered by record key. The rows
+  // are reordered in the grid (a row permutation: values, cell states,
+  // hidden state and row ids follow their rows; no text is rewritten).
+  // FALSE while a row is in edit.
   virtual BOOL SortTable(const CTBSortInfoArray& sortInfo);
   BOOL Sort(CTBSortInfoArray& sortInfo) override { return SortTable(sortInfo); }
 
@@ -88,6 +91,12 @@ class CTBBrowserWndEx : public CTBBrowserWnd {
   // Sort texts of a record row for the criteria (before-edit texts of the
   // row in edit).
   void GetSortTextsOfRow(ROWCOL nRow, const CTBSortInfoArray& crit, std::vector<CString>& out);
+  // The sort by a single numeric column when every row holds a number
+  // there; FALSE (nothing done) otherwise.
+  BOOL SortByOneNumber(ROWCOL nCol, BOOL bDesc);
+  // The record key of a row: its tag when the table tagged it, else the
+  // number its key column shows (0 when none).
+  UINT GetRowKeyNumber(ROWCOL nRow);
   int CompareSortTexts(const std::vector<CString>& a, const std::vector<CString>& b, const CTBSortInfoArray& crit);
 
   CStringArray m_ColTitles;

@@ -1,6 +1,8 @@
 #include "TBTextUtil.h"
 
 #include <cctype>
+#include <charconv>
+#include <string>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -91,6 +93,14 @@ BOOL ParseNumber(LPCSTR text, double& value) {
   if (!IsValidDouble(text, err)) return FALSE;
   value = std::strtod(text, nullptr);
   return TRUE;
+}
+
+bool ParseSortNumber(std::string_view text, double& value) {
+  if (text.empty()) return false;
+  auto res = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (res.ec == std::errc() && res.ptr == text.data() + text.size() && std::isfinite(value)) return true;
+  std::string copy(text);
+  return ParseNumber(copy.c_str(), value) != FALSE;
 }
 
 namespace {

@@ -2,6 +2,8 @@
 // evaluator and the comparison of sort texts.
 #pragma once
 
+#include <string_view>
+
 #include "afx.h"
 
 namespace TBText {
@@ -21,6 +23,9 @@ BOOL EvalFormula(LPCSTR text, double& value);
 
 // The whole text as a number (surrounding blanks allowed); FALSE otherwise.
 BOOL ParseNumber(LPCSTR text, double& value);
+// The same for a text that need not end in NUL; a plain number (the form
+// cells store) is read without a copy.
+bool ParseSortNumber(std::string_view text, double& value);
 
 // Order of two sort texts: numeric when bNumeric (texts that are not numbers
 // sort after numbers, and among themselves by bytes), else by bytes.

@@ -265,11 +265,9 @@ void CTBMembTableBase::RefreshAllRows() {
 }
 
 BOOL CTBMembTableBase::SortTable(const CTBSortInfoArray& sortInfo) {
-  // Sorting moves values only; the per-row cell states follow the rows.
+  // Sorting reorders whole rows: the per-row cell states go with them.
   CBulkChange lock(*this);
-  BOOL b = TableBase::SortTable(sortInfo);
-  RefreshAllRows();
-  return b;
+  return TableBase::SortTable(sortInfo);
 }
 
 // ---- Rows ----------------------------------------------------------------------------------
@@ -334,6 +332,9 @@ ROWCOL CTBMembTableBase::FindRowOfKey(UINT nKey) {
   std::string key;
   TBCellText::Int32(key, (int)nKey);
   const ROWCOL n = GetRecordRowCount();
+  // The row the record was written to, while it still shows the key.
+  const ROWCOL tagged = FindRowByRecordKey(nKey);
+  if (tagged && tagged <= n && GetValueRowColBeforeEdit(tagged, keyCol).str() == key) return tagged;
   for (ROWCOL r = 1; r <= n; ++r)
     if (GetValueRowColBeforeEdit(r, keyCol).str() == key) return r;
   return 0;

@@ -8,8 +8,9 @@
 //   stored record with only the fields the table edits taken from the row.
 // - Story updates: OnStoryChanged once the template has walked a buffer
 //   that changed a story.
-// - The row hook (OnRowWritten) run again after every sort, for cells whose
-//   state depends on the row (enabled cells, per-row drop-down lists).
+// - The row hook (OnRowWritten), run for every row written (loads included),
+//   for cells whose state depends on the row (enabled cells, per-row
+//   drop-down lists); a sort moves those states with their rows.
 // Membership, loading and the buffer walk are the record template's: a
 // category table gives its membership test and key list in its Setup.
 #pragma once

@@ -424,4 +424,104 @@ TEST(GridCellValue, CopiesAndMovesAcrossInlineAndHeap) {
   EXPECT_EQ(a.GetValueType(), GX_VT_STRING);
 }
 
+// Reordering rows moves each row whole: values, cell and row styles,
+// heights, hidden state and identity; the current cell stays in place.
+TEST_F(GridCoreTest, PermuteRowsMovesEverythingOfARowAndKeepsItsIdentity) {
+  for (ROWCOL r = 1; r <= 5; ++r) g.StoreValueRowCol(r, 1, std::to_string(r * 10).c_str(), GX_VT_NUMERIC);
+  g.SetStyleRange(CGXRange(2, 3), CGXStyle().SetReadOnly(TRUE));
+  g.SetStyleRange(CGXRange().SetRows(2), CGXStyle().SetTextColor(RGB(7, 7, 7)));
+  g.HideRows(4, 4);
+  g.SetRowHeight(2, 2, 33);
+  g.SetRowRecordKey(2, 502);
+  const UINT id2 = g.GetRowId(2), id4 = g.GetRowId(4);
+  ASSERT_TRUE(g.SetCurrentCell(1, 1));
+
+  ASSERT_TRUE(g.PermuteRows(1, {4, 2, 5, 1, 3}));
+  std::vector<std::string> col1;
+  for (ROWCOL r = 1; r <= 5; ++r) col1.push_back(g.GetValueRowCol(r, 1).str());
+  EXPECT_EQ(col1, (std::vector<std::string>{"40", "20", "50", "10", "30"}));
+  EXPECT_EQ(g.GetValueTypeRowCol(2, 1), GX_VT_NUMERIC);
+  EXPECT_TRUE(g.IsReadOnlyRowCol(2, 3));
+  EXPECT_EQ(g.LookupStyleRowCol(2, 1).GetTextColor(), RGB(7, 7, 7));
+  EXPECT_EQ(g.GetRowHeight(2), 33);
+  EXPECT_TRUE(g.IsRowHidden(1));
+  EXPECT_FALSE(g.IsRowHidden(4));
+  EXPECT_EQ(g.FindRowById(id2), 2u);
+  EXPECT_EQ(g.FindRowById(id4), 1u);
+  EXPECT_EQ(g.FindRowByRecordKey(502), 2u);
+  ROWCOL cr, cc;
+  ASSERT_TRUE(g.GetCurrentCell(cr, cc));
+  EXPECT_EQ(cr, 1u);
+  // Not a permutation of the span, or past the rows: refused, nothing moves.
+  EXPECT_FALSE(g.PermuteRows(1, {1, 1, 2}));
+  EXPECT_FALSE(g.PermuteRows(4, {4, 5, 6}));
+  EXPECT_EQ(g.GetValueRowCol(1, 1), "40");
+}
+
+// Identities and record keys follow inserted and removed rows; a removed
+// row's key finds nothing.
+TEST_F(GridCoreTest, RowIdsAndRecordKeysFollowInsertsAndRemovals) {
+  for (ROWCOL r = 1; r <= 5; ++r) g.SetRowRecordKey(r, 100 + r);
+  EXPECT_EQ(g.FindRowByRecordKey(103), 3u);
+  ASSERT_TRUE(g.InsertRows(2, 2));
+  EXPECT_EQ(g.FindRowByRecordKey(103), 5u);
+  EXPECT_EQ(g.GetRowRecordKey(2), 0u);
+  EXPECT_NE(g.GetRowId(2), 0u);
+  ASSERT_TRUE(g.RemoveRows(5, 5));
+  EXPECT_EQ(g.FindRowByRecordKey(103), 0u);
+  EXPECT_EQ(g.FindRowByRecordKey(105), 6u);
+  g.SetRowRecordKey(6, 777);
+  EXPECT_EQ(g.FindRowByRecordKey(105), 0u);
+  EXPECT_EQ(g.FindRowByRecordKey(777), 6u);
+  EXPECT_EQ(g.FindRowByRecordKey(0), 0u);
+}
+
+// A source that keeps numbers as numbers and gives attributes of its own:
+// the text API makes the texts, display formats apply, the source's
+// attributes join the cell's style.
+class NumberSource : public CGXCellSource {
+ public:
+  BOOL GetCellData(ROWCOL nRow, ROWCOL nCol, CGXCellData& d) override {
+    d = CGXCellData();
+    if (nRow == 0 || nCol == 0) return FALSE;
+    if (nCol == 2) {
+      d.nKind = CGXCellData::kCheck;
+      d.bChecked = nRow % 2 == 1;
+    } else {
+      d.nKind = CGXCellData::kNumber;
+      d.dValue = nRow + 0.3;
+    }
+    return TRUE;
+  }
+  BOOL GetCellAttributes(ROWCOL nRow, ROWCOL nCol, CGXStyle& style) override {
+    if (nRow != 3) return FALSE;
+    style.SetReadOnly(TRUE);
+    return TRUE;
+  }
+};
+
+TEST_F(GridCoreTest, ASourceHandingNumbersAsNumbersFeedsTheTextApi) {
+  NumberSource src;
+  g.SetCellSource(&src);
+  EXPECT_EQ(g.GetValueRowCol(2, 1), "2.3");
+  EXPECT_EQ(g.GetValueTypeRowCol(2, 1), GX_VT_NUMERIC);
+  EXPECT_EQ(g.GetValueRowCol(1, 2), "1");
+  EXPECT_EQ(g.GetValueRowCol(2, 2), "0");
+  const CGXCellValue* v = g.PeekValueRowCol(4, 3);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->View(), "4.3");
+  CGXCellData d;
+  ASSERT_TRUE(g.GetCellDataRowCol(4, 3, d));
+  EXPECT_EQ(d.nKind, CGXCellData::kNumber);
+  EXPECT_EQ(d.dValue, 4.3);
+  g.SetStyleRange(CGXRange().SetCols(1), CGXStyle().SetFormat(GX_FMT_FIXED).SetPlaces(2));
+  EXPECT_EQ(g.GetDisplayTextRowCol(2, 1), "2.30");
+  EXPECT_TRUE(g.IsReadOnlyRowCol(3, 1));
+  EXPECT_FALSE(g.IsReadOnlyRowCol(2, 1));
+  // A read-only source refuses writes; the own store comes back with null.
+  EXPECT_FALSE(g.StoreValueRowCol(2, 1, "9"));
+  g.SetCellSource(nullptr);
+  EXPECT_EQ(g.GetValueRowCol(2, 1), "");
+}
+
 }  // namespace

@@ -157,3 +157,32 @@ TEST(CompareKey, AscendingUnsigned) {
 }
 
 }  // namespace
+
+namespace {
+
+// A numeric sort over texts that are not all numbers: numbers first by
+// value, the rest after them by bytes, equal texts by record key; the
+// plain all-numbers sort agrees on the numbers.
+TEST(SortTable, NumbersThenOtherTextsAndEqualTextsByKey) {
+  CTestTable t;
+  const char* names[] = {"10", "2", "", "x", "-1", "2"};
+  UINT k = 6;
+  for (const char* n : names) t.db[k--] = {0, 0.0, n};  // keys 6..1, so "2" has keys 5 and 1
+  t.Open(TRUE);
+  CTBSortInfoArray byName;
+  byName.Add(CTBSortInfo(CTestTable::ID_NAME, 0, 0));
+  ASSERT_TRUE(t.SortTable(byName));
+  std::vector<std::string> got;
+  for (ROWCOL r = 1; r <= t.GetRecordRowCount(); ++r)
+    got.push_back(t.Cell(r, CTestTable::ID_NAME).str() + "/" + t.Cell(r, CTestTable::ID_KEY).str());
+  EXPECT_EQ(got, (std::vector<std::string>{"-1/2", "2/1", "2/5", "10/6", "/4", "x/3"}));
+  // Descending numbers: the rows that are all numbers take the fast path.
+  CTBSortInfoArray byNum;
+  byNum.Add(CTBSortInfo(CTestTable::ID_KEY, 0, 1));
+  ASSERT_TRUE(t.SortTable(byNum));
+  got.clear();
+  for (ROWCOL r = 1; r <= t.GetRecordRowCount(); ++r) got.push_back(t.Cell(r, CTestTable::ID_KEY).str());
+  EXPECT_EQ(got, (std::vector<std::string>{"6", "5", "4", "3", "2", "1"}));
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// Sorting reorders whole rows: a record keeps its row (hidden state and cell
+// states included), rows that sort alike stand in key order, and a record's
+// row is found by its key, never a row that shows another record.
+#include <algorithm>
+
+#include "NodeTableHarness.h"
+
+namespace {
+
+class PontProbe : public CTBPont {
+ public:
+  using CTBPont::FindRowOf;
+};
+
+class RowOrderTest : public NodeTableTest {
+ protected:
+  std::unique_ptr<PontProbe> probe;
+
+  void OpenProbe(const CTBSortInfoArray* pSort = nullptr) {
+    Open();
+    probe = std::make_unique<PontProbe>();
+    probe->InitTable();
+    if (pSort) probe->SetSortInfo(*pSort);
+    probe->MakeItemEx(nullptr, -2, 0);
+  }
+  void TearDown() override {
+    probe.reset();
+    NodeTableTest::TearDown();
+  }
+  ROWCOL ProbeCol(int id) {
+    ROWCOL c = 0;
+    probe->GetColumnNoFor(id, c);
+    return c;
+  }
+  UINT KeyAt(ROWCOL r) { return (UINT)std::atol(probe->GetValueRowCol(r, ProbeCol(CTBPont::ID_KEY))); }
+  std::vector<UINT> Keys() {
+    std::vector<UINT> v;
+    for (ROWCOL r = 1; r <= probe->GetRecordRowCount(); ++r) v.push_back(KeyAt(r));
+    return v;
+  }
+  // The row FindRowOf answers for a record (0 when it answers FALSE).
+  ROWCOL Found(UINT nKey) {
+    T_PONT_D rec;
+    if (!Pont()->Get(nKey, rec)) return 0;
+    CStringArray texts;
+    probe->GetRecordSortTexts(nKey, rec, texts);
+    ROWCOL r = 0;
+    return probe->FindRowOf(nKey, texts, r) ? r : 0;
+  }
+  void ExpectEveryRecordFoundAtItsRow() {
+    for (ROWCOL r = 1; r <= probe->GetRecordRowCount(); ++r) EXPECT_EQ(Found(KeyAt(r)), r) << KeyAt(r);
+  }
+  // Keys ordered by X (as a number, descending when bDesc), equal X by key.
+  std::vector<UINT> KeysByX(bool bDesc) {
+    std::vector<std::pair<double, UINT>> v;
+    for (const auto& kv : Pont()->GetRecords()) v.emplace_back(kv.second.dX, kv.first);
+    std::sort(v.begin(), v.end(), [&](const auto& a, const auto& b) {
+      if (a.first != b.first) return bDesc ? a.first > b.first : a.first < b.first;
+      return a.second < b.second;
+    });
+    std::vector<UINT> keys;
+    for (const auto& p : v) keys.push_back(p.second);
+    return keys;
+  }
+};
+
+TEST_F(RowOrderTest, DescendingSortPreferenceIsAppliedAtLoadAndKept) {
+  CTBSortInfoArray desc;
+  desc.Add(CTBSortInfo(CTBPont::ID_X, 0, 1));
+  OpenProbe(&desc);
+  EXPECT_EQ(Keys(), KeysByX(true));
+  EXPECT_EQ(probe->GetSortInfo()[0].m_nSortOrder, 1);
+  // Sorting again by the preference changes nothing.
+  CTBSortInfoArray again;
+  again.Copy(probe->GetSortInfo());
+  ASSERT_TRUE(probe->SortTable(again));
+  EXPECT_EQ(Keys(), KeysByX(true));
+  ExpectEveryRecordFoundAtItsRow();
+}
+
+TEST_F(RowOrderTest, RowsThatSortAlikeStandInKeyOrderAndEachRecordFindsItsOwnRow) {
+  OpenProbe();
+  // Descending Y first, so rows of equal X come out of key order...
+  CTBSortInfoArray byY;
+  byY.Add(CTBSortInfo(CTBPont::ID_Y, 0, 1));
+  ASSERT_TRUE(probe->SortTable(byY));
+  // ... then by X: rows of equal X are ordered by key, not by their former place.
+  CTBSortInfoArray byX;
+  byX.Add(CTBSortInfo(CTBPont::ID_X, 0, 0));
+  ASSERT_TRUE(probe->SortTable(byX));
+  EXPECT_EQ(Keys(), KeysByX(false));
+  ExpectEveryRecordFoundAtItsRow();
+}
+
+TEST_F(RowOrderTest, HiddenRowAndCellStatesStayWithTheirRecordThroughASort) {
+  OpenProbe();
+  const ROWCOL xCol = ProbeCol(CTBPont::ID_X);
+  ROWCOL r105 = 0;
+  for (ROWCOL r = 1; r <= probe->GetRecordRowCount(); ++r)
+    if (KeyAt(r) == 105) r105 = r;
+  ASSERT_NE(r105, 0u);
+  const UINT id = probe->GetRowId(r105);
+  probe->HideRows(r105, r105, TRUE, nullptr, GX_NOREDRAW);
+  probe->SetStyleRange(CGXRange(r105, xCol), CGXStyle().SetEnabled(FALSE), gxOverride, 0, GX_NOREDRAW);
+
+  CTBSortInfoArray desc;
+  desc.Add(CTBSortInfo(CTBPont::ID_X, 0, 1));
+  ASSERT_TRUE(probe->SortTable(desc));
+  EXPECT_EQ(Keys(), KeysByX(true));
+  for (ROWCOL r = 1; r <= probe->GetRecordRowCount(); ++r) {
+    const bool b105 = KeyAt(r) == 105;
+    EXPECT_EQ(probe->IsRowHidden(r) != FALSE, b105) << KeyAt(r);
+    EXPECT_EQ(probe->IsEnabledRowCol(r, xCol) == FALSE, b105) << KeyAt(r);
+    if (b105) {
+      EXPECT_EQ(probe->FindRowById(id), r);
+    }
+  }
+}
+
+TEST_F(RowOrderTest, FindRowOfAnswersFalseWhenNoRowShowsTheKey) {
+  OpenProbe();
+  T_PONT_D rec;
+  ASSERT_TRUE(Pont()->Get(101, rec));
+  CStringArray texts;
+  probe->GetRecordSortTexts(101, rec, texts);
+  // Another record with node 101's sort texts: no row shows it.
+  ROWCOL r = 0;
+  EXPECT_FALSE(probe->FindRowOf(999, texts, r));
+  // The record whose row went is not found at a neighbour's row.
+  const ROWCOL r101 = Found(101);
+  ASSERT_NE(r101, 0u);
+  ASSERT_TRUE(probe->DeleteRecord(r101));
+  EXPECT_FALSE(probe->FindRowOf(101, texts, r));
+  EXPECT_EQ(r, r101);  // where it belongs
+}
+
+}  // namespace
