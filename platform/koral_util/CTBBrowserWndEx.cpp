@@ -222,15 +222,59 @@ UINT CTBBrowserWndEx::GetRowKeyNumber(ROWCOL nRow) {
   return (UINT)std::strtoul(text, nullptr, 10);
 }
 
+namespace {
+
+// One row of a one-number sort: the number's order-preserving bits, the
+// record key, and the row.
+struct SortItem {
+  uint64_t bits;
+  uint32_t key;
+  uint32_t row;
+};
+
+// Sorts by (bits, key) with a stable least-significant-digit radix sort
+// (16-bit digits), so items that tie keep their row order. Digits that
+// every item shares are skipped: table columns often hold few distinct
+// numbers, and keys are small, so most sorts take two to four passes.
+void RadixSortItems(std::vector<SortItem>& items) {
+  const size_t n = items.size();
+  constexpr int kDigits = 6;  // 0..1 the key, 2..5 the bits
+  auto digitOf = [](const SortItem& it, int d) -> unsigned {
+    return d < 2 ? (it.key >> (16 * d)) & 0xffffu : (unsigned)((it.bits >> (16 * (d - 2))) & 0xffffu);
+  };
+  std::vector<uint32_t> counts((size_t)kDigits << 16, 0);
+  for (const SortItem& it : items) {
+    ++counts[digitOf(it, 0)];
+    ++counts[(1u << 16) + digitOf(it, 1)];
+    ++counts[(2u << 16) + digitOf(it, 2)];
+    ++counts[(3u << 16) + digitOf(it, 3)];
+    ++counts[(4u << 16) + digitOf(it, 4)];
+    ++counts[(5u << 16) + digitOf(it, 5)];
+  }
+  std::vector<SortItem> tmp;
+  for (int d = 0; d < kDigits; ++d) {
+    uint32_t* c = counts.data() + ((size_t)d << 16);
+    if (c[digitOf(items[0], d)] == n) continue;  // every item shares this digit
+    if (tmp.empty()) tmp.resize(n);
+    uint32_t sum = 0;
+    for (size_t i = 0; i < (1u << 16); ++i) {
+      uint32_t k = c[i];
+      c[i] = sum;
+      sum += k;
+    }
+    for (const SortItem& it : items) tmp[c[digitOf(it, d)]++] = it;
+    items.swap(tmp);
+  }
+}
+
+}  // namespace
+
 BOOL CTBBrowserWndEx::SortByOneNumber(ROWCOL nCol, BOOL bDesc) {
-  // Rows sort as one integer each: the number's order-preserving bits, then
-  // the record key, then the row. FALSE, nothing done, when a cell holds
-  // no number.
+  // Rows sort by the number's order-preserving bits, then the record key,
+  // then the row. FALSE, nothing done, when a cell holds no number.
   const ROWCOL n = GetRecordRowCount();
-  // 128-bit items compare branch-free, which sorts them near the speed of
-  // plain doubles.
-  __extension__ typedef unsigned __int128 Item;
-  std::vector<Item> items(n);
+  std::vector<SortItem> items(n);
+  bool bSorted = true;
   for (ROWCOL i = 0; i < n; ++i) {
     CGXCellData d;
     double v;
@@ -242,14 +286,17 @@ BOOL CTBBrowserWndEx::SortByOneNumber(ROWCOL nCol, BOOL bDesc) {
     uint64_t bits;
     std::memcpy(&bits, &v, sizeof bits);
     bits = (bits >> 63) ? ~bits : bits | (1ull << 63);
-    const uint64_t lo = ((uint64_t)GetRowKeyNumber(i + 1) << 32) | i;
-    items[i] = ((Item)(bDesc ? ~bits : bits) << 64) | lo;
+    items[i] = SortItem{bDesc ? ~bits : bits, (uint32_t)GetRowKeyNumber(i + 1), (uint32_t)i};
+    if (i && bSorted) {
+      const SortItem& a = items[i - 1];
+      bSorted = a.bits < items[i].bits || (a.bits == items[i].bits && a.key <= items[i].key);
+    }
   }
-  if (std::is_sorted(items.begin(), items.end())) return TRUE;
-  std::sort(items.begin(), items.end());
+  if (bSorted) return TRUE;
+  RadixSortItems(items);
   std::vector<ROWCOL> order(n);
-  for (ROWCOL i = 0; i < n; ++i) order[i] = (ROWCOL)(items[i] & 0xffffffffu) + 1;
-  items = std::vector<Item>();
+  for (ROWCOL i = 0; i < n; ++i) order[i] = (ROWCOL)items[i].row + 1;
+  items = std::vector<SortItem>();
   PermuteRows(1, order, GX_NOREDRAW);
   return TRUE;
 }
