@@ -215,11 +215,15 @@ class CTBRecordTable : public CTBCommonWnd {
     }
   }
   // Inserts the record's row at its sorted place.
+  // A key has one row at most: a record already shown is not added again
+  // (a selection hint repeated for a listed node, say).
   void InsertRecordRow(UINT nKey, const TRecord& rec) {
     CStringArray texts;
     GetRecordSortTexts(nKey, rec, texts);
     ROWCOL nRow = 0;
-    FindRecordByKey(texts, nRow);
+    BOOL bKeyShown = FALSE;
+    FindRowOf(nKey, texts, nRow, &bKeyShown);
+    if (bKeyShown) return;
     if (InsertRecord(nRow)) WriteRecordRow(nRow, nKey, rec);
   }
   // The rows of selected records found through their sort texts, so marking
@@ -644,8 +648,10 @@ class CTBRecordTable : public CTBCommonWnd {
   }
 
   // The row showing the record: the row with its sort texts, among equal
-  // texts the one showing its key.
-  BOOL FindRowOf(UINT nKey, const CStringArray& texts, ROWCOL& nRow) {
+  // texts the one showing its key. Otherwise nRow is where the record would
+  // stand. *pbKeyShown tells whether a row shows the key.
+  BOOL FindRowOf(UINT nKey, const CStringArray& texts, ROWCOL& nRow, BOOL* pbKeyShown = nullptr) {
+    if (pbKeyShown) *pbKeyShown = FALSE;
     if (!FindRecordByKey(texts, nRow)) return FALSE;
     ROWCOL keyCol;
     if (!GetColumnNoFor(0, keyCol)) return TRUE;
@@ -660,6 +666,7 @@ class CTBRecordTable : public CTBCommonWnd {
       if (CompareSortTexts(got, want, crit) != 0) break;
       if (GetValueRowColBeforeEdit(r, keyCol).str() == key) {
         nRow = r;
+        if (pbKeyShown) *pbKeyShown = TRUE;
         return TRUE;
       }
     }
