@@ -2,7 +2,7 @@
 
 #include "CClassMemb.h"
 #include "CClassPont.h"
-#include "CViewBuff.h"
+#include "CViewBuffDecoder.h"
 
 namespace {
 
@@ -11,16 +11,12 @@ void Reset(CTBIntMap& map, UINT nBuckets) {
   map.InitHashTable(nBuckets);
 }
 
-// Calls f(key, image) for every entry of the buffer carrying nCode whose
-// image is a Rec.
+// Calls f(key, image) for every removal of class nClassID in the buffer.
 template <class Rec, class F>
-void ForEachEntry(const CViewBuff* pBuff, int nCode, F&& f) {
-  if (!pBuff) return;
-  for (int i = 0; i < pBuff->GetCount(); ++i) {
-    const CViewBuff::Entry& e = pBuff->GetAt(i);
-    if (e.nCode != nCode) continue;
-    if (const Rec* p = std::any_cast<Rec>(&e.image)) f(e.nKey, *p);
-  }
+void ForEachRemoval(const CViewBuff* pBuff, int nClassID, F&& f) {
+  CViewBuffDecoder::ForEach<Rec>(pBuff, nClassID, [&f](const TViewBuffEvent<Rec>& ev) {
+    if (ev.nKind == TViewBuffEvent<Rec>::REMOVED) f(ev.nOldKey, *ev.pOld);
+  });
 }
 
 }  // namespace
@@ -33,14 +29,14 @@ CTBDeletedKeyMaps::CTBDeletedKeyMaps() : m_mapPont(10), m_mapMemb(10), m_mapMbtp
 
 void CTBDeletedKeyMaps::MakeDeletedPontMap(const CViewBuff* pBuff) {
   Reset(m_mapPont, kRebuiltBuckets);
-  ForEachEntry<T_PONT_D>(pBuff, CClassPont::UR_PONT_DEL,
+  ForEachRemoval<T_PONT_D>(pBuff, CClassPont::m_nClassID,
                          [this](UINT nKey, const T_PONT_D& r) { m_mapPont[(int)nKey] = (int)r.nNo; });
 }
 
 void CTBDeletedKeyMaps::MakeDeletedMembMap(const CViewBuff* pBuff) {
   Reset(m_mapMemb, kRebuiltBuckets);
   Reset(m_mapMbtp, kRebuiltBuckets);
-  ForEachEntry<T_MEMB_D>(pBuff, CClassMemb::UR_MEMB_DEL, [this](UINT nKey, const T_MEMB_D& r) {
+  ForEachRemoval<T_MEMB_D>(pBuff, CClassMemb::m_nClassID, [this](UINT nKey, const T_MEMB_D& r) {
     m_mapMemb[(int)nKey] = (int)r.nNo;
     m_mapMbtp[(int)r.nMbtpK] = (int)nKey;
   });

@@ -4,36 +4,28 @@
 
 #include "CClassMemb.h"
 #include "CClassPont.h"
-#include "CViewBuff.h"
+#include "CViewBuffDecoder.h"
 
 namespace {
 
 template <class Rec>
-CTBNumberConverter::NumberMap Renumbering(const CViewBuff* pBuff, int nMfdCode, int nMfsCode) {
+CTBNumberConverter::NumberMap Renumbering(const CViewBuff* pBuff, int nClassID) {
   CTBNumberConverter::NumberMap map;
-  if (!pBuff) return map;
-  const Rec* pHeld = nullptr;
-  for (int i = 0; i < pBuff->GetCount(); ++i) {
-    const CViewBuff::Entry& e = pBuff->GetAt(i);
-    if (e.nCode == nMfdCode) {
-      pHeld = std::any_cast<Rec>(&e.image);
-    } else if (e.nCode == nMfsCode) {
-      const Rec* pOld = std::any_cast<Rec>(&e.image);
-      if (pHeld && pOld && pOld->nNo != pHeld->nNo) map[(long)pOld->nNo] = (long)pHeld->nNo;
-      pHeld = nullptr;
-    }
-  }
+  CViewBuffDecoder::ForEach<Rec>(pBuff, nClassID, [&map](const TViewBuffEvent<Rec>& ev) {
+    if (ev.nKind == TViewBuffEvent<Rec>::CHANGED && ev.pOld->nNo != ev.pNew->nNo)
+      map[(long)ev.pOld->nNo] = (long)ev.pNew->nNo;
+  });
   return map;
 }
 
 }  // namespace
 
 CTBNumberConverter::NumberMap CTBNumberConverter::NodeRenumbering(const CViewBuff* pBuff) {
-  return Renumbering<T_PONT_D>(pBuff, CClassPont::UR_PONT_MFD, CClassPont::UR_PONT_MFS);
+  return Renumbering<T_PONT_D>(pBuff, CClassPont::m_nClassID);
 }
 
 CTBNumberConverter::NumberMap CTBNumberConverter::MemberRenumbering(const CViewBuff* pBuff) {
-  return Renumbering<T_MEMB_D>(pBuff, CClassMemb::UR_MEMB_MFD, CClassMemb::UR_MEMB_MFS);
+  return Renumbering<T_MEMB_D>(pBuff, CClassMemb::m_nClassID);
 }
 
 BOOL CTBNumberConverter::Apply(CTBBrowserWndEx& table, const NumberMap& map, const std::vector<int>& colIDs) {

@@ -1,10 +1,13 @@
 // CTBRecordTable<TClass, TRecord>: the record mechanics of a model table,
 // written once. A concrete table gives a column table (one row per column:
-// title, value kind, unit, flags, default preference, reader, writer) and a
-// few settings; this template turns them into every operation the framework
-// calls: reading and writing rows, the add / modify / delete / paste
-// transactions, row and cell validation, filling, unit reconversion, the
-// update-buffer walk and the detail-view selection.
+// title, value kind, unit, flags, default preference, default text of a new
+// row, reader, writer, choice list) and a few settings; this template turns
+// them into every operation the framework calls: reading and writing rows,
+// the add / modify / delete / paste transactions, row and cell validation,
+// filling, unit reconversion, the update-buffer walk and the detail-view
+// selection. A family of tables (the member tables, the member-type tables)
+// narrows the records through two hooks of the Setup: a membership test and
+// a key-list provider; loading and the buffer walk then serve it unchanged.
 //
 // Rows are kept in the order of the table's sort criteria. A record's row is
 // found by the texts its writer makes for the sort columns, so every writer
@@ -16,6 +19,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,6 +27,7 @@
 #include "CClassStor.h"
 #include "CDBDoc.h"
 #include "CMsgDll.h"
+#include "CViewBuffDecoder.h"
 #include "framework/CTBCommonWnd.h"
 #include "framework/CTBTableRegistration.h"
 #include "DB_CDataBase.h"
@@ -40,15 +45,22 @@ class CTBRecordTable : public CTBCommonWnd {
   // into the key or a field. Writer: the text of one cell (empty buffer in).
   typedef void (*Reader)(TableBase& t, const CString& strText, UINT& nKey, TRecord& rec);
   typedef void (*Writer)(TableBase& t, UINT nKey, const TRecord& rec, std::string& out);
+  // The items of a drop-down column, each followed by "\n".
+  typedef CString (*ChoiceList)();
+  // Membership test and key-list provider of a family of tables.
+  typedef BOOL (*MemberTest)(TableBase& t, UINT nKey, const TRecord& rec);
+  typedef int (*KeyLister)(TableBase& t, CArray<UINT, UINT>& keys);
 
   struct Column {
     const char* pszTitle;  // message key, or the text with TBC_TITLE_TEXT
-    int nKind;             // 1 integer, 2 real, 3 text
+    TBKind nKind;
     const int* pUnit;      // unit code (of the record's unit descriptor), null for none
     unsigned nFlags;       // TBC_...
     STBColPref pref;
+    const char* pszDefault;  // text of the column in a new row (the key column's is unused)
     Reader pfnRead;        // null: the column is not read back
     Writer pfnWrite;
+    ChoiceList pfnChoices = nullptr;  // a drop-down list of these texts; null for none
     int nFormat = -1;      // grid number format at start, -1 none
     int nPlaces = -1;      // decimal places at start, -1 none
   };
@@ -58,32 +70,48 @@ class CTBRecordTable : public CTBCommonWnd {
   enum ViewKey { VIEW_ANY = 0, VIEW_NODE = 1, VIEW_MEMBER = 2 };
   enum NewKey { NEWKEY_OWN = 0, NEWKEY_NONE = 1 };
 
+  // A table's settings, given with designated initialisers; what is left
+  // out takes the value below.
   struct Setup {
-    CTBTableRegistration* pReg;  // registered name and default cell texts
-    const Column* pCols;
-    int nCols;
-    const STBSortDef* pSort;
-    int nSort;
-    int nHeaderHeight;           // height of row 0, 0 to keep the default
-    BOOL bAppendRow;
-    BOOL bInsertByKey;
-    ViewKey nViewKey;
-    NewKey nNewKey;
+    CTBTableRegistration* pReg = nullptr;  // registered name and default cell texts
+    std::span<const Column> cols;
+    std::span<const STBSortDef> sort;
+    int nHeaderHeight = 0;       // height of row 0, 0 to keep the default
+    BOOL bAppendRow = FALSE;
+    BOOL bInsertByKey = FALSE;
+    ViewKey nViewKey = VIEW_ANY;
+    NewKey nNewKey = NEWKEY_OWN;
+    // The family hooks. Null: every record of the class belongs.
+    MemberTest pfnIsIn = nullptr;  // whether a record belongs (loading and buffer walk)
+    KeyLister pfnKeyList = nullptr;  // the keys of the listed records, ascending
   };
 
   explicit CTBRecordTable(const Setup& setup) : m_setup(setup) {
-    for (int id = 0; id < m_setup.nCols; ++id) {
-      const Column& c = m_setup.pCols[id];
+    for (const Column& c : m_setup.cols) {
       CString title = (c.nFlags & TBC_TITLE_TEXT) ? CString(c.pszTitle) : CMsgDll::LoadStr(c.pszTitle);
-      AddColInfo(title, c.nKind, c.pUnit ? *c.pUnit : 0);
+      AddColInfo(title, (int)c.nKind, c.pUnit ? *c.pUnit : 0);
     }
     AddKeyColID(0);
   }
 
   // The preference callback body: one item per column.
-  static void AppendPrefItems(const Column* pCols, int nCols, CArray<STBPrefItem>* pItems) {
-    for (int i = 0; pItems && i < nCols; ++i) pItems->Add(pCols[i].pref.Item());
+  static void AppendPrefItems(std::span<const Column> cols, CArray<STBPrefItem>* pItems) {
+    for (size_t i = 0; pItems && i < cols.size(); ++i) pItems->Add(cols[i].pref.Item());
   }
+  // The preference callback a table registers, made from its column table.
+  template <const auto& Cols>
+  static void PrefInfoOf(CArray<STBPrefItem>* pItems) {
+    AppendPrefItems(Cols, pItems);
+  }
+  // The default cell texts a table registers: column ids 1 to n - 1.
+  static std::vector<const char*> DefaultTexts(std::span<const Column> cols) {
+    std::vector<const char*> texts;
+    for (size_t i = 1; i < cols.size(); ++i) texts.push_back(cols[i].pszDefault ? cols[i].pszDefault : "");
+    return texts;
+  }
+  // Choice lists bound to the current document.
+  static CString StoryChoices() { return CTBColumnServices::StoryListText(GetDB()); }
+  static CString PontNameChoices() { return CTBColumnServices::PontNameListText(GetDB()); }
 
   // ---- Database ---------------------------------------------------------
   // The table object of the current document's model database.
@@ -95,8 +123,21 @@ class CTBRecordTable : public CTBCommonWnd {
     }
     return m_pClass;
   }
-  const Column& GetColumnDef(int nColID) const { return m_setup.pCols[nColID]; }
-  int GetColumnDefCount() const { return m_setup.nCols; }
+  const Column& GetColumnDef(int nColID) const { return m_setup.cols[(size_t)nColID]; }
+  int GetColumnDefCount() const { return NCols(); }
+
+  // ---- Family hooks -------------------------------------------------------
+  // Whether a record belongs to the table.
+  BOOL IsInTable(UINT nKey, const TRecord& rec) { return !m_setup.pfnIsIn || m_setup.pfnIsIn(*this, nKey, rec); }
+  // The keys of the table's records, ascending.
+  int GetTableKeyList(CArray<UINT, UINT>& keys) {
+    keys.RemoveAll();
+    if (!Class()) return 0;
+    if (m_setup.pfnKeyList) return m_setup.pfnKeyList(*this, keys);
+    for (const auto& kv : Class()->GetRecords())
+      if (IsInTable(kv.first, kv.second)) keys.Add(kv.first);
+    return keys.GetSize();
+  }
 
   // ---- Values the writers share --------------------------------------------
   // Story name and top level, remembered while a bulk write is under way.
@@ -166,8 +207,7 @@ class CTBRecordTable : public CTBCommonWnd {
     EnableInsertRowByPressingKey(m_setup.bInsertByKey);
     EnableAppendRow(m_setup.bAppendRow);
     ClearSortInfo();
-    for (int i = 0; i < m_setup.nSort; ++i)
-      AddSortInfo(m_setup.pSort[i].nColID, m_setup.pSort[i].nSortType, m_setup.pSort[i].nSortOrder);
+    for (const STBSortDef& d : m_setup.sort) AddSortInfo(d.nColID, d.nSortType, d.nSortOrder);
     SetTableName(RegisteredName());
     ApplyPreference();
     GetParam()->SetLockReadOnly(bOldRO);
@@ -186,8 +226,8 @@ class CTBRecordTable : public CTBCommonWnd {
     nKey = 0;
     if (pBase) rec = *pBase;
     else rec.Initialize();
-    for (int id = 0; id < m_setup.nCols; ++id) {
-      const Column& c = m_setup.pCols[id];
+    for (int id = 0; id < NCols(); ++id) {
+      const Column& c = m_setup.cols[(size_t)id];
       ROWCOL col;
       if (!c.pfnRead || !GetColumnNoFor(id, col)) continue;
       CString text = GetValueRowCol(nRow, col);
@@ -195,12 +235,14 @@ class CTBRecordTable : public CTBCommonWnd {
       c.pfnRead(*this, text, nKey, rec);
     }
   }
-  // Writes a record into a grid row: numbers as numbers, texts as texts.
+  // Writes a record into a grid row (numbers as numbers, texts as texts),
+  // then runs the row hook.
   void WriteRecordRow(ROWCOL nRow, UINT nKey, const TRecord& rec) {
-    for (int id = 0; id < m_setup.nCols; ++id) {
+    for (int id = 0; id < NCols(); ++id) {
       ROWCOL col;
       if (GetColumnNoFor(id, col)) WriteCell(nRow, col, id, nKey, rec);
     }
+    OnRowWritten(nRow);
   }
   // The writer's texts of the record for the table's sort criteria.
   void GetRecordSortTexts(UINT nKey, const TRecord& rec, CStringArray& out) {
@@ -209,22 +251,24 @@ class CTBRecordTable : public CTBCommonWnd {
     out.RemoveAll();
     for (const CTBSortInfo& si : crit) {
       m_buf.clear();
-      if (si.m_nColID >= 0 && si.m_nColID < m_setup.nCols && m_setup.pCols[si.m_nColID].pfnWrite)
-        m_setup.pCols[si.m_nColID].pfnWrite(*this, nKey, rec, m_buf);
+      if (si.m_nColID >= 0 && si.m_nColID < NCols() && m_setup.cols[(size_t)si.m_nColID].pfnWrite)
+        m_setup.cols[(size_t)si.m_nColID].pfnWrite(*this, nKey, rec, m_buf);
       out.Add(CString(m_buf));
     }
   }
-  // Inserts the record's row at its sorted place.
+  // Inserts the record's row at its sorted place; the row, 0 when none.
   // A key has one row at most: a record already shown is not added again
-  // (a selection hint repeated for a listed node, say).
-  void InsertRecordRow(UINT nKey, const TRecord& rec) {
+  // (a selection hint repeated for a listed node, say); its row is returned.
+  ROWCOL InsertRecordRow(UINT nKey, const TRecord& rec) {
     CStringArray texts;
     GetRecordSortTexts(nKey, rec, texts);
     ROWCOL nRow = 0;
     BOOL bKeyShown = FALSE;
     FindRowOf(nKey, texts, nRow, &bKeyShown);
-    if (bKeyShown) return;
-    if (InsertRecord(nRow)) WriteRecordRow(nRow, nKey, rec);
+    if (bKeyShown) return nRow;
+    if (!InsertRecord(nRow)) return 0;
+    WriteRecordRow(nRow, nKey, rec);
+    return nRow;
   }
   // The rows of selected records found through their sort texts, so marking
   // a selection costs a search per selected key instead of a pass over every
@@ -261,20 +305,26 @@ class CTBRecordTable : public CTBCommonWnd {
     return TRUE;
   }
 
-  // Removes the record's row; nothing when it is not shown.
-  void RemoveRecordRow(UINT nKey, const TRecord& rec) {
+  // The row showing the record (found by its sort texts, then by its
+  // key); 0 when it has none.
+  ROWCOL FindRecordRow(UINT nKey, const TRecord& rec) {
     CStringArray texts;
     GetRecordSortTexts(nKey, rec, texts);
     ROWCOL nRow = 0;
-    if (FindRowOf(nKey, texts, nRow)) DeleteRecord(nRow);
+    return FindRowOf(nKey, texts, nRow) ? nRow : 0;
+  }
+  // Removes the record's row; FALSE when it is not shown.
+  BOOL RemoveRecordRow(UINT nKey, const TRecord& rec) {
+    ROWCOL nRow = FindRecordRow(nKey, rec);
+    return nRow ? DeleteRecord(nRow) : FALSE;
   }
   // The row of the old image takes the new image: rewritten in place when
   // the new image sorts to the same place, else removed and inserted anew.
-  void ReplaceRecordRow(UINT nOldKey, const TRecord& oldRec, UINT nNewKey, const TRecord& newRec, BOOL bShowNew) {
-    CStringArray oldTexts;
-    GetRecordSortTexts(nOldKey, oldRec, oldTexts);
-    ROWCOL nRow = 0;
-    BOOL bFound = FindRowOf(nOldKey, oldTexts, nRow);
+  // bOldShown FALSE: the old image has no row to look for.
+  void ReplaceRecordRow(UINT nOldKey, const TRecord& oldRec, UINT nNewKey, const TRecord& newRec, BOOL bShowNew,
+                        BOOL bOldShown = TRUE) {
+    ROWCOL nRow = bOldShown ? FindRecordRow(nOldKey, oldRec) : 0;
+    BOOL bFound = nRow != 0;
     if (!bShowNew) {
       if (bFound) DeleteRecord(nRow);
       return;
@@ -376,15 +426,15 @@ class CTBRecordTable : public CTBCommonWnd {
   // naming a stored record starts from it, so unshown fields are kept.
   virtual BOOL ParseRowTexts(CStringArray& texts, CArray<int>& colMap, UINT& nKey, TRecord& rec) {
     if (!ValidateRowTexts(texts, colMap)) return FALSE;
-    if (m_setup.nCols > 0 && m_setup.pCols[0].pfnRead && Class()) {
+    if (NCols() > 0 && m_setup.cols[0].pfnRead && Class()) {
       CString keyText = TextAt(texts, colMap, 0);
       ConvertFormulaToValue(keyText);
       UINT nStored = 0;
-      m_setup.pCols[0].pfnRead(*this, keyText, nStored, rec);
+      m_setup.cols[0].pfnRead(*this, keyText, nStored, rec);
       if (const TRecord* p = Class()->Find(nStored)) rec = *p;
     }
-    for (int id = 0; id < m_setup.nCols; ++id) {
-      const Column& c = m_setup.pCols[id];
+    for (int id = 0; id < NCols(); ++id) {
+      const Column& c = m_setup.cols[(size_t)id];
       if (!c.pfnRead) continue;
       CString text = TextAt(texts, colMap, id);
       ConvertFormulaToValue(text);
@@ -396,13 +446,13 @@ class CTBRecordTable : public CTBCommonWnd {
   // its title and the not-entered text); given texts must pass the cell
   // check.
   BOOL ValidateRowTexts(CStringArray& texts, CArray<int>& colMap) override {
-    return CheckRowTexts(texts, colMap, m_setup.nCols, [this](int id) {
-      return (m_setup.pCols[id].nFlags & TBC_REQUIRED) ? TextCheck::Required : TextCheck::Skip;
+    return CheckRowTexts(texts, colMap, NCols(), [this](int id) {
+      return (m_setup.cols[(size_t)id].nFlags & TBC_REQUIRED) ? TextCheck::Required : TextCheck::Skip;
     });
   }
   BOOL ValidateCellText(const CString& strText, int nColID) override {
-    if (nColID < 0 || nColID >= m_setup.nCols) return FALSE;
-    unsigned f = m_setup.pCols[nColID].nFlags;
+    if (nColID < 0 || nColID >= NCols()) return FALSE;
+    unsigned f = m_setup.cols[(size_t)nColID].nFlags;
     if (!(f & (TBC_CHECK_LONG | TBC_CHECK_DOUBLE))) return TRUE;
     CString text = strText;
     ConvertFormulaToValue(text);
@@ -412,29 +462,40 @@ class CTBRecordTable : public CTBCommonWnd {
   }
 
   // ---- Filling -------------------------------------------------------------------------
-  int GetRecordCount() override { return Class() ? Class()->GetCount() : 0; }
+  int GetRecordCount() override {
+    if (!Class()) return 0;
+    if (!m_setup.pfnIsIn && !m_setup.pfnKeyList) return Class()->GetCount();
+    CArray<UINT, UINT> keys;
+    return GetTableKeyList(keys);
+  }
 
-  // Every record, in key order, then placed in the order of the sort
-  // criteria: the sort texts are taken while the rows are written, and only
-  // a table whose key order is not already its sort order writes its rows a
-  // second time. The framework's sort then has nothing left to do.
+  // Every record the table lists, in key order, then placed in the order of
+  // the sort criteria: the sort texts are taken while the rows are written,
+  // and only a table whose key order is not already its sort order writes
+  // its rows a second time. The framework's sort then has nothing left to do.
   void LoadAllRecords(int nCount, CArray<int>& colMap) override {
     TClass* pClass = Class();
     if (!pClass) return;
     BulkScope bulk(*this, TRUE);
-    const auto& recs = pClass->GetRecords();
-    std::vector<const typename std::decay_t<decltype(recs)>::value_type*> items;
-    items.reserve(recs.size());
-    for (const auto& kv : recs) items.push_back(&kv);
+    std::vector<std::pair<UINT, const TRecord*>> items;
+    if (!m_setup.pfnIsIn && !m_setup.pfnKeyList) {
+      items.reserve(pClass->GetRecords().size());
+      for (const auto& kv : pClass->GetRecords()) items.emplace_back(kv.first, &kv.second);
+    } else {
+      CArray<UINT, UINT> keys;
+      GetTableKeyList(keys);
+      for (UINT k : keys)
+        if (const TRecord* p = pClass->Find(k)) items.emplace_back(k, p);
+    }
     if ((int)items.size() > nCount) items.resize((size_t)std::max(0, nCount));
     std::vector<ROWCOL> cols = GridColumns(colMap);
-    SortKeys keys(m_SortInfo, m_setup.nCols, items.size());
+    SortKeys keys(m_SortInfo, NCols(), items.size());
     ROWCOL nRow = 0;
-    for (const auto* p : items) {
+    for (const auto& it : items) {
       ++nRow;
-      for (int id = 0; id < m_setup.nCols; ++id) {
+      for (int id = 0; id < NCols(); ++id) {
         if (!cols[(size_t)id]) continue;
-        WriteCell(nRow, cols[(size_t)id], id, p->first, p->second);
+        WriteCell(nRow, cols[(size_t)id], id, it.first, *it.second);
         keys.Capture(nRow - 1, id, m_buf);
       }
     }
@@ -444,8 +505,8 @@ class CTBRecordTable : public CTBCommonWnd {
       nRow = 0;
       for (size_t i : order) {
         ++nRow;
-        for (int id = 0; id < m_setup.nCols; ++id)
-          if (cols[(size_t)id]) WriteCell(nRow, cols[(size_t)id], id, items[i]->first, items[i]->second);
+        for (int id = 0; id < NCols(); ++id)
+          if (cols[(size_t)id]) WriteCell(nRow, cols[(size_t)id], id, items[i].first, *items[i].second);
       }
     }
     NoteRowsLoadedInOrder(m_SortInfo);
@@ -462,7 +523,7 @@ class CTBRecordTable : public CTBCommonWnd {
       const TRecord* p = pClass->Find(pKeys[i]);
       if (!p) continue;
       ++nRow;
-      for (int id = 0; id < m_setup.nCols; ++id)
+      for (int id = 0; id < NCols(); ++id)
         if (cols[(size_t)id]) WriteCell(nRow, cols[(size_t)id], id, pKeys[i], *p);
     }
     ROWCOL nRecords = GetRecordRowCount();
@@ -474,11 +535,11 @@ class CTBRecordTable : public CTBCommonWnd {
     UINT nKey = 0;
     CDataT<TRecord> data;
     data.m_Data.Initialize();
-    for (int id = 0; id < m_setup.nCols && id < texts.GetSize(); ++id) {
-      if (!m_setup.pCols[id].pfnRead) continue;
+    for (int id = 0; id < NCols() && id < texts.GetSize(); ++id) {
+      if (!m_setup.cols[(size_t)id].pfnRead) continue;
       CString text = texts[id];
       ConvertFormulaToValue(text);
-      m_setup.pCols[id].pfnRead(*this, text, nKey, data.m_Data);
+      m_setup.cols[(size_t)id].pfnRead(*this, text, nKey, data.m_Data);
     }
     CDBDoc* pDoc = CDBDoc::m_pDBDoc;
     if (pDoc) data.ConvertUnitPrev(pDoc->GetUnitCtrl());
@@ -487,47 +548,47 @@ class CTBRecordTable : public CTBCommonWnd {
   }
 
   // ---- Updates ---------------------------------------------------------------------------
+  // The buffer's events of the table's class: a record that enters the
+  // table gets its row, one that leaves it loses its row, one that stays
+  // is rewritten (in place when its order allows).
   void UpdateBuffer(CObject* pHint) override {
     if (!pHint || !CDBDoc::m_pDBDoc) return;
     CDataBase* pDB = CDBDoc::m_pDBDoc->GetMDBCtrl()->GetDB(pHint);
     if (!pDB) return;
     CViewBuff* pBuff = pDB->GetViewBuff();
     CViewCtrl* pView = pDB->GetViewCtrl();
-    if (pBuff->IsEmpty(pView)) return;
+    if (!pBuff || pBuff->IsEmpty(pView)) return;
     CBulkChange lock(*this);
     BulkScope bulk(*this, FALSE);
     OnBufferArrived(pBuff);
-    const int nBase = TClass::m_nClassID * 10;
-    BOOL bAdded = FALSE, bRemoved = FALSE;
-    UINT nHeldKey = 0;
-    TRecord held;
-    for (int i = 0; i < pBuff->GetCount(); ++i) {
-      const CViewBuff::Entry& e = pBuff->GetAt(i);
-      const TRecord* pImage = std::any_cast<TRecord>(&e.image);
-      if (!pImage || e.nCode <= nBase || e.nCode > nBase + DBUR_MFS) continue;
-      switch (e.nCode - nBase) {
-        case DBUR_ADD:
-          if (IsShown(pView, e.nKey, *pImage)) {
-            InsertRecordRow(e.nKey, *pImage);
-            bAdded = TRUE;
+    typedef TViewBuffEvent<TRecord> Event;
+    BOOL bChanged = FALSE;
+    CViewBuffDecoder::ForEach<TRecord>(pBuff, TClass::m_nClassID, [&](const Event& ev) {
+      switch (ev.nKind) {
+        case Event::ADDED:
+          if (IsInTable(ev.nNewKey, *ev.pNew) && IsShown(pView, ev.nNewKey, *ev.pNew) &&
+              InsertRecordRow(ev.nNewKey, *ev.pNew))
+            bChanged = TRUE;
+          break;
+        case Event::REMOVED:
+          if (IsInTable(ev.nOldKey, *ev.pOld)) {
+            RemoveRecordRow(ev.nOldKey, *ev.pOld);
+            bChanged = TRUE;
           }
           break;
-        case DBUR_DEL:
-          RemoveRecordRow(e.nKey, *pImage);
-          bRemoved = TRUE;
+        case Event::CHANGED: {
+          bChanged = TRUE;
+          const BOOL bOldIn = IsInTable(ev.nOldKey, *ev.pOld);
+          const BOOL bNewIn = IsInTable(ev.nNewKey, *ev.pNew);
+          if (!bOldIn && !bNewIn) break;
+          ReplaceRecordRow(ev.nOldKey, *ev.pOld, ev.nNewKey, *ev.pNew,
+                           bNewIn && IsShown(pView, ev.nNewKey, *ev.pNew), bOldIn);
           break;
-        case DBUR_MFD:
-          nHeldKey = e.nKey;
-          held = *pImage;
-          bAdded = TRUE;
-          break;
-        case DBUR_MFS:
-          ReplaceRecordRow(e.nKey, *pImage, nHeldKey, held, IsShown(pView, nHeldKey, held));
-          bRemoved = TRUE;
-          break;
+        }
       }
-    }
-    if (bAdded || bRemoved) ShowSelected();
+    });
+    OnBufferWalked(pBuff);
+    if (bChanged) ShowSelected();
     AdjustAppendRowNo(0);
   }
   void UpdateSelInDetail(int nHint, CArray<UINT>& keys) override {
@@ -544,33 +605,41 @@ class CTBRecordTable : public CTBCommonWnd {
 
  protected:
   // Table hooks: drop-down columns and other styles after the column table
-  // is applied; work before a buffer is walked (deleted maps, renumbering);
-  // whether the model view shows a record (run mode 2).
+  // is applied; work before a buffer is walked (deleted maps, renumbering,
+  // list rebuilds) and after it (inside the same bulk change); a row just
+  // written from a record (cell states that follow the row); whether the
+  // model view shows a record (run mode 2).
   virtual void OnInitColumns() {}
   virtual void OnBufferArrived(CViewBuff* pBuff) {}
+  virtual void OnBufferWalked(CViewBuff* pBuff) {}
+  virtual void OnRowWritten(ROWCOL nRow) {}
   virtual BOOL IsShownInView(CViewCtrl* pView, UINT nKey, const TRecord& rec) {
     if (m_setup.nViewKey == VIEW_NODE) return pView->IsExistPont(nKey);
     if (m_setup.nViewKey == VIEW_MEMBER) return pView->IsExistMemb(nKey);
     return TRUE;
   }
 
-  // Column styles of the column table: all right-aligned unless TBC_LEFT,
-  // then read-only, disabled, formats; hidden columns on purpose.
+  // Column styles of the column table: all right-aligned unless TBC_LEFT
+  // or TBC_CENTER, then read-only, disabled, formats, drop-down lists;
+  // hidden columns on purpose.
   void ApplyColumnStyles() {
-    for (int id = 0; id < m_setup.nCols; ++id) {
-      const Column& c = m_setup.pCols[id];
+    for (int id = 0; id < NCols(); ++id) {
+      const Column& c = m_setup.cols[(size_t)id];
       ROWCOL col;
       if (!GetColumnNoFor(id, col)) continue;
       CGXStyle st;
-      st.SetHorizontalAlignment((c.nFlags & TBC_LEFT) ? DT_LEFT : DT_RIGHT);
+      st.SetHorizontalAlignment((c.nFlags & TBC_LEFT) ? DT_LEFT : (c.nFlags & TBC_CENTER) ? DT_CENTER : DT_RIGHT);
       if (c.nFlags & TBC_READONLY) st.SetReadOnly(TRUE);
       if (c.nFlags & TBC_DISABLED) st.SetEnabled(FALSE);
       if (c.nFormat >= 0) st.SetFormat(c.nFormat);
       if (c.nPlaces >= 0) st.SetPlaces(c.nPlaces);
       SetStyleRange(CGXRange().SetCols(col), st, gxOverride, 0, GX_NOREDRAW);
+      if (c.pfnChoices) CTBColumnServices::ApplyList(*this, 0, col, c.pfnChoices(), "0", "0", "1", nullptr, TRUE);
       if (c.nFlags & TBC_HIDDEN) HideColsByIntend(col, col, TRUE);
     }
   }
+
+  int NCols() const { return (int)m_setup.cols.size(); }
 
   Setup m_setup;
 
@@ -616,16 +685,16 @@ class CTBRecordTable : public CTBCommonWnd {
   }
 
   void WriteCell(ROWCOL nRow, ROWCOL nCol, int nColID, UINT nKey, const TRecord& rec) {
-    const Column& c = m_setup.pCols[nColID];
+    const Column& c = m_setup.cols[(size_t)nColID];
     m_buf.clear();
     if (c.pfnWrite) c.pfnWrite(*this, nKey, rec, m_buf);
     StoreValueRowCol(nRow, nCol, std::string_view(m_buf),
-                     c.nKind != 3 && !m_buf.empty() ? GX_VT_NUMERIC : GX_VT_STRING);
+                     c.nKind != TBKind::Text && !m_buf.empty() ? GX_VT_NUMERIC : GX_VT_STRING);
   }
 
   std::vector<ROWCOL> GridColumns(const CArray<int>& colMap) {
-    std::vector<ROWCOL> cols((size_t)m_setup.nCols, 0);
-    for (int id = 0; id < m_setup.nCols; ++id) {
+    std::vector<ROWCOL> cols((size_t)NCols(), 0);
+    for (int id = 0; id < NCols(); ++id) {
       ROWCOL c = id < colMap.GetSize() ? (ROWCOL)colMap[id] : 0;
       if (c < 1 || c > GetColCount()) c = 0;
       cols[(size_t)id] = c;

@@ -21,6 +21,10 @@ std::vector<CTBTableRegistration*>& CTBTableRegistration::List() {
 
 CTBTableRegistration::CTBTableRegistration(LPCSTR lpszName, PFN_TBPREFINFO pfnPrefInfo,
                                            std::initializer_list<const char*> defaultTexts)
+    : CTBTableRegistration(lpszName, pfnPrefInfo, std::vector<const char*>(defaultTexts)) {}
+
+CTBTableRegistration::CTBTableRegistration(LPCSTR lpszName, PFN_TBPREFINFO pfnPrefInfo,
+                                           const std::vector<const char*>& defaultTexts)
     : m_lpszName(lpszName ? lpszName : ""), m_pfnPrefInfo(pfnPrefInfo) {
   for (const char* t : defaultTexts) m_defaultTexts.Add(CString(t ? t : ""));
   List().push_back(this);

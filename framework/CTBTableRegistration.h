@@ -28,6 +28,8 @@ class CTBTableRegistration {
  public:
   CTBTableRegistration(LPCSTR lpszName, PFN_TBPREFINFO pfnPrefInfo,
                        std::initializer_list<const char*> defaultTexts = {});
+  // A model table passes the default texts its column table gives.
+  CTBTableRegistration(LPCSTR lpszName, PFN_TBPREFINFO pfnPrefInfo, const std::vector<const char*>& defaultTexts);
   ~CTBTableRegistration();
   CTBTableRegistration(const CTBTableRegistration&) = delete;
   CTBTableRegistration& operator=(const CTBTableRegistration&) = delete;

@@ -1,8 +1,12 @@
 // The parts of a model table's column table that do not depend on its
-// record: flags and the default preference of a column.
+// record: value kind, flags and the default preference of a column.
 #pragma once
 
 #include "STBPrefItem.h"
+
+// What a column's cells hold: numbers are stored as numbers, texts as
+// texts. The values are the grid framework's column kinds.
+enum class TBKind : int { Int = 1, Real = 2, Text = 3 };
 
 // Column flags.
 enum : unsigned {
@@ -14,15 +18,16 @@ enum : unsigned {
   TBC_DISABLED = 1u << 5,      // cannot become the current cell
   TBC_HIDDEN = 1u << 6,        // hidden on purpose (keeps its texts)
   TBC_LEFT = 1u << 7,          // left-aligned (columns are right-aligned otherwise)
+  TBC_CENTER = 1u << 8,        // centred
 };
 
 // A column's default display preference (STBPrefItem as a literal).
 struct STBColPref {
-  int nValueKind;
+  TBKind nValueKind;
   int nNotation;
   int nDecimals;
   int nWidth;
-  STBPrefItem Item() const { return STBPrefItem(nValueKind, nNotation, nDecimals, nWidth); }
+  STBPrefItem Item() const { return STBPrefItem((int)nValueKind, nNotation, nDecimals, nWidth); }
 };
 
 // One sort criterion of a table's default order (CTBSortInfo as a literal).

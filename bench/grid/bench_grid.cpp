@@ -6,6 +6,7 @@
 #include <malloc.h>
 
 #include <charconv>
+#include <memory>
 #include <vector>
 
 #include "CGXGridCore.h"
@@ -20,14 +21,15 @@ size_t HeapInUse() { return mallinfo2().uordblks + mallinfo2().hblkhd; }
 
 void BM_FormatIntoBuffer(benchmark::State& state) {
   const ROWCOL rows = (ROWCOL)state.range(0);
-  // One buffer of fixed-width slots, as large as the texts need.
-  std::vector<char> buf((size_t)rows * kCols * 24);
+  // A fresh buffer of fixed-width slots each run, as the grid's cells are
+  // fresh memory each fill; it is first touched inside the run.
   for (auto _ : state) {
-    char* p = buf.data();
+    std::unique_ptr<char[]> buf(new char[(size_t)rows * kCols * 24]);
+    char* p = buf.get();
     for (ROWCOL r = 1; r <= rows; ++r)
       for (ROWCOL c = 1; c <= kCols; ++c, p += 24)
         std::to_chars(p, p + 24, Number(r, c), std::chars_format::general, 15);
-    benchmark::DoNotOptimize(buf.data());
+    benchmark::DoNotOptimize(buf.get());
   }
   state.counters["cells"] = (double)rows * kCols;
   state.SetItemsProcessed(state.iterations() * rows * kCols);

@@ -81,13 +81,13 @@ void BM_OpenNodeTable(benchmark::State& state) {
 }
 
 // The floor: the same nine cells per node formatted with std::to_chars
-// (integers, "%.15g" reals, the story name copied) into one plain buffer.
+// (integers, "%.15g" reals, the story name copied) into a fresh buffer each
+// run, as the table's cells are fresh memory each open.
 void BM_FormatFloor(benchmark::State& state) {
   Model& m = GetModel((int)state.range(0));
   const CClassStor* stor = m.DB()->Get<CClassStor>();
-  std::string buf;
   for (auto _ : state) {
-    buf.clear();
+    std::string buf;
     char tmp[32];
     auto put = [&](const char* b, const char* e) {
       buf.append(b, e);

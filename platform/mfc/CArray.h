@@ -12,7 +12,7 @@ template <class TYPE, class ARG_TYPE = const TYPE&>
 class CArray {
  public:
   CArray() = default;
-  virtual ~CArray() = default;
+  ~CArray() = default;
   CArray(const CArray&) = default;
   CArray(CArray&&) noexcept = default;
   CArray& operator=(const CArray&) = default;

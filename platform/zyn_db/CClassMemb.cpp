@@ -20,7 +20,7 @@ void DBMembIndex::Insert(UINT nKey, const T_MEMB_D& r) {
   DBNumberIndex<T_MEMB_D>::Insert(nKey, r);
   for (UINT k : r.aNodeK)
     if (IsNodeSlot(k)) ++nodeUse[k];
-  if (r.nMbtpK) byMbtp[r.nMbtpK].insert(nKey);
+  if (r.nMbtpK) byMbtp.Insert(DBPack(r.nMbtpK, nKey));
 }
 
 void DBMembIndex::Erase(UINT nKey, const T_MEMB_D& r) {
@@ -30,19 +30,13 @@ void DBMembIndex::Erase(UINT nKey, const T_MEMB_D& r) {
     auto it = nodeUse.find(k);
     if (it != nodeUse.end() && --it->second <= 0) nodeUse.erase(it);
   }
-  if (r.nMbtpK) {
-    auto it = byMbtp.find(r.nMbtpK);
-    if (it != byMbtp.end()) {
-      it->second.erase(nKey);
-      if (it->second.empty()) byMbtp.erase(it);
-    }
-  }
+  if (r.nMbtpK) byMbtp.Erase(DBPack(r.nMbtpK, nKey));
 }
 
 void DBMembIndex::Clear() {
   DBNumberIndex<T_MEMB_D>::Clear();
   nodeUse.clear();
-  byMbtp.clear();
+  byMbtp.Clear();
 }
 
 UINT CClassMemb::GetMembNoByKey(UINT nKey) const {
@@ -159,9 +153,11 @@ int CClassMemb::GetNodeUseCount(UINT nPontKey) const {
 }
 
 std::vector<UINT> CClassMemb::GetMembKeysOfMbtp(UINT nMbtpKey) const {
-  auto it = GetIndex().byMbtp.find(nMbtpKey);
-  if (it == GetIndex().byMbtp.end()) return {};
-  return std::vector<UINT>(it->second.begin(), it->second.end());
+  const DBOrderedSet& set = GetIndex().byMbtp;
+  std::vector<UINT> keys;
+  for (auto p = set.LowerBound(DBPack(nMbtpKey, 0)); !(p == set.End()) && DBHi(set.At(p)) == nMbtpKey; set.Next(p))
+    keys.push_back(DBLo(set.At(p)));
+  return keys;
 }
 
 BOOL CClassMemb::CheckRecord(UINT nKey, const T_MEMB_D& rec, CDBTxn& txn) const {
@@ -189,8 +185,7 @@ BOOL CClassMemb::OnBuildTxn(CDBTxn& txn) {
     if (m->nMbtpK) ++lost[m->nMbtpK];
   if (auto* pMbtp = m_pDB->Get<CClassMbtp>()) {
     for (const auto& kv : lost) {
-      auto it = GetIndex().byMbtp.find(kv.first);
-      size_t users = it == GetIndex().byMbtp.end() ? 0 : it->second.size();
+      size_t users = GetMembKeysOfMbtp(kv.first).size();
       if (users <= kv.second && pMbtp->Exist(kv.first)) pMbtp->AppendDeleteStep(kv.first, txn);
     }
   }

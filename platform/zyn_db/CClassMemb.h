@@ -1,7 +1,6 @@
 // Members (elements) of every type.
 #pragma once
 
-#include <set>
 #include <unordered_map>
 
 #include "CClassT.h"
@@ -29,6 +28,15 @@ enum DBMembType : int {
 };
 
 struct T_MEMB_D {
+  // Declared widest first so that the record has no padding; the field
+  // list below gives the model-file order.
+  CArray<UINT, UINT> aNodeK;
+  CArray<T_POINT2D> aOutline;   // carried unchanged
+  CArray<T_POINT2D> aHole;      // carried unchanged
+  CArray<UINT, UINT> aSubK;     // carried unchanged
+  CArray<UINT, UINT> aExtraK;   // carried unchanged
+  double dBeta = 0.0;
+  double dLoadAngle = 0.0;
   int nType = 0;
   UINT nNo = 0;
   int nSubType = 0;        // slabs: 0 ordinary, 1 stair flight, 2 stair landing
@@ -36,12 +44,7 @@ struct T_MEMB_D {
   UINT nPropK = 0;         // section, or thickness for walls and slabs
   UINT nMatlK = 0;
   UINT nPlanNo = 0;
-  double dBeta = 0.0;
-  CArray<UINT, UINT> aNodeK;
-  CArray<T_POINT2D> aOutline;   // carried unchanged
-  CArray<T_POINT2D> aHole;      // carried unchanged
   int nOutlineFlag = 0;         // carried unchanged
-  CArray<UINT, UINT> aSubK;     // carried unchanged
   UINT nMbtpK = 0;
   int nReserve1 = 0;
   int nReserve2 = 0;
@@ -52,9 +55,7 @@ struct T_MEMB_D {
   int nOpt3 = 0;
   int bDivideFrame = 0;
   int nLoadingType = 1;    // 0 one-way, 1 two-way
-  double dLoadAngle = 0.0;
   int nSlabType = 0;       // 0 defined in plan ... 5 load plate
-  CArray<UINT, UINT> aExtraK;   // carried unchanged
   static const int unit[2];     // beta, load angle
   DB_RECORD(T_MEMB_D)
   template <class S, class V>
@@ -91,7 +92,7 @@ struct T_MEMB_D {
 // Numbers, node use counts and members by member-type key.
 struct DBMembIndex : DBNumberIndex<T_MEMB_D> {
   std::unordered_map<UINT, int> nodeUse;
-  std::unordered_map<UINT, std::set<UINT>> byMbtp;
+  DBOrderedSet byMbtp;   // (member type, member) pairs
   void Insert(UINT nKey, const T_MEMB_D& r);
   void Erase(UINT nKey, const T_MEMB_D& r);
   void Clear();

@@ -1,9 +1,10 @@
 // CClassT<Rec, Index>: the table-class contract, once for every data type.
 //
-// Records are kept in a std::map by key, so single-record reads and
-// transactions cost O(log n) and iteration runs in ascending key order. An
-// optional Index keeps derived lookups (numbers, references) in step with
-// every insertion and removal.
+// Records live in an arena (one place each, never moved) and an ordered set
+// of (key, place) pairs finds them, so single-record reads and transactions
+// cost O(log n), iteration runs in ascending key order and a record costs
+// its own size plus 8 bytes. An optional Index keeps derived lookups
+// (numbers, references) in step with every insertion and removal.
 //
 // Every transaction is all-or-nothing: all keys are checked first; a refusal
 // returns 0 and changes, fills and broadcasts nothing. On success all steps
@@ -11,13 +12,15 @@
 // one hint 3 is broadcast before the call returns.
 #pragma once
 
-#include <map>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "DBFieldTable.h"
+#include "DBStorage.h"
 #include "DB_CData.h"
 #include "DB_CDataBase.h"
 
@@ -28,22 +31,19 @@ struct DBNoIndex {
   void Clear() {}
 };
 
-// Number -> key, for records with a user number field nNo.
+// Number -> key, for records with a user number field nNo: (number, key)
+// pairs in ascending order, 8 bytes each.
 template <class Rec>
 struct DBNumberIndex {
-  std::multimap<UINT, UINT> byNo;
-  void Insert(UINT nKey, const Rec& r) { byNo.emplace(r.nNo, nKey); }
-  void Erase(UINT nKey, const Rec& r) {
-    auto range = byNo.equal_range(r.nNo);
-    for (auto it = range.first; it != range.second; ++it)
-      if (it->second == nKey) { byNo.erase(it); break; }
-  }
-  void Clear() { byNo.clear(); }
+  DBOrderedSet byNo;
+  void Insert(UINT nKey, const Rec& r) { byNo.Insert(DBPack(r.nNo, nKey)); }
+  void Erase(UINT nKey, const Rec& r) { byNo.Erase(DBPack(r.nNo, nKey)); }
+  void Clear() { byNo.Clear(); }
   UINT KeyOfNo(UINT nNo) const {
-    auto it = byNo.find(nNo);
-    return it == byNo.end() ? 0 : it->second;
+    auto p = byNo.LowerBound(DBPack(nNo, 0));
+    return p == byNo.End() || DBHi(byNo.At(p)) != nNo ? 0 : DBLo(byNo.At(p));
   }
-  UINT NewNo() const { return byNo.empty() ? 1 : byNo.rbegin()->first + 1; }
+  UINT NewNo() const { return byNo.empty() ? 1 : DBHi(byNo.Back()) + 1; }
 };
 
 // A field of a record that names a record of another table. Key 0 names
@@ -65,9 +65,66 @@ class CClassT : public DB_CDataClass {
  public:
   using RecordType = Rec;
   using IndexType = Index;
+  // (key, record), as a map would hold them; the key is the set's too.
+  using Entry = std::pair<UINT, Rec>;
   struct Store {
-    std::map<UINT, Rec> recs;
+    DBOrderedSet keys;   // (key, place)
+    DBArena<Entry> recs;
     Index idx;
+  };
+  // The records in ascending key order, as (key, record) pairs that stay
+  // where they are while they exist.
+  class Records {
+   public:
+    using value_type = Entry;
+    class const_iterator {
+     public:
+      using iterator_category = std::bidirectional_iterator_tag;
+      using value_type = Entry;
+      using difference_type = std::ptrdiff_t;
+      using pointer = const Entry*;
+      using reference = const Entry&;
+      const_iterator() = default;
+      const_iterator(const Store* s, DBOrderedSet::Pos p) : m_s(s), m_p(p) {}
+      reference operator*() const { return m_s->recs[DBLo(m_s->keys.At(m_p))]; }
+      pointer operator->() const { return &**this; }
+      const_iterator& operator++() {
+        m_s->keys.Next(m_p);
+        return *this;
+      }
+      const_iterator operator++(int) {
+        const_iterator t = *this;
+        ++*this;
+        return t;
+      }
+      const_iterator& operator--() {
+        m_s->keys.Prev(m_p);
+        return *this;
+      }
+      const_iterator operator--(int) {
+        const_iterator t = *this;
+        --*this;
+        return t;
+      }
+      bool operator==(const const_iterator& o) const { return m_p == o.m_p; }
+      bool operator!=(const const_iterator& o) const { return !(m_p == o.m_p); }
+
+     private:
+      const Store* m_s = nullptr;
+      DBOrderedSet::Pos m_p;
+    };
+    using iterator = const_iterator;
+    using const_reverse_iterator = std::reverse_iterator<const_iterator>;
+    explicit Records(const Store* s) : m_s(s) {}
+    const_iterator begin() const { return {m_s, m_s->keys.Begin()}; }
+    const_iterator end() const { return {m_s, m_s->keys.End()}; }
+    const_reverse_iterator rbegin() const { return const_reverse_iterator(end()); }
+    const_reverse_iterator rend() const { return const_reverse_iterator(begin()); }
+    size_t size() const { return m_s->keys.size(); }
+    bool empty() const { return m_s->keys.empty(); }
+
+   private:
+    const Store* m_s;
   };
 
   CClassT() : m_s(std::make_shared<Store>()) {}
@@ -75,55 +132,58 @@ class CClassT : public DB_CDataClass {
   // ---------------- Reading ----------------
   // Resets rec first; fills it and returns nonzero when the key exists.
   BOOL Get(UINT nKey, Rec& rec) const {
-    rec.Initialize();
-    auto it = m_s->recs.find(nKey);
-    if (it == m_s->recs.end()) return FALSE;
-    rec = it->second;
+    const Rec* p = Find(nKey);
+    if (!p) {
+      rec.Initialize();
+      return FALSE;
+    }
+    rec = *p;
     return TRUE;
   }
   const Rec* Find(UINT nKey) const {
-    auto it = m_s->recs.find(nKey);
-    return it == m_s->recs.end() ? nullptr : &it->second;
+    const Entry* e = FindEntry(nKey);
+    return e ? &e->second : nullptr;
   }
-  int GetCount() const override { return (int)m_s->recs.size(); }
-  BOOL Exist(UINT nKey) const override { return m_s->recs.count(nKey) ? TRUE : FALSE; }
+  int GetCount() const override { return (int)m_s->keys.size(); }
+  BOOL Exist(UINT nKey) const override { return FindEntry(nKey) ? TRUE : FALSE; }
   // Ascending keys; returns the count.
   template <class A>
   int GetKeyList(CArray<UINT, A>& keys) const {
     keys.RemoveAll();
-    keys.vec().reserve(m_s->recs.size());
-    for (const auto& kv : m_s->recs) keys.Add(kv.first);
+    const DBOrderedSet& set = m_s->keys;
+    keys.vec().reserve(set.size());
+    for (auto p = set.Begin(); !(p == set.End()); set.Next(p)) keys.Add(DBHi(set.At(p)));
     return keys.GetSize();
   }
   // Iteration in ascending key order; the position is null after the last.
   POSITION DB_GetStart() const {
-    return m_s->recs.empty() ? nullptr : KeyToPos(m_s->recs.begin()->first);
+    return m_s->keys.empty() ? nullptr : KeyToPos(DBHi(m_s->keys.Front()));
   }
   BOOL GetNextData(POSITION& pos, UINT& nKey, Rec& rec) const {
-    auto it = m_s->recs.lower_bound(PosToKey(pos));
-    if (!pos || it == m_s->recs.end()) {
+    const DBOrderedSet& set = m_s->keys;
+    auto p = set.LowerBound(DBPack(PosToKey(pos), 0));
+    if (!pos || p == set.End()) {
       pos = nullptr;
       rec.Initialize();
       return FALSE;
     }
-    nKey = it->first;
-    rec = it->second;
-    ++it;
-    pos = it == m_s->recs.end() ? nullptr : KeyToPos(it->first);
+    const Entry& e = m_s->recs[DBLo(set.At(p))];
+    nKey = e.first;
+    rec = e.second;
+    set.Next(p);
+    pos = p == set.End() ? nullptr : KeyToPos(DBHi(set.At(p)));
     return TRUE;
   }
   // The key the next keyless TR_Add assigns: largest key + 1.
-  UINT GetNewKey() const override {
-    return m_s->recs.empty() ? 1 : m_s->recs.rbegin()->first + 1;
-  }
+  UINT GetNewKey() const override { return m_s->keys.empty() ? 1 : DBHi(m_s->keys.Back()) + 1; }
   // First key (ascending) whose record satisfies pred; 0 when none.
   template <class Pred>
   UINT FindKey(Pred pred) const {
-    for (const auto& kv : m_s->recs)
+    for (const auto& kv : GetRecords())
       if (pred(kv.second)) return kv.first;
     return 0;
   }
-  const std::map<UINT, Rec>& GetRecords() const { return m_s->recs; }
+  Records GetRecords() const { return Records(m_s.get()); }
   const Index& GetIndex() const { return m_s->idx; }
 
   // ---------------- Transactions ----------------
@@ -197,17 +257,12 @@ class CClassT : public DB_CDataClass {
   // buffer, no broadcast): for model builders. FALSE for key 0 or a key
   // that exists.
   BOOL LoadRecord(UINT nKey, Rec rec) {
-    if (nKey == 0) return FALSE;
-    auto& recs = m_s->recs;
-    typename std::map<UINT, Rec>::iterator it;
-    if (recs.empty() || recs.rbegin()->first < nKey) {
-      it = recs.emplace_hint(recs.end(), nKey, std::move(rec));
-    } else {
-      auto res = recs.emplace(nKey, std::move(rec));
-      if (!res.second) return FALSE;
-      it = res.first;
-    }
-    m_s->idx.Insert(nKey, it->second);
+    if (nKey == 0 || Exist(nKey)) return FALSE;
+    UINT slot = m_s->recs.Alloc();
+    Entry& e = m_s->recs[slot];
+    e.first = nKey;
+    e.second = std::move(rec);
+    Enter(nKey, slot);
     return TRUE;
   }
 
@@ -221,11 +276,13 @@ class CClassT : public DB_CDataClass {
     return TRUE;
   }
   void RemoveAllRecords() override {
-    m_s->recs.clear();
+    m_s->keys.Clear();
+    m_s->recs.Clear();
     m_s->idx.Clear();
   }
   void MoveFrom(DB_CDataClass& other) override {
     auto& o = static_cast<CClassT&>(other);
+    m_s->keys = std::move(o.m_s->keys);
     m_s->recs = std::move(o.m_s->recs);
     m_s->idx = std::move(o.m_s->idx);
     o.RemoveAllRecords();
@@ -243,40 +300,70 @@ class CClassT : public DB_CDataClass {
     return TRUE;
   }
   void ApplyRemove(const DBTxnStep& step) override {
-    auto it = m_s->recs.find(step.nOldKey);
-    if (it == m_s->recs.end()) return;
-    m_s->idx.Erase(it->first, it->second);
-    m_s->recs.erase(it);
+    UINT slot = 0;
+    const Entry* e = FindEntry(step.nOldKey, &slot);
+    if (!e) return;
+    m_s->idx.Erase(e->first, e->second);
+    m_s->keys.Erase(DBPack(step.nOldKey, slot));
+    m_s->recs.Free(slot);
   }
   void ApplyInsert(const DBTxnStep& step) override {
     const Rec& r = *std::any_cast<Rec>(&step.newImage);
-    auto res = m_s->recs.insert_or_assign(step.nNewKey, r);
-    m_s->idx.Insert(step.nNewKey, res.first->second);
+    UINT slot = 0;
+    if (const Entry* e = FindEntry(step.nNewKey, &slot)) {
+      m_s->idx.Erase(e->first, e->second);
+      m_s->recs[slot].second = r;
+      m_s->idx.Insert(step.nNewKey, m_s->recs[slot].second);
+      return;
+    }
+    slot = m_s->recs.Alloc();
+    m_s->recs[slot].first = step.nNewKey;
+    m_s->recs[slot].second = r;
+    Enter(step.nNewKey, slot);
   }
-  void ReadElement(const nlohmann::json& elem, const std::string& where) override;
+  const DBFieldTable& FieldTable() const override { return DBFieldTableOf<Rec>(); }
+  // The element is read straight into its place in the arena.
+  void* BeginElement() override {
+    m_nReading = m_s->recs.Alloc();
+    return &m_s->recs[m_nReading].second;
+  }
+  BOOL EndElement(UINT nKey) override {
+    if (Exist(nKey)) {
+      m_s->recs.Free(m_nReading);
+      return FALSE;
+    }
+    m_s->recs[m_nReading].first = nKey;
+    Enter(nKey, m_nReading);
+    return TRUE;
+  }
   void WriteArray(std::string& out) const override;
   void ConvertAll(const std::function<double(int)>& factor) override {
-    for (auto& kv : m_s->recs) DBConvertUnits(kv.second, factor);
+    const DBOrderedSet& set = m_s->keys;
+    for (auto p = set.Begin(); !(p == set.End()); set.Next(p))
+      DBConvertUnits(m_s->recs[DBLo(set.At(p))].second, factor);
   }
   std::string CheckReferences() const override {
-    for (const auto& kv : m_s->recs) {
+    for (const auto& kv : GetRecords()) {
       std::string why = CheckRefs(kv.first, kv.second);
       if (!why.empty()) return Place(kv.first) + why;
     }
     if constexpr (requires(const Index& i) { i.byNo; }) {
       // Numbers are what the user sees and types: two records may not share one.
-      const auto& byNo = m_s->idx.byNo;
-      for (auto it = byNo.begin(); it != byNo.end(); ++it) {
-        auto next = std::next(it);
-        if (it->first != 0 && next != byNo.end() && next->first == it->first)
-          return Place(next->second) + ".no: duplicate number " + std::to_string(it->first) + " (also key " +
-                 std::to_string(it->second) + ")";
+      const DBOrderedSet& byNo = m_s->idx.byNo;
+      for (auto p = byNo.Begin(); !(p == byNo.End());) {
+        auto v = byNo.At(p);
+        byNo.Next(p);
+        if (p == byNo.End()) break;
+        auto next = byNo.At(p);
+        if (DBHi(v) != 0 && DBHi(next) == DBHi(v))
+          return Place(DBLo(next)) + ".no: duplicate number " + std::to_string(DBHi(v)) + " (also key " +
+                 std::to_string(DBLo(v)) + ")";
       }
     }
     return {};
   }
   std::string CheckFinite() const override {
-    for (const auto& kv : m_s->recs) {
+    for (const auto& kv : GetRecords()) {
       std::string field = DBNonFinitePath(kv.second);
       if (!field.empty()) return Place(kv.first) + "." + field + ": not a finite number";
     }
@@ -291,6 +378,19 @@ class CClassT : public DB_CDataClass {
   static POSITION KeyToPos(UINT k) { return (POSITION)(uintptr_t)k; }
   static UINT PosToKey(POSITION p) { return (UINT)(uintptr_t)p; }
   Store& S() const { return *m_s; }
+  // The entry under a key and its place; null when there is none.
+  const Entry* FindEntry(UINT nKey, UINT* pSlot = nullptr) const {
+    const DBOrderedSet& set = m_s->keys;
+    auto p = set.LowerBound(DBPack(nKey, 0));
+    if (p == set.End() || DBHi(set.At(p)) != nKey) return nullptr;
+    if (pSlot) *pSlot = DBLo(set.At(p));
+    return &m_s->recs[DBLo(set.At(p))];
+  }
+  // Files a record stored at a place under its key.
+  void Enter(UINT nKey, UINT slot) {
+    m_s->keys.Insert(DBPack(nKey, slot));
+    m_s->idx.Insert(nKey, m_s->recs[slot].second);
+  }
 
   DBTrCall Call(const char* name, std::vector<double> flags) const {
     DBTrCall c;
@@ -424,6 +524,7 @@ class CClassT : public DB_CDataClass {
   }
 
   std::shared_ptr<Store> m_s;
+  UINT m_nReading = 0;   // the place a model file's element is being read into
 };
 
 // Key of the first record (ascending key order) whose strName equals name

@@ -4,12 +4,15 @@
 
 #include <sys/stat.h>
 
+#include <climits>
+#include <deque>
 #include <fstream>
-#include <unordered_map>
 #include <vector>
 
 #include "DBFileIO.h"
+#include "DBFieldTable.h"
 #include "DB_CDataClass.h"
+#include "zyn_db.h"
 
 using json = nlohmann::json;
 
@@ -47,59 +50,432 @@ void ReadHeader(const json& root, int& nForce, int& nLength) {
   }
 }
 
-// Where the parser is, so that a name given twice in one object can be
-// named: the parser itself keeps the last of them silently. One frame per
-// open object or array, reused from element to element.
-class JsonPlace {
+// The reader: nlohmann's SAX events write each element straight into a
+// record of its table, through the record's field table. A problem inside an
+// element is noted with its rank and reported when the element ends (its
+// place names the key, which may come last); of several problems in one
+// element the one met first by a reader that checks the key, then unknown
+// names, then fields in list order is reported. A name given twice, a syntax
+// error or a misplaced value stops the reading at once.
+class ModelSax {
  public:
-  // An object or array starts at depth (the number of containers around it).
-  void Start(int depth, bool bArray) {
-    if ((size_t)depth >= m_frames.size()) m_frames.resize((size_t)depth + 1);
-    Frame& f = m_frames[(size_t)depth];
-    f.bArray = bArray;
-    f.nCount = 0;
-    f.names.clear();
-    if (depth > 0) {
-      Frame& parent = m_frames[(size_t)depth - 1];
-      f.nIndex = parent.nCount++;
-      if (!parent.bArray) f.strName = parent.strLast;
-    }
+  explicit ModelSax(CDataBase& db) {
+    for (DB_CDataClass* c : db.GetClasses()) m_classes.push_back(c);
   }
-  // A plain value inside the container at depth - 1.
-  void Value(int depth) { ++m_frames[(size_t)depth - 1].nCount; }
-  // A name inside the object at depth - 1; throws when it is there already.
-  void Key(int depth, const std::string& name) {
-    Frame& f = m_frames[(size_t)depth - 1];
-    for (const std::string& n : f.names)
-      if (n == name) {
-        std::string path = Path(depth - 1);
-        throw DBFileError{(path.empty() ? name : path + "." + name) + ": appears twice"};
-      }
-    f.names.push_back(name);
-    f.strLast = name;
+  json& Root() { return m_root; }
+
+  bool null() { return Value(Val{Val::NUL}); }
+  bool boolean(bool b) {
+    Val v{Val::BOOL};
+    v.b = b;
+    return Value(v);
+  }
+  bool number_integer(json::number_integer_t i) {
+    Val v{Val::INT};
+    v.i = i;
+    return Value(v);
+  }
+  bool number_unsigned(json::number_unsigned_t u) {
+    Val v{Val::UINT};
+    v.u = u;
+    return Value(v);
+  }
+  bool number_float(json::number_float_t d, const json::string_t&) {
+    Val v{Val::FLOAT};
+    v.d = d;
+    return Value(v);
+  }
+  bool string(json::string_t& s) {
+    Val v{Val::STR};
+    v.s = &s;
+    return Value(v);
+  }
+  bool binary(json::binary_t&) { return true; }
+  bool start_object(std::size_t) { return Start(false); }
+  bool start_array(std::size_t) { return Start(true); }
+  bool end_object() { return End(); }
+  bool end_array() { return End(); }
+  bool key(json::string_t& name);
+  template <class Exception>
+  bool parse_error(std::size_t, const std::string&, const Exception& ex) {
+    throw ex;
   }
 
  private:
-  struct Frame {
-    bool bArray = false;
-    size_t nIndex = 0;       // place in a parent array
-    size_t nCount = 0;       // values so far (arrays)
-    std::string strName;     // name in a parent object
-    std::string strLast;     // the last name read (objects)
-    std::vector<std::string> names;
+  struct Val {
+    enum Type { NUL, BOOL, INT, UINT, FLOAT, STR } t;
+    bool b = false;
+    long long i = 0;
+    unsigned long long u = 0;
+    double d = 0.0;
+    std::string* s = nullptr;
   };
-  // "pont[3].part1", the path of the container at depth.
-  std::string Path(int depth) const {
+  // One open object or array.
+  struct Frame {
+    enum Kind : unsigned char { GENERIC, DATA, RECORD, ARRAY } kind = GENERIC;
+    bool bArray = false;
+    bool bElement = false;     // RECORD: an element of a data array
+    bool bKeySeen = false;     // element: "key" named
+    bool bTooMany = false;     // ARRAY: more values than a fixed array holds
+    size_t nIndex = 0;         // place in a parent array
+    const char* pName = nullptr;   // name in a parent object, when from a field table
+    std::string strName;       // ... otherwise
+    size_t nCount = 0;         // arrays: values so far
+    json* pDom = nullptr;      // GENERIC: header entries are kept, the rest only checked
+    std::string strLast;       // objects: the last name not from a field table
+    std::vector<std::string> names;   // objects: names not from a field table
+    const DBFieldTable* pTable = nullptr;   // RECORD
+    char* pBase = nullptr;
+    unsigned long long nSeen = 0;   // RECORD: fields named, a bit each
+    int nField = kNone;        // RECORD: the field of the pending value
+    int nHint = -1;            // RECORD: the last field named
+    const DBFieldDesc* pField = nullptr;   // ARRAY
+    char* pArr = nullptr;
+    const char* Name() const { return pName ? pName : strName.c_str(); }
+  };
+  static constexpr int kNone = -1, kUnknown = -2, kKey = -3;
+  struct Rank {
+    int a, b;
+    std::string s;
+    bool operator<(const Rank& o) const {
+      if (a != o.a) return a < o.a;
+      if (b != o.b) return b < o.b;
+      return s < o.s;
+    }
+  };
+
+  Frame& Top() { return m_frames[m_nDepth - 1]; }
+  // A new frame for a child of the top frame (or the root).
+  Frame& Push(Frame::Kind kind, bool bArray) {
+    size_t nIndex = 0;
+    const char* pName = nullptr;
+    const std::string* pStr = nullptr;
+    if (m_nDepth > 0) {
+      Frame& p = Top();
+      if (p.bArray) nIndex = p.nCount++;
+      else if (p.kind == Frame::RECORD && p.nField >= 0) pName = p.pTable->fields[(size_t)p.nField].name;
+      else if (p.kind == Frame::RECORD && p.nField == kKey) pName = "key";
+      else pStr = &p.strLast;
+    }
+    if (m_nDepth == m_frames.size()) m_frames.emplace_back();
+    Frame& f = m_frames[m_nDepth++];
+    f.kind = kind;
+    f.bArray = bArray;
+    f.bElement = f.bKeySeen = f.bTooMany = false;
+    f.nIndex = nIndex;
+    f.pName = pName;
+    if (pStr) f.strName = *pStr;
+    f.nCount = 0;
+    f.pDom = nullptr;
+    f.names.clear();
+    f.nSeen = 0;
+    f.nField = kNone;
+    f.nHint = -1;
+    return f;
+  }
+  // "pont[3].part1", the place of the frame at depth d (root 1).
+  std::string Path(size_t d) const {
     std::string path;
-    for (int d = 1; d <= depth; ++d) {
-      const Frame& f = m_frames[(size_t)d];
-      if (m_frames[(size_t)d - 1].bArray) path += "[" + std::to_string(f.nIndex) + "]";
-      else path += (path.empty() ? "" : ".") + f.strName;
+    for (size_t i = 1; i < d; ++i) {
+      const Frame& f = m_frames[i];
+      if (m_frames[i - 1].bArray) path += "[" + std::to_string(f.nIndex) + "]";
+      else path += (path.empty() ? "" : ".") + std::string(f.Name());
     }
     return path;
   }
-  std::vector<Frame> m_frames;
+  [[noreturn]] void Twice(const std::string& name) const {
+    std::string path = Path(m_nDepth);
+    throw DBFileError{(path.empty() ? name : path + "." + name) + ": appears twice"};
+  }
+  std::string Where() const { return m_strCode + "[" + std::to_string(m_frames[1].nCount) + "]"; }
+  // Notes a problem with the pending value of the frame at depth d.
+  void Problem(size_t d, const char* what) {
+    std::vector<Rank> rank;
+    std::string path;
+    for (size_t i = m_nElem; i <= d; ++i) {
+      const Frame& f = m_frames[i - 1];
+      if (f.kind == Frame::RECORD) {
+        if (f.nField == kUnknown) {
+          rank.push_back({0, 0, f.strLast});
+          path += "." + f.strLast;
+        } else {
+          rank.push_back({1, f.nField, {}});
+          path += std::string(".") + f.pTable->fields[(size_t)f.nField].name;
+        }
+      } else {
+        size_t n = i == d ? f.nCount : m_frames[i].nIndex;
+        rank.push_back({2, (int)n, {}});
+        path += "[" + std::to_string(n) + "]";
+      }
+    }
+    if (m_strWhat.empty() || rank < m_rank) {
+      m_rank = std::move(rank);
+      m_strPath = std::move(path);
+      m_strWhat = what;
+    }
+  }
+  static const char* Expected(DBFieldKind k) {
+    switch (k) {
+      case DBFieldKind::Double: return "expected a number";
+      case DBFieldKind::Int: return "expected an integer";
+      case DBFieldKind::Uint: return "expected an unsigned integer";
+      case DBFieldKind::String: return "expected a string";
+      case DBFieldKind::Object: return "expected an object";
+      default: return "expected an array";
+    }
+  }
+  // Writes a plain value into a field; the problem, or null.
+  static const char* Write(DBFieldKind k, void* p, const Val& v) {
+    switch (k) {
+      case DBFieldKind::Double:
+        if (v.t == Val::FLOAT) *(double*)p = v.d;
+        else if (v.t == Val::UINT) *(double*)p = (double)v.u;
+        else if (v.t == Val::INT) *(double*)p = (double)v.i;
+        else return "expected a number";
+        return nullptr;
+      case DBFieldKind::Int:
+        if (v.t == Val::UINT) {
+          if (v.u > (unsigned long long)INT_MAX) return "integer out of range";
+          *(int*)p = (int)v.u;
+        } else if (v.t == Val::INT) {
+          if (v.i < INT_MIN || v.i > INT_MAX) return "integer out of range";
+          *(int*)p = (int)v.i;
+        } else {
+          return "expected an integer";
+        }
+        return nullptr;
+      case DBFieldKind::Uint:
+        if (v.t != Val::UINT) return "expected an unsigned integer";
+        if (v.u > 0xFFFFFFFFull) return "integer out of range";
+        *(UINT*)p = (UINT)v.u;
+        return nullptr;
+      case DBFieldKind::String:
+        if (v.t != Val::STR) return "expected a string";
+        *(CString*)p = CString(*v.s);
+        return nullptr;
+      default:
+        return Expected(k);
+    }
+  }
+  static json Dom(const Val& v) {
+    switch (v.t) {
+      case Val::BOOL: return json(v.b);
+      case Val::INT: return json(v.i);
+      case Val::UINT: return json(v.u);
+      case Val::FLOAT: return json(v.d);
+      case Val::STR: return json(*v.s);
+      default: return json(nullptr);
+    }
+  }
+  // The place of the next element of the array frame f; null (the problem
+  // noted) past the end of a fixed array.
+  char* NextElement(Frame& f) {
+    const DBFieldDesc& d = *f.pField;
+    if (d.kind == DBFieldKind::Fixed && f.nCount >= d.nFixed) {
+      if (!f.bTooMany) Problem(m_nDepth - 1, "too many values");
+      f.bTooMany = true;
+      return nullptr;
+    }
+    return d.kind == DBFieldKind::Fixed ? f.pArr + f.nCount * d.nElemSize : (char*)d.append(f.pArr);
+  }
+  bool Value(const Val& v);
+  bool Start(bool bArray);
+  bool End();
+  void KeyValue(const Val& v) {
+    if (v.t != Val::UINT) m_pKeyWhy = "expected an unsigned integer";
+    else if (v.u > 0xFFFFFFFFull) m_pKeyWhy = "integer out of range";
+    else m_nKey = (UINT)v.u;
+  }
+  void EndElement();
+
+  std::vector<DB_CDataClass*> m_classes;
+  json m_root = json::object();
+  std::deque<Frame> m_frames;
+  size_t m_nDepth = 0;
+  DB_CDataClass* m_pNext = nullptr;   // root: the table the pending entry fills
+  DB_CDataClass* m_pClass = nullptr;  // the table being read
+  std::string m_strCode;
+  // The element being read: its depth, key and first problem.
+  size_t m_nElem = 0;
+  UINT m_nKey = 0;
+  const char* m_pKeyWhy = nullptr;
+  std::vector<Rank> m_rank;
+  std::string m_strPath, m_strWhat;
 };
+
+bool ModelSax::key(json::string_t& name) {
+  Frame& f = Top();
+  if (f.kind == Frame::RECORD) {
+    if (f.bElement && name == "key") {
+      if (f.bKeySeen) Twice(name);
+      f.bKeySeen = true;
+      f.nField = kKey;
+      return true;
+    }
+    int i = f.pTable->Find(name.data(), name.size(), f.nHint);
+    if (i >= 0) {
+      if (f.nSeen & (1ull << i)) Twice(name);
+      f.nSeen |= 1ull << i;
+      f.nField = f.nHint = i;
+      return true;
+    }
+    for (const std::string& n : f.names)
+      if (n == name) Twice(name);
+    f.names.push_back(name);
+    f.strLast = name;
+    f.nField = kUnknown;
+    Problem(m_nDepth, "unknown field");
+    return true;
+  }
+  for (const std::string& n : f.names)
+    if (n == name) Twice(name);
+  f.names.push_back(name);
+  f.strLast = name;
+  if (m_nDepth == 1) {
+    m_pNext = nullptr;
+    for (DB_CDataClass* c : m_classes)
+      if (name == c->GetDataCode()) m_pNext = c;
+    if (!m_pNext && !IsHeaderEntry(name)) throw DBFileError{name + ": unknown entry"};
+  }
+  return true;
+}
+
+bool ModelSax::Value(const Val& v) {
+  if (m_nDepth == 0) throw DBFileError{"top level: expected an object"};
+  Frame& f = Top();
+  switch (f.kind) {
+    case Frame::GENERIC:
+      if (m_nDepth == 1 && m_pNext) throw DBFileError{f.strLast + ": expected an array"};
+      if (f.bArray) {
+        ++f.nCount;
+        if (f.pDom) f.pDom->push_back(Dom(v));
+      } else if (f.pDom) {
+        (*f.pDom)[f.strLast] = Dom(v);
+      }
+      return true;
+    case Frame::DATA:
+      throw DBFileError{Where() + ": expected an object"};
+    case Frame::RECORD:
+      if (f.nField == kKey) {
+        KeyValue(v);
+      } else if (f.nField >= 0) {
+        const DBFieldDesc& d = f.pTable->fields[(size_t)f.nField];
+        if (const char* why = Write(d.kind, f.pBase + d.nOffset, v)) Problem(m_nDepth, why);
+      }
+      return true;
+    case Frame::ARRAY: {
+      if (char* p = NextElement(f))
+        if (const char* why = Write(f.pField->elemKind, p, v)) Problem(m_nDepth, why);
+      ++f.nCount;
+      return true;
+    }
+  }
+  return true;
+}
+
+bool ModelSax::Start(bool bArray) {
+  if (m_nDepth == 0) {
+    if (bArray) throw DBFileError{"top level: expected an object"};
+    Push(Frame::GENERIC, false).pDom = &m_root;
+    return true;
+  }
+  Frame& f = Top();
+  switch (f.kind) {
+    case Frame::GENERIC: {
+      if (m_nDepth == 1 && m_pNext) {
+        if (!bArray) throw DBFileError{f.strLast + ": expected an array"};
+        m_pClass = m_pNext;
+        m_strCode = m_pClass->GetDataCode();
+        Push(Frame::DATA, true);
+        return true;
+      }
+      json* pDom = nullptr;
+      if (f.pDom) {
+        json child = bArray ? json::array() : json::object();
+        if (f.bArray) {
+          f.pDom->push_back(std::move(child));
+          pDom = &f.pDom->back();
+        } else {
+          pDom = &((*f.pDom)[f.strLast] = std::move(child));
+        }
+      }
+      Push(Frame::GENERIC, bArray).pDom = pDom;
+      return true;
+    }
+    case Frame::DATA: {
+      if (bArray) throw DBFileError{Where() + ": expected an object"};
+      char* pBase = (char*)m_pClass->BeginElement();
+      const DBFieldTable* pTable = &m_pClass->FieldTable();
+      m_nKey = 0;
+      m_pKeyWhy = nullptr;
+      m_strWhat.clear();
+      Frame& e = Push(Frame::RECORD, false);
+      e.bElement = true;
+      e.pTable = pTable;
+      e.pBase = pBase;
+      m_nElem = m_nDepth;
+      return true;
+    }
+    case Frame::RECORD: {
+      if (f.nField == kKey) {
+        m_pKeyWhy = "expected an unsigned integer";
+      } else if (f.nField >= 0) {
+        const DBFieldDesc& d = f.pTable->fields[(size_t)f.nField];
+        char* p = f.pBase + d.nOffset;
+        if (!bArray && d.kind == DBFieldKind::Object) {
+          Frame& c = Push(Frame::RECORD, false);
+          c.pTable = d.pNested;
+          c.pBase = p;
+          return true;
+        }
+        if (bArray && (d.kind == DBFieldKind::Fixed || d.kind == DBFieldKind::List)) {
+          if (d.kind == DBFieldKind::List) d.clear(p);
+          Frame& c = Push(Frame::ARRAY, true);
+          c.pField = &d;
+          c.pArr = p;
+          return true;
+        }
+        Problem(m_nDepth, Expected(d.kind));
+      }
+      Push(Frame::GENERIC, bArray);
+      return true;
+    }
+    case Frame::ARRAY: {
+      const DBFieldDesc& d = *f.pField;
+      if (char* p = NextElement(f)) {
+        if (!bArray && d.elemKind == DBFieldKind::Object) {
+          Frame& c = Push(Frame::RECORD, false);
+          c.pTable = d.pNested;
+          c.pBase = p;
+          return true;
+        }
+        Problem(m_nDepth, Expected(d.elemKind));
+      }
+      Push(Frame::GENERIC, bArray);
+      return true;
+    }
+  }
+  return true;
+}
+
+bool ModelSax::End() {
+  Frame& f = Top();
+  if (f.kind == Frame::RECORD && f.bElement) EndElement();
+  else if (f.kind == Frame::DATA) m_pClass = nullptr;
+  --m_nDepth;
+  return true;
+}
+
+void ModelSax::EndElement() {
+  // The element's place in its array: its frame took index nCount - 1.
+  std::string where = m_strCode + "[" + std::to_string(Top().nIndex) + "]";
+  if (!Top().bKeySeen) throw DBFileError{where + ": missing key"};
+  if (m_pKeyWhy) throw DBFileError{where + ".key: " + m_pKeyWhy};
+  if (m_nKey == 0) throw DBFileError{where + ".key: key 0 is not a key"};
+  std::string place = where + " (key " + std::to_string(m_nKey) + ")";
+  if (!m_strWhat.empty()) throw DBFileError{place + m_strPath + ": " + m_strWhat};
+  if (!m_pClass->EndElement(m_nKey)) throw DBFileError{place + ": duplicate key"};
+}
 
 }  // namespace
 
@@ -112,61 +488,11 @@ template <class Input>
 BOOL CModelFile::ReadInput(Input&& input, DB_CDataBase& db, const CUnitCtrl* pUnit,
                            CString& strError) {
   CDataBase tmp(db.GetNumber());
-  std::unordered_map<std::string, DB_CDataClass*> byCode;
-  for (DB_CDataClass* c : tmp.GetClasses()) byCode[c->GetDataCode()] = c;
-
-  JsonPlace place;
-  std::string cur;
-  DB_CDataClass* pCur = nullptr;
-  size_t index = 0;
-  using E = json::parse_event_t;
-  // Data arrays are read element by element and discarded from the
-  // document as they are read, so a large model never exists twice.
-  json::parser_callback_t cb = [&](int depth, E ev, json& parsed) -> bool {
-    if (depth == 0) {
-      if (ev == E::array_start || ev == E::value) throw DBFileError{"top level: expected an object"};
-      if (ev == E::object_start) place.Start(0, false);
-      return true;
-    }
-    if (ev == E::object_start || ev == E::array_start) place.Start(depth, ev == E::array_start);
-    else if (ev == E::value) place.Value(depth);
-    else if (ev == E::key) place.Key(depth, parsed.get_ref<const std::string&>());
-    if (depth == 1 && ev == E::key) {
-      cur = parsed.get<std::string>();
-      auto it = byCode.find(cur);
-      pCur = it == byCode.end() ? nullptr : it->second;
-      if (!pCur && !IsHeaderEntry(cur)) throw DBFileError{cur + ": unknown entry"};
-      return true;
-    }
-    if (!pCur) return true;
-    if (depth == 1) {
-      if (ev == E::array_start) {
-        index = 0;
-        return true;
-      }
-      if (ev == E::array_end) {
-        pCur = nullptr;
-        return false;
-      }
-      throw DBFileError{cur + ": expected an array"};
-    }
-    if (depth == 2) {
-      std::string where = cur + "[" + std::to_string(index) + "]";
-      if (ev == E::object_end) {
-        pCur->ReadElement(parsed, where);
-        ++index;
-        return false;
-      }
-      if (ev == E::value || ev == E::array_start) throw DBFileError{where + ": expected an object"};
-    }
-    return true;
-  };
-
+  ModelSax sax(tmp);
   int nForce = CUnitCtrl::STORED_FORCE, nLength = CUnitCtrl::STORED_LENGTH;
   try {
-    json root = json::parse(std::forward<Input>(input), cb);
-    if (!root.is_object()) throw DBFileError{"top level: expected an object"};
-    ReadHeader(root, nForce, nLength);
+    json::sax_parse(std::forward<Input>(input), &sax);
+    ReadHeader(sax.Root(), nForce, nLength);
     for (DB_CDataClass* c : tmp.GetClasses()) {
       std::string why = c->CheckReferences();
       if (!why.empty()) throw DBFileError{why};

@@ -2,11 +2,12 @@
 // independent of its record type. CClassT<Rec> implements it once.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
 #include <functional>
 #include <string>
 
 #include "DBTransaction.h"
+
+struct DBFieldTable;
 
 class DB_CDataClass {
  public:
@@ -44,9 +45,12 @@ class DB_CDataClass {
   // Checks the whole transaction once its own steps are built; a class adds
   // its cascades here or refuses (FALSE, with txn.Refuse).
   virtual BOOL OnBuildTxn(CDBTxn& txn) { return TRUE; }
-  // Model file: one element (an object with "key" and fields) read into the
-  // table; throws DBFileError with the place on a bad element.
-  virtual void ReadElement(const nlohmann::json& elem, const std::string& where) = 0;
+  // Model file: the records' field table; a record in its initial state for
+  // the next element, written field by field by the reader; storing it
+  // under its key (FALSE when the key is taken).
+  virtual const DBFieldTable& FieldTable() const = 0;
+  virtual void* BeginElement() = 0;
+  virtual BOOL EndElement(UINT nKey) = 0;
   // Appends the JSON array of every record, one element per line, in
   // ascending key order; fields equal to their initial value are left out.
   virtual void WriteArray(std::string& out) const = 0;

@@ -22,3 +22,4 @@
 #include "CClassTwop.h"
 #include "CClassStik.h"
 #include "CClassFrsf.h"
+#include "CViewBuffDecoder.h"

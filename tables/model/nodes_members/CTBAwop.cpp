@@ -3,17 +3,11 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_set>
 
 #include "tables/TBTableList.h"
 #include "framework/TBRowRestore.h"
-
-// Registration and default cell texts of a new row (column ids 1 to 26).
-TB_TABLE_REGISTRATION(CTBAwop, s_reg, CTBAwop::PrefInfo, {"",  "",                                    //
-                                                                "0", "", "0.00", "0.00", "0.00", "0.00",    // opening 1
-                                                                "0", "", "0.00", "0.00", "0.00", "0.00",    // opening 2
-                                                                "0", "", "0.00", "0.00", "0.00", "0.00",    // opening 3
-                                                                "0", "", "0.00", "0.00", "0.00", "0.00"});  // opening 4
 
 IMPLEMENT_DYNCREATE(CTBAwop, CTBCommonWnd)
 
@@ -79,29 +73,43 @@ void WriteTypeSize(T& t, UINT, const T_AWOP_D& rec, std::string& out) {
   TBCellText::Real(out, twop.*M);
 }
 
+CString CountChoices() {
+  CString list;
+  for (int i = 1; i <= CTBAwop::kShownOpenings; ++i) list.AppendFormat("%d\n", i);
+  return list;
+}
+CString DirChoices() {
+  CString list;
+  for (int i = 0; i < 3; ++i) list += CTBAwop::FormatOpeningDirection(i) + "\n";
+  return list;
+}
+
+using enum TBKind;
+
 template <int N>
 constexpr T::Column TypeColumn(const char* pszTitle) {
-  return {pszTitle, 1, nullptr, TBC_HIDDEN, {1, 2, 0, 0}, ReadType<N>, WriteType<N>};
+  return {pszTitle, Int, nullptr, TBC_HIDDEN, {Int, 2, 0, 0}, "0", ReadType<N>, WriteType<N>};
 }
 template <int N>
 constexpr T::Column DirColumn(const char* pszTitle) {
-  return {pszTitle, 3, nullptr, TBC_LEFT, {3, 2, 0, 75}, ReadDir<N>, WriteDir<N>};
+  return {pszTitle, Text, nullptr, TBC_LEFT, {Text, 2, 0, 75}, "", ReadDir<N>, WriteDir<N>, DirChoices};
 }
 template <int N>
 constexpr T::Column DxColumn(const char* pszTitle) {
-  return {pszTitle, 2, &T_AWOP_DATA::unit[0], TBC_CHECK_DOUBLE, {2, 2, 3, 55}, ReadDx<N>, WriteDx<N>};
+  return {pszTitle, Real, &T_AWOP_DATA::unit[0], TBC_CHECK_DOUBLE, {Real, 2, 3, 55}, "0.00", ReadDx<N>, WriteDx<N>};
 }
 template <int N, double T_TWOP_D::*M>
 constexpr T::Column SizeColumn(const char* pszTitle) {
-  return {pszTitle, 2, &kLengthUnit, TBC_CHECK_DOUBLE, {2, 2, 3, 55}, nullptr, WriteTypeSize<N, M>};
+  return {pszTitle, Real, &kLengthUnit, TBC_CHECK_DOUBLE, {Real, 2, 3, 55}, "0.00", nullptr, WriteTypeSize<N, M>};
 }
 
 // Opening 4's type key carries opening 3's title: columns are resolved by
 // id, never by title.
 constexpr T::Column kColumns[] = {
-    {"IDS_TB_Key", 1, nullptr, TBC_HIDDEN | TBC_CHECK_LONG, {1, 2, 0, 0}, T::ReadKey, T::WriteKey, -1, 0},
-    {"IDS_TB_Member", 1, nullptr, TBC_CHECK_LONG, {1, 2, 0, 70}, ReadMember, WriteMember},
-    {"IDS_TB_OpeningNumber", 3, nullptr, 0, {3, 2, 0, 70}, ReadCount, WriteCount},
+    {"IDS_TB_Key", Int, nullptr, TBC_HIDDEN | TBC_CHECK_LONG, {Int, 2, 0, 0}, "", T::ReadKey, T::WriteKey, nullptr, -1,
+     0},
+    {"IDS_TB_Member", Int, nullptr, TBC_CHECK_LONG, {Int, 2, 0, 70}, "", ReadMember, WriteMember},
+    {"IDS_TB_OpeningNumber", Text, nullptr, 0, {Text, 2, 0, 70}, "", ReadCount, WriteCount, CountChoices},
     TypeColumn<1>("IDS_TB_AWOP_TwopK1"),
     DirColumn<1>("IDS_TB_AWOP_Direction1"),
     DxColumn<1>("IDS_TB_AWOP_dx1"),
@@ -127,7 +135,7 @@ constexpr T::Column kColumns[] = {
     SizeColumn<4, &T_TWOP_D::dW>("IDS_TB_AWOP_w4"),
     SizeColumn<4, &T_TWOP_D::dH>("IDS_TB_AWOP_h4"),
 };
-static_assert(sizeof kColumns / sizeof kColumns[0] == CTBAwop::ID_COUNT);
+static_assert(std::size(kColumns) == CTBAwop::ID_COUNT);
 
 constexpr STBSortDef kSort[] = {{CTBAwop::ID_MEMBER, 0, 0}};
 
@@ -144,10 +152,10 @@ bool OpeningOf(int nColID, int& n, int& nPart) {
 
 }  // namespace
 
-void CTBAwop::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, ID_COUNT, pItems); }
+TB_TABLE_REGISTRATION(CTBAwop, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
 
 CTBAwop::CTBAwop()
-    : TableBase(Setup{&s_reg, kColumns, ID_COUNT, kSort, 1, 36, TRUE, FALSE, VIEW_MEMBER, NEWKEY_NONE}) {}
+    : CTBMemberKeyed({&s_reg, kColumns, kSort, 36, TRUE, FALSE, VIEW_MEMBER, NEWKEY_NONE}, ID_MEMBER) {}
 
 CTBAwop::~CTBAwop() = default;
 
@@ -171,22 +179,9 @@ int CTBAwop::ParseOpeningDirection(LPCSTR lpszText) {
 // ---- Opening ------------------------------------------------------------------
 
 void CTBAwop::OnInitColumns() {
-  ROWCOL keyCol, membCol, col;
+  ROWCOL keyCol, membCol;
   // The member number stays in view when the grid scrolls sideways.
   if (GetColumnNoFor(ID_KEY, keyCol) && GetColumnNoFor(ID_MEMBER, membCol)) SetFrozenCols(membCol, keyCol, GX_NOREDRAW);
-  if (GetColumnNoFor(ID_COUNT_OPEN, col)) {
-    CString list;
-    for (int i = 1; i <= kShownOpenings; ++i) list.AppendFormat("%d\n", i);
-    CTBColumnServices::ApplyList(*this, 0, col, list, "0", "0", "1", nullptr, TRUE);
-    SetStyleRange(CGXRange().SetCols(col), CGXStyle().SetHorizontalAlignment(DT_RIGHT), gxOverride, 0, GX_NOREDRAW);
-  }
-  CString dirs;
-  for (int i = 0; i < 3; ++i) dirs += FormatOpeningDirection(i) + "\n";
-  for (int n = 1; n <= kShownOpenings; ++n) {
-    if (!GetColumnNoFor(ColID(n, OP_DIR), col)) continue;
-    CTBColumnServices::ApplyList(*this, 0, col, dirs, "0", "0", "1", nullptr, TRUE);
-    SetStyleRange(CGXRange().SetCols(col), CGXStyle().SetHorizontalAlignment(DT_LEFT), gxOverride, 0, GX_NOREDRAW);
-  }
 }
 
 // ---- Row enabling -------------------------------------------------------------
@@ -331,7 +326,7 @@ BOOL CTBAwop::ValidateRowTexts(CStringArray& texts, CArray<int>& colMap) {
     int n = 1, nPart = -1;
     OpeningOf(id, n, nPart);
     if (id == ID_KEY || nPart == OP_TYPE || (n > 1 && nCount < n)) return TextCheck::Skip;
-    return GetColumnDef(id).nKind == 3 ? TextCheck::Required : TextCheck::Optional;
+    return GetColumnDef(id).nKind == TBKind::Text ? TextCheck::Required : TextCheck::Optional;
   });
 }
 
@@ -342,16 +337,6 @@ BOOL CTBAwop::OnCanceledModify() {
 }
 
 // ---- Updates and detail views -----------------------------------------------------
-
-void CTBAwop::OnBufferArrived(CViewBuff* pBuff) {
-  MakeDeletedMembMap(pBuff);
-  ConvOldMembNo2NewMembNo(pBuff, ID_MEMBER);
-}
-
-void CTBAwop::UpdateBuffer(CObject* pHint) {
-  TableBase::UpdateBuffer(pHint);
-  RemoveAllDeletedMembMap();
-}
 
 BOOL CTBAwop::IsShownInView(CViewCtrl* pView, UINT, const T_AWOP_D& rec) { return pView->IsExistMemb(rec.nMembK); }
 

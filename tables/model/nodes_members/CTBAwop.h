@@ -13,9 +13,10 @@
 #include "CClassAwop.h"
 #include "CClassMemb.h"
 #include "CClassTwop.h"
+#include "framework/CTBMemberKeyed.h"
 #include "framework/CTBRecordTable.h"
 
-class CTBAwop : public CTBRecordTable<CClassAwop, T_AWOP_D> {
+class CTBAwop : public CTBMemberKeyed<CTBRecordTable<CClassAwop, T_AWOP_D>> {
   DECLARE_DYNCREATE(CTBAwop)
  public:
   enum { ID_KEY = 0, ID_MEMBER, ID_COUNT_OPEN, ID_FIRST_OPENING, ID_COUNT = 27 };
@@ -27,7 +28,6 @@ class CTBAwop : public CTBRecordTable<CClassAwop, T_AWOP_D> {
   CTBAwop();
   ~CTBAwop() override;
 
-  static void PrefInfo(CArray<STBPrefItem>* pItems);
 
   CClassMemb* Memb();
   // Member number text of a member key: empty for 0, the member's number,
@@ -45,7 +45,6 @@ class CTBAwop : public CTBRecordTable<CClassAwop, T_AWOP_D> {
   BOOL ValidateCellText(const CString& strText, int nColID) override;
   BOOL ValidateRowTexts(CStringArray& texts, CArray<int>& colMap) override;
   BOOL OnCanceledModify() override;
-  void UpdateBuffer(CObject* pHint) override;
   void PreFilterRecord(CArray<UINT>& keys) override;
   void UpdateSelInDetail(int nHint, CArray<UINT>& keys) override;
   // Stored rows: the enabled state of each cell follows the row's opening
@@ -54,7 +53,6 @@ class CTBAwop : public CTBRecordTable<CClassAwop, T_AWOP_D> {
 
  protected:
   void OnInitColumns() override;
-  void OnBufferArrived(CViewBuff* pBuff) override;
   BOOL IsShownInView(CViewCtrl* pView, UINT nKey, const T_AWOP_D& rec) override;
 
  private:

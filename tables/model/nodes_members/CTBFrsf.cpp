@@ -1,11 +1,9 @@
 #include "tables/model/nodes_members/CTBFrsf.h"
 
+#include <iterator>
+
 #include "tables/TBTableList.h"
 #include "framework/TBRowRestore.h"
-
-// Registration and default cell texts of a new row (column ids 1 to 9).
-TB_TABLE_REGISTRATION(CTBFrsf, s_reg, CTBFrsf::PrefInfo,
-                                  {"0.0", "", "0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0"});
 
 IMPLEMENT_DYNCREATE(CTBFrsf, CTBCommonWnd)
 
@@ -32,30 +30,53 @@ void WriteStory(T& t, UINT nKey, const T_FRSF_D&, std::string& out) {
   out = t.StoryName(memb.nStorK).str();
 }
 
+// The drop-down list of member type names.
+CString TypeChoices() {
+  CString list;
+  CDataBase* pDB = CTBCommonWnd::GetDB();
+  if (CClassMemb* pMemb = pDB ? pDB->Get<CClassMemb>() : nullptr) {
+    CArray<int> codes;
+    pMemb->GetMembTypeList(codes);
+    for (int code : codes) list += CClassMemb::GetMembTypeName(code) + "\n";
+  }
+  return list;
+}
+
+using enum TBKind;
+
 constexpr unsigned kFactor = TBC_REQUIRED | TBC_CHECK_DOUBLE;
-constexpr STBColPref kFactorPref{3, 2, 3, 70};
+constexpr STBColPref kFactorPref{Text, 2, 3, 70};
+
+template <double T_FRSF_D::*M>
+constexpr T::Column Factor(const char* pszTitle, const char* pszDefault = "0.0") {
+  return {pszTitle, Real, nullptr, kFactor, kFactorPref, pszDefault, T::ReadReal<M>, T::WriteReal<M>};
+}
 
 constexpr T::Column kColumns[] = {
-    {"IDS_TB_Member", 1, nullptr, TBC_REQUIRED | TBC_CHECK_LONG, {1, 2, 0, 70}, ReadMember, WriteMember, -1, 0},
-    {"IDS_TB_MEMB_Type", 3, nullptr, TBC_DISABLED | TBC_LEFT, {3, 2, 0, 70}, nullptr, WriteType},
-    {"IDS_TB_Story", 3, nullptr, TBC_DISABLED, {3, 2, 0, 90}, nullptr, WriteStory},
-    {"IDS_TB_A", 2, nullptr, kFactor, kFactorPref, T::ReadReal<&T_FRSF_D::dA>, T::WriteReal<&T_FRSF_D::dA>},
-    {"IDS_TB_Vy", 2, nullptr, kFactor, kFactorPref, T::ReadReal<&T_FRSF_D::dVy>, T::WriteReal<&T_FRSF_D::dVy>},
-    {"IDS_TB_Vz", 2, nullptr, kFactor, kFactorPref, T::ReadReal<&T_FRSF_D::dVz>, T::WriteReal<&T_FRSF_D::dVz>},
-    {"IDS_TB_My", 2, nullptr, kFactor, kFactorPref, T::ReadReal<&T_FRSF_D::dMy>, T::WriteReal<&T_FRSF_D::dMy>},
-    {"IDS_TB_Mz", 2, nullptr, kFactor, kFactorPref, T::ReadReal<&T_FRSF_D::dMz>, T::WriteReal<&T_FRSF_D::dMz>},
-    {"IDS_TB_T", 2, nullptr, kFactor, kFactorPref, T::ReadReal<&T_FRSF_D::dT>, T::WriteReal<&T_FRSF_D::dT>},
-    {"IDS_TB_W", 2, nullptr, kFactor, kFactorPref, T::ReadReal<&T_FRSF_D::dW>, T::WriteReal<&T_FRSF_D::dW>},
+    {"IDS_TB_Member", Int, nullptr, TBC_REQUIRED | TBC_CHECK_LONG, {Int, 2, 0, 70}, "", ReadMember, WriteMember, nullptr,
+     -1, 0},
+    {"IDS_TB_MEMB_Type", Text, nullptr, TBC_DISABLED | TBC_LEFT, {Text, 2, 0, 70}, "0.0", nullptr, WriteType,
+     TypeChoices},
+    {"IDS_TB_Story", Text, nullptr, TBC_DISABLED, {Text, 2, 0, 90}, "", nullptr, WriteStory, T::StoryChoices},
+    Factor<&T_FRSF_D::dA>("IDS_TB_A", "0"),
+    Factor<&T_FRSF_D::dVy>("IDS_TB_Vy"),
+    Factor<&T_FRSF_D::dVz>("IDS_TB_Vz"),
+    Factor<&T_FRSF_D::dMy>("IDS_TB_My"),
+    Factor<&T_FRSF_D::dMz>("IDS_TB_Mz"),
+    Factor<&T_FRSF_D::dT>("IDS_TB_T"),
+    Factor<&T_FRSF_D::dW>("IDS_TB_W"),
 };
-static_assert(sizeof kColumns / sizeof kColumns[0] == CTBFrsf::ID_COUNT);
+static_assert(std::size(kColumns) == CTBFrsf::ID_COUNT);
 
 constexpr STBSortDef kSort[] = {{CTBFrsf::ID_MEMBER, 0, 0}};
 
 }  // namespace
 
-void CTBFrsf::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, ID_COUNT, pItems); }
+TB_TABLE_REGISTRATION(CTBFrsf, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
 
-CTBFrsf::CTBFrsf() : TableBase(Setup{&s_reg, kColumns, ID_COUNT, kSort, 1, 0, TRUE, FALSE, VIEW_MEMBER, NEWKEY_NONE}) {}
+CTBFrsf::CTBFrsf()
+    : CTBMemberKeyed({.pReg = &s_reg, .cols = kColumns, .sort = kSort, .bAppendRow = TRUE, .nViewKey = VIEW_MEMBER,
+                      .nNewKey = NEWKEY_NONE}, ID_MEMBER) {}
 
 CTBFrsf::~CTBFrsf() = default;
 
@@ -70,23 +91,6 @@ UINT CTBFrsf::MembKeyOfText(const CString& strNo) {
 }
 
 CString CTBFrsf::MemberText(UINT nKey) { return MembNoText(nKey); }
-
-void CTBFrsf::SetTypeListColumn(ROWCOL nCol) {
-  CString list;
-  if (CClassMemb* pMemb = Memb()) {
-    CArray<int> codes;
-    pMemb->GetMembTypeList(codes);
-    for (int code : codes) list += CClassMemb::GetMembTypeName(code) + "\n";
-  }
-  CTBColumnServices::ApplyList(*this, 0, nCol, list, "0", "0", "1", nullptr, TRUE);
-  SetStyleRange(CGXRange().SetCols(nCol), CGXStyle().SetHorizontalAlignment(DT_LEFT), gxOverride, 0, GX_NOREDRAW);
-}
-
-void CTBFrsf::OnInitColumns() {
-  ROWCOL col;
-  if (GetColumnNoFor(ID_TYPE, col)) SetTypeListColumn(col);
-  if (GetColumnNoFor(ID_STORY, col)) SetStorColumn(col);
-}
 
 // ---- Record operations ---------------------------------------------------------
 
@@ -162,16 +166,4 @@ BOOL CTBFrsf::OnCanceledModify() {
   if (!GetColumnNoFor(ID_MEMBER, col)) return TRUE;
   TBRestoreCurrentRow(*this, [&](ROWCOL r) { return MembKeyOfText(GetValueRowCol(r, col)); });
   return TRUE;
-}
-
-// ---- Updates ----------------------------------------------------------------------
-
-void CTBFrsf::OnBufferArrived(CViewBuff* pBuff) {
-  MakeDeletedMembMap(pBuff);
-  ConvOldMembNo2NewMembNo(pBuff, ID_MEMBER);
-}
-
-void CTBFrsf::UpdateBuffer(CObject* pHint) {
-  TableBase::UpdateBuffer(pHint);
-  RemoveAllDeletedMembMap();
 }

@@ -7,9 +7,10 @@
 
 #include "CClassFrsf.h"
 #include "CClassMemb.h"
+#include "framework/CTBMemberKeyed.h"
 #include "framework/CTBRecordTable.h"
 
-class CTBFrsf : public CTBRecordTable<CClassFrsf, T_FRSF_D> {
+class CTBFrsf : public CTBMemberKeyed<CTBRecordTable<CClassFrsf, T_FRSF_D>> {
   DECLARE_DYNCREATE(CTBFrsf)
  public:
   enum { ID_MEMBER = 0, ID_TYPE, ID_STORY, ID_A, ID_VY, ID_VZ, ID_MY, ID_MZ, ID_T, ID_W, ID_COUNT };
@@ -17,7 +18,6 @@ class CTBFrsf : public CTBRecordTable<CClassFrsf, T_FRSF_D> {
   CTBFrsf();
   ~CTBFrsf() override;
 
-  static void PrefInfo(CArray<STBPrefItem>* pItems);
 
   // The member table of the current document's model database.
   CClassMemb* Memb();
@@ -26,17 +26,10 @@ class CTBFrsf : public CTBRecordTable<CClassFrsf, T_FRSF_D> {
   // The member number shown for a key: the member's, or the number of a
   // member this update deleted; 0 when neither; empty for key 0.
   CString MemberText(UINT nKey);
-  // The drop-down list of member type names.
-  void SetTypeListColumn(ROWCOL nCol);
 
   BOOL ModifyRecord(ROWCOL nRow) override;
   BOOL ModifyRecords(CStringArray& oldKeyTexts, CPtrArray& keys, CPtrArray& records) override;
   BOOL DeleteRecords(CRowColArray& rows) override;
   BOOL ValidateCellText(const CString& strText, int nColID) override;
   BOOL OnCanceledModify() override;
-  void UpdateBuffer(CObject* pHint) override;
-
- protected:
-  void OnInitColumns() override;
-  void OnBufferArrived(CViewBuff* pBuff) override;
 };

@@ -13,6 +13,4 @@ class CTBMbbm : public CTBMembCategory {
 
   CTBMbbm();
 
-  // The preference callback registered for "TBMbbm".
-  static void PrefInfo(CArray<STBPrefItem>* pItems);
 };

@@ -25,8 +25,6 @@ class CTBMbbr : public CTBMembCategory {
 
   CTBMbbr();
 
-  // The preference callback registered for "TBMbbr".
-  static void PrefInfo(CArray<STBPrefItem>* pItems);
 
   // A flag cleared in a row clears the other one of the pair in that row.
   void AdjustFlagCells(ROWCOL nRow, ROWCOL nCol) { ClearPartnerFlag(nRow, nCol, ID_CONSIDER_BENDING, ID_TENSION_ONLY); }

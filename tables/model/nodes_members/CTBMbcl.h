@@ -13,6 +13,4 @@ class CTBMbcl : public CTBMembCategory {
 
   CTBMbcl();
 
-  // The preference callback registered for "TBMbcl".
-  static void PrefInfo(CArray<STBPrefItem>* pItems);
 };

@@ -13,6 +13,4 @@ class CTBMbln : public CTBMembCategory {
 
   CTBMbln();
 
-  // The preference callback registered for "TBMbln".
-  static void PrefInfo(CArray<STBPrefItem>* pItems);
 };

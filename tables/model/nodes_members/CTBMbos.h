@@ -13,6 +13,4 @@ class CTBMbos : public CTBMembCategory {
 
   CTBMbos();
 
-  // The preference callback registered for "TBMbos".
-  static void PrefInfo(CArray<STBPrefItem>* pItems);
 };

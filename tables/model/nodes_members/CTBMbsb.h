@@ -13,6 +13,4 @@ class CTBMbsb : public CTBMembCategory {
 
   CTBMbsb();
 
-  // The preference callback registered for "TBMbsb".
-  static void PrefInfo(CArray<STBPrefItem>* pItems);
 };

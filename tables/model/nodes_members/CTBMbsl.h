@@ -25,6 +25,4 @@ class CTBMbsl : public CTBMembCategory {
 
   CTBMbsl();
 
-  // The preference callback registered for "TBMbsl".
-  static void PrefInfo(CArray<STBPrefItem>* pItems);
 };

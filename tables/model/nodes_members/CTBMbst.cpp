@@ -7,10 +7,6 @@
 #include "tables/TBTableList.h"
 #include "tables/model/nodes_members/TBMembColumns.h"
 
-// Registration and default cell texts of a new row (column ids 1 to 9, and
-// one that no column uses).
-TB_TABLE_REGISTRATION(CTBMbst, s_reg, CTBMbst::PrefInfo, {"0", "", "0", "0", "", "", "", "", "", ""});
-
 IMPLEMENT_DYNCREATE(CTBMbst, CTBMembCategory)
 
 namespace {
@@ -37,34 +33,26 @@ void WriteTransThik(T& t, UINT nKey, const T_MEMB_D& rec, std::string& out) {
 
 // Shown only; a pasted row must carry a text here, which is not read.
 constexpr T::Column TransThik() {
-  return {"IDS_TB_TRANS_THIK", 2, nullptr, TBC_REQUIRED | TBC_READONLY, {2, 2, 3, 130}, nullptr, WriteTransThik};
+  return {"IDS_TB_TRANS_THIK", Real, nullptr, TBC_REQUIRED | TBC_READONLY, {Real, 2, 3, 130}, "", nullptr,
+          WriteTransThik};
 }
 
 constexpr T::Column kColumns[] = {Key(),       Member(80),         Story(80),  Matl(130),     Thik("IDS_TB_ORIG_THIK"),
                                   TransThik(), Connect(130, true), SlabType(), LoadingType(), LoadAngle()};
-static_assert(sizeof kColumns / sizeof kColumns[0] == CTBMbst::ID_COUNT);
+static_assert(std::size(kColumns) == CTBMbst::ID_COUNT);
 
 constexpr CTBMembCategory::TracerMark kMarks[] = {
     {18, CTBMbst::ID_MATL}, {19, CTBMbst::ID_MATL}, {31, CTBMbst::ID_THIK}};
 
-BOOL IsIn(const T_MEMB_D& r) { return CClassMemb::IsStair(r, 1); }
-int KeyList(const CClassMemb& m, CArray<UINT, UINT>& k) { return m.GetStairKeyList(k); }
+BOOL IsIn(T&, UINT, const T_MEMB_D& r) { return CClassMemb::IsStair(r, 1); }
+int KeyList(T& t, CArray<UINT, UINT>& k) { return t.Class()->GetStairKeyList(k); }
 
-constexpr CTBMembCategory::CategoryDef kDef{
-    .pfnIsIn = IsIn,
-    .pfnKeyList = KeyList,
-    .nEditable = B::EF_PROP | B::EF_MATL | B::EF_SLAB,
-    .nMatlCol = CTBMbst::ID_MATL,
-    .nThikCol = CTBMbst::ID_THIK,
-    .nSlabTypeCol = CTBMbst::ID_SLAB_TYPE,
-    .nLoadingTypeCol = CTBMbst::ID_LOADING_TYPE,
-    .nLoadAngleCol = CTBMbst::ID_LOAD_ANGLE,
-    .pMarks = kMarks,
-    .nMarks = (int)std::size(kMarks),
-};
+constexpr CTBMembCategory::CategoryDef kDef{.nEditable = B::EF_PROP | B::EF_MATL | B::EF_SLAB,
+    .nMatlCol = CTBMbst::ID_MATL, .nThikCol = CTBMbst::ID_THIK, .nLoadingTypeCol = CTBMbst::ID_LOADING_TYPE,
+    .nLoadAngleCol = CTBMbst::ID_LOAD_ANGLE, .marks = kMarks};
 
 }  // namespace
 
-void CTBMbst::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, ID_COUNT, pItems); }
+TB_TABLE_REGISTRATION(CTBMbst, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
 
-CTBMbst::CTBMbst() : CTBMembCategory(MakeSetup(&s_reg, kColumns, ID_COUNT), kDef) {}
+CTBMbst::CTBMbst() : CTBMembCategory(MakeSetup(&s_reg, kColumns, IsIn, KeyList), kDef) {}

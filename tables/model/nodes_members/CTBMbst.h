@@ -25,6 +25,4 @@ class CTBMbst : public CTBMembCategory {
 
   CTBMbst();
 
-  // The preference callback registered for "TBMbst".
-  static void PrefInfo(CArray<STBPrefItem>* pItems);
 };

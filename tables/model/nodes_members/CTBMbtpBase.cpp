@@ -7,7 +7,35 @@
 
 IMPLEMENT_DYNAMIC(CTBMbtpBase, CTBCommonWnd)
 
-CTBMbtpBase::CTBMbtpBase(const Setup& setup, const MbtpSetup& mbtp) : TableBase(setup), m_mbtp(mbtp) {}
+namespace {
+
+constexpr STBSortDef kSort[] = {{CTBMbtpBase::ID_MEMBER, 0, 0}};
+
+// Buffer entries: records of the category; the wall, slab and brace tables
+// leave out records that no member owns, present or just deleted.
+BOOL IsIn(CTBMbtpBase::TableBase& t, UINT nKey, const T_MBTP_D& rec) {
+  auto& self = static_cast<CTBMbtpBase&>(t);
+  if (rec.nCategory != self.GetCategory()) return FALSE;
+  if (!self.IsOwnedOnly()) return TRUE;
+  return (self.Class() && self.Class()->GetMembKbyMbtpK(nKey)) || self.GetDeletedMembKByMbtpK(nKey);
+}
+
+// Listed: records of the category that a member owns.
+int KeyList(CTBMbtpBase::TableBase& t, CArray<UINT, UINT>& keys) {
+  auto& self = static_cast<CTBMbtpBase&>(t);
+  for (const auto& kv : self.Class()->GetRecords())
+    if (kv.second.nCategory == self.GetCategory() && self.IsOwned(kv.first)) keys.Add(kv.first);
+  return keys.GetSize();
+}
+
+}  // namespace
+
+CTBMbtpBase::Setup CTBMbtpBase::MakeSetup(CTBTableRegistration* pReg, std::span<const Column> cols) {
+  return Setup{
+      .pReg = pReg, .cols = cols, .sort = kSort, .nNewKey = NEWKEY_NONE, .pfnIsIn = IsIn, .pfnKeyList = KeyList};
+}
+
+CTBMbtpBase::CTBMbtpBase(const Setup& setup, const MbtpSetup& mbtp) : CTBMemberKeyed(setup, ID_MEMBER), m_mbtp(mbtp) {}
 
 CTBMbtpBase::~CTBMbtpBase() = default;
 
@@ -85,13 +113,6 @@ void CTBMbtpBase::OnInitColumns() {
   ROWCOL keyCol, membCol;
   // The member number stays in view when the grid scrolls sideways.
   if (GetColumnNoFor(ID_KEY, keyCol) && GetColumnNoFor(ID_MEMBER, membCol)) SetFrozenCols(membCol, keyCol, GX_NOREDRAW);
-  for (int id = 0; id < m_setup.nCols; ++id) {
-    const SMbtpChoice* pChoice = m_mbtp.ppChoices ? m_mbtp.ppChoices[id] : nullptr;
-    ROWCOL col;
-    if (!pChoice || !GetColumnNoFor(id, col)) continue;
-    CTBColumnServices::ApplyList(*this, 0, col, ChoiceListText(*pChoice), "0", "0", "1", nullptr, TRUE);
-    SetStyleRange(CGXRange().SetCols(col), CGXStyle().SetHorizontalAlignment(DT_CENTER), gxOverride, 0, GX_NOREDRAW);
-  }
 }
 
 // ---- Record operations ----------------------------------------------------------------
@@ -147,8 +168,8 @@ BOOL CTBMbtpBase::ModifyRecords(CStringArray& oldKeyTexts, CPtrArray& keys, CPtr
 BOOL CTBMbtpBase::ParseRowTexts(CStringArray& texts, CArray<int>& colMap, UINT& nKey, T_MBTP_D& rec) {
   if (!ValidateRowTexts(texts, colMap)) return FALSE;
   rec.Initialize();
-  for (int id = 0; id < m_setup.nCols && id < colMap.GetSize(); ++id) {
-    const Column& c = m_setup.pCols[id];
+  for (int id = 0; id < NCols() && id < colMap.GetSize(); ++id) {
+    const Column& c = m_setup.cols[(size_t)id];
     int i = colMap[id];
     if (!c.pfnRead || i < 0 || i >= texts.GetSize()) continue;
     CString text = texts[i];
@@ -166,42 +187,6 @@ BOOL CTBMbtpBase::OnCanceledModify() {
 
 // ---- Filling --------------------------------------------------------------------------------
 
-void CTBMbtpBase::GetListedKeys(std::vector<UINT>& keys) {
-  keys.clear();
-  CClassMbtp* pMbtp = Class();
-  if (!pMbtp) return;
-  for (const auto& kv : pMbtp->GetRecords())
-    if (kv.second.nCategory == m_mbtp.nCategory && IsOwned(kv.first)) keys.push_back(kv.first);
-}
-
-int CTBMbtpBase::GetRecordCount() {
-  std::vector<UINT> keys;
-  GetListedKeys(keys);
-  return (int)keys.size();
-}
-
-// Rows are written in member-number order at once, so the framework's sort
-// after a fill has nothing left to do.
-void CTBMbtpBase::LoadAllRecords(int nCount, CArray<int>& colMap) {
-  CClassMbtp* pMbtp = Class();
-  if (!pMbtp) return;
-  std::vector<UINT> keys;
-  GetListedKeys(keys);
-  if ((int)keys.size() > nCount) keys.resize((size_t)std::max(0, nCount));
-  std::vector<std::pair<long, UINT>> order;
-  order.reserve(keys.size());
-  for (UINT k : keys) order.emplace_back(std::atol(MemberText(k)), k);
-  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  ROWCOL nRow = 0;
-  for (const auto& o : order) {
-    const T_MBTP_D* p = pMbtp->Find(o.second);
-    if (p) WriteRecordRow(++nRow, o.second, *p);
-  }
-  const CTBSortInfoArray& crit = GetSortInfo();
-  if (crit.GetSize() == 1 && crit[0].m_nColID == ID_MEMBER && crit[0].m_nSortOrder == 0 && crit[0].m_nSortType == 0)
-    NoteRowsLoadedInOrder(crit);
-}
-
 void CTBMbtpBase::PreFilterRecord(CArray<UINT>& keys) {
   std::unordered_set<UINT> wanted(keys.begin(), keys.end());
   CArray<UINT> shown;
@@ -209,51 +194,4 @@ void CTBMbtpBase::PreFilterRecord(CArray<UINT>& keys) {
     for (const auto& kv : Class()->GetRecords())
       if (kv.second.nCategory == m_mbtp.nCategory && wanted.count(kv.first)) shown.Add(kv.first);
   FilterRecord(shown.GetData(), shown.GetSize());
-}
-
-// ---- Updates ----------------------------------------------------------------------------------
-
-void CTBMbtpBase::UpdateBuffer(CObject* pHint) {
-  if (!pHint || !CDBDoc::m_pDBDoc) return;
-  CDataBase* pDB = CDBDoc::m_pDBDoc->GetMDBCtrl()->GetDB(pHint);
-  if (!pDB) return;
-  CViewBuff* pBuff = pDB->GetViewBuff();
-  if (pBuff->IsEmpty(pDB->GetViewCtrl())) return;
-  {
-    CBulkChange lock(*this);
-    // Deleted members keep their numbers for this update, and renumbered
-    // members show their new numbers before any member type is placed.
-    MakeDeletedMembMap(pBuff);
-    ConvOldMembNo2NewMembNo(pBuff, ID_MEMBER);
-    BOOL bChanged = FALSE;
-    UINT nHeldKey = 0;
-    T_MBTP_D held;
-    for (int i = 0; i < pBuff->GetCount(); ++i) {
-      const CViewBuff::Entry& e = pBuff->GetAt(i);
-      const T_MBTP_D* pImage = std::any_cast<T_MBTP_D>(&e.image);
-      if (!pImage) continue;
-      if (e.nCode == CClassMbtp::UR_MBTP_MFD) {
-        nHeldKey = e.nKey;
-        held = *pImage;
-        bChanged = TRUE;
-        continue;
-      }
-      if (e.nCode != CClassMbtp::UR_MBTP_ADD && e.nCode != CClassMbtp::UR_MBTP_DEL &&
-          e.nCode != CClassMbtp::UR_MBTP_MFS)
-        continue;
-      if (pImage->nCategory != m_mbtp.nCategory) continue;
-      if (m_mbtp.bOwnedOnly && (!Class() || !Class()->GetMembKbyMbtpK(e.nKey)) && !GetDeletedMembKByMbtpK(e.nKey))
-        continue;
-      bChanged = TRUE;
-      if (e.nCode == CClassMbtp::UR_MBTP_ADD)
-        InsertRecordRow(e.nKey, *pImage);
-      else if (e.nCode == CClassMbtp::UR_MBTP_DEL)
-        RemoveRecordRow(e.nKey, *pImage);
-      else
-        ReplaceRecordRow(e.nKey, *pImage, nHeldKey, held, TRUE);
-    }
-    if (bChanged) ShowSelected();
-    AdjustAppendRowNo(0);
-  }
-  RemoveAllDeletedMembMap();
 }

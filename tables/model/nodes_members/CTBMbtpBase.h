@@ -14,6 +14,7 @@
 
 #include "CClassMbtp.h"
 #include "CClassMemb.h"
+#include "framework/CTBMemberKeyed.h"
 #include "framework/CTBRecordTable.h"
 
 // One item of a list column: the message key of its text, the value it
@@ -38,7 +39,7 @@ struct SMbtpChoice {
 // Items that several columns share.
 inline constexpr SMbtpItem kMbtpYesNoAuto[] = {{"IDS_TB_YES", 1, 0}, {"IDS_TB_NO", 0, 0}, {"IDS_TB_AUTO", 0, 1}};
 
-class CTBMbtpBase : public CTBRecordTable<CClassMbtp, T_MBTP_D> {
+class CTBMbtpBase : public CTBMemberKeyed<CTBRecordTable<CClassMbtp, T_MBTP_D>> {
   DECLARE_DYNAMIC(CTBMbtpBase)
  public:
   // Column ids every member-type table shares.
@@ -46,18 +47,22 @@ class CTBMbtpBase : public CTBRecordTable<CClassMbtp, T_MBTP_D> {
 
   struct MbtpSetup {
     int nCategory;
-    int T_MBTP_D::*pCarried;              // kept from the stored record on edit; null for none
-    const SMbtpChoice* const* ppChoices;  // list of each column id; null for the key and member
+    int T_MBTP_D::*pCarried;  // kept from the stored record on edit; null for none
     // TRUE: the member is found through the single-key form of the link
     // and buffer records that no member owns (present or just deleted)
     // are left out.
     bool bOwnedOnly;
   };
 
+  // The Setup every member-type table shares: rows in member-number order,
+  // no new keys; membership and listing are the category's.
+  static Setup MakeSetup(CTBTableRegistration* pReg, std::span<const Column> cols);
+
   CTBMbtpBase(const Setup& setup, const MbtpSetup& mbtp);
   ~CTBMbtpBase() override;
 
   int GetCategory() const { return m_mbtp.nCategory; }
+  BOOL IsOwnedOnly() const { return m_mbtp.bOwnedOnly ? TRUE : FALSE; }
   // The number shown for a member-type key: its first member's number, the
   // number of the member an update just deleted, or empty.
   CString MemberText(UINT nMbtpKey);
@@ -80,6 +85,10 @@ class CTBMbtpBase : public CTBRecordTable<CClassMbtp, T_MBTP_D> {
   static CString FormatChoice(const SMbtpChoice& c, const T_MBTP_D& rec);
   // The items' texts, each followed by "\n".
   static CString ChoiceListText(const SMbtpChoice& c);
+  template <const SMbtpChoice* C>
+  static CString ChoiceListOf() {
+    return ChoiceListText(*C);
+  }
 
   // ---- Record operations ------------------------------------------------------
   BOOL AddRecord(ROWCOL nRow) override;
@@ -90,15 +99,10 @@ class CTBMbtpBase : public CTBRecordTable<CClassMbtp, T_MBTP_D> {
   // keeps only the category and the carried-over field of the stored one.
   BOOL ParseRowTexts(CStringArray& texts, CArray<int>& colMap, UINT& nKey, T_MBTP_D& rec) override;
   BOOL OnCanceledModify() override;
-  int GetRecordCount() override;
-  void LoadAllRecords(int nCount, CArray<int>& colMap) override;
   void PreFilterRecord(CArray<UINT>& keys) override;
-  void UpdateBuffer(CObject* pHint) override;
 
  protected:
   void OnInitColumns() override;
-  // The keys of the listed records (category, owned), ascending.
-  void GetListedKeys(std::vector<UINT>& keys);
   // The stored record's category and carried-over field go into rec.
   void MergeStored(UINT nKey, T_MBTP_D& rec);
   // A row without a member-type key is refused with a message.
@@ -108,14 +112,16 @@ class CTBMbtpBase : public CTBRecordTable<CClassMbtp, T_MBTP_D> {
 };
 
 // The key and member columns, the same in all five tables.
-inline constexpr CTBMbtpBase::Column kMbtpKeyColumn{
-    "IDS_TB_Key", 1, nullptr, TBC_HIDDEN, {1, 2, 0, 0}, CTBMbtpBase::ReadKey, CTBMbtpBase::WriteKey, -1, 0};
+inline constexpr CTBMbtpBase::Column kMbtpKeyColumn{"IDS_TB_Key", TBKind::Int, nullptr, TBC_HIDDEN,
+                                                    {TBKind::Int, 2, 0, 0}, "", CTBMbtpBase::ReadKey,
+                                                    CTBMbtpBase::WriteKey, nullptr, -1, 0};
 inline constexpr CTBMbtpBase::Column kMbtpMemberColumn{
-    "IDS_TB_Member", 1, nullptr, TBC_READONLY, {1, 2, 0, 80}, nullptr, CTBMbtpBase::WriteMember};
+    "IDS_TB_Member", TBKind::Int, nullptr, TBC_READONLY, {TBKind::Int, 2, 0, 80}, "", nullptr, CTBMbtpBase::WriteMember};
 
-// A list column: title key, column kind, preference kind and width.
+// A list column: title key, column kind, preference kind and width. The
+// column is centred and drops down the choice's items.
 template <const SMbtpChoice* C>
-constexpr CTBMbtpBase::Column MbtpListColumn(const char* pszTitle, int nKind, int nPrefKind, int nWidth) {
-  return {
-      pszTitle, nKind, nullptr, 0, {nPrefKind, 2, 0, nWidth}, CTBMbtpBase::ReadChoice<C>, CTBMbtpBase::WriteChoice<C>};
+constexpr CTBMbtpBase::Column MbtpListColumn(const char* pszTitle, TBKind nKind, TBKind nPrefKind, int nWidth) {
+  return {pszTitle, nKind, nullptr, TBC_CENTER, {nPrefKind, 2, 0, nWidth}, "", CTBMbtpBase::ReadChoice<C>,
+          CTBMbtpBase::WriteChoice<C>, CTBMbtpBase::ChoiceListOf<C>};
 }

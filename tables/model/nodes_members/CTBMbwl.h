@@ -12,6 +12,4 @@ class CTBMbwl : public CTBMembCategory {
 
   CTBMbwl();
 
-  // The preference callback registered for "TBMbwl".
-  static void PrefInfo(CArray<STBPrefItem>* pItems);
 };

@@ -4,13 +4,8 @@
 #include "CClassSect.h"
 #include "CClassThik.h"
 #include "tables/TBTableList.h"
-#include "CViewBuff.h"
+#include "CViewBuffDecoder.h"
 #include "tables/model/nodes_members/TBMembColumns.h"
-
-// Registration and default cell texts of a new row (column ids 1 to 14; the
-// type's text is the name of the column type, set when a table opens).
-TB_TABLE_REGISTRATION(CTBMemb, s_reg, CTBMemb::PrefInfo,
-                                  {"0", "", "0", "0", "0", "", "", "", "0", "0", "0", "0", "", ""});
 
 IMPLEMENT_DYNCREATE(CTBMemb, CTBMembTableBase)
 
@@ -48,62 +43,38 @@ void WriteSlabOnly(T& t, UINT k, const T_MEMB_D& rec, std::string& out) {
   if (rec.nType == MT_SLAB) W(t, k, rec, out);
 }
 
+// The type's default text is the name of the column type, set when a
+// table opens.
 constexpr T::Column kColumns[] = {
     Key(),
     Member(65),
-    {"IDS_TB_MEMB_Type", 3, nullptr, TBC_REQUIRED | TBC_READONLY | TBC_LEFT, {3, 2, 0, 70}, ReadType, WriteType},
-    Story(100),
+    {"IDS_TB_MEMB_Type", Text, nullptr, TBC_REQUIRED | TBC_READONLY | TBC_LEFT, {Text, 2, 0, 70}, "", ReadType,
+     WriteType},
+    Story(100, "0"),
     Matl(65),
-    {"IDS_TB_MEMB_Prop", 3, nullptr, TBC_REQUIRED, {3, 2, 0, 70}, ReadProp, CTBMembTableBase::WriteProp},
-    {"IDS_TB_MEMB_Beta",
-     2,
-     &T_MEMB_D::unit[0],
-     TBC_REQUIRED | TBC_CHECK_DOUBLE,
-     {2, 2, 2, 85},
-     ReadBeta,
-     WriteBeta,
-     GX_FMT_FIXED,
-     2},
+    {"IDS_TB_MEMB_Prop", Text, nullptr, TBC_REQUIRED, {Text, 2, 0, 70}, "0", ReadProp, CTBMembTableBase::WriteProp},
+    {"IDS_TB_MEMB_Beta", Real, &T_MEMB_D::unit[0], TBC_REQUIRED | TBC_CHECK_DOUBLE, {Real, 2, 2, 85}, "", ReadBeta,
+     WriteBeta, nullptr, GX_FMT_FIXED, 2},
     Connect(100, false),
-    {"IDS_TB_MEMB_Plan_No",
-     1,
-     nullptr,
-     TBC_DISABLED | TBC_HIDDEN,
-     {1, 2, 0, 60},
-     T::ReadInt<&T_MEMB_D::nPlanNo>,
-     T::WriteInt<&T_MEMB_D::nPlanNo>},
-    ConsiderBending(),
+    {"IDS_TB_MEMB_Plan_No", Int, nullptr, TBC_DISABLED | TBC_HIDDEN, {Int, 2, 0, 60}, "",
+     T::ReadInt<&T_MEMB_D::nPlanNo>, T::WriteInt<&T_MEMB_D::nPlanNo>},
+    ConsiderBending("0"),
     TensionOnly(),
     DivideFrame(),
-    {"IDS_TB_MEMB_Slab_Type",
-     3,
-     nullptr,
-     TBC_DISABLED,
-     {3, 2, 0, 65},
-     ReadSlabOnly<B::ReadSlabType>,
+    {"IDS_TB_MEMB_Slab_Type", Text, nullptr, TBC_DISABLED, {Text, 2, 0, 65}, "0", ReadSlabOnly<B::ReadSlabType>,
      WriteSlabOnly<B::WriteSlabType>},
-    {"IDS_TB_MEMB_Slab_Loading_Type",
-     3,
-     nullptr,
-     TBC_DISABLED,
-     {3, 2, 0, 110},
-     ReadSlabOnly<B::ReadLoadingType>,
-     WriteSlabOnly<B::WriteLoadingType>},
-    {"IDS_TB_MEMB_Slab_Load_Angle",
-     2,
-     nullptr,
-     TBC_DISABLED | TBC_CHECK_DOUBLE,
-     {2, 2, 2, 60},
-     ReadSlabOnly<T::ReadReal<&T_MEMB_D::dLoadAngle>>,
-     WriteSlabOnly<T::WriteReal<&T_MEMB_D::dLoadAngle>>},
+    {"IDS_TB_MEMB_Slab_Loading_Type", Text, nullptr, TBC_DISABLED, {Text, 2, 0, 110}, "",
+     ReadSlabOnly<B::ReadLoadingType>, WriteSlabOnly<B::WriteLoadingType>},
+    {"IDS_TB_MEMB_Slab_Load_Angle", Real, nullptr, TBC_DISABLED | TBC_CHECK_DOUBLE, {Real, 2, 2, 60}, "",
+     ReadSlabOnly<T::ReadReal<&T_MEMB_D::dLoadAngle>>, WriteSlabOnly<T::WriteReal<&T_MEMB_D::dLoadAngle>>},
 };
-static_assert(sizeof kColumns / sizeof kColumns[0] == CTBMemb::ID_COUNT);
+static_assert(std::size(kColumns) == CTBMemb::ID_COUNT);
 
 }  // namespace
 
-void CTBMemb::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, ID_COUNT, pItems); }
+TB_TABLE_REGISTRATION(CTBMemb, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
 
-CTBMemb::CTBMemb() : CTBMembTableBase(MakeSetup(&s_reg, kColumns, ID_COUNT)) {}
+CTBMemb::CTBMemb() : CTBMembTableBase(MakeSetup(&s_reg, kColumns)) {}
 CTBMemb::~CTBMemb() = default;
 
 int CTBMemb::GetTypeFromName(LPCSTR pszText) {
@@ -201,12 +172,8 @@ BOOL CTBMemb::ValidateRowTexts(CStringArray& texts, CArray<int>& colMap) {
   return CTBMembTableBase::ValidateRowTexts(texts, colMap);
 }
 
-void CTBMemb::OnPrePass(CViewBuff* pBuff) {
-  auto any = [pBuff](int nClassID) {
-    for (int k = DBUR_ADD; k <= DBUR_MFS; ++k)
-      if (pBuff->HasCode(nClassID * 10 + k)) return true;
-    return false;
-  };
+void CTBMemb::OnBufferArrived(CViewBuff* pBuff) {
+  auto any = [pBuff](int nClassID) { return CViewBuffDecoder::HasClass(pBuff, nClassID); };
   if (any(CClassMatl::m_nClassID)) SetMatlColumn(GridCol(ID_MATL));
   const bool bSect = any(CClassSect::m_nClassID), bThik = any(CClassThik::m_nClassID);
   if (bSect) m_bListValid[0] = FALSE;

@@ -33,8 +33,6 @@ class CTBMemb : public CTBMembTableBase {
   CTBMemb();
   ~CTBMemb() override;
 
-  // The preference callback registered for "TBMemb".
-  static void PrefInfo(CArray<STBPrefItem>* pItems);
 
   // The member type code of a type name (any case); 0 when none has it.
   static int GetTypeFromName(LPCSTR pszText);
@@ -53,7 +51,7 @@ class CTBMemb : public CTBMembTableBase {
  protected:
   unsigned GetEditableFields(const T_MEMB_D& stored) const override;
   void OnInitColumns() override;
-  void OnPrePass(CViewBuff* pBuff) override;
+  void OnBufferArrived(CViewBuff* pBuff) override;
   void OnRowWritten(ROWCOL nRow) override { UpdateRowCells(nRow, GridCol(ID_TYPE)); }
   void OnCellEvent(ROWCOL nRow, ROWCOL nCol, CellEvent) override { UpdateRowCells(nRow, nCol); }
 

@@ -4,7 +4,7 @@
 #include "CClassSect.h"
 #include "CClassThik.h"
 #include "CDBDoc.h"
-#include "CViewBuff.h"
+#include "CViewBuffDecoder.h"
 
 IMPLEMENT_DYNAMIC(CTBMembCategory, CTBMembTableBase)
 
@@ -14,11 +14,6 @@ CTBMembCategory::~CTBMembCategory() {
   // The marking lasts as long as the table opened under the flag.
   if (m_cat.bClearsTracerFlag)
     if (CCheckerCtrl* p = Checker()) p->SetTracerFlag(0);
-}
-
-int CTBMembCategory::GetTableKeyList(CArray<UINT, UINT>& keys) {
-  keys.RemoveAll();
-  return Class() ? m_cat.pfnKeyList(*Class(), keys) : 0;
 }
 
 void CTBMembCategory::MakeItemEx(UINT* pKeys, int nCount, int nFlag) {
@@ -36,12 +31,12 @@ void CTBMembCategory::MakeItemEx(UINT* pKeys, int nCount, int nFlag) {
 
 BOOL CTBMembCategory::GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModifyType mt, int nType) {
   BOOL bResult = CTBMembTableBase::GetStyleRowCol(nRow, nCol, style, mt, nType);
-  if (nType != 0 || nRow == 0 || m_cat.nMarks == 0 || !CDBDoc::m_pDBDoc) return bResult;
+  if (nType != 0 || nRow == 0 || m_cat.marks.empty() || !CDBDoc::m_pDBDoc) return bResult;
   CCheckerCtrl* pChk = Checker();
   if (!pChk || !pChk->GetTracerFlag()) return bResult;
   const int nItem = CDBDoc::m_pDBDoc->GetCheckMode();
-  for (int i = 0; i < m_cat.nMarks; ++i)
-    if (m_cat.pMarks[i].nCheckItem == nItem && nCol == GridCol(m_cat.pMarks[i].nColID)) {
+  for (const TracerMark& m : m_cat.marks)
+    if (m.nCheckItem == nItem && nCol == GridCol(m.nColID)) {
       style.SetTextColor(RGB(255, 0, 0));
       break;
     }
@@ -52,26 +47,10 @@ void CTBMembCategory::OnInitColumns() {
   if (m_cat.nMatlCol >= 0) SetMatlColumn(GridCol(m_cat.nMatlCol));
   if (m_cat.nSectCol >= 0) SetSectColumn(GridCol(m_cat.nSectCol));
   if (m_cat.nThikCol >= 0) SetThikColumn(GridCol(m_cat.nThikCol));
-  // The slab lists have one text column; the cell holds the chosen text.
-  if (m_cat.nSlabTypeCol >= 0) {
-    CString list;
-    list.Format("%s\n%s\n%s\n%s\n%s\n%s", (LPCSTR)SlabTypeText(1), (LPCSTR)SlabTypeText(4), (LPCSTR)SlabTypeText(3),
-                (LPCSTR)SlabTypeText(2), (LPCSTR)SlabTypeText(5), (LPCSTR)SlabTypeText(0));
-    CTBColumnServices::ApplyList(*this, 0, GridCol(m_cat.nSlabTypeCol), list, "0", "0", "1", nullptr, TRUE);
-  }
-  if (m_cat.nLoadingTypeCol >= 0) {
-    CString list;
-    list.Format("%s\n%s", (LPCSTR)LoadingTypeText(0), (LPCSTR)LoadingTypeText(1));
-    CTBColumnServices::ApplyList(*this, 0, GridCol(m_cat.nLoadingTypeCol), list, "0", "0", "1", nullptr, TRUE);
-  }
 }
 
-void CTBMembCategory::OnPrePass(CViewBuff* pBuff) {
-  auto any = [pBuff](int nBase) {
-    for (int k = DBUR_ADD; k <= DBUR_MFS; ++k)
-      if (pBuff->HasCode(nBase * 10 + k)) return true;
-    return false;
-  };
+void CTBMembCategory::OnBufferArrived(CViewBuff* pBuff) {
+  auto any = [pBuff](int nClassID) { return CViewBuffDecoder::HasClass(pBuff, nClassID); };
   if (m_cat.nMatlCol >= 0 && any(CClassMatl::m_nClassID)) SetMatlColumn(GridCol(m_cat.nMatlCol));
   if (m_cat.nSectCol >= 0 && any(CClassSect::m_nClassID)) SetSectColumn(GridCol(m_cat.nSectCol));
   if (m_cat.nThikCol >= 0 && any(CClassThik::m_nClassID)) SetThikColumn(GridCol(m_cat.nThikCol));
@@ -92,7 +71,7 @@ void CTBMembCategory::RefreshMatlColumn() {
   for (ROWCOL r = 1; r <= n; ++r) {
     UINT nKey = (UINT)std::atol(GetValueRowColBeforeEdit(r, keyCol));
     const T_MEMB_D* p = nKey ? Class()->Find(nKey) : nullptr;
-    if (!p || (bTracer && !pChk->IsTracedMemb(nKey)) || !IsInTable(*p)) continue;
+    if (!p || (bTracer && !pChk->IsTracedMemb(nKey)) || !IsInTable(nKey, *p)) continue;
     // A material the user is choosing in this row stays as chosen.
     if (IsRowInEdit() && GetEditRow() == r && GetValueRowCol(r, nCol) != GetValueRowColBeforeEdit(r, nCol)) continue;
     TBCellText::Int32(text, (int)AppliedMatlKey(nKey, *p));

@@ -3,19 +3,18 @@
 // slabs). Each table is a member table whose rows are the members of one
 // category; it edits a few fields of existing members and creates none.
 //
-// A category table file gives its column table and a CategoryDef: which
-// members belong, which fields it edits, its list columns and the check
+// A category table file gives its column table, its membership test and
+// key list (hooks of the record template's Setup: a member whose type
+// changes leaves one category table and enters another in the same update)
+// and a CategoryDef: which fields it edits, its list columns and the check
 // items whose traced cells it marks. This base does the rest:
-// - membership: the rows, the buffer moves (a member whose type changes
-//   leaves one category table and enters another in the same update);
 // - list rebuilds when materials, sections or thicknesses change, and the
 //   material cells rewritten when a story changes (the material that applies
 //   may follow the story), each member's value into that member's own row;
 // - tracer mode: while the checker traces a finding, the table holds only
 //   the traced members, marks the check item's cells red, and clears the
 //   checker's flag when it is destroyed;
-// - slab settings: the slab-type and loading-type lists, and a load angle
-//   that can be edited only for a one-way slab.
+// - slab settings: a load angle that can be edited only for a one-way slab.
 #pragma once
 
 #include "tables/model/nodes_members/CTBMembTableBase.h"
@@ -30,26 +29,19 @@ class CTBMembCategory : public CTBMembTableBase {
   };
 
   struct CategoryDef {
-    BOOL (*pfnIsIn)(const T_MEMB_D& rec);
-    int (*pfnKeyList)(const CClassMemb& memb, CArray<UINT, UINT>& keys);
     unsigned nEditable;  // EF_... taken from the row by a modify
     int nMatlCol = -1;   // column ids, -1 for none
     int nSectCol = -1;
     int nThikCol = -1;
-    int nSlabTypeCol = -1;
     int nLoadingTypeCol = -1;
     int nLoadAngleCol = -1;
-    const TracerMark* pMarks = nullptr;
-    int nMarks = 0;
+    std::span<const TracerMark> marks = {};
     BOOL bEndsTracerMode = TRUE;    // the fill under the tracer flag ends tracer mode
     BOOL bClearsTracerFlag = TRUE;  // destroying the table clears the flag
   };
 
   CTBMembCategory(const Setup& setup, const CategoryDef& cat);
   ~CTBMembCategory() override;
-
-  BOOL IsInTable(const T_MEMB_D& rec) const override { return m_cat.pfnIsIn(rec); }
-  int GetTableKeyList(CArray<UINT, UINT>& keys) override;
 
   // Fills the rows; under the checker's tracer flag only the traced members.
   void MakeItemEx(UINT* pKeys, int nCount, int nFlag) override;
@@ -71,7 +63,7 @@ class CTBMembCategory : public CTBMembTableBase {
  protected:
   unsigned GetEditableFields(const T_MEMB_D&) const override { return m_cat.nEditable; }
   void OnInitColumns() override;
-  void OnPrePass(CViewBuff* pBuff) override;
+  void OnBufferArrived(CViewBuff* pBuff) override;
   void OnStoryChanged() override { RefreshMatlColumn(); }
   void OnRowWritten(ROWCOL nRow) override { RefreshLoadAngle(nRow); }
   void OnCellEvent(ROWCOL nRow, ROWCOL nCol, CellEvent e) override;

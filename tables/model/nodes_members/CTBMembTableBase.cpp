@@ -140,6 +140,19 @@ void CTBMembTableBase::ReadLoadingType(TableBase&, const CString& s, UINT&, T_ME
     rec.nLoadingType = kUnmatched;
 }
 
+CString CTBMembTableBase::SlabTypeChoices() {
+  CString list;
+  list.Format("%s\n%s\n%s\n%s\n%s\n%s", (LPCSTR)SlabTypeText(1), (LPCSTR)SlabTypeText(4), (LPCSTR)SlabTypeText(3),
+              (LPCSTR)SlabTypeText(2), (LPCSTR)SlabTypeText(5), (LPCSTR)SlabTypeText(0));
+  return list;
+}
+
+CString CTBMembTableBase::LoadingTypeChoices() {
+  CString list;
+  list.Format("%s\n%s", (LPCSTR)LoadingTypeText(0), (LPCSTR)LoadingTypeText(1));
+  return list;
+}
+
 UINT CTBMembTableBase::AppliedMatlKey(UINT nKey, const T_MEMB_D& rec) {
   CDataBase* pDB = GetDB();
   CClassMemb* pMemb = pDB ? pDB->Get<CClassMemb>() : nullptr;
@@ -246,58 +259,6 @@ BOOL CTBMembTableBase::ModifyRecords(CStringArray& oldKeyTexts, CPtrArray& keys,
 
 // ---- Filling ------------------------------------------------------------------------------
 
-int CTBMembTableBase::GetTableKeyList(CArray<UINT, UINT>& keys) {
-  keys.RemoveAll();
-  return Class() ? Class()->GetKeyList(keys) : 0;
-}
-
-int CTBMembTableBase::GetRecordCount() {
-  CArray<UINT, UINT> keys;
-  return GetTableKeyList(keys);
-}
-
-void CTBMembTableBase::WriteRowsInOrder(std::vector<std::pair<UINT, const T_MEMB_D*>>& items, BOOL bAllRecords) {
-  // Written straight in member-number order when that is the table's order,
-  // so the framework has nothing left to sort.
-  const CTBSortInfoArray& crit = GetSortInfo();
-  if (bAllRecords && crit.GetSize() == 1 && crit[0].m_nColID == 1 && crit[0].m_nSortType == 0 &&
-      crit[0].m_nSortOrder == 0) {
-    std::stable_sort(items.begin(), items.end(),
-                     [](const auto& a, const auto& b) { return (int)a.second->nNo < (int)b.second->nNo; });
-    NoteRowsLoadedInOrder(crit);
-  }
-  ROWCOL nRow = 0;
-  for (const auto& it : items) WriteRecordRow(++nRow, it.first, *it.second);
-}
-
-void CTBMembTableBase::LoadAllRecords(int nCount, CArray<int>& colMap) {
-  if (!Class()) return;
-  CArray<UINT, UINT> keys;
-  GetTableKeyList(keys);
-  std::vector<std::pair<UINT, const T_MEMB_D*>> items;
-  for (UINT k : keys)
-    if (const T_MEMB_D* p = Class()->Find(k)) items.emplace_back(k, p);
-  if ((int)items.size() > nCount) items.resize((size_t)std::max(0, nCount));
-  WriteRowsInOrder(items, TRUE);
-}
-
-void CTBMembTableBase::LoadRecordsByKeys(int nCount, UINT* pKeys, CArray<int>& colMap) {
-  if (!Class()) return;
-  std::vector<std::pair<UINT, const T_MEMB_D*>> items;
-  for (int i = 0; pKeys && i < nCount; ++i)
-    if (const T_MEMB_D* p = Class()->Find(pKeys[i])) items.emplace_back(pKeys[i], p);
-  WriteRowsInOrder(items, FALSE);
-  // A key without a record makes no row.
-  ROWCOL nRecords = GetRecordRowCount();
-  if (items.size() < nRecords) RemoveRows((ROWCOL)items.size() + 1, nRecords, GX_NOREDRAW);
-}
-
-BOOL CTBMembTableBase::ReconvertRowUnits(ROWCOL nRow, CStringArray& texts) {
-  BOOL b = TableBase::ReconvertRowUnits(nRow, texts);
-  OnRowWritten(nRow);
-  return b;
-}
-
 void CTBMembTableBase::RefreshAllRows() {
   const ROWCOL n = GetRecordRowCount();
   for (ROWCOL r = 1; r <= n; ++r) OnRowWritten(r);
@@ -378,119 +339,8 @@ ROWCOL CTBMembTableBase::FindRowOfKey(UINT nKey) {
   return 0;
 }
 
-ROWCOL CTBMembTableBase::FindMembRow(UINT nKey, const T_MEMB_D& rec) {
-  CStringArray texts;
-  GetRecordSortTexts(nKey, rec, texts);
-  ROWCOL nRow = 0;
-  return FindRowOf(nKey, texts, nRow) ? nRow : 0;
-}
-
-void CTBMembTableBase::WriteMembRow(ROWCOL nRow, UINT nKey, const T_MEMB_D& rec) {
-  WriteRecordRow(nRow, nKey, rec);
-  OnRowWritten(nRow);
-}
-
-ROWCOL CTBMembTableBase::InsertMembRow(UINT nKey, const T_MEMB_D& rec) {
-  CStringArray texts;
-  GetRecordSortTexts(nKey, rec, texts);
-  ROWCOL nRow = 0;
-  FindRecordByKey(texts, nRow);
-  if (!InsertRecord(nRow)) return 0;
-  WriteMembRow(nRow, nKey, rec);
-  return nRow;
-}
-
-BOOL CTBMembTableBase::RemoveMembRow(UINT nKey, const T_MEMB_D& rec) {
-  ROWCOL nRow = FindMembRow(nKey, rec);
-  return nRow ? DeleteRecord(nRow) : FALSE;
-}
-
-
 // ---- Updates --------------------------------------------------------------------------------
 
-BOOL CTBMembTableBase::IsShownForBuffer(CViewCtrl* pView, UINT nKey) {
-  return m_nTableRunMode != 2 || !pView || pView->IsExistMemb(nKey);
-}
-
-void CTBMembTableBase::UpdateBuffer(CObject* pHint) {
-  if (!pHint || !CDBDoc::m_pDBDoc) return;
-  CDataBase* pDB = CDBDoc::m_pDBDoc->GetMDBCtrl()->GetDB(pHint);
-  if (!pDB) return;
-  CViewBuff* pBuff = pDB->GetViewBuff();
-  CViewCtrl* pView = pDB->GetViewCtrl();
-  if (!pBuff || pBuff->IsEmpty(pView)) return;
-  CBulkChange lock(*this);
-  OnPrePass(pBuff);
-
-  BOOL bChanged = FALSE, bStory = FALSE, bHeld = FALSE;
-  UINT nHeldKey = 0;
-  T_MEMB_D held;
-  for (int i = 0; i < pBuff->GetCount(); ++i) {
-    const CViewBuff::Entry& e = pBuff->GetAt(i);
-    if (e.nCode == CClassStor::UR_STOR_MFD || e.nCode == CClassStor::UR_STOR_MFS) {
-      bStory = TRUE;
-      continue;
-    }
-    const T_MEMB_D* pImage = std::any_cast<T_MEMB_D>(&e.image);
-    if (!pImage) continue;
-    switch (e.nCode) {
-      case CClassMemb::UR_MEMB_ADD:
-        if (IsInTable(*pImage) && IsShownForBuffer(pView, e.nKey) && InsertMembRow(e.nKey, *pImage)) bChanged = TRUE;
-        break;
-      case CClassMemb::UR_MEMB_DEL:
-        if (IsInTable(*pImage)) {
-          RemoveMembRow(e.nKey, *pImage);
-          bChanged = TRUE;
-        }
-        break;
-      case CClassMemb::UR_MEMB_MFD:
-        nHeldKey = e.nKey;
-        held = *pImage;
-        bHeld = TRUE;
-        bChanged = TRUE;
-        break;
-      case CClassMemb::UR_MEMB_MFS: {
-        // A member that enters the table gets its row, one that leaves it
-        // loses its row, one that stays is rewritten (in place when its
-        // order allows).
-        const BOOL bOldIn = IsInTable(*pImage);
-        const BOOL bNewIn = bHeld && IsInTable(held);
-        bHeld = FALSE;
-        if (!bOldIn && !bNewIn) break;
-        bChanged = TRUE;
-        ROWCOL nRow = bOldIn ? FindMembRow(e.nKey, *pImage) : 0;
-        const BOOL bShow = bNewIn && IsShownForBuffer(pView, nHeldKey);
-        if (nRow && bShow) {
-          CStringArray texts;
-          GetRecordSortTexts(nHeldKey, held, texts);
-          if (FitsAt(nRow, texts)) {
-            WriteMembRow(nRow, nHeldKey, held);
-            break;
-          }
-        }
-        if (nRow) DeleteRecord(nRow);
-        if (bShow) InsertMembRow(nHeldKey, held);
-        break;
-      }
-      default:
-        break;
-    }
-  }
-  // After the member moves, so every row the story affects is in place.
-  if (bStory) OnStoryChanged();
-  if (bChanged) ShowSelected();
-  AdjustAppendRowNo(0);
-}
-
-void CTBMembTableBase::UpdateSelInDetail(int nHint, CArray<UINT>& keys) {
-  if ((nHint != 5 && nHint != 6) || !Class()) return;
-  CBulkChange lock(*this);
-  for (UINT k : keys) {
-    const T_MEMB_D* p = Class()->Find(k);
-    if (!p) continue;
-    if (nHint == 5)
-      InsertMembRow(k, *p);
-    else
-      RemoveMembRow(k, *p);
-  }
+void CTBMembTableBase::OnBufferWalked(CViewBuff* pBuff) {
+  if (pBuff->HasCode(CClassStor::UR_STOR_MFD) || pBuff->HasCode(CClassStor::UR_STOR_MFS)) OnStoryChanged();
 }

@@ -6,10 +6,12 @@
 //   numbers, brace flags, slab settings).
 // - Edits that never reset what the table does not show: a modify sends the
 //   stored record with only the fields the table edits taken from the row.
-// - The update-buffer walk with a membership test, so a member whose type
-//   changes leaves one table and enters another in the same update.
-// - A per-row hook after every row write, for cells whose state depends on
-//   the row (enabled cells, per-row drop-down lists).
+// - Story updates: OnStoryChanged once the template has walked a buffer
+//   that changed a story.
+// - The row hook (OnRowWritten) run again after every sort, for cells whose
+//   state depends on the row (enabled cells, per-row drop-down lists).
+// Membership, loading and the buffer walk are the record template's: a
+// category table gives its membership test and key list in its Setup.
 #pragma once
 
 #include <climits>
@@ -69,6 +71,9 @@ class CTBMembTableBase : public CTBRecordTable<CClassMemb, T_MEMB_D> {
   static void ReadSlabType(TableBase& t, const CString& s, UINT& nKey, T_MEMB_D& rec);
   static void WriteLoadingType(TableBase& t, UINT nKey, const T_MEMB_D& rec, std::string& out);
   static void ReadLoadingType(TableBase& t, const CString& s, UINT& nKey, T_MEMB_D& rec);
+  // The drop-down lists of the slab-type and loading-type columns.
+  static CString SlabTypeChoices();
+  static CString LoadingTypeChoices();
 
   // The text of a slab type code 0 to 5; empty for any other.
   static CString SlabTypeText(int nSlabType);
@@ -87,33 +92,11 @@ class CTBMembTableBase : public CTBRecordTable<CClassMemb, T_MEMB_D> {
   BOOL ModifyRecord(ROWCOL nRow) override;
   BOOL ModifyRecords(CStringArray& oldKeyTexts, CPtrArray& keys, CPtrArray& records) override;
 
-  int GetRecordCount() override;
-  void LoadAllRecords(int nCount, CArray<int>& colMap) override;
-  void LoadRecordsByKeys(int nCount, UINT* pKeys, CArray<int>& colMap) override;
-  BOOL ReconvertRowUnits(ROWCOL nRow, CStringArray& texts) override;
   BOOL SortTable(const CTBSortInfoArray& sortInfo) override;
 
-  void UpdateBuffer(CObject* pHint) override;
-  void UpdateSelInDetail(int nHint, CArray<UINT>& keys) override;
-
   // ---- Rows -----------------------------------------------------------------------
-  // The row showing the member (found by its sort texts, then by its key);
-  // 0 when it has none.
-  ROWCOL FindMembRow(UINT nKey, const T_MEMB_D& rec);
   // The row of a member key, looked up by the key column; 0 when none.
   ROWCOL FindRowOfKey(UINT nKey);
-  // Inserts the member's row at its sorted place; returns the row.
-  ROWCOL InsertMembRow(UINT nKey, const T_MEMB_D& rec);
-  // Removes the member's row; FALSE when it has none.
-  BOOL RemoveMembRow(UINT nKey, const T_MEMB_D& rec);
-  // Writes a record into a row and runs the row hook.
-  void WriteMembRow(ROWCOL nRow, UINT nKey, const T_MEMB_D& rec);
-
-  // ---- Membership --------------------------------------------------------------
-  // Whether a member belongs to the table.
-  virtual BOOL IsInTable(const T_MEMB_D& rec) const { return TRUE; }
-  // The keys of the table's members, ascending.
-  virtual int GetTableKeyList(CArray<UINT, UINT>& keys);
 
   // Cell-edit notifications reach OnCellEvent after the framework's
   // handling: the start of an edit, each change, and the grid's further
@@ -137,12 +120,10 @@ class CTBMembTableBase : public CTBRecordTable<CClassMemb, T_MEMB_D> {
  protected:
   // The fields a modify takes from the row, given the stored record.
   virtual unsigned GetEditableFields(const T_MEMB_D& stored) const = 0;
-  // Before the member entries of a buffer are walked (list rebuilds).
-  virtual void OnPrePass(CViewBuff* pBuff) {}
   // A story changed (its materials may apply to other members now).
   virtual void OnStoryChanged() {}
-  // After a row has been written from a record.
-  virtual void OnRowWritten(ROWCOL nRow) {}
+  // After the member entries, so every row the story affects is in place.
+  void OnBufferWalked(CViewBuff* pBuff) override;
   // A cell of a row was edited (see CellEvent).
   virtual void OnCellEvent(ROWCOL nRow, ROWCOL nCol, CellEvent e) {}
   // Consider bending and tension only exclude each other: a flag that reads
@@ -163,8 +144,4 @@ class CTBMembTableBase : public CTBRecordTable<CClassMemb, T_MEMB_D> {
   // Sets a cell's value as a user-invisible change (no events).
   void SetCellText(ROWCOL nRow, ROWCOL nCol, LPCSTR pszText);
   ROWCOL GridCol(int nColID);
-
- private:
-  BOOL IsShownForBuffer(CViewCtrl* pView, UINT nKey);
-  void WriteRowsInOrder(std::vector<std::pair<UINT, const T_MEMB_D*>>& items, BOOL bAllRecords);
 };

@@ -1,10 +1,9 @@
 #include "tables/model/nodes_members/CTBMtbm.h"
 
 #include "CClassMctl.h"
-#include "tables/TBTableList.h"
+#include <iterator>
 
-// Registration and default cell texts of a new row (one per column).
-TB_TABLE_REGISTRATION(CTBMtbm, s_reg, CTBMtbm::PrefInfo, {"", "", "", "", "", "", "", "", ""});
+#include "tables/TBTableList.h"
 
 IMPLEMENT_DYNCREATE(CTBMtbm, CTBMbtpBase)
 
@@ -36,30 +35,25 @@ constexpr SMbtpChoice kSonung{&T_MBTP_D::nValue9, nullptr, false, kSonungItems, 
 constexpr T::Column kColumns[] = {
     kMbtpKeyColumn,
     kMbtpMemberColumn,
-    MbtpListColumn<&kFrame>("IDS_TB_BEAMTYPE_FRAME_HEADER", 1, 1, 160),
-    MbtpListColumn<&kCantilever>("IDS_TB_BEAMTYPE_CANTILEVER", 1, 3, 100),
-    MbtpListColumn<&kBjpb>("IDS_TB_BEAMTYPE_BJPB", 1, 1, 100),
-    MbtpListColumn<&kMiddle>("IDS_TB_BEAMTYPE_MIDDLE", 1, 3, 120),
-    MbtpListColumn<&kTransfer>("IDS_TB_BEAMTYPE_TRANSFER", 1, 1, 100),
-    MbtpListColumn<&kProtect>("IDS_TB_BEAMTYPE_PROTECT", 1, 1, 100),
-    MbtpListColumn<&kSonung>("IDS_TB_BEAMTYPE_SONUNG", 1, 1, 100),
+    MbtpListColumn<&kFrame>("IDS_TB_BEAMTYPE_FRAME_HEADER", TBKind::Int, TBKind::Int, 160),
+    MbtpListColumn<&kCantilever>("IDS_TB_BEAMTYPE_CANTILEVER", TBKind::Int, TBKind::Text, 100),
+    MbtpListColumn<&kBjpb>("IDS_TB_BEAMTYPE_BJPB", TBKind::Int, TBKind::Int, 100),
+    MbtpListColumn<&kMiddle>("IDS_TB_BEAMTYPE_MIDDLE", TBKind::Int, TBKind::Text, 120),
+    MbtpListColumn<&kTransfer>("IDS_TB_BEAMTYPE_TRANSFER", TBKind::Int, TBKind::Int, 100),
+    MbtpListColumn<&kProtect>("IDS_TB_BEAMTYPE_PROTECT", TBKind::Int, TBKind::Int, 100),
+    MbtpListColumn<&kSonung>("IDS_TB_BEAMTYPE_SONUNG", TBKind::Int, TBKind::Int, 100),
 };
-static_assert(sizeof kColumns / sizeof kColumns[0] == CTBMtbm::ID_COUNT);
+static_assert(std::size(kColumns) == CTBMtbm::ID_COUNT);
 
-constexpr const SMbtpChoice* kChoices[] = {nullptr,  nullptr,    &kFrame,   &kCantilever, &kBjpb,
-                                           &kMiddle, &kTransfer, &kProtect, &kSonung};
-constexpr STBSortDef kSort[] = {{T::ID_MEMBER, 0, 0}};
 
 }  // namespace
 
-void CTBMtbm::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, ID_COUNT, pItems); }
+TB_TABLE_REGISTRATION(CTBMtbm, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
 
 CTBMtbm::CTBMtbm()
-    : CTBMbtpBase(Setup{&s_reg, kColumns, ID_COUNT, kSort, 1, 0, FALSE, FALSE, VIEW_ANY, NEWKEY_NONE},
-                  MbtpSetup{kCategory, &T_MBTP_D::nValue7, kChoices, false}),
+    : CTBMbtpBase(MakeSetup(&s_reg, kColumns), {kCategory, &T_MBTP_D::nValue7, false}),
       m_bCodeST(CClassMctl::IsCurCodeTypeST(1) ? TRUE : FALSE) {}
 
-CTBMtbm::~CTBMtbm() = default;
 
 void CTBMtbm::InitTable(CView* pView) {
   CTBMbtpBase::InitTable(pView);

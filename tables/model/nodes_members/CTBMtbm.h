@@ -12,9 +12,7 @@ class CTBMtbm : public CTBMbtpBase {
   static constexpr int kCategory = 2;
 
   CTBMtbm();
-  ~CTBMtbm() override;
 
-  static void PrefInfo(CArray<STBPrefItem>* pItems);
   void InitTable(CView* pView = nullptr) override;
   // Set when the table was made: the SONUNG column is shown only then.
   BOOL IsCodeTypeST() const { return m_bCodeST; }

@@ -1,9 +1,8 @@
 #include "tables/model/nodes_members/CTBMtbr.h"
 
-#include "tables/TBTableList.h"
+#include <iterator>
 
-// Registration and default cell texts of a new row (one per column).
-TB_TABLE_REGISTRATION(CTBMtbr, s_reg, CTBMtbr::PrefInfo, {"", "", ""});
+#include "tables/TBTableList.h"
 
 IMPLEMENT_DYNCREATE(CTBMtbr, CTBMbtpBase)
 
@@ -19,19 +18,15 @@ constexpr SMbtpChoice kKind{&T_MBTP_D::nValue2, &T_MBTP_D::nAuto2, false, kKindI
 constexpr T::Column kColumns[] = {
     kMbtpKeyColumn,
     kMbtpMemberColumn,
-    MbtpListColumn<&kKind>("IDS_TB_BRACETYPE_TITLE", 3, 3, 150),
+    MbtpListColumn<&kKind>("IDS_TB_BRACETYPE_TITLE", TBKind::Text, TBKind::Text, 150),
 };
-static_assert(sizeof kColumns / sizeof kColumns[0] == CTBMtbr::ID_COUNT);
+static_assert(std::size(kColumns) == CTBMtbr::ID_COUNT);
 
-constexpr const SMbtpChoice* kChoices[] = {nullptr, nullptr, &kKind};
-constexpr STBSortDef kSort[] = {{T::ID_MEMBER, 0, 0}};
 
 }  // namespace
 
-void CTBMtbr::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, ID_COUNT, pItems); }
+TB_TABLE_REGISTRATION(CTBMtbr, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
 
 CTBMtbr::CTBMtbr()
-    : CTBMbtpBase(Setup{&s_reg, kColumns, ID_COUNT, kSort, 1, 0, FALSE, FALSE, VIEW_ANY, NEWKEY_NONE},
-                  MbtpSetup{kCategory, nullptr, kChoices, true}) {}
+    : CTBMbtpBase(MakeSetup(&s_reg, kColumns), {kCategory, nullptr, true}) {}
 
-CTBMtbr::~CTBMtbr() = default;

@@ -10,7 +10,5 @@ class CTBMtbr : public CTBMbtpBase {
   static constexpr int kCategory = 5;
 
   CTBMtbr();
-  ~CTBMtbr() override;
 
-  static void PrefInfo(CArray<STBPrefItem>* pItems);
 };

@@ -1,9 +1,8 @@
 #include "tables/model/nodes_members/CTBMtcm.h"
 
-#include "tables/TBTableList.h"
+#include <iterator>
 
-// Registration and default cell texts of a new row (one per column).
-TB_TABLE_REGISTRATION(CTBMtcm, s_reg, CTBMtcm::PrefInfo, {"", "", "", "", "", "", ""});
+#include "tables/TBTableList.h"
 
 IMPLEMENT_DYNCREATE(CTBMtcm, CTBMbtpBase)
 
@@ -25,23 +24,19 @@ constexpr SMbtpChoice kProtect{&T_MBTP_D::nValue6, &T_MBTP_D::nAuto6, true, kMbt
 constexpr T::Column kColumns[] = {
     kMbtpKeyColumn,
     kMbtpMemberColumn,
-    MbtpListColumn<&kBottom>("IDS_TB_COLMTYPE_BOTTOM", 1, 1, 100),
-    MbtpListColumn<&kTransfer>("IDS_TB_COLMTYPE_TRANS", 1, 1, 100),
-    MbtpListColumn<&kCorner>("IDS_TB_COLMTYPE_CORNER", 1, 1, 100),
-    MbtpListColumn<&kVoluntary>("IDS_TB_COLMTYPE_VOLUNTARY", 1, 1, 100),
-    MbtpListColumn<&kProtect>("IDS_TB_COLMTYPE_PROTECT", 1, 1, 100),
+    MbtpListColumn<&kBottom>("IDS_TB_COLMTYPE_BOTTOM", TBKind::Int, TBKind::Int, 100),
+    MbtpListColumn<&kTransfer>("IDS_TB_COLMTYPE_TRANS", TBKind::Int, TBKind::Int, 100),
+    MbtpListColumn<&kCorner>("IDS_TB_COLMTYPE_CORNER", TBKind::Int, TBKind::Int, 100),
+    MbtpListColumn<&kVoluntary>("IDS_TB_COLMTYPE_VOLUNTARY", TBKind::Int, TBKind::Int, 100),
+    MbtpListColumn<&kProtect>("IDS_TB_COLMTYPE_PROTECT", TBKind::Int, TBKind::Int, 100),
 };
-static_assert(sizeof kColumns / sizeof kColumns[0] == CTBMtcm::ID_COUNT);
+static_assert(std::size(kColumns) == CTBMtcm::ID_COUNT);
 
-constexpr const SMbtpChoice* kChoices[] = {nullptr, nullptr, &kBottom, &kTransfer, &kCorner, &kVoluntary, &kProtect};
-constexpr STBSortDef kSort[] = {{T::ID_MEMBER, 0, 0}};
 
 }  // namespace
 
-void CTBMtcm::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, ID_COUNT, pItems); }
+TB_TABLE_REGISTRATION(CTBMtcm, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
 
 CTBMtcm::CTBMtcm()
-    : CTBMbtpBase(Setup{&s_reg, kColumns, ID_COUNT, kSort, 1, 0, FALSE, FALSE, VIEW_ANY, NEWKEY_NONE},
-                  MbtpSetup{kCategory, &T_MBTP_D::nValue2, kChoices, false}) {}
+    : CTBMbtpBase(MakeSetup(&s_reg, kColumns), {kCategory, &T_MBTP_D::nValue2, false}) {}
 
-CTBMtcm::~CTBMtcm() = default;

@@ -10,7 +10,5 @@ class CTBMtcm : public CTBMbtpBase {
   static constexpr int kCategory = 1;
 
   CTBMtcm();
-  ~CTBMtcm() override;
 
-  static void PrefInfo(CArray<STBPrefItem>* pItems);
 };

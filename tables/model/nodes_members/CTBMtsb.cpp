@@ -1,9 +1,8 @@
 #include "tables/model/nodes_members/CTBMtsb.h"
 
-#include "tables/TBTableList.h"
+#include <iterator>
 
-// Registration and default cell texts of a new row (one per column).
-TB_TABLE_REGISTRATION(CTBMtsb, s_reg, CTBMtsb::PrefInfo, {"", "", "", ""});
+#include "tables/TBTableList.h"
 
 IMPLEMENT_DYNCREATE(CTBMtsb, CTBMbtpBase)
 
@@ -25,20 +24,16 @@ constexpr SMbtpChoice kSlope{&T_MBTP_D::nValue2, &T_MBTP_D::nAuto2, false, kSlop
 constexpr T::Column kColumns[] = {
     kMbtpKeyColumn,
     kMbtpMemberColumn,
-    MbtpListColumn<&kProtect>("IDS_TB_SLABTYPE_PROTECT", 3, 3, 100),
-    MbtpListColumn<&kSlope>("IDS_TB_SLABTYPE_SLOPETYPE", 3, 3, 150),
+    MbtpListColumn<&kProtect>("IDS_TB_SLABTYPE_PROTECT", TBKind::Text, TBKind::Text, 100),
+    MbtpListColumn<&kSlope>("IDS_TB_SLABTYPE_SLOPETYPE", TBKind::Text, TBKind::Text, 150),
 };
-static_assert(sizeof kColumns / sizeof kColumns[0] == CTBMtsb::ID_COUNT);
+static_assert(std::size(kColumns) == CTBMtsb::ID_COUNT);
 
-constexpr const SMbtpChoice* kChoices[] = {nullptr, nullptr, &kProtect, &kSlope};
-constexpr STBSortDef kSort[] = {{T::ID_MEMBER, 0, 0}};
 
 }  // namespace
 
-void CTBMtsb::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, ID_COUNT, pItems); }
+TB_TABLE_REGISTRATION(CTBMtsb, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
 
 CTBMtsb::CTBMtsb()
-    : CTBMbtpBase(Setup{&s_reg, kColumns, ID_COUNT, kSort, 1, 0, FALSE, FALSE, VIEW_ANY, NEWKEY_NONE},
-                  MbtpSetup{kCategory, nullptr, kChoices, true}) {}
+    : CTBMbtpBase(MakeSetup(&s_reg, kColumns), {kCategory, nullptr, true}) {}
 
-CTBMtsb::~CTBMtsb() = default;

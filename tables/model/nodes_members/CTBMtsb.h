@@ -10,7 +10,5 @@ class CTBMtsb : public CTBMbtpBase {
   static constexpr int kCategory = 4;
 
   CTBMtsb();
-  ~CTBMtsb() override;
 
-  static void PrefInfo(CArray<STBPrefItem>* pItems);
 };

@@ -1,9 +1,8 @@
 #include "tables/model/nodes_members/CTBMtwl.h"
 
-#include "tables/TBTableList.h"
+#include <iterator>
 
-// Registration and default cell texts of a new row (one per column).
-TB_TABLE_REGISTRATION(CTBMtwl, s_reg, CTBMtwl::PrefInfo, {"", "", "", "", "", ""});
+#include "tables/TBTableList.h"
 
 IMPLEMENT_DYNCREATE(CTBMtwl, CTBMbtpBase)
 
@@ -59,22 +58,19 @@ void WriteProtectWall(T::TableBase&, UINT, const T_MBTP_D& rec, std::string& out
 constexpr T::Column kColumns[] = {
     kMbtpKeyColumn,
     kMbtpMemberColumn,
-    MbtpListColumn<&kShear>("IDS_TB_WALLTYPE_Shear", 3, 3, 100),
-    MbtpListColumn<&kInForceLw>("IDS_TB_WALLTYPE_InForceLw", 3, 3, 130),
-    MbtpListColumn<&kGjrj>("IDS_TB_WALLTYPE_Gjrj", 3, 3, 130),
-    {"IDS_TB_WALLTYPE_ProtectWall", 3, nullptr, 0, {3, 2, 0, 120}, ReadProtectWall, WriteProtectWall},
+    MbtpListColumn<&kShear>("IDS_TB_WALLTYPE_Shear", TBKind::Text, TBKind::Text, 100),
+    MbtpListColumn<&kInForceLw>("IDS_TB_WALLTYPE_InForceLw", TBKind::Text, TBKind::Text, 130),
+    MbtpListColumn<&kGjrj>("IDS_TB_WALLTYPE_Gjrj", TBKind::Text, TBKind::Text, 130),
+    {"IDS_TB_WALLTYPE_ProtectWall", TBKind::Text, nullptr, TBC_CENTER, {TBKind::Text, 2, 0, 120}, "", ReadProtectWall,
+     WriteProtectWall, T::ChoiceListOf<&kProtectList>},
 };
-static_assert(sizeof kColumns / sizeof kColumns[0] == CTBMtwl::ID_COUNT);
+static_assert(std::size(kColumns) == CTBMtwl::ID_COUNT);
 
-constexpr const SMbtpChoice* kChoices[] = {nullptr, nullptr, &kShear, &kInForceLw, &kGjrj, &kProtectList};
-constexpr STBSortDef kSort[] = {{T::ID_MEMBER, 0, 0}};
 
 }  // namespace
 
-void CTBMtwl::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, ID_COUNT, pItems); }
+TB_TABLE_REGISTRATION(CTBMtwl, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
 
 CTBMtwl::CTBMtwl()
-    : CTBMbtpBase(Setup{&s_reg, kColumns, ID_COUNT, kSort, 1, 0, FALSE, FALSE, VIEW_ANY, NEWKEY_NONE},
-                  MbtpSetup{kCategory, nullptr, kChoices, true}) {}
+    : CTBMbtpBase(MakeSetup(&s_reg, kColumns), {kCategory, nullptr, true}) {}
 
-CTBMtwl::~CTBMtwl() = default;

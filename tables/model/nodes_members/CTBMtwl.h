@@ -10,7 +10,5 @@ class CTBMtwl : public CTBMbtpBase {
   static constexpr int kCategory = 3;
 
   CTBMtwl();
-  ~CTBMtwl() override;
 
-  static void PrefInfo(CArray<STBPrefItem>* pItems);
 };

@@ -2,9 +2,6 @@
 
 #include "tables/TBTableList.h"
 
-// Registration and default cell texts of a new row (column ids 1 to 8).
-TB_TABLE_REGISTRATION(CTBPont, s_reg, CTBPont::PrefInfo, {"0", "", "0", "0", "0", "0", "", "0"});
-
 IMPLEMENT_DYNCREATE(CTBPont, CTBCommonWnd)
 
 namespace {
@@ -30,39 +27,38 @@ void ReadRelZ(T& t, const CString& s, UINT&, T_PONT_D& rec) {
 
 // The name column is never required: it is hidden and always empty, so a
 // row copied from this table must paste back without it.
+using enum TBKind;
+
 constexpr T::Column kColumns[] = {
-    {"Key", 1, nullptr, TBC_TITLE_TEXT | TBC_CHECK_LONG | TBC_DISABLED | TBC_HIDDEN, {1, 2, 0, 10},
-     T::ReadKey, T::WriteKey, -1, 0},
-    {"IDS_TB_Point", 1, nullptr, TBC_REQUIRED | TBC_CHECK_LONG | TBC_READONLY, {1, 2, 0, 60},
+    {"Key", Int, nullptr, TBC_TITLE_TEXT | TBC_CHECK_LONG | TBC_DISABLED | TBC_HIDDEN, {Int, 2, 0, 10}, "",
+     T::ReadKey, T::WriteKey, nullptr, -1, 0},
+    {"IDS_TB_Point", Int, nullptr, TBC_REQUIRED | TBC_CHECK_LONG | TBC_READONLY, {Int, 2, 0, 60}, "0",
      T::ReadInt<&T_PONT_D::nNo>, T::WriteInt<&T_PONT_D::nNo>},
-    {"IDS_TB_Story", 3, nullptr, TBC_REQUIRED | TBC_READONLY | TBC_LEFT, {3, 2, 0, 120},
+    {"IDS_TB_Story", Text, nullptr, TBC_REQUIRED | TBC_READONLY | TBC_LEFT, {Text, 2, 0, 120}, "",
      T::ReadStory<&T_PONT_D::nStorK>, T::WriteStory<&T_PONT_D::nStorK>},
-    {"IDS_TB_PONT_Level", 2, nullptr, TBC_REQUIRED | TBC_CHECK_DOUBLE | TBC_READONLY, {2, 2, 2, 80},
-     nullptr, T::WriteStoryLevel<&T_PONT_D::nStorK>, GX_FMT_FIXED, 6},
-    {"IDS_TB_PONT_X", 2, &T_PONT_D::unit[0], TBC_REQUIRED | TBC_CHECK_DOUBLE, {2, 2, 3, 80},
-     T::ReadReal<&T_PONT_D::dX>, T::WriteReal<&T_PONT_D::dX>, GX_FMT_FIXED, 6},
-    {"IDS_TB_PONT_Y", 2, &T_PONT_D::unit[1], TBC_REQUIRED | TBC_CHECK_DOUBLE, {2, 2, 3, 80},
-     T::ReadReal<&T_PONT_D::dY>, T::WriteReal<&T_PONT_D::dY>, GX_FMT_FIXED, 6},
-    {"IDS_TB_PONT_Z", 2, &T_PONT_D::unit[2], TBC_REQUIRED | TBC_CHECK_DOUBLE | TBC_READONLY, {2, 2, 3, 80},
+    {"IDS_TB_PONT_Level", Real, nullptr, TBC_REQUIRED | TBC_CHECK_DOUBLE | TBC_READONLY, {Real, 2, 2, 80}, "0",
+     nullptr, T::WriteStoryLevel<&T_PONT_D::nStorK>, nullptr, GX_FMT_FIXED, 6},
+    {"IDS_TB_PONT_X", Real, &T_PONT_D::unit[0], TBC_REQUIRED | TBC_CHECK_DOUBLE, {Real, 2, 3, 80}, "0",
+     T::ReadReal<&T_PONT_D::dX>, T::WriteReal<&T_PONT_D::dX>, nullptr, GX_FMT_FIXED, 6},
+    {"IDS_TB_PONT_Y", Real, &T_PONT_D::unit[1], TBC_REQUIRED | TBC_CHECK_DOUBLE, {Real, 2, 3, 80}, "0",
+     T::ReadReal<&T_PONT_D::dY>, T::WriteReal<&T_PONT_D::dY>, nullptr, GX_FMT_FIXED, 6},
+    {"IDS_TB_PONT_Z", Real, &T_PONT_D::unit[2], TBC_REQUIRED | TBC_CHECK_DOUBLE | TBC_READONLY, {Real, 2, 3, 80}, "0",
      ReadRelZ, WriteAbsZ},
-    {"IDS_TB_Name", 3, nullptr, TBC_HIDDEN, {3, 2, 0, 60}, nullptr, nullptr},
-    {"IDS_TB_PONT_Plan_No", 1, nullptr, TBC_DISABLED | TBC_HIDDEN, {1, 2, 0, 60},
+    {"IDS_TB_Name", Text, nullptr, TBC_HIDDEN, {Text, 2, 0, 60}, "", nullptr, nullptr, T::PontNameChoices},
+    {"IDS_TB_PONT_Plan_No", Int, nullptr, TBC_DISABLED | TBC_HIDDEN, {Int, 2, 0, 60}, "0",
      T::ReadInt<&T_PONT_D::nPlanNo>, T::WriteInt<&T_PONT_D::nPlanNo>},
 };
-static_assert(sizeof kColumns / sizeof kColumns[0] == CTBPont::ID_COUNT);
+static_assert(std::size(kColumns) == CTBPont::ID_COUNT);
 
 constexpr STBSortDef kSort[] = {{CTBPont::ID_LEVEL, 0, 0}, {CTBPont::ID_NO, 0, 0}};
 
 }  // namespace
 
-void CTBPont::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, ID_COUNT, pItems); }
+TB_TABLE_REGISTRATION(CTBPont, s_reg, CTBPont::PrefInfo, T::DefaultTexts(kColumns));
+
+void CTBPont::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, pItems); }
 
 CTBPont::CTBPont()
-    : TableBase(Setup{&s_reg, kColumns, ID_COUNT, kSort, 2, 36, FALSE, FALSE, VIEW_NODE, NEWKEY_OWN}) {}
+    : TableBase(Setup{.pReg = &s_reg, .cols = kColumns, .sort = kSort, .nHeaderHeight = 36, .nViewKey = VIEW_NODE}) {}
 
 CTBPont::~CTBPont() = default;
-
-void CTBPont::OnInitColumns() {
-  ROWCOL col;
-  if (GetColumnNoFor(ID_NAME, col)) SetPontNameColumn(col);
-}

@@ -20,7 +20,4 @@ class CTBPont : public CTBRecordTable<CClassPont, T_PONT_D> {
 
   // The preference callback registered for "TBPont".
   static void PrefInfo(CArray<STBPrefItem>* pItems);
-
- protected:
-  void OnInitColumns() override;
 };

@@ -62,6 +62,31 @@ TEST_F(ModelFile, MalformedFilesAreRefusedWithThePlaceAndLeaveTheModel) {
   EXPECT_EQ(Table<CClassPont>()->GetCount(), 2);
 }
 
+// An element is read as it streams, but of several problems in it the one
+// reported is the first a reader would meet that checks the key, then
+// unknown names (alphabetically), then the fields in their list order.
+TEST(ModelFileElements, OfSeveralProblemsTheFirstInReadingOrderIsReported) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"\"pont\": [{\"key\": 3, \"zz\": 1, \"x\": \"a\", \"aa\": 2}]", "pont[0] (key 3).aa: unknown field"},
+      {"\"pont\": [{\"x\": \"a\", \"no\": -1}]", "pont[0]: missing key"},
+      {"\"pont\": [{\"x\": \"a\", \"key\": 0}]", "pont[0].key: key 0 is not a key"},
+      {"\"pont\": [{\"group\": 1.5, \"x\": \"a\", \"key\": 4}]", "pont[0] (key 4).x: expected a number"},
+      {"\"memb\": [{\"key\": 9, \"outline\": [{\"x\": 1}, {\"q\": 1}], \"beta\": \"b\"}]",
+       "memb[0] (key 9).beta: expected a number"},
+      {"\"memb\": [{\"key\": 9, \"outline\": [{\"x\": 1}, {\"y\": \"s\", \"q\": 1}]}]",
+       "memb[0] (key 9).outline[1].q: unknown field"},
+      {"\"sect\": [{\"key\": 1, \"part1\": {\"base1\": {\"dim\": [1, \"a\", 3, 4, 5, 6, 7, 8, 9, 10, 11]}}}]",
+       "sect[0] (key 1).part1.base1.dim: too many values"},
+  };
+  for (const auto& c : cases) {
+    CDataBase db;
+    CString err;
+    EXPECT_FALSE(CModelFile::Read("{\"format\": \"zyn-model\", " + c.first + "}", db, nullptr, err));
+    EXPECT_EQ(err.str(), c.second);
+    EXPECT_EQ(db.Get<CClassMemb>()->GetCount() + db.Get<CClassPont>()->GetCount(), 0);
+  }
+}
+
 // Every table a member can name, and two members that load.
 const char kFullBase[] =
     ", \"mdul\": [{\"key\": 5, \"name\": \"M\"}]"

@@ -362,3 +362,49 @@ TEST_F(MbtpTest, CancelShowsTheStoredSettingsAgain) {
 }
 
 }  // namespace
+
+// The buffer walk passes over member types of another category: an
+// addition, a removal or a change of a record of another category leaves a
+// category table's rows as they are, and a record whose category changes
+// leaves the table it belonged to.
+TEST_F(MbtpTest, BufferEntriesOfAnotherCategoryLeaveTheRowsAlone) {
+  Load("model_basic.json");
+  OpenKind(COLUMN);  // 91 (member 101) and 98 (member 102)
+  const std::vector<std::string> shown = ColumnTexts(CTBMbtpBase::ID_MEMBER);
+  ASSERT_EQ(shown, (std::vector<std::string>{"101", "102"}));
+  T_MBTP_D beam = Stored(92), column = Stored(91);
+  ASSERT_EQ(beam.nCategory, 2);
+  T_MBTP_D beamChanged = beam;
+  beamChanged.nValue1 = 1;
+  // A beam type under a column type's key must not take the column's row.
+  T_MBTP_D beamUnder91 = beam;
+  CDBHint hint(DB_CDataBase::DB_MODEL);
+  CViewBuff* pBuff = DB()->GetViewBuff();
+  struct Entry {
+    int nCode;
+    UINT nKey;
+    const T_MBTP_D* pRec;
+  };
+  const std::vector<std::vector<Entry>> buffers = {
+      {{CClassMbtp::UR_MBTP_ADD, 92, &beam}},
+      {{CClassMbtp::UR_MBTP_DEL, 92, &beam}},
+      {{CClassMbtp::UR_MBTP_MFD, 92, &beamChanged}, {CClassMbtp::UR_MBTP_MFS, 92, &beam}},
+      {{CClassMbtp::UR_MBTP_MFD, 91, &beamUnder91}, {CClassMbtp::UR_MBTP_MFS, 92, &beam}},
+  };
+  for (size_t i = 0; i < buffers.size(); ++i) {
+    pBuff->RemoveAll();
+    for (const Entry& e : buffers[i]) pBuff->Add(e.nCode, e.nKey, *e.pRec);
+    table->UpdateBuffer(&hint);
+    EXPECT_EQ(ColumnTexts(CTBMbtpBase::ID_MEMBER), shown) << "buffer " << i;
+    EXPECT_EQ(RowOfKey(92), 0u) << "buffer " << i;
+  }
+  // Column type 91 becomes a beam type: its row goes.
+  T_MBTP_D columnToBeam = column;
+  columnToBeam.nCategory = 2;
+  pBuff->RemoveAll();
+  pBuff->Add(CClassMbtp::UR_MBTP_MFD, 91, columnToBeam);
+  pBuff->Add(CClassMbtp::UR_MBTP_MFS, 91, column);
+  table->UpdateBuffer(&hint);
+  EXPECT_EQ(RowOfKey(91), 0u);
+  EXPECT_EQ(ColumnTexts(CTBMbtpBase::ID_MEMBER), std::vector<std::string>{"102"});
+}

@@ -1,0 +1,158 @@
+// Compact storage of the table classes.
+//
+// DBOrderedSet: ascending 64-bit values in blocks of at most 1,024; a search
+// is two binary searches (blocks, then the block), an insertion or erasure
+// moves at most one block's values (a split also moves the list of blocks, a
+// pointer per 512 values). Values appended in ascending order fill whole
+// blocks. A pair of 32-bit numbers packs into one value (DBPack), so a
+// sorted set of pairs costs 8 bytes per entry instead of a tree node.
+//
+// DBArena: elements in chunks that never move, so a reference to an element
+// stays valid while it exists; freed places are reused.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "DBTypes.h"
+
+inline unsigned long long DBPack(UINT hi, UINT lo) { return ((unsigned long long)hi << 32) | lo; }
+inline UINT DBHi(unsigned long long v) { return (UINT)(v >> 32); }
+inline UINT DBLo(unsigned long long v) { return (UINT)v; }
+
+class DBOrderedSet {
+ public:
+  using V = unsigned long long;
+  struct Pos {
+    size_t b = 0, i = 0;
+    bool operator==(const Pos& o) const { return b == o.b && i == o.i; }
+  };
+
+  size_t size() const { return m_n; }
+  bool empty() const { return m_n == 0; }
+  Pos Begin() const { return {}; }
+  Pos End() const { return {m_blocks.size(), 0}; }
+  V At(Pos p) const { return m_blocks[p.b][p.i]; }
+  V Front() const { return m_blocks.front().front(); }
+  V Back() const { return m_blocks.back().back(); }
+  void Next(Pos& p) const {
+    if (++p.i == m_blocks[p.b].size()) {
+      ++p.b;
+      p.i = 0;
+    }
+  }
+  void Prev(Pos& p) const {
+    if (p.i == 0) p.i = m_blocks[--p.b].size();
+    --p.i;
+  }
+  // The first value not less than v.
+  Pos LowerBound(V v) const {
+    if (m_blocks.empty()) return End();
+    size_t b = BlockOf(v);
+    const std::vector<V>& blk = m_blocks[b];
+    size_t i = (size_t)(std::lower_bound(blk.begin(), blk.end(), v) - blk.begin());
+    if (i == blk.size()) return {b + 1, 0};
+    return {b, i};
+  }
+  bool Contains(V v) const {
+    Pos p = LowerBound(v);
+    return !(p == End()) && At(p) == v;
+  }
+  // FALSE when v is there already.
+  bool Insert(V v) {
+    if (m_blocks.empty()) {
+      m_blocks.emplace_back(1, v);
+      m_first.push_back(v);
+      ++m_n;
+      return true;
+    }
+    size_t b = BlockOf(v);
+    std::vector<V>& blk = m_blocks[b];
+    auto at = std::lower_bound(blk.begin(), blk.end(), v);
+    if (at != blk.end() && *at == v) return false;
+    ++m_n;
+    if (at == blk.end() && b + 1 == m_blocks.size() && blk.size() >= 2 * kHalf) {
+      // Appending in order: a new block, the full one stays full.
+      m_blocks.emplace_back(1, v);
+      m_first.push_back(v);
+      return true;
+    }
+    blk.insert(at, v);
+    m_first[b] = blk.front();
+    if (blk.size() > 2 * kHalf) {
+      std::vector<V> tail(blk.begin() + (std::ptrdiff_t)kHalf, blk.end());
+      blk.resize(kHalf);
+      blk.shrink_to_fit();
+      m_first.insert(m_first.begin() + (std::ptrdiff_t)b + 1, tail.front());
+      m_blocks.insert(m_blocks.begin() + (std::ptrdiff_t)b + 1, std::move(tail));
+    }
+    return true;
+  }
+  // FALSE when v is not there.
+  bool Erase(V v) {
+    if (m_blocks.empty()) return false;
+    size_t b = BlockOf(v);
+    std::vector<V>& blk = m_blocks[b];
+    auto at = std::lower_bound(blk.begin(), blk.end(), v);
+    if (at == blk.end() || *at != v) return false;
+    blk.erase(at);
+    --m_n;
+    if (blk.empty()) {
+      m_blocks.erase(m_blocks.begin() + (std::ptrdiff_t)b);
+      m_first.erase(m_first.begin() + (std::ptrdiff_t)b);
+    } else {
+      m_first[b] = blk.front();
+    }
+    return true;
+  }
+  void Clear() {
+    m_blocks.clear();
+    m_first.clear();
+    m_n = 0;
+  }
+
+ private:
+  static constexpr size_t kHalf = 512;
+  // The last block whose first value is not greater than v (or the first).
+  size_t BlockOf(V v) const {
+    size_t b = (size_t)(std::upper_bound(m_first.begin(), m_first.end(), v) - m_first.begin());
+    return b ? b - 1 : 0;
+  }
+  std::vector<std::vector<V>> m_blocks;
+  std::vector<V> m_first;
+  size_t m_n = 0;
+};
+
+template <class T>
+class DBArena {
+ public:
+  // A place holding T's initial value.
+  UINT Alloc() {
+    if (!m_free.empty()) {
+      UINT s = m_free.back();
+      m_free.pop_back();
+      return s;
+    }
+    if (m_nUsed == m_chunks.size() * kChunk) m_chunks.push_back(std::make_unique<T[]>(kChunk));
+    return (UINT)m_nUsed++;
+  }
+  void Free(UINT s) {
+    (*this)[s] = T();
+    m_free.push_back(s);
+  }
+  T& operator[](UINT s) { return m_chunks[s / kChunk][s % kChunk]; }
+  const T& operator[](UINT s) const { return m_chunks[s / kChunk][s % kChunk]; }
+  void Clear() {
+    m_chunks.clear();
+    m_free.clear();
+    m_nUsed = 0;
+  }
+
+ private:
+  static constexpr size_t kChunk = 1024;
+  std::vector<std::unique_ptr<T[]>> m_chunks;
+  std::vector<UINT> m_free;
+  size_t m_nUsed = 0;
+};
