@@ -48,7 +48,10 @@ BOOL CTBFindDlg::FindNextIn(CTBGrid* pGrid) {
   if (!pGrid) return FALSE;
   STBFindStruct& state = CTBGrid::m_Find;
   pGrid->UpdateFindParam(state);
-  state.m_nStartPos += state.m_bDownward ? 1 : -1;
+  // On from the row below (or above) the current cell: the rest of the
+  // current row is what the user is looking at already.
+  const long nRow = CTBGrid::FindRowStep(pGrid);
+  state.m_nStartPos += state.m_bDownward ? nRow : -nRow;
   return CTBGrid::Find(pGrid, state);
 }
 

@@ -25,7 +25,7 @@ class CTBFindDlg : public CDlgMove {
   void FindNext();
 
   // One step of a search from the shared state: refresh the start
-  // position from the grid, step it by +1 (down) or -1 (up), find.
+  // position from the grid, step it one row down or up, find.
   static BOOL FindNextIn(CTBGrid* pGrid);
 
  protected:

@@ -182,6 +182,10 @@ class CTBRecordTable : public CTBCommonWnd {
   template <auto M>
   static void ReadStory(TableBase& t, const CString& s, UINT&, TRecord& r) {
     r.*M = t.GetStorKey(s);
+    // A name that names no story is refused by the row parse, not stored
+    // as story 0.
+    if (r.*M == 0 && !s.IsEmpty() && t.m_strReadRefusal.IsEmpty())
+      t.m_strReadRefusal.Format(CMsgDll::LoadStr("IDS_TB_STORY_UNKNOWN"), s.GetString());
   }
   template <auto M>
   static void WriteStory(TableBase& t, UINT, const TRecord& r, std::string& out) {
@@ -259,11 +263,15 @@ class CTBRecordTable : public CTBCommonWnd {
     }
   }
   // Inserts the record's row at its sorted place; the row, 0 when none.
+  // A key has one row at most: a record already shown is not added again
+  // (a selection hint repeated for a listed node, say); its row is returned.
   ROWCOL InsertRecordRow(UINT nKey, const TRecord& rec) {
     CStringArray texts;
     GetRecordSortTexts(nKey, rec, texts);
     ROWCOL nRow = 0;
-    FindRecordByKey(texts, nRow);
+    BOOL bKeyShown = FALSE;
+    FindRowOf(nKey, texts, nRow, &bKeyShown);
+    if (bKeyShown) return nRow;
     if (!InsertRecord(nRow)) return 0;
     WriteRecordRow(nRow, nKey, rec);
     return nRow;
@@ -382,7 +390,7 @@ class CTBRecordTable : public CTBCommonWnd {
     CArray<UINT, UINT> olds, news;
     CArray<TRecord> r;
     for (int i = 0; i < keys.GetSize() && i < records.GetSize(); ++i) {
-      olds.Add(i < oldKeyTexts.GetSize() ? (UINT)std::atol(oldKeyTexts[i]) : 0);
+      olds.Add(i < oldKeyTexts.GetSize() ? KeyOfKeyText(oldKeyTexts[i]) : 0);
       news.Add(*static_cast<UINT*>(keys[i]));
       r.Add(*static_cast<TRecord*>(records[i]));
     }
@@ -413,7 +421,53 @@ class CTBRecordTable : public CTBCommonWnd {
     pRec->Initialize();
     keys.Add(pKey);
     records.Add(pRec);
-    return ParseRowTexts(texts, colMap, *pKey, *pRec);
+    m_strReadRefusal.Empty();
+    BOOL ok = ParseRowTexts(texts, colMap, *pKey, *pRec);
+    const BOOL bNew = m_pPaste && m_pPaste->nTop + m_pPaste->nParsed > m_pPaste->nRecords;
+    if (ok && !m_strReadRefusal.IsEmpty() && StoresPastedStory(bNew)) {
+      SetWarningText(m_strReadRefusal);
+      ok = FALSE;
+    }
+    return m_pPaste ? OnPastedRowParsed(ok, *pKey) : ok;
+  }
+
+  // ---- Pastes ---------------------------------------------------------------------------
+  // A paste changes the model wholly or not at all, and a refusal shows one
+  // message naming the row and the reason. The framework sends the
+  // overwritten rows and the new rows as two transactions; so every row is
+  // parsed and checked first in a dry run (which stops before either
+  // transaction), and only a paste that passes is made.
+  BOOL PasteTextFromBuffer(const CString& text, const CGXRange& rgTarget) override {
+    if (m_pPaste || m_nLockEdit) return CTBCommonWnd::PasteTextFromBuffer(text, rgTarget);
+    PasteRun run;
+    run.nTop = std::max<ROWCOL>(1, rgTarget.top);
+    run.nRecords = GetRecordRowCount();
+    std::vector<std::vector<CString>> lines;
+    ParseTabText(text, lines);
+    const ROWCOL nLines = (ROWCOL)lines.size();
+    if (m_bAppendRow || m_bInsertByKey)
+      run.nExpected = nLines;
+    else
+      run.nExpected = run.nTop <= run.nRecords ? std::min(nLines, run.nRecords - run.nTop + 1) : 0;
+    if (run.nExpected == 0 || rgTarget.left > GetColCount()) return CTBCommonWnd::PasteTextFromBuffer(text, rgTarget);
+    m_pPaste = &run;
+    CTBCommonWnd::PasteTextFromBuffer(text, rgTarget);  // the dry run: parses, shows a parse refusal
+    if (!run.bComplete) {
+      m_pPaste = nullptr;
+      return FALSE;
+    }
+    CString strRefusal;
+    if (!CheckPastedRows(run, strRefusal)) {
+      m_pPaste = nullptr;
+      AfxMessageBox(strRefusal, MB_OK | MB_ICONWARNING);
+      return FALSE;
+    }
+    run.bDry = FALSE;
+    run.nParsed = 0;
+    BOOL ok = CTBCommonWnd::PasteTextFromBuffer(text, rgTarget);
+    m_pPaste = nullptr;
+    if (!ok && GetWarningText().IsEmpty()) AfxMessageBox(RefusalOfTransaction(run), MB_OK | MB_ICONWARNING);
+    return ok;
   }
   int FreeParsedRecords(CPtrArray& keys, CPtrArray& records) override {
     for (void* p : keys) delete static_cast<UINT*>(p);
@@ -604,6 +658,16 @@ class CTBRecordTable : public CTBCommonWnd {
   }
 
  protected:
+  // The record key a row's key text names (a table whose key column shows
+  // something else, such as a member number, converts it).
+  virtual UINT KeyOfKeyText(const CString& strKeyText) { return (UINT)std::atol(strKeyText); }
+  // Whether a pasted row's story is stored (a name that names no story is
+  // then refused); bNewRecord: the row adds a record (known in a paste).
+  virtual BOOL StoresPastedStory(BOOL bNewRecord) { return TRUE; }
+  // Whether pasted new records are added under the keys they were parsed
+  // with (a table that numbers them itself answers FALSE).
+  virtual BOOL PastedRecordsKeepTheirKeys() { return TRUE; }
+
   // Table hooks: drop-down columns and other styles after the column table
   // is applied; work before a buffer is walked (deleted maps, renumbering,
   // list rebuilds) and after it (inside the same bulk change); a row just
@@ -719,8 +783,10 @@ class CTBRecordTable : public CTBCommonWnd {
   // The row showing the record: the row the record was written to while
   // it still shows the record's sort texts, else the row with its sort
   // texts that shows its key. FALSE when no row shows the record (nRow is
-  // then where the texts belong).
-  BOOL FindRowOf(UINT nKey, const CStringArray& texts, ROWCOL& nRow) {
+  // then where the texts belong). *pbKeyShown (when given) tells the same
+  // as the answer, for callers that keep the row either way.
+  BOOL FindRowOf(UINT nKey, const CStringArray& texts, ROWCOL& nRow, BOOL* pbKeyShown = nullptr) {
+    if (pbKeyShown) *pbKeyShown = FALSE;
     CTBSortInfoArray crit;
     GetEffectiveSortInfo(crit);
     std::vector<CString> want(texts.begin(), texts.end()), got;
@@ -730,6 +796,7 @@ class CTBRecordTable : public CTBCommonWnd {
       GetSortTextsOfRow(tagged, crit, got);
       if (CompareSortTexts(got, want, crit) == 0) {
         nRow = tagged;
+        if (pbKeyShown) *pbKeyShown = TRUE;
         return TRUE;
       }
     }
@@ -743,6 +810,7 @@ class CTBRecordTable : public CTBCommonWnd {
       if (CompareSortTexts(got, want, crit) != 0) break;
       if (GetValueRowColBeforeEdit(r, keyCol).str() == key) {
         nRow = r;
+        if (pbKeyShown) *pbKeyShown = TRUE;
         return TRUE;
       }
     }
@@ -883,6 +951,96 @@ class CTBRecordTable : public CTBCommonWnd {
     std::vector<std::string> m_strs;
     std::vector<std::vector<size_t>> m_critOfCol;
   };
+
+  // ---- Pastes ---------------------------------------------------------------------------
+  struct PastedRow {
+    ROWCOL nRow;
+    UINT nKey;
+    BOOL bNew;  // a new record (below the record rows), else an overwritten row
+  };
+  struct PasteRun {
+    ROWCOL nTop = 1, nRecords = 0, nExpected = 0, nParsed = 0;
+    BOOL bDry = TRUE, bComplete = FALSE;
+    std::vector<PastedRow> rows;
+  };
+  static CString RowMessage(ROWCOL nRow, const CString& strReason) {
+    CString msg;
+    msg.Format(CMsgDll::LoadStr("IDS_TB_PASTE_ROW"), (int)nRow, strReason.GetString());
+    return msg;
+  }
+  // Each parsed row of a paste: a refusal names its row; the dry run keeps
+  // the row and stops the framework after the last one, before it sends
+  // anything.
+  BOOL OnPastedRowParsed(BOOL ok, UINT nKey) {
+    PasteRun& run = *m_pPaste;
+    const ROWCOL nRow = run.nTop + run.nParsed++;
+    if (!ok) {
+      CString reason = GetWarningText();
+      if (reason.IsEmpty()) reason = CMsgDll::LoadStr("IDS_TB_PASTE_ROW_INVALID");
+      SetWarningText(RowMessage(nRow, reason));
+      return FALSE;
+    }
+    if (!run.bDry) return TRUE;
+    run.rows.push_back({nRow, nKey, nRow > run.nRecords});
+    if (run.nParsed < run.nExpected) return TRUE;
+    run.bComplete = TRUE;
+    SetWarningText("");
+    return FALSE;
+  }
+  // A paste that both overwrites rows and adds records is two transactions:
+  // what the model would refuse of the new records is found before the
+  // first is sent (a key in use that no overwritten row gives up, or two
+  // pasted records under one key). A paste of one kind is one transaction,
+  // whose refusal changes nothing and is reported with the model's reason.
+  BOOL CheckPastedRows(const PasteRun& run, CString& strRefusal) {
+    const bool bMods = std::any_of(run.rows.begin(), run.rows.end(), [](const PastedRow& r) { return !r.bNew; });
+    const bool bAdds = std::any_of(run.rows.begin(), run.rows.end(), [](const PastedRow& r) { return r.bNew; });
+    if (!Class() || !bMods || !bAdds || !PastedRecordsKeepTheirKeys()) return TRUE;
+    std::unordered_map<UINT, ROWCOL> taken;
+    std::unordered_map<UINT, UINT> vacated;  // old key -> new key of overwritten rows
+    for (const PastedRow& r : run.rows) {
+      if (r.bNew) continue;
+      const UINT nOld = KeyOfKeyText(GetKeyString(r.nRow));
+      if (nOld && r.nKey && nOld != r.nKey) vacated[nOld] = r.nKey;
+      if (r.nKey) taken[r.nKey] = r.nRow;
+    }
+    for (const PastedRow& r : run.rows) {
+      if (!r.bNew || r.nKey == 0) continue;
+      const bool bInUse = Class()->Exist(r.nKey) && !vacated.count(r.nKey);
+      if (bInUse || !taken.emplace(r.nKey, r.nRow).second) {
+        CString reason;
+        reason.Format(CMsgDll::LoadStr("IDS_TB_PASTE_KEY_USED"), (unsigned)r.nKey);
+        strRefusal = RowMessage(r.nRow, reason);
+        return FALSE;
+      }
+    }
+    return TRUE;
+  }
+  // The message of a transaction the model refused during a paste: the
+  // first row of the refused part and the model's reason.
+  CString RefusalOfTransaction(const PasteRun& run) {
+    CString reason;
+    ROWCOL nRow = run.nTop;
+    CDataBase* pDB = GetDB();
+    if (pDB && !pDB->GetTransactionLog().empty()) {
+      const DBTrCall& call = pDB->GetTransactionLog().back();
+      if (!call.bResult) {
+        reason.Format(CMsgDll::LoadStr("IDS_TB_PASTE_REFUSED"), call.strRefusal.c_str());
+        if (call.strCall == "TR_Add")
+          for (const PastedRow& r : run.rows)
+            if (r.bNew) {
+              nRow = r.nRow;
+              break;
+            }
+      }
+    }
+    if (reason.IsEmpty()) reason = CMsgDll::LoadStr("IDS_TB_PASTE_ROW_INVALID");
+    return RowMessage(nRow, reason);
+  }
+
+  PasteRun* m_pPaste = nullptr;
+  // Set by a reader that cannot take its text (an unknown story name).
+  CString m_strReadRefusal;
 
   TClass* m_pClass = nullptr;
   CDataBase* m_pBoundDB = nullptr;

@@ -101,6 +101,10 @@ BOOL CTBView::BuildWorkbook() {
 }
 
 int CTBView::AddWorksheet(CGXGridWnd* pGrid, LPCSTR lpszLabel) {
+  // A table added later (a view's display command) must not accept edits
+  // the view's other tables refuse.
+  if (m_nReadOnlyMode)
+    if (auto* pTable = dynamic_cast<CTBBrowserWnd*>(pGrid)) pTable->LockEditMode(m_nReadOnlyMode);
   if (!m_pTabWnd) {
     m_pGridWnd = pGrid;
     return 0;
@@ -122,6 +126,7 @@ void CTBView::ChangeTabLabel(int nIndex, LPCSTR lpszLabel) {
 }
 
 void CTBView::SetTableReadOnlyMode(int nMode) {
+  m_nReadOnlyMode = nMode;
   std::vector<CWnd*> tables;
   if (m_pTabWnd) {
     for (int i = 0; i < m_pTabWnd->GetTabCount(); ++i) tables.push_back(m_pTabWnd->GetTabWnd(i));

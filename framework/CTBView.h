@@ -49,7 +49,8 @@ class CTBView : public CTBViewBase {
   BOOL BuildWorkbook();
   // With a workbook: adds the grid as a worksheet with the label (the
   // placeholder goes); without: the grid becomes the single grid. The view
-  // owns the grid from now on. Returns the worksheet index (0 for a single
+  // owns the grid from now on, and a browser table takes the view's current
+  // read-only mode at once. Returns the worksheet index (0 for a single
   // grid).
   int AddWorksheet(CGXGridWnd* pGrid, LPCSTR lpszLabel);
   void ChangeTabLabel(int nIndex, LPCSTR lpszLabel);
@@ -72,6 +73,8 @@ class CTBView : public CTBViewBase {
   // is no browser table gets a message box (views holding other grids
   // override this).
   virtual void SetTableReadOnlyMode(int nMode);
+  // The mode last given to SetTableReadOnlyMode (0 before any).
+  int GetTableReadOnlyMode() const { return m_nReadOnlyMode; }
   virtual void UpdateDgnForceChanged() {}
   virtual void UpdateDgnForceRemoved() {}
   virtual void SetTabStyle() {}
@@ -113,6 +116,7 @@ class CTBView : public CTBViewBase {
   CMyGXTabWnd* m_pTabWnd = nullptr;
   CGXGridWnd* m_pGridWnd = nullptr;
   int m_bPrintFont = 0;
+  int m_nReadOnlyMode = 0;
   double m_dScreenFontSize = 0.0;
 
   DECLARE_MESSAGE_MAP()

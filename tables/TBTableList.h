@@ -13,7 +13,9 @@
 class CTBCommonWnd;
 
 // How far a listed table is written.
-enum class TBTableStatus { WRITTEN, PLACEHOLDER, PLACEHOLDER_FILE, PENDING };
+// NAME_FILE: a registered name without a class (its own file registers it);
+// PENDING: a name nothing registers yet.
+enum class TBTableStatus { WRITTEN, PLACEHOLDER, PLACEHOLDER_FILE, NAME_FILE, PENDING };
 // How the model-table view shows a table.
 enum class TBTableRole { NONE, SINGLE, TAB, HINGE_TAB };
 enum class TBTableSet { MODEL, RESULT };
@@ -63,9 +65,12 @@ inline constexpr TBTableEntry kTBTables[] = {
    caption, label, &TBNewTable<cls>},
 #define TB_NAME(set, name) \
   {TBTableStatus::PENDING, TBTableSet::set, "", name, TBTableRole::NONE, -1, -1, -1, nullptr, nullptr, nullptr},
+#define TB_NAME_FILE(set, name) \
+  {TBTableStatus::NAME_FILE, TBTableSet::set, "", name, TBTableRole::NONE, -1, -1, -1, nullptr, nullptr, nullptr},
 #include "tables/TBTableList.inl"
 #undef TB_MODEL
 #undef TB_NAME
+#undef TB_NAME_FILE
 };
 
 namespace TBTableListCheck {
@@ -112,6 +117,13 @@ constexpr bool GroupsFollowRoles() {
 static_assert(NamesAndClassesUnique(), "a registered name or class is listed twice");
 static_assert(KindsUniqueAndInRange(), "a kind is listed twice or lies outside 0-149");
 static_assert(GroupsFollowRoles(), "a table's group does not fit its role");
+
+// Whether the list names this as a name its own file registers.
+constexpr bool IsNameFile(const char* lpszName) {
+  for (const TBTableEntry& e : kTBTables)
+    if (e.status == TBTableStatus::NAME_FILE && Same(e.lpszName, lpszName)) return true;
+  return false;
+}
 }  // namespace TBTableListCheck
 
 // The registration line that begins a listed table's source file: defines the

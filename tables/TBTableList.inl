@@ -23,8 +23,15 @@
 //
 // TB_NAME(MODEL | RESULT, registered name): a table not written yet, with no
 // class and no kind; its name is part of the registered list all the same.
+// TB_NAME_FILE(MODEL | RESULT, registered name): a name that a source file of
+// its own registers (preferences and default texts) while no class uses it.
+// An expansion that does not define it takes it as a TB_NAME.
 //
 // No include guard: the list is expanded several times.
+#ifndef TB_NAME_FILE
+#define TB_NAME_FILE(set, name) TB_NAME(set, name)
+#define TB_NAME_FILE_AS_NAME
+#endif
 
 // ---- Model tables --------------------------------------------------------------------------------------------------
 TB_MODEL(WRITTEN,          CTBPont,        "TBPont",     SINGLE,    1,   -1,  -1,  "IDS_TB_PREVIEW_Pont",           "IDS_TB_PREVIEW_Pont",           SINGLE_BUILDER,  OnInitialUpdatePont,  1)
@@ -128,7 +135,7 @@ TB_MODEL(PLACEHOLDER_FILE, CTBChk,         nullptr,      SINGLE,    149, -1,  -1
 TB_NAME(MODEL, "TBMatl")
 TB_NAME(MODEL, "TBSect")
 TB_NAME(MODEL, "TBThik")
-TB_NAME(MODEL, "TBThnl")
+TB_NAME_FILE(MODEL, "TBThnl")
 
 // ---- Result tables (none written yet) ------------------------------------------------------------------------------
 TB_NAME(RESULT, "TBPostStDisp")
@@ -271,3 +278,8 @@ TB_NAME(RESULT, "TBPostAAccTH")
 TB_NAME(RESULT, "TBPostRAccTH")
 TB_NAME(RESULT, "TBPostReacTH")
 TB_NAME(RESULT, "TBPostStekTH")
+
+#ifdef TB_NAME_FILE_AS_NAME
+#undef TB_NAME_FILE
+#undef TB_NAME_FILE_AS_NAME
+#endif

@@ -162,6 +162,8 @@ class CTBPreView : public CTBCommonView {
   void UpdateSelDetail(int nHint);
   // Sends WM_CLOSE to the parent frame.
   void CloseParentFrame();
+  // Read-only mode 1 while the current model has results.
+  void KeepReadOnlyWhileAnalysed();
   // Removes worksheet nIndex and deletes its table.
   void RemoveWorksheet(int nIndex);
   static int SlotOf(int nKind);

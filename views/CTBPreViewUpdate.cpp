@@ -97,14 +97,24 @@ void CTBPreView::CloseParentFrame() {
   if (pFrame && pFrame->GetSafeHwnd()) pFrame->SendMessage(WM_CLOSE);
 }
 
+// The selection hints unlock the tables; a view that stays open over an
+// analysed model keeps them read-only all the same, since an edit would
+// reach the model and leave its results describing another model.
+void CTBPreView::KeepReadOnlyWhileAnalysed() {
+  CDBDoc* pDoc = GetDocument();
+  if (pDoc && pDoc->IsExcuted()) SetTableReadOnlyMode(1);
+}
+
 void CTBPreView::UpdateSelPre() {
   CTBCommonView::UpdateSelPre();
+  KeepReadOnlyWhileAnalysed();
   if ((int)m_eTableKind != TBKIND_DETAIL_PONT && (int)m_eTableKind != TBKIND_DETAIL_MEMB) CloseParentFrame();
   CDockViewBase::CloseDockViewAll();
 }
 
 void CTBPreView::UpdateSelPost() {
   CTBCommonView::UpdateSelPost();
+  KeepReadOnlyWhileAnalysed();
   const int k = m_eTableKind;
   if (InRange(k, 1, 74) || InRange(k, 78, 84) || InRange(k, 139, 148)) {
     CloseParentFrame();

@@ -53,6 +53,8 @@ long CTBGrid::FindPosOf(CGXGridCore* pGrid, ROWCOL nRow, ROWCOL nCol) {
   return (long)(nRow - 1) * (long)nCols + (long)(nCol - 1);
 }
 
+long CTBGrid::FindRowStep(CGXGridCore* pGrid) { return (long)std::max<ROWCOL>(1, pGrid->GetColCount()); }
+
 namespace {
 
 std::string Lower(const std::string& s) {
@@ -83,11 +85,20 @@ BOOL CTBGrid::Find(CGXGridCore* pGrid, STBFindStruct& state) {
   ROWCOL nRows = pGrid->GetRowCount(), nCols = pGrid->GetColCount();
   long total = (long)nRows * (long)nCols;
   long step = state.m_bDownward ? 1 : -1;
+  const std::string what = state.m_strFind.str();
+  const bool bIgnoreCase = state.m_bIgnoreCase != FALSE, bWholeWord = state.m_bWholeWord != FALSE;
   for (long pos = state.m_nStartPos; pos >= 0 && pos < total; pos += step) {
     ROWCOL r = (ROWCOL)(pos / (long)nCols) + 1, c = (ROWCOL)(pos % (long)nCols) + 1;
     if (pGrid->IsColHidden(c) || pGrid->IsRowHidden(r)) continue;
-    if (Matches(pGrid->GetValueRowCol(r, c).str(), state.m_strFind.str(), state.m_bIgnoreCase != FALSE,
-                state.m_bWholeWord != FALSE)) {
+    // The user searches for what the cell shows (a formatted number, the
+    // name of a stored key); the stored value is found as well.
+    const CString& stored = pGrid->GetValueRowCol(r, c);
+    bool bHit = Matches(stored.str(), what, bIgnoreCase, bWholeWord);
+    if (!bHit) {
+      CString shown = pGrid->GetDisplayTextRowCol(r, c);
+      bHit = shown != stored && Matches(shown.str(), what, bIgnoreCase, bWholeWord);
+    }
+    if (bHit) {
       pGrid->SetCurrentCell(r, c);
       state.m_nStartPos = pos;
       return TRUE;
@@ -99,8 +110,14 @@ BOOL CTBGrid::Find(CGXGridCore* pGrid, STBFindStruct& state) {
 
 void CTBGrid::UpdateFindParam(STBFindStruct& state) {
   ROWCOL r, c;
-  if (GetCurrentCell(r, c)) state.m_nStartPos = FindPosOf(this, r, c);
-  else state.m_nStartPos = state.m_bDownward ? 0 : FindPosOf(this, GetRowCount(), GetColCount());
+  if (GetCurrentCell(r, c)) {
+    state.m_nStartPos = FindPosOf(this, r, c);
+    return;
+  }
+  // Without a current cell the search covers the whole grid: the start sits
+  // one row before the first cell (down) or after the last one (up).
+  const long nRow = FindRowStep(this);
+  state.m_nStartPos = state.m_bDownward ? -nRow : FindPosOf(this, GetRowCount(), GetColCount()) + nRow;
 }
 
 // ---- Commands ---------------------------------------------------------------------

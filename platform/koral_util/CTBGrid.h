@@ -57,11 +57,14 @@ class CTBGrid : public CGXGridWnd {
   static COLORREF m_Color[16];
 
   // Searches the grid from the state's start position in its direction,
+  // row by row, for a cell whose shown text or stored value matches;
   // moves the current cell to the first match and sets the start position
   // there. FALSE (with a message box) when nothing matches.
   static BOOL Find(CGXGridCore* pGrid, STBFindStruct& state);
-  // Linear position of a data cell for the find state, and back.
+  // Linear position of a data cell for the find state (row by row), and
+  // the distance of one row in it.
   static long FindPosOf(CGXGridCore* pGrid, ROWCOL nRow, ROWCOL nCol);
+  static long FindRowStep(CGXGridCore* pGrid);
 
   // Colour dialog; answered by the UI driver. The count is recorded.
   static BOOL ShowColorDlg();

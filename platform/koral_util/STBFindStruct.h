@@ -10,6 +10,7 @@ struct STBFindStruct {
   BOOL m_bDownward = TRUE;
   // Cell the next search starts from (inclusive), as a linear position
   // over the data cells, row by row: (row - 1) * columns + (col - 1).
-  // Callers step it by +1 or -1 to search past the current cell.
+  // Callers step it by one row (CTBGrid::FindRowStep) down or up, so a
+  // search goes on from the row below (or above) the current cell.
   long m_nStartPos = 0;
 };

@@ -7,6 +7,7 @@
 
 #include "CLoadingStatus.h"
 #include "CTBGrid.h"
+#include "CTBPrefRegistry.h"
 #include "framework/CTBTableRegistration.h"
 #include "module/TBRegisteredNames.h"
 #include "module/ZYN_tbdll.h"
@@ -133,23 +134,56 @@ TEST(RegisteredNames, ListHoldsEveryNameExactlyOnce) {
     EXPECT_FALSE(TBRegisteredNames::IsKnown(n)) << n;
 }
 
-TEST(RegisteredNames, EveryListedClassRegistersItsNameAndNoOtherIsMissing) {
+// What the framework holds after start-up: every name of a listed class or
+// of a file of its own, each with its preferences; unregistered are exactly
+// the names no table is written for yet.
+TEST(RegisteredNames, TheFrameworkHoldsEveryRegisteredNameAndNoPendingOne) {
   ASSERT_TRUE(ZYN_tbLoadModule());
-  std::set<std::string> pending;
+  const CTBPrefRegistry& framework = CTBPrefRegistry::Instance();
+  std::set<std::string> unregistered, pending;
   for (const TBTableEntry& e : kTBTables) {
     if (!e.lpszName) continue;
-    const CTBTableRegistration* p = CTBTableRegistration::Find(e.lpszName);
+    if (e.status == TBTableStatus::PENDING) pending.insert(e.lpszName);
+    if (!framework.IsRegistered(e.lpszName)) {
+      unregistered.insert(e.lpszName);
+      continue;
+    }
+    EXPECT_NE(CTBGrid::GetPrefInfo(e.lpszName), nullptr) << e.lpszName;
     if (e.pfnCreate) {
+      const CTBTableRegistration* p = CTBTableRegistration::Find(e.lpszName);
       ASSERT_NE(p, nullptr) << e.lpszClass;
       EXPECT_EQ(p->GetTableName(), e.lpszName);
-    } else {
-      pending.insert(e.lpszName);
     }
   }
+  EXPECT_EQ(unregistered, pending);
+  // Named: of the model tables only these three are still unregistered;
+  // every result table is.
+  std::set<std::string> expected = {"TBMatl", "TBSect", "TBThik"};
+  for (const char* n : TBRegisteredNames::ResultTables()) expected.insert(n);
+  EXPECT_EQ(unregistered, expected);
   auto missing = TBRegisteredNames::Unregistered();
-  EXPECT_EQ(std::set<std::string>(missing.begin(), missing.end()), pending);
+  EXPECT_EQ(std::set<std::string>(missing.begin(), missing.end()), expected);
   // The checker table is listed without a name.
   EXPECT_STREQ(TBTableOf<CTBChk>::kName, nullptr);
+}
+
+// "TBThnl" has no class but its own preferences and default texts.
+TEST(RegisteredNames, ThnlRegistersItsPreferencesWithoutAClass) {
+  ASSERT_TRUE(ZYN_tbLoadModule());
+  CArray<STBPrefItem>* pItems = CTBGrid::GetPrefInfo("TBThnl");
+  ASSERT_NE(pItems, nullptr);
+  ASSERT_EQ(pItems->GetSize(), 8);
+  EXPECT_EQ((*pItems)[1], STBPrefItem(1, 2, 0, 70));
+  EXPECT_EQ((*pItems)[5], STBPrefItem(3, 2, 0, 80));
+  EXPECT_EQ((*pItems)[7], STBPrefItem(2, 2, 2, 100));
+  CTBTableRegistration* p = CTBTableRegistration::Find("TBThnl");
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->GetDefaultColTextCount(), 7);
+  EXPECT_EQ(p->GetDefaultColText(6), "0");
+  for (const TBTableEntry& e : kTBTables)
+    if (e.lpszName && std::string(e.lpszName) == "TBThnl") {
+      EXPECT_EQ(e.pfnCreate, nullptr);
+    }
 }
 
 TEST(RegisteredNames, CheckerFindsUnknownAndDoubleRegistrations) {

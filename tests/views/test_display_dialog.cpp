@@ -99,6 +99,46 @@ TEST_F(DisplayDialogTest, UntickingRemovesThatTableAndCancelChangesNothing) {
   ExpectConsistent();
 }
 
+// Edits one cell of a row of the table and commits the row.
+BOOL EditCell(CTBCommonWnd* pTable, ROWCOL nRow, int nColID, const char* text) {
+  ROWCOL nCol = 0;
+  if (!pTable->GetColumnNoFor(nColID, nCol)) return FALSE;
+  if (!pTable->SimulateEdit(nRow, nCol, text, FALSE)) return FALSE;
+  return pTable->CommitRecordEdit();
+}
+
+// An analysed model: the wall-opening table, taken away and added again by
+// the command, refuses edits like the view's other tables, also after the
+// pre-processing selection hint that unlocks the view.
+TEST_F(DisplayDialogTest, WorksheetsOfAnAnalysedModelStayReadOnly) {
+  const int kAwop = 25, kItemAwop = 12, kDxColumn = 5;  // first opening's dx
+  doc.SetExcuted(TRUE);
+  ViewCtrl()->SetSelectedMemb({500114, 500001});
+  view = Open(86);
+  RunCommand({kItemAwop}, IDOK);
+  ASSERT_EQ(view->GetKindTable(kAwop), nullptr);
+  RunCommand({kItemAwop}, IDOK);
+  CTBCommonWnd* pAdded = view->GetKindTable(kAwop);
+  ASSERT_NE(pAdded, nullptr);
+  ASSERT_GE(pAdded->GetRecordRowCount(), 1u);
+  for (CTBCommonWnd* pTable : view->GetWorksheetTables()) EXPECT_EQ(pTable->GetLockEditMode(), 1);
+  DB()->ClearTransactionLog();
+  EXPECT_FALSE(EditCell(pAdded, 1, kDxColumn, "0.5"));
+  EXPECT_TRUE(DB()->GetTransactionLog().empty());
+
+  for (LPARAM hint : {7, 8}) {
+    view->OnUpdate(nullptr, hint, nullptr);
+    EXPECT_EQ(pAdded->GetLockEditMode(), 1) << hint;
+    EXPECT_FALSE(EditCell(pAdded, 1, kDxColumn, "0.5")) << hint;
+    EXPECT_TRUE(DB()->GetTransactionLog().empty()) << hint;
+  }
+  // Without results the same edit goes through.
+  doc.SetExcuted(FALSE);
+  view->OnUpdate(nullptr, 7, nullptr);
+  EXPECT_TRUE(EditCell(pAdded, 1, kDxColumn, "0.5"));
+  EXPECT_FALSE(DB()->GetTransactionLog().empty());
+}
+
 TEST(DisplayDialog, ListsCompareFromTheEnd) {
   CStringArray oldList, newList, added, removed;
   for (const char* s : {"a", "b", "c"}) oldList.Add(s);

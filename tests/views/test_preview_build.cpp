@@ -241,4 +241,21 @@ TEST_F(PreViewTest, FindTBFrameFindsAViewByClassAndTitle) {
   EXPECT_EQ(CTBPreView::FindTBFrame(RUNTIME_CLASS(CView), &doc, title), nullptr);
 }
 
+// A workbook none of whose tables could be made keeps only its placeholder
+// worksheet (the brace member types need a design code of type ST); closing
+// the view must not touch that worksheet after its window has gone.
+TEST_F(PreViewTest, AViewWhoseWorkbookKeptOnlyItsPlaceholderClosesCleanly) {
+  ASSERT_FALSE(CClassMctl::IsCurCodeTypeST(1));
+  CFrameWnd* pFrame = nullptr;
+  CTBPreView* pView = NewView(&pFrame);
+  ASSERT_TRUE(pView->BuildWorkbook());
+  pView->AddTables(&doc, std::vector<int>{83});
+  ASSERT_EQ(pView->GetTabWnd()->GetTabCount(), 1);
+  EXPECT_TRUE(pView->GetTabWnd()->HasPlaceholder());
+  EXPECT_EQ(pView->GetWorksheetTables().GetSize(), 0);
+  HWND hFrame = pFrame->m_hWnd;
+  pFrame->DestroyWindow();  // the view and its workbook go with the frame
+  EXPECT_FALSE(IsOpen(hFrame));
+}
+
 }  // namespace

@@ -183,6 +183,33 @@ TEST_F(PreViewTest, BuffersReachTheWorksheetsOfAComposite) {
   EXPECT_TRUE(bFound);
 }
 
+// The node detail view: a selection hint repeated for a listed node keeps
+// its one row; a removal takes the row away once.
+TEST_F(PreViewTest, ARepeatedSelectionAddListsANodeOnce) {
+  ViewCtrl()->SetSelectedPont({100002});
+  CTBPreView* pView = Open(85);
+  auto* pPont = dynamic_cast<CTBPont*>(pView->GetKindTable(1));
+  ASSERT_NE(pPont, nullptr);
+  ASSERT_EQ(pPont->GetRecordRowCount(), 1u);
+  auto rowsOf = [&](const char* key) {
+    ROWCOL nKeyCol = 0, n = 0;
+    EXPECT_TRUE(pPont->GetColumnNoFor(CTBPont::ID_KEY, nKeyCol));
+    for (ROWCOL r = 1; r <= pPont->GetRecordRowCount(); ++r) n += pPont->GetValueRowCol(r, nKeyCol) == key;
+    return n;
+  };
+  ViewCtrl()->SetCurrentPont({100002, 100003});
+  for (int i = 0; i < 2; ++i) {
+    pView->OnUpdate(nullptr, 5, nullptr);
+    EXPECT_EQ(pPont->GetRecordRowCount(), 2u);
+    EXPECT_EQ(rowsOf("100002"), 1u);
+    EXPECT_EQ(rowsOf("100003"), 1u);
+  }
+  ViewCtrl()->SetCurrentPont({100003});
+  pView->OnUpdate(nullptr, 6, nullptr);
+  EXPECT_EQ(rowsOf("100002"), 1u);
+  EXPECT_EQ(rowsOf("100003"), 0u);
+}
+
 TEST_F(PreViewTest, ContextMenuOffersTheViewsCommand) {
   CScriptedUIDriver driver;
   CUIDriverScope scope(&driver);

@@ -40,6 +40,8 @@ class CTBAwop : public CTBMemberKeyed<CTBRecordTable<CClassAwop, T_AWOP_D>> {
 
   BOOL AddRecord(ROWCOL nRow) override;
   BOOL AddRecords(CPtrArray& keys, CPtrArray& records) override;
+  // New openings get keys of their own.
+  BOOL PastedRecordsKeepTheirKeys() override { return FALSE; }
   BOOL ModifyRecord(ROWCOL nRow) override;
   BOOL ModifyRecords(CStringArray& oldKeyTexts, CPtrArray& keys, CPtrArray& records) override;
   BOOL ValidateCellText(const CString& strText, int nColID) override;

@@ -110,18 +110,6 @@ BOOL CTBFrsf::ModifyRecord(ROWCOL nRow) {
   return Class()->TR_Modify(MembKeyOfText(oldNo), nKey, rec);
 }
 
-BOOL CTBFrsf::ModifyRecords(CStringArray& oldKeyTexts, CPtrArray& keys, CPtrArray& records) {
-  if (!Class()) return FALSE;
-  CArray<UINT, UINT> olds, news;
-  CArray<T_FRSF_D> recs;
-  for (int i = 0; i < keys.GetSize() && i < records.GetSize(); ++i) {
-    olds.Add(i < oldKeyTexts.GetSize() ? MembKeyOfText(oldKeyTexts[i]) : 0);
-    news.Add(*static_cast<UINT*>(keys[i]));
-    recs.Add(*static_cast<T_FRSF_D*>(records[i]));
-  }
-  return Class()->TR_Modify(olds, news, recs);
-}
-
 BOOL CTBFrsf::DeleteRecords(CRowColArray& rows) {
   if (rows.GetSize() == 0) return TRUE;
   ROWCOL col;

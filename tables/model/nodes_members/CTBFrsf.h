@@ -28,7 +28,8 @@ class CTBFrsf : public CTBMemberKeyed<CTBRecordTable<CClassFrsf, T_FRSF_D>> {
   CString MemberText(UINT nKey);
 
   BOOL ModifyRecord(ROWCOL nRow) override;
-  BOOL ModifyRecords(CStringArray& oldKeyTexts, CPtrArray& keys, CPtrArray& records) override;
+  // Rows name their records by member number.
+  UINT KeyOfKeyText(const CString& strKeyText) override { return MembKeyOfText(strKeyText); }
   BOOL DeleteRecords(CRowColArray& rows) override;
   BOOL ValidateCellText(const CString& strText, int nColID) override;
   BOOL OnCanceledModify() override;

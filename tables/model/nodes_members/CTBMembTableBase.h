@@ -137,6 +137,8 @@ class CTBMembTableBase : public CTBRecordTable<CClassMemb, T_MEMB_D> {
 
   // The stored record with the editable fields of the parsed one.
   T_MEMB_D Merge(const T_MEMB_D& stored, const T_MEMB_D& parsed) const;
+  // An overwritten member keeps its story (Merge takes only editable fields).
+  BOOL StoresPastedStory(BOOL bNewRecord) override { return bNewRecord; }
   // Unmatched list fields of a record to add take their initial values.
   static void ResolveUnmatched(T_MEMB_D& rec);
 

@@ -58,6 +58,10 @@ TEST(CMsgDll, FormatTextsCarryExactlyTheConversionsTheirCallersPass) {
       {"IDS_TB_RIGD_Number_of_slave_point_not_exist_", {"s"}},
       {"IDS_TB_AWOP_NEGATIVE_COUNT", {"d"}},
       {"IDS_TB_FRSF_UNKNOWN_MEMB", {"d"}},
+      {"IDS_TB_PASTE_ROW", {"d", "s"}},
+      {"IDS_TB_PASTE_KEY_USED", {"u"}},
+      {"IDS_TB_PASTE_REFUSED", {"s"}},
+      {"IDS_TB_STORY_UNKNOWN", {"s"}},
   };
   for (const auto& [key, conv] : formats) {
     ASSERT_TRUE(CMsgDll::HasText(key.c_str())) << key;

@@ -1,0 +1,119 @@
+// Pastes are all or nothing: a refused paste shows one message naming the
+// row and the reason, and the model (saved to a file) is what it was.
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "TableHarness.h"
+#include "tables/model/nodes_members/CTBFrsf.h"
+#include "tables/model/nodes_members/CTBPont.h"
+
+namespace {
+
+class PasteRefusalTest : public TableHarness {
+ protected:
+  std::string SavedModel() {
+    const std::string path = ::testing::TempDir() + "paste_refusal_" + std::to_string(::getpid()) + ".json";
+    CString strError;
+    EXPECT_TRUE(doc->SaveModel(path.c_str(), strError)) << strError.str();
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::remove(path.c_str());
+    return text;
+  }
+  // The texts of a row as the table copies them, one cell changed.
+  static std::vector<CString> RowCells(CTBCommonWnd& t, ROWCOL r) {
+    std::vector<std::vector<CString>> rows;
+    CGXGridCore::ParseTabText(t.GetCopyTextRange(CGXRange(r, 1, r, t.GetColCount())), rows);
+    return rows.empty() ? std::vector<CString>() : rows[0];
+  }
+  static CString Line(const std::vector<CString>& cells) {
+    CString s;
+    for (size_t i = 0; i < cells.size(); ++i) s += (i ? "\t" : "") + cells[i];
+    return s + "\r\n";
+  }
+  CString RowMsg(int nRow, const CString& reason) {
+    CString s;
+    s.Format(Msg("IDS_TB_PASTE_ROW"), nRow, reason.GetString());
+    return s;
+  }
+};
+
+TEST_F(PasteRefusalTest, ARefusedPasteShowsOneMessageAndChangesNothing) {
+  struct Case {
+    const char* name;
+    // Opens the table, returns the paste (text, target row) and the message.
+    std::function<void(CTBCommonWnd*&, CString&, ROWCOL&, CString&)> setUp;
+  } cases[] = {
+      {"factors: a modified row and a new row for a member that has factors",
+       [&](CTBCommonWnd*& t, CString& text, ROWCOL& r, CString& msg) {
+         auto& f = OpenTable<CTBFrsf>();
+         t = &f;
+         r = RowOf(f, CTBFrsf::ID_MEMBER, "110");
+         ASSERT_EQ(r, f.GetRecordRowCount());  // the last record row: the next line is new
+         std::vector<CString> mod = RowCells(f, r), add = RowCells(f, RowOf(f, CTBFrsf::ID_MEMBER, "103"));
+         mod[Col(f, CTBFrsf::ID_MY) - 1] = "2.5";
+         text = Line(mod) + Line(add);
+         CString reason;
+         reason.Format(Msg("IDS_TB_PASTE_KEY_USED"), 2003u);
+         msg = RowMsg((int)r + 1, reason);
+       }},
+      {"nodes: a row pasted over another node's key",
+       [&](CTBCommonWnd*& t, CString& text, ROWCOL& r, CString& msg) {
+         auto& p = OpenTable<CTBPont>();
+         t = &p;
+         r = 1;
+         text = Line(RowCells(p, 2));
+         CString reason;
+         reason.Format(Msg("IDS_TB_PASTE_REFUSED"), ("new key exists: " + Cell(p, 2, CTBPont::ID_KEY)).c_str());
+         msg = RowMsg(1, reason);
+       }},
+      {"nodes: a story name that names no story",
+       [&](CTBCommonWnd*& t, CString& text, ROWCOL& r, CString& msg) {
+         auto& p = OpenTable<CTBPont>();
+         t = &p;
+         r = 2;
+         std::vector<CString> cells = RowCells(p, 3);
+         cells[Col(p, CTBPont::ID_STORY) - 1] = "Nowhere";
+         text = Line(RowCells(p, 2)) + Line(cells);
+         CString reason;
+         reason.Format(Msg("IDS_TB_STORY_UNKNOWN"), "Nowhere");
+         msg = RowMsg(3, reason);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load("model_basic.json");
+    CTBCommonWnd* t = nullptr;
+    CString text, msg;
+    ROWCOL r = 0;
+    c.setUp(t, text, r, msg);
+    ASSERT_NE(t, nullptr);
+    const std::string before = SavedModel();
+    DB()->ClearTransactionLog();
+    AfxUI::ClearRecords();
+    EXPECT_FALSE(t->PasteTextFromBuffer(text, CGXRange(r, 1)));
+    ASSERT_EQ(AfxUI::MessageBoxes().size(), 1u);
+    EXPECT_EQ(AfxUI::MessageBoxes()[0].strText, msg);
+    for (const DBTrCall& call : DB()->GetTransactionLog()) EXPECT_FALSE(call.bResult) << call.strCall;
+    EXPECT_EQ(SavedModel(), before);
+  }
+}
+
+// The same paste without the bad row goes through as before.
+TEST_F(PasteRefusalTest, AGoodPasteOfModifiedAndNewRowsIsMade) {
+  Load("model_basic.json");
+  auto& f = OpenTable<CTBFrsf>();
+  ROWCOL r = RowOf(f, CTBFrsf::ID_MEMBER, "110");
+  std::vector<CString> mod = RowCells(f, r), add = RowCells(f, r);
+  mod[Col(f, CTBFrsf::ID_MY) - 1] = "2.5";
+  add[Col(f, CTBFrsf::ID_MEMBER) - 1] = "104";
+  ASSERT_TRUE(f.PasteTextFromBuffer(Line(mod) + Line(add), CGXRange(r, 1))) << f.GetWarningText().str();
+  EXPECT_TRUE(AfxUI::MessageBoxes().empty());
+  EXPECT_EQ(Cell(f, RowOf(f, CTBFrsf::ID_MEMBER, "110"), CTBFrsf::ID_MY), "2.5");
+  EXPECT_NE(RowOf(f, CTBFrsf::ID_MEMBER, "104"), 0u);
+}
+
+}  // namespace
