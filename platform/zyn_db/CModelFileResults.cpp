@@ -17,6 +17,12 @@ bool IsPostCode(const DB_CDataBase& db, const std::string& code) {
   return false;
 }
 
+bool IsQuantityName(const std::string& name) {
+  for (int q = 0; q < DBPQ_COUNT; ++q)
+    if (name == CPostResults::Name(q)) return true;
+  return false;
+}
+
 UINT ReadUint(const json& v, const std::string& where) {
   if (!v.is_number_unsigned() || v.get<unsigned long long>() > 0xFFFFFFFFull)
     throw DBFileError{where + ": expected an unsigned integer"};
@@ -59,8 +65,7 @@ void ReadCases(const json& cases, const DB_CDataBase& db, int nForce, int nLengt
     std::string where = "results.cases[" + std::to_string(i) + "]";
     if (!c.is_object()) throw DBFileError{where + ": expected an object"};
     for (auto it = c.begin(); it != c.end(); ++it)
-      if (it.key() != "type" && it.key() != "key" && it.key() != "disp" && it.key() != "reac" &&
-          it.key() != "elnk")
+      if (it.key() != "type" && it.key() != "key" && !IsQuantityName(it.key()))
         throw DBFileError{where + "." + it.key() + ": unknown field"};
     if (!c.contains("type") || !c.contains("key")) throw DBFileError{where + ": needs a type and a key"};
     if (!c["type"].is_number_integer()) throw DBFileError{where + ".type: expected an integer"};

@@ -189,57 +189,87 @@ bool CPostCtrl::EvalComb(const T_PLCOM_D& comb, int nQuantity, UINT nKey, DBPost
   return any;
 }
 
-BOOL CPostCtrl::Evaluate(int nQuantity, UINT nKey, Image& img) const {
-  if (!m_bCombSelected) return FALSE;
-  if (!EvalComb(m_comb, nQuantity, nKey, img.row, 0)) return FALSE;
-  // The envelope keeps the side of larger magnitude, signed, with its time;
-  // the minimum only when it is strictly larger.
+namespace {
+// The envelope keeps the side of larger magnitude, signed, with its time;
+// the minimum only when it is strictly larger.
+void Envelope(CPostCtrl::Image& img) {
   for (int i = 0; i < kDBPostMaxComp; ++i) {
     bool useMin = std::fabs(img.row.min[i]) > std::fabs(img.row.max[i]);
     img.env[i] = useMin ? img.row.min[i] : img.row.max[i];
     img.tenv[i] = useMin ? img.row.tmin[i] : img.row.tmax[i];
   }
+}
+}  // namespace
+
+BOOL CPostCtrl::Evaluate(int nQuantity, UINT nKey, Image& img) const {
+  if (!m_bCombSelected || !EvalComb(m_comb, nQuantity, nKey, img.row, 0)) return FALSE;
+  Envelope(img);
   return TRUE;
 }
 
-int CPostCtrl::Read(const char* reader, int nQuantity, UINT nKey, double* p[3]) {
-  int nSlots = (p[0] ? 1 : 0) | (p[1] ? 2 : 0) | (p[2] ? 4 : 0);
+BOOL CPostCtrl::EvaluateThlc(int nQuantity, UINT nKey, Image& img) const {
+  if (!m_nThlc || !EvalCase(5, m_nThlc, nQuantity, nKey, img.row)) return FALSE;
+  Envelope(img);
+  return TRUE;
+}
+
+int CPostCtrl::Read(const char* reader, int nQuantity, UINT nKey, bool bThlc, double* p[6]) {
+  int nSlots = 0;
+  for (int k = 0; k < 6; ++k)
+    if (p[k]) nSlots |= 1 << k;
   Image img;
-  int nResult = !Consume(reader) && Evaluate(nQuantity, nKey, img) ? 1 : 0;
+  int nResult =
+      !Consume(reader) && (bThlc ? EvaluateThlc(nQuantity, nKey, img) : Evaluate(nQuantity, nKey, img)) ? 1 : 0;
   if (nResult) {
     const int* units = CPostResults::Units(nQuantity);
     CUnitCtrl* u = m_pDoc->GetUnitCtrl();
-    const double* src[3] = {img.row.max, img.row.min, img.env};
-    for (int k = 0; k < 3; ++k)
+    const double* src[6] = {img.row.max, img.row.min, img.env, img.row.tmax, img.row.tmin, img.tenv};
+    for (int k = 0; k < 6; ++k)
       if (p[k])
         for (int i = 0; i < CPostResults::Count(nQuantity); ++i)
-          p[k][i] = src[k][i] / u->GetConvertFactorCurrent(units[i]);
+          p[k][i] = k < 3 ? src[k][i] / u->GetConvertFactorCurrent(units[i]) : src[k][i];
   }
   Log(reader, nKey, nSlots, nResult);
   return nResult;
 }
 
 template <class Rec>
-int CPostCtrl::ReadInto(const char* reader, int nQuantity, UINT nKey, Rec* p1, Rec* p2, Rec* p3,
+int CPostCtrl::ReadInto(const char* reader, int nQuantity, UINT nKey, bool bThlc, Rec* const recs[6],
                         void (*set)(Rec&, const double*)) {
-  double v[3][kDBPostMaxComp];
-  Rec* recs[3] = {p1, p2, p3};
-  double* p[3] = {p1 ? v[0] : nullptr, p2 ? v[1] : nullptr, p3 ? v[2] : nullptr};
-  int n = Read(reader, nQuantity, nKey, p);
+  double v[6][kDBPostMaxComp];
+  double* p[6];
+  for (int k = 0; k < 6; ++k) p[k] = recs[k] ? v[k] : nullptr;
+  int n = Read(reader, nQuantity, nKey, bThlc, p);
   if (n)
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < 6; ++k)
       if (recs[k]) set(*recs[k], v[k]);
   return n;
 }
 
 int CPostCtrl::GetDisp(UINT nNode, T_DISP_D* p1, T_DISP_D* p2, T_DISP_D* p3, int) {
-  return ReadInto("GetDisp", DBPQ_DISP, nNode, p1, p2, p3, SetDisp);
+  T_DISP_D* const r[6] = {p1, p2, p3};
+  return ReadInto("GetDisp", DBPQ_DISP, nNode, false, r, SetDisp);
 }
 
 int CPostCtrl::GetReac(UINT nNode, T_REAC_D* p1, T_REAC_D* p2, T_REAC_D* p3, int) {
-  return ReadInto("GetReac", DBPQ_REAC, nNode, p1, p2, p3, SetReac);
+  T_REAC_D* const r[6] = {p1, p2, p3};
+  return ReadInto("GetReac", DBPQ_REAC, nNode, false, r, SetReac);
 }
 
 int CPostCtrl::GetElnk(UINT nLink, T_STEK_D* p1, T_STEK_D* p2, T_STEK_D* p3, int) {
-  return ReadInto("GetElnk", DBPQ_ELNK, nLink, p1, p2, p3, SetStek);
+  T_STEK_D* const r[6] = {p1, p2, p3};
+  return ReadInto("GetElnk", DBPQ_ELNK, nLink, false, r, SetStek);
 }
+
+#define ZYN_THIS_READER(Name, Rec, quantity, set)                                                       \
+  int CThisInfo::Name(UINT nKey, Rec* pMax, Rec* pMin, Rec* pAll, Rec* pMaxT, Rec* pMinT, Rec* pAllT) { \
+    Rec* const r[6] = {pMax, pMin, pAll, pMaxT, pMinT, pAllT};                                          \
+    return m_pCtrl->ReadInto(#Name, quantity, nKey, true, r, set);                                      \
+  }
+ZYN_THIS_READER(GetDispWithTime, T_DISP_D, DBPQ_DISP, SetDisp)
+ZYN_THIS_READER(GetVeloWithTime, T_DISP_D, DBPQ_VELO, SetDisp)
+ZYN_THIS_READER(GetAcclWithTime, T_DISP_D, DBPQ_ACCL, SetDisp)
+ZYN_THIS_READER(GetRAcclWithTime, T_DISP_D, DBPQ_RACCL, SetDisp)
+ZYN_THIS_READER(GetReacWithTime, T_REAC_D, DBPQ_REAC, SetReac)
+ZYN_THIS_READER(GetElnkWithTime, T_STEK_D, DBPQ_ELNK, SetStek)
+#undef ZYN_THIS_READER

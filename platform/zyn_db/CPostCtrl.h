@@ -45,6 +45,31 @@ struct CPostCall {
   int nResult = 0;
 };
 
+class CPostCtrl;
+
+// The linear time-history readers: for the case of SelectThlc, each
+// non-null image gets the peaks (maximum, minimum, envelope) and the times
+// of the peaks (sec); 0 without writing where there is no result.
+class CThisInfo {
+ public:
+  explicit CThisInfo(CPostCtrl* pCtrl) : m_pCtrl(pCtrl) {}
+  int GetDispWithTime(UINT nNode, T_DISP_D* pMax, T_DISP_D* pMin, T_DISP_D* pAll, T_DISP_D* pMaxT,
+                      T_DISP_D* pMinT, T_DISP_D* pAllT);
+  int GetVeloWithTime(UINT nNode, T_DISP_D* pMax, T_DISP_D* pMin, T_DISP_D* pAll, T_DISP_D* pMaxT,
+                      T_DISP_D* pMinT, T_DISP_D* pAllT);
+  int GetAcclWithTime(UINT nNode, T_DISP_D* pMax, T_DISP_D* pMin, T_DISP_D* pAll, T_DISP_D* pMaxT,
+                      T_DISP_D* pMinT, T_DISP_D* pAllT);
+  int GetRAcclWithTime(UINT nNode, T_DISP_D* pMax, T_DISP_D* pMin, T_DISP_D* pAll, T_DISP_D* pMaxT,
+                       T_DISP_D* pMinT, T_DISP_D* pAllT);
+  int GetReacWithTime(UINT nNode, T_REAC_D* pMax, T_REAC_D* pMin, T_REAC_D* pAll, T_REAC_D* pMaxT,
+                      T_REAC_D* pMinT, T_REAC_D* pAllT);
+  int GetElnkWithTime(UINT nLink, T_STEK_D* pMax, T_STEK_D* pMin, T_STEK_D* pAll, T_STEK_D* pMaxT,
+                      T_STEK_D* pMinT, T_STEK_D* pAllT);
+
+ private:
+  CPostCtrl* m_pCtrl;
+};
+
 class CPostCtrl {
  public:
   explicit CPostCtrl(CDBDoc* pDoc);
@@ -73,6 +98,8 @@ class CPostCtrl {
   int GetReac(UINT nNode, T_REAC_D* p1, T_REAC_D* p2, T_REAC_D* p3, int n = 0);
   int GetElnk(UINT nLink, T_STEK_D* p1, T_STEK_D* p2, T_STEK_D* p3, int n = 0);
 
+  CThisInfo* GetThisInfo() { return &m_this; }
+
   // Tests: the call log (off until enabled) and injected failures of the
   // next n calls of a reader ("GetDisp", ...).
   void EnableCallLog(BOOL b) { m_bLog = b; }
@@ -88,9 +115,13 @@ class CPostCtrl {
     double tenv[kDBPostMaxComp] = {};
   };
   BOOL Evaluate(int nQuantity, UINT nKey, Image& img) const;
+  // The same for the time-history case of SelectThlc alone.
+  BOOL EvaluateThlc(int nQuantity, UINT nKey, Image& img) const;
 
  private:
+  friend class CThisInfo;
   CDBDoc* m_pDoc;
+  CThisInfo m_this{this};
   T_PLCOM_D m_comb;
   BOOL m_bCombSelected = FALSE;
   UINT m_nThlc = 0;
@@ -105,9 +136,10 @@ class CPostCtrl {
   void Log(const char* call, UINT nKey, int nSlots, int nResult);
   bool EvalComb(const T_PLCOM_D& comb, int nQuantity, UINT nKey, DBPostRow& out, int nDepth) const;
   bool EvalCase(int nType, UINT nCase, int nQuantity, UINT nKey, DBPostRow& out) const;
-  // Reads the selection into up to three flat images of n components.
-  int Read(const char* reader, int nQuantity, UINT nKey, double* p[3]);
+  // Reads the selection (bThlc: the time-history case) into up to six flat
+  // images of n components: maximum, minimum, envelope, then their times.
+  int Read(const char* reader, int nQuantity, UINT nKey, bool bThlc, double* p[6]);
   template <class Rec>
-  int ReadInto(const char* reader, int nQuantity, UINT nKey, Rec* p1, Rec* p2, Rec* p3,
+  int ReadInto(const char* reader, int nQuantity, UINT nKey, bool bThlc, Rec* const recs[6],
                void (*set)(Rec&, const double*));
 };

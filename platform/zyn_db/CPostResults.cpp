@@ -6,11 +6,19 @@ const int* CPostResults::Units(int nQuantity) {
   static const int disp[6] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH, DBU_NONE, DBU_NONE, DBU_NONE};
   static const int force[12] = {DBU_FORCE, DBU_FORCE, DBU_FORCE, DBU_MOMENT, DBU_MOMENT, DBU_MOMENT,
                                 DBU_FORCE, DBU_FORCE, DBU_FORCE, DBU_MOMENT, DBU_MOMENT, DBU_MOMENT};
-  return nQuantity == DBPQ_DISP ? disp : force;
+  static const int velo[6] = {DBU_VELOCITY, DBU_VELOCITY, DBU_VELOCITY, DBU_NONE, DBU_NONE, DBU_NONE};
+  static const int accl[6] = {DBU_ACCEL, DBU_ACCEL, DBU_ACCEL, DBU_NONE, DBU_NONE, DBU_NONE};
+  switch (nQuantity) {
+    case DBPQ_DISP: return disp;
+    case DBPQ_VELO: return velo;
+    case DBPQ_ACCL:
+    case DBPQ_RACCL: return accl;
+    default: return force;
+  }
 }
 
 const char* CPostResults::Name(int nQuantity) {
-  static const char* const names[DBPQ_COUNT] = {"disp", "reac", "elnk"};
+  static const char* const names[DBPQ_COUNT] = {"disp", "reac", "elnk", "velo", "accl", "raccl"};
   return nQuantity >= 0 && nQuantity < DBPQ_COUNT ? names[nQuantity] : "";
 }
 

@@ -15,7 +15,17 @@
 
 class DB_CDataBase;
 
-enum DBPostQuantity { DBPQ_DISP = 0, DBPQ_REAC = 1, DBPQ_ELNK = 2, DBPQ_COUNT = 3 };
+// Node displacements, support reactions, link forces; time histories also
+// give node velocities, accelerations and absolute accelerations.
+enum DBPostQuantity {
+  DBPQ_DISP = 0,
+  DBPQ_REAC,
+  DBPQ_ELNK,
+  DBPQ_VELO,
+  DBPQ_ACCL,
+  DBPQ_RACCL,
+  DBPQ_COUNT
+};
 
 // Up to twelve components: six for nodes and supports, twelve for links
 // (the i end, then the j end).
@@ -47,7 +57,7 @@ class CPostResults {
   // Number of components of a quantity and their unit codes.
   static int Count(int nQuantity) { return nQuantity == DBPQ_ELNK ? 12 : 6; }
   static const int* Units(int nQuantity);
-  // Model-file names: "disp", "reac", "elnk".
+  // Model-file names: "disp", "reac", "elnk", "velo", "accl", "raccl".
   static const char* Name(int nQuantity);
 
  private:

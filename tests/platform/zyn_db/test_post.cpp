@@ -177,6 +177,27 @@ TEST_F(PostTest, TimeHistoryCaseGivesItsPeaksAndTheEnvelopeRule) {
   }
 }
 
+TEST_F(PostTest, TimeHistoryReadersGiveThePeaksOfTheSelectedCaseWithTimes) {
+  CThisInfo* th = post->GetThisInfo();
+  T_DISP_D all, allT;
+  all.DX = 8;
+  EXPECT_EQ(th->GetAcclWithTime(3, nullptr, nullptr, &all, nullptr, nullptr, &allT), 0);   // none selected
+  EXPECT_EQ(all.DX, 8);
+  post->SelectThlc(1);
+  ASSERT_EQ(th->GetAcclWithTime(3, nullptr, nullptr, &all, nullptr, nullptr, &allT), 1);
+  EXPECT_EQ(all.DX, -3);
+  EXPECT_EQ(allT.DX, 4);
+  EXPECT_EQ(th->GetVeloWithTime(3, &all, nullptr, nullptr, nullptr, nullptr, nullptr), 0);   // no velocities
+  T_REAC_D mx, mxT;
+  ASSERT_EQ(th->GetReacWithTime(1, &mx, nullptr, nullptr, &mxT, nullptr, nullptr), 1);
+  EXPECT_EQ(mx.FZ, 5);
+  EXPECT_EQ(mxT.FZ, 2);
+  ASSERT_TRUE(doc.ChangeUnit(CUnitCtrl::FORCE_KN, CUnitCtrl::LENGTH_MM, FALSE));
+  ASSERT_EQ(th->GetAcclWithTime(3, nullptr, nullptr, &all, nullptr, nullptr, &allT), 1);
+  EXPECT_DOUBLE_EQ(all.DX, -3000);
+  EXPECT_EQ(allT.DX, 4);   // times are not converted
+}
+
 TEST_F(PostTest, ReadsAnswerTheCurrentUnits) {
   ASSERT_TRUE(doc.ChangeUnit(CUnitCtrl::FORCE_KN, CUnitCtrl::LENGTH_MM, FALSE));
   Select(1, 1);
