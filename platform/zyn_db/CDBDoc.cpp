@@ -3,12 +3,18 @@
 #include <algorithm>
 
 #include "CModelFile.h"
+#include "CPostCtrl.h"
 
 IMPLEMENT_DYNAMIC(CDBDoc, CDocument)
 
 CDBDoc* CDBDoc::m_pDBDoc = nullptr;
 
 CDBDoc::CDBDoc() : m_mdbCtrl(this) { m_pDBDoc = this; }
+
+void CDBDoc::SetOwnPostCtrl(std::unique_ptr<CPostCtrl> p) {
+  m_pOwnPostCtrl = std::move(p);
+  m_pPostCtrl = m_pOwnPostCtrl.get();
+}
 
 CDBDoc::~CDBDoc() {
   if (m_pDBDoc == this) m_pDBDoc = nullptr;
@@ -36,8 +42,10 @@ BOOL CDBDoc::ChangeUnit(int nForce, int nLength, BOOL bBroadcast) {
   if (!m_unitCtrl.SetUnit(nForce, nLength)) return FALSE;
   const CUnitCtrl& u = m_unitCtrl;
   auto factor = [&u](int nCode) { return u.GetFactorPrev(nCode); };
-  for (DB_CDataBase* db : {(DB_CDataBase*)m_mdbCtrl.GetModelDB(), (DB_CDataBase*)m_mdbCtrl.GetSubDB()})
-    for (DB_CDataClass* c : db->GetClasses()) c->ConvertAll(factor);
+  for (DB_CDataBase* db : {(DB_CDataBase*)m_mdbCtrl.GetModelDB(), (DB_CDataBase*)m_mdbCtrl.GetSubDB(),
+                           (DB_CDataBase*)m_mdbCtrl.GetDBPost()})
+    if (db)
+      for (DB_CDataClass* c : db->GetClasses()) c->ConvertAll(factor);
   if (bBroadcast) UpdateAllViews(nullptr, 4, nullptr);
   return TRUE;
 }

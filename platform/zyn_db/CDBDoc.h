@@ -25,9 +25,11 @@ class CDBDoc : public CDocument {
   // The checker control, or null when the checker is disabled.
   CCheckerCtrl* GetChekCtrl() { return m_bChecker ? &m_checkerCtrl : nullptr; }
   void EnableChecker(BOOL bEnable) { m_bChecker = bEnable; }
-  // Result side (built later); null for now.
+  // The result controller: made when a file with results is loaded,
+  // dropped with the results (tests may set one of their own).
   CPostCtrl* GetPostCtrl() { return m_pPostCtrl; }
   void SetPostCtrl(CPostCtrl* p) { m_pPostCtrl = p; }
+  void SetOwnPostCtrl(std::unique_ptr<CPostCtrl> p);
   CMatlDB* GetMatlDB() { return m_pMatlDB; }
   void SetMatlDB(CMatlDB* p) { m_pMatlDB = p; }
 
@@ -72,6 +74,7 @@ class CDBDoc : public CDocument {
   CCheckerCtrl m_checkerCtrl;
   BOOL m_bChecker = TRUE;
   CPostCtrl* m_pPostCtrl = nullptr;
+  std::unique_ptr<CPostCtrl> m_pOwnPostCtrl;
   CMatlDB* m_pMatlDB = nullptr;
   BOOL m_bExcuted = FALSE;
   BOOL m_bPostMode = FALSE;

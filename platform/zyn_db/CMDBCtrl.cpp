@@ -1,6 +1,7 @@
 #include "CMDBCtrl.h"
 
 #include "CDBHint.h"
+#include "CPostResults.h"
 
 CMDBCtrl::CMDBCtrl(CDBDoc* pDoc)
     : m_pDoc(pDoc),
@@ -16,8 +17,14 @@ CDataBase* CMDBCtrl::CreateDBPost() {
   if (!m_pPost) {
     m_pPost = std::make_unique<CDataBase>(DB_CDataBase::DB_POST);
     m_pPost->SetDocument(m_pDoc);
+    m_pResults = std::make_unique<CPostResults>();
   }
   return m_pPost.get();
+}
+
+void CMDBCtrl::DropDBPost() {
+  m_pPost.reset();
+  m_pResults.reset();
 }
 
 CDataBase* CMDBCtrl::CreateSeparateActiveDB() {

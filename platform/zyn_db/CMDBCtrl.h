@@ -8,6 +8,8 @@
 
 #include "DB_CDataBase.h"
 
+class CPostResults;
+
 class CMDBCtrl {
  public:
   explicit CMDBCtrl(CDBDoc* pDoc = nullptr);
@@ -19,9 +21,11 @@ class CMDBCtrl {
   CDataBase* GetSubDB() { return m_pSub.get(); }
   CDataBase* GetDBPost() { return m_pPost.get(); }
   CDataBase* GetDBPost3D() { return nullptr; }
-  // Creates or drops the post database.
+  // Creates or drops the post database (with its stored case results).
   CDataBase* CreateDBPost();
-  void DropDBPost() { m_pPost.reset(); }
+  void DropDBPost();
+  // The case results of the post database; null without one.
+  CPostResults* GetPostResults() { return m_pPost ? m_pResults.get() : nullptr; }
   // A database of its own that tests can make the active one.
   CDataBase* CreateSeparateActiveDB();
 
@@ -35,6 +39,7 @@ class CMDBCtrl {
   std::unique_ptr<CDataBase> m_pModel;
   std::unique_ptr<CDataBase> m_pSub;
   std::unique_ptr<CDataBase> m_pPost;
+  std::unique_ptr<CPostResults> m_pResults;
   std::unique_ptr<CDataBase> m_pSeparateActive;
   CDataBase* m_pActive = nullptr;
 };

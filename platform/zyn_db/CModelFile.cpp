@@ -9,6 +9,7 @@
 #include <fstream>
 #include <vector>
 
+#include "CModelFileResults.h"
 #include "DBFileIO.h"
 #include "DBFieldTable.h"
 #include "DB_CDataClass.h"
@@ -490,6 +491,7 @@ BOOL CModelFile::ReadInput(Input&& input, DB_CDataBase& db, const CUnitCtrl* pUn
   CDataBase tmp(db.GetNumber());
   ModelSax sax(tmp);
   int nForce = CUnitCtrl::STORED_FORCE, nLength = CUnitCtrl::STORED_LENGTH;
+  DBFileResults results;
   try {
     json::sax_parse(std::forward<Input>(input), &sax);
     ReadHeader(sax.Root(), nForce, nLength);
@@ -497,6 +499,7 @@ BOOL CModelFile::ReadInput(Input&& input, DB_CDataBase& db, const CUnitCtrl* pUn
       std::string why = c->CheckReferences();
       if (!why.empty()) throw DBFileError{why};
     }
+    DBReadResults(sax.Root(), nForce, nLength, pUnit, results);
   } catch (const DBFileError& e) {
     strError = e.message;
     return FALSE;
@@ -518,6 +521,7 @@ BOOL CModelFile::ReadInput(Input&& input, DB_CDataBase& db, const CUnitCtrl* pUn
     }
   }
   db.MoveFrom(tmp);
+  DBInstallResults(db, std::move(results));
   strError.Empty();
   return TRUE;
 }
@@ -558,6 +562,7 @@ std::string CModelFile::Write(const DB_CDataBase& db, const CUnitCtrl* pUnit, in
     out += "\": ";
     c->WriteArray(out);
   }
+  DBWriteResults(db, pUnit, out);
   out += "\n}\n";
   return out;
 }

@@ -85,4 +85,7 @@ BOOL DB_CDataBase::Commit(CDBTxn& txn, DBTrCall& call) {
   return TRUE;
 }
 
-CDataBase::CDataBase(int nNumber) : DB_CDataBase(nNumber) { DBCreateModelClasses(*this); }
+CDataBase::CDataBase(int nNumber) : DB_CDataBase(nNumber) {
+  DBCreateModelClasses(*this);
+  if (nNumber == DB_POST) DBCreatePostClasses(*this);
+}

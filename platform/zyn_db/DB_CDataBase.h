@@ -61,6 +61,7 @@ class DB_CDataBase {
  protected:
   void AddClass(DB_CDataClass* pClass);   // takes ownership
   friend void DBCreateModelClasses(DB_CDataBase& db);
+  friend void DBCreatePostClasses(DB_CDataBase& db);
 
  private:
   int m_nNumber;
@@ -75,7 +76,8 @@ class DB_CDataBase {
   void AppendLog(const DBTrCall& call) { AfxAppendBounded(m_log, call, kTransactionLogLimit); }
 };
 
-// The concrete database: every model data type.
+// The concrete database: every model data type; the post database also
+// every result data type.
 class CDataBase : public DB_CDataBase {
  public:
   explicit CDataBase(int nNumber = DB_MODEL);
@@ -83,3 +85,5 @@ class CDataBase : public DB_CDataBase {
 
 // Creates the table object of every model data type in db.
 void DBCreateModelClasses(DB_CDataBase& db);
+// Creates the table object of every result data type in db.
+void DBCreatePostClasses(DB_CDataBase& db);

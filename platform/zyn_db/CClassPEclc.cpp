@@ -1,0 +1,12 @@
+#include "CClassPEclc.h"
+
+BOOL CClassPEclc::MakeLoadComb(UINT nKey, T_PLCOM_D& comb) const {
+  comb.Initialize();
+  const T_PECLC_D* p = Find(nKey);
+  if (!p) return FALSE;
+  comb.strName = p->strName;
+  comb.strDesc = p->strDesc;
+  comb.nNo = nKey;
+  comb.aComp = p->aComp;
+  return TRUE;
+}

@@ -1,0 +1,26 @@
+// Analysis elements: the pieces a member is divided into.
+#pragma once
+
+#include "CClassPostT.h"
+
+struct T_PELEM_D {
+  int nType = 0;   // the member type code
+  UINT nMembK = 0;
+  CArray<UINT> aNodeK;
+  DB_RECORD(T_PELEM_D)
+  template <class S, class V>
+  static void FieldsOf(S& s, V& v) {
+    v("type", s.nType);
+    v("membKey", s.nMembK);
+    v("nodes", s.aNodeK);
+  }
+};
+
+class CClassPElem : public CClassPostT<T_PELEM_D> {
+  DB_CLASS_IDENTITY(PELEM, "pelem", 42)
+ protected:
+  std::span<const DBRef<T_PELEM_D>> References() const override;
+  std::string CheckRefs(UINT nKey, const T_PELEM_D& rec) const override;
+};
+
+DB_DATA_WRAPPER(PElem, T_PELEM_D)

@@ -1,0 +1,46 @@
+#include "CClassPLcom.h"
+
+#include <map>
+
+#include "CPostResults.h"
+
+std::string CClassPLcom::CheckRefs(UINT nKey, const T_PLCOM_D& rec) const {
+  for (int i = 0; i < rec.aComp.GetSize(); ++i) {
+    const T_PLCOM_COMP& c = rec.aComp[i];
+    std::string why = DBPostCaseMissing(m_pDB, c.nKind, c.nKey);
+    if (!why.empty()) return ".components[" + std::to_string(i) + "]: " + why;
+  }
+  (void)nKey;
+  return {};
+}
+
+std::string CClassPLcom::CheckReferences() const {
+  std::string why = CClassPostT::CheckReferences();
+  if (!why.empty()) return why;
+  // Depth-first walk; a combination met again while it is open names itself.
+  enum { NEW, OPEN, DONE };
+  std::map<UINT, int> state;
+  std::vector<UINT> path;
+  std::string cycle;
+  auto visit = [&](auto&& self, UINT k) -> bool {
+    int& s = state[k];
+    if (s == DONE) return true;
+    if (s == OPEN) {
+      cycle = "plcom (key " + std::to_string(k) + "): names itself through";
+      for (auto it = std::find(path.begin(), path.end(), k) + 1; it != path.end(); ++it)
+        cycle += " " + std::to_string(*it);
+      return false;
+    }
+    s = OPEN;
+    path.push_back(k);
+    if (const T_PLCOM_D* p = Find(k))
+      for (const T_PLCOM_COMP& c : p->aComp)
+        if (T_PLCOM_D::IsCombKind(c.nKind) && !self(self, c.nKey)) return false;
+    path.pop_back();
+    state[k] = DONE;
+    return true;
+  };
+  for (const auto& kv : GetRecords())
+    if (!visit(visit, kv.first)) return cycle;
+  return {};
+}

@@ -1,0 +1,73 @@
+// Load combinations of the results. A component names a load case by its
+// load-type code and key (1 static, 4 spectrum, 5 linear time history, ...)
+// or, with kind 7 or 8, another combination of this table. Values are
+// evaluated from the stored case results when read (CPostCtrl).
+#pragma once
+
+#include "CClassPostT.h"
+
+struct T_PLCOM_COMP {
+  int nKind = 0;
+  UINT nKey = 0;
+  double dFactor = 1.0;
+  template <class S, class V>
+  static void FieldsOf(S& s, V& v) {
+    v("kind", s.nKind);
+    v("key", s.nKey);
+    v("factor", s.dFactor);
+  }
+};
+
+struct T_PLCOM_D {
+  CString strName;
+  CString strDesc;
+  UINT nNo = 0;        // the number result keys are made from
+  int nKind = 0;       // 2: a kind some lists leave out
+  int nType = 0;       // combination type (design category)
+  int bActive = 1;
+  int bMaxMin = 0;     // component-wise maximum and minimum, not a sum
+  int bRek = 0;        // listed among the combined seismic cases
+  CArray<T_PLCOM_COMP> aComp;
+  DB_RECORD(T_PLCOM_D)
+  template <class S, class V>
+  static void FieldsOf(S& s, V& v) {
+    v("name", s.strName);
+    v("desc", s.strDesc);
+    v("no", s.nNo);
+    v("kind", s.nKind);
+    v("type", s.nType);
+    v("active", s.bActive);
+    v("maxMin", s.bMaxMin);
+    v("rek", s.bRek);
+    v("components", s.aComp);
+  }
+  static bool IsCombKind(int nKind) { return nKind == 7 || nKind == 8; }
+};
+
+class CClassPLcom : public CClassPostT<T_PLCOM_D> {
+  DB_CLASS_IDENTITY(PLCOM, "plcom", 58)
+ public:
+  BOOL IsMaxMinComb(UINT nKey) const {
+    const T_PLCOM_D* p = Find(nKey);
+    return p && p->bMaxMin;
+  }
+  // The combinations marked as combined seismic cases, keys ascending.
+  template <class A, class B>
+  int GetREKCombinedList(CArray<UINT, A>& keys, CArray<T_PLCOM_D, B>& recs) const {
+    keys.RemoveAll();
+    recs.RemoveAll();
+    for (const auto& kv : GetRecords())
+      if (kv.second.bRek) {
+        keys.Add(kv.first);
+        recs.Add(kv.second);
+      }
+    return keys.GetSize();
+  }
+  // References, then: no combination may name itself through others.
+  std::string CheckReferences() const override;
+
+ protected:
+  std::string CheckRefs(UINT nKey, const T_PLCOM_D& rec) const override;
+};
+
+DB_DATA_WRAPPER(PLcom, T_PLCOM_D)

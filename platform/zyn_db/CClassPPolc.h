@@ -1,0 +1,36 @@
+// Pushover load cases.
+#pragma once
+
+#include <cstdlib>
+
+#include "CClassPostT.h"
+
+struct T_PPOLC_D {
+  CString strPrePolc;   // key of the case this one continues, as text
+  CString strName;
+  int nSetting = 0;     // first setting: 0 = listed by default
+  int nIncStep = 0;     // increment steps
+  DB_RECORD(T_PPOLC_D)
+  template <class S, class V>
+  static void FieldsOf(S& s, V& v) {
+    v("prePolc", s.strPrePolc);
+    v("name", s.strName);
+    v("setting", s.nSetting);
+    v("incStep", s.nIncStep);
+  }
+};
+
+class CClassPPolc : public CClassPostT<T_PPOLC_D> {
+  DB_CLASS_IDENTITY(PPOLC, "ppolc", 60)
+ public:
+  UINT GetPrePolcKey(UINT nKey) const {
+    const T_PPOLC_D* p = Find(nKey);
+    return p ? (UINT)std::strtoul(p->strPrePolc.str().c_str(), nullptr, 10) : 0;
+  }
+  int GetIncStep(UINT nKey) const {
+    const T_PPOLC_D* p = Find(nKey);
+    return p ? p->nIncStep : 0;
+  }
+};
+
+DB_DATA_WRAPPER(PPolc, T_PPOLC_D)

@@ -1,0 +1,39 @@
+// Stories of the analysed model.
+#pragma once
+
+#include "CClassPostT.h"
+
+struct T_PSTOR_D {
+  CString strName;
+  UINT nMdulK = 0;
+  double dLevel = 0.0;    // bottom
+  double dHeight = 0.0;
+  static const int unit[2];
+  DB_RECORD(T_PSTOR_D)
+  template <class S, class V>
+  static void FieldsOf(S& s, V& v) {
+    v("name", s.strName);
+    v("mdulKey", s.nMdulK);
+    v("level", s.dLevel, unit[0]);
+    v("height", s.dHeight, unit[1]);
+  }
+};
+
+class CClassPStor : public CClassPostT<T_PSTOR_D> {
+  DB_CLASS_IDENTITY(PSTOR, "pstor", 44)
+ public:
+  // Top level = level + height; FALSE for a missing story.
+  BOOL GetStorTopLevel(UINT nKey, double& dLevel) const;
+  // Top level descending, then key descending.
+  template <class A>
+  int GetKeyListReverse(CArray<UINT, A>& keys) const {
+    keys.vec() = ByTopLevelDescending();
+    return keys.GetSize();
+  }
+
+ protected:
+  std::vector<UINT> ByTopLevelDescending() const;
+  std::span<const DBRef<T_PSTOR_D>> References() const override;
+};
+
+DB_DATA_WRAPPER(PStor, T_PSTOR_D)

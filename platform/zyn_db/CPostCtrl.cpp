@@ -1,0 +1,275 @@
+#include "CPostCtrl.h"
+
+#include <cmath>
+
+#include "CDBDoc.h"
+#include "zyn_post.h"
+
+namespace {
+
+// Nesting deeper than this is refused by the loader as a cycle; the limit
+// only guards a database changed behind the loader's back.
+constexpr int kMaxDepth = 64;
+
+// Scales a row by a factor: a negative factor swaps maximum and minimum.
+DBPostRow Scaled(const DBPostRow& r, double f) {
+  DBPostRow s;
+  for (int i = 0; i < kDBPostMaxComp; ++i) {
+    bool neg = f < 0;
+    s.max[i] = f * (neg ? r.min[i] : r.max[i]);
+    s.min[i] = f * (neg ? r.max[i] : r.min[i]);
+    s.tmax[i] = neg ? r.tmin[i] : r.tmax[i];
+    s.tmin[i] = neg ? r.tmax[i] : r.tmin[i];
+  }
+  return s;
+}
+
+// The time of a sum's extreme: the time of the part that contributes most.
+void AddInto(DBPostRow& acc, const DBPostRow& part, double best[2][kDBPostMaxComp]) {
+  for (int i = 0; i < kDBPostMaxComp; ++i) {
+    acc.max[i] += part.max[i];
+    acc.min[i] += part.min[i];
+    if (std::fabs(part.max[i]) > best[0][i]) {
+      best[0][i] = std::fabs(part.max[i]);
+      acc.tmax[i] = part.tmax[i];
+    }
+    if (std::fabs(part.min[i]) > best[1][i]) {
+      best[1][i] = std::fabs(part.min[i]);
+      acc.tmin[i] = part.tmin[i];
+    }
+  }
+}
+
+void MaxMinInto(DBPostRow& acc, const DBPostRow& part, bool first) {
+  for (int i = 0; i < kDBPostMaxComp; ++i) {
+    if (first || part.max[i] > acc.max[i]) {
+      acc.max[i] = part.max[i];
+      acc.tmax[i] = part.tmax[i];
+    }
+    if (first || part.min[i] < acc.min[i]) {
+      acc.min[i] = part.min[i];
+      acc.tmin[i] = part.tmin[i];
+    }
+  }
+}
+
+void SetDisp(T_DISP_D& r, const double* v) { r = {v[0], v[1], v[2], v[3], v[4], v[5]}; }
+void SetReac(T_REAC_D& r, const double* v) { r = {v[0], v[1], v[2], v[3], v[4], v[5]}; }
+void SetStek(T_STEK_D& r, const double* v) {
+  for (int i = 0; i < 6; ++i) {
+    r.dI[i] = v[i];
+    r.dJ[i] = v[6 + i];
+  }
+}
+
+}  // namespace
+
+CPostCtrl::CPostCtrl(CDBDoc* pDoc) : m_pDoc(pDoc) {}
+
+CDataBase* CPostCtrl::PostDB() const { return m_pDoc ? m_pDoc->GetMDBCtrl()->GetDBPost() : nullptr; }
+
+const CPostResults* CPostCtrl::Results() const {
+  return m_pDoc ? m_pDoc->GetMDBCtrl()->GetPostResults() : nullptr;
+}
+
+bool CPostCtrl::Consume(const char* reader) {
+  auto it = m_fail.find(reader);
+  if (it == m_fail.end() || it->second <= 0) return false;
+  --it->second;
+  return true;
+}
+
+void CPostCtrl::Log(const char* call, UINT nKey, int nSlots, int nResult) {
+  if (!m_bLog) return;
+  CPostCall c;
+  c.strCall = call;
+  c.nKey = nKey;
+  c.nSlots = nSlots;
+  c.bSelected = m_bCombSelected;
+  c.nCombNo = m_bCombSelected ? m_comb.nNo : 0;
+  c.strComb = m_bCombSelected ? m_comb.strName : CString();
+  c.nThlc = m_nThlc;
+  c.nMode = m_nMode;
+  c.nResult = nResult;
+  m_log.push_back(std::move(c));
+}
+
+int CPostCtrl::MakeLoadComb(UINT nLoadType, UINT nLoadKey, T_PLCOM_D& comb) {
+  comb.Initialize();
+  int nResult = 0;
+  if (CDataBase* db = PostDB()) {
+    if (nLoadType == 10) {
+      CClassPLcom t;
+      nResult = t.ConnectToDB(db) && t.Get(nLoadKey, comb) ? 1 : 0;
+    } else if (nLoadType == 30) {
+      CClassPEclc t;
+      nResult = t.ConnectToDB(db) && t.MakeLoadComb(nLoadKey, comb) ? 1 : 0;
+    } else if (int id = DBPostCaseClassID((int)nLoadType)) {
+      const DB_CDataClass* t = db->GetClass(id);
+      if (t && t->Exist(nLoadKey)) {
+        comb.strName = DBPostCaseName(db, (int)nLoadType, nLoadKey);
+        comb.nNo = nLoadKey;
+        T_PLCOM_COMP c;
+        c.nKind = (int)nLoadType;
+        c.nKey = nLoadKey;
+        comb.aComp.Add(c);
+        nResult = 1;
+      }
+    }
+  }
+  if (!nResult) comb.Initialize();
+  Log("MakeLoadComb", nLoadKey, 0, nResult);
+  return nResult;
+}
+
+void CPostCtrl::SelectLoadComb(const T_PLCOM_D& comb, int, int) {
+  m_comb = comb;
+  m_bCombSelected = TRUE;
+  Log("SelectLoadComb", comb.nNo, 0, 1);
+}
+
+void CPostCtrl::SelectThlc(UINT nKey) {
+  m_nThlc = nKey;
+  Log("SelectThlc", nKey, 0, 1);
+}
+
+void CPostCtrl::SelectMode(int nMode, int) {
+  m_nMode = nMode;
+  Log("SelectMode", (UINT)nMode, 0, 1);
+}
+
+int CPostCtrl::GetNumMode() const {
+  CDataBase* db = PostDB();
+  const CClassPEigv* p = db ? db->Get<CClassPEigv>() : nullptr;
+  return p ? p->GetNumEigv() : 0;
+}
+
+bool CPostCtrl::EvalCase(int nType, UINT nCase, int nQuantity, UINT nKey, DBPostRow& out) const {
+  const CPostResults* res = Results();
+  const DBPostCase* c = res ? res->Find(nType, nCase) : nullptr;
+  if (!c) return false;
+  const auto& rows = c->rows[nQuantity];
+  if (nQuantity == DBPQ_REAC && nKey == 0) {
+    // The database's sum of reactions over every support.
+    if (rows.empty()) return false;
+    out = DBPostRow();
+    double best[2][kDBPostMaxComp] = {};
+    for (const auto& kv : rows) AddInto(out, kv.second, best);
+    return true;
+  }
+  auto it = rows.find(nKey);
+  if (it == rows.end()) return false;
+  out = it->second;
+  return true;
+}
+
+bool CPostCtrl::EvalComb(const T_PLCOM_D& comb, int nQuantity, UINT nKey, DBPostRow& out,
+                         int nDepth) const {
+  if (nDepth > kMaxDepth) return false;
+  bool any = false;
+  out = DBPostRow();
+  double best[2][kDBPostMaxComp] = {};
+  CDataBase* db = PostDB();
+  const CClassPLcom* pLcom = db ? db->Get<CClassPLcom>() : nullptr;
+  for (const T_PLCOM_COMP& c : comb.aComp) {
+    DBPostRow part;
+    bool have = false;
+    if (T_PLCOM_D::IsCombKind(c.nKind)) {
+      const T_PLCOM_D* inner = pLcom ? pLcom->Find(c.nKey) : nullptr;
+      have = inner && EvalComb(*inner, nQuantity, nKey, part, nDepth + 1);
+    } else {
+      have = EvalCase(c.nKind, c.nKey, nQuantity, nKey, part);
+    }
+    if (!have) continue;
+    DBPostRow s = Scaled(part, c.dFactor);
+    if (comb.bMaxMin) MaxMinInto(out, s, !any);
+    else AddInto(out, s, best);
+    any = true;
+  }
+  return any;
+}
+
+namespace {
+// The envelope keeps the side of larger magnitude, signed, with its time;
+// the minimum only when it is strictly larger.
+void Envelope(CPostCtrl::Image& img) {
+  for (int i = 0; i < kDBPostMaxComp; ++i) {
+    bool useMin = std::fabs(img.row.min[i]) > std::fabs(img.row.max[i]);
+    img.env[i] = useMin ? img.row.min[i] : img.row.max[i];
+    img.tenv[i] = useMin ? img.row.tmin[i] : img.row.tmax[i];
+  }
+}
+}  // namespace
+
+BOOL CPostCtrl::Evaluate(int nQuantity, UINT nKey, Image& img) const {
+  if (!m_bCombSelected || !EvalComb(m_comb, nQuantity, nKey, img.row, 0)) return FALSE;
+  Envelope(img);
+  return TRUE;
+}
+
+BOOL CPostCtrl::EvaluateThlc(int nQuantity, UINT nKey, Image& img) const {
+  if (!m_nThlc || !EvalCase(5, m_nThlc, nQuantity, nKey, img.row)) return FALSE;
+  Envelope(img);
+  return TRUE;
+}
+
+int CPostCtrl::Read(const char* reader, int nQuantity, UINT nKey, bool bThlc, double* p[6]) {
+  int nSlots = 0;
+  for (int k = 0; k < 6; ++k)
+    if (p[k]) nSlots |= 1 << k;
+  Image img;
+  int nResult =
+      !Consume(reader) && (bThlc ? EvaluateThlc(nQuantity, nKey, img) : Evaluate(nQuantity, nKey, img)) ? 1 : 0;
+  if (nResult) {
+    const int* units = CPostResults::Units(nQuantity);
+    CUnitCtrl* u = m_pDoc->GetUnitCtrl();
+    const double* src[6] = {img.row.max, img.row.min, img.env, img.row.tmax, img.row.tmin, img.tenv};
+    for (int k = 0; k < 6; ++k)
+      if (p[k])
+        for (int i = 0; i < CPostResults::Count(nQuantity); ++i)
+          p[k][i] = k < 3 ? src[k][i] / u->GetConvertFactorCurrent(units[i]) : src[k][i];
+  }
+  Log(reader, nKey, nSlots, nResult);
+  return nResult;
+}
+
+template <class Rec>
+int CPostCtrl::ReadInto(const char* reader, int nQuantity, UINT nKey, bool bThlc, Rec* const recs[6],
+                        void (*set)(Rec&, const double*)) {
+  double v[6][kDBPostMaxComp];
+  double* p[6];
+  for (int k = 0; k < 6; ++k) p[k] = recs[k] ? v[k] : nullptr;
+  int n = Read(reader, nQuantity, nKey, bThlc, p);
+  if (n)
+    for (int k = 0; k < 6; ++k)
+      if (recs[k]) set(*recs[k], v[k]);
+  return n;
+}
+
+int CPostCtrl::GetDisp(UINT nNode, T_DISP_D* p1, T_DISP_D* p2, T_DISP_D* p3, int) {
+  T_DISP_D* const r[6] = {p1, p2, p3};
+  return ReadInto("GetDisp", DBPQ_DISP, nNode, false, r, SetDisp);
+}
+
+int CPostCtrl::GetReac(UINT nNode, T_REAC_D* p1, T_REAC_D* p2, T_REAC_D* p3, int) {
+  T_REAC_D* const r[6] = {p1, p2, p3};
+  return ReadInto("GetReac", DBPQ_REAC, nNode, false, r, SetReac);
+}
+
+int CPostCtrl::GetElnk(UINT nLink, T_STEK_D* p1, T_STEK_D* p2, T_STEK_D* p3, int) {
+  T_STEK_D* const r[6] = {p1, p2, p3};
+  return ReadInto("GetElnk", DBPQ_ELNK, nLink, false, r, SetStek);
+}
+
+#define ZYN_THIS_READER(Name, Rec, quantity, set)                                                       \
+  int CThisInfo::Name(UINT nKey, Rec* pMax, Rec* pMin, Rec* pAll, Rec* pMaxT, Rec* pMinT, Rec* pAllT) { \
+    Rec* const r[6] = {pMax, pMin, pAll, pMaxT, pMinT, pAllT};                                          \
+    return m_pCtrl->ReadInto(#Name, quantity, nKey, true, r, set);                                      \
+  }
+ZYN_THIS_READER(GetDispWithTime, T_DISP_D, DBPQ_DISP, SetDisp)
+ZYN_THIS_READER(GetVeloWithTime, T_DISP_D, DBPQ_VELO, SetDisp)
+ZYN_THIS_READER(GetAcclWithTime, T_DISP_D, DBPQ_ACCL, SetDisp)
+ZYN_THIS_READER(GetRAcclWithTime, T_DISP_D, DBPQ_RACCL, SetDisp)
+ZYN_THIS_READER(GetReacWithTime, T_REAC_D, DBPQ_REAC, SetReac)
+ZYN_THIS_READER(GetElnkWithTime, T_STEK_D, DBPQ_ELNK, SetStek)
+#undef ZYN_THIS_READER

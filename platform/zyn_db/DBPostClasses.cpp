@@ -1,0 +1,90 @@
+// The result data types: their unit descriptors, the references the
+// loader checks, and the list a post database is built from.
+#include "DBClassIO.inl"
+#include "zyn_post.h"
+
+template class CClassT<T_PNODE_D>;
+template class CClassT<T_PELEM_D>;
+template class CClassT<T_PMEMB_D>;
+template class CClassT<T_PSTOR_D>;
+template class CClassT<T_PMDUL_D>;
+template class CClassT<T_PELNK_D>;
+template class CClassT<T_PEIGV_D>;
+template class CClassT<T_PESST_D>;
+template class CClassT<T_PESPC_D>;
+template class CClassT<T_PSPLC_D>;
+template class CClassT<T_PTHLC_D>;
+template class CClassT<T_PTHLD_D>;
+template class CClassT<T_PTHNC_D>;
+template class CClassT<T_PTHNL_D>;
+template class CClassT<T_PSMLC_D>;
+template class CClassT<T_PPTLC_D>;
+template class CClassT<T_PLCOM_D>;
+template class CClassT<T_PECLC_D>;
+template class CClassT<T_PPOLC_D>;
+
+const int T_PNODE_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
+const int T_PSTOR_D::unit[2] = {DBU_LENGTH, DBU_LENGTH};
+
+std::span<const DBRef<T_PNODE_D>> CClassPNode::References() const {
+  static const DBRef<T_PNODE_D> refs[] = {
+      {"storKey", [](UINT, const T_PNODE_D& r) { return r.nStorK; }, CClassPStor::m_nClassID, "story"}};
+  return refs;
+}
+
+std::span<const DBRef<T_PMEMB_D>> CClassPMemb::References() const {
+  using R = T_PMEMB_D;
+  static const DBRef<R> refs[] = {
+      {"storKey", [](UINT, const R& r) { return r.nStorK; }, CClassPStor::m_nClassID, "story"},
+      {"nodeI", [](UINT, const R& r) { return r.nNodeI; }, CClassPNode::m_nClassID, "node"},
+      {"nodeJ", [](UINT, const R& r) { return r.nNodeJ; }, CClassPNode::m_nClassID, "node"},
+  };
+  return refs;
+}
+
+std::span<const DBRef<T_PELEM_D>> CClassPElem::References() const {
+  static const DBRef<T_PELEM_D> refs[] = {
+      {"membKey", [](UINT, const T_PELEM_D& r) { return r.nMembK; }, CClassPMemb::m_nClassID, "member"}};
+  return refs;
+}
+
+std::string CClassPElem::CheckRefs(UINT nKey, const T_PELEM_D& rec) const {
+  std::string why = CClassPostT::CheckRefs(nKey, rec);
+  if (!why.empty()) return why;
+  const DB_CDataClass* pNode = m_pDB ? m_pDB->GetClass(CClassPNode::m_nClassID) : nullptr;
+  for (UINT k : rec.aNodeK)
+    if (pNode && k && !pNode->Exist(k)) return ".nodes: names missing node " + std::to_string(k);
+  return {};
+}
+
+std::span<const DBRef<T_PELNK_D>> CClassPElnk::References() const {
+  using R = T_PELNK_D;
+  static const DBRef<R> refs[] = {
+      {"nodeI", [](UINT, const R& r) { return r.nNodeI; }, CClassPNode::m_nClassID, "node"},
+      {"nodeJ", [](UINT, const R& r) { return r.nNodeJ; }, CClassPNode::m_nClassID, "node"},
+  };
+  return refs;
+}
+
+void DBCreatePostClasses(DB_CDataBase& db) {
+  db.AddClass(new CClassPMdul);
+  db.AddClass(new CClassPStor);
+  db.AddClass(new CClassPNode);
+  db.AddClass(new CClassPMemb);
+  db.AddClass(new CClassPElem);
+  db.AddClass(new CClassPElnk);
+  db.AddClass(new CClassPEigv);
+  db.AddClass(new CClassPStld);
+  db.AddClass(new CClassPEsst);
+  db.AddClass(new CClassPEspc);
+  db.AddClass(new CClassPSplc);
+  db.AddClass(new CClassPThlc);
+  db.AddClass(new CClassPThld);
+  db.AddClass(new CClassPThnc);
+  db.AddClass(new CClassPThnl);
+  db.AddClass(new CClassPSmlc);
+  db.AddClass(new CClassPPtlc);
+  db.AddClass(new CClassPPolc);
+  db.AddClass(new CClassPEclc);
+  db.AddClass(new CClassPLcom);
+}

@@ -1,0 +1,319 @@
+// The result database: post tables, the "results" entry of model files and
+// the result controller's selection, readers, combinations and log.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "DBTestSupport.h"
+#include "zyn_post.h"
+
+namespace {
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void Replace(std::string& s, const std::string& from, const std::string& to) {
+  size_t p = s.find(from);
+  ASSERT_NE(p, std::string::npos) << from;
+  s.replace(p, from.size(), to);
+}
+
+class PostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CString err;
+    ASSERT_TRUE(doc.LoadModel(FixturePath("results_basic.json").c_str(), err)) << err.str();
+    post = doc.GetPostCtrl();
+    ASSERT_NE(post, nullptr);
+  }
+  void TearDown() override { DBPostFaults::Reset(); }
+  void Select(UINT type, UINT key) {
+    T_PLCOM_D comb;
+    ASSERT_TRUE(post->MakeLoadComb(type, key, comb));
+    post->SelectLoadComb(comb, 0, 0);
+  }
+  static std::vector<double> V(const T_DISP_D& d) { return {d.DX, d.DY, d.DZ, d.RX, d.RY, d.RZ}; }
+  static std::vector<double> V(const T_REAC_D& d) { return {d.FX, d.FY, d.FZ, d.MX, d.MY, d.MZ}; }
+  CDBDoc doc;
+  CPostCtrl* post = nullptr;
+};
+
+TEST_F(PostTest, LoadingResultsMakesThePostSideWithoutChangingState) {
+  CDataBase* db = doc.GetMDBCtrl()->GetDBPost();
+  ASSERT_NE(db, nullptr);
+  EXPECT_FALSE(doc.IsExcuted());
+  EXPECT_TRUE(doc.IsPreMode());
+  EXPECT_EQ(doc.GetMDBCtrl()->GetModelDB()->Get<CClassMdul>()->GetCount(), 1);
+
+  CClassPNode nodes;
+  ASSERT_TRUE(nodes.ConnectToDB(db));
+  CUIntArray keys;
+  EXPECT_EQ(nodes.GetKeyList(keys), 4);
+  T_PNODE_D n;
+  ASSERT_TRUE(nodes.Get(4, n));
+  EXPECT_EQ(n.dX, 6.0);
+  EXPECT_EQ(n.nStorK, 2u);
+
+  CClassPStor stor;
+  ASSERT_TRUE(stor.ConnectToDB(db));
+  stor.GetKeyListReverse(keys);
+  EXPECT_EQ(std::vector<UINT>(keys.vec().begin(), keys.vec().end()), (std::vector<UINT>{2, 1}));
+  double top = 0;
+  EXPECT_TRUE(stor.GetStorTopLevel(2, top));
+  EXPECT_EQ(top, 6.0);
+
+  EXPECT_EQ(db->Get<CClassPStld>()->GetDisplayName(2), CString("LL"));
+  EXPECT_TRUE(db->Get<CClassPLcom>()->IsMaxMinComb(2));
+  EXPECT_FALSE(db->Get<CClassPLcom>()->IsMaxMinComb(1));
+  EXPECT_EQ(db->Get<CClassPEigv>()->GetNumEigv(), 3);
+  EXPECT_EQ(post->GetNumMode(), 3);
+  EXPECT_EQ(CClassPLcom::UR_PLCOM_MFD, 583);
+
+  // A file without results drops them again.
+  CString err;
+  ASSERT_TRUE(doc.LoadModel(FixturePath("model_basic.json").c_str(), err)) << err.str();
+  EXPECT_EQ(doc.GetMDBCtrl()->GetDBPost(), nullptr);
+  EXPECT_EQ(doc.GetPostCtrl(), nullptr);
+}
+
+TEST_F(PostTest, MakeLoadCombNamesEveryKindOfCase) {
+  T_PLCOM_D c;
+  EXPECT_EQ(post->MakeLoadComb(1, 2, c), 1);
+  EXPECT_EQ(c.strName, CString("LL"));
+  EXPECT_EQ(c.nNo, 2u);
+  EXPECT_EQ(post->MakeLoadComb(10, 2, c), 1);
+  EXPECT_EQ(c.strName, CString("ENV"));
+  EXPECT_EQ(c.aComp.GetSize(), 3);
+  EXPECT_EQ(post->MakeLoadComb(5, 1, c), 1);
+  EXPECT_EQ(c.strName, CString("THX"));
+  EXPECT_EQ(post->MakeLoadComb(1, 99, c), 0);
+  EXPECT_EQ(c.strName, CString(""));
+  EXPECT_EQ(post->MakeLoadComb(77, 1, c), 0);
+  EXPECT_EQ(post->MakeLoadComb(4, 1, c), 0);   // no spectrum cases here
+}
+
+TEST_F(PostTest, ReadersWriteOnlyTheirNonNullSlots) {
+  Select(1, 1);
+  T_DISP_D a, b, c;
+  b.DX = 99;
+  EXPECT_EQ(post->GetDisp(3, &a, nullptr, &c), 1);
+  EXPECT_EQ(V(a), (std::vector<double>{1, 0, -2, 0, 0.5, 0}));
+  EXPECT_EQ(V(c), V(a));   // a single static case answers every image alike
+  EXPECT_EQ(b.DX, 99);
+
+  // No result: 0 and nothing written (node 3 has no support, node 1 no
+  // displacement row).
+  T_REAC_D r;
+  r.FX = 7;
+  EXPECT_EQ(post->GetReac(3, &r, nullptr, nullptr), 0);
+  EXPECT_EQ(r.FX, 7);
+  a.DX = 5;
+  EXPECT_EQ(post->GetDisp(1, nullptr, nullptr, &a), 0);
+  EXPECT_EQ(a.DX, 5);
+
+  // Node 0: the sum over the supports.
+  ASSERT_EQ(post->GetReac(0, nullptr, &r, nullptr), 1);
+  EXPECT_EQ(V(r), (std::vector<double>{0, 0, 120, 0, 0, 0}));
+
+  T_STEK_D s;
+  ASSERT_EQ(post->GetElnk(1, &s, nullptr, nullptr), 1);
+  EXPECT_EQ(s.dI[0], 1);
+  EXPECT_EQ(s.dJ[5], 12);
+}
+
+TEST_F(PostTest, CombinationsAreEvaluatedWhenRead) {
+  struct Case {
+    UINT comb;
+    std::vector<double> max, min, env;
+  } cases[] = {
+      // 1.2 DL + 1.6 LL
+      {1, {2, 0, -4, 0, 1, 0}, {2, 0, -4, 0, 1, 0}, {2, 0, -4, 0, 1, 0}},
+      // max/min of (combination 1, +WX, -WX): per component
+      {2, {4, 0, 0, 0, 1, 1}, {-4, 0, -4, 0, 0, -1}, {4, 0, -4, 0, 1, 1}},
+      // combination 1 + 0.5 WX (a combination inside a sum)
+      {3, {4, 0, -4, 0, 1, 0.5}, {4, 0, -4, 0, 1, 0.5}, {4, 0, -4, 0, 1, 0.5}},
+      // DL + the time history's peaks
+      {4, {4, 1, -1.5, 0, 0.5, 0.1}, {-3, -1, -2.5, 0, 0.5, -0.05}, {4, 1, -2.5, 0, 0.5, 0.1}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.comb);
+    Select(10, k.comb);
+    T_DISP_D a, b, c;
+    ASSERT_EQ(post->GetDisp(3, &a, &b, &c), 1);
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_NEAR(V(a)[i], k.max[i], 1e-12) << i;
+      EXPECT_NEAR(V(b)[i], k.min[i], 1e-12) << i;
+      EXPECT_NEAR(V(c)[i], k.env[i], 1e-12) << i;
+    }
+  }
+}
+
+TEST_F(PostTest, TimeHistoryCaseGivesItsPeaksAndTheEnvelopeRule) {
+  Select(5, 1);
+  CPostCtrl::Image img;
+  ASSERT_TRUE(post->Evaluate(DBPQ_DISP, 3, img));
+  // DX: the minimum is strictly larger in magnitude; DY, DZ tie: maximum.
+  EXPECT_EQ(img.env[0], -4);
+  EXPECT_EQ(img.tenv[0], 2.0);
+  EXPECT_EQ(img.env[1], 1);
+  EXPECT_EQ(img.tenv[1], 2);
+  EXPECT_EQ(img.env[2], 0.5);
+  EXPECT_EQ(img.tenv[2], 2.5);
+  EXPECT_EQ(img.env[5], 0.1);
+  T_REAC_D mx, mn;
+  ASSERT_EQ(post->GetReac(1, &mx, &mn, nullptr), 1);
+  EXPECT_EQ(mx.FX, 10);
+  EXPECT_EQ(mn.FZ, -6);
+  // Every peak time lies inside the record.
+  const T_PTHLC_D* th = doc.GetMDBCtrl()->GetDBPost()->Get<CClassPThlc>()->Find(1);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_GE(img.row.tmax[i], 0);
+    EXPECT_LE(img.row.tmin[i], th->dDuration);
+  }
+}
+
+TEST_F(PostTest, TimeHistoryReadersGiveThePeaksOfTheSelectedCaseWithTimes) {
+  CThisInfo* th = post->GetThisInfo();
+  T_DISP_D all, allT;
+  all.DX = 8;
+  EXPECT_EQ(th->GetAcclWithTime(3, nullptr, nullptr, &all, nullptr, nullptr, &allT), 0);   // none selected
+  EXPECT_EQ(all.DX, 8);
+  post->SelectThlc(1);
+  ASSERT_EQ(th->GetAcclWithTime(3, nullptr, nullptr, &all, nullptr, nullptr, &allT), 1);
+  EXPECT_EQ(all.DX, -3);
+  EXPECT_EQ(allT.DX, 4);
+  EXPECT_EQ(th->GetVeloWithTime(3, &all, nullptr, nullptr, nullptr, nullptr, nullptr), 0);   // no velocities
+  T_REAC_D mx, mxT;
+  ASSERT_EQ(th->GetReacWithTime(1, &mx, nullptr, nullptr, &mxT, nullptr, nullptr), 1);
+  EXPECT_EQ(mx.FZ, 5);
+  EXPECT_EQ(mxT.FZ, 2);
+  ASSERT_TRUE(doc.ChangeUnit(CUnitCtrl::FORCE_KN, CUnitCtrl::LENGTH_MM, FALSE));
+  ASSERT_EQ(th->GetAcclWithTime(3, nullptr, nullptr, &all, nullptr, nullptr, &allT), 1);
+  EXPECT_DOUBLE_EQ(all.DX, -3000);
+  EXPECT_EQ(allT.DX, 4);   // times are not converted
+}
+
+TEST_F(PostTest, ReadsAnswerTheCurrentUnits) {
+  ASSERT_TRUE(doc.ChangeUnit(CUnitCtrl::FORCE_KN, CUnitCtrl::LENGTH_MM, FALSE));
+  Select(1, 1);
+  T_DISP_D d;
+  ASSERT_EQ(post->GetDisp(3, &d, nullptr, nullptr), 1);
+  EXPECT_DOUBLE_EQ(d.DX, 1000);
+  EXPECT_DOUBLE_EQ(d.RY, 0.5);   // rotations are not converted
+  T_REAC_D r;
+  ASSERT_EQ(post->GetReac(1, &r, nullptr, nullptr), 1);
+  EXPECT_DOUBLE_EQ(r.MY, 2000);
+  T_PNODE_D n;
+  CClassPNode nodes;
+  ASSERT_TRUE(nodes.ConnectToDB(doc.GetMDBCtrl()->GetDBPost()));
+  ASSERT_TRUE(nodes.Get(2, n));
+  EXPECT_DOUBLE_EQ(n.dX, 6000);
+}
+
+TEST_F(PostTest, CallLogRecordsSelectsAndReadsOnlyWhenSwitchedOn) {
+  T_DISP_D d;
+  EXPECT_EQ(post->GetDisp(3, &d, nullptr, nullptr), 0);   // nothing selected yet
+  EXPECT_TRUE(post->GetCallLog().empty());
+  post->EnableCallLog(TRUE);
+  EXPECT_EQ(post->GetDisp(3, nullptr, nullptr, &d), 0);
+  Select(1, 2);
+  post->SelectThlc(1);
+  EXPECT_EQ(post->GetDisp(3, nullptr, &d, &d), 1);
+  const auto& log = post->GetCallLog();
+  ASSERT_EQ(log.size(), 5u);
+  EXPECT_EQ(log[0].strCall, "GetDisp");
+  EXPECT_FALSE(log[0].bSelected);
+  EXPECT_EQ(log[0].nSlots, 4);
+  EXPECT_EQ(log[0].nResult, 0);
+  EXPECT_EQ(log[1].strCall, "MakeLoadComb");
+  EXPECT_EQ(log[2].strCall, "SelectLoadComb");
+  EXPECT_EQ(log[3].strCall, "SelectThlc");
+  EXPECT_EQ(log[4].strCall, "GetDisp");
+  EXPECT_EQ(log[4].nKey, 3u);
+  EXPECT_EQ(log[4].nSlots, 6);
+  EXPECT_TRUE(log[4].bSelected);
+  EXPECT_EQ(log[4].strComb, CString("LL"));
+  EXPECT_EQ(log[4].nThlc, 1u);
+  EXPECT_EQ(log[4].nResult, 1);
+}
+
+TEST_F(PostTest, InjectedFailures) {
+  Select(1, 1);
+  T_DISP_D d;
+  d.DX = 42;
+  post->FailNext("GetDisp");
+  EXPECT_EQ(post->GetDisp(3, &d, nullptr, nullptr), 0);
+  EXPECT_EQ(d.DX, 42);
+  EXPECT_EQ(post->GetDisp(3, &d, nullptr, nullptr), 1);
+  T_REAC_D r;
+  post->FailNext("GetReac");
+  EXPECT_EQ(post->GetReac(1, &r, nullptr, nullptr), 0);
+  T_STEK_D s;
+  post->FailNext("GetElnk");
+  EXPECT_EQ(post->GetElnk(1, &s, nullptr, nullptr), 0);
+
+  CClassPNode nodes;
+  DBPostFaults::Connect() = 1;
+  EXPECT_FALSE(nodes.ConnectToDB(doc.GetMDBCtrl()->GetDBPost()));
+  ASSERT_TRUE(nodes.ConnectToDB(doc.GetMDBCtrl()->GetDBPost()));
+  T_PNODE_D n;
+  n.dX = 9;
+  DBPostFaults::Get() = 1;
+  EXPECT_FALSE(nodes.Get(2, n));
+  EXPECT_EQ(n.dX, 0);   // a failed Get leaves the record initialised
+  EXPECT_TRUE(nodes.Get(2, n));
+}
+
+TEST_F(PostTest, SaveThenLoadGivesTheSameResults) {
+  std::string path = ::testing::TempDir() + "post_roundtrip.json";
+  CString err;
+  ASSERT_TRUE(doc.SaveModel(path.c_str(), err)) << err.str();
+  CPostResults before = *doc.GetMDBCtrl()->GetPostResults();
+  std::string firstText = ReadText(path);
+  CDBDoc again;
+  ASSERT_TRUE(again.LoadModel(path.c_str(), err)) << err.str();
+  EXPECT_TRUE(*again.GetMDBCtrl()->GetPostResults() == before);
+  ASSERT_TRUE(again.SaveModel(path.c_str(), err)) << err.str();
+  EXPECT_EQ(ReadText(path), firstText);
+  std::remove(path.c_str());
+}
+
+TEST_F(PostTest, MalformedResultsAreRefusedWithThePlaceAndTheModelKept) {
+  const std::string good = ReadText(FixturePath("results_basic.json"));
+  struct Bad {
+    std::string from, to, message;
+  } bads[] = {
+      {"\"name\": \"THX\", \"duration\": 10", "\"name\": \"THX\", \"duration\": \"10\"",
+       "results.pthlc[0] (key 1).duration: expected a number"},
+      {"\"reac\": [[1, 0, 0, 20", "\"reac\": [[9, 0, 0, 20", "results.cases[1].reac[0]: names missing node 9"},
+      {"{\"kind\": 1, \"key\": 2, \"factor\": 1.6}", "{\"kind\": 7, \"key\": 3}",
+       "results.plcom (key 1): names itself through 3"},
+      {"{\"kind\": 1, \"key\": 1}, {\"kind\": 5, \"key\": 1}", "{\"kind\": 1, \"key\": 8}",
+       "results.plcom (key 4).components[0]: names missing pstld 8"},
+      {"\"storKey\": 2}]", "\"storKey\": 5}]", "results.pnode (key 4).storKey: names missing story 5"},
+      {"\"cases\": [", "\"pont\": [], \"cases\": [", "results.pont: unknown entry"},
+      {"{\"type\": 1, \"key\": 2,", "{\"type\": 1, \"key\": 6,", "results.cases[1].key: names missing pstld 6"},
+      {"[3, 0.5, 0, -1, 0, 0.25, 0]", "[3, 0.5, 0, -1, 0, 0.25]", "results.cases[1].disp[0]: expected 7 or 25"},
+  };
+  for (const Bad& b : bads) {
+    SCOPED_TRACE(b.message);
+    std::string text = good;
+    Replace(text, b.from, b.to);
+    CString err;
+    EXPECT_FALSE(doc.LoadModelFromText(text, err));
+    EXPECT_NE(err.str().find(b.message), std::string::npos) << err.str();
+    // The previous model and results are kept.
+    EXPECT_EQ(doc.GetPostCtrl(), post);
+    Select(10, 1);
+    T_DISP_D d;
+    EXPECT_EQ(post->GetDisp(3, &d, nullptr, nullptr), 1);
+    EXPECT_EQ(d.DX, 2);
+  }
+}
+
+}  // namespace
