@@ -18,8 +18,13 @@ static bool IsNodeSlot(UINT k) { return k != 0 && k != DB_NO_NODE; }
 
 void DBMembIndex::Insert(UINT nKey, const T_MEMB_D& r) {
   DBNumberIndex<T_MEMB_D>::Insert(nKey, r);
-  for (UINT k : r.aNodeK)
-    if (IsNodeSlot(k)) ++nodeUse[k];
+  for (UINT k : r.aNodeK) {
+    if (!IsNodeSlot(k)) continue;
+    // The count is the low half of the node's pair: raised in place.
+    auto p = nodeUse.LowerBound(DBPack(k, 0));
+    if (p == nodeUse.End() || DBHi(nodeUse.At(p)) != k) nodeUse.Insert(DBPack(k, 1));
+    else nodeUse.Replace(p, nodeUse.At(p) + 1);
+  }
   if (r.nMbtpK) byMbtp.Insert(DBPack(r.nMbtpK, nKey));
 }
 
@@ -27,15 +32,23 @@ void DBMembIndex::Erase(UINT nKey, const T_MEMB_D& r) {
   DBNumberIndex<T_MEMB_D>::Erase(nKey, r);
   for (UINT k : r.aNodeK) {
     if (!IsNodeSlot(k)) continue;
-    auto it = nodeUse.find(k);
-    if (it != nodeUse.end() && --it->second <= 0) nodeUse.erase(it);
+    auto p = nodeUse.LowerBound(DBPack(k, 0));
+    if (p == nodeUse.End() || DBHi(nodeUse.At(p)) != k) continue;
+    const auto v = nodeUse.At(p);
+    if (DBLo(v) <= 1) nodeUse.Erase(v);
+    else nodeUse.Replace(p, v - 1);
   }
   if (r.nMbtpK) byMbtp.Erase(DBPack(r.nMbtpK, nKey));
 }
 
+int DBMembIndex::UseCount(UINT nPontKey) const {
+  auto p = nodeUse.LowerBound(DBPack(nPontKey, 0));
+  return p == nodeUse.End() || DBHi(nodeUse.At(p)) != nPontKey ? 0 : (int)DBLo(nodeUse.At(p));
+}
+
 void DBMembIndex::Clear() {
   DBNumberIndex<T_MEMB_D>::Clear();
-  nodeUse.clear();
+  nodeUse.Clear();
   byMbtp.Clear();
 }
 
@@ -148,8 +161,7 @@ BOOL CClassMemb::GetAppliedMatlKey(UINT nKey, UINT& nMatlKey, int& nFromStory, C
 }
 
 int CClassMemb::GetNodeUseCount(UINT nPontKey) const {
-  auto it = GetIndex().nodeUse.find(nPontKey);
-  return it == GetIndex().nodeUse.end() ? 0 : it->second;
+  return GetIndex().UseCount(nPontKey);
 }
 
 std::vector<UINT> CClassMemb::GetMembKeysOfMbtp(UINT nMbtpKey) const {

@@ -1,8 +1,6 @@
 // Members (elements) of every type.
 #pragma once
 
-#include <unordered_map>
-
 #include "CClassT.h"
 
 struct T_MCTL_D;
@@ -91,7 +89,8 @@ struct T_MEMB_D {
 
 // Numbers, node use counts and members by member-type key.
 struct DBMembIndex : DBNumberIndex<T_MEMB_D> {
-  std::unordered_map<UINT, int> nodeUse;
+  DBOrderedSet nodeUse;   // (node, number of members using it) pairs
+  int UseCount(UINT nPontKey) const;
   DBOrderedSet byMbtp;   // (member type, member) pairs
   void Insert(UINT nKey, const T_MEMB_D& r);
   void Erase(UINT nKey, const T_MEMB_D& r);

@@ -328,7 +328,9 @@ class CClassT : public DB_CDataClass {
     return &m_s->recs[m_nReading].second;
   }
   BOOL EndElement(UINT nKey) override {
-    if (Exist(nKey)) {
+    // A file lists keys in order: a key past the largest is a new one.
+    const DBOrderedSet& set = m_s->keys;
+    if (!set.empty() && nKey <= DBHi(set.Back()) && Exist(nKey)) {
       m_s->recs.Free(m_nReading);
       return FALSE;
     }

@@ -2,11 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <climits>
 #include <deque>
-#include <fstream>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 #include "CModelFileResults.h"
@@ -478,6 +483,80 @@ void ModelSax::EndElement() {
   if (!m_pClass->EndElement(m_nKey)) throw DBFileError{place + ": duplicate key"};
 }
 
+// A file or a pipe read in blocks of 64 KB and handed to the parser a
+// character at a time through an iterator pair: cheaper per character than a
+// stream buffer, and nothing but the block is held in memory.
+class BlockReader {
+ public:
+  explicit BlockReader(int fd) : m_fd(fd) {}
+  // FALSE at the end of the input or on a read error (bError).
+  bool Fill() {
+    if (m_nPos < m_nLen) return true;
+    if (m_bDone) return false;
+    ssize_t n;
+    do n = ::read(m_fd, m_buf.data(), m_buf.size());
+    while (n < 0 && errno == EINTR);
+    if (n <= 0) {
+      m_bError = n < 0;
+      m_bDone = true;
+      m_nPos = m_nLen = 0;
+      return false;
+    }
+    m_nPos = 0;
+    m_nLen = (size_t)n;
+    return true;
+  }
+  bool Error() const { return m_bError; }
+
+  class iterator {
+   public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+    iterator() = default;
+    explicit iterator(BlockReader* r) : m_r(r) {}
+    reference operator*() const { return m_r->m_buf[m_r->m_nPos]; }
+    iterator& operator++() {
+      ++m_r->m_nPos;
+      return *this;
+    }
+    iterator operator++(int) {
+      iterator t = *this;
+      ++*this;
+      return t;
+    }
+    // Only a reader at its end equals the end iterator (null reader).
+    bool operator==(const iterator& o) const { return AtEnd() == o.AtEnd(); }
+    bool operator!=(const iterator& o) const { return !(*this == o); }
+
+   private:
+    bool AtEnd() const { return !m_r || !m_r->Fill(); }
+    BlockReader* m_r = nullptr;
+  };
+
+ private:
+  int m_fd;
+  std::array<char, 65536> m_buf;
+  size_t m_nPos = 0, m_nLen = 0;
+  bool m_bDone = false, m_bError = false;
+};
+
+// The reader as a range the parser takes like a container.
+struct BlockRange {
+  BlockReader* pReader;
+  BlockReader::iterator begin() const { return BlockReader::iterator(pReader); }
+  BlockReader::iterator end() const { return {}; }
+};
+
+struct FdCloser {
+  int fd;
+  ~FdCloser() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
 }  // namespace
 
 BOOL CModelFile::Read(const std::string& text, DB_CDataBase& db, const CUnitCtrl* pUnit,
@@ -538,12 +617,13 @@ BOOL CModelFile::Load(const char* path, DB_CDataBase& db, const CUnitCtrl* pUnit
   if (::stat(name.c_str(), &st) != 0) return fail("cannot open the file");
   if (S_ISDIR(st.st_mode)) return fail("is a folder, not a model file");
   if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) return fail("is not a file or a pipe");
-  std::ifstream in(name, std::ios::binary);
-  if (!in) return fail("cannot open the file");
-  if (in.peek() == std::ifstream::traits_type::eof())
-    return fail(in.bad() ? "cannot read the file" : "the file is empty");
-  if (ReadInput(in, db, pUnit, strError)) return TRUE;
-  if (in.bad()) return fail("cannot read the file");
+  FdCloser file{::open(name.c_str(), O_RDONLY | O_CLOEXEC)};
+  if (file.fd < 0) return fail("cannot open the file");
+  auto reader = std::make_unique<BlockReader>(file.fd);
+  if (!reader->Fill()) return fail(reader->Error() ? "cannot read the file" : "the file is empty");
+  const BOOL bRead = ReadInput(BlockRange{reader.get()}, db, pUnit, strError);
+  if (reader->Error()) return fail("cannot read the file");
+  if (bRead) return TRUE;
   return fail(strError.str());
 }
 

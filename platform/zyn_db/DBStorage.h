@@ -8,12 +8,16 @@
 // sorted set of pairs costs 8 bytes per entry instead of a tree node.
 //
 // DBArena: elements in chunks that never move, so a reference to an element
-// stays valid while it exists; freed places are reused.
+// stays valid while it exists; freed places are reused. A chunk holds about
+// 64 KB whatever the element's size (a table of a few big records does not
+// pay for a thousand), and an element is constructed when its place is first
+// handed out, so a load writes each record once, while it is in the cache.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "DBTypes.h"
@@ -62,6 +66,19 @@ class DBOrderedSet {
   }
   // FALSE when v is there already.
   bool Insert(V v) {
+    if (!m_blocks.empty() && v > m_blocks.back().back()) {
+      // Past the largest value (a file lists keys in order): no search.
+      ++m_n;
+      if (m_blocks.back().size() < 2 * kHalf) {
+        m_blocks.back().push_back(v);
+      } else {
+        // The full block stays full; a table this big fills the new one too.
+        m_blocks.emplace_back().reserve(2 * kHalf);
+        m_blocks.back().push_back(v);
+        m_first.push_back(v);
+      }
+      return true;
+    }
     if (m_blocks.empty()) {
       m_blocks.emplace_back(1, v);
       m_first.push_back(v);
@@ -73,12 +90,6 @@ class DBOrderedSet {
     auto at = std::lower_bound(blk.begin(), blk.end(), v);
     if (at != blk.end() && *at == v) return false;
     ++m_n;
-    if (at == blk.end() && b + 1 == m_blocks.size() && blk.size() >= 2 * kHalf) {
-      // Appending in order: a new block, the full one stays full.
-      m_blocks.emplace_back(1, v);
-      m_first.push_back(v);
-      return true;
-    }
     blk.insert(at, v);
     m_first[b] = blk.front();
     if (blk.size() > 2 * kHalf) {
@@ -89,6 +100,12 @@ class DBOrderedSet {
       m_blocks.insert(m_blocks.begin() + (std::ptrdiff_t)b + 1, std::move(tail));
     }
     return true;
+  }
+  // Overwrites the value at p; v must keep the order (a pair set keyed by
+  // its high half may change the low half).
+  void Replace(Pos p, V v) {
+    m_blocks[p.b][p.i] = v;
+    if (p.i == 0) m_first[p.b] = v;
   }
   // FALSE when v is not there.
   bool Erase(V v) {
@@ -128,6 +145,19 @@ class DBOrderedSet {
 template <class T>
 class DBArena {
  public:
+  DBArena() = default;
+  DBArena(const DBArena&) = delete;
+  DBArena& operator=(const DBArena&) = delete;
+  DBArena(DBArena&& o) noexcept { Take(o); }
+  DBArena& operator=(DBArena&& o) noexcept {
+    if (this != &o) {
+      Clear();
+      Take(o);
+    }
+    return *this;
+  }
+  ~DBArena() { Clear(); }
+
   // A place holding T's initial value.
   UINT Alloc() {
     if (!m_free.empty()) {
@@ -135,7 +165,9 @@ class DBArena {
       m_free.pop_back();
       return s;
     }
-    if (m_nUsed == m_chunks.size() * kChunk) m_chunks.push_back(std::make_unique<T[]>(kChunk));
+    if (m_nUsed == m_chunks.size() * kChunk)
+      m_chunks.push_back(static_cast<T*>(::operator new(kChunk * sizeof(T), std::align_val_t(alignof(T)))));
+    ::new (static_cast<void*>(&(*this)[(UINT)m_nUsed])) T();
     return (UINT)m_nUsed++;
   }
   void Free(UINT s) {
@@ -145,14 +177,31 @@ class DBArena {
   T& operator[](UINT s) { return m_chunks[s / kChunk][s % kChunk]; }
   const T& operator[](UINT s) const { return m_chunks[s / kChunk][s % kChunk]; }
   void Clear() {
+    for (size_t s = 0; s < m_nUsed; ++s) (*this)[(UINT)s].~T();
+    for (T* c : m_chunks) ::operator delete(c, std::align_val_t(alignof(T)));
     m_chunks.clear();
     m_free.clear();
     m_nUsed = 0;
   }
 
  private:
-  static constexpr size_t kChunk = 1024;
-  std::vector<std::unique_ptr<T[]>> m_chunks;
+  // Elements per chunk: the largest power of two (at most 1,024) whose
+  // chunk stays within 64 KB, at least 4.
+  static constexpr size_t ChunkSize() {
+    size_t n = 1024;
+    while (n > 4 && n * sizeof(T) > 65536) n /= 2;
+    return n;
+  }
+  static constexpr size_t kChunk = ChunkSize();
+  void Take(DBArena& o) {
+    m_chunks = std::move(o.m_chunks);
+    m_free = std::move(o.m_free);
+    m_nUsed = o.m_nUsed;
+    o.m_chunks.clear();
+    o.m_free.clear();
+    o.m_nUsed = 0;
+  }
+  std::vector<T*> m_chunks;
   std::vector<UINT> m_free;
   size_t m_nUsed = 0;
 };
