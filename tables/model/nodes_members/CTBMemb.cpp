@@ -134,11 +134,8 @@ int CTBMemb::TypeOfText(std::string_view text) {
 
 BOOL CTBMemb::GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModifyType mt, int nType) {
   BOOL bFound = CTBMembTableBase::GetStyleRowCol(nRow, nCol, style, mt, nType);
-  if (nType != 0 || nRow == 0 || nCol == 0 || nRow > GetRecordRowCount()) return bFound;
-  // A row inserted and not saved yet is a new record, like the append row.
-  if (IsRowInEdit() && GetEditRow() == nRow && IsEditingNewRecord()) return bFound;
   int nColID;
-  if (!GetColumnIDFor(nCol, nColID)) return bFound;
+  if (!GetRecordCellColumnID(nRow, nCol, nType, nColID)) return bFound;
   BOOL bEnabled;
   switch (nColID) {
     case ID_PROP:
