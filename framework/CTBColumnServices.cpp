@@ -128,17 +128,22 @@ BOOL CTBColumnServices::KeyNameListText(CDataBase* pDB, int nClassID, CString& s
 
 // ---- Drop-down columns ---------------------------------------------------------
 
+void CTBColumnServices::ListAttributes(CGXStyle& st, std::shared_ptr<const CString> pList, LPCSTR pszValueCol,
+                                       LPCSTR pszShowCol, LPCSTR pszAttr3, LPCSTR pszKeyList) {
+  st.SetControl(GX_IDS_CTRL_CBS_DROPDOWNLIST)
+      .SetChoiceList(std::move(pList))
+      .SetUserAttribute(ATTR_VALUE_COL, pszValueCol)
+      .SetUserAttribute(ATTR_SHOW_COL, pszShowCol)
+      .SetUserAttribute(ATTR_LIST_3, pszAttr3);
+  if (pszKeyList) st.SetUserAttribute(ATTR_KEY_LIST, pszKeyList);
+}
+
 void CTBColumnServices::ApplyList(CGXGridCore& grid, ROWCOL nRow, ROWCOL nCol, const CString& strList,
                                   LPCSTR pszValueCol, LPCSTR pszShowCol, LPCSTR pszAttr3, LPCSTR pszKeyList,
                                   BOOL bRefresh) {
   if (nCol == 0) return;
   CGXStyle st;
-  st.SetControl(GX_IDS_CTRL_CBS_DROPDOWNLIST)
-      .SetChoiceList(strList)
-      .SetUserAttribute(ATTR_VALUE_COL, pszValueCol)
-      .SetUserAttribute(ATTR_SHOW_COL, pszShowCol)
-      .SetUserAttribute(ATTR_LIST_3, pszAttr3);
-  if (pszKeyList) st.SetUserAttribute(ATTR_KEY_LIST, pszKeyList);
+  ListAttributes(st, std::make_shared<const CString>(strList), pszValueCol, pszShowCol, pszAttr3, pszKeyList);
   CGXRange range = nRow == 0 ? CGXRange().SetCols(nCol) : CGXRange(nRow, nCol);
   BOOL bOldRO = grid.GetParam()->SetLockReadOnly(FALSE);
   grid.SetStyleRange(range, st, gxOverride, 0, GX_NOREDRAW);

@@ -6,6 +6,8 @@
 // bound to the current document's model database.
 #pragma once
 
+#include <memory>
+
 #include "CGXGridCore.h"
 
 class CDataBase;
@@ -36,6 +38,10 @@ class CTBColumnServices {
   // ---- Drop-down columns -------------------------------------------------
   // Applies the drop-down style to grid column nCol (a cell when nRow is
   // not 0). bRefresh re-binds the current cell when it lies in the column.
+  // The drop-down attributes of a list: the control, the shared list text
+  // and the list's value, shown and key columns.
+  static void ListAttributes(CGXStyle& st, std::shared_ptr<const CString> pList, LPCSTR pszValueCol,
+                             LPCSTR pszShowCol, LPCSTR pszAttr3, LPCSTR pszKeyList);
   static void ApplyList(CGXGridCore& grid, ROWCOL nRow, ROWCOL nCol, const CString& strList, LPCSTR pszValueCol,
                         LPCSTR pszShowCol, LPCSTR pszAttr3, LPCSTR pszKeyList, BOOL bRefresh);
   static void SetYesNoColumn(CGXGridCore& grid, ROWCOL nCol);

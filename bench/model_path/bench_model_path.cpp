@@ -3,10 +3,12 @@
 // it (floor: nlohmann's SAX parse of the same file with a handler that only
 // counts), open the node table (floor: std::to_chars of its cells into a
 // fresh buffer), open the all-members table (floor: the same for its
-// numbers), write both as CSV (floor: the two formatting floors). Every
+// numbers), write both as CSV the way the host does, from the texts the
+// tables show (floor: the two formatting floors). Every
 // floor allocates as the measured code does: a fresh buffer per run, first
 // touched inside it. Counters: milliseconds per stage, the ratios to the
-// floors and the model database's bytes per record (node or member).
+// floors, the model database's bytes per record (node or member) and the
+// all-members table's heap per cell beyond the model.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <nlohmann/json.hpp>
@@ -20,6 +22,7 @@
 #include <string>
 
 #include "CDBDoc.h"
+#include "CTBPrintPreview.h"
 #include "SampleBuilder.h"
 #include "tables/model/nodes_members/CTBMemb.h"
 #include "tables/model/nodes_members/CTBPont.h"
@@ -130,22 +133,33 @@ std::string MemberFloor(CDataBase* db) {
   return buf;
 }
 
+void AppendField(std::string& out, const std::string& t) {
+  if (t.find_first_of(",\"\r\n") == std::string::npos) {
+    out += t;
+    return;
+  }
+  out.push_back('"');
+  for (char ch : t) {
+    if (ch == '"') out.push_back('"');
+    out.push_back(ch);
+  }
+  out.push_back('"');
+}
+
+// The CSV the host writes: the texts the table shows (as printed), quoted
+// where needed.
 void AppendCsv(std::string& out, CGXGridCore& g) {
-  const ROWCOL nRows = g.GetRowCount(), nCols = g.GetColCount();
-  for (ROWCOL r = 1; r <= nRows; ++r) {
-    for (ROWCOL c = 1; c <= nCols; ++c) {
-      const std::string& t = g.GetValueRowCol(r, c).str();
-      if (c > 1) out.push_back(',');
-      if (t.find_first_of(",\"\r\n") == std::string::npos) {
-        out += t;
-      } else {
-        out.push_back('"');
-        for (char ch : t) {
-          if (ch == '"') out.push_back('"');
-          out.push_back(ch);
-        }
-        out.push_back('"');
-      }
+  TBPrintTable t;
+  CTBPrintPreview::BuildPrintTable(&g, t);
+  for (size_t c = 0; c < t.columns.size(); ++c) {
+    if (c) out.push_back(',');
+    AppendField(out, t.columns[c].strTitle.str());
+  }
+  out += "\r\n";
+  for (const auto& row : t.rows) {
+    for (size_t c = 0; c < row.size(); ++c) {
+      if (c) out.push_back(',');
+      AppendField(out, row[c].str());
     }
     out += "\r\n";
   }
@@ -191,11 +205,13 @@ void BM_UserPath(benchmark::State& state) {
     nodes->MakeItemEx(nullptr, -2, 0);
     auto t5 = Clock::now();
     std::string nodeFloor = NodeFloor(db);
+    const size_t heap2 = HeapInUse();
     auto t6 = Clock::now();
     auto membs = std::make_unique<CTBMemb>();
     membs->InitTable();
     membs->MakeItemEx(nullptr, -2, 0);
     auto t7 = Clock::now();
+    const size_t heap3 = HeapInUse();
     std::string membFloor = MemberFloor(db);
     auto t8 = Clock::now();
     std::string csv;
@@ -216,6 +232,8 @@ void BM_UserPath(benchmark::State& state) {
     state.counters["nodes/floor"] = Ms(t4, t5) / Ms(t5, t6);
     state.counters["membs_ms"] = Ms(t6, t7);
     state.counters["membs/floor"] = Ms(t6, t7) / Ms(t7, t8);
+    state.counters["membs_B/cell"] =
+        (double)(heap3 - heap2) / ((double)membs->GetRowCount() * (double)membs->GetColCount());
     state.counters["csv_ms"] = Ms(t8, t9);
     state.counters["csv/floor"] = Ms(t8, t9) / (Ms(t5, t6) + Ms(t7, t8));
     state.counters["records"] = records;

@@ -99,20 +99,82 @@ CString CGXComboBox::GetItemValue(const CGXStyle& style, int nItem) {
   return keyCol >= 0 ? GetItemColumn(items[(size_t)nItem], keyCol) : items[(size_t)nItem];
 }
 
+namespace {
+
+// Column nCol (0-based) of a tab-separated item; empty when it has fewer.
+std::string_view ItemColumn(std::string_view item, int nCol) {
+  size_t start = 0;
+  for (int i = 0; i < nCol; ++i) {
+    size_t t = item.find('\t', start);
+    if (t == std::string_view::npos) return {};
+    start = t + 1;
+  }
+  size_t t = item.find('\t', start);
+  return item.substr(start, t == std::string_view::npos ? std::string_view::npos : t - start);
+}
+
+// Calls f(item) for each item of a choice list (split at "\n", one empty
+// trailing item ignored) until f returns true.
+template <class F>
+void ForEachItem(std::string_view s, F f) {
+  size_t start = 0;
+  while (start <= s.size()) {
+    size_t nl = s.find('\n', start);
+    if (nl == std::string_view::npos) {
+      if (start < s.size()) f(s.substr(start));
+      return;
+    }
+    if (f(s.substr(start, nl - start))) return;
+    start = nl + 1;
+  }
+}
+
+constexpr size_t kIndexedListSize = 1024;
+
+}  // namespace
+
+std::string_view CGXComboBox::ShownText(const CGXStyle& style, std::string_view key, int keyCol, int textCol) {
+  const std::shared_ptr<const CString>& pList = style.GetChoiceListShared();
+  if (!pList) return key;
+  const std::string_view list = pList->str();
+  if (list.size() < kIndexedListSize) {
+    std::string_view shown = key;
+    ForEachItem(list, [&](std::string_view item) {
+      if (ItemColumn(item, keyCol) != key) return false;
+      shown = ItemColumn(item, textCol);
+      return true;
+    });
+    return shown;
+  }
+  ListIndex* pIndex = nullptr;
+  for (ListIndex& x : m_index)
+    if (x.pList == pList && x.keyCol == keyCol && x.textCol == textCol) pIndex = &x;
+  if (!pIndex) {
+    pIndex = &m_index[m_nNextIndex++ % std::size(m_index)];
+    pIndex->pList = pList;
+    pIndex->keyCol = keyCol;
+    pIndex->textCol = textCol;
+    pIndex->textOf.clear();
+    ForEachItem(list, [&](std::string_view item) {
+      pIndex->textOf.emplace(ItemColumn(item, keyCol), ItemColumn(item, textCol));  // the first item wins
+      return false;
+    });
+  }
+  auto it = pIndex->textOf.find(key);
+  return it == pIndex->textOf.end() ? key : it->second;
+}
+
 BOOL CGXComboBox::GetControlText(CString& strResult, ROWCOL nRow, ROWCOL nCol, LPCSTR pszRawValue,
                                  const CGXStyle& style) {
-  CString raw = pszRawValue ? CString(pszRawValue) : style.GetValue();
-  strResult = raw;
+  const std::string_view raw = pszRawValue ? std::string_view(pszRawValue) : std::string_view(style.GetValue().str());
   int keyCol = ColumnAttr(style, GX_IDS_UA_TABLIST_KEYCOL);
   int textCol = ColumnAttr(style, GX_IDS_UA_TABLIST_TEXTCOL);
-  if (keyCol < 0 || textCol < 0 || keyCol == textCol) return TRUE;
-  std::vector<CString> items;
-  SplitChoiceList(style.GetChoiceList(), items);
-  for (const auto& it : items)
-    if (GetItemColumn(it, keyCol) == raw) {
-      strResult = GetItemColumn(it, textCol);
-      break;
-    }
+  if (keyCol < 0 || textCol < 0 || keyCol == textCol) {
+    strResult = CString(raw.data(), (int)raw.size());
+    return TRUE;
+  }
+  const std::string_view shown = ShownText(style, raw, keyCol, textCol);
+  strResult = CString(shown.data(), (int)shown.size());
   return TRUE;
 }
 

@@ -4,6 +4,9 @@
 // pending text, which reaches the cell only when the edit is stored.
 #pragma once
 
+#include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "CObject.h"
@@ -159,6 +162,20 @@ class CGXComboBox : public CGXEditControl {
   static void SplitChoiceList(const CString& list, std::vector<CString>& items);
   // Column nCol (0-based) of a tab-separated item.
   static CString GetItemColumn(const CString& item, int nCol);
+
+ private:
+  // The shown column of the first item whose key column reads key (key
+  // itself when none does). Long lists are looked up through an index made
+  // once per shared list text and pair of columns, so showing a column of
+  // cells that share a list of thousands of items stays linear.
+  std::string_view ShownText(const CGXStyle& style, std::string_view key, int keyCol, int textCol);
+  struct ListIndex {
+    std::shared_ptr<const CString> pList;
+    int keyCol = -1, textCol = -1;
+    std::unordered_map<std::string_view, std::string_view> textOf;
+  };
+  ListIndex m_index[4];
+  size_t m_nNextIndex = 0;
 };
 
 // Check box (52523): values "1" and "0".

@@ -65,9 +65,29 @@ void CGXStyle::Free() {
   m_interior = CGXBrush();
   m_pItemData = nullptr;
   m_strValue.Empty();
-  m_strChoiceList.Empty();
+  m_pChoiceList.reset();
   m_font.Free();
   m_userAttrs.clear();
+}
+
+CGXStyle& CGXStyle::SetChoiceList(LPCSTR psz) {
+  if (psz && *psz)
+    m_pChoiceList = std::make_shared<const CString>(psz);
+  else
+    m_pChoiceList.reset();
+  Set(aChoiceList);
+  return *this;
+}
+
+CGXStyle& CGXStyle::SetChoiceList(std::shared_ptr<const CString> pList) {
+  m_pChoiceList = std::move(pList);
+  Set(aChoiceList);
+  return *this;
+}
+
+const CString& CGXStyle::GetChoiceList() const {
+  static const CString kEmpty;
+  return m_pChoiceList ? *m_pChoiceList : kEmpty;
 }
 
 double CGXStyle::GetDoubleValue() const { return std::strtod(m_strValue, nullptr); }
@@ -143,7 +163,7 @@ CGXStyle& CGXStyle::ChangeStyle(const CGXStyle& s, GXModifyType mt) {
     if (take & aEnabled) m_bEnabled = s.m_bEnabled;
     if (take & aReadOnly) m_bReadOnly = s.m_bReadOnly;
     if (take & aControl) m_nControl = s.m_nControl;
-    if (take & aChoiceList) m_strChoiceList = s.m_strChoiceList;
+    if (take & aChoiceList) m_pChoiceList = s.m_pChoiceList;
     if (take & aFormat) m_nFormat = s.m_nFormat;
     if (take & aPlaces) m_nPlaces = s.m_nPlaces;
     if (take & aHAlign) m_nHAlign = s.m_nHAlign;
@@ -169,29 +189,55 @@ bool CGXStyle::operator==(const CGXStyle& o) const {
   auto same = [&](unsigned bit, bool eq) { return !(m_mask & bit) || eq; };
   return same(aValue, m_strValue == o.m_strValue) && same(aValueType, m_nValueType == o.m_nValueType) &&
          same(aEnabled, m_bEnabled == o.m_bEnabled) && same(aReadOnly, m_bReadOnly == o.m_bReadOnly) &&
-         same(aControl, m_nControl == o.m_nControl) && same(aChoiceList, m_strChoiceList == o.m_strChoiceList) &&
+         same(aControl, m_nControl == o.m_nControl) && same(aChoiceList, m_pChoiceList == o.m_pChoiceList || GetChoiceList() == o.GetChoiceList()) &&
          same(aFormat, m_nFormat == o.m_nFormat) && same(aPlaces, m_nPlaces == o.m_nPlaces) &&
          same(aHAlign, m_nHAlign == o.m_nHAlign) && same(aVAlign, m_nVAlign == o.m_nVAlign) &&
          same(aWrap, m_bWrap == o.m_bWrap) && same(aTextColor, m_textColor == o.m_textColor) &&
          same(aInterior, m_interior == o.m_interior) && same(aItemData, m_pItemData == o.m_pItemData);
 }
 
+namespace {
+
+// The number a text is wholly made of (trailing blanks allowed), read as
+// strtod reads it. Plain decimal texts take the fast reader, the rest
+// (leading blanks, a plus sign, hexadecimal, out of range) strtod itself.
+bool WholeNumber(const std::string& s, double& d) {
+  const char* const first = s.c_str();
+  const char* const last = first + s.size();
+  auto res = std::from_chars(first, last, d);
+  const char* end = res.ptr;
+  if (res.ec != std::errc() || (end != last && *end != ' ')) {
+    char* e = nullptr;
+    d = std::strtod(first, &e);
+    end = e;
+    if (!end || end == first) return false;
+  }
+  while (*end == ' ') ++end;
+  return *end == '\0';
+}
+
+// printf's "%.*e", "%.*f" and "%.*g" of d: to_chars with a precision
+// writes the same text.
+CString FormatNumber(double d, std::chars_format fmt, int places, const char* pszPrintf) {
+  char buf[512];
+  auto res = std::to_chars(buf, buf + sizeof buf, d, fmt, places);
+  if (res.ec == std::errc()) return CString(buf, (int)(res.ptr - buf));
+  std::snprintf(buf, sizeof buf, pszPrintf, places, d);
+  return CString(buf);
+}
+
+}  // namespace
+
 CString GXFormatValue(const CString& strValue, WORD nValueType, int nFormat, int nPlaces) {
   if (nFormat == GX_FMT_DEFAULT || strValue.IsEmpty()) return strValue;
-  char* end = nullptr;
-  double d = std::strtod(strValue, &end);
+  double d = 0;
   // Only texts that are wholly a number are formatted.
-  while (end && *end == ' ') ++end;
-  if (!end || end == (const char*)strValue || *end != '\0') return strValue;
+  if (!WholeNumber(strValue.str(), d)) return strValue;
   int places = std::clamp(nPlaces, 0, 15);  // nPlaces < 0: not set
-  char buf[512];
   switch (nFormat) {
-    case GX_FMT_SCIENTIFIC: std::snprintf(buf, sizeof buf, "%.*e", nPlaces >= 0 ? places : 4, d); break;
-    case GX_FMT_FIXED: std::snprintf(buf, sizeof buf, "%.*f", places, d); break;
-    case GX_FMT_GEN:
-      std::snprintf(buf, sizeof buf, "%g", d);
-      break;
+    case GX_FMT_SCIENTIFIC: return FormatNumber(d, std::chars_format::scientific, nPlaces >= 0 ? places : 4, "%.*e");
+    case GX_FMT_FIXED: return FormatNumber(d, std::chars_format::fixed, places, "%.*f");
+    case GX_FMT_GEN: return FormatNumber(d, std::chars_format::general, 6, "%.*g");
     default: return strValue;
   }
-  return CString(buf);
 }

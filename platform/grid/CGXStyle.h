@@ -4,6 +4,7 @@
 // applies only the attributes a style includes.
 #pragma once
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -52,9 +53,16 @@ class CGXStyle {
   BOOL GetIncludeControl() const { return Has(aControl); }
   CGXStyle& SetIncludeControl(BOOL b) { return Include(aControl, b); }
 
-  CGXStyle& SetChoiceList(LPCSTR psz) { m_strChoiceList = psz; Set(aChoiceList); return *this; }
-  const CString& GetChoiceList() const { return m_strChoiceList; }
-  const CString& GetChoiceListRef() const { return m_strChoiceList; }
+  // A choice list is held by a shared, immutable text: copying or composing
+  // a style shares it. A list that many cells show is made once and handed
+  // to each of them as the same shared text.
+  CGXStyle& SetChoiceList(LPCSTR psz);
+  CGXStyle& SetChoiceList(std::shared_ptr<const CString> pList);
+  const CString& GetChoiceList() const;
+  const CString& GetChoiceListRef() const { return GetChoiceList(); }
+  // The shared text itself (null when empty): callers may key work done on
+  // a list (an index of its items) by it.
+  const std::shared_ptr<const CString>& GetChoiceListShared() const { return m_pChoiceList; }
   BOOL GetIncludeChoiceList() const { return Has(aChoiceList); }
   CGXStyle& SetIncludeChoiceList(BOOL b) { return Include(aChoiceList, b); }
 
@@ -145,7 +153,7 @@ class CGXStyle {
   CGXBrush m_interior;
   void* m_pItemData = nullptr;
   CString m_strValue;
-  CString m_strChoiceList;
+  std::shared_ptr<const CString> m_pChoiceList;  // null: empty
   CGXFont m_font;
   std::vector<std::pair<WORD, CString>> m_userAttrs;  // sorted by id
 };

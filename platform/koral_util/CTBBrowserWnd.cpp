@@ -49,6 +49,13 @@ ROWCOL CTBBrowserWnd::GetRecordRowCount() {
   return m_bHasAppendRow && n > 0 ? n - 1 : n;
 }
 
+BOOL CTBBrowserWnd::GetRecordCellColumnID(ROWCOL nRow, ROWCOL nCol, int nType, int& nColID) {
+  if (nType != 0 || nRow == 0 || nCol == 0 || nRow > GetRecordRowCount()) return FALSE;
+  // A row inserted and not saved yet is a new record, like the append row.
+  if (IsRowInEdit() && GetEditRow() == nRow && IsEditingNewRecord()) return FALSE;
+  return GetColumnIDFor(nCol, nColID);
+}
+
 BOOL CTBBrowserWnd::SetRecordCount(ROWCOL nCount, int nMode) {
   m_nRecordCountMode = nMode;
   DropEditState();

@@ -70,6 +70,11 @@ class CTBBrowserWnd : public CTBGrid {
   // ---- Values before the edit -----------------------------------------
   BOOL IsRowInEditMode() { return IsRowInEdit(); }
   BOOL IsEditingNewRecord() const { return m_bEditIsNew; }
+  // The column id of a cell of a saved record's row, for tables that give
+  // such cells states worked out from the row when composed (a style of
+  // nType 0); FALSE for headers, the append row, a new record being
+  // entered and columns without an id.
+  BOOL GetRecordCellColumnID(ROWCOL nRow, ROWCOL nCol, int nType, int& nColID);
   // The stored value of a cell as it was when its row's edit began (the
   // cell's value when the row is not in edit).
   CString GetValueRowColBeforeEdit(ROWCOL nRow, ROWCOL nCol);

@@ -205,11 +205,8 @@ int CTBAwop::StoredCellEnabled(ROWCOL nRow, int nColID) {
 
 BOOL CTBAwop::GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModifyType mt, int nType) {
   BOOL bFound = TableBase::GetStyleRowCol(nRow, nCol, style, mt, nType);
-  if (nType != 0 || nRow == 0 || nCol == 0 || nRow > GetRecordRowCount()) return bFound;
-  // An inserted row that is not saved yet is a new record, like the append row.
-  if (IsRowInEdit() && GetEditRow() == nRow && IsEditingNewRecord()) return bFound;
   int nColID;
-  if (!GetColumnIDFor(nCol, nColID)) return bFound;
+  if (!GetRecordCellColumnID(nRow, nCol, nType, nColID)) return bFound;
   int nEnabled = StoredCellEnabled(nRow, nColID);
   if (nEnabled < 0) return bFound;
   if (mt == gxApplyNew && style.GetIncludeEnabled()) return TRUE;

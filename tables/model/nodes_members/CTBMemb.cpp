@@ -1,5 +1,9 @@
 #include "tables/model/nodes_members/CTBMemb.h"
 
+#include <strings.h>
+
+#include <memory>
+
 #include "CClassMatl.h"
 #include "CClassSect.h"
 #include "CClassThik.h"
@@ -102,59 +106,78 @@ unsigned CTBMemb::GetEditableFields(const T_MEMB_D& stored) const {
 
 void CTBMemb::MakeItemEx(UINT* pKeys, int nCount, int nFlag) {
   m_bListValid[0] = m_bListValid[1] = FALSE;
+  m_typeNames.clear();
   CTBMembTableBase::MakeItemEx(pKeys, nCount, nFlag);
 }
 
-const CString& CTBMemb::PropList(BOOL bThik) {
+const CGXStyle* CTBMemb::PropAttributes(BOOL bThik) {
   const int i = bThik ? 1 : 0;
+  CGXStyle& attr = m_propAttr[i];
   if (!m_bListValid[i]) {
-    m_strLists[i].Empty();
-    CTBColumnServices::KeyNameListText(GetDB(), bThik ? CClassThik::m_nClassID : CClassSect::m_nClassID, m_strLists[i]);
+    CString list;
+    CTBColumnServices::KeyNameListText(GetDB(), bThik ? CClassThik::m_nClassID : CClassSect::m_nClassID, list);
+    attr.Free();
+    if (!list.IsEmpty())
+      CTBColumnServices::ListAttributes(attr, std::make_shared<const CString>(std::move(list)), "0", "1", "1", "0");
     m_bListValid[i] = TRUE;
   }
-  return m_strLists[i];
+  return attr.IsEmpty() ? nullptr : &attr;
 }
 
-void CTBMemb::SetSectListCell(ROWCOL nRow, ROWCOL nCol) {
-  const CString& list = PropList(FALSE);
-  if (!list.IsEmpty()) CTBColumnServices::ApplyList(*this, nRow, nCol, list, "0", "1", "1", "0", FALSE);
+int CTBMemb::TypeOfText(std::string_view text) {
+  if (m_typeNames.empty())
+    for (int code : CClassMemb::TypeCodes()) m_typeNames.emplace_back(CClassMemb::GetMembTypeName(code).str(), code);
+  for (const auto& [name, code] : m_typeNames)
+    if (name.size() == text.size() && strncasecmp(name.data(), text.data(), text.size()) == 0) return code;
+  return 0;
 }
 
-void CTBMemb::SetThikListCell(ROWCOL nRow, ROWCOL nCol) {
-  const CString& list = PropList(TRUE);
-  if (!list.IsEmpty()) CTBColumnServices::ApplyList(*this, nRow, nCol, list, "0", "1", "1", "0", FALSE);
+BOOL CTBMemb::GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModifyType mt, int nType) {
+  BOOL bFound = CTBMembTableBase::GetStyleRowCol(nRow, nCol, style, mt, nType);
+  int nColID;
+  if (!GetRecordCellColumnID(nRow, nCol, nType, nColID)) return bFound;
+  BOOL bEnabled;
+  switch (nColID) {
+    case ID_PROP:
+    case ID_CONSIDER_BENDING:
+    case ID_TENSION_ONLY:
+    case ID_DIVIDE_FRAME:
+    case ID_SLAB_TYPE:
+    case ID_LOADING_TYPE:
+    case ID_LOAD_ANGLE:
+    case ID_BETA:
+      break;
+    default:
+      return bFound;
+  }
+  const CGXCellValue* pType = PeekValueRowCol(nRow, GridCol(ID_TYPE));
+  const int nMembType = pType ? TypeOfText(pType->View()) : 0;
+  if (mt == gxCopy) mt = gxOverride;
+  switch (nColID) {
+    case ID_PROP:
+      if (const CGXStyle* pAttr = PropAttributes(HasThickness(nMembType))) {
+        style.ChangeStyle(*pAttr, mt);
+        return TRUE;
+      }
+      return bFound;
+    case ID_BETA:
+      bEnabled = nMembType != MT_WALL;
+      break;
+    case ID_SLAB_TYPE:
+    case ID_LOADING_TYPE:
+    case ID_LOAD_ANGLE:
+      bEnabled = nMembType == MT_SLAB;
+      break;
+    default:
+      bEnabled = nMembType == MT_BRACE;
+      break;
+  }
+  style.ChangeStyle(CGXStyle().SetEnabled(bEnabled), mt);
+  return TRUE;
 }
 
 void CTBMemb::UpdateRowCells(ROWCOL nRow, ROWCOL nCol) {
   if (nRow == 0 || nCol == 0) return;
-  if (nCol == GridCol(ID_TYPE)) {
-    const int nType = GetTypeFromName(GetValueRowCol(nRow, nCol));
-    // The lock is given back as it was: a row written inside a bulk change
-    // must not end that change's lock.
-    const BOOL bOld = LockUpdate(TRUE);
-    const BOOL bOldRO = GetParam()->SetLockReadOnly(FALSE);
-    auto enable = [&](int nColID, BOOL bEnable) {
-      if (ROWCOL c = GridCol(nColID))
-        SetStyleRange(CGXRange(nRow, c), CGXStyle().SetEnabled(bEnable), gxOverride, 0, GX_NOREDRAW);
-    };
-    const BOOL bBrace = nType == MT_BRACE, bSlab = nType == MT_SLAB;
-    enable(ID_CONSIDER_BENDING, bBrace);
-    enable(ID_TENSION_ONLY, bBrace);
-    enable(ID_DIVIDE_FRAME, bBrace);
-    enable(ID_SLAB_TYPE, bSlab);
-    enable(ID_LOADING_TYPE, bSlab);
-    enable(ID_LOAD_ANGLE, bSlab);
-    enable(ID_BETA, nType != MT_WALL);
-    if (ROWCOL c = GridCol(ID_PROP)) {
-      if (HasThickness(nType))
-        SetThikListCell(nRow, c);
-      else
-        SetSectListCell(nRow, c);
-    }
-    GetParam()->SetLockReadOnly(bOldRO);
-    LockUpdate(bOld);
-    return;
-  }
   ClearPartnerFlag(nRow, nCol, ID_CONSIDER_BENDING, ID_TENSION_ONLY);
 }
 
@@ -176,8 +199,7 @@ void CTBMemb::OnBufferArrived(CViewBuff* pBuff) {
   auto any = [pBuff](int nClassID) { return CViewBuffDecoder::HasClass(pBuff, nClassID); };
   if (any(CClassMatl::m_nClassID)) SetMatlColumn(GridCol(ID_MATL));
   const bool bSect = any(CClassSect::m_nClassID), bThik = any(CClassThik::m_nClassID);
+  // The property cells show the new lists when next composed.
   if (bSect) m_bListValid[0] = FALSE;
   if (bThik) m_bListValid[1] = FALSE;
-  // Every row's property list again (rows of either kind may use the list).
-  if (bSect || bThik) RefreshAllRows();
 }

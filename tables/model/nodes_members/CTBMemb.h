@@ -5,6 +5,11 @@
 // lists sections or thicknesses, follows each row's member type.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "tables/model/nodes_members/CTBMembTableBase.h"
 
 class CTBMemb : public CTBMembTableBase {
@@ -37,13 +42,18 @@ class CTBMemb : public CTBMembTableBase {
   // The member type code of a type name (any case); 0 when none has it.
   static int GetTypeFromName(LPCSTR pszText);
 
-  // The cells that depend on a row's cell: for the type column, which cells
-  // are enabled and the property list; for a cleared brace flag, the other
-  // flag of the pair.
+  // The cells that depend on a row's cell: a cleared brace flag clears the
+  // other flag of the pair. (Which cells are enabled and what the property
+  // cell lists follow the type cell as it reads; see GetStyleRowCol.)
   void UpdateRowCells(ROWCOL nRow, ROWCOL nCol);
-  // The property cell of a row as a list of sections or of thicknesses.
-  void SetSectListCell(ROWCOL nRow, ROWCOL nCol);
-  void SetThikListCell(ROWCOL nRow, ROWCOL nCol);
+
+  // A record row's cells take their state from the type the row shows when
+  // they are composed: brace flags, slab settings and beta enabled by type,
+  // the property cell a drop-down list of sections or, for slabs and walls,
+  // of thicknesses. No row keeps styles of its own, and every property cell
+  // shares one of the two list texts, so a sort, an insertion or a type
+  // change needs no refresh.
+  BOOL GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModifyType mt = gxCopy, int nType = 0) override;
 
   void MakeItemEx(UINT* pKeys, int nCount, int nFlag) override;
   BOOL ValidateRowTexts(CStringArray& texts, CArray<int>& colMap) override;
@@ -52,12 +62,15 @@ class CTBMemb : public CTBMembTableBase {
   unsigned GetEditableFields(const T_MEMB_D& stored) const override;
   void OnInitColumns() override;
   void OnBufferArrived(CViewBuff* pBuff) override;
-  void OnRowWritten(ROWCOL nRow) override { UpdateRowCells(nRow, GridCol(ID_TYPE)); }
   void OnCellEvent(ROWCOL nRow, ROWCOL nCol, CellEvent) override { UpdateRowCells(nRow, nCol); }
 
  private:
-  // List texts of the property cells, made once per fill or update.
-  const CString& PropList(BOOL bThik);
-  CString m_strLists[2];
+  // The property cell's attributes for sections (0) or thicknesses (1),
+  // made once per fill or list update; null when there is no item to list.
+  const CGXStyle* PropAttributes(BOOL bThik);
+  // The member type of a type text (the names are read once per fill).
+  int TypeOfText(std::string_view text);
+  CGXStyle m_propAttr[2];
   BOOL m_bListValid[2] = {FALSE, FALSE};
+  std::vector<std::pair<std::string, int>> m_typeNames;
 };

@@ -1,6 +1,11 @@
 // Values, styles, locks, geometry and clipboard of the grid core.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
 #include "gxall.h"
 
 namespace {
@@ -525,3 +530,65 @@ TEST_F(GridCoreTest, ASourceHandingNumbersAsNumbersFeedsTheTextApi) {
 }
 
 }  // namespace
+
+// Formatting reads the text as strtod does and writes what printf writes,
+// whichever way the number is read and written.
+TEST(GridNumberFormat, FormattedTextsMatchStrtodAndPrintf) {
+  const char* const texts[] = {"1234.5678", "-0.005", " 5", "+5", "5 ", "5 x", "0x1A", "1e999", "-1e999",
+                               "2.5",       "1e-320", "abc", "1e",  ".5", "nan", "1.005", "123456789012345678",
+                               "0.000123456"};
+  struct Fmt { int nFormat; int nPlaces; const char* pszPrintf; int nPrintfPlaces; } fmts[] = {
+      {GX_FMT_FIXED, 2, "%.*f", 2},     {GX_FMT_FIXED, 0, "%.*f", 0},      {GX_FMT_FIXED, 40, "%.*f", 15},
+      {GX_FMT_SCIENTIFIC, -1, "%.*e", 4}, {GX_FMT_SCIENTIFIC, 3, "%.*e", 3}, {GX_FMT_GEN, -1, "%.*g", 6},
+  };
+  for (const char* t : texts)
+    for (const Fmt& f : fmts) {
+      char* end = nullptr;
+      const double d = std::strtod(t, &end);
+      while (*end == ' ') ++end;
+      std::string expected = t;
+      if (end != t && *end == '\0') {
+        char buf[512];
+        std::snprintf(buf, sizeof buf, f.pszPrintf, f.nPrintfPlaces, d);
+        expected = buf;
+      }
+      EXPECT_EQ(GXFormatValue(t, GX_VT_NUMERIC, f.nFormat, f.nPlaces).str(), expected) << t << " " << f.pszPrintf;
+    }
+}
+
+// A list copied into many styles is one shared text; equal texts compare
+// equal whether shared or not.
+TEST(GridStyleChoiceList, CopiesShareTheListText) {
+  CGXStyle a;
+  a.SetChoiceList("1\tA\n2\tB\n");
+  CGXStyle b = a, c;
+  c.ChangeStyle(a, gxOverride);
+  EXPECT_EQ(b.GetChoiceListShared().get(), a.GetChoiceListShared().get());
+  EXPECT_EQ(c.GetChoiceListShared().get(), a.GetChoiceListShared().get());
+  EXPECT_TRUE(CGXStyle().SetChoiceList("1\tA\n2\tB\n") == a);
+  EXPECT_FALSE(CGXStyle().SetChoiceList("1\tA\n") == a);
+  EXPECT_EQ(CGXStyle().SetChoiceList("").GetChoiceList(), "");
+  EXPECT_TRUE(CGXStyle().SetChoiceList("").GetIncludeChoiceList());
+}
+
+// A key-and-text drop-down shows the text of the first item with the key,
+// the stored text when none has it, alike for short lists and for long
+// ones (looked up through an index).
+TEST_F(GridCoreTest, DropDownShowsTheTextOfTheFirstItemWithTheKey) {
+  for (int nFiller : {0, 400}) {
+    SCOPED_TRACE(nFiller);
+    std::string list = "7\tSeven\n3\tThree\n7\tLater seven\n\tNo key\n9\n";
+    for (int i = 0; i < nFiller; ++i) list += "x" + std::to_string(i) + "\tFill\n";
+    g.SetStyleRange(CGXRange().SetCols(2), CGXStyle()
+                                                .SetControl(GX_IDS_CTRL_CBS_DROPDOWNLIST)
+                                                .SetChoiceList(list.c_str())
+                                                .SetUserAttribute(GX_IDS_UA_TABLIST_KEYCOL, "0")
+                                                .SetUserAttribute(GX_IDS_UA_TABLIST_TEXTCOL, "1"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"7", "Seven"}, {"3", "Three"}, {"", "No key"}, {"9", ""}, {"4", "4"}, {"x12", nFiller ? "Fill" : "x12"}};
+    for (const auto& [stored, shown] : cases) {
+      g.StoreValueRowCol(1, 2, stored);
+      EXPECT_EQ(g.GetDisplayTextRowCol(1, 2), shown) << stored;
+    }
+  }
+}

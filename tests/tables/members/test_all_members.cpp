@@ -58,6 +58,17 @@ TEST_F(AllMembers, CellsFollowEachRowsTypeAlsoAfterTheUserSorts) {
   ExpectRowCells(*this, t);
 }
 
+// Property cells of rows of one kind show the same list text, not copies.
+TEST_F(AllMembers, PropertyCellsOfOneKindShareOneListText) {
+  M& t = Open<M>();
+  auto list = [&](UINT nKey) { return Style(t, nKey, M::ID_PROP).GetChoiceListShared(); };
+  const auto beam = list(2003), brace = list(2010), slab = list(2013), wall = list(2005);
+  ASSERT_TRUE(beam && slab);
+  EXPECT_EQ(beam.get(), brace.get());
+  EXPECT_EQ(slab.get(), wall.get());
+  EXPECT_NE(beam.get(), slab.get());
+}
+
 TEST_F(AllMembers, BraceFlagsExcludeEachOther) {
   M& t = Open<M>();
   CheckBraceInterlock(*this, t, M::ID_CONSIDER_BENDING, M::ID_TENSION_ONLY, M::ID_DIVIDE_FRAME);
