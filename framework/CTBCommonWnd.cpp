@@ -19,12 +19,10 @@ CString CTBCommonWnd::MembNoText(UINT nMembKey) {
   if (nMembKey == 0) return s;
   CDataBase* pDB = GetDB();
   CClassMemb* pMemb = pDB ? pDB->Get<CClassMemb>() : nullptr;
-  if (pMemb && pMemb->Exist(nMembKey))
-    s.Format("%d", (int)pMemb->GetMembNoByKey(nMembKey));
-  else if (IsDeletedMemb(nMembKey))
-    s.Format("%d", GetMembNoByDeletedKey(nMembKey));
-  else
-    s = "0";
+  int nNo = 0;
+  if (pMemb && pMemb->Exist(nMembKey)) nNo = (int)pMemb->GetMembNoByKey(nMembKey);
+  else if (IsDeletedMemb(nMembKey)) nNo = GetMembNoByDeletedKey(nMembKey);
+  s.Format("%d", nNo);
   return s;
 }
 

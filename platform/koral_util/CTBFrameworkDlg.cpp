@@ -21,18 +21,17 @@ void TBRegisterFrameworkDialogs() {
     t.strCaption = CMsgDll::LoadStr(captionKey);
     t.dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
     t.sizeDlu = CSize(200, 120);
-    AfxDlgItemTemplate ok;
-    ok.nID = IDOK;
-    ok.strClass = "Button";
-    ok.strText = "OK";
-    ok.dwStyle = WS_TABSTOP | WS_VISIBLE | 0x1 /* default push button */;
-    ok.rcDlu = CRect(90, 100, 140, 114);
-    AfxDlgItemTemplate cancel = ok;
-    cancel.nID = IDCANCEL;
-    cancel.strText = "Cancel";
-    cancel.dwStyle = WS_TABSTOP | WS_VISIBLE;
-    cancel.rcDlu = CRect(145, 100, 195, 114);
-    t.items = {ok, cancel};
+    auto button = [](UINT nID, LPCSTR lpszText, DWORD dwStyle, const CRect& rc) {
+      AfxDlgItemTemplate item;
+      item.nID = nID;
+      item.strClass = "Button";
+      item.strText = lpszText;
+      item.dwStyle = dwStyle;
+      item.rcDlu = rc;
+      return item;
+    };
+    t.items = {button(IDOK, "OK", WS_TABSTOP | WS_VISIBLE | 0x1 /* default push button */, CRect(90, 100, 140, 114)),
+               button(IDCANCEL, "Cancel", WS_TABSTOP | WS_VISIBLE, CRect(145, 100, 195, 114))};
     AfxResource::AddDialog(t);
   };
   add(IDD_TB_SORT_DLG, "IDS_TB_SORT_DLG_CAPTION");

@@ -184,8 +184,14 @@ class ModelSax {
     std::string path;
     for (size_t i = 1; i < d; ++i) {
       const Frame& f = m_frames[i];
-      if (m_frames[i - 1].bArray) path += "[" + std::to_string(f.nIndex) + "]";
-      else path += (path.empty() ? "" : ".") + std::string(f.Name());
+      if (m_frames[i - 1].bArray) {
+        path += '[';
+        path += std::to_string(f.nIndex);
+        path += ']';
+      } else {
+        if (!path.empty()) path += '.';
+        path += f.Name();
+      }
     }
     return path;
   }
