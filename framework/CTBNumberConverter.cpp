@@ -1,6 +1,7 @@
 #include "framework/CTBNumberConverter.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "CClassMemb.h"
 #include "CClassPont.h"
@@ -16,6 +17,35 @@ CTBNumberConverter::NumberMap Renumbering(const CViewBuff* pBuff, int nClassID) 
       map[(long)ev.pOld->nNo] = (long)ev.pNew->nNo;
   });
   return map;
+}
+
+// A cell shows one number or several joined by blanks (a member's nodes):
+// each number the map knows is replaced. FALSE when none is.
+BOOL Renumber(const CString& old, const CTBNumberConverter::NumberMap& map, CString& out, BOOL& bList) {
+  const std::string& s = old.str();
+  std::string res;
+  BOOL bChanged = FALSE;
+  bList = FALSE;
+  size_t i = 0;
+  while (i < s.size()) {
+    size_t j = s.find(' ', i);
+    if (j == std::string::npos) j = s.size();
+    std::string tok = s.substr(i, j - i);
+    if (!res.empty()) {
+      res += ' ';
+      bList = TRUE;
+    }
+    auto it = tok.empty() ? map.end() : map.find(std::atol(tok.c_str()));
+    if (it != map.end()) {
+      res += std::to_string(it->second);
+      bChanged = TRUE;
+    } else {
+      res += tok;
+    }
+    i = j + 1;
+  }
+  if (bChanged) out = CString(res.c_str());
+  return bChanged;
 }
 
 }  // namespace
@@ -45,14 +75,14 @@ BOOL CTBNumberConverter::Apply(CTBBrowserWndEx& table, const NumberMap& map, con
       const BOOL bEdited = r == editRow;
       CString old = bEdited ? table.GetValueRowColBeforeEdit(r, c) : table.GetValueRowCol(r, c);
       if (old.IsEmpty()) continue;
-      auto it = map.find(std::atol(old));
-      if (it == map.end()) continue;
-      text.Format("%ld", it->second);
+      BOOL bList = FALSE;
+      if (!Renumber(old, map, text, bList)) continue;
+      const int nType = bList ? GX_VT_STRING : GX_VT_NUMERIC;
       if (bEdited) {
         table.SetValueRowColBeforeEdit(r, c, text);
-        if (!(r == curRow && c == curCol)) table.StoreValueRowCol(r, c, text, GX_VT_NUMERIC);
+        if (!(r == curRow && c == curCol)) table.StoreValueRowCol(r, c, text, nType);
       } else {
-        table.StoreValueRowCol(r, c, text, GX_VT_NUMERIC);
+        table.StoreValueRowCol(r, c, text, nType);
       }
     }
   }

@@ -224,9 +224,10 @@ class CTBRecordTable : public CTBCommonWnd {
 
   // ---- Rows ---------------------------------------------------------------------
   // Reads a grid row into key and record (formulas turned into values).
-  // The record starts as pBase (the stored record a modification replaces,
-  // so fields that no column shows are kept), else initialised.
-  void ReadRecordRow(ROWCOL nRow, UINT& nKey, TRecord& rec, const TRecord* pBase = nullptr) {
+  // The record starts as pBase (the stored record of key nBaseKey that a
+  // modification replaces, so fields that no column shows are kept), else
+  // initialised.
+  void ReadRecordRow(ROWCOL nRow, UINT& nKey, TRecord& rec, const TRecord* pBase = nullptr, UINT nBaseKey = 0) {
     nKey = 0;
     if (pBase) rec = *pBase;
     else rec.Initialize();
@@ -236,8 +237,21 @@ class CTBRecordTable : public CTBCommonWnd {
       if (!c.pfnRead || !GetColumnNoFor(id, col)) continue;
       CString text = GetValueRowCol(nRow, col);
       ConvertFormulaToValue(text);
+      if (pBase && ShowsStored(id, text, nBaseKey, *pBase)) continue;
       c.pfnRead(*this, text, nKey, rec);
     }
+  }
+  // Whether a cell still shows what the table shows for the stored record.
+  // Such a cell keeps the stored field: a shown value may be derived (the
+  // material that applies, a slab type taken from the plan) or rounded, and
+  // only a cell the user changed is stored as it reads. The key column is
+  // always read.
+  BOOL ShowsStored(int nColID, const CString& text, UINT nStoredKey, const TRecord& stored) {
+    const Column& c = m_setup.cols[(size_t)nColID];
+    if (nColID == 0 || !c.pfnWrite) return FALSE;
+    m_buf.clear();
+    c.pfnWrite(*this, nStoredKey, stored, m_buf);
+    return m_buf == text.str();
   }
   // Writes a record into a grid row (numbers as numbers, texts as texts),
   // tags the row with its key so FindRowOf finds it again, then runs the
@@ -358,7 +372,7 @@ class CTBRecordTable : public CTBCommonWnd {
     UINT nOldKey = (UINT)std::atol(GetKeyTextBeforeEdit(nRow));
     UINT nKey;
     TRecord rec;
-    ReadRecordRow(nRow, nKey, rec, Class()->Find(nOldKey));
+    ReadRecordRow(nRow, nKey, rec, Class()->Find(nOldKey), nOldKey);
     return Class()->TR_Modify(nOldKey, nKey, rec);
   }
   BOOL DeleteRecordOfRow(ROWCOL nRow) override {
@@ -478,18 +492,25 @@ class CTBRecordTable : public CTBCommonWnd {
   // naming a stored record starts from it, so unshown fields are kept.
   virtual BOOL ParseRowTexts(CStringArray& texts, CArray<int>& colMap, UINT& nKey, TRecord& rec) {
     if (!ValidateRowTexts(texts, colMap)) return FALSE;
+    const TRecord* pStored = nullptr;
+    UINT nStoredKey = 0;
     if (NCols() > 0 && m_setup.cols[0].pfnRead && Class()) {
       CString keyText = TextAt(texts, colMap, 0);
       ConvertFormulaToValue(keyText);
       UINT nStored = 0;
       m_setup.cols[0].pfnRead(*this, keyText, nStored, rec);
-      if (const TRecord* p = Class()->Find(nStored)) rec = *p;
+      pStored = Class()->Find(nStored);
+      if (pStored) {
+        rec = *pStored;
+        nStoredKey = nStored;
+      }
     }
     for (int id = 0; id < NCols(); ++id) {
       const Column& c = m_setup.cols[(size_t)id];
       if (!c.pfnRead) continue;
       CString text = TextAt(texts, colMap, id);
       ConvertFormulaToValue(text);
+      if (pStored && id < colMap.GetSize() && colMap[id] >= 0 && ShowsStored(id, text, nStoredKey, *pStored)) continue;
       c.pfnRead(*this, text, nKey, rec);
     }
     return TRUE;
@@ -642,9 +663,43 @@ class CTBRecordTable : public CTBCommonWnd {
       }
     });
     OnBufferWalked(pBuff);
+    if (CViewBuffDecoder::HasClass(pBuff, CClassStor::m_nClassID) && RefreshStoryCells()) bChanged = TRUE;
     if (bChanged) ShowSelected();
     AdjustAppendRowNo(0);
   }
+  // After a story update: the cells of the columns that show a value of the
+  // record's story are written again from each row's record (a cell being
+  // edited keeps the user's text), then the rows are sorted again when the
+  // order depends on them. FALSE when the table has no such column.
+  BOOL RefreshStoryCells() {
+    std::vector<std::pair<int, ROWCOL>> cols;
+    for (int id = 0; id < NCols(); ++id) {
+      ROWCOL c;
+      if ((m_setup.cols[(size_t)id].nFlags & TBC_FROM_STORY) && GetColumnNoFor(id, c)) cols.emplace_back(id, c);
+    }
+    if (cols.empty() || !Class()) return FALSE;
+    const BOOL bOldRO = GetParam()->SetLockReadOnly(FALSE);
+    const ROWCOL nRows = GetRecordRowCount(), editRow = IsRowInEdit() ? GetEditRow() : 0;
+    for (ROWCOL r = 1; r <= nRows; ++r) {
+      const UINT nKey = GetRowRecordKey(r);
+      const TRecord* p = nKey ? Class()->Find(nKey) : nullptr;
+      if (!p) continue;
+      for (const auto& [id, c] : cols)
+        if (r != editRow || GetValueRowCol(r, c) == GetValueRowColBeforeEdit(r, c)) WriteCell(r, c, id, nKey, *p);
+    }
+    GetParam()->SetLockReadOnly(bOldRO);
+    BOOL bSortsByStory = FALSE;
+    for (const CTBSortInfo& si : m_SortInfo)
+      if (si.m_nColID >= 0 && si.m_nColID < NCols() && (m_setup.cols[(size_t)si.m_nColID].nFlags & TBC_FROM_STORY))
+        bSortsByStory = TRUE;
+    if (bSortsByStory && !editRow) {
+      CTBSortInfoArray sortInfo;
+      sortInfo.Copy(m_SortInfo);
+      SortTable(sortInfo);
+    }
+    return TRUE;
+  }
+
   void UpdateSelInDetail(int nHint, CArray<UINT>& keys) override {
     if ((nHint != 5 && nHint != 6) || !Class()) return;
     CBulkChange lock(*this);

@@ -19,6 +19,7 @@ enum : unsigned {
   TBC_HIDDEN = 1u << 6,        // hidden on purpose (keeps its texts)
   TBC_LEFT = 1u << 7,          // left-aligned (columns are right-aligned otherwise)
   TBC_CENTER = 1u << 8,        // centred
+  TBC_FROM_STORY = 1u << 9,    // shows a value taken from the record's story: rewritten on a story update
 };
 
 // A column's default display preference (STBPrefItem as a literal).

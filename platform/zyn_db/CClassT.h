@@ -12,6 +12,7 @@
 // one hint 3 is broadcast before the call returns.
 #pragma once
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <span>
@@ -364,6 +365,19 @@ class CClassT : public DB_CDataClass {
     }
     return {};
   }
+  std::string ReferrerOf(int nClassID, const std::vector<UINT>& keys, const CDBTxn& txn) const override {
+    for (const DBRef<Rec>& r : References()) {
+      if (r.nClassID != nClassID && r.nAltClassID != nClassID) continue;
+      for (const auto& kv : GetRecords()) {
+        if (r.applies && !r.applies(kv.second)) continue;
+        UINT k = r.key(kv.first, kv.second);
+        if (!k || std::find(keys.begin(), keys.end(), k) == keys.end() || txn.Removes(this, kv.first)) continue;
+        return Place(kv.first) + (*r.field ? std::string(".") + r.field : std::string()) + " names " + r.noun + " " +
+               std::to_string(k);
+      }
+    }
+    return {};
+  }
   std::string CheckFinite() const override {
     for (const auto& kv : GetRecords()) {
       std::string field = DBNonFinitePath(kv.second);
@@ -505,6 +519,15 @@ class CClassT : public DB_CDataClass {
       s.newImage = recs[i];
       txn.Add(std::move(s));
     }
+    // A record others name keeps its key: they would name nothing.
+    std::vector<UINT> moved;
+    for (size_t i = 0; i < olds.size(); ++i)
+      if (news[i] != olds[i]) moved.push_back(olds[i]);
+    if (!moved.empty() && m_pDB)
+      for (const DB_CDataClass* c : m_pDB->GetClasses()) {
+        std::string why = c->ReferrerOf(GetClassID(), moved, txn);
+        if (!why.empty()) return Refuse(txn, call, "key in use: " + why);
+      }
     return Finish(txn, call);
   }
   BOOL Del(const std::vector<UINT>& keys, DBTrCall call) {

@@ -60,6 +60,12 @@ class DB_CDataClass {
   // (each table's list of references, see DBRef). Runs once all tables
   // are read, so a streaming reader can call it per table at the end.
   virtual std::string CheckReferences() const { return std::string(); }
+  // The first record, not removed by the transaction, that names a key of
+  // class nClassID among keys: "code (key k).field names noun n"; empty
+  // when none does.
+  virtual std::string ReferrerOf(int nClassID, const std::vector<UINT>& keys, const CDBTxn& txn) const {
+    return std::string();
+  }
   // The first record with a real field that is not a finite number, as
   // "code (key k).field: not a finite number"; empty when there is none.
   virtual std::string CheckFinite() const = 0;

@@ -103,6 +103,18 @@ void TableHarness::CloseViews() {
   AfxQueue::Pump();
 }
 
+void TableHarness::CloseLastView() {
+  if (m_frames.empty()) return;
+  HWND h = m_frames.back();
+  m_frames.pop_back();
+  if (::IsWindow(h)) CWnd::FromHandle(h)->DestroyWindow();
+  AfxQueue::Pump();
+}
+
+CString TableHarness::AllRowsText(CTBCommonWnd& t) {
+  return t.GetCopyTextRange(CGXRange(1, 1, t.GetRecordRowCount(), t.GetColCount()));
+}
+
 void TableHarness::TearDown() {
   CloseViews();
   doc.reset();

@@ -55,11 +55,16 @@ class TableHarness : public ::testing::Test {
     if (!p) throw std::runtime_error(std::string("no table opened for ") + RUNTIME_CLASS(T)->m_lpszClassName);
     return *p;
   }
+  // Opens the table of a class by name, in a view of its own; null when
+  // it has none.
+  CTBCommonWnd* OpenClass(const char* lpszClassName, int nRunMode);
   // Holds the document's hints back from every open view, or lets them
   // through again.
   void HoldHints(bool bHold);
   // Closes every open view (their tables go with them).
   void CloseViews();
+  // Closes the view opened last.
+  void CloseLastView();
   void TearDown() override;
 
   CDataBase* DB() { return doc->GetMDBCtrl()->GetModelDB(); }
@@ -72,6 +77,8 @@ class TableHarness : public ::testing::Test {
  public:
   static ROWCOL Col(CTBCommonWnd& t, int nColID);
   static std::string Cell(CTBCommonWnd& t, ROWCOL nRow, int nColID);
+  // Every record row of the table as the grid copies it.
+  static CString AllRowsText(CTBCommonWnd& t);
   static std::vector<std::string> ColumnTexts(CTBCommonWnd& t, int nColID);
   // The row whose column shows the text, 0 when none.
   static ROWCOL RowOf(CTBCommonWnd& t, int nColID, const std::string& strText);
@@ -82,7 +89,6 @@ class TableHarness : public ::testing::Test {
   std::string LastMessage();
 
  private:
-  CTBCommonWnd* OpenClass(const char* lpszClassName, int nRunMode);
   std::vector<HWND> m_frames;
   std::vector<CTBTestHostView*> m_views;
 };

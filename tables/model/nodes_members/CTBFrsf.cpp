@@ -57,7 +57,7 @@ constexpr T::Column kColumns[] = {
      -1, 0},
     {"IDS_TB_MEMB_Type", Text, nullptr, TBC_DISABLED | TBC_LEFT, {Text, 2, 0, 70}, "0.0", nullptr, WriteType,
      TypeChoices},
-    {"IDS_TB_Story", Text, nullptr, TBC_DISABLED, {Text, 2, 0, 90}, "", nullptr, WriteStory, T::StoryChoices},
+    {"IDS_TB_Story", Text, nullptr, TBC_DISABLED | TBC_FROM_STORY, {Text, 2, 0, 90}, "", nullptr, WriteStory, T::StoryChoices},
     Factor<&T_FRSF_D::dA>("IDS_TB_A", "0"),
     Factor<&T_FRSF_D::dVy>("IDS_TB_Vy"),
     Factor<&T_FRSF_D::dVz>("IDS_TB_Vz"),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "CViewBuffDecoder.h"
 #include "framework/TBRowRestore.h"
 
 IMPLEMENT_DYNAMIC(CTBMbtpBase, CTBCommonWnd)
@@ -113,6 +114,31 @@ void CTBMbtpBase::OnInitColumns() {
   ROWCOL keyCol, membCol;
   // The member number stays in view when the grid scrolls sideways.
   if (GetColumnNoFor(ID_KEY, keyCol) && GetColumnNoFor(ID_MEMBER, membCol)) SetFrozenCols(membCol, keyCol, GX_NOREDRAW);
+}
+
+// ---- Updates -------------------------------------------------------------------------
+
+void CTBMbtpBase::OnBufferWalked(CViewBuff* pBuff) {
+  std::vector<UINT> touched;
+  CViewBuffDecoder::ForEach<T_MEMB_D>(pBuff, CClassMemb::m_nClassID, [&](const TViewBuffEvent<T_MEMB_D>& ev) {
+    if (ev.pOld && ev.pOld->nMbtpK) touched.push_back(ev.pOld->nMbtpK);
+    if (ev.pNew && ev.pNew->nMbtpK) touched.push_back(ev.pNew->nMbtpK);
+  });
+  std::sort(touched.begin(), touched.end());
+  touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+  ROWCOL membCol;
+  if (!Class() || !GetColumnNoFor(ID_MEMBER, membCol)) return;
+  for (UINT k : touched) {
+    const T_MBTP_D* p = Class()->Find(k);
+    const BOOL bListed = p && p->nCategory == m_mbtp.nCategory && IsOwned(k);
+    const ROWCOL nRow = FindRowByRecordKey(k);
+    if (nRow && nRow <= GetRecordRowCount()) {
+      if (bListed && GetValueRowColBeforeEdit(nRow, membCol) == MemberText(k)) continue;
+      DeleteRecord(nRow);
+    }
+    if (bListed) InsertRecordRow(k, *p);
+  }
+  TableBase::OnBufferWalked(pBuff);
 }
 
 // ---- Record operations ----------------------------------------------------------------

@@ -103,6 +103,10 @@ class CTBMbtpBase : public CTBMemberKeyed<CTBRecordTable<CClassMbtp, T_MBTP_D>> 
 
  protected:
   void OnInitColumns() override;
+  // A member that comes, goes or changes its type record may change which
+  // member a shared record's row shows (or whether it is listed at all):
+  // those rows are placed again after the walk.
+  void OnBufferWalked(CViewBuff* pBuff) override;
   // The stored record's category and carried-over field go into rec.
   void MergeStored(UINT nKey, T_MBTP_D& rec);
   // A row without a member-type key is refused with a message.

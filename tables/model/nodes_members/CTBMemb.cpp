@@ -65,7 +65,7 @@ constexpr T::Column kColumns[] = {
     ConsiderBending("0"),
     TensionOnly(),
     DivideFrame(),
-    {"IDS_TB_MEMB_Slab_Type", Text, nullptr, TBC_DISABLED, {Text, 2, 0, 65}, "0", ReadSlabOnly<B::ReadSlabType>,
+    {"IDS_TB_MEMB_Slab_Type", Text, nullptr, TBC_DISABLED | TBC_FROM_STORY, {Text, 2, 0, 65}, "0", ReadSlabOnly<B::ReadSlabType>,
      WriteSlabOnly<B::WriteSlabType>},
     {"IDS_TB_MEMB_Slab_Loading_Type", Text, nullptr, TBC_DISABLED, {Text, 2, 0, 110}, "",
      ReadSlabOnly<B::ReadLoadingType>, WriteSlabOnly<B::WriteLoadingType>},
@@ -196,6 +196,7 @@ BOOL CTBMemb::ValidateRowTexts(CStringArray& texts, CArray<int>& colMap) {
 }
 
 void CTBMemb::OnBufferArrived(CViewBuff* pBuff) {
+  CTBMembTableBase::OnBufferArrived(pBuff);
   auto any = [pBuff](int nClassID) { return CViewBuffDecoder::HasClass(pBuff, nClassID); };
   if (any(CClassMatl::m_nClassID)) SetMatlColumn(GridCol(ID_MATL));
   const bool bSect = any(CClassSect::m_nClassID), bThik = any(CClassThik::m_nClassID);

@@ -50,34 +50,11 @@ void CTBMembCategory::OnInitColumns() {
 }
 
 void CTBMembCategory::OnBufferArrived(CViewBuff* pBuff) {
+  CTBMembTableBase::OnBufferArrived(pBuff);
   auto any = [pBuff](int nClassID) { return CViewBuffDecoder::HasClass(pBuff, nClassID); };
   if (m_cat.nMatlCol >= 0 && any(CClassMatl::m_nClassID)) SetMatlColumn(GridCol(m_cat.nMatlCol));
   if (m_cat.nSectCol >= 0 && any(CClassSect::m_nClassID)) SetSectColumn(GridCol(m_cat.nSectCol));
   if (m_cat.nThikCol >= 0 && any(CClassThik::m_nClassID)) SetThikColumn(GridCol(m_cat.nThikCol));
-}
-
-void CTBMembCategory::RefreshMatlColumn() {
-  if (m_cat.nMatlCol < 0 || !Class()) return;
-  const ROWCOL nCol = GridCol(m_cat.nMatlCol), keyCol = GridCol(0);
-  const ROWCOL n = GetRecordRowCount();
-  if (!nCol || !keyCol || n < 1) return;
-  CBulkChange lock(*this);
-  BOOL bOldRO = GetParam()->SetLockReadOnly(FALSE);
-  CCheckerCtrl* pChk = Checker();
-  const BOOL bTracer = pChk && pChk->GetTracerFlag();
-  std::string text;
-  // Row by row, by the key each row shows: rows stand in whatever order
-  // the user or the updates left them.
-  for (ROWCOL r = 1; r <= n; ++r) {
-    UINT nKey = (UINT)std::atol(GetValueRowColBeforeEdit(r, keyCol));
-    const T_MEMB_D* p = nKey ? Class()->Find(nKey) : nullptr;
-    if (!p || (bTracer && !pChk->IsTracedMemb(nKey)) || !IsInTable(nKey, *p)) continue;
-    // A material the user is choosing in this row stays as chosen.
-    if (IsRowInEdit() && GetEditRow() == r && GetValueRowCol(r, nCol) != GetValueRowColBeforeEdit(r, nCol)) continue;
-    TBCellText::Int32(text, (int)AppliedMatlKey(nKey, *p));
-    StoreValueRowCol(r, nCol, std::string_view(text), GX_VT_STRING);
-  }
-  GetParam()->SetLockReadOnly(bOldRO);
 }
 
 void CTBMembCategory::RefreshLoadAngle(ROWCOL nRow) {

@@ -9,8 +9,7 @@
 // and a CategoryDef: which fields it edits, its list columns and the check
 // items whose traced cells it marks. This base does the rest:
 // - list rebuilds when materials, sections or thicknesses change, and the
-//   material cells rewritten when a story changes (the material that applies
-//   may follow the story), each member's value into that member's own row;
+//   (material cells follow a story update through the record template);
 // - tracer mode: while the checker traces a finding, the table holds only
 //   the traced members, marks the check item's cells red, and clears the
 //   checker's flag when it is destroyed;
@@ -51,8 +50,6 @@ class CTBMembCategory : public CTBMembTableBase {
   // Traced cells of the check item being traced are red.
   BOOL GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModifyType mt = gxCopy, int nType = 0) override;
 
-  // Writes each member's applied material into its own row.
-  void RefreshMatlColumn();
   // Enables the load-angle cell of a row for a one-way slab only.
   void RefreshLoadAngle(ROWCOL nRow);
 
@@ -64,7 +61,6 @@ class CTBMembCategory : public CTBMembTableBase {
   unsigned GetEditableFields(const T_MEMB_D&) const override { return m_cat.nEditable; }
   void OnInitColumns() override;
   void OnBufferArrived(CViewBuff* pBuff) override;
-  void OnStoryChanged() override { RefreshMatlColumn(); }
   void OnRowWritten(ROWCOL nRow) override { RefreshLoadAngle(nRow); }
   void OnCellEvent(ROWCOL nRow, ROWCOL nCol, CellEvent e) override;
 

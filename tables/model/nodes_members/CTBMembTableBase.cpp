@@ -238,8 +238,9 @@ BOOL CTBMembTableBase::ModifyRecord(ROWCOL nRow) {
   Class()->Get(nOldKey, stored);
   UINT nKey = 0;
   T_MEMB_D parsed;
-  ReadRecordRow(nRow, nKey, parsed);
-  return Class()->TR_Modify(nOldKey, nKey, Merge(stored, parsed), 1);
+  const T_MEMB_D* pStored = Class()->Find(nOldKey);
+  ReadRecordRow(nRow, nKey, parsed, pStored, nOldKey);
+  return KeyRefusalShown(Class()->TR_Modify(nOldKey, nKey, Merge(stored, parsed), 1));
 }
 
 BOOL CTBMembTableBase::ModifyRecords(CStringArray& oldKeyTexts, CPtrArray& keys, CPtrArray& records) {
@@ -254,7 +255,15 @@ BOOL CTBMembTableBase::ModifyRecords(CStringArray& oldKeyTexts, CPtrArray& keys,
     news.Add(*static_cast<UINT*>(keys[i]));
     recs.Add(Merge(stored, *static_cast<T_MEMB_D*>(records[i])));
   }
-  return Class()->TR_Modify(olds, news, recs, 1);
+  return KeyRefusalShown(Class()->TR_Modify(olds, news, recs, 1));
+}
+
+BOOL CTBMembTableBase::KeyRefusalShown(BOOL bDone) {
+  CDataBase* pDB = GetDB();
+  if (bDone || !pDB || pDB->GetTransactionLog().empty()) return bDone;
+  if (pDB->GetTransactionLog().back().strRefusal.rfind("key in use", 0) == 0)
+    SetWarningText(CMsgDll::LoadStr("IDS_TB_KEY_IN_USE"));
+  return FALSE;
 }
 
 // ---- Filling ------------------------------------------------------------------------------
@@ -342,6 +351,7 @@ ROWCOL CTBMembTableBase::FindRowOfKey(UINT nKey) {
 
 // ---- Updates --------------------------------------------------------------------------------
 
-void CTBMembTableBase::OnBufferWalked(CViewBuff* pBuff) {
-  if (pBuff->HasCode(CClassStor::UR_STOR_MFD) || pBuff->HasCode(CClassStor::UR_STOR_MFS)) OnStoryChanged();
+void CTBMembTableBase::OnBufferArrived(CViewBuff* pBuff) {
+  for (int id = 0; id < NCols(); ++id)
+    if (m_setup.cols[(size_t)id].pfnRead == ReadNodes) ConvOldPontNo2NewPontNo(pBuff, id);
 }

@@ -6,8 +6,8 @@
 //   numbers, brace flags, slab settings).
 // - Edits that never reset what the table does not show: a modify sends the
 //   stored record with only the fields the table edits taken from the row.
-// - Story updates: OnStoryChanged once the template has walked a buffer
-//   that changed a story.
+// - Story updates: the story, material and slab-type cells are marked as
+//   taken from the story, so the template rewrites them after a story update.
 // - The row hook (OnRowWritten), run for every row written (loads included),
 //   for cells whose state depends on the row (enabled cells, per-row
 //   drop-down lists); a sort moves those states with their rows.
@@ -121,10 +121,9 @@ class CTBMembTableBase : public CTBRecordTable<CClassMemb, T_MEMB_D> {
  protected:
   // The fields a modify takes from the row, given the stored record.
   virtual unsigned GetEditableFields(const T_MEMB_D& stored) const = 0;
-  // A story changed (its materials may apply to other members now).
-  virtual void OnStoryChanged() {}
-  // After the member entries, so every row the story affects is in place.
-  void OnBufferWalked(CViewBuff* pBuff) override;
+  // Before the member entries: the node-number cells follow a renumbering
+  // of nodes (the member records themselves do not change).
+  void OnBufferArrived(CViewBuff* pBuff) override;
   // A cell of a row was edited (see CellEvent).
   virtual void OnCellEvent(ROWCOL nRow, ROWCOL nCol, CellEvent e) {}
   // Consider bending and tension only exclude each other: a flag that reads
@@ -135,6 +134,9 @@ class CTBMembTableBase : public CTBRecordTable<CClassMemb, T_MEMB_D> {
   // Runs the row hook on every record row.
   void RefreshAllRows();
 
+  // A modification the database refused because other records name the
+  // member whose key the row changes is shown as a message. bDone passes.
+  BOOL KeyRefusalShown(BOOL bDone);
   // The stored record with the editable fields of the parsed one.
   T_MEMB_D Merge(const T_MEMB_D& stored, const T_MEMB_D& parsed) const;
   // An overwritten member keeps its story (Merge takes only editable fields).

@@ -38,13 +38,13 @@ constexpr T::Column Member(int nWidth) {
           T::ReadInt<&T_MEMB_D::nNo>, T::WriteInt<&T_MEMB_D::nNo>};
 }
 constexpr T::Column Story(int nWidth, const char* pszDefault = "") {
-  return {"IDS_TB_Story", Text, nullptr, TBC_REQUIRED | TBC_READONLY | TBC_LEFT, {Text, 2, 0, nWidth}, pszDefault,
+  return {"IDS_TB_Story", Text, nullptr, TBC_REQUIRED | TBC_READONLY | TBC_LEFT | TBC_FROM_STORY, {Text, 2, 0, nWidth}, pszDefault,
           T::ReadStory<&T_MEMB_D::nStorK>, T::WriteStory<&T_MEMB_D::nStorK>};
 }
 // The material that applies to the member; a name is looked up when the
 // text starts with no key.
 constexpr T::Column Matl(int nWidth) {
-  return {"IDS_TB_MEMB_Matl", Text, nullptr, TBC_REQUIRED, {Text, 2, 0, nWidth}, "0", B::ReadMatl, B::WriteAppliedMatl};
+  return {"IDS_TB_MEMB_Matl", Text, nullptr, TBC_REQUIRED | TBC_FROM_STORY, {Text, 2, 0, nWidth}, "0", B::ReadMatl, B::WriteAppliedMatl};
 }
 constexpr T::Column Sect(const char* pszDefault = "0") {
   return {"IDB_TB_PREVIEW_Sect", Text, nullptr, TBC_REQUIRED, {Text, 2, 0, 130}, pszDefault, B::ReadSect, B::WriteProp};
@@ -76,7 +76,7 @@ constexpr T::Column DivideFrame() {
           B::ReadFlag<&T_MEMB_D::bDivideFrame>, B::WriteFlagIsOne<&T_MEMB_D::bDivideFrame>};
 }
 constexpr T::Column SlabType() {
-  return {"IDS_TB_MEMB_Slab_Type", Text, nullptr, 0, {Text, 2, 0, 130}, "", B::ReadSlabType, B::WriteSlabType,
+  return {"IDS_TB_MEMB_Slab_Type", Text, nullptr, TBC_FROM_STORY, {Text, 2, 0, 130}, "", B::ReadSlabType, B::WriteSlabType,
           B::SlabTypeChoices};
 }
 constexpr T::Column LoadingType() {

@@ -89,15 +89,15 @@ TEST_F(AllMembers, ModifySendsTheStoredRecordWithOnlyTheEditedFields) {
   };
   const Case cases[] = {
       {"beam beta", 2003, nullptr, M::ID_BETA, "15", {"beta"}, [](const T_MEMB_D& r) { EXPECT_EQ(r.dBeta, 15.0); }},
-      {"wall thickness keeps its beta and stores the applied material",
+      {"wall thickness keeps its beta and its own material under the applied one",
        2005,
        [](T_MEMB_D& r) { r.dBeta = 7.0; },
        M::ID_PROP,
        "72",
-       {"propKey", "matlKey"},
+       {"propKey"},
        [](const T_MEMB_D& r) {
          EXPECT_EQ(r.nPropK, 72u);
-         EXPECT_EQ(r.nMatlK, 52u);
+         EXPECT_EQ(r.nMatlK, 51u);
          EXPECT_EQ(r.dBeta, 7.0);
        }},
       {"beam material keeps slab settings",
@@ -111,13 +111,13 @@ TEST_F(AllMembers, ModifySendsTheStoredRecordWithOnlyTheEditedFields) {
        "52",
        {"matlKey"},
        [](const T_MEMB_D& r) { EXPECT_EQ(r.nMatlK, 52u); }},
-      {"brace divide frame 2 becomes 0",
+      {"brace divide frame 2 shown unticked stays 2 when the cell is not changed",
        2010,
        [](T_MEMB_D& r) { r.bDivideFrame = 2; },
        M::ID_BETA,
        "5",
-       {"beta", "divideFrame"},
-       [](const T_MEMB_D& r) { EXPECT_EQ(r.bDivideFrame, 0); }},
+       {"beta"},
+       [](const T_MEMB_D& r) { EXPECT_EQ(r.bDivideFrame, 2); }},
       {"loading type naming no item keeps the stored one",
        2014,
        nullptr,

@@ -199,7 +199,7 @@ TEST_F(CategoryTables, SlabTypeFromPlanLoadAngleForOneWayAndStairThickness) {
   ASSERT_TRUE(slab.CommitRecordEdit());
   EXPECT_EQ(Stored(2032).nLoadingType, 0);
   EXPECT_EQ(Stored(2032).dLoadAngle, 20.0);
-  EXPECT_EQ(Stored(2032).nSlabType, 4);
+  EXPECT_EQ(Stored(2032).nSlabType, 0);  // still defined in plan: its cell was not changed
   EXPECT_TRUE(Style(slab, 2032, CTBMbsl::ID_LOAD_ANGLE).GetEnabled());
 
   // The empty slab type of a slab whose story has no plan names no item:
@@ -230,11 +230,12 @@ TEST_F(CategoryTables, StoryChangeWritesEachMembersMaterialIntoItsOwnRow) {
   const std::pair<UINT, const char*> expect[] = {{2020, "54"}, {2008, "53"}, {2004, "51"}, {2003, "51"}};
   for (auto [key, matl] : expect) EXPECT_EQ(CellOf(beam, key, CTBMbbm::ID_MATL), matl) << key;
 
-  // Saving a row stores the material it shows as the member's own.
+  // Saving a row whose material cell still shows the applied material keeps
+  // the member's own.
   ROWCOL r = beam.FindRowOfKey(2008);
   ASSERT_TRUE(beam.SimulateEdit(r, Col(beam, CTBMbbm::ID_BETA), "30"));
   ASSERT_TRUE(beam.CommitRecordEdit());
-  EXPECT_EQ(Stored(2008).nMatlK, 53u);
+  EXPECT_EQ(Stored(2008).nMatlK, 52u);
   EXPECT_EQ(Stored(2008).dBeta, 30.0);
 }
 
