@@ -117,6 +117,8 @@ class CTestTable : public CTBCommon {
 
   // ---- "database": all-or-nothing, then a synchronous update ----
   struct Change {
+    Change(char o, UINT oldK, UINT newK, const TestRec& oldR, const TestRec& newR)
+        : op(o), oldKey(oldK), newKey(newK), oldRec(oldR), newRec(newR) {}
     char op;  // 'A' add, 'D' delete, 'M' modify
     UINT oldKey, newKey;
     TestRec oldRec, newRec;
@@ -175,7 +177,7 @@ class CTestTable : public CTBCommon {
     std::string s = "DeleteRecords:";
     for (ROWCOL r : rows) {
       UINT k = (UINT)std::strtoul(GetKeyStringBeforeEdit(r), nullptr, 10);
-      v.push_back({'D', k, 0, {}, {}});
+      v.emplace_back('D', k, 0, TestRec(), TestRec());
       s += std::to_string(k) + ",";
     }
     Log(s);
@@ -185,7 +187,7 @@ class CTestTable : public CTBCommon {
     Log("AddRecords:" + std::to_string(keys.GetSize()));
     std::vector<Change> v;
     for (int i = 0; i < keys.GetSize(); ++i)
-      v.push_back({'A', 0, *(UINT*)keys[i], {}, *(TestRec*)recs[i]});
+      v.emplace_back('A', 0, *(UINT*)keys[i], TestRec(), *(TestRec*)recs[i]);
     return Transact(v);
   }
   BOOL ModifyRecords(CStringArray& oldKeys, CPtrArray& keys, CPtrArray& recs) override {
@@ -193,7 +195,7 @@ class CTestTable : public CTBCommon {
     std::vector<Change> v;
     for (int i = 0; i < keys.GetSize(); ++i) {
       s += oldKeys[i].str() + ",";
-      v.push_back({'M', (UINT)std::strtoul(oldKeys[i], nullptr, 10), *(UINT*)keys[i], {}, *(TestRec*)recs[i]});
+      v.emplace_back('M', (UINT)std::strtoul(oldKeys[i], nullptr, 10), *(UINT*)keys[i], TestRec(), *(TestRec*)recs[i]);
     }
     Log(s);
     return Transact(v);

@@ -226,7 +226,7 @@ TEST_F(Transactions, IterationAndKeyListsRunInAscendingKeyOrder) {
   EXPECT_EQ(stor->GetKeyList(keys), 9);
   std::vector<UINT> iterated;
   POSITION pos = stor->DB_GetStart();
-  UINT key;
+  UINT key = 0;
   T_STOR_D rec;
   while (pos) {
     stor->GetNextData(pos, key, rec);

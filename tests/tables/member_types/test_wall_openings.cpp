@@ -10,10 +10,9 @@ namespace {
 struct AwopTest : TableTest<CTBAwop> {
   CClassAwop* Awop() { return Get<CClassAwop>(); }
   std::vector<UINT> Types(UINT key) {
-    T_AWOP_D r;
-    Awop()->Get(key, r);
     std::vector<UINT> v;
-    for (const T_AWOP_DATA& o : r.aOpen) v.push_back(o.nTwopK);
+    if (const T_AWOP_D* p = Awop()->Find(key))
+      for (const T_AWOP_DATA& o : p->aOpen) v.push_back(o.nTwopK);
     return v;
   }
   ROWCOL RowOfWall(const char* no) { return RowOf(CTBAwop::ID_MEMBER, no); }
