@@ -1,5 +1,7 @@
-// Combinations of equivalent-static seismic cases; each is made into a
-// load-combination record when listed.
+// Combinations the analysis builds from its equivalent-static seismic
+// cases. They are stored apart from the user's combinations; a result
+// table that lists one reads it as an ordinary combination record, made on
+// demand from the stored components.
 #pragma once
 
 #include "CClassPLcom.h"
@@ -22,8 +24,10 @@ struct T_PECLC_D {
 class CClassPEclc : public CClassPostT<T_PECLC_D>, public DBPerformCaseList<CClassPEclc> {
   DB_CLASS_IDENTITY(PECLC, "peclc", 59)
  public:
-  // The combination record of a key (a sum of its components, numbered by
-  // the key); FALSE for a missing key.
+  // The ordinary combination record for nKey: the same name, description
+  // and components, numbered by the key, so the combination reader
+  // evaluates it like any other. FALSE, with comb initialised, for a key
+  // that is not stored.
   BOOL MakeLoadComb(UINT nKey, T_PLCOM_D& comb) const;
 };
 
