@@ -139,9 +139,10 @@ int CTBPrintPreview::PrintGrid(CGXGridCore* pGrid, LPCSTR lpszPdfPath) {
   TBPrintSettings s;
   BuildPrintTable(pGrid, t);
   BuildSettings(pGrid, s);
+  const TBPageLayout L = CTBPageRenderer::Layout(t, s);
   CString strError;
-  if (!CTBPageRenderer::RenderPDF(t, s, lpszPdfPath, &strError)) return SetResult(0, strError);
-  return SetResult(CTBPageRenderer::PageCount(t, s), "");
+  if (!CTBPageRenderer::RenderPDF(t, s, L, lpszPdfPath, &strError)) return SetResult(0, strError);
+  return SetResult(L.nPages, "");
 }
 
 int CTBPrintPreview::PreviewGrid(CGXGridCore* pGrid, LPCSTR lpszPngPath) {
@@ -152,12 +153,12 @@ int CTBPrintPreview::PreviewGrid(CGXGridCore* pGrid, LPCSTR lpszPngPath) {
   BuildSettings(pGrid, s);
   CString base = lpszPngPath;
   if (base.GetLength() > 4 && base.Right(4).CompareNoCase(".png") == 0) base = base.Left(base.GetLength() - 4);
-  int n = CTBPageRenderer::PageCount(t, s);
-  for (int p = 0; p < n; ++p) {
+  const TBPageLayout L = CTBPageRenderer::Layout(t, s);
+  for (int p = 0; p < L.nPages; ++p) {
     CString path;
     path.Format("%s-%d.png", (LPCSTR)base, p + 1);
     CString strError;
-    if (!CTBPageRenderer::RenderPNG(t, s, p, path, &strError)) return SetResult(0, strError);
+    if (!CTBPageRenderer::RenderPNG(t, s, L, p, path, &strError)) return SetResult(0, strError);
   }
-  return SetResult(n, "");
+  return SetResult(L.nPages, "");
 }

@@ -330,6 +330,11 @@ void SetError(CString* pstrError, LPCSTR lpszPath, const char* reason) {
 }  // namespace
 
 BOOL CTBPageRenderer::RenderPDF(const TBPrintTable& t, const TBPrintSettings& s, LPCSTR lpszPath, CString* pstrError) {
+  return RenderPDF(t, s, Layout(t, s), lpszPath, pstrError);
+}
+
+BOOL CTBPageRenderer::RenderPDF(const TBPrintTable& t, const TBPrintSettings& s, const TBPageLayout& L,
+                                LPCSTR lpszPath, CString* pstrError) {
   if (!lpszPath || !*lpszPath) {
     SetError(pstrError, "", "no output file");
     return FALSE;
@@ -346,7 +351,6 @@ BOOL CTBPageRenderer::RenderPDF(const TBPrintTable& t, const TBPrintSettings& s,
     SetError(pstrError, lpszPath, std::strerror(errno ? errno : EIO));
     return FALSE;
   }
-  TBPageLayout L = Layout(t, s);
   cairo_surface_t* surf = cairo_pdf_surface_create_for_stream(WritePdf, &out, L.dPageWidth, L.dPageHeight);
   cairo_t* cr = cairo_create(surf);
   for (int p = 0; p < L.nPages && cairo_status(cr) == CAIRO_STATUS_SUCCESS; ++p) {
@@ -373,7 +377,11 @@ BOOL CTBPageRenderer::RenderPDF(const TBPrintTable& t, const TBPrintSettings& s,
 
 BOOL CTBPageRenderer::RenderPNG(const TBPrintTable& t, const TBPrintSettings& s, int nPage, LPCSTR lpszPath,
                                 CString* pstrError) {
-  TBPageLayout L = Layout(t, s);
+  return RenderPNG(t, s, Layout(t, s), nPage, lpszPath, pstrError);
+}
+
+BOOL CTBPageRenderer::RenderPNG(const TBPrintTable& t, const TBPrintSettings& s, const TBPageLayout& L, int nPage,
+                                LPCSTR lpszPath, CString* pstrError) {
   if (!lpszPath || !*lpszPath || nPage < 0 || nPage >= L.nPages) {
     SetError(pstrError, lpszPath, "no such page or no output file");
     return FALSE;

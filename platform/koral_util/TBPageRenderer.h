@@ -62,9 +62,14 @@ class CTBPageRenderer {
   static int PageCount(const TBPrintTable& t, const TBPrintSettings& s);
   // Writes every page into one PDF. FALSE, with the reason in *pstrError,
   // when the file cannot be written completely; a partly written regular
-  // file is removed.
+  // file is removed. The layout measures every text, so a caller that
+  // renders several times lays the table out once and passes L.
   static BOOL RenderPDF(const TBPrintTable& t, const TBPrintSettings& s, LPCSTR lpszPath, CString* pstrError = nullptr);
+  static BOOL RenderPDF(const TBPrintTable& t, const TBPrintSettings& s, const TBPageLayout& L, LPCSTR lpszPath,
+                        CString* pstrError = nullptr);
   // Writes page i (0-based) as a PNG.
   static BOOL RenderPNG(const TBPrintTable& t, const TBPrintSettings& s, int nPage, LPCSTR lpszPath,
                         CString* pstrError = nullptr);
+  static BOOL RenderPNG(const TBPrintTable& t, const TBPrintSettings& s, const TBPageLayout& L, int nPage,
+                        LPCSTR lpszPath, CString* pstrError = nullptr);
 };
