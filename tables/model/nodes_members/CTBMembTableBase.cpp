@@ -268,11 +268,6 @@ BOOL CTBMembTableBase::KeyRefusalShown(BOOL bDone) {
 
 // ---- Filling ------------------------------------------------------------------------------
 
-void CTBMembTableBase::RefreshAllRows() {
-  const ROWCOL n = GetRecordRowCount();
-  for (ROWCOL r = 1; r <= n; ++r) OnRowWritten(r);
-}
-
 BOOL CTBMembTableBase::SortTable(const CTBSortInfoArray& sortInfo) {
   // Sorting reorders whole rows: the per-row cell states go with them.
   CBulkChange lock(*this);

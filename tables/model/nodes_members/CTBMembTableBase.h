@@ -131,8 +131,6 @@ class CTBMembTableBase : public CTBRecordTable<CClassMemb, T_MEMB_D> {
   // edit while it still shows the old value, so ticking one flag clears the
   // other.
   void ClearPartnerFlag(ROWCOL nRow, ROWCOL nCol, int nBendID, int nTensID);
-  // Runs the row hook on every record row.
-  void RefreshAllRows();
 
   // A modification the database refused because other records name the
   // member whose key the row changes is shown as a message. bDone passes.
