@@ -20,6 +20,7 @@ template class CClassT<T_AWOP_D, DBAwopIndex>;
 template class CClassT<T_TWOP_D>;
 template class CClassT<T_STIK_D>;
 template class CClassT<T_FRSF_D>;
+template class CClassT<T_EIGV_D>;
 
 const int T_PONT_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_MEMB_D::unit[2] = {DBU_ANGLE, DBU_ANGLE};
@@ -56,4 +57,5 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassFrsf);
   db.AddClass(new CClassPfct);
   db.AddClass(new CClassStld);
+  db.AddClass(new CClassEigv);
 }

@@ -22,4 +22,5 @@
 #include "CClassTwop.h"
 #include "CClassStik.h"
 #include "CClassFrsf.h"
+#include "CClassEigv.h"
 #include "CViewBuffDecoder.h"
