@@ -23,4 +23,8 @@
 #include "CClassStik.h"
 #include "CClassFrsf.h"
 #include "CClassEigv.h"
+#include "CClassLcct.h"
+#include "CClassPoas.h"
+#include "CClassDctl.h"
+#include "CClassQchk.h"
 #include "CViewBuffDecoder.h"
