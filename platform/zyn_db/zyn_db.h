@@ -27,4 +27,5 @@
 #include "CClassPoas.h"
 #include "CClassDctl.h"
 #include "CClassQchk.h"
+#include "CDBLib.h"
 #include "CViewBuffDecoder.h"

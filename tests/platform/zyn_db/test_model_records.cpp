@@ -201,3 +201,31 @@ TEST_F(QchkTest, AStoryTakesItsFactorsAlongAndKeepsItsKeyWhileItHasThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DBLib, LoadCaseAndCombinationTypesConvertBothWays) {
+  struct Case {
+    int nCase;
+    int nComb;   // 0: no counterpart
+  };
+  const Case cases[] = {{1, 1},   {4, 4},   {5, 5},   {9, 9},  {16, 16}, {17, 17}, {18, 18},
+                        {26, 26}, {28, 28}, {29, 29}, {10, 7}, {30, 8},  {0, 0},   {2, 0},
+                        {7, 0},   {8, 0},   {-1, 0}};
+  for (const Case& c : cases) {
+    int comb = 1;
+    EXPECT_EQ(CDBLib::GetLoadCombTypeByLoadCaseType(c.nCase, comb), c.nComb ? 1 : 0) << c.nCase;
+    EXPECT_EQ(comb, c.nComb ? c.nComb : 1) << c.nCase;
+    if (!c.nComb) continue;
+    int back = 1;
+    EXPECT_EQ(CDBLib::GetLoadCaseTypeByLoadCombType(c.nComb, back), 1);
+    EXPECT_EQ(back, c.nCase);
+  }
+  for (int comb : {0, 2, 10, 14, 30}) {
+    int back = 1;
+    EXPECT_EQ(CDBLib::GetLoadCaseTypeByLoadCombType(comb, back), 0) << comb;
+    EXPECT_EQ(back, 1);
+  }
+}
+
+}  // namespace
