@@ -1,5 +1,6 @@
 #include "framework/CTBPostDSMemb2.h"
 
+#include <algorithm>
 #include <set>
 
 #include "CCheckerCtrl.h"
@@ -52,4 +53,35 @@ void CTBPostDSMemb2::FilterKeyList(CArray<UINT>* pKeys) {
     if (!pChk) return;
     if (!pChk->IsTracedMemb((*pKeys)[i])) pKeys->RemoveAt(i);
   }
+}
+
+namespace {
+// One design-force conversion: the target reset, its two leading integers
+// taken, one entry per source entry, and for each entry the working values
+// of nPos positions filled from the stations, then copied in.
+template <int nPos, class Dst, class Work, class Fill>
+void ConvertStations(const T_FSTL_D& src, Dst& dst, Fill fill) {
+  dst.Initialize();
+  dst.nMemb = src.nMemb;
+  dst.nCount = src.nCount;
+  Work work[nPos];
+  dst.aEntries.SetSize(src.aEntries.GetSize());
+  for (int e = 0; e < src.aEntries.GetSize(); ++e) {
+    for (int p = 0; p < nPos; ++p) fill(src.aEntries[e].station[p].d, work[p].d);
+    std::copy(work, work + nPos, dst.aEntries[e].pos);
+  }
+}
+}  // namespace
+
+void CTBPostDSMemb2::CopyBeamForceTemp(const T_FSTL_D& src, T_FBEM_TEMP_D& dst) {
+  // Positions 9 and 10 have no station: they keep their defaults.
+  ConvertStations<9, T_FBEM_TEMP_D, T_FBEM_BASE>(src, dst, [](const double* v, double* out) {
+    const double five[5] = {v[0], v[2], v[3], v[4], v[5]};
+    std::copy(five, five + 5, out);
+  });
+}
+
+void CTBPostDSMemb2::CopyColmForceTemp(const T_FSTL_D& src, T_FCOL_TEMP_D& dst) {
+  ConvertStations<6, T_FCOL_TEMP_D, T_FCOL_BASE>(src, dst,
+                                                 [](const double* v, double* out) { std::copy(v, v + 6, out); });
 }

@@ -428,23 +428,22 @@ void CTBCore::Redraw(UINT flags, BOOL bCreateHint) {
   m_bInAfterRedraw = FALSE;
 }
 
+void CTBCore::NotifyUserAction(ROWCOL nRow, ROWCOL nCol) {
+  if (!m_pDataSrc || !IsPrePostRow(nRow)) return;
+  CGXStyle style = LookupStyleRowCol(nRow, nCol);
+  T_TB_EVENT_D ev{1, nRow, nCol, &style};
+  m_pDataSrc->OnEvent(&ev);
+}
+
 BOOL CTBCore::OnEndEditing(ROWCOL nRow, ROWCOL nCol) {
   BOOL b = CTBGrid::OnEndEditing(nRow, nCol);
-  if (m_pDataSrc && IsPrePostRow(nRow)) {
-    CGXStyle style = LookupStyleRowCol(nRow, nCol);
-    T_TB_EVENT_D ev{1, nRow, nCol, &style};
-    m_pDataSrc->OnEvent(&ev);
-  }
+  NotifyUserAction(nRow, nCol);
   return b;
 }
 
 BOOL CTBCore::OnClickedButtonRowCol(ROWCOL nRow, ROWCOL nCol) {
   BOOL b = CTBGrid::OnClickedButtonRowCol(nRow, nCol);
-  if (m_pDataSrc && IsPrePostRow(nRow)) {
-    CGXStyle style = LookupStyleRowCol(nRow, nCol);
-    T_TB_EVENT_D ev{1, nRow, nCol, &style};
-    m_pDataSrc->OnEvent(&ev);
-  }
+  NotifyUserAction(nRow, nCol);
   return b;
 }
 

@@ -112,6 +112,8 @@ class CTBCore : public CTBGrid {
   // The field texts of a record, as the source writes them (through the
   // row cache); null when the record cannot be loaded.
   const std::vector<CString>* GetRecordTexts(int nRec);
+  // Forgets the cached row texts; the next cell read asks the source again.
+  void ClearRowCache() { ClearCache(); }
   // Passes and loads so far (tests and benchmarks).
   int GetDisplayPassCount() const { return m_nDisplayPasses; }
   size_t GetCachedRecordCount() const { return m_cacheOf.size(); }
@@ -145,6 +147,8 @@ class CTBCore : public CTBGrid {
   // Shown header texts of a grid column, rows 1..H, joined by blanks.
   CString HeaderTextOf(ROWCOL nCol);
   BOOL IsPrePostRow(ROWCOL nRow) const;
+  // A committed edit or a click on a pre or post cell: OnEvent code 1.
+  void NotifyUserAction(ROWCOL nRow, ROWCOL nCol);
   // Grid row of the header/pre store and of the post store.
   ROWCOL GetFirstPostRow() const {
     return GetFirstRecordRow() + (ROWCOL)(m_map.size() * (size_t)m_RecHdr.GetRecRowCount());

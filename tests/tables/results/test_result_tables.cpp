@@ -170,6 +170,7 @@ TEST(PostDS, ResultKeysAreSixtyFourBitsAndLabelsFollowTheValueType) {
                         Case{7, 3, 1, 7 + 900000}, Case{7, 3, 2, 7 + 900000}, Case{7, 3, 5, 0},
                         Case{7, 10000, 1, 7 + 3000000000LL}, Case{99999, 10000, 0, 99999 + 3000200000LL}})
     EXPECT_EQ(CTBPostDS::MakeResultKey(c.first, c.second, c.vt), c.key) << c.first << " " << c.second << " " << c.vt;
+  CTBPostDisp loadsTheLabels;  // every construction loads the value-type labels
   T_PLCOM_D dl;
   dl.strName = "DL";
   EXPECT_EQ(CTBPostDS::GetLoadCaseDisplayName(dl, 1, -1), "DLmin");
@@ -385,6 +386,36 @@ TEST_F(MemberBases, OnlyTheModuleCellRereadsTheRecords) {
   ds->OnEvent(&ev);
   EXPECT_EQ(ds->nMade, nMade + 1);
   EXPECT_EQ(ds->m_nModuleKey, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PostDSMemb2, SteelForcesBecomeBeamAndColumnForms) {
+  T_FSTL_D src;
+  src.nMemb = 12;
+  src.nCount = 1;
+  src.aEntries.SetSize(2);
+  for (int e = 0; e < 2; ++e)
+    for (int s = 0; s < 9; ++s)
+      for (int k = 0; k < 6; ++k) src.aEntries[e].station[s].d[k] = 100 * e + 10 * s + k;
+  T_FBEM_TEMP_D beam;
+  beam.aEntries.SetSize(5);
+  beam.aEntries[0].pos[10].d[0] = 99;  // stale content goes with the reset
+  CTBPostDSMemb2::CopyBeamForceTemp(src, beam);
+  EXPECT_EQ(beam.nMemb, 12);
+  ASSERT_EQ(beam.aEntries.GetSize(), 2);
+  const double* p = beam.aEntries[1].pos[8].d;
+  EXPECT_EQ(std::vector<double>(p, p + 5), std::vector<double>({180, 182, 183, 184, 185}));
+  for (int pos : {9, 10})
+    for (double v : beam.aEntries[0].pos[pos].d) EXPECT_EQ(v, 0.0);
+
+  T_FCOL_TEMP_D col;
+  CTBPostDSMemb2::CopyColmForceTemp(src, col);
+  ASSERT_EQ(col.aEntries.GetSize(), 2);
+  p = col.aEntries[1].pos[5].d;
+  EXPECT_EQ(std::vector<double>(p, p + 6), std::vector<double>({150, 151, 152, 153, 154, 155}));
 }
 
 }  // namespace
