@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -18,6 +17,7 @@
 
 #include "CDBDoc.h"
 #include "CTBCore.h"
+#include "framework/TBCellText.h"
 #include "module/ZYN_tbdll.h"
 #include "tables/TBTableList.h"
 #include "tables/results/CTBPostDisp.h"
@@ -28,7 +28,8 @@ namespace {
 constexpr int kCases = 10;
 constexpr int kScreenRows = 40;
 
-double Value(UINT node, int c, int comp) { return std::sin(node * 0.37 + c * 1.3 + comp) * (1.0 + comp) / 7.0; }
+// Displacements with fifteen significant digits, cheap to make.
+double Value(UINT node, int c, int comp) { return ((double)(node % 977) * 7 + c * 13 + comp - 3000) / 3.0e4; }
 
 struct PostModel {
   std::unique_ptr<CDBDoc> doc;
@@ -91,6 +92,86 @@ size_t DrawScreen(CTBCore& core, ROWCOL nTop) {
     for (ROWCOL c = 2; c <= core.GetColCount(); ++c)
       if (!core.IsColHidden(c)) n += core.GetDisplayTextRowCol(r, c).GetLength();
   return n;
+}
+
+// The same records made from the generator alone, without the result
+// database: what the grid core itself costs.
+class SyntheticDisp : public CTBDataSrc {
+ public:
+  explicit SyntheticDisp(int nNodes) : m_nNodes(nNodes) {}
+  void BuildColumnHeader() override {
+    m_pCore->GetColHdr()->SetRowColCount(1, 9);
+    for (int c = 1; c <= 9; ++c) m_pCore->GetColHdr()->SetTitle(1, c, "T", c >= 3 && c <= 5 ? 1 : 0);
+  }
+  void DeclareRecordFields() override {
+    for (int c = 1; c <= 9; ++c) m_pCore->GetRecHdr()->AddFld(1, c, "T", c == 2 ? 3 : c == 1 || c == 9 ? 1 : 2);
+    m_pCore->GetRecHdr()->EndAdd();
+  }
+  int UserDefinedInit() override {
+    m_pCore->GetVisibleCtrl()->HideColsByIntend(10, 10, 1);
+    m_pCore->GetSort()->AddSortInfo(9, 1);
+    m_pCore->GetSort()->AddSortInfo(1, 1);
+    return 1;
+  }
+  int GetResultRecordCount() override { return m_nNodes * kCases; }
+  int LoadResultRecord(int n) override {
+    m_nNode = (UINT)((n - 1) / kCases + 1);
+    m_nCase = (n - 1) % kCases + 1;
+    return 1;
+  }
+  void GetRecordTexts(CString* t) override {
+    TBCellText::Int(t[0].str(), m_nNode);
+    t[1].str().assign("LC10");
+    for (int k = 0; k < 6; ++k) TBCellText::Real(t[2 + k].str(), Value(m_nNode, m_nCase, k));
+    TBCellText::Int(t[8].str(), 300000 + m_nCase);
+  }
+
+ private:
+  int m_nNodes;
+  UINT m_nNode = 0;
+  int m_nCase = 0;
+};
+
+std::unique_ptr<CTBCore> OpenSynthetic(int nNodes) {
+  auto core = std::make_unique<CTBCore>();
+  core->SetDataSrc(new SyntheticDisp(nNodes));
+  core->Initialize();
+  core->GetRecCtrl()->ReadRecords();
+  return core;
+}
+
+void BM_OpenCoreOnly(benchmark::State& state) {
+  for (auto _ : state) {
+    auto core = OpenSynthetic((int)state.range(0));
+    benchmark::DoNotOptimize(DrawScreen(*core, core->GetFirstRecordRow()));
+    state.PauseTiming();
+    core.reset();
+    state.ResumeTiming();
+  }
+}
+
+void BM_ResortCoreOnly(benchmark::State& state) {
+  auto core = OpenSynthetic((int)state.range(0));
+  bool bDescending = true;
+  for (auto _ : state) {
+    core->GetSort()->RemoveAll();
+    core->GetSort()->AddSortInfo(3, bDescending ? 0 : 1);
+    bDescending = !bDescending;
+    core->SortRecords();
+    benchmark::DoNotOptimize(DrawScreen(*core, core->GetFirstRecordRow()));
+  }
+}
+
+void BM_ScreenAnywhereCoreOnly(benchmark::State& state) {
+  auto core = OpenSynthetic((int)state.range(0));
+  const ROWCOL first = core->GetFirstRecordRow();
+  const ROWCOL nRecords = (ROWCOL)core->GetRecordCount();
+  ROWCOL pos = 0;
+  for (auto _ : state) {
+    core->ClearRowCache();
+    benchmark::DoNotOptimize(DrawScreen(*core, first + pos));
+    pos = (pos + 7919 * kScreenRows) % (nRecords - kScreenRows);
+  }
 }
 
 // Every field of every record once, into a reused buffer.
@@ -191,4 +272,7 @@ BENCHMARK(BM_Floor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillis
 BENCHMARK(BM_Open)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ResortByDXDescending)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ScreenAnywhere)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenCoreOnly)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ResortCoreOnly)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ScreenAnywhereCoreOnly)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MemoryPerRecord)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);

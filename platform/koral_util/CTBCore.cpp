@@ -315,15 +315,39 @@ void CTBCore::SortPass() {
     for (TypedKey& t : keys) t.Take(i, m_scratch[(size_t)t.nField - 1]);
   }
   for (TypedKey& t : keys) t.Rank();
-  std::vector<uint32_t> idx(n);
-  std::iota(idx.begin(), idx.end(), 0u);
-  std::stable_sort(idx.begin(), idx.end(), [&](uint32_t a, uint32_t b) {
-    for (const TypedKey& t : keys)
-      if (int c = t.Compare(a, b)) return c < 0;
+  // The first key travels with its record (one contiguous array to sort);
+  // the others are looked up on ties only.
+  struct Item {
+    double num;
+    uint32_t text;
+    uint32_t idx;
+  };
+  std::vector<Item> items(n);
+  {
+    TypedKey& k0 = keys.front();
+    for (size_t i = 0; i < n; ++i) items[i] = {k0.num[i], k0.text[i], (uint32_t)i};
+    std::vector<double>().swap(k0.num);
+    std::vector<uint32_t>().swap(k0.text);
+  }
+  const int sign0 = keys.front().bAscending ? 1 : -1;
+  std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+    int c;
+    if (a.text == 0 && b.text == 0)
+      c = a.num < b.num ? -1 : b.num < a.num ? 1 : 0;
+    else if (a.text == 0 || b.text == 0)
+      c = a.text == 0 ? -1 : 1;
+    else
+      c = a.text < b.text ? -1 : a.text > b.text ? 1 : 0;
+    if (c) return c * sign0 < 0;
+    for (size_t k = 1; k < keys.size(); ++k)
+      if (int ck = keys[k].Compare(a.idx, b.idx)) return ck < 0;
     return false;
   });
   keys.clear();
   keys.shrink_to_fit();
+  std::vector<uint32_t> idx(n);
+  for (size_t i = 0; i < n; ++i) idx[i] = items[i].idx;
+  std::vector<Item>().swap(items);
   // The new order as grid rows: each record's block moves whole.
   const ROWCOL first = GetFirstRecordRow();
   const ROWCOL R = (ROWCOL)m_RecHdr.GetRecRowCount();
