@@ -140,9 +140,11 @@ std::unique_ptr<CTBCore> OpenSynthetic(int nNodes) {
   return core;
 }
 
-void BM_OpenCoreOnly(benchmark::State& state) {
+// Opens a table through the first screen drawn; closing is not timed.
+template <class Open>
+void OpenLoop(benchmark::State& state, Open open) {
   for (auto _ : state) {
-    auto core = OpenSynthetic((int)state.range(0));
+    auto core = open();
     benchmark::DoNotOptimize(DrawScreen(*core, core->GetFirstRecordRow()));
     state.PauseTiming();
     core.reset();
@@ -150,29 +152,37 @@ void BM_OpenCoreOnly(benchmark::State& state) {
   }
 }
 
-void BM_ResortCoreOnly(benchmark::State& state) {
-  auto core = OpenSynthetic((int)state.range(0));
+void BM_OpenCoreOnly(benchmark::State& state) {
+  OpenLoop(state, [&] { return OpenSynthetic((int)state.range(0)); });
+}
+
+// Re-sorts by DX, descending and ascending in turn, and draws the top.
+void ResortLoop(benchmark::State& state, CTBCore& core) {
   bool bDescending = true;
   for (auto _ : state) {
-    core->GetSort()->RemoveAll();
-    core->GetSort()->AddSortInfo(3, bDescending ? 0 : 1);
+    core.GetSort()->RemoveAll();
+    core.GetSort()->AddSortInfo(3, bDescending ? 0 : 1);
     bDescending = !bDescending;
-    core->SortRecords();
-    benchmark::DoNotOptimize(DrawScreen(*core, core->GetFirstRecordRow()));
+    core.SortRecords();
+    benchmark::DoNotOptimize(DrawScreen(core, core.GetFirstRecordRow()));
   }
 }
 
-void BM_ScreenAnywhereCoreOnly(benchmark::State& state) {
-  auto core = OpenSynthetic((int)state.range(0));
-  const ROWCOL first = core->GetFirstRecordRow();
-  const ROWCOL nRecords = (ROWCOL)core->GetRecordCount();
+// A screen anywhere: positions spread over the table, the row cache
+// emptied first so each screen asks the data source again.
+void ScreenLoop(benchmark::State& state, CTBCore& core) {
+  const ROWCOL first = core.GetFirstRecordRow();
+  const ROWCOL nRecords = (ROWCOL)core.GetRecordCount();
   ROWCOL pos = 0;
   for (auto _ : state) {
-    core->ClearRowCache();
-    benchmark::DoNotOptimize(DrawScreen(*core, first + pos));
+    core.ClearRowCache();
+    benchmark::DoNotOptimize(DrawScreen(core, first + pos));
     pos = (pos + 7919 * kScreenRows) % (nRecords - kScreenRows);
   }
 }
+
+void BM_ResortCoreOnly(benchmark::State& state) { ResortLoop(state, *OpenSynthetic((int)state.range(0))); }
+void BM_ScreenAnywhereCoreOnly(benchmark::State& state) { ScreenLoop(state, *OpenSynthetic((int)state.range(0))); }
 
 // Every field of every record once, into a reused buffer.
 void BM_Floor(benchmark::State& state) {
@@ -199,41 +209,17 @@ void BM_Floor(benchmark::State& state) {
 
 void BM_Open(benchmark::State& state) {
   GetModel((int)state.range(0));
-  for (auto _ : state) {
-    auto core = OpenTable();
-    benchmark::DoNotOptimize(DrawScreen(*core, core->GetFirstRecordRow()));
-    state.PauseTiming();
-    core.reset();
-    state.ResumeTiming();
-  }
+  OpenLoop(state, OpenTable);
 }
 
 void BM_ResortByDXDescending(benchmark::State& state) {
   GetModel((int)state.range(0));
-  auto core = OpenTable();
-  bool bDescending = true;
-  for (auto _ : state) {
-    core->GetSort()->RemoveAll();
-    core->GetSort()->AddSortInfo(3, bDescending ? 0 : 1);
-    bDescending = !bDescending;
-    core->SortRecords();
-    benchmark::DoNotOptimize(DrawScreen(*core, core->GetFirstRecordRow()));
-  }
+  ResortLoop(state, *OpenTable());
 }
 
-// A screen anywhere: positions spread over the table, the row cache
-// emptied first so each screen asks the data source again.
 void BM_ScreenAnywhere(benchmark::State& state) {
   GetModel((int)state.range(0));
-  auto core = OpenTable();
-  const ROWCOL first = core->GetFirstRecordRow();
-  const ROWCOL nRecords = (ROWCOL)core->GetRecordCount();
-  ROWCOL pos = 0;
-  for (auto _ : state) {
-    core->ClearRowCache();
-    benchmark::DoNotOptimize(DrawScreen(*core, first + pos));
-    pos = (pos + 7919 * kScreenRows) % (nRecords - kScreenRows);
-  }
+  ScreenLoop(state, *OpenTable());
 }
 
 long ReadStatusKB(const char* key) {
