@@ -351,6 +351,33 @@ TEST_F(MemberBases, StoriesOfListedMembersAndTheStoryFilter) {
   EXPECT_TRUE(ds->m_aRecordKeys.IsEmpty());
 }
 
+TEST_F(MemberBases, StoriesAreListedBottomUpAndUnreadableOnesStayUnlabelled) {
+  // Member 4 on story 2; member 5 on a story 3 whose module 9 is missing.
+  CDataBase* db = doc.GetMDBCtrl()->GetDBPost();
+  T_PSTOR_D st;
+  st.strName = "3F";
+  st.nMdulK = 9;
+  st.dLevel = 6;
+  st.dHeight = 3;
+  ASSERT_TRUE(db->Get<CClassPStor>()->LoadRecord(3, st));
+  for (auto [key, story] : {std::pair{4u, 2u}, {5u, 3u}}) {
+    T_PMEMB_D m;
+    m.nType = 101;
+    m.nStorK = story;
+    ASSERT_TRUE(db->Get<CClassPMemb>()->LoadRecord(key, m));
+  }
+  ds->m_aRecordKeys.RemoveAll();
+  ds->m_aRecordKeys.Add(1);
+  ds->m_aRecordKeys.Add(5);
+  TB_ACTIVE_PARAM p;
+  ds->FillActiveStories(&p);
+  ASSERT_EQ(p.stories.labels.GetSize(), 2);
+  EXPECT_EQ(p.stories.labels[0], "Tower : 1F");
+  EXPECT_EQ(p.stories.labels[1], "Tower : 2F");
+  EXPECT_EQ(Vec(p.stories.allKeys), std::vector<UINT>({1, 2}));
+  EXPECT_EQ(Vec(p.stories.chosenKeys), std::vector<UINT>({1, 3}));
+}
+
 TEST_F(MemberBases, TheCheckerNarrowsMembersOnlyInTracerModeForItsTable) {
   CArray<UINT> keys;
   doc.SetTableID4Checker(33789);
