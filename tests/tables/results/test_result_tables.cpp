@@ -158,6 +158,32 @@ TEST_F(DispTable, ValuesShowFiveDecimalsAndFollowAUnitChange) {
   EXPECT_EQ(pt.rows[0][2], "1000.00000");
 }
 
+// A model without results: nothing to list, and the selection road still
+// works.
+TEST(DispTableWithoutResults, ShowsAnEmptyTable) {
+  ASSERT_TRUE(ZYN_tbLoadModule());
+  CDBDoc doc;
+  CString err;
+  ASSERT_TRUE(doc.LoadModel(Fixture("model_basic.json").c_str(), err)) << err.str();
+  ASSERT_EQ(doc.GetMDBCtrl()->GetDBPost(), nullptr);
+  CTBCore core;
+  auto* ds = dynamic_cast<CTBPostDisp*>(TBNewResult<CTBPostDisp>());
+  core.SetDataSrc(ds);
+  core.Initialize();
+  core.GetRecCtrl()->ReadRecords();
+  TB_ACTIVE_PARAM p;
+  ds->FillActiveParam(&p);
+  EXPECT_TRUE(p.objects.allKeys.IsEmpty());
+  p.loadCases.chosenKeys.Add(1);
+  p.loadCases.chosenTypes.Add(1);
+  p.loadCases.chosenValueTypes.Add(2);
+  ds->ApplyActiveParam(&p);
+  EXPECT_EQ(core.GetRecordCount(), 0);
+  EXPECT_EQ(core.GetRowCount(), 1u);  // the header row alone
+  T_PLCOM_D comb;
+  EXPECT_EQ(MakePostLoadComb(&doc, 1, 1, comb), 0);
+}
+
 // ---- The bases -------------------------------------------------------------
 
 TEST(PostDS, ResultKeysAreSixtyFourBitsAndLabelsFollowTheValueType) {
