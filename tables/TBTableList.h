@@ -11,6 +11,7 @@
 #include "framework/CTBTableRegistration.h"
 
 class CTBCommonWnd;
+class CTBDataSrc;
 
 // How far a listed table is written.
 // NAME_FILE: a registered name without a class (its own file registers it);
@@ -42,6 +43,9 @@ T* TBTableCast(CTBCommonWnd* pTable);
 // The list's facts of a listed class.
 template <class T>
 struct TBTableOf;
+// A written result table's data source, made new (defined in its file).
+template <class T>
+CTBDataSrc* TBNewResult();
 
 #define TB_MODEL(status, cls, name, role, kind, selKind, group, caption, label, builder, builderName, opens) \
   class cls;                                                                                              \
@@ -54,21 +58,34 @@ struct TBTableOf;
     static constexpr const char* kName = name;                                                            \
     static constexpr int kKind = kind;                                                                    \
   };
+#define TB_RESULT(status, cls, name)            \
+  class cls;                                    \
+  template <>                                   \
+  CTBDataSrc* TBNewResult<cls>();               \
+  template <>                                   \
+  struct TBTableOf<cls> {                       \
+    static constexpr const char* kName = name;  \
+    static constexpr int kKind = -1;            \
+  };
 #define TB_NAME(set, name)
 #include "tables/TBTableList.inl"
 #undef TB_MODEL
+#undef TB_RESULT
 #undef TB_NAME
 
 inline constexpr TBTableEntry kTBTables[] = {
 #define TB_MODEL(status, cls, name, role, kind, selKind, group, caption, label, builder, builderName, opens) \
   {TBTableStatus::status, TBTableSet::MODEL, #cls, name, TBTableRole::role, kind, selKind, group,         \
    caption, label, &TBNewTable<cls>},
+#define TB_RESULT(status, cls, name) \
+  {TBTableStatus::status, TBTableSet::RESULT, #cls, name, TBTableRole::NONE, -1, -1, -1, nullptr, nullptr, nullptr},
 #define TB_NAME(set, name) \
   {TBTableStatus::PENDING, TBTableSet::set, "", name, TBTableRole::NONE, -1, -1, -1, nullptr, nullptr, nullptr},
 #define TB_NAME_FILE(set, name) \
   {TBTableStatus::NAME_FILE, TBTableSet::set, "", name, TBTableRole::NONE, -1, -1, -1, nullptr, nullptr, nullptr},
 #include "tables/TBTableList.inl"
 #undef TB_MODEL
+#undef TB_RESULT
 #undef TB_NAME
 #undef TB_NAME_FILE
 };
@@ -103,13 +120,14 @@ constexpr bool KindsUniqueAndInRange() {
 }
 
 // A worksheet names a group other than itself; a table without a group
-// names none; a table without a class has no kind.
+// names none; a model table without a class has no kind (a result table
+// has a class and no kind: the result view makes it by its index).
 constexpr bool GroupsFollowRoles() {
   for (const TBTableEntry& e : kTBTables) {
     if (e.role == TBTableRole::TAB && (e.nGroup < 0 || e.nGroup >= kKindCount || e.nGroup == e.nKind)) return false;
     if (e.role != TBTableRole::TAB && e.nGroup != -1) return false;
-    if ((e.role == TBTableRole::NONE) != (e.nKind == -1) || (e.role == TBTableRole::NONE) != !*e.lpszClass)
-      return false;
+    if ((e.role == TBTableRole::NONE) != (e.nKind == -1)) return false;
+    if (e.set == TBTableSet::MODEL && (e.role == TBTableRole::NONE) != !*e.lpszClass) return false;
   }
   return true;
 }
@@ -139,6 +157,14 @@ constexpr bool IsNameFile(const char* lpszName) {
     return dynamic_cast<cls*>(pTable);                                                     \
   }                                                                                        \
   static_assert(true)
+// The registration line of a written result table's file: its data-source
+// factory and its preferences under the list's name.
+#define TB_RESULT_REGISTRATION(cls, var, pfnPrefInfo)                                      \
+  template <>                                                                              \
+  CTBDataSrc* TBNewResult<cls>() {                                                         \
+    return new cls;                                                                        \
+  }                                                                                        \
+  static CTBTableRegistration var(TBTableOf<cls>::kName, pfnPrefInfo)
 #define TB_TABLE_REGISTRATION(cls, var, ...)                                               \
   TB_TABLE_FACTORY(cls);                                                                   \
   static_assert(TBTableOf<cls>::kName != nullptr, "the list gives " #cls " no name");     \

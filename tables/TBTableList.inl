@@ -21,6 +21,10 @@
 //            table alone), GROUP_FORWARDER (opens the group of the opened
 //            kind on its worksheet) or NO_BUILDER
 //
+// TB_RESULT(status, class, registered name): a written result table, the
+// data source of a result grid; the result view makes it by its index.
+// An expansion that does not define it takes it as a TB_NAME.
+//
 // TB_NAME(MODEL | RESULT, registered name): a table not written yet, with no
 // class and no kind; its name is part of the registered list all the same.
 // TB_NAME_FILE(MODEL | RESULT, registered name): a name that a source file of
@@ -31,6 +35,10 @@
 #ifndef TB_NAME_FILE
 #define TB_NAME_FILE(set, name) TB_NAME(set, name)
 #define TB_NAME_FILE_AS_NAME
+#endif
+#ifndef TB_RESULT
+#define TB_RESULT(status, cls, name) TB_NAME(RESULT, name)
+#define TB_RESULT_AS_NAME
 #endif
 
 // ---- Model tables --------------------------------------------------------------------------------------------------
@@ -137,7 +145,7 @@ TB_NAME(MODEL, "TBSect")
 TB_NAME(MODEL, "TBThik")
 TB_NAME_FILE(MODEL, "TBThnl")
 
-// ---- Result tables (none written yet) ------------------------------------------------------------------------------
+// ---- Result tables ------------------------------------------------------------------------------
 TB_NAME(RESULT, "TBPostStDisp")
 TB_NAME(RESULT, "TBPostStsr")
 TB_NAME(RESULT, "TBPostSsfc")
@@ -265,7 +273,7 @@ TB_NAME(RESULT, "TBPostDgnPerformResultCapaCon")
 TB_NAME(RESULT, "TBPostDgnPerformResultCapaStl")
 TB_NAME(RESULT, "TBPostDgnPerformResultDrft")
 TB_NAME(RESULT, "CTBPostDgnSCWBResult")
-TB_NAME(RESULT, "TBPostDisp")
+TB_RESULT(WRITTEN, CTBPostDisp, "TBPostDisp")
 TB_NAME(RESULT, "TBPostReac")
 TB_NAME(RESULT, "TBPostModeEigenVal")
 TB_NAME(RESULT, "TBPostModeModalMas")
@@ -282,4 +290,8 @@ TB_NAME(RESULT, "TBPostStekTH")
 #ifdef TB_NAME_FILE_AS_NAME
 #undef TB_NAME_FILE
 #undef TB_NAME_FILE_AS_NAME
+#endif
+#ifdef TB_RESULT_AS_NAME
+#undef TB_RESULT
+#undef TB_RESULT_AS_NAME
 #endif

@@ -103,14 +103,7 @@ BOOL CTBBrowserWndEx::HideColsByIntend(ROWCOL nFrom, ROWCOL nTo, BOOL bHide) {
 
 BOOL CTBBrowserWndEx::IsHiddenByIntend(ROWCOL nCol) { return m_hiddenByIntend.count(nCol) ? TRUE : FALSE; }
 
-CString CTBBrowserWndEx::GetUnitLabel(int nUnitCode) {
-  CString label;
-  if (nUnitCode == 0) return label;
-  CUnitCtrl local;
-  CUnitCtrl* pUnit = CDBDoc::m_pDBDoc ? CDBDoc::m_pDBDoc->GetUnitCtrl() : &local;
-  if (!pUnit->GetUnitSystem(nUnitCode, label)) label.Empty();
-  return label;
-}
+CString CTBBrowserWndEx::GetUnitLabel(int nUnitCode) { return UnitLabelOf(nUnitCode); }
 
 void CTBBrowserWndEx::SetHeaderTitle(int* pColIDs, int nCount, int nReserved) {
   std::vector<int> ids;

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "CDBDoc.h"
 #include "CMsgDll.h"
+#include "CUnitCtrl.h"
 #include "CDC.h"
 #include "CTBFrameworkDlg.h"
 #include "CTBPrintPreview.h"
@@ -146,6 +148,15 @@ void CTBGrid::ResizeColWidthsToFitSmart(int nPercent) {
   }
   LockUpdate(bOldLock);
   if (!bOldLock) Redraw();
+}
+
+CString CTBGrid::UnitLabelOf(int nUnitCode) {
+  CString label;
+  if (nUnitCode == 0) return label;
+  CUnitCtrl local;
+  CUnitCtrl* pUnit = CDBDoc::m_pDBDoc ? CDBDoc::m_pDBDoc->GetUnitCtrl() : &local;
+  if (!pUnit->GetUnitSystem(nUnitCode, label)) label.Empty();
+  return label;
 }
 
 // ---- Graph ---------------------------------------------------------------------------

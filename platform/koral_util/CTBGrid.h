@@ -13,6 +13,7 @@
 #include "T_GRAPH_D.h"
 
 class CMenu;
+struct TBPrintTable;
 
 // One sort criterion of a model table: column id, sort type (0 number,
 // 1 text) and order (0 ascending, 1 descending).
@@ -92,6 +93,14 @@ class CTBGrid : public CGXGridWnd {
   // Title and unit label shown for a grid column (graph and print use
   // them); the base reads the header cell.
   virtual CString GetColumnTitleForOutput(ROWCOL nCol);
+
+  // The label of a unit code in the current document's unit system ("m",
+  // "kN*m"); empty for code 0 or an unknown code.
+  static CString UnitLabelOf(int nUnitCode);
+
+  // A grid that lays out its own printed table (header rows, records)
+  // fills it and answers TRUE; the base leaves it to the printing code.
+  virtual BOOL BuildOwnPrintTable(TBPrintTable& table) { return FALSE; }
 
   // Printing: the begin-printing step of a real run writes the PDF (to
   // CTBPrintPreview's output path), of a preview the PNG pages.

@@ -73,6 +73,7 @@ BOOL CTBPrintPreview::OnFilePrintPreview(CView* pView) {
 }
 
 void CTBPrintPreview::BuildPrintTable(CGXGridCore* pGrid, TBPrintTable& table) {
+  if (auto* pOwn = dynamic_cast<CTBGrid*>(pGrid); pOwn && pOwn->BuildOwnPrintTable(table)) return;
   table.columns.clear();
   table.rows.clear();
   std::vector<ROWCOL> cols;

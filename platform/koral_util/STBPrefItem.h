@@ -12,8 +12,8 @@ struct STBPrefItem {
   int m_nDecimals = 0;
   int m_nWidth = 0;
 
-  STBPrefItem() = default;
-  STBPrefItem(int nValueKind, int nNotation, int nDecimals, int nWidth)
+  constexpr STBPrefItem() = default;
+  constexpr STBPrefItem(int nValueKind, int nNotation, int nDecimals, int nWidth)
       : m_nValueKind(nValueKind), m_nNotation(nNotation), m_nDecimals(nDecimals), m_nWidth(nWidth) {}
 
   bool operator==(const STBPrefItem&) const = default;

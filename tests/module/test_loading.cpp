@@ -157,9 +157,13 @@ TEST(RegisteredNames, TheFrameworkHoldsEveryRegisteredNameAndNoPendingOne) {
   }
   EXPECT_EQ(unregistered, pending);
   // Named: of the model tables only these three are still unregistered;
-  // every result table is.
+  // every result table is but the written ones.
   std::set<std::string> expected = {"TBMatl", "TBSect", "TBThik"};
   for (const char* n : TBRegisteredNames::ResultTables()) expected.insert(n);
+  for (const char* n : {"TBPostDisp"}) {
+    EXPECT_TRUE(framework.IsRegistered(n)) << n;
+    expected.erase(n);
+  }
   EXPECT_EQ(unregistered, expected);
   auto missing = TBRegisteredNames::Unregistered();
   EXPECT_EQ(std::set<std::string>(missing.begin(), missing.end()), expected);

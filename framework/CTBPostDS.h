@@ -1,0 +1,121 @@
+// CTBPostDS: the base of every result table's data source. On top of the
+// grid's CTBDataSrc it holds the database, the kind of object a record is
+// keyed by, the chosen load cases (key, load-type code, value type), steps
+// and parts, their exchange with the selection record around the selection
+// dialog, the (load case, step) pairs that step-based tables walk, and the
+// small functions every result table names and sorts its rows with.
+#pragma once
+
+#include <cstdint>
+
+#include "CArray.h"
+#include "CTBDataSrc.h"
+#include "CString.h"
+#include "framework/TB_ACTIVE_PARAM.h"
+
+class CDBDoc;
+class CMDBCtrl;
+struct T_PLCOM_D;
+
+// One (load case, step) pair: the index into the chosen load-case arrays
+// and a step (0 for a case without steps).
+struct T_LCIX_STEP {
+  int nLcIx = 0;
+  int nStep = 0;
+};
+
+// The document's result controller makes the combination record of a
+// load entry; its result is returned.
+int MakePostLoadComb(CDBDoc* pDoc, UINT nLoadType, UINT nLoadKey, T_PLCOM_D& comb);
+
+class CTBPostDS : public CTBDataSrc {
+ public:
+  CTBPostDS();
+  ~CTBPostDS() override;
+
+  // Document, controller and maximum steps, then the core is bound.
+  int Initialize(CTBCore* pCore) override;
+  void BuildColumnHeader() override = 0;
+  void DeclareRecordFields() override = 0;
+  int GetResultRecordCount() override = 0;
+  void GetRecordTexts(CString* pTexts) override = 0;
+  int LoadResultRecord(int n) override = 0;
+
+  // ---- Slots the result tables add ------------------------------------
+  virtual void ApplyLoadCaseSelection(void* pSource) = 0;
+  virtual void FillKeyList(CArray<UINT>& keys) = 0;
+  virtual void FilterKeyList(CArray<UINT>* pKeys) {}
+  virtual void GetRecordKeys(CArray<UINT>& keys) = 0;
+  virtual int GetLoadCaseSelection(CArray<UINT>& keys, CArray<UINT>& types, CArray<int>& valueTypes);
+  virtual int DisplayRecords();
+  virtual int FillActiveParam(TB_ACTIVE_PARAM* p);
+  virtual int FillActiveObjects(TB_ACTIVE_PARAM* p);
+  virtual int FillActiveStories(TB_ACTIVE_PARAM* p) { return 1; }
+  virtual void ApplyActiveParam(TB_ACTIVE_PARAM* p);
+  virtual void ApplyActiveKeys(TB_ACTIVE_PARAM* p) = 0;
+  virtual void ApplyActiveLoadCases(TB_ACTIVE_PARAM* p);
+  virtual void ApplyActiveSteps(TB_ACTIVE_PARAM* p);
+  virtual void ApplyActiveParts(TB_ACTIVE_PARAM* p);
+  virtual void ActiveReserved(TB_ACTIVE_PARAM* p) {}
+  virtual void ActiveMakeCustom(TB_ACTIVE_PARAM* p) {}
+  virtual int FillActiveCustom(TB_ACTIVE_PARAM* p) { return 1; }
+  virtual void OnDgnForceChanged() {}
+  virtual int HasModuleSelection() { return 0; }
+  virtual int GetSelectedModule() { return 0; }
+  virtual int IsActiveDlgPending() { return m_bDlgPending; }
+  virtual void SetActiveDlgPending(int b) { m_bDlgPending = b; }
+  virtual void MakeLoadStepList();
+
+  // ---- Shared functions -------------------------------------------------
+  // The sort key of a result row: first + second x 300000, plus 200000 for
+  // value type 0 and 100000 for -1, nothing for 1 and 2; 0 for any other
+  // value type. 64 bits: a step of 10^4 as the second argument gives
+  // first + 3 x 10^9.
+  static int64_t MakeResultKey(int nFirst, int nSecond, int nValueType);
+  // "all" (0), "max" (1), "min" (-1), empty otherwise.
+  static CString GetValueTypeLabel(int nValueType);
+  static CString GetLoadTypeSuffix(UINT nLoadType) { return CString(); }
+  // Name, load-type suffix and value-type label, no separator.
+  static CString GetLoadCaseDisplayName(const T_PLCOM_D& comb, UINT nLoadType, int nValueType);
+  static int IsLoadCombType(UINT nLoadType) { return nLoadType == 10 || nLoadType == 11; }
+
+  void ReadMaxSteps();
+  CDBDoc* GetDoc() const { return m_pDoc; }
+  CMDBCtrl* GetMDBCtrl() const { return m_pMDBCtrl; }
+  int GetKeyType() const { return m_nKeyType; }
+
+  // Fields, in order.
+  CDBDoc* m_pDoc = nullptr;
+  CMDBCtrl* m_pMDBCtrl = nullptr;
+  int m_nKeyType = 0;  // 0 none, 1 node, 2 element, 3 member
+  int m_bLoadCaseList = 1;
+  CArray<UINT> m_aLoadKeys;
+  CArray<UINT> m_aLoadTypes;
+  CArray<int> m_aValueTypes;
+  int m_bStepList = 0;
+  int m_bNLSteps = 0;
+  int m_nMaxStepNL = 0;
+  int m_bPOSteps = 0;
+  int m_bExtraSteps = 0;
+  int m_nMaxStepPO = 0;
+  int m_bAllSteps = 0;
+  CArray<int> m_aSteps;
+  CArray<T_LCIX_STEP> m_aLoadSteps;
+  int m_bPartList = 0;
+  CArray<int> m_aParts;
+  int m_bStoryFilter = 0;
+  int m_bDlgOpened = 0;
+  int m_bDlgPending = 0;
+  int m_bSameKindOnly = 0;
+  int m_bRefresh = 0;
+
+ protected:
+  // The member tables' stories group (key type 3): the stories holding a
+  // listed member, labelled "module : story", walking the reverse story
+  // list from its end; chosen = the stories of the shown members.
+  int FillStoriesOfMembers(TB_ACTIVE_PARAM* p);
+  // Chosen objects into the record keys, then the story filter.
+  void ApplyKeysWithStories(TB_ACTIVE_PARAM* p, CArray<UINT>& recordKeys);
+  // The pushover pairs of load case i (key k); FALSE when building stops.
+  BOOL AppendPushoverSteps(int i, UINT nKey);
+};

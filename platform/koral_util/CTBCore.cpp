@@ -1,0 +1,716 @@
+#include "CTBCore.h"
+
+#include <algorithm>
+#include <charconv>
+#include <numeric>
+
+#include "CGXClipboard.h"
+#include "CGXRangeList.h"
+#include "TBPageRenderer.h"
+#include "TBTextUtil.h"
+
+IMPLEMENT_DYNAMIC(CTBCore, CTBGrid)
+
+// The core's cell source: header and pre rows come from one store (by grid
+// row), post rows from another (by row after the records), record rows
+// from the data source through the row cache. Only header, pre and post
+// cells can be written.
+class CTBCore::Source final : public CGXCellSource {
+ public:
+  explicit Source(CTBCore* pCore) : m_pCore(pCore) {}
+
+  // Where a grid row's cells are stored: the head store, the post store
+  // (row index returned) or neither (a record row).
+  CGXCellStore* StoreOf(ROWCOL nRow, ROWCOL& nStoreRow) {
+    const ROWCOL first = m_pCore->GetFirstRecordRow();
+    if (nRow < first) {
+      nStoreRow = nRow;
+      return &m_head;
+    }
+    const ROWCOL firstPost = m_pCore->GetFirstPostRow();
+    if (nRow >= firstPost) {
+      nStoreRow = nRow - firstPost + 1;
+      return &m_post;
+    }
+    return nullptr;
+  }
+
+  BOOL GetCellData(ROWCOL nRow, ROWCOL nCol, CGXCellData& data) override {
+    ROWCOL sr = 0;
+    if (CGXCellStore* s = StoreOf(nRow, sr)) return s->GetCellData(sr, nCol, data);
+    int nRecRow = 0;
+    const int p = m_pCore->PositionOfRow(nRow, &nRecRow);
+    if (p < 0) return FALSE;
+    if (nCol == 1) {
+      if (nRecRow != 1) return FALSE;
+      data.nKind = CGXCellData::kNumber;
+      data.dValue = p + 1;
+      return TRUE;
+    }
+    const int nField = m_pCore->m_RecHdr.FieldAt(nRecRow, nCol);
+    if (nField == 0) return FALSE;
+    const std::vector<CString>* pTexts = m_pCore->GetRecordTexts(m_pCore->m_map[(size_t)p]);
+    if (!pTexts) return FALSE;
+    const CString& s = (*pTexts)[(size_t)nField - 1];
+    if (s.IsEmpty()) return FALSE;
+    data.nKind = CGXCellData::kText;
+    data.text = s.str();
+    const int nKind = m_pCore->m_RecHdr.GetField(nField)->nKind;
+    data.bNumeric = nKind == 1 || nKind == 2;
+    return TRUE;
+  }
+
+  BOOL GetCellAttributes(ROWCOL nRow, ROWCOL nCol, CGXStyle& style) override {
+    CTBDataSrc* ds = m_pCore->m_pDataSrc;
+    if (!ds || nRow == 0 || m_pCore->m_bInPass) return FALSE;
+    if (m_pCore->IsPrePostRow(nRow)) {
+      T_TB_EVENT_D ev{2, nRow, nCol, &style};
+      ds->OnEvent(&ev);
+    } else if (m_pCore->PositionOfRow(nRow) >= 0) {
+      ds->CustomizeCell(nRow, nCol, style);
+    } else {
+      return FALSE;
+    }
+    return !style.IsEmpty();
+  }
+
+  BOOL StoreCell(ROWCOL nRow, ROWCOL nCol, std::string_view text, WORD nValueType, ROWCOL nColsHint) override {
+    ROWCOL sr = 0;
+    CGXCellStore* s = StoreOf(nRow, sr);
+    return s ? s->StoreCell(sr, nCol, text, nValueType, nColsHint) : FALSE;
+  }
+  void ClearCell(ROWCOL nRow, ROWCOL nCol) override {
+    ROWCOL sr = 0;
+    if (CGXCellStore* s = StoreOf(nRow, sr)) s->ClearCell(sr, nCol);
+  }
+
+  // The core lays its rows out itself; the grid's structure calls change
+  // nothing here but column moves.
+  BOOL PermuteRows(ROWCOL nFirst, const std::vector<ROWCOL>& order) override {
+    return m_pCore->ApplyRowOrder(nFirst, order);
+  }
+  BOOL PermuteCols(const std::vector<ROWCOL>& newOf) override { return FALSE; }
+
+  CGXCellStore m_head, m_post;
+
+ private:
+  CTBCore* m_pCore;
+};
+
+CTBCore::CTBCore() : m_pSource(std::make_unique<Source>(this)) {
+  SetCellSource(m_pSource.get());
+  m_StyleCtrl.SetGrid(this);
+  // Result cells are read-only; tables lift the lock to write pre and post
+  // rows and give those cells controls of their own.
+  StandardStyle().SetReadOnly(TRUE).SetControl(GX_IDS_CTRL_STATIC);
+}
+
+CTBCore::~CTBCore() {
+  SetCellSource(nullptr);
+  delete m_pDataSrc;
+}
+
+void CTBCore::SetDataSrc(CTBDataSrc* pSrc) {
+  if (pSrc == m_pDataSrc) return;
+  delete m_pDataSrc;
+  m_pDataSrc = pSrc;
+}
+
+void CTBCore::Initialize() {
+  if (m_bCoreInitialized || !m_pDataSrc) return;
+  CTBGrid::Initialize();
+  BOOL bOld = LockUpdate(TRUE);
+  SetRowHeight(0, 0, 0, nullptr, GX_NOREDRAW);
+  SetColWidth(0, 0, 0, nullptr, GX_NOREDRAW);
+  BOOL bOk = m_pDataSrc->Initialize(this) != 0;
+  if (bOk) {
+    m_pDataSrc->BuildColumnHeader();
+    m_pDataSrc->DeclareRecordFields();
+    m_pDataSrc->UserDefinedInit();
+    m_bCoreInitialized = TRUE;
+  }
+  LockUpdate(bOld);
+}
+
+void CTBCore::ApplyPreference() {
+  CArray<STBPrefItem>* pStored = GetPrefInfo(GetTableName());
+  if (!pStored) return;
+  CArray<STBPrefItem> items;
+  items.Copy(*pStored);
+  if (m_pDataSrc) m_pDataSrc->AdjustDynPreference(&items);
+  BOOL bOldLock = LockUpdate(TRUE);
+  for (int i = 0; i < items.GetSize(); ++i) {
+    const ROWCOL c = GridColOf(i + 1);
+    if (c > GetColCount()) break;
+    const STBPrefItem& it = items[i];
+    SetColWidth(c, c, std::max(0, it.m_nWidth), nullptr, GX_NOREDRAW);
+    if (it.m_nValueKind == 1 || it.m_nValueKind == 2) {
+      const int fmt = it.m_nNotation == 1   ? GX_FMT_SCIENTIFIC
+                      : it.m_nNotation == 2 ? GX_FMT_FIXED
+                      : it.m_nNotation == 3 ? GX_FMT_GEN
+                                            : GX_FMT_DEFAULT;
+      CGXStyle st;
+      st.SetFormat(fmt).SetPlaces(std::clamp(it.m_nDecimals, 0, 15));
+      SetStyleRange(CGXRange().SetCols(c), st, gxOverride, 0, GX_NOREDRAW);
+    }
+  }
+  LockUpdate(bOldLock);
+  if (!bOldLock) Redraw();
+}
+
+void CTBCore::InsertPrePostRows(int nPre, int nPost) {
+  m_nPre = std::max(0, nPre);
+  m_nPost = std::max(0, nPost);
+  // Inside a display pass the rows are laid out right after; otherwise
+  // the records keep their order.
+  if (!m_bInPass) {
+    const ROWCOL total = GetFirstPostRow() + (ROWCOL)m_nPost - 1;
+    SetRowCount(total, IsLockUpdate() ? GX_NOREDRAW : GX_UPDATENOW);
+    m_posOfRec.clear();
+  }
+}
+
+void CTBCore::GetPreRecRange(ULONG& nTop, ULONG& nLeft, ULONG& nBottom, ULONG& nRight) {
+  nTop = nLeft = nBottom = nRight = 0;
+  if (m_nPre <= 0) return;
+  nTop = (ULONG)m_ColHdr.GetRowCount() + 1;
+  nBottom = (ULONG)(m_ColHdr.GetRowCount() + m_nPre);
+  nLeft = GridColOf(1);
+  nRight = GridColOf(std::max(1, m_ColHdr.GetColCount()));
+}
+
+void CTBCore::GetPostRecRange(ULONG& nTop, ULONG& nLeft, ULONG& nBottom, ULONG& nRight) {
+  nTop = nLeft = nBottom = nRight = 0;
+  if (m_nPost <= 0) return;
+  nTop = GetFirstPostRow();
+  nBottom = nTop + (ULONG)m_nPost - 1;
+  nLeft = GridColOf(1);
+  nRight = GridColOf(std::max(1, m_ColHdr.GetColCount()));
+}
+
+void CTBCore::UpdateUnit() {
+  if (!m_pDataSrc) return;
+  m_pDataSrc->UpdateUnit();
+  m_ColHdr.SetColHdrTitle();
+  DisplayRecords();
+}
+
+// ---- Records ---------------------------------------------------------------
+
+int CTBCore::ReadRecords() {
+  if (!m_pDataSrc || !m_bCoreInitialized) return 0;
+  m_pDataSrc->MakeRecords();
+  DisplayPass();
+  return 1;
+}
+
+int CTBCore::DisplayRecords() {
+  if (!m_pDataSrc || !m_bCoreInitialized) return 0;
+  DisplayPass();
+  return 1;
+}
+
+void CTBCore::DisplayPass() {
+  m_bInPass = TRUE;
+  ++m_nDisplayPasses;
+  const BOOL bOld = LockUpdate(TRUE);
+  ClearCache();
+  m_map.resize((size_t)std::max(0, m_pDataSrc->GetResultRecordCount()));
+  std::iota(m_map.begin(), m_map.end(), 1);
+  m_posOfRec.clear();
+  m_pDataSrc->AfterSetRecCount();
+  LayOutRows();
+  SortPass();
+  m_pDataSrc->BeforeRedrawTable();
+  LockUpdate(bOld);
+  m_bInPass = FALSE;
+  Redraw();
+}
+
+void CTBCore::LayOutRows() {
+  const ROWCOL first = GetFirstRecordRow();
+  const ROWCOL firstPost = GetFirstPostRow();
+  SetRowCount(firstPost + (ROWCOL)m_nPost - 1, GX_NOREDRAW);
+  // Rows a record hid in an earlier pass are shown again.
+  if (firstPost > first) HideRows(first, firstPost - 1, FALSE, nullptr, GX_NOREDRAW);
+}
+
+namespace {
+
+// One sort key's values over every record: a number, or (text != 0) the
+// rank of a text among the key's texts. Numbers sort before texts.
+struct TypedKey {
+  int nField = 0;
+  bool bNumeric = false;
+  bool bAscending = true;
+  std::vector<double> num;
+  std::vector<uint32_t> text;  // 0: a number; else 1 + index into strings, later 1 + rank
+  std::unordered_map<std::string, uint32_t> ids;
+  std::vector<std::string> strings;
+
+  void Take(size_t i, const CString& s) {
+    double v = 0;
+    if (bNumeric && TBText::ParseSortNumber(s.str(), v)) {
+      num[i] = v;
+      return;
+    }
+    auto [it, bNew] = ids.try_emplace(s.str(), (uint32_t)strings.size() + 1);
+    if (bNew) strings.push_back(s.str());
+    text[i] = it->second;
+  }
+  // Interned ids become ranks in byte order.
+  void Rank() {
+    if (strings.empty()) return;
+    std::vector<uint32_t> idx(strings.size());
+    std::iota(idx.begin(), idx.end(), 0u);
+    std::sort(idx.begin(), idx.end(), [&](uint32_t a, uint32_t b) { return strings[a] < strings[b]; });
+    std::vector<uint32_t> rank(strings.size());
+    for (uint32_t r = 0; r < idx.size(); ++r) rank[idx[r]] = r + 1;
+    for (uint32_t& t : text)
+      if (t) t = rank[t - 1];
+    ids.clear();
+    strings.clear();
+  }
+  int Compare(size_t a, size_t b) const {
+    int c;
+    if (text[a] == 0 && text[b] == 0)
+      c = num[a] < num[b] ? -1 : num[b] < num[a] ? 1 : 0;
+    else if (text[a] == 0 || text[b] == 0)
+      c = text[a] == 0 ? -1 : 1;
+    else
+      c = text[a] < text[b] ? -1 : text[a] > text[b] ? 1 : 0;
+    return bAscending ? c : -c;
+  }
+};
+
+}  // namespace
+
+void CTBCore::SortPass() {
+  m_Sort.ClearIgnored();
+  const size_t n = m_map.size();
+  std::vector<TypedKey> keys;
+  for (const CTBSort::Key& k : m_Sort.GetKeys()) {
+    const CTBRecHdr::Field* f = m_RecHdr.GetField(k.nField);
+    if (!f) {
+      m_Sort.NoteIgnored(k.nField);
+      continue;
+    }
+    TypedKey t;
+    t.nField = k.nField;
+    t.bNumeric = f->nKind == 1 || f->nKind == 2;
+    t.bAscending = k.bAscending != 0;
+    keys.push_back(std::move(t));
+  }
+  if (keys.empty() || n < 1) return;
+  for (TypedKey& t : keys) {
+    t.num.assign(n, 0.0);
+    t.text.assign(n, 0u);
+  }
+  // Every record once, in ascending order; only the key fields are kept.
+  m_scratch.resize((size_t)m_RecHdr.GetFieldCount());
+  for (size_t i = 0; i < n; ++i) {
+    const int nRec = m_map[i];
+    for (CString& s : m_scratch) s.Empty();
+    if (m_pDataSrc->LoadResultRecord(nRec) == 1 && !m_scratch.empty()) m_pDataSrc->GetRecordTexts(m_scratch.data());
+    for (TypedKey& t : keys) t.Take(i, m_scratch[(size_t)t.nField - 1]);
+  }
+  for (TypedKey& t : keys) t.Rank();
+  // The first key travels with its record (one contiguous array to sort);
+  // the others are looked up on ties only.
+  struct Item {
+    double num;
+    uint32_t text;
+    uint32_t idx;
+  };
+  std::vector<Item> items(n);
+  {
+    TypedKey& k0 = keys.front();
+    for (size_t i = 0; i < n; ++i) items[i] = {k0.num[i], k0.text[i], (uint32_t)i};
+    std::vector<double>().swap(k0.num);
+    std::vector<uint32_t>().swap(k0.text);
+  }
+  const int sign0 = keys.front().bAscending ? 1 : -1;
+  std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+    int c;
+    if (a.text == 0 && b.text == 0)
+      c = a.num < b.num ? -1 : b.num < a.num ? 1 : 0;
+    else if (a.text == 0 || b.text == 0)
+      c = a.text == 0 ? -1 : 1;
+    else
+      c = a.text < b.text ? -1 : a.text > b.text ? 1 : 0;
+    if (c) return c * sign0 < 0;
+    for (size_t k = 1; k < keys.size(); ++k)
+      if (int ck = keys[k].Compare(a.idx, b.idx)) return ck < 0;
+    return false;
+  });
+  keys.clear();
+  keys.shrink_to_fit();
+  std::vector<uint32_t> idx(n);
+  for (size_t i = 0; i < n; ++i) idx[i] = items[i].idx;
+  std::vector<Item>().swap(items);
+  // The new order as grid rows: each record's block moves whole.
+  const ROWCOL first = GetFirstRecordRow();
+  const ROWCOL R = (ROWCOL)m_RecHdr.GetRecRowCount();
+  std::vector<ROWCOL> order;
+  order.reserve(n * R);
+  for (uint32_t i : idx)
+    for (ROWCOL r = 0; r < R; ++r) order.push_back(first + (ROWCOL)i * R + r);
+  idx.clear();
+  idx.shrink_to_fit();
+  PermuteRows(first, order, GX_NOREDRAW);
+}
+
+BOOL CTBCore::SortRecords() {
+  if (!m_pDataSrc || !m_bCoreInitialized) return FALSE;
+  const BOOL bOld = LockUpdate(TRUE);
+  m_bInPass = TRUE;
+  SortPass();
+  m_bInPass = FALSE;
+  LockUpdate(bOld);
+  Redraw();
+  return TRUE;
+}
+
+BOOL CTBCore::ApplyRowOrder(ROWCOL nFirst, const std::vector<ROWCOL>& order) {
+  const ROWCOL first = GetFirstRecordRow();
+  const size_t R = (size_t)m_RecHdr.GetRecRowCount();
+  if (nFirst != first || order.size() != m_map.size() * R) return FALSE;
+  std::vector<int> map(m_map.size());
+  for (size_t p = 0; p < map.size(); ++p) {
+    const ROWCOL r0 = order[p * R];
+    if ((r0 - first) % R != 0) return FALSE;
+    for (size_t k = 1; k < R; ++k)
+      if (order[p * R + k] != r0 + k) return FALSE;
+    map[p] = m_map[(r0 - first) / R];
+  }
+  m_map.swap(map);
+  m_posOfRec.clear();
+  return TRUE;
+}
+
+int CTBCore::PositionOfRow(ROWCOL nRow, int* pRecRow) const {
+  const ROWCOL first = GetFirstRecordRow();
+  if (nRow < first) return -1;
+  const ROWCOL R = (ROWCOL)m_RecHdr.GetRecRowCount();
+  const ROWCOL off = nRow - first;
+  const size_t p = off / R;
+  if (p >= m_map.size()) return -1;
+  if (pRecRow) *pRecRow = (int)(off % R) + 1;
+  return (int)p;
+}
+
+int CTBCore::PositionOfRecord(int nRec) {
+  if (m_posOfRec.empty() && !m_map.empty()) {
+    m_posOfRec.assign((size_t)*std::max_element(m_map.begin(), m_map.end()) + 1, 0);
+    for (size_t p = 0; p < m_map.size(); ++p)
+      if (m_map[p] > 0) m_posOfRec[(size_t)m_map[p]] = (int)p + 1;
+  }
+  return nRec > 0 && (size_t)nRec < m_posOfRec.size() ? m_posOfRec[(size_t)nRec] - 1 : -1;
+}
+
+void CTBCore::ClearCache() {
+  m_cacheOf.clear();
+  for (CacheSlot& s : m_cache) s.nRec = 0;
+  m_nNextSlot = 0;
+}
+
+const std::vector<CString>* CTBCore::GetRecordTexts(int nRec) {
+  if (!m_pDataSrc) return nullptr;
+  auto it = m_cacheOf.find(nRec);
+  if (it != m_cacheOf.end()) {
+    const CacheSlot& s = m_cache[it->second];
+    return s.bLoaded ? &s.texts : nullptr;
+  }
+  if (m_cache.empty()) m_cache.resize(kRowCacheSize);
+  const size_t slot = m_nNextSlot;
+  m_nNextSlot = (m_nNextSlot + 1) % m_cache.size();
+  CacheSlot& s = m_cache[slot];
+  if (s.nRec) m_cacheOf.erase(s.nRec);
+  s.nRec = nRec;
+  s.texts.resize((size_t)m_RecHdr.GetFieldCount());
+  for (CString& t : s.texts) t.Empty();
+  s.bLoaded = m_pDataSrc->LoadResultRecord(nRec) == 1;
+  if (s.bLoaded && !s.texts.empty()) m_pDataSrc->GetRecordTexts(s.texts.data());
+  m_cacheOf[nRec] = slot;
+  return s.bLoaded ? &s.texts : nullptr;
+}
+
+BOOL CTBCore::IsPrePostRow(ROWCOL nRow) const {
+  const ROWCOL H = (ROWCOL)m_ColHdr.GetRowCount();
+  if (nRow > H && nRow < GetFirstRecordRow()) return TRUE;
+  const ROWCOL firstPost = GetFirstPostRow();
+  return nRow >= firstPost && nRow < firstPost + (ROWCOL)m_nPost;
+}
+
+// ---- Grid behaviour ----------------------------------------------------------
+
+void CTBCore::Redraw(UINT flags, BOOL bCreateHint) {
+  CTBGrid::Redraw(flags, bCreateHint);
+  if (!m_pDataSrc || !m_bCoreInitialized || m_bInAfterRedraw || m_bInPass) return;
+  m_bInAfterRedraw = TRUE;
+  m_pDataSrc->AfterRedrawTable();
+  m_bInAfterRedraw = FALSE;
+}
+
+void CTBCore::NotifyUserAction(ROWCOL nRow, ROWCOL nCol) {
+  if (!m_pDataSrc || !IsPrePostRow(nRow)) return;
+  CGXStyle style = LookupStyleRowCol(nRow, nCol);
+  T_TB_EVENT_D ev{1, nRow, nCol, &style};
+  m_pDataSrc->OnEvent(&ev);
+}
+
+BOOL CTBCore::OnEndEditing(ROWCOL nRow, ROWCOL nCol) {
+  BOOL b = CTBGrid::OnEndEditing(nRow, nCol);
+  NotifyUserAction(nRow, nCol);
+  return b;
+}
+
+BOOL CTBCore::OnClickedButtonRowCol(ROWCOL nRow, ROWCOL nCol) {
+  BOOL b = CTBGrid::OnClickedButtonRowCol(nRow, nCol);
+  NotifyUserAction(nRow, nCol);
+  return b;
+}
+
+BOOL CTBCore::OnDeleteKey() { return m_KeyCtrl.IsDeleteKeyEnabled() ? CTBGrid::OnDeleteKey() : FALSE; }
+
+CString CTBCore::GetCopyTextRange(const CGXRange& range) {
+  CGXRange r = range;
+  const BOOL bWhole = !range.IsCells();
+  r.Clip(GetRowCount(), GetColCount());
+  if (!r.IsValid()) return CString();
+  if (bWhole) {
+    r.top = std::max<ROWCOL>(r.top, 1);
+    r.left = std::max<ROWCOL>(r.left, 1);
+  }
+  std::string out;
+  for (ROWCOL row = r.top; row <= r.bottom; ++row) {
+    if (IsRowHidden(row)) continue;
+    bool bFirst = true;
+    for (ROWCOL col = r.left; col <= r.right; ++col) {
+      if (IsColHidden(col)) continue;
+      if (!bFirst) out += '\t';
+      bFirst = false;
+      out += GetDisplayTextRowCol(row, col).str();
+    }
+    out += "\r\n";
+  }
+  return CString(std::move(out));
+}
+
+BOOL CTBCore::Copy() {
+  if (m_pDataSrc && !m_pDataSrc->OnBeforeCopy()) return FALSE;
+  if (!CanCopy()) return FALSE;
+  CGXRangeList list;
+  CopyRangeList(list, TRUE);
+  if (list.IsEmpty()) return FALSE;
+  CGXClipboard::SetText(GetCopyTextRange(list.GetHead()));
+  return TRUE;
+}
+
+CString CTBCore::HeaderTextOf(ROWCOL nCol) {
+  CString title;
+  CString last;
+  for (ROWCOL r = 1; r <= (ROWCOL)m_ColHdr.GetRowCount(); ++r) {
+    ROWCOL rr = r, cc = nCol;
+    CGXRange cov;
+    if (GetCoveredCellsRowCol(r, nCol, cov)) {
+      rr = cov.top;
+      cc = cov.left;
+    }
+    CString t = GetDisplayTextRowCol(rr, cc);
+    if (t.IsEmpty() || (rr != r && t == last)) continue;
+    if (!title.IsEmpty()) title += " ";
+    title += t;
+    last = t;
+  }
+  return title;
+}
+
+CString CTBCore::GetColumnTitleForOutput(ROWCOL nCol) { return HeaderTextOf(nCol); }
+
+BOOL CTBCore::BuildOwnPrintTable(TBPrintTable& table) {
+  table.columns.clear();
+  table.rows.clear();
+  std::vector<ROWCOL> cols;
+  const ROWCOL first = GetFirstRecordRow();
+  for (ROWCOL c = (ROWCOL)kColOffset + 1; c <= GetColCount(); ++c) {
+    if (IsColHidden(c) || GetColWidth(c) <= 0) continue;
+    cols.push_back(c);
+    TBPrintColumn pc;
+    pc.strTitle = HeaderTextOf(c);
+    pc.nWidthPx = GetColWidth(c);
+    const ROWCOL sample = GetRowCount() >= first ? first : 0;
+    pc.bRightAlign = (LookupStyleRowCol(sample, c).GetHorizontalAlignment() & DT_RIGHT) != 0;
+    table.columns.push_back(pc);
+  }
+  for (ROWCOL r = (ROWCOL)m_ColHdr.GetRowCount() + 1; r <= GetRowCount(); ++r) {
+    if (IsRowHidden(r)) continue;
+    std::vector<CString> row;
+    row.reserve(cols.size());
+    for (ROWCOL c : cols) row.push_back(GetDisplayTextRowCol(r, c));
+    table.rows.push_back(std::move(row));
+  }
+  return TRUE;
+}
+
+// ---- Controls ------------------------------------------------------------------
+
+void CTBColHdr::SetRowColCount(int nRows, int nCols) {
+  nRows = std::max(0, nRows);
+  nCols = std::max(0, nCols);
+  std::vector<Cell> cells((size_t)nRows * (size_t)nCols);
+  for (int r = 1; r <= std::min(nRows, m_nRows); ++r)
+    for (int c = 1; c <= std::min(nCols, m_nCols); ++c)
+      cells[(size_t)(r - 1) * nCols + (c - 1)] = m_cells[(size_t)(r - 1) * m_nCols + (c - 1)];
+  m_cells.swap(cells);
+  m_nRows = nRows;
+  m_nCols = nCols;
+  CTBCore* g = m_pCore;
+  g->SetColCount(CTBCore::GridColOf(nCols), GX_NOREDRAW);
+  if ((ROWCOL)nRows > g->GetRowCount()) g->SetRowCount((ROWCOL)nRows, GX_NOREDRAW);
+  if (nRows > 0) {
+    CGXStyle header;
+    header.SetControl(GX_IDS_CTRL_STATIC)
+        .SetHorizontalAlignment(DT_CENTER)
+        .SetVerticalAlignment(DT_VCENTER)
+        .SetWrapText(TRUE)
+        .SetInterior(RGB(192, 192, 192));
+    g->SetStyleRange(CGXRange().SetRows(1, (ROWCOL)nRows), header, gxOverride, 0, GX_NOREDRAW);
+  }
+}
+
+const CTBColHdr::Cell* CTBColHdr::At(int nRow, int nCol) const {
+  if (nRow < 1 || nRow > m_nRows || nCol < 1 || nCol > m_nCols) return nullptr;
+  return &m_cells[(size_t)(nRow - 1) * m_nCols + (nCol - 1)];
+}
+
+void CTBColHdr::SetTitle(int nRow, int nCol, LPCSTR lpszTitle, int nUnit) {
+  if (!At(nRow, nCol)) return;
+  Cell& cell = m_cells[(size_t)(nRow - 1) * m_nCols + (nCol - 1)];
+  cell.strTitle = lpszTitle ? lpszTitle : "";
+  cell.nUnit = nUnit;
+  m_pCore->StoreValueRowCol((ROWCOL)nRow, CTBCore::GridColOf(nCol), GetTitleString(nRow, nCol));
+}
+
+void CTBColHdr::SetGroup(int nRow1, int nCol1, int nRow2, int nCol2) {
+  if (!At(nRow1, nCol1) || !At(nRow2, nCol2) || nRow2 < nRow1 || nCol2 < nCol1) return;
+  m_groups.push_back({nRow1, nCol1, nRow2, nCol2});
+  m_pCore->SetCoveredCellsRowCol((ROWCOL)nRow1, CTBCore::GridColOf(nCol1), (ROWCOL)nRow2, CTBCore::GridColOf(nCol2),
+                                 GX_NOREDRAW);
+}
+
+CString CTBColHdr::GetTitle(int nRow, int nCol) const {
+  const Cell* c = At(nRow, nCol);
+  return c ? c->strTitle : CString();
+}
+
+int CTBColHdr::GetUnit(int nRow, int nCol) const {
+  const Cell* c = At(nRow, nCol);
+  return c ? c->nUnit : 0;
+}
+
+CString CTBColHdr::GetTitleString(int nRow, int nCol) const {
+  const Cell* c = At(nRow, nCol);
+  if (!c) return CString();
+  CString s = c->strTitle;
+  CString unit = CTBGrid::UnitLabelOf(c->nUnit);
+  if (!unit.IsEmpty()) s += " (" + unit + ")";
+  return s;
+}
+
+void CTBColHdr::SetColHdrTitle() {
+  for (int r = 1; r <= m_nRows; ++r)
+    for (int c = 1; c <= m_nCols; ++c)
+      m_pCore->StoreValueRowCol((ROWCOL)r, CTBCore::GridColOf(c), GetTitleString(r, c));
+}
+
+void CTBRecHdr::AddFld(int nRecRow, int nCol, LPCSTR lpszTitle, int nKind, int nUnit) {
+  Field f;
+  f.nRecRow = std::max(1, nRecRow);
+  f.nCol = std::max(1, nCol);
+  f.strTitle = lpszTitle ? lpszTitle : "";
+  f.nKind = nKind;
+  f.nUnit = nUnit;
+  m_fields.push_back(std::move(f));
+}
+
+void CTBRecHdr::EndAdd() {
+  m_nRecRows = 1;
+  m_nGridCols = 0;
+  for (const Field& f : m_fields) {
+    m_nRecRows = std::max(m_nRecRows, f.nRecRow);
+    m_nGridCols = std::max(m_nGridCols, CTBCore::GridColOf(f.nCol));
+  }
+  m_fieldAt.assign((size_t)m_nRecRows * (m_nGridCols + 1), 0);
+  // The first field declared for a cell is the one it shows.
+  for (size_t i = 0; i < m_fields.size(); ++i) {
+    int& slot = m_fieldAt[(size_t)(m_fields[i].nRecRow - 1) * (m_nGridCols + 1) + CTBCore::GridColOf(m_fields[i].nCol)];
+    if (!slot) slot = (int)i + 1;
+  }
+}
+
+void CTBRecHdr::RemoveAll() {
+  m_fields.clear();
+  m_fieldAt.clear();
+  m_nRecRows = 1;
+  m_nGridCols = 0;
+}
+
+int CTBRecHdr::FieldAt(int nRecRow, ROWCOL nGridCol) const {
+  if (nRecRow < 1 || nRecRow > m_nRecRows || nGridCol > m_nGridCols || m_fieldAt.empty()) return 0;
+  return m_fieldAt[(size_t)(nRecRow - 1) * (m_nGridCols + 1) + nGridCol];
+}
+
+void CTBSort::AddSortInfo(int nField, int bAscending) { m_keys.push_back({nField, bAscending ? 1 : 0}); }
+
+BOOL CTBSort::ShowSortDlg() {
+  CTBSortDlg dlg(nullptr);
+  const CTBRecHdr* pFields = m_pCore->GetRecHdr();
+  for (int n = 1; n <= pFields->GetFieldCount(); ++n) {
+    dlg.m_aColIDs.Add(n);
+    dlg.m_aColTitles.Add(pFields->GetField(n)->strTitle);
+  }
+  for (const Key& k : m_keys) dlg.m_SortInfo.Add(CTBSortInfo(k.nField, 0, k.bAscending ? 0 : 1));
+  if (dlg.DoModal() != IDOK) return FALSE;
+  m_keys.clear();
+  for (int i = 0; i < dlg.m_SortInfo.GetSize(); ++i)
+    AddSortInfo(dlg.m_SortInfo[i].m_nColID, dlg.m_SortInfo[i].m_nSortOrder == 0);
+  return m_pCore->SortRecords();
+}
+
+BOOL CTBVisibleCtrl::HideColsByIntend(ROWCOL nFirst, ROWCOL nLast, int nFlag) {
+  if (nLast < nFirst) return FALSE;
+  for (ROWCOL c = nFirst; c <= nLast; ++c) {
+    if (nFlag)
+      m_pCore->m_hiddenByIntend.insert(c);
+    else
+      m_pCore->m_hiddenByIntend.erase(c);
+  }
+  return m_pCore->HideCols(nFirst, nLast, nFlag ? TRUE : FALSE, nullptr,
+                           m_pCore->IsLockUpdate() ? GX_NOREDRAW : GX_UPDATENOW);
+}
+
+int CTBRecCtrl::ReadRecords() { return m_pCore->ReadRecords(); }
+int CTBRecCtrl::DisplayRecords() { return m_pCore->DisplayRecords(); }
+
+int CTBRecCtrl::GetFldID(ROWCOL nRow, ROWCOL nCol) {
+  int nRecRow = 0;
+  if (m_pCore->PositionOfRow(nRow, &nRecRow) < 0) return 0;
+  return m_pCore->GetRecHdr()->FieldAt(nRecRow, nCol);
+}
+
+int CTBRecCtrl::GetRecNo(ROWCOL nRow) {
+  const int p = m_pCore->PositionOfRow(nRow);
+  return p < 0 ? 0 : m_pCore->GetRecordAt(p);
+}
+
+BOOL CTBRecCtrl::GetRecFldRowCol(int nRec, int nField, ROWCOL& nRow, ROWCOL& nCol) {
+  const CTBRecHdr::Field* f = m_pCore->GetRecHdr()->GetField(nField);
+  const int p = m_pCore->PositionOfRecord(nRec);
+  if (!f || p < 0) return FALSE;
+  nRow = m_pCore->GetFirstRecordRow() + (ROWCOL)p * (ROWCOL)m_pCore->GetRecRowCount() + (ROWCOL)f->nRecRow - 1;
+  nCol = CTBCore::GridColOf(f->nCol);
+  return TRUE;
+}
+
+int* CTBRecCtrl::GetRecNoMapDataPtr() { return m_pCore->GetRecNoMap(); }

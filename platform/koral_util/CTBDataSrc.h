@@ -1,0 +1,61 @@
+// CTBDataSrc: what a result grid (CTBCore) asks of the table it shows. The
+// core calls the slots in a fixed order (see CTBCore.h); every default body
+// has no effect a table relies on, except that Initialize binds the core.
+#pragma once
+
+#include "CArray.h"
+#include "CString.h"
+#include "STBPrefItem.h"
+#include "gxtypes.h"
+
+class CTBCore;
+class CGXStyle;
+
+// A user action on (code 1) or a style request for (code 2) a cell of a
+// row before or after the records.
+struct T_TB_EVENT_D {
+  int nCode = 0;
+  ROWCOL nRow = 0;
+  ROWCOL nCol = 0;
+  CGXStyle* pStyle = nullptr;
+};
+
+class CTBDataSrc {
+ public:
+  CTBDataSrc() = default;
+  CTBDataSrc(const CTBDataSrc&) = delete;
+  CTBDataSrc& operator=(const CTBDataSrc&) = delete;
+
+  // The seventeen slots, in this order.
+  virtual ~CTBDataSrc() = default;
+  // Binds the source to its core; 1.
+  virtual int Initialize(CTBCore* pCore) {
+    m_pCore = pCore;
+    return 1;
+  }
+  virtual void BuildColumnHeader() {}
+  virtual void DeclareRecordFields() {}
+  virtual void MakeRecords() {}
+  virtual int UserDefinedInit() { return 1; }
+  virtual int GetResultRecordCount() { return 0; }
+  // Writes the current record's texts, one per declared field, into the
+  // caller's strings (they arrive empty).
+  virtual void GetRecordTexts(CString* pTexts) {}
+  // Makes record n (1-based) current; 0 when there is none.
+  virtual int LoadResultRecord(int n) { return 0; }
+  virtual void CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style) {}
+  virtual void AfterSetRecCount() {}
+  virtual void BeforeRedrawTable() {}
+  virtual void AfterRedrawTable() {}
+  virtual void UpdateUnit() {}
+  virtual void OnEvent(T_TB_EVENT_D* pEvent) {}
+  virtual int OnBeforeCopy() { return 1; }
+  virtual int AdjustDynPreference(CArray<STBPrefItem>* pItems) { return 0; }
+
+  int GetKind() const { return m_nKind; }
+  CTBCore* GetCore() const { return m_pCore; }
+
+ protected:
+  CTBCore* m_pCore = nullptr;
+  int m_nKind = 0;
+};

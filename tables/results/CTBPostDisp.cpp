@@ -1,0 +1,118 @@
+#include "tables/results/CTBPostDisp.h"
+
+#include "CClassPNode.h"
+#include "CDBDoc.h"
+#include "CMDBCtrl.h"
+#include "CMsgDll.h"
+#include "CTBCore.h"
+#include "tables/TBTableList.h"
+#include "tables/results/TBResultColumns.h"
+
+namespace {
+
+constexpr TBResultColumn kColumns[] = {
+    {"IDS_TB_POSTDISP_Node", 1, 0, {1, 0, 0, 45}},
+    {"IDS_TB_POSTDISP_Load", 3, 0, {3, 0, 0, 80}},
+    {"IDS_TB_POSTDISP_DX", 2, T_DISP_D::unit[0], {2, 2, 5, 60}},
+    {"IDS_TB_POSTDISP_DY", 2, T_DISP_D::unit[1], {2, 2, 5, 60}},
+    {"IDS_TB_POSTDISP_DZ", 2, T_DISP_D::unit[2], {2, 2, 5, 60}},
+    {"IDS_TB_POSTDISP_RX", 2, T_DISP_D::unit[3], {2, 2, 5, 60}},
+    {"IDS_TB_POSTDISP_RY", 2, T_DISP_D::unit[4], {2, 2, 5, 60}},
+    {"IDS_TB_POSTDISP_RZ", 2, T_DISP_D::unit[5], {2, 2, 5, 60}},
+    {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}},
+};
+constexpr int kNodeCol = 1, kLoadCol = 2, kFirstValueCol = 3, kLastValueCol = 8, kOrderCol = 9;
+
+}  // namespace
+
+TB_RESULT_REGISTRATION(CTBPostDisp, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
+
+CTBPostDisp::CTBPostDisp() {
+  m_nKind = 1;
+  m_nKeyType = 1;
+}
+
+CString CTBPostDisp::GetErrorText(int) { return CMsgDll::LoadStr("IDS_TB_POSTDISP_Error"); }
+
+int CTBPostDisp::Initialize(CTBCore* pCore) {
+  CTBPostDS::Initialize(pCore);
+  m_nCurRec = 0;
+  return 1;
+}
+
+void CTBPostDisp::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns); }
+
+void CTBPostDisp::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kLastValueCol); }
+
+void CTBPostDisp::MakeRecords() {
+  m_cases.clear();
+  FillKeyList(m_aRecordKeys);
+}
+
+void CTBPostDisp::FillKeyList(CArray<UINT>& keys) {
+  keys.RemoveAll();
+  CClassPNode nodes;
+  if (m_pMDBCtrl && nodes.ConnectToDB(m_pMDBCtrl->GetDBPost())) nodes.GetKeyList(keys);
+}
+
+int CTBPostDisp::UserDefinedInit() {
+  TBResultColumns::SetHeaderHeight(m_pCore, 36);
+  TBResultColumns::ApplyCellStyles(m_pCore, {1, kOrderCol, kNodeCol, kLoadCol, kFirstValueCol, kLastValueCol});
+  TBResultColumns::HideLoadOrderColumn(m_pCore, kOrderCol);
+  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
+  m_pCore->GetSort()->AddSortInfo(kOrderCol, 1);
+  m_pCore->GetSort()->AddSortInfo(kNodeCol, 1);
+  return 1;
+}
+
+int CTBPostDisp::GetResultRecordCount() { return (int)(m_aRecordKeys.GetSize() * m_aLoadKeys.GetSize()); }
+
+const CTBPostDisp::CaseEntry& CTBPostDisp::CaseOf(int i) {
+  if (m_cases.size() != (size_t)m_aLoadKeys.GetSize()) m_cases.assign((size_t)m_aLoadKeys.GetSize(), CaseEntry());
+  CaseEntry& e = m_cases[(size_t)i];
+  const UINT nType = m_aLoadTypes[i], nKey = m_aLoadKeys[i];
+  const int nValueType = m_aValueTypes[i];
+  if (!e.bMade || e.nType != nType || e.nKey != nKey || e.nValueType != nValueType) {
+    e.nType = nType;
+    e.nKey = nKey;
+    e.nValueType = nValueType;
+    MakePostLoadComb(m_pDoc, nType, nKey, e.comb);
+    e.strName = GetLoadCaseDisplayName(e.comb, nType, nValueType);
+    e.bMade = true;
+  }
+  return e;
+}
+
+int CTBPostDisp::LoadResultRecord(int n) {
+  if (n < 1 || n > GetResultRecordCount()) return 0;
+  const int L = (int)m_aLoadKeys.GetSize();
+  const int i = (n - 1) % L;
+  m_nCurRec = n;
+  m_Disp = T_DISP_D();
+  const CaseEntry& e = CaseOf(i);
+  if (CPostCtrl* pPost = m_pDoc ? m_pDoc->GetPostCtrl() : nullptr) {
+    pPost->SelectLoadComb(e.comb, 0, 0);
+    const UINT nNode = m_aRecordKeys[(n - 1) / L];
+    // The value type picks the image: 0 the envelope, -1 the minimum,
+    // anything else the maximum (or single value).
+    switch (e.nValueType) {
+      case 0: pPost->GetDisp(nNode, nullptr, nullptr, &m_Disp, 0); break;
+      case -1: pPost->GetDisp(nNode, nullptr, &m_Disp, nullptr, 0); break;
+      default: pPost->GetDisp(nNode, &m_Disp, nullptr, nullptr, 0); break;
+    }
+  }
+  return 1;
+}
+
+void CTBPostDisp::GetRecordTexts(CString* pTexts) {
+  const int L = (int)m_aLoadKeys.GetSize();
+  if (m_nCurRec < 1 || L == 0) return;
+  const int i = (m_nCurRec - 1) % L;
+  const CaseEntry& e = CaseOf(i);
+  using namespace TBResultColumns;
+  SetInt(pTexts[0], (int)m_aRecordKeys[(m_nCurRec - 1) / L]);
+  pTexts[1] = e.strName;
+  const double v[6] = {m_Disp.DX, m_Disp.DY, m_Disp.DZ, m_Disp.RX, m_Disp.RY, m_Disp.RZ};
+  for (int k = 0; k < 6; ++k) SetReal(pTexts[2 + k], v[k]);
+  SetInt(pTexts[8], MakeResultKey((int)e.nKey, (int)e.nType, e.nValueType));
+}

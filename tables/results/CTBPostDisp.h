@@ -1,0 +1,41 @@
+// CTBPostDisp: nodal displacements, one record per node and chosen load
+// case: node, load case, DX..RZ and the hidden load-order key.
+#pragma once
+
+#include <vector>
+
+#include "CPostCtrl.h"
+#include "framework/CTBPostDS1.h"
+
+class CTBPostDisp : public CTBPostDS1 {
+ public:
+  CTBPostDisp();
+  virtual CString GetErrorText(int nCode);
+
+  int Initialize(CTBCore* pCore) override;
+  void BuildColumnHeader() override;
+  void DeclareRecordFields() override;
+  void MakeRecords() override;
+  int UserDefinedInit() override;
+  int GetResultRecordCount() override;
+  void GetRecordTexts(CString* pTexts) override;
+  int LoadResultRecord(int n) override;
+  void FillKeyList(CArray<UINT>& keys) override;
+
+  // The current record (1-based, 0 before any) and its displacements.
+  int m_nCurRec = 0;
+  T_DISP_D m_Disp;
+
+ private:
+  // The combination record and display name of each chosen load case,
+  // made once per reading of the records.
+  struct CaseEntry {
+    UINT nType = 0, nKey = 0;
+    int nValueType = 0;
+    bool bMade = false;
+    T_PLCOM_D comb;
+    CString strName;
+  };
+  const CaseEntry& CaseOf(int i);
+  std::vector<CaseEntry> m_cases;
+};
