@@ -6,6 +6,7 @@
 #include "CClassMatl.h"
 #include "CClassMdul.h"
 #include "CClassPlan.h"
+#include "CClassQchk.h"
 
 double CClassStor::GetStorTopLevel(UINT nKey) const {
   const T_STOR_D* p = Find(nKey);
@@ -86,4 +87,15 @@ std::span<const DBRef<T_STOR_D>> CClassStor::References() const {
       {"slabMatlKey", [](UINT, const R& r) { return r.nSlabMatlK; }, CClassMatl::m_nClassID, "material"},
   };
   return refs;
+}
+
+BOOL CClassStor::OnBuildTxn(CDBTxn& txn) {
+  CClassQchk* pQchk = m_pDB ? m_pDB->Get<CClassQchk>() : nullptr;
+  if (!pQchk) return TRUE;
+  std::vector<UINT> deleted;
+  for (const DBTxnStep& s : txn.Steps())
+    if (s.pClass == this && s.nKind == DBTXN_DEL) deleted.push_back(s.nOldKey);
+  for (UINT k : deleted)
+    if (pQchk->Exist(k)) pQchk->AppendDeleteStep(k, txn);
+  return TRUE;
 }

@@ -17,6 +17,7 @@ struct T_STOR_D {
   UINT nWallMatlK = 0;
   UINT nSlabMatlK = 0;
   int nBaseFlag = 0;       // 1: the module's base (bottom) story
+  int nTransfer = 0;       // 1: a transfer story (frame-supported walls above)
   static const int unit[2];  // level, height
   DB_RECORD(T_STOR_D)
   template <class S, class V>
@@ -31,6 +32,7 @@ struct T_STOR_D {
     v("wallMatlKey", s.nWallMatlK);
     v("slabMatlKey", s.nSlabMatlK);
     v("baseFlag", s.nBaseFlag);
+    v("transfer", s.nTransfer);
   }
 };
 
@@ -72,10 +74,14 @@ class CClassStor : public CClassT<T_STOR_D> {
   int GetSeqConsiderModule(UINT nKey) const;
   // Bottom level of the module's lowest story (0.0 when none).
   double GetBaseLevel(UINT nMdulKey = 0) const;
+  // Nonzero when some story carries the transfer mark.
+  BOOL HasTransferStor() const { return FindKey([](const T_STOR_D& s) { return s.nTransfer != 0; }) ? TRUE : FALSE; }
 
  protected:
   std::vector<UINT> ByLevel(UINT nMdulKey, bool bDescending, bool bWithoutBase) const;
   std::span<const DBRef<T_STOR_D>> References() const override;
+  // A deleted story takes its 0.2Q0 factors with it.
+  BOOL OnBuildTxn(CDBTxn& txn) override;
 };
 
 DB_DATA_WRAPPER(Stor, T_STOR_D)

@@ -20,6 +20,11 @@ template class CClassT<T_AWOP_D, DBAwopIndex>;
 template class CClassT<T_TWOP_D>;
 template class CClassT<T_STIK_D>;
 template class CClassT<T_FRSF_D>;
+template class CClassT<T_EIGV_D>;
+template class CClassT<T_LCCT_D>;
+template class CClassT<T_POAS_D>;
+template class CClassT<T_DCTL_D>;
+template class CClassT<T_QCHK_D>;
 
 const int T_PONT_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_MEMB_D::unit[2] = {DBU_ANGLE, DBU_ANGLE};
@@ -35,6 +40,7 @@ const int T_THIK_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_TWOP_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_AWOP_DATA::unit[1] = {DBU_LENGTH};
 const int T_STIK_D::unit[1] = {DBU_LENGTH};
+const int T_DCTL_BAR_REBAR_MEMB_DIAMETER::unit[4] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 
 // Order matters only for model files: arrays are written in this order and
 // references are checked after all arrays are read.
@@ -56,4 +62,9 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassFrsf);
   db.AddClass(new CClassPfct);
   db.AddClass(new CClassStld);
+  db.AddClass(new CClassEigv);
+  db.AddClass(new CClassLcct);
+  db.AddClass(new CClassPoas);
+  db.AddClass(new CClassDctl);
+  db.AddClass(new CClassQchk);
 }

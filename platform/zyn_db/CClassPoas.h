@@ -1,0 +1,44 @@
+// Pushover analysis steps: one record (key 1) listing the further named
+// steps that follow a pushover case's own output steps.
+#pragma once
+
+#include "CClassT.h"
+
+// One further step: its name, the output step of the case it stands for
+// (0: computed by the analysis) and the pushover case it belongs to (the
+// entry's key, compared with a case's previous-case key).
+struct T_POAS_BASE {
+  CString strName;
+  int nStep = 0;
+  UINT nPolcKey = 0;
+  DB_RECORD(T_POAS_BASE)
+  template <class S, class V>
+  static void FieldsOf(S& s, V& v) {
+    v("name", s.strName);
+    v("step", s.nStep);
+    v("polcKey", s.nPolcKey);
+  }
+};
+
+struct T_POAS_D {
+  CArray<T_POAS_BASE> aBase;
+  DB_RECORD(T_POAS_D)
+  template <class S, class V>
+  static void FieldsOf(S& s, V& v) {
+    v("steps", s.aBase);
+  }
+};
+
+extern template class CClassT<T_POAS_D>;
+
+class CClassPoas : public CClassT<T_POAS_D> {
+  DB_CLASS_IDENTITY(POAS, "poas", 20)
+ public:
+  static constexpr UINT RECORD_KEY = 1;
+  // The label of a pushover step: "S<step x factor>" for steps 1 to the
+  // last, "MAX", "MIN" and "ABS" for the three envelope steps after it,
+  // empty otherwise. Every list mode labels alike.
+  static CString GetStepName(int nLast, int nStep, int nListMode, int nFactor);
+};
+
+DB_DATA_WRAPPER(Poas, T_POAS_D)
