@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "CDBDoc.h"
 #include "CModelFile.h"
 #include "CcxDeck.h"
 #include "CcxResults.h"
@@ -35,6 +36,34 @@ int main(int argc, char** argv) {
       }
     } else {
       std::cout << text;
+    }
+    return 0;
+  }
+  if (argc == 7 && !std::strcmp(argv[1], "results") && !std::strcmp(argv[5], "-o")) {
+    CDataBase db;
+    CString err;
+    CcxDeck deck;
+    if (!CModelFile::Load(argv[2], db, nullptr, err) || !deck.Build(db, err)) {
+      std::fprintf(stderr, "zyn-ccx: %s\n", err.GetString());
+      return 1;
+    }
+    std::ifstream in(argv[3]);
+    CcxDat dat;
+    if (!in) {
+      std::fprintf(stderr, "zyn-ccx: cannot read %s\n", argv[3]);
+      return 1;
+    }
+    nlohmann::json entry;
+    if (!CcxReadDat(in, dat, err) || !CcxResultsEntry(db, deck, dat, argv[4], entry, err)) {
+      std::fprintf(stderr, "zyn-ccx: %s: %s\n", argv[3], err.GetString());
+      return 1;
+    }
+    // The whole file is read back and saved through the document, so that
+    // the loader checks the results and the file is in its saved form.
+    CDBDoc doc;
+    if (!doc.LoadModelFromText(CcxModelWithResults(db, entry), err) || !doc.SaveModel(argv[6], err)) {
+      std::fprintf(stderr, "zyn-ccx: %s\n", err.GetString());
+      return 1;
     }
     return 0;
   }
