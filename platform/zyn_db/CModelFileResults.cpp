@@ -95,6 +95,81 @@ void ReadCases(const json& cases, const DB_CDataBase& db, int nForce, int nLengt
   }
 }
 
+// n finite numbers into out.
+void ReadNumbers(const json& v, int n, const std::string& where, double* out) {
+  if (!v.is_array() || v.size() != (size_t)n)
+    throw DBFileError{where + ": expected an array of " + std::to_string(n) + " numbers"};
+  for (int i = 0; i < n; ++i) {
+    if (!v[i].is_number()) throw DBFileError{where + "[" + std::to_string(i) + "]: expected a number"};
+    out[i] = v[i].get<double>();
+    if (!std::isfinite(out[i])) throw DBFileError{where + "[" + std::to_string(i) + "]: not a finite number"};
+  }
+}
+
+// "modes": [{"mode": n, "freq": [4], "mpam": [12], "mdrf": [6], "shape": [[node, 6 values], ...]}]
+void ReadModes(const json& modes, const DB_CDataBase& db, int nForce, int nLength, CPostResults& out) {
+  if (!modes.is_array()) throw DBFileError{"results.modes: expected an array"};
+  const int nCount = db.Get<CClassPEigv>()->GetNumEigv();
+  const double toStored = CUnitCtrl::GetFactor(DBU_LENGTH, nForce, nLength, CUnitCtrl::STORED_FORCE,
+                                               CUnitCtrl::STORED_LENGTH);
+  const DB_CDataClass* pNode = db.GetClass(CClassPNode::m_nClassID);
+  for (size_t i = 0; i < modes.size(); ++i) {
+    const json& m = modes[i];
+    std::string where = "results.modes[" + std::to_string(i) + "]";
+    if (!m.is_object()) throw DBFileError{where + ": expected an object"};
+    for (auto it = m.begin(); it != m.end(); ++it)
+      if (it.key() != "mode" && it.key() != "freq" && it.key() != "mpam" && it.key() != "mdrf" &&
+          it.key() != "shape")
+        throw DBFileError{where + "." + it.key() + ": unknown field"};
+    if (!m.contains("mode") || !m["mode"].is_number_integer()) throw DBFileError{where + ".mode: expected an integer"};
+    int nMode = m["mode"].get<int>();
+    if (nMode < 1 || nMode > nCount)
+      throw DBFileError{where + ".mode: mode " + std::to_string(nMode) + " is not among the " +
+                        std::to_string(nCount) + " modes of peigv"};
+    if (out.FindMode(nMode)) throw DBFileError{where + ": mode " + std::to_string(nMode) + " given twice"};
+    DBPostMode& pm = out.AddMode(nMode);
+    if ((pm.bFreq = m.contains("freq"))) ReadNumbers(m["freq"], 4, where + ".freq", pm.freq);
+    if ((pm.bMpam = m.contains("mpam"))) ReadNumbers(m["mpam"], 12, where + ".mpam", pm.mpam);
+    if ((pm.bMdrf = m.contains("mdrf"))) ReadNumbers(m["mdrf"], 6, where + ".mdrf", pm.mdrf);
+    if (!m.contains("shape")) continue;
+    const json& rows = m["shape"];
+    if (!rows.is_array()) throw DBFileError{where + ".shape: expected an array"};
+    for (size_t r = 0; r < rows.size(); ++r) {
+      std::string at = where + ".shape[" + std::to_string(r) + "]";
+      const json& row = rows[r];
+      if (!row.is_array() || row.size() != 7) throw DBFileError{at + ": expected a node and 6 numbers"};
+      UINT nNode = ReadUint(row[0], at + "[0]");
+      if (!pNode->Exist(nNode)) throw DBFileError{at + ": names missing node " + std::to_string(nNode)};
+      double v[7];
+      ReadNumbers(row, 7, at, v);
+      std::array<double, 6> shape;
+      for (int k = 0; k < 6; ++k) shape[k] = v[1 + k] * (k < 3 ? toStored : 1.0);
+      if (!pm.shape.emplace(nNode, shape).second)
+        throw DBFileError{at + ": node " + std::to_string(nNode) + " given twice"};
+    }
+  }
+}
+
+json WriteModes(const CPostResults& res, int nForce, int nLength) {
+  const double fromStored = CUnitCtrl::GetFactor(DBU_LENGTH, CUnitCtrl::STORED_FORCE, CUnitCtrl::STORED_LENGTH,
+                                                 nForce, nLength);
+  json modes = json::array();
+  for (const auto& [n, pm] : res.GetModes()) {
+    json m = {{"mode", n}};
+    if (pm.bFreq) m["freq"] = std::vector<double>(std::begin(pm.freq), std::end(pm.freq));
+    if (pm.bMpam) m["mpam"] = std::vector<double>(std::begin(pm.mpam), std::end(pm.mpam));
+    if (pm.bMdrf) m["mdrf"] = std::vector<double>(std::begin(pm.mdrf), std::end(pm.mdrf));
+    if (!pm.shape.empty()) {
+      json rows = json::array();
+      for (const auto& [node, v] : pm.shape)
+        rows.push_back({node, v[0] * fromStored, v[1] * fromStored, v[2] * fromStored, v[3], v[4], v[5]});
+      m["shape"] = std::move(rows);
+    }
+    modes.push_back(std::move(m));
+  }
+  return modes;
+}
+
 bool IsModelDBOfDoc(const DB_CDataBase& db) {
   CDBDoc* doc = db.GetDocument();
   return doc && doc->GetMDBCtrl()->GetModelDB() == &db;
@@ -114,13 +189,14 @@ void DBReadResults(const json& root, int nForce, int nLength, const CUnitCtrl* p
   tables["format"] = "zyn-model";
   tables["units"] = {{"force", CUnitCtrl::GetForceName(nForce)}, {"length", CUnitCtrl::GetLengthName(nLength)}};
   for (auto it = r->begin(); it != r->end(); ++it) {
-    if (it.key() == "cases") continue;
+    if (it.key() == "cases" || it.key() == "modes") continue;
     if (!IsPostCode(*out.pDB, it.key())) throw DBFileError{"results." + it.key() + ": unknown entry"};
     tables[it.key()] = *it;
   }
   CString err;
   if (!CModelFile::Read(tables.dump(), *out.pDB, pUnit, err)) throw DBFileError{"results." + err.str()};
   if (r->contains("cases")) ReadCases(r->at("cases"), *out.pDB, nForce, nLength, out.results);
+  if (r->contains("modes")) ReadModes(r->at("modes"), *out.pDB, nForce, nLength, out.results);
 }
 
 void DBInstallResults(DB_CDataBase& db, DBFileResults&& r) {
@@ -185,5 +261,10 @@ void DBWriteResults(const DB_CDataBase& db, const CUnitCtrl* pUnit, std::string&
   out += sep;
   out += "cases\": ";
   out += cases.dump();
+  if (!mdb->GetPostResults()->GetModes().empty()) {
+    out += sep;
+    out += "modes\": ";
+    out += WriteModes(*mdb->GetPostResults(), f, l).dump();
+  }
   out += "\n }";
 }

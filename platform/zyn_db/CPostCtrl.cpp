@@ -1,5 +1,6 @@
 #include "CPostCtrl.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "CDBDoc.h"
@@ -273,3 +274,90 @@ ZYN_THIS_READER(GetRAcclWithTime, T_DISP_D, DBPQ_RACCL, SetDisp)
 ZYN_THIS_READER(GetReacWithTime, T_REAC_D, DBPQ_REAC, SetReac)
 ZYN_THIS_READER(GetElnkWithTime, T_STEK_D, DBPQ_ELNK, SetStek)
 #undef ZYN_THIS_READER
+
+// ---------------- Steps ----------------
+
+namespace {
+template <class C, class F>
+int LargestOf(CDataBase* db, F value) {
+  const C* t = db ? db->Get<C>() : nullptr;
+  int n = 0;
+  if (t)
+    for (const auto& kv : t->GetRecords()) n = std::max(n, value(kv.second));
+  return n;
+}
+}  // namespace
+
+int CPostCtrl::GetMaxStep_NL() const {
+  return LargestOf<CClassPThnc>(PostDB(), [](const T_PTHNC_D& r) { return r.nSteps; });
+}
+
+int CPostCtrl::GetMaxStep_PO() const {
+  return LargestOf<CClassPPolc>(PostDB(), [](const T_PPOLC_D& r) { return r.nIncStep; });
+}
+
+int CPostCtrl::GetCaseStep_PO(UINT nCaseKey) const {
+  CDataBase* db = PostDB();
+  const CClassPPolc* t = db ? db->Get<CClassPPolc>() : nullptr;
+  return t ? t->GetIncStep(nCaseKey) : 0;
+}
+
+std::vector<T_POAS_BASE> CPostCtrl::FurtherSteps() const {
+  const CClassPoas* t = m_pDoc ? m_pDoc->GetMDBCtrl()->GetModelDB()->Get<CClassPoas>() : nullptr;
+  const T_POAS_D* p = t ? t->Find(CClassPoas::RECORD_KEY) : nullptr;
+  return p ? p->aBase.vec() : std::vector<T_POAS_BASE>();
+}
+
+// ---------------- Eigenvalue results ----------------
+
+const DBPostMode* CPostCtrl::ModeFor(const char* reader, int nMode, bool DBPostMode::*part) {
+  const CPostResults* res = Results();
+  const DBPostMode* m = res && !Consume(reader) ? res->FindMode(nMode) : nullptr;
+  if (m && !(m->*part)) m = nullptr;
+  Log(reader, (UINT)nMode, 1, m ? 1 : 0);
+  return m;
+}
+
+int CPostCtrl::GetEiFreq(int nMode, T_FREQ_D& rec) {
+  const DBPostMode* m = ModeFor("GetEiFreq", nMode, &DBPostMode::bFreq);
+  if (!m) return 0;
+  rec = {m->freq[0], m->freq[1], m->freq[2], m->freq[3]};
+  return 1;
+}
+
+int CPostCtrl::GetEiMpam(int nMode, T_MPAM_D& rec) {
+  const DBPostMode* m = ModeFor("GetEiMpam", nMode, &DBPostMode::bMpam);
+  if (!m) return 0;
+  std::copy(m->mpam, m->mpam + 6, rec.dMass);
+  std::copy(m->mpam + 6, m->mpam + 12, rec.dSum);
+  return 1;
+}
+
+int CPostCtrl::GetEiMdrf(int nMode, T_MDRF_D& rec) {
+  const DBPostMode* m = ModeFor("GetEiMdrf", nMode, &DBPostMode::bMdrf);
+  if (!m) return 0;
+  std::copy(m->mdrf, m->mdrf + 6, rec.dFactor);
+  return 1;
+}
+
+int CPostCtrl::GetEiMode(UINT nNode, T_MODE_D& rec, int, int) {
+  const CPostResults* res = Results();
+  const DBPostMode* m = res && !Consume("GetEiMode") ? res->FindMode(m_nMode) : nullptr;
+  auto it = m ? m->shape.find(nNode) : decltype(m->shape.end())();
+  int nResult = m && it != m->shape.end() ? 1 : 0;
+  if (nResult) {
+    const auto& v = it->second;
+    rec = {v[0], v[1], v[2], v[3], v[4], v[5]};
+  }
+  Log("GetEiMode", nNode, 1, nResult);
+  return nResult;
+}
+
+void CPostCtrl::GetUnitInfo(int& nLength, int& nForce) const {
+  // The result side's length codes run m, mm, cm, (unused), in, ft.
+  static const int kLength[CUnitCtrl::LENGTH_COUNT] = {0, 2, 1, 4, 5};
+  const CUnitCtrl* u = m_pDoc ? m_pDoc->GetUnitCtrl() : nullptr;
+  int l = u ? u->GetLengthUnit() : CUnitCtrl::STORED_LENGTH;
+  nLength = l >= 0 && l < CUnitCtrl::LENGTH_COUNT ? kLength[l] : 0;
+  nForce = u ? u->GetForceUnit() : CUnitCtrl::STORED_FORCE;
+}

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CClassPLcom.h"
+#include "CClassPoas.h"
 #include "CPostResults.h"
 
 class CDBDoc;
@@ -29,6 +30,32 @@ struct T_STEK_D {
   double dI[6] = {};
   double dJ[6] = {};
   DB_RECORD(T_STEK_D)
+};
+
+// Eigenvalue results of one mode: frequencies and period, participating
+// masses (percent, then cumulative percent), modal direction factors.
+struct T_FREQ_D {
+  double dOmega = 0;       // circular frequency, rad/sec
+  double dFreq = 0;        // cyclic frequency, 1/sec
+  double dPeriod = 0;      // sec
+  double dTolerance = 0;
+  DB_RECORD(T_FREQ_D)
+};
+struct T_MPAM_D {
+  double dMass[6] = {};    // TX, TY, TZ, RX, RY, RZ
+  double dSum[6] = {};     // cumulative, same directions
+  DB_RECORD(T_MPAM_D)
+};
+struct T_MDRF_D {
+  double dFactor[6] = {};  // TX ... RZ
+  DB_RECORD(T_MDRF_D)
+};
+// A node's mode-shape components: translations in metres whatever the
+// current units, rotations in rad. No entry of the unit table converts.
+struct T_MODE_D {
+  double UX = 0, UY = 0, UZ = 0, RX = 0, RY = 0, RZ = 0;
+  static constexpr int unit[6] = {0, 0, 0, 0, 0, 0};
+  DB_RECORD(T_MODE_D)
 };
 
 // One entry of the call log: a select or a read with its arguments and
@@ -88,8 +115,36 @@ class CPostCtrl {
   void SelectThlc(UINT nKey);
   void SelectMode(int nMode, int n1);
   int GetNumMode() const;
-  int GetMaxStep_NL() const { return 0; }
-  int GetMaxStep_PO() const { return 0; }
+
+  // Steps. Nonlinear time history: the largest step count of its cases;
+  // pushover: the largest increment-step count of its cases, and one
+  // case's own. 0 without results or cases.
+  int GetMaxStep_NL() const;
+  int GetMaxStep_PO() const;
+  int GetCaseStep_PO(UINT nCaseKey) const;
+  // The further named steps of the model's pushover-step record, in its
+  // order, with their names; returns the count (0 without the record).
+  template <class A, class B>
+  int GetCaseStep_AS(CArray<T_POAS_BASE, A>& steps, CArray<CString, B>& names) const {
+    steps.RemoveAll();
+    names.RemoveAll();
+    for (const T_POAS_BASE& b : FurtherSteps()) {
+      steps.Add(b);
+      names.Add(b.strName);
+    }
+    return steps.GetSize();
+  }
+
+  // Eigenvalue results of a mode (1-based): 1 with the record filled, 0
+  // without writing when the mode or that part of its results is missing.
+  int GetEiFreq(int nMode, T_FREQ_D& rec);
+  int GetEiMpam(int nMode, T_MPAM_D& rec);
+  int GetEiMdrf(int nMode, T_MDRF_D& rec);
+  // The node's shape in the mode of SelectMode (none selected: 0).
+  int GetEiMode(UINT nNode, T_MODE_D& rec, int n1 = 0, int n2 = 0);
+  // The current units as codes: length 0 m, 1 mm, 2 cm, 4 in, 5 ft; force
+  // 0 N, 1 kN, 2 kgf, 3 tonf, 4 lbf, 5 kips.
+  void GetUnitInfo(int& nLength, int& nForce) const;
 
   // Fill each non-null image (1 maximum or single, 2 minimum, 3 envelope)
   // and return 1; 0 without writing when the selection has no result for
@@ -131,6 +186,9 @@ class CPostCtrl {
   std::map<std::string, int> m_fail;
 
   CDataBase* PostDB() const;
+  std::vector<T_POAS_BASE> FurtherSteps() const;
+  // The mode's results when the reader may answer; logs the read.
+  const DBPostMode* ModeFor(const char* reader, int nMode, bool DBPostMode::*part);
   const CPostResults* Results() const;
   bool Consume(const char* reader);
   void Log(const char* call, UINT nKey, int nSlots, int nResult);

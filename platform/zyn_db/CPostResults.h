@@ -6,6 +6,7 @@
 // a time-history case holds its peaks and their times.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <utility>
@@ -43,6 +44,17 @@ struct DBPostCase {
   bool operator==(const DBPostCase&) const = default;
 };
 
+// One vibration mode of the eigenvalue analysis. Each part is optional
+// (its flag says whether the file gave it).
+struct DBPostMode {
+  bool bFreq = false, bMpam = false, bMdrf = false;
+  double freq[4] = {};    // circular frequency (rad/sec), cyclic frequency (1/sec), period (sec), tolerance
+  double mpam[12] = {};   // participating mass TX, TY, TZ, RX, RY, RZ (%), then the cumulative sums (%)
+  double mdrf[6] = {};    // modal direction factors TX ... RZ
+  std::map<UINT, std::array<double, 6>> shape;   // node -> UX, UY, UZ (m), RX, RY, RZ (rad)
+  bool operator==(const DBPostMode&) const = default;
+};
+
 class CPostResults {
  public:
   using CaseId = std::pair<int, UINT>;   // (load-type code, key)
@@ -52,6 +64,13 @@ class CPostResults {
   }
   DBPostCase& Add(int nType, UINT nKey) { return m_cases[{nType, nKey}]; }
   const std::map<CaseId, DBPostCase>& GetCases() const { return m_cases; }
+  // Modes, numbered from 1.
+  const DBPostMode* FindMode(int nMode) const {
+    auto it = m_modes.find(nMode);
+    return it == m_modes.end() ? nullptr : &it->second;
+  }
+  DBPostMode& AddMode(int nMode) { return m_modes[nMode]; }
+  const std::map<int, DBPostMode>& GetModes() const { return m_modes; }
   bool operator==(const CPostResults&) const = default;
 
   // Number of components of a quantity and their unit codes.
@@ -62,6 +81,7 @@ class CPostResults {
 
  private:
   std::map<CaseId, DBPostCase> m_cases;
+  std::map<int, DBPostMode> m_modes;
 };
 
 // Load-type codes whose cases hold results of their own, with the post

@@ -269,6 +269,110 @@ TEST_F(PostTest, InjectedFailures) {
   EXPECT_TRUE(nodes.Get(2, n));
 }
 
+TEST_F(PostTest, EigenReadersGiveEachModesResultsAndWriteNothingWithoutThem) {
+  T_FREQ_D f;
+  ASSERT_EQ(post->GetEiFreq(2, f), 1);
+  EXPECT_DOUBLE_EQ(f.dOmega, 12.566370614359172);
+  EXPECT_EQ(f.dFreq, 2);
+  EXPECT_EQ(f.dPeriod, 0.5);
+  EXPECT_EQ(f.dTolerance, 1e-10);
+  T_MPAM_D m;
+  ASSERT_EQ(post->GetEiMpam(3, m), 1);
+  EXPECT_EQ(m.dMass[5], 85);
+  EXPECT_EQ(m.dSum[0], 95);
+  EXPECT_EQ(m.dSum[1], 90);
+  T_MDRF_D r;
+  ASSERT_EQ(post->GetEiMdrf(1, r), 1);
+  EXPECT_EQ(r.dFactor[0], 0.98);
+
+  // A mode outside the results, or a part the mode lacks, answers 0 and
+  // leaves the record as it was.
+  f.dPeriod = r.dFactor[0] = -1;
+  EXPECT_EQ(post->GetEiFreq(0, f), 0);
+  EXPECT_EQ(post->GetEiFreq(4, f), 0);
+  EXPECT_EQ(post->GetEiMdrf(3, r), 0);   // mode 3 has no direction factors
+  EXPECT_EQ(f.dPeriod, -1);
+  EXPECT_EQ(r.dFactor[0], -1);
+  post->FailNext("GetEiMpam");
+  EXPECT_EQ(post->GetEiMpam(1, m), 0);
+  EXPECT_EQ(m.dMass[5], 85);
+  EXPECT_EQ(post->GetEiMpam(1, m), 1);
+}
+
+TEST_F(PostTest, ModeShapesAnswerTheSelectedModeInMetres) {
+  T_MODE_D d;
+  d.UX = -1;
+  post->EnableCallLog(TRUE);
+  EXPECT_EQ(post->GetEiMode(3, d, 0, 0), 0);   // no mode selected
+  EXPECT_EQ(d.UX, -1);
+  post->SelectMode(2, 0);
+  ASSERT_EQ(post->GetEiMode(3, d, 0, 0), 1);
+  EXPECT_EQ(d.UY, 0.003);
+  EXPECT_EQ(d.RX, 0.001);
+  EXPECT_EQ(post->GetEiMode(4, d, 0, 0), 0);   // no shape for node 4 in mode 2
+  post->SelectMode(3, 0);
+  EXPECT_EQ(post->GetEiMode(3, d, 0, 0), 0);   // mode 3 has no shapes
+  const auto& log = post->GetCallLog();
+  ASSERT_EQ(log.size(), 6u);
+  EXPECT_EQ(log[0].strCall, "GetEiMode");
+  EXPECT_EQ(log[0].nMode, 0);
+  EXPECT_EQ(log[2].nMode, 2);
+  EXPECT_EQ(log[2].nResult, 1);
+  EXPECT_EQ(T_MODE_D::unit[0], 0);
+
+  // Whatever the current length unit, the shape stays in metres; the unit
+  // code says which unit the tables show, and its size in metres is the
+  // size of the current unit.
+  const double kMetresOfCode[6] = {1.0, 0.001, 0.01, 1.0, 0.0254, 0.3048};
+  struct Unit {
+    int nLength;
+    int nCode;
+  } units[] = {{CUnitCtrl::LENGTH_M, 0},  {CUnitCtrl::LENGTH_MM, 1}, {CUnitCtrl::LENGTH_CM, 2},
+               {CUnitCtrl::LENGTH_IN, 4}, {CUnitCtrl::LENGTH_FT, 5}};
+  post->SelectMode(1, 0);
+  for (const Unit& u : units) {
+    SCOPED_TRACE(u.nLength);
+    ASSERT_TRUE(doc.ChangeUnit(CUnitCtrl::FORCE_TONF, u.nLength, FALSE));
+    int nLength = -1, nForce = -1;
+    post->GetUnitInfo(nLength, nForce);
+    EXPECT_EQ(nLength, u.nCode);
+    EXPECT_EQ(nForce, CUnitCtrl::FORCE_TONF);
+    EXPECT_DOUBLE_EQ(kMetresOfCode[nLength], doc.GetUnitCtrl()->GetConvertFactorCurrent(DBU_LENGTH));
+    ASSERT_EQ(post->GetEiMode(3, d, 0, 0), 1);
+    EXPECT_EQ(d.UX, 0.002);
+  }
+}
+
+TEST_F(PostTest, StepQueriesReadTheCasesAndTheModelsFurtherSteps) {
+  EXPECT_EQ(post->GetMaxStep_NL(), 400);
+  EXPECT_EQ(post->GetMaxStep_PO(), 8);
+  EXPECT_EQ(post->GetCaseStep_PO(2), 5);
+  EXPECT_EQ(post->GetCaseStep_PO(9), 0);
+  CArray<T_POAS_BASE> steps;
+  CStringArray names;
+  ASSERT_EQ(post->GetCaseStep_AS(steps, names), 2);
+  EXPECT_EQ(names[1], CString("PP-Y"));
+  EXPECT_EQ(steps[0].nStep, 6);
+  EXPECT_EQ(steps[1].nPolcKey, 2u);
+  EXPECT_EQ(CClassPoas::GetStepName(8, 3, 1, 2), CString("S6"));
+  EXPECT_EQ(CClassPoas::GetStepName(8, 9, 2, 1), CString("MAX"));
+  EXPECT_EQ(CClassPoas::GetStepName(8, 11, 2, 1), CString("ABS"));
+  EXPECT_EQ(CClassPoas::GetStepName(8, 12, 2, 1), CString(""));
+
+  // A model without those cases or that record answers 0.
+  CString err;
+  ASSERT_TRUE(doc.LoadModelFromText(
+      "{\"format\": \"zyn-model\", \"results\": {\"peigv\": [{\"key\": 1, \"numEigv\": 0}]}}", err))
+      << err.str();
+  CPostCtrl* bare = doc.GetPostCtrl();
+  EXPECT_EQ(bare->GetMaxStep_NL(), 0);
+  EXPECT_EQ(bare->GetMaxStep_PO(), 0);
+  EXPECT_EQ(bare->GetCaseStep_AS(steps, names), 0);
+  EXPECT_EQ(names.GetSize(), 0);
+  T_FREQ_D f;
+  EXPECT_EQ(bare->GetEiFreq(1, f), 0);
+}
+
 TEST_F(PostTest, SaveThenLoadGivesTheSameResults) {
   std::string path = ::testing::TempDir() + "post_roundtrip.json";
   CString err;
@@ -280,6 +384,17 @@ TEST_F(PostTest, SaveThenLoadGivesTheSameResults) {
   EXPECT_TRUE(*again.GetMDBCtrl()->GetPostResults() == before);
   ASSERT_TRUE(again.SaveModel(path.c_str(), err)) << err.str();
   EXPECT_EQ(ReadText(path), firstText);
+  // Saved in other units, the results come back as they were.
+  ASSERT_TRUE(again.ChangeUnit(CUnitCtrl::FORCE_KGF, CUnitCtrl::LENGTH_MM, FALSE));
+  ASSERT_TRUE(again.SaveModel(path.c_str(), err)) << err.str();
+  EXPECT_NE(ReadText(path).find("[[3,2.0,0.1,"), std::string::npos);   // a mode shape in mm
+  CDBDoc third;
+  ASSERT_TRUE(third.LoadModel(path.c_str(), err)) << err.str();
+  const CPostResults& back = *third.GetMDBCtrl()->GetPostResults();
+  ASSERT_EQ(back.GetModes().size(), before.GetModes().size());
+  for (const auto& [n, mode] : before.GetModes())
+    for (const auto& [node, v] : mode.shape)
+      for (int k = 0; k < 6; ++k) EXPECT_DOUBLE_EQ(back.FindMode(n)->shape.at(node)[k], v[k]) << n << " " << node;
   std::remove(path.c_str());
 }
 
@@ -299,6 +414,13 @@ TEST_F(PostTest, MalformedResultsAreRefusedWithThePlaceAndTheModelKept) {
       {"\"cases\": [", "\"pont\": [], \"cases\": [", "results.pont: unknown entry"},
       {"{\"type\": 1, \"key\": 2,", "{\"type\": 1, \"key\": 6,", "results.cases[1].key: names missing pstld 6"},
       {"[3, 0.5, 0, -1, 0, 0.25, 0]", "[3, 0.5, 0, -1, 0, 0.25]", "results.cases[1].disp[0]: expected 7 or 25"},
+      {"{\"mode\": 3,", "{\"mode\": 4,", "results.modes[2].mode: mode 4 is not among the 3 modes of peigv"},
+      {"{\"mode\": 3,", "{\"mode\": 2,", "results.modes[2]: mode 2 given twice"},
+      {"\"freq\": [12.566370614359172, 2, 0.5, 1e-10]", "\"freq\": [12.566370614359172, 2, 0.5]",
+       "results.modes[1].freq: expected an array of 4 numbers"},
+      {"\"shape\": [[3, 0, 0.003", "\"shape\": [[8, 0, 0.003", "results.modes[1].shape[0]: names missing node 8"},
+      {"\"mdrf\": [0.98, 0.1,", "\"mdrf\": [0.98, \"x\",", "results.modes[0].mdrf[1]: expected a number"},
+      {"{\"mode\": 3,", "{\"mode\": 3, \"damping\": 0.05,", "results.modes[2].damping: unknown field"},
   };
   for (const Bad& b : bads) {
     SCOPED_TRACE(b.message);
