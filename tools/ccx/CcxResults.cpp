@@ -168,9 +168,7 @@ BOOL CcxReadDat(std::istream& stream, CcxDat& dat, CString& strError) {
   return TRUE;
 }
 
-BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxDat& dat, const std::string& solver,
-                     json& entry, CString& strError) {
-  (void)solver;
+BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxDat& dat, json& entry, CString& strError) {
   const auto& cases = deck.StaticCases();
   const int nSteps = CcxGroundMotion::Count();
   const size_t expected = cases.size() * 2 + 2 * (size_t)nSteps * 3;
@@ -359,6 +357,38 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxDat& dat, c
   r["pthlc"] = pthlc;
   r["plcom"] = plcom;
   r["cases"] = out;
+  // Modes: frequencies, effective masses as shares of the total (and their
+  // running sums), direction factors and the printed shapes.
+  json modes = json::array();
+  double sum[6] = {};
+  for (size_t i = 0; i < dat.modes.size(); ++i) {
+    const CcxDat::Mode& m = dat.modes[i];
+    json mpam = json::array(), cum = json::array(), mdrf = json::array();
+    for (int d = 0; d < 6; ++d) {
+      const double pct = dat.total[d] > 0 ? 100 * m.mass[d] / dat.total[d] : 0.0;
+      sum[d] += pct;
+      mpam.push_back(pct);
+      cum.push_back(sum[d]);
+    }
+    for (int half = 0; half < 2; ++half) {
+      double all = 0;
+      for (int d = 0; d < 3; ++d) all += m.mass[3 * half + d];
+      for (int d = 0; d < 3; ++d) mdrf.push_back(all > 0 ? 100 * m.mass[3 * half + d] / all : 0.0);
+    }
+    for (const auto& c : cum) mpam.push_back(c);
+    json shape = json::array();
+    for (const auto& [n, key] : deck.ModelNodes())
+      if (m.shape.count(n)) {
+        const CcxVec& u = m.shape.at(n);
+        shape.push_back(Row(n, {u[0], u[1], u[2], 0, 0, 0}));
+      }
+    modes.push_back({{"mode", i + 1},
+                     {"freq", {m.dOmega, m.dFreq, m.dFreq > 0 ? 1 / m.dFreq : 0.0, 0.0}},
+                     {"mpam", mpam},
+                     {"mdrf", mdrf},
+                     {"shape", shape}});
+  }
+  r["modes"] = modes;
   entry = std::move(r);
   return TRUE;
 }

@@ -35,10 +35,9 @@ struct CcxDat {
 // solver prints.
 BOOL CcxReadDat(std::istream& in, CcxDat& dat, CString& strError);
 
-// The "results" entry for db from the output of deck's run; solver names the
-// solver and its version. FALSE when the output does not match the deck.
-BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxDat& dat, const std::string& solver,
-                     nlohmann::json& entry, CString& strError);
+// The "results" entry for db from the output of deck's run. FALSE when the
+// output does not match the deck.
+BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxDat& dat, nlohmann::json& entry, CString& strError);
 
 // The model text of db with entry as its results.
 std::string CcxModelWithResults(const DB_CDataBase& db, const nlohmann::json& entry);

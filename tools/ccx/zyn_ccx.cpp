@@ -1,7 +1,7 @@
 // zyn-ccx: the solver deck of a model file and the solver's results put
 // back into it.
 //   zyn-ccx deck MODEL [-o DECK]
-//   zyn-ccx results MODEL DAT VERSION -o OUT
+//   zyn-ccx results MODEL DAT -o OUT
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  if (argc == 7 && !std::strcmp(argv[1], "results") && !std::strcmp(argv[5], "-o")) {
+  if (argc == 6 && !std::strcmp(argv[1], "results") && !std::strcmp(argv[4], "-o")) {
     CDataBase db;
     CString err;
     CcxDeck deck;
@@ -54,19 +54,19 @@ int main(int argc, char** argv) {
       return 1;
     }
     nlohmann::json entry;
-    if (!CcxReadDat(in, dat, err) || !CcxResultsEntry(db, deck, dat, argv[4], entry, err)) {
+    if (!CcxReadDat(in, dat, err) || !CcxResultsEntry(db, deck, dat, entry, err)) {
       std::fprintf(stderr, "zyn-ccx: %s: %s\n", argv[3], err.GetString());
       return 1;
     }
     // The whole file is read back and saved through the document, so that
     // the loader checks the results and the file is in its saved form.
     CDBDoc doc;
-    if (!doc.LoadModelFromText(CcxModelWithResults(db, entry), err) || !doc.SaveModel(argv[6], err)) {
+    if (!doc.LoadModelFromText(CcxModelWithResults(db, entry), err) || !doc.SaveModel(argv[5], err)) {
       std::fprintf(stderr, "zyn-ccx: %s\n", err.GetString());
       return 1;
     }
     return 0;
   }
-  std::fprintf(stderr, "usage: zyn-ccx deck MODEL [-o DECK]\n       zyn-ccx results MODEL DAT VERSION -o OUT\n");
+  std::fprintf(stderr, "usage: zyn-ccx deck MODEL [-o DECK]\n       zyn-ccx results MODEL DAT -o OUT\n");
   return 2;
 }
