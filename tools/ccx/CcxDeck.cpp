@@ -135,13 +135,13 @@ CcxDeck::ElemSet& CcxDeck::Set(const std::string& key, const std::string& type, 
 }
 
 BOOL CcxDeck::Build(DB_CDataBase& db, CString& strError) {
-  if (!Members(db, strError)) return FALSE;
-  Supports();
-  Cases(db);
+  if (!AddMembers(db, strError)) return FALSE;
+  AddSupports();
+  AddCases(db);
   return TRUE;
 }
 
-BOOL CcxDeck::Members(DB_CDataBase& db, CString& strError) {
+BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
   auto* pont = db.Get<CClassPont>();
   auto* memb = db.Get<CClassMemb>();
   auto* sect = db.Get<CClassSect>();
@@ -284,7 +284,7 @@ BOOL CcxDeck::Members(DB_CDataBase& db, CString& strError) {
   return TRUE;
 }
 
-void CcxDeck::Supports() {
+void CcxDeck::AddSupports() {
   double zmin = 1e300;
   for (const auto& [n, key] : m_modelNodes) zmin = std::min(zmin, m_pos[n][2]);
   Set(" stub v", "B31", "MATERIAL=STUB, SECTION=RECT\n1, 1\n1, 0, 0");
@@ -303,7 +303,7 @@ void CcxDeck::Supports() {
   }
 }
 
-void CcxDeck::Cases(DB_CDataBase& db) {
+void CcxDeck::AddCases(DB_CDataBase& db) {
   std::set<int> supported;
   for (const CcxSupport& s : m_supports) supported.insert(s.nNode);
   // Seismic weight and mass of every free model node.

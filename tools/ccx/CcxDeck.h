@@ -94,7 +94,7 @@ class CcxDeck {
   int MeshPoint(const CcxVec& p);
   const std::vector<int>& EdgeNodes(int a, int b, int n);
   ElemSet& Set(const std::string& key, const std::string& type, const std::string& section);
-  BOOL Members(DB_CDataBase& db, CString& strError);
-  void Supports();
-  void Cases(DB_CDataBase& db);
+  BOOL AddMembers(DB_CDataBase& db, CString& strError);
+  void AddSupports();
+  void AddCases(DB_CDataBase& db);
 };
