@@ -167,8 +167,6 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
     }
     return no;
   };
-  for (const auto& [key, rec] : pont->GetRecords())
-    if (m_modelNodes.count((int)rec.nNo)) m_modelNodes[(int)rec.nNo] = key;
   double topLevel = -1e300;
   for (const auto& [key, s] : stor->GetRecords()) topLevel = std::max(topLevel, s.dLevel + s.dHeight);
 
@@ -295,11 +293,9 @@ void CcxDeck::AddSupports() {
     s.nNode = n;
     s.nStubV = AddNode(Add(m_pos[n], {0, 0, -kStubLength}));
     s.nStubH = AddNode(Add(m_pos[n], {kStubLength, 0, 0}));
-    m_supports.push_back(s);
-  }
-  for (const CcxSupport& s : m_supports) {
     m_sets[m_setIndex[" stub v"]].elems.push_back(Elem{m_nNextElem++, {s.nNode, s.nStubV}});
     m_sets[m_setIndex[" stub h"]].elems.push_back(Elem{m_nNextElem++, {s.nNode, s.nStubH}});
+    m_supports.push_back(s);
   }
 }
 

@@ -55,9 +55,8 @@ class CcxDeck {
   const std::vector<CcxStaticCase>& StaticCases() const { return m_cases; }
   const std::vector<CcxSupport>& Supports() const { return m_supports; }
   const std::map<int, CcxVec>& Positions() const { return m_pos; }
-  // Model nodes in the deck (number -> model key), and nodes with mass.
+  // Model nodes in the deck: number -> model key.
   const std::map<int, UINT>& ModelNodes() const { return m_modelNodes; }
-  const std::map<int, double>& NodeMass() const { return m_mass; }
   // The time-history cases: name and excitation direction (0 x, 1 y).
   static const char* HistoryName(int nDir) { return nDir == 0 ? "THX" : "THY"; }
 
