@@ -343,14 +343,14 @@ int CPostCtrl::GetEiMdrf(int nMode, T_MDRF_D& rec) {
 int CPostCtrl::GetEiMode(UINT nNode, T_MODE_D& rec, int, int) {
   const CPostResults* res = Results();
   const DBPostMode* m = res && !Consume("GetEiMode") ? res->FindMode(m_nMode) : nullptr;
-  auto it = m ? m->shape.find(nNode) : decltype(m->shape.end())();
-  int nResult = m && it != m->shape.end() ? 1 : 0;
-  if (nResult) {
-    const auto& v = it->second;
-    rec = {v[0], v[1], v[2], v[3], v[4], v[5]};
+  const std::array<double, 6>* v = nullptr;
+  if (m) {
+    auto it = m->shape.find(nNode);
+    if (it != m->shape.end()) v = &it->second;
   }
-  Log("GetEiMode", nNode, 1, nResult);
-  return nResult;
+  if (v) rec = {(*v)[0], (*v)[1], (*v)[2], (*v)[3], (*v)[4], (*v)[5]};
+  Log("GetEiMode", nNode, 1, v ? 1 : 0);
+  return v ? 1 : 0;
 }
 
 void CPostCtrl::GetUnitInfo(int& nLength, int& nForce) const {

@@ -34,6 +34,12 @@ class RecordingReceiver : public IDBUpdateReceiver {
 
 inline std::string FixturePath(const char* name) { return std::string(ZYN_FIXTURE_DIR) + "/" + name; }
 
+// A model file in kN and m around the given arrays (", \"pont\": [...]").
+inline std::string Wrap(const std::string& body) {
+  return "{\"format\": \"zyn-model\", \"version\": 1, \"units\": {\"force\": \"kN\", \"length\": \"m\"}" +
+         body + "}";
+}
+
 class DBFixture : public ::testing::Test {
  protected:
   void SetUp() override { Load("model_basic.json"); }

@@ -8,11 +8,6 @@ namespace {
 
 class ModelFile : public DBFixture {};
 
-std::string Wrap(const std::string& body) {
-  return "{\"format\": \"zyn-model\", \"version\": 1, \"units\": {\"force\": \"kN\", \"length\": \"m\"}" +
-         body + "}";
-}
-
 const char kGoodBase[] =
     ", \"mdul\": [{\"key\": 5, \"name\": \"M\"}]"
     ", \"stor\": [{\"key\": 6, \"name\": \"1F\", \"mdulKey\": 5, \"height\": 3.0}]"

@@ -6,11 +6,6 @@
 
 namespace {
 
-std::string Wrap(const std::string& body) {
-  return "{\"format\": \"zyn-model\", \"version\": 1, \"units\": {\"force\": \"kN\", \"length\": \"m\"}" +
-         body + "}";
-}
-
 const char kRecords[] =
     ", \"mdul\": [{\"key\": 5, \"name\": \"M\"}]"
     ", \"stor\": [{\"key\": 6, \"name\": \"1F\", \"mdulKey\": 5, \"height\": 3.0},"
@@ -187,6 +182,11 @@ TEST_F(QchkTest, AddReplaceDeleteIsOneTransaction) {
     EXPECT_EQ(Snapshot(), before);
   }
   EXPECT_TRUE(view.hints.empty());
+
+  // Switching off stories that have no factors changes nothing and succeeds.
+  EXPECT_TRUE(q->TR_Add_Replace_Del(Keys({}), Recs({}), Keys({35, 36})));
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_TRUE(db->GetViewBuff()->IsEmpty());
 }
 
 TEST_F(QchkTest, AStoryTakesItsFactorsAlongAndKeepsItsKeyWhileItHasThem) {
