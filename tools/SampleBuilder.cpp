@@ -180,6 +180,12 @@ class Builder {
     pf.dFactor = 1.0;
     pf.strDesc = "Performance level C";
     db_.Get<CClassPfct>()->LoadRecord(1, pf);
+    // The modal analysis asks the default modes; the result lists offer
+    // the combinations.
+    db_.Get<CClassEigv>()->LoadRecord(CClassEigv::RECORD_KEY, T_EIGV_D());
+    T_LCCT_D lcct;
+    lcct.bCombSwitch = 1;
+    db_.Get<CClassLcct>()->LoadRecord(CClassLcct::RECORD_KEY, lcct);
   }
 
   // Grade by story range: the lower third C50, the middle C40, the top C35.

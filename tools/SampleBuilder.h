@@ -2,7 +2,8 @@
 // columns, frame beams split by sub-beams, a core of shear walls with door
 // openings, slabs, a stair in a corner bay, one braced bay, materials by
 // story range, sections, thicknesses, member types, stiffness factors and
-// the usual static load cases.
+// the usual static load cases, the modal-analysis control and the
+// combination switch.
 #pragma once
 
 #include "DB_CDataBase.h"

@@ -6,13 +6,23 @@
 
 namespace {
 
-TEST(Sample, CommittedFileIsTheGeneratorsOutput) {
+TEST(Sample, CommittedFileIsTheGeneratorsOutputWithResultsAdded) {
   CDataBase db;
   BuildSampleTower(db, SampleOptions());
-  std::ifstream in(std::string(ZYN_SOURCE_DIR) + "/samples/tower.json");
+  const std::string path = std::string(ZYN_SOURCE_DIR) + "/samples/tower.json";
+  std::ifstream in(path);
   std::stringstream ss;
   ss << in.rdbuf();
-  EXPECT_EQ(ss.str(), CModelFile::Write(db, nullptr));
+  // The generator's text, then the solver's results as the last entry.
+  const std::string text = CModelFile::Write(db, nullptr);
+  const std::string head = text.substr(0, text.rfind("\n}"));
+  EXPECT_EQ(ss.str().substr(0, head.size()), head);
+  EXPECT_EQ(ss.str().compare(head.size(), 14, ",\n \"results\": "), 0);
+  // Read without a document, the results are checked and left out.
+  CDataBase loaded;
+  CString err;
+  ASSERT_TRUE(CModelFile::Load(path.c_str(), loaded, nullptr, err)) << err.str();
+  EXPECT_EQ(CModelFile::Write(loaded, nullptr), text);
 }
 
 TEST(Sample, TowerScalesWithStoriesAndBaysAndStaysConsistent) {

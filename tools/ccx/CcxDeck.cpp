@@ -1,0 +1,478 @@
+#include "CcxDeck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <set>
+
+#include "zyn_db.h"
+
+namespace {
+
+// Floor loads the deck assumes (kN/m^2): finishes on every slab, live load
+// on typical floors, the roof and stairs; the wind pressure on the facade.
+constexpr double kFinishes = 1.5;
+constexpr double kLiveFloor = 2.0;
+constexpr double kLiveRoof = 0.5;
+constexpr double kLiveStair = 3.5;
+constexpr double kWindPressure = 0.8;
+// Equivalent static earthquake: base shear over seismic weight, and the
+// vertical earthquake's share of the seismic weight.
+constexpr double kBaseShear = 0.08;
+constexpr double kVertical = 0.052;
+constexpr double kTemperature = 25.0;   // rise and drop (deg C)
+// Wall mesh: divisions along the wall and up its height.
+constexpr int kWallAlong = 4;
+constexpr int kWallUp = 2;
+// Support stubs: one metre long, far stiffer than any member.
+constexpr double kStubLength = 1.0;
+constexpr double kStubModulus = 3.0e10;
+
+CcxVec Sub(const CcxVec& a, const CcxVec& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+CcxVec Add(const CcxVec& a, const CcxVec& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
+CcxVec Scale(const CcxVec& a, double s) { return {a[0] * s, a[1] * s, a[2] * s}; }
+CcxVec Cross(const CcxVec& a, const CcxVec& b) {
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+double Norm(const CcxVec& a) { return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]); }
+
+// Area of a planar polygon in space (Newell's normal).
+double PolygonArea(const std::vector<CcxVec>& p) {
+  CcxVec n{0, 0, 0};
+  for (size_t i = 0; i < p.size(); ++i) n = Add(n, Cross(p[i], p[(i + 1) % p.size()]));
+  return Norm(n) / 2;
+}
+
+std::string Fmt(const char* f, ...) __attribute__((format(printf, 1, 2)));
+std::string Fmt(const char* f, ...) {
+  char buf[512];
+  va_list ap;
+  va_start(ap, f);
+  std::vsnprintf(buf, sizeof buf, f, ap);
+  va_end(ap);
+  return buf;
+}
+
+// Direction 1 of a beam's section: across a column x, up for a level
+// member (so the depth stands upright), else square to the member and z.
+CcxVec SectionAxis(const CcxVec& t) {
+  if (std::fabs(t[2]) > 1 - 1e-9) return {1, 0, 0};
+  if (std::fabs(t[2]) < 1e-9) return {0, 0, 1};
+  CcxVec n = Cross(t, {0, 0, 1});
+  return Scale(n, 1 / Norm(n));
+}
+
+double Round(double v) {
+  double r = std::round(v * 1e9) / 1e9;
+  return r == 0 ? 0 : r;
+}
+
+}  // namespace
+
+double CcxGroundMotion::At(int i) {
+  const double t = i * kStep;
+  constexpr double pi = 3.14159265358979323846;
+  // Rise over 1 s, plateau to 4 s, then decay.
+  const double env = t < 1 ? t : t < 4 ? 1 : std::exp(-0.6 * (t - 4));
+  struct Wave { double f, a, phase; };
+  static const Wave waves[] = {{0.7, 1.0, 0.0}, {1.3, 0.8, 1.1}, {2.1, 0.6, 2.3}, {3.4, 0.45, 0.4},
+                               {5.5, 0.3, 1.9}};
+  // The peak of the unscaled sum over the record, once.
+  static const double peak = [] {
+    double m = 0;
+    for (int k = 0; k <= Count(); ++k) {
+      const double tk = k * kStep;
+      const double ek = tk < 1 ? tk : tk < 4 ? 1 : std::exp(-0.6 * (tk - 4));
+      double s = 0;
+      for (const Wave& w : waves) s += w.a * std::sin(2 * pi * w.f * tk + w.phase);
+      m = std::max(m, std::fabs(ek * s));
+    }
+    return m;
+  }();
+  double s = 0;
+  for (const Wave& w : waves) s += w.a * std::sin(2 * pi * w.f * t + w.phase);
+  return kPeakAccel * env * s / peak;
+}
+
+int CcxDeck::AddNode(const CcxVec& p) {
+  m_pos[m_nNextNode] = p;
+  return m_nNextNode++;
+}
+
+// A mesh point: the model's node where one stands there (a beam framing
+// into a wall meets it), else a new node.
+int CcxDeck::MeshPoint(const CcxVec& p) {
+  auto it = m_byPos.find({Round(p[0]), Round(p[1]), Round(p[2])});
+  if (it == m_byPos.end()) return AddNode(p);
+  m_modelNodes.emplace(it->second, 0);
+  m_pos[it->second] = it->first;
+  return it->second;
+}
+
+// The n + 1 points from a to b, shared by every element on that edge.
+const std::vector<int>& CcxDeck::EdgeNodes(int a, int b, int n) {
+  auto it = m_edges.find({a, b});
+  if (it != m_edges.end()) return it->second;
+  auto rev = m_edges.find({b, a});
+  std::vector<int> pts(n + 1);
+  if (rev != m_edges.end()) {
+    std::reverse_copy(rev->second.begin(), rev->second.end(), pts.begin());
+  } else {
+    pts[0] = a;
+    pts[n] = b;
+    for (int i = 1; i < n; ++i) pts[i] = MeshPoint(Add(m_pos[a], Scale(Sub(m_pos[b], m_pos[a]), (double)i / n)));
+  }
+  return m_edges[{a, b}] = pts;
+}
+
+CcxDeck::ElemSet& CcxDeck::Set(const std::string& key, const std::string& type, const std::string& section) {
+  auto it = m_setIndex.find(key);
+  if (it != m_setIndex.end()) return m_sets[it->second];
+  m_setIndex[key] = (int)m_sets.size();
+  m_sets.push_back(ElemSet{type, section, {}});
+  return m_sets.back();
+}
+
+BOOL CcxDeck::Build(DB_CDataBase& db, CString& strError) {
+  if (!AddMembers(db, strError)) return FALSE;
+  AddSupports();
+  AddCases(db);
+  return TRUE;
+}
+
+BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
+  auto* pont = db.Get<CClassPont>();
+  auto* memb = db.Get<CClassMemb>();
+  auto* sect = db.Get<CClassSect>();
+  auto* thik = db.Get<CClassThik>();
+  auto* matl = db.Get<CClassMatl>();
+  auto* stor = db.Get<CClassStor>();
+  auto* stik = db.Get<CClassStik>();
+  T_MCTL_D mctl;
+  db.Get<CClassMctl>()->Get(CClassMctl::RECORD_KEY, mctl);
+
+  std::map<UINT, int> number;          // model node key -> number
+  std::map<int, CcxVec> where;         // number -> absolute position
+  for (const auto& [key, rec] : pont->GetRecords()) {
+    T_PONT_D p = pont->Get3DPos(key);
+    number[key] = (int)rec.nNo;
+    where[(int)rec.nNo] = {Round(p.dX), Round(p.dY), Round(p.dZ)};
+    m_byPos[where[(int)rec.nNo]] = (int)rec.nNo;
+  }
+  auto use = [&](int no) {
+    if (!m_modelNodes.count(no)) {
+      m_modelNodes[no] = 0;
+      m_pos[no] = where[no];
+    }
+    return no;
+  };
+  double topLevel = -1e300;
+  for (const auto& [key, s] : stor->GetRecords()) topLevel = std::max(topLevel, s.dLevel + s.dHeight);
+
+  for (const auto& [key, m] : memb->GetRecords()) {
+    std::vector<int> nodes;
+    for (UINT k : m.aNodeK.vec())
+      if (k != 0 && k != 0xFFFFFFFF) nodes.push_back(number.at(k));
+    UINT nMatl = 0;
+    int nFromStory = 0;
+    memb->GetAppliedMatlKey(key, nMatl, nFromStory, stor, nullptr, mctl, sect);
+    const T_MATL_D* mr = matl->Find(nMatl);
+    if (!mr) {
+      strError.Format("member %u: no material", m.nNo);
+      return FALSE;
+    }
+    const double gamma = mr->all1.dDensity;
+    if (!m_matls.count(nMatl))
+      m_matls[nMatl] = Material{mr->strName.str(), mr->all1.dElast, mr->all1.dPoisson, gamma / kGravity,
+                                mr->all1.dThermal};
+    const std::string& mname = m_matls[nMatl].strName;
+
+    if (CClassMemb::IsFrameType(m.nType)) {
+      const T_SECT_D* s = sect->Find(m.nPropK);
+      if (!s || nodes.size() != 2) {
+        strError.Format("member %u: a frame needs a section and two nodes", m.nNo);
+        return FALSE;
+      }
+      const CcxVec a = where[nodes[0]], b = where[nodes[1]];
+      const CcxVec d = Sub(b, a);
+      const double len = Norm(d);
+      const CcxVec n1 = SectionAxis(Scale(d, 1 / len));
+      const std::string axis = Fmt("%.9g, %.9g, %.9g", Round(n1[0]), Round(n1[1]), Round(n1[2]));
+      const T_SECT_SECTBASE_D& base = s->part1.base1;
+      double area = base.stiff.dArea;
+      const std::string skey = Fmt("%s %s %s", s->strName.GetString(), mname.c_str(), axis.c_str());
+      if (s->part1.strShape == "P") {
+        // The solver's pipe section needs the three-node beam.
+        const std::string card = Fmt("MATERIAL=%s, SECTION=PIPE\n%.9g, %.9g\n%s", mname.c_str(),
+                                     base.dDim[0] / 2, base.dDim[1], axis.c_str());
+        Set(skey, "B32R", card).elems.push_back(
+            Elem{(int)m.nNo, {use(nodes[0]), AddNode(Add(a, Scale(d, 0.5))), use(nodes[1])}});
+      } else if (s->part1.strShape == "SB") {
+        if (area == 0) area = base.dDim[0] * base.dDim[1];
+        const std::string card = Fmt("MATERIAL=%s, SECTION=RECT\n%.9g, %.9g\n%s", mname.c_str(), base.dDim[0],
+                                     base.dDim[1], axis.c_str());
+        Set(skey, "B31", card).elems.push_back(Elem{(int)m.nNo, {use(nodes[0]), use(nodes[1])}});
+      } else {
+        strError.Format("member %u: section %s is neither a rectangle nor a pipe", m.nNo, s->strName.GetString());
+        return FALSE;
+      }
+      m_nNextElem = std::max(m_nNextElem, (int)m.nNo + 1);
+      for (int n : nodes) m_dead[n] += gamma * area * len / 2;
+    } else if (CClassMemb::IsWall(m.nType)) {
+      const T_THIK_D* t = thik->Find(m.nPropK);
+      if (!t || nodes.size() != 4) {
+        strError.Format("member %u: a wall needs a thickness and four nodes", m.nNo);
+        return FALSE;
+      }
+      for (int n : nodes) use(n);
+      // Nodes run bottom i, bottom j, top j, top i.
+      const std::vector<int> bottom = EdgeNodes(nodes[0], nodes[1], kWallAlong);
+      const std::vector<int> top = EdgeNodes(nodes[3], nodes[2], kWallAlong);
+      const std::vector<int> left = EdgeNodes(nodes[0], nodes[3], kWallUp);
+      const std::vector<int> right = EdgeNodes(nodes[1], nodes[2], kWallUp);
+      std::vector<std::vector<int>> g(kWallUp + 1, std::vector<int>(kWallAlong + 1));
+      for (int k = 0; k <= kWallUp; ++k)
+        for (int i = 0; i <= kWallAlong; ++i) {
+          if (k == 0) g[k][i] = bottom[i];
+          else if (k == kWallUp) g[k][i] = top[i];
+          else if (i == 0) g[k][i] = left[k];
+          else if (i == kWallAlong) g[k][i] = right[k];
+          else
+            g[k][i] = MeshPoint(Add(m_pos[left[k]], Scale(Sub(m_pos[right[k]], m_pos[left[k]]), (double)i / kWallAlong)));
+        }
+      ElemSet& es = Set(Fmt("%s %s", t->strName.GetString(), mname.c_str()), "S4",
+                        Fmt("MATERIAL=%s\n%.9g", mname.c_str(), t->dThik));
+      for (int k = 0; k < kWallUp; ++k)
+        for (int i = 0; i < kWallAlong; ++i)
+          es.elems.push_back(Elem{0, {g[k][i], g[k][i + 1], g[k + 1][i + 1], g[k + 1][i]}});
+      std::vector<CcxVec> poly;
+      for (int n : nodes) poly.push_back(where[n]);
+      const double w = gamma * t->dThik * PolygonArea(poly);
+      for (int n : nodes) m_dead[n] += w / 4;
+    } else {
+      // Slabs, stairs and plates carry their weight, finishes and live
+      // load to their corners; the deck has no element for them.
+      const T_THIK_D* t = thik->Find(m.nPropK);
+      double thick = t ? t->dThik : 0.0;
+      if (const T_STIK_D* inc = stik->Find(key)) thick += inc->dThikInc;
+      std::vector<CcxVec> poly;
+      double z = -1e300;
+      for (int n : nodes) {
+        poly.push_back(where[n]);
+        z = std::max(z, where[n][2]);
+      }
+      const double area = PolygonArea(poly);
+      const double live = CClassMemb::IsStair(m, 1) ? kLiveStair : z >= topLevel - 1e-6 ? kLiveRoof : kLiveFloor;
+      for (int n : nodes) {
+        m_dead[n] += (gamma * thick + kFinishes) * area / nodes.size();
+        m_live[n] += live * area / nodes.size();
+      }
+    }
+  }
+  // Shell elements are numbered after the frames, which keep their numbers.
+  for (ElemSet& s : m_sets)
+    for (Elem& e : s.elems)
+      if (e.nId == 0) e.nId = m_nNextElem++;
+  // Gravity that reaches no deck node rests on the ground.
+  for (auto* w : {&m_dead, &m_live})
+    for (auto it = w->begin(); it != w->end();) it = m_pos.count(it->first) ? std::next(it) : w->erase(it);
+  for (const auto& [key, rec] : pont->GetRecords())
+    if (m_modelNodes.count((int)rec.nNo)) m_modelNodes[(int)rec.nNo] = key;
+  return TRUE;
+}
+
+void CcxDeck::AddSupports() {
+  double zmin = 1e300;
+  for (const auto& [n, key] : m_modelNodes) zmin = std::min(zmin, m_pos[n][2]);
+  Set(" stub v", "B31", "MATERIAL=STUB, SECTION=RECT\n1, 1\n1, 0, 0");
+  Set(" stub h", "B31", "MATERIAL=STUB, SECTION=RECT\n1, 1\n0, 0, 1");
+  for (const auto& [n, key] : m_modelNodes) {
+    if (m_pos[n][2] > zmin + 1e-6) continue;
+    CcxSupport s;
+    s.nNode = n;
+    s.nStubV = AddNode(Add(m_pos[n], {0, 0, -kStubLength}));
+    s.nStubH = AddNode(Add(m_pos[n], {kStubLength, 0, 0}));
+    m_sets[m_setIndex[" stub v"]].elems.push_back(Elem{m_nNextElem++, {s.nNode, s.nStubV}});
+    m_sets[m_setIndex[" stub h"]].elems.push_back(Elem{m_nNextElem++, {s.nNode, s.nStubH}});
+    m_supports.push_back(s);
+  }
+}
+
+void CcxDeck::AddCases(DB_CDataBase& db) {
+  std::set<int> supported;
+  for (const CcxSupport& s : m_supports) supported.insert(s.nNode);
+  // Seismic weight and mass of every free model node.
+  std::map<int, double> weight;
+  for (const auto& [n, key] : m_modelNodes) {
+    if (supported.count(n)) continue;
+    const double w = (m_dead.count(n) ? m_dead.at(n) : 0.0) + 0.5 * (m_live.count(n) ? m_live.at(n) : 0.0);
+    if (w > 0) {
+      weight[n] = w;
+      m_mass[n] = w / kGravity;
+    }
+  }
+  // Levels above the supports, ascending, with the nodes on each.
+  double zmin = 1e300, xmin = 1e300, ymin = 1e300, xmax = -1e300, ymax = -1e300;
+  for (const auto& [n, key] : m_modelNodes) {
+    const CcxVec& p = m_pos[n];
+    zmin = std::min(zmin, p[2]);
+    xmin = std::min(xmin, p[0]);
+    xmax = std::max(xmax, p[0]);
+    ymin = std::min(ymin, p[1]);
+    ymax = std::max(ymax, p[1]);
+  }
+  std::map<double, std::vector<int>> levels;
+  for (const auto& [n, key] : m_modelNodes)
+    if (m_pos[n][2] > zmin + 1e-6) levels[m_pos[n][2]].push_back(n);
+  std::vector<double> z;
+  for (const auto& [lz, ns] : levels) z.push_back(lz);
+
+  auto lateral = [&](CcxStaticCase& c, int dir, bool bWind) {
+    double sumWH = 0, total = 0;
+    for (const auto& [lz, ns] : levels)
+      for (int n : ns) {
+        total += weight.count(n) ? weight[n] : 0;
+        sumWH += (weight.count(n) ? weight[n] : 0) * (lz - zmin);
+      }
+    for (size_t k = 0; k < z.size(); ++k) {
+      const std::vector<int>& ns = levels[z[k]];
+      if (bWind) {
+        const double below = z[k] - (k ? z[k - 1] : zmin);
+        const double above = k + 1 < z.size() ? z[k + 1] - z[k] : 0.0;
+        const double width = dir == 0 ? ymax - ymin : xmax - xmin;
+        const double f = kWindPressure * width * (below + above) / 2;
+        std::vector<int> face;
+        for (int n : ns)
+          if (std::fabs(m_pos[n][dir] - (dir == 0 ? xmin : ymin)) < 1e-6) face.push_back(n);
+        for (int n : face) c.loads[n][dir] += f / face.size();
+      } else {
+        for (int n : ns)
+          if (weight.count(n)) c.loads[n][dir] += kBaseShear * total * weight[n] * (z[k] - zmin) / sumWH;
+      }
+    }
+  };
+
+  for (const auto& [key, stld] : db.Get<CClassStld>()->GetRecords()) {
+    CcxStaticCase c;
+    c.nStldKey = key;
+    c.strName = stld.strName;
+    const std::string type = stld.strType.str(), name = stld.strName.str();
+    const int dir = !name.empty() && name.back() == 'Y' ? 1 : 0;
+    if (type == "D") {
+      for (const auto& [n, w] : m_dead) c.loads[n][2] -= w;
+    } else if (type == "L") {
+      for (const auto& [n, w] : m_live) c.loads[n][2] -= w;
+    } else if (type == "W") {
+      lateral(c, dir, true);
+    } else if (type == "E") {
+      lateral(c, dir, false);
+    } else if (type == "EV") {
+      for (const auto& [n, w] : weight) c.loads[n][2] -= kVertical * w;
+    } else if (type == "TU") {
+      c.dTemperature = kTemperature;
+    } else if (type == "TD") {
+      c.dTemperature = -kTemperature;
+    } else {
+      continue;   // a case the deck does not load
+    }
+    m_cases.push_back(std::move(c));
+  }
+}
+
+std::string CcxDeck::Write() const {
+  std::string o;
+  o += "** Sample building: frames as beams, walls as shells, floors as lumped\n"
+       "** masses and loads. Units kN, m, t, s. Written by zyn-ccx; do not edit.\n"
+       "*HEADING\nsample building\n";
+  auto nodes = [&](const char* set, bool bModel) {
+    o += Fmt("*NODE, NSET=%s\n", set);
+    for (const auto& [n, p] : m_pos)
+      if ((n < kExtraNodeBase) == bModel) o += Fmt("%d, %.9g, %.9g, %.9g\n", n, p[0], p[1], p[2]);
+  };
+  nodes("NMODEL", true);
+  nodes("NEXTRA", false);
+  int setNo = 0;
+  for (const ElemSet& s : m_sets) {
+    ++setNo;
+    o += Fmt("*ELEMENT, TYPE=%s, ELSET=E%d\n", s.strType.c_str(), setNo);
+    for (const Elem& e : s.elems) {
+      o += Fmt("%d", e.nId);
+      for (int n : e.nodes) o += Fmt(", %d", n);
+      o += "\n";
+    }
+  }
+  int nElem = 0;
+  for (const ElemSet& s : m_sets)
+    for (const Elem& e : s.elems) nElem = std::max(nElem, e.nId);
+  // Every mass is lumped at the model nodes, one element set per value.
+  std::map<std::string, std::vector<int>> masses;
+  for (const auto& [n, m] : m_mass) masses[Fmt("%.9g", m)].push_back(n);
+  int massNo = 0;
+  for (const auto& [m, ns] : masses) {
+    o += Fmt("*ELEMENT, TYPE=MASS, ELSET=M%d\n", ++massNo);
+    for (int n : ns) o += Fmt("%d, %d\n", ++nElem, n);
+    o += Fmt("*MASS, ELSET=M%d\n%s\n", massNo, m.c_str());
+  }
+  for (const auto& [id, m] : m_matls)
+    o += Fmt("*MATERIAL, NAME=%s\n*ELASTIC\n%.9g, %.9g\n*DENSITY\n1e-09\n*EXPANSION\n%.9g\n", m.strName.c_str(),
+             m.dE, m.dNu, m.dAlpha);
+  o += Fmt("*MATERIAL, NAME=STUB\n*ELASTIC\n%.9g, 0.2\n*DENSITY\n1e-09\n*EXPANSION\n0\n", kStubModulus);
+  setNo = 0;
+  for (const ElemSet& s : m_sets) {
+    ++setNo;
+    if (s.strType == "S4") o += Fmt("*SHELL SECTION, ELSET=E%d, %s\n", setNo, s.strSection.c_str());
+    else o += Fmt("*BEAM SECTION, ELSET=E%d, %s\n", setNo, s.strSection.c_str());
+  }
+  auto list = [&](const char* name, const std::vector<int>& ns) {
+    o += Fmt("*NSET, NSET=%s\n", name);
+    for (size_t i = 0; i < ns.size(); ++i) o += Fmt("%d%s", ns[i], i % 8 == 7 || i + 1 == ns.size() ? "\n" : ", ");
+  };
+  std::vector<int> pins, stubV, stubH;
+  for (const CcxSupport& s : m_supports) {
+    pins.push_back(s.nNode);
+    stubV.push_back(s.nStubV);
+    stubH.push_back(s.nStubH);
+  }
+  list("NPIN", pins);
+  list("NSTUBV", stubV);
+  list("NSTUBH", stubH);
+  o += "*NSET, NSET=NSUP\nNPIN, NSTUBV, NSTUBH\n*NSET, NSET=NALL\nNMODEL, NEXTRA\n";
+  o += "*BOUNDARY\nNPIN, 1, 3\nNSTUBV, 1, 2\nNSTUBH, 2, 2\n";
+  o += "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nNALL, 0\n";
+  o += "*AMPLITUDE, NAME=AG\n";
+  for (int i = 0; i <= CcxGroundMotion::Count(); ++i)
+    o += Fmt("%.9g, %.9g%s", i * CcxGroundMotion::kStep, Round(CcxGroundMotion::At(i)),
+             i % 4 == 3 || i == CcxGroundMotion::Count() ? "\n" : ", ");
+  auto output = [&](const char* node) {
+    o += Fmt("*NODE PRINT, NSET=NMODEL\n%s\n*NODE PRINT, NSET=NSUP\nRF\n", node);
+  };
+  for (const CcxStaticCase& c : m_cases) {
+    o += Fmt("** static case %u %s\n*STEP\n*STATIC\n*CLOAD, OP=NEW\n", c.nStldKey, c.strName.GetString());
+    int lines = 0;
+    for (const auto& [n, f] : c.loads)
+      for (int d = 0; d < 3; ++d)
+        if (f[d] != 0) {
+          o += Fmt("%d, %d, %.9g\n", n, d + 1, f[d]);
+          ++lines;
+        }
+    if (!lines) o += Fmt("%d, 1, 0\n", m_modelNodes.begin()->first);
+    o += Fmt("*TEMPERATURE\nNALL, %.9g\n", c.dTemperature);
+    output("U");
+    o += "*END STEP\n";
+  }
+  // The ground motion reaches the structure as inertia loads on the masses,
+  // so the frequency step names the same loaded degrees of freedom.
+  o += Fmt("** modes\n*STEP\n*FREQUENCY, STORAGE=YES\n%d\n*CLOAD, OP=NEW\n", kModes);
+  for (const auto& [n, m] : m_mass) o += Fmt("%d, 1, 0\n%d, 2, 0\n", n, n);
+  o += "*TEMPERATURE\nNALL, 0\n*NODE PRINT, NSET=NMODEL\nU\n*END STEP\n";
+  for (int dir = 0; dir < 2; ++dir) {
+    o += Fmt("** time history %s\n*STEP, INC=100000\n*MODAL DYNAMIC\n%.9g, %.9g\n*MODAL DAMPING\n1, %d, 0.05\n",
+             HistoryName(dir), CcxGroundMotion::kStep, CcxGroundMotion::kDuration, kModes);
+    o += "*CLOAD, OP=NEW, AMPLITUDE=AG\n";
+    for (const auto& [n, m] : m_mass) o += Fmt("%d, %d, %.9g\n", n, dir + 1, -m);
+    output("U, V");
+    o += "*END STEP\n";
+  }
+  return o;
+}

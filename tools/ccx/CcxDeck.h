@@ -1,0 +1,99 @@
+// The solver deck of a model: frames as beam elements, walls as shells,
+// floors as lumped masses and loads, fixed supports at the lowest level, one
+// static step per load case, a frequency step and two modal time histories
+// under a synthetic ground acceleration. Units: kN, m, t, s.
+//
+// Deck node ids are the model's node numbers; nodes the deck adds (brace
+// midpoints, wall mesh points, support stubs) are numbered from
+// kExtraNodeBase. Every support is a pinned model node with two stiff stubs
+// whose pinned far ends hold its rotations, so that the solver's reaction
+// forces at the pins and stub ends give the support's forces and moments.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "DB_CDataBase.h"
+
+using CcxVec = std::array<double, 3>;
+
+struct CcxStaticCase {
+  UINT nStldKey = 0;
+  CString strName;
+  double dTemperature = 0.0;            // uniform change, temperature cases
+  std::map<int, CcxVec> loads;          // deck node -> force
+};
+
+struct CcxSupport {
+  int nNode = 0;                        // the pinned model node
+  int nStubV = 0, nStubH = 0;           // stub ends: held in x and y, in y
+};
+
+// The synthetic ground acceleration: a few sines under a rise, plateau and
+// decay envelope, peak kPeakAccel, sampled every kStep up to kDuration.
+struct CcxGroundMotion {
+  static constexpr double kStep = 0.02;
+  static constexpr double kDuration = 10.0;
+  static constexpr double kPeakAccel = 1.0;   // m/s^2
+  static int Count() { return (int)(kDuration / kStep + 0.5); }
+  // Acceleration at sample i (time i * kStep).
+  static double At(int i);
+};
+
+class CcxDeck {
+ public:
+  static constexpr int kExtraNodeBase = 100001;
+  static constexpr int kModes = 12;
+  static constexpr double kGravity = 9.806;
+
+  // FALSE with the reason when the model has something the deck cannot hold.
+  BOOL Build(DB_CDataBase& db, CString& strError);
+  std::string Write() const;
+
+  const std::vector<CcxStaticCase>& StaticCases() const { return m_cases; }
+  const std::vector<CcxSupport>& Supports() const { return m_supports; }
+  const std::map<int, CcxVec>& Positions() const { return m_pos; }
+  // Model nodes in the deck: number -> model key.
+  const std::map<int, UINT>& ModelNodes() const { return m_modelNodes; }
+  // The time-history cases: name and excitation direction (0 x, 1 y).
+  static const char* HistoryName(int nDir) { return nDir == 0 ? "THX" : "THY"; }
+
+ private:
+  struct Elem {
+    int nId = 0;
+    std::vector<int> nodes;
+  };
+  struct ElemSet {
+    std::string strType;        // B31, B32R, S4
+    std::string strSection;     // the section card's parameters and data
+    std::vector<Elem> elems;
+  };
+  struct Material {
+    std::string strName;
+    double dE = 0, dNu = 0, dRho = 0, dAlpha = 0;
+  };
+
+  std::map<int, CcxVec> m_pos;
+  std::map<int, UINT> m_modelNodes;
+  std::vector<ElemSet> m_sets;
+  std::map<UINT, Material> m_matls;      // by model material key
+  std::map<std::string, int> m_setIndex;
+  std::map<std::pair<int, int>, std::vector<int>> m_edges;
+  std::map<CcxVec, int> m_byPos;         // model nodes by position
+  std::vector<CcxSupport> m_supports;
+  std::map<int, double> m_dead, m_live;  // gravity weights per node (kN)
+  std::map<int, double> m_mass;          // lumped mass per node (t)
+  std::vector<CcxStaticCase> m_cases;
+  int m_nNextNode = kExtraNodeBase;
+  int m_nNextElem = 1;
+
+  int AddNode(const CcxVec& p);
+  int MeshPoint(const CcxVec& p);
+  const std::vector<int>& EdgeNodes(int a, int b, int n);
+  ElemSet& Set(const std::string& key, const std::string& type, const std::string& section);
+  BOOL AddMembers(DB_CDataBase& db, CString& strError);
+  void AddSupports();
+  void AddCases(DB_CDataBase& db);
+};

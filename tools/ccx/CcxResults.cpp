@@ -1,0 +1,403 @@
+#include "CcxResults.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+#include "CModelFile.h"
+#include "zyn_db.h"
+
+using nlohmann::json;
+
+namespace {
+
+// The numbers of a line; FALSE when a word is not one.
+bool Numbers(const std::string& line, std::vector<double>& out) {
+  out.clear();
+  std::istringstream in(line);
+  std::string w;
+  while (in >> w) {
+    char* end = nullptr;
+    double v = std::strtod(w.c_str(), &end);
+    if (end == w.c_str() || *end) return false;
+    out.push_back(v);
+  }
+  return !out.empty();
+}
+
+bool Contains(const std::string& s, const char* what) { return s.find(what) != std::string::npos; }
+
+// Lines of the output with one line of look-back.
+class Lines {
+ public:
+  explicit Lines(std::istream& in) : m_in(in) {}
+  bool Get(std::string& line) {
+    if (m_bBack) {
+      m_bBack = false;
+      line = m_back;
+      return true;
+    }
+    if (!std::getline(m_in, line)) return false;
+    ++m_nNo;
+    return true;
+  }
+  void Unget(const std::string& line) {
+    m_back = line;
+    m_bBack = true;
+  }
+  int No() const { return m_nNo; }
+
+ private:
+  std::istream& m_in;
+  std::string m_back;
+  bool m_bBack = false;
+  int m_nNo = 0;
+};
+
+// The rows of a printed table: blank and heading lines first, then number
+// lines up to the next blank line or text (a "TOTAL" line too, when asked).
+std::vector<std::vector<double>> Table(Lines& in, bool bTotalLine = false) {
+  std::vector<std::vector<double>> rows;
+  std::string line;
+  std::vector<double> v;
+  while (in.Get(line)) {
+    if (bTotalLine && line.rfind("TOTAL", 0) == 0) break;
+    if (Numbers(line, v)) {
+      rows.push_back(v);
+    } else if (!rows.empty()) {
+      if (line.find_first_not_of(" \t\r") != std::string::npos) in.Unget(line);
+      break;
+    }
+  }
+  return rows;
+}
+
+// Peaks of samples k = 0..n (time k * dt): [6 max, 6 min, 6 tmax, 6 tmin].
+json PeakRow(int key, const std::vector<std::array<double, 6>>& s, double dt) {
+  double mx[6], mn[6], tmx[6] = {}, tmn[6] = {};
+  for (int c = 0; c < 6; ++c) mx[c] = mn[c] = s[0][c];
+  for (size_t k = 1; k < s.size(); ++k)
+    for (int c = 0; c < 6; ++c) {
+      if (s[k][c] > mx[c]) {
+        mx[c] = s[k][c];
+        tmx[c] = k * dt;
+      }
+      if (s[k][c] < mn[c]) {
+        mn[c] = s[k][c];
+        tmn[c] = k * dt;
+      }
+    }
+  json row = json::array({key});
+  for (const double* part : {mx, mn, tmx, tmn})
+    for (int c = 0; c < 6; ++c) row.push_back(part[c]);
+  return row;
+}
+
+json Row(int key, const std::array<double, 6>& v) {
+  json row = json::array({key});
+  for (double x : v) row.push_back(x);
+  return row;
+}
+
+}  // namespace
+
+BOOL CcxReadDat(std::istream& stream, CcxDat& dat, CString& strError) {
+  Lines in(stream);
+  std::string line;
+  int shapeOf = 0;   // the mode whose shape the next displacements are
+  while (in.Get(line)) {
+    if (Contains(line, "E I G E N V A L U E   O U T P U T")) {
+      for (const auto& r : Table(in)) {
+        if (r.size() != 5 || r[0] != (double)(dat.modes.size() + 1)) {
+          strError.Format("line %d: an eigenvalue row out of order", in.No());
+          return FALSE;
+        }
+        CcxDat::Mode m;
+        m.dEigen = r[1];
+        m.dOmega = r[2];
+        m.dFreq = r[3];
+        dat.modes.push_back(m);
+      }
+    } else if (Contains(line, "P A R T I C I P A T I O N   F A C T O R S") ||
+               Contains(line, "E F F E C T I V E   M O D A L   M A S S")) {
+      const bool bMass = Contains(line, "M O D A L   M A S S");
+      for (const auto& r : Table(in, true)) {
+        const size_t m = (size_t)r[0];
+        if (r.size() != 7 || m < 1 || m > dat.modes.size()) {
+          strError.Format("line %d: a modal row of no mode", in.No());
+          return FALSE;
+        }
+        std::copy(r.begin() + 1, r.end(), bMass ? dat.modes[m - 1].mass : dat.modes[m - 1].part);
+      }
+    } else if (Contains(line, "T O T A L   E F F E C T I V E   M A S S")) {
+      auto rows = Table(in);
+      if (rows.size() != 1 || rows[0].size() != 6) {
+        strError.Format("line %d: the total mass is not six numbers", in.No());
+        return FALSE;
+      }
+      std::copy(rows[0].begin(), rows[0].end(), dat.total);
+    } else if (Contains(line, "E I G E N V A L U E    N U M B E R")) {
+      std::vector<double> v;
+      Numbers(line.substr(line.rfind('R') + 1), v);
+      shapeOf = v.empty() ? 0 : (int)v[0];
+    } else if (Contains(line, " for set ") && Contains(line, " and time ")) {
+      std::istringstream words(line);
+      CcxDat::Block b;
+      words >> b.strKind;
+      b.dTime = std::strtod(line.substr(line.rfind(' ') + 1).c_str(), nullptr);
+      for (const auto& r : Table(in)) {
+        if (r.size() != 4) {
+          strError.Format("line %d: expected a node and three values", in.No());
+          return FALSE;
+        }
+        b.rows[(int)r[0]] = {r[1], r[2], r[3]};
+      }
+      if (shapeOf && b.strKind == "displacements") {
+        if (shapeOf < 1 || shapeOf > (int)dat.modes.size()) {
+          strError.Format("line %d: the shape of an unknown mode %d", in.No(), shapeOf);
+          return FALSE;
+        }
+        dat.modes[shapeOf - 1].shape = std::move(b.rows);
+        shapeOf = 0;
+      } else {
+        dat.blocks.push_back(std::move(b));
+      }
+    }
+  }
+  return TRUE;
+}
+
+BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxDat& dat, json& entry, CString& strError) {
+  const auto& cases = deck.StaticCases();
+  const int nSteps = CcxGroundMotion::Count();
+  const size_t expected = cases.size() * 2 + 2 * (size_t)nSteps * 3;
+  if (dat.blocks.size() != expected) {
+    strError.Format("the output has %zu printed blocks; the deck prints %zu", dat.blocks.size(), expected);
+    return FALSE;
+  }
+  if ((int)dat.modes.size() != CcxDeck::kModes) {
+    strError.Format("the output has %zu modes; the deck asks %d", dat.modes.size(), CcxDeck::kModes);
+    return FALSE;
+  }
+  const auto& pos = deck.Positions();
+  // Reactions of every support from the printed forces of its pin and
+  // stubs, less the load the case puts on the pin.
+  auto reactions = [&](const CcxDat::Block& rf, const std::map<int, CcxVec>* loads,
+                       std::map<int, std::array<double, 6>>& out) -> bool {
+    for (const CcxSupport& s : deck.Supports()) {
+      if (!rf.rows.count(s.nNode) || !rf.rows.count(s.nStubV) || !rf.rows.count(s.nStubH)) return false;
+      std::array<double, 6> r{};
+      const CcxVec& p = pos.at(s.nNode);
+      for (int stub : {s.nNode, s.nStubV, s.nStubH}) {
+        const CcxVec& f = rf.rows.at(stub);
+        const CcxVec& q = pos.at(stub);
+        const CcxVec a{q[0] - p[0], q[1] - p[1], q[2] - p[2]};
+        for (int d = 0; d < 3; ++d) r[d] += f[d];
+        r[3] += a[1] * f[2] - a[2] * f[1];
+        r[4] += a[2] * f[0] - a[0] * f[2];
+        r[5] += a[0] * f[1] - a[1] * f[0];
+      }
+      if (loads && loads->count(s.nNode))
+        for (int d = 0; d < 3; ++d) r[d] -= loads->at(s.nNode)[d];
+      out[s.nNode] = r;
+    }
+    return true;
+  };
+  auto check = [&](const CcxDat::Block& b, const char* kind) {
+    if (b.strKind == kind) return true;
+    strError.Format("printed %s where the deck prints %s (time %g)", b.strKind.c_str(), kind, b.dTime);
+    return false;
+  };
+
+  json out = json::array();
+  size_t at = 0;
+  for (const CcxStaticCase& c : cases) {
+    const CcxDat::Block& u = dat.blocks[at++];
+    const CcxDat::Block& rf = dat.blocks[at++];
+    if (!check(u, "displacements") || !check(rf, "forces")) return FALSE;
+    json disp = json::array(), reac = json::array();
+    for (const auto& [n, key] : deck.ModelNodes()) {
+      if (!u.rows.count(n)) continue;
+      const CcxVec& d = u.rows.at(n);
+      disp.push_back(Row(n, {d[0], d[1], d[2], 0, 0, 0}));
+    }
+    std::map<int, std::array<double, 6>> r;
+    if (!reactions(rf, &c.loads, r)) {
+      strError.Format("case %s: a support without printed forces", c.strName.GetString());
+      return FALSE;
+    }
+    for (const auto& [n, v] : r) reac.push_back(Row(n, v));
+    out.push_back({{"type", 1}, {"key", c.nStldKey}, {"disp", disp}, {"reac", reac}});
+  }
+  const double dt = CcxGroundMotion::kStep;
+  for (int dir = 0; dir < 2; ++dir) {
+    // Samples from rest at time 0, then one per increment.
+    std::map<int, std::vector<std::array<double, 6>>> u, v, a, ra, rr;
+    for (const auto& [n, key] : deck.ModelNodes()) {
+      u[n].assign(nSteps + 1, {});
+      v[n].assign(nSteps + 1, {});
+    }
+    for (const CcxSupport& s : deck.Supports()) rr[s.nNode].assign(nSteps + 1, {});
+    for (int k = 1; k <= nSteps; ++k) {
+      const CcxDat::Block& bu = dat.blocks[at++];
+      const CcxDat::Block& bv = dat.blocks[at++];
+      const CcxDat::Block& rf = dat.blocks[at++];
+      if (!check(bu, "displacements") || !check(bv, "velocities") || !check(rf, "forces")) return FALSE;
+      for (auto& [n, s] : u)
+        if (bu.rows.count(n)) std::copy(bu.rows.at(n).begin(), bu.rows.at(n).end(), s[k].begin());
+      for (auto& [n, s] : v)
+        if (bv.rows.count(n)) std::copy(bv.rows.at(n).begin(), bv.rows.at(n).end(), s[k].begin());
+      std::map<int, std::array<double, 6>> r;
+      if (!reactions(rf, nullptr, r)) {
+        strError.Format("%s: a support without printed forces", CcxDeck::HistoryName(dir));
+        return FALSE;
+      }
+      for (const auto& [n, x] : r) rr[n][k] = x;
+    }
+    // Accelerations from the velocities (central differences), absolute
+    // ones with the ground's.
+    for (const auto& [n, s] : v) {
+      auto& an = a[n];
+      auto& rn = ra[n];
+      an.assign(nSteps + 1, {});
+      rn.assign(nSteps + 1, {});
+      for (int k = 0; k <= nSteps; ++k) {
+        const int lo = std::max(k - 1, 0), hi = std::min(k + 1, nSteps);
+        for (int c = 0; c < 3; ++c) an[k][c] = (s[hi][c] - s[lo][c]) / ((hi - lo) * dt);
+        rn[k] = an[k];
+        rn[k][dir] += CcxGroundMotion::At(k);
+      }
+    }
+    json c = {{"type", 5}, {"key", dir + 1}};
+    auto peaks = [&](const char* name, const std::map<int, std::vector<std::array<double, 6>>>& m) {
+      json rows = json::array();
+      for (const auto& [n, s] : m) rows.push_back(PeakRow(n, s, dt));
+      c[name] = std::move(rows);
+    };
+    peaks("disp", u);
+    peaks("reac", rr);
+    peaks("velo", v);
+    peaks("accl", a);
+    peaks("raccl", ra);
+    out.push_back(std::move(c));
+  }
+
+  // The post tables: the model's modules, stories, nodes and members by
+  // number, the analysed cases and the combinations.
+  json r = json::object();
+  json pmdul = json::array(), pstor = json::array(), pnode = json::array(), pmemb = json::array();
+  for (const auto& [key, m] : db.Get<CClassMdul>()->GetRecords()) pmdul.push_back({{"key", key}, {"name", m.strName.str()}});
+  for (const auto& [key, s] : db.Get<CClassStor>()->GetRecords())
+    pstor.push_back({{"key", key}, {"name", s.strName.str()}, {"mdulKey", s.nMdulK}, {"level", s.dLevel},
+                     {"height", s.dHeight}});
+  auto* pont = db.Get<CClassPont>();
+  std::map<UINT, UINT> numberOf;
+  for (const auto& [key, p] : pont->GetRecords()) {
+    numberOf[key] = p.nNo;
+    T_PONT_D a = pont->Get3DPos(key);
+    pnode.push_back({{"key", p.nNo}, {"x", a.dX}, {"y", a.dY}, {"z", a.dZ}, {"storKey", p.nStorK}});
+  }
+  for (const auto& [key, m] : db.Get<CClassMemb>()->GetRecords()) {
+    const auto& nodes = m.aNodeK.vec();
+    pmemb.push_back({{"key", m.nNo}, {"type", m.nType}, {"storKey", m.nStorK},
+                     {"nodeI", nodes.size() > 0 ? numberOf[nodes[0]] : 0},
+                     {"nodeJ", nodes.size() > 1 ? numberOf[nodes[1]] : 0}});
+  }
+  T_EIGV_D eigv;
+  db.Get<CClassEigv>()->Get(CClassEigv::RECORD_KEY, eigv);
+  json pstld = json::array();
+  std::map<std::string, UINT> caseKey;
+  for (const CcxStaticCase& c : cases) {
+    T_STLD_D s;
+    db.Get<CClassStld>()->Get(c.nStldKey, s);
+    pstld.push_back({{"key", c.nStldKey}, {"name", s.strName.str()}, {"type", s.strType.str()}, {"desc", s.strDesc.str()}});
+    caseKey[s.strName.str()] = c.nStldKey;
+  }
+  json pthlc = json::array();
+  for (int dir = 0; dir < 2; ++dir)
+    pthlc.push_back({{"key", dir + 1}, {"name", CcxDeck::HistoryName(dir)}, {"duration", CcxGroundMotion::kDuration},
+                     {"step", dt}});
+  // Combinations: three design sums, gravity with the X history, and the
+  // envelope of all four.
+  struct Part { int kind; const char* name; double factor; };
+  struct Comb { const char* name; const char* desc; std::vector<Part> parts; };
+  const Comb combs[] = {
+      {"1.3D+1.5L", "gravity", {{1, "DL", 1.3}, {1, "LL", 1.5}}},
+      {"1.2D+1.4L+0.84WX", "gravity and wind in X", {{1, "DL", 1.2}, {1, "LL", 1.4}, {1, "WX", 0.84}}},
+      {"1.2D+0.6L+1.3EY", "gravity and earthquake in Y", {{1, "DL", 1.2}, {1, "LL", 0.6}, {1, "EY", 1.3}}},
+      {"D+0.5L+THX", "gravity and the X history", {{1, "DL", 1.0}, {1, "LL", 0.5}, {5, "THX", 1.0}}},
+  };
+  json plcom = json::array();
+  UINT no = 0;
+  for (const Comb& cb : combs) {
+    json comps = json::array();
+    for (const Part& p : cb.parts) {
+      UINT key = p.kind == 5 ? 1 : caseKey.count(p.name) ? caseKey[p.name] : 0;
+      if (!key) break;
+      comps.push_back({{"kind", p.kind}, {"key", key}, {"factor", p.factor}});
+    }
+    if (comps.size() != cb.parts.size()) continue;
+    ++no;
+    plcom.push_back({{"key", no}, {"name", cb.name}, {"desc", cb.desc}, {"no", no}, {"components", comps}});
+  }
+  json env = json::array();
+  for (UINT k = 1; k <= no; ++k) env.push_back({{"kind", 7}, {"key", k}});
+  ++no;
+  plcom.push_back({{"key", no}, {"name", "ENVELOPE"}, {"desc", "maximum and minimum of the combinations"},
+                   {"no", no}, {"maxMin", 1}, {"components", env}});
+
+  r["pmdul"] = pmdul;
+  r["pstor"] = pstor;
+  r["pnode"] = pnode;
+  r["pmemb"] = pmemb;
+  r["peigv"] = json::array({{{"key", 1}, {"numEigv", (int)dat.modes.size()}, {"target", eigv.dStandard},
+                             {"type", eigv.nType}}});
+  r["pstld"] = pstld;
+  r["pthlc"] = pthlc;
+  r["plcom"] = plcom;
+  r["cases"] = out;
+  // Modes: frequencies, effective masses as shares of the total (and their
+  // running sums), direction factors and the printed shapes.
+  json modes = json::array();
+  double sum[6] = {};
+  for (size_t i = 0; i < dat.modes.size(); ++i) {
+    const CcxDat::Mode& m = dat.modes[i];
+    json mpam = json::array(), cum = json::array(), mdrf = json::array();
+    for (int d = 0; d < 6; ++d) {
+      const double pct = dat.total[d] > 0 ? 100 * m.mass[d] / dat.total[d] : 0.0;
+      sum[d] += pct;
+      mpam.push_back(pct);
+      cum.push_back(sum[d]);
+    }
+    for (int half = 0; half < 2; ++half) {
+      double all = 0;
+      for (int d = 0; d < 3; ++d) all += m.mass[3 * half + d];
+      for (int d = 0; d < 3; ++d) mdrf.push_back(all > 0 ? 100 * m.mass[3 * half + d] / all : 0.0);
+    }
+    for (const auto& c : cum) mpam.push_back(c);
+    json shape = json::array();
+    for (const auto& [n, key] : deck.ModelNodes())
+      if (m.shape.count(n)) {
+        const CcxVec& u = m.shape.at(n);
+        shape.push_back(Row(n, {u[0], u[1], u[2], 0, 0, 0}));
+      }
+    modes.push_back({{"mode", i + 1},
+                     {"freq", {m.dOmega, m.dFreq, m.dFreq > 0 ? 1 / m.dFreq : 0.0, 0.0}},
+                     {"mpam", mpam},
+                     {"mdrf", mdrf},
+                     {"shape", shape}});
+  }
+  r["modes"] = modes;
+  entry = std::move(r);
+  return TRUE;
+}
+
+std::string CcxModelWithResults(const DB_CDataBase& db, const json& entry) {
+  std::string text = CModelFile::Write(db, nullptr);
+  const size_t end = text.rfind('}');
+  text.erase(end);
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  text += ",\n \"results\": " + entry.dump() + "\n}\n";
+  return text;
+}

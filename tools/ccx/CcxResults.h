@@ -1,0 +1,43 @@
+// The solver's printed output (.dat) read back, and the model file's
+// "results" entry made from it: the post tables, the static cases, the two
+// time histories (peaks with their times), the modes and a few
+// combinations.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "CcxDeck.h"
+
+struct CcxDat {
+  // A printed block: "displacements", "velocities" or "forces", one row
+  // per node.
+  struct Block {
+    std::string strKind;
+    double dTime = 0.0;
+    std::map<int, CcxVec> rows;
+  };
+  struct Mode {
+    double dEigen = 0.0, dOmega = 0.0, dFreq = 0.0;   // rad^2/s^2, rad/s, Hz
+    double part[6] = {};                               // participation factors
+    double mass[6] = {};                               // effective modal masses (t)
+    std::map<int, CcxVec> shape;
+  };
+  std::vector<Block> blocks;   // in file order, mode shapes apart
+  std::vector<Mode> modes;
+  double total[6] = {};        // the total mass per direction
+};
+
+// Reads the printed output; FALSE with the line when it is not what the
+// solver prints.
+BOOL CcxReadDat(std::istream& in, CcxDat& dat, CString& strError);
+
+// The "results" entry for db from the output of deck's run. FALSE when the
+// output does not match the deck.
+BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxDat& dat, nlohmann::json& entry, CString& strError);
+
+// The model text of db with entry as its results.
+std::string CcxModelWithResults(const DB_CDataBase& db, const nlohmann::json& entry);
