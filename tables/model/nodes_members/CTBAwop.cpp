@@ -243,13 +243,13 @@ BOOL CTBAwop::AddRecord(ROWCOL nRow) {
 
 BOOL CTBAwop::AddRecords(CPtrArray& keys, CPtrArray& records) {
   if (!Class()) return FALSE;
-  CArray<T_AWOP_D> recs;
-  for (void* p : records) {
-    const T_AWOP_D& rec = *static_cast<T_AWOP_D*>(p);
-    if (!CheckMember(rec, TRUE)) return FALSE;
-    recs.Add(rec);
-  }
-  return Class()->TR_Add(recs);
+  for (void* p : records)
+    if (!CheckMember(*static_cast<T_AWOP_D*>(p), TRUE)) {
+      PastedChanges().clear();
+      return FALSE;
+    }
+  for (void* p : records) PastedChanges().AddNew(*static_cast<T_AWOP_D*>(p));
+  return PastedRowsTaken();
 }
 
 BOOL CTBAwop::ModifyRecord(ROWCOL nRow) {
