@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -146,6 +147,141 @@ TEST_F(Transactions, RefusedTransactionChangesFillsAndBroadcastsNothing) {
   }
   // The injected failure was used up: the same call now succeeds.
   EXPECT_TRUE(pont->TR_Modify(1001, p));
+}
+
+// Deletions, modifications and additions of one call: a key a change
+// gives up may be taken by another, and the whole is one buffer, one log
+// entry and one broadcast.
+TEST_F(Transactions, ChangesOfSeveralKindsAreOneTransaction) {
+  CClassTwop* twop = Table<CClassTwop>();
+  T_TWOP_D a, added, assigned;
+  ASSERT_TRUE(twop->Get(81, a));
+  a.strName = "moved";
+  added.strName = "added";
+  assigned.strName = "assigned";
+  DBChangeSet<T_TWOP_D> set;
+  set.Delete(82);
+  set.Modify(81, 82, a);     // takes the deleted key
+  set.Add(81, added);        // takes the key the modification leaves
+  set.AddNew(assigned);      // past every key of the table and of the set
+  set.flags = {1};
+  ASSERT_TRUE(twop->TR_Apply(set));
+
+  EXPECT_EQ(twop->GetCount(), 3);
+  T_TWOP_D now;
+  ASSERT_TRUE(twop->Get(82, now));
+  EXPECT_EQ(now.strName.str(), "moved");
+  ASSERT_TRUE(twop->Get(81, now));
+  EXPECT_EQ(now.strName.str(), "added");
+  ASSERT_TRUE(twop->Get(83, now));
+  EXPECT_EQ(now.strName.str(), "assigned");
+  EXPECT_EQ(BufferEntries(db->GetViewBuff()),
+            (std::vector<Entry>{{CClassTwop::UR_TWOP_DEL, 82},
+                                {CClassTwop::UR_TWOP_MFD, 82},
+                                {CClassTwop::UR_TWOP_MFS, 81},
+                                {CClassTwop::UR_TWOP_ADD, 81},
+                                {CClassTwop::UR_TWOP_ADD, 83}}));
+  EXPECT_EQ(view.hints.size(), 1u);
+  ASSERT_EQ(db->GetTransactionLog().size(), 1u);
+  const DBTrCall& call = db->GetTransactionLog().back();
+  EXPECT_EQ(call.strCall, "TR_Apply");
+  EXPECT_EQ(call.keys, (std::vector<UINT>{82, 81, 81, 83}));
+  EXPECT_EQ(call.newKeys, (std::vector<UINT>{82, 81, 83}));
+  EXPECT_EQ(call.flags, std::vector<double>{1});
+
+  // A call of one kind is logged as that kind's own call.
+  DBChangeSet<T_TWOP_D> mods;
+  mods.Modify(81, 81, added);
+  ASSERT_TRUE(twop->TR_Apply(mods));
+  EXPECT_EQ(db->GetTransactionLog().back().strCall, "TR_Modify");
+}
+
+// A refused call of several kinds changes nothing, whichever change is
+// refused, and names that change (deletions, modifications, additions).
+TEST_F(Transactions, ARefusedChangeRefusesTheWholeCallAndIsNamed) {
+  CClassPont* pont = Table<CClassPont>();
+  CClassMemb* memb = Table<CClassMemb>();
+  CClassTwop* twop = Table<CClassTwop>();
+  T_PONT_D p;
+  pont->Get(1002, p);
+  p.dX += 1.0;
+  T_MEMB_D m, bad;
+  memb->Get(2003, m);
+  m.dBeta = 45.0;
+  bad = m;
+  bad.nNo = 999;
+  bad.aNodeK.SetAt(0, 777777);
+  T_TWOP_D t;
+  twop->Get(81, t);
+  const std::string modelBefore = Snapshot();
+  view.hints.clear();
+
+  struct Case {
+    const char* what;
+    std::function<BOOL()> call;
+    std::string reason;   // the start of the refusal
+    int nItem;
+  };
+  const std::vector<Case> cases = {
+      {"an addition naming a missing node, after a good modification", [&] {
+         DBChangeSet<T_MEMB_D> c;
+         c.Modify(2003, 2003, m);
+         c.Add(2999, bad);
+         return memb->TR_Apply(c); }, "member 2999 names missing node 777777", 1},
+      {"an addition under a key a modification keeps", [&] {
+         DBChangeSet<T_TWOP_D> c;
+         c.Modify(81, 81, t);
+         c.Add(81, t);
+         return twop->TR_Apply(c); }, "duplicate key: 81", 1},
+      {"an addition under a key no change gives up", [&] {
+         DBChangeSet<T_TWOP_D> c;
+         c.Modify(81, 81, t);
+         c.Add(82, t);
+         return twop->TR_Apply(c); }, "key exists: 82", 1},
+      {"an addition with a value that is not finite", [&] {
+         DBChangeSet<T_PONT_D> c;
+         T_PONT_D inf = p;
+         inf.dY = std::numeric_limits<double>::infinity();
+         c.Modify(1002, 1002, p);
+         c.Add(5000, inf);
+         return pont->TR_Apply(c); }, "pont 5000", 1},
+      {"a node a member uses moves away", [&] {
+         DBChangeSet<T_PONT_D> c;
+         c.Delete(1003);
+         c.Modify(1002, 1002, p);
+         c.Modify(1001, 5001, p);
+         return pont->TR_Apply(c); }, "key in use: node 1001", 2},
+      {"a member others name moves away", [&] {
+         DBChangeSet<T_MEMB_D> c;
+         T_MEMB_D wall;
+         memb->Get(2005, wall);
+         c.Modify(2003, 2003, m);
+         c.Modify(2005, 2998, wall);
+         c.Add(2999, m);
+         return memb->TR_Apply(c); }, "key in use: awop (key 3001)", 1},
+      {"a deletion of a missing key", [&] {
+         DBChangeSet<T_TWOP_D> c;
+         c.Delete(999);
+         c.Add(99, t);
+         return twop->TR_Apply(c); }, "missing key: 999", 0},
+      {"an injected failure", [&] {
+         db->FailNextTransaction();
+         DBChangeSet<T_TWOP_D> c;
+         c.Add(99, t);
+         c.Modify(81, 81, t);
+         return twop->TR_Apply(c); }, "injected failure", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(c.call());
+    EXPECT_EQ(Snapshot(), modelBefore);
+    EXPECT_TRUE(view.hints.empty());
+    ASSERT_FALSE(db->GetTransactionLog().empty());
+    const DBTrCall& call = db->GetTransactionLog().back();
+    EXPECT_FALSE(call.bResult);
+    EXPECT_EQ(call.strRefusal.substr(0, c.reason.size()), c.reason) << call.strRefusal;
+    EXPECT_EQ(call.nRefusedItem, c.nItem);
+  }
 }
 
 TEST_F(Transactions, GetOfMissingKeyReturnsZeroWithInitialisedRecord) {

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "TableHarness.h"
+#include "tables/model/nodes_members/CTBAwop.h"
 #include "tables/model/nodes_members/CTBFrsf.h"
 #include "tables/model/nodes_members/CTBPont.h"
 
@@ -81,6 +82,52 @@ TEST_F(PasteRefusalTest, ARefusedPasteShowsOneMessageAndChangesNothing) {
          CString reason;
          reason.Format(Msg("IDS_TB_STORY_UNKNOWN"), "Nowhere");
          msg = RowMsg(3, reason);
+       }},
+      // The model alone refuses these new rows; the overwritten rows above
+      // them must not be stored either.
+      {"openings: a modified row and a new row naming a missing opening type",
+       [&](CTBCommonWnd*& t, CString& text, ROWCOL& r, CString& msg) {
+         auto& a = OpenTable<CTBAwop>();
+         t = &a;
+         r = a.GetRecordRowCount();
+         std::vector<CString> mod = RowCells(a, r), add = RowCells(a, r);
+         mod[Col(a, CTBAwop::ColID(1, CTBAwop::OP_DX)) - 1] = "0.25";
+         add[Col(a, CTBAwop::ID_MEMBER) - 1] = "105";
+         add[Col(a, CTBAwop::ColID(1, CTBAwop::OP_TYPE)) - 1] = "99";
+         text = Line(mod) + Line(add);
+         CString reason;
+         reason.Format(Msg("IDS_TB_PASTE_REFUSED"), "awop 3004: openings: names missing opening type 99");
+         msg = RowMsg((int)r + 1, reason);
+       }},
+      {"openings: the second of two modified rows names a missing opening type, a new row follows",
+       [&](CTBCommonWnd*& t, CString& text, ROWCOL& r, CString& msg) {
+         auto& a = OpenTable<CTBAwop>();
+         t = &a;
+         const ROWCOL last = a.GetRecordRowCount();
+         r = last - 1;
+         std::vector<CString> first = RowCells(a, r), bad = RowCells(a, last), add = RowCells(a, last);
+         first[Col(a, CTBAwop::ColID(1, CTBAwop::OP_DX)) - 1] = "0.25";
+         bad[Col(a, CTBAwop::ColID(1, CTBAwop::OP_TYPE)) - 1] = "99";
+         add[Col(a, CTBAwop::ID_MEMBER) - 1] = "105";
+         text = Line(first) + Line(bad) + Line(add);
+         CString reason;
+         reason.Format(Msg("IDS_TB_PASTE_REFUSED"),
+                       ("awop " + Cell(a, last, CTBAwop::ID_KEY) + ": openings: names missing opening type 99").c_str());
+         msg = RowMsg((int)last, reason);
+       }},
+      {"factors: the model refuses the paste as a whole",
+       [&](CTBCommonWnd*& t, CString& text, ROWCOL& r, CString& msg) {
+         auto& f = OpenTable<CTBFrsf>();
+         t = &f;
+         r = RowOf(f, CTBFrsf::ID_MEMBER, "110");
+         std::vector<CString> mod = RowCells(f, r), add = RowCells(f, r);
+         mod[Col(f, CTBFrsf::ID_MY) - 1] = "2.5";
+         add[Col(f, CTBFrsf::ID_MEMBER) - 1] = "104";
+         text = Line(mod) + Line(add);
+         DB()->FailNextTransaction();
+         CString reason;
+         reason.Format(Msg("IDS_TB_PASTE_ALL_REFUSED"), "injected failure");
+         msg = RowMsg((int)r, reason);
        }},
   };
   for (const Case& c : cases) {
