@@ -116,6 +116,17 @@ TEST_F(PasteRefusalTest, ARefusedPasteShowsOneMessageAndChangesNothing) {
                        ("awop " + Cell(a, last, CTBAwop::ID_KEY) + ": openings: names missing opening type 99").c_str());
          msg = RowMsg((int)last, reason);
        }},
+      {"openings: a new row naming no member",
+       [&](CTBCommonWnd*& t, CString& text, ROWCOL& r, CString& msg) {
+         auto& a = OpenTable<CTBAwop>();
+         t = &a;
+         r = a.GetRecordRowCount();
+         std::vector<CString> mod = RowCells(a, r), add = RowCells(a, r);
+         mod[Col(a, CTBAwop::ColID(1, CTBAwop::OP_DX)) - 1] = "0.25";
+         add[Col(a, CTBAwop::ID_MEMBER) - 1] = "";
+         text = Line(mod) + Line(add);
+         msg = RowMsg((int)r + 1, Msg("IDS_TB_AWOP_NOT_EXIST_IN_DB"));
+       }},
       {"factors: the model refuses the paste as a whole",
        [&](CTBCommonWnd*& t, CString& text, ROWCOL& r, CString& msg) {
          auto& f = OpenTable<CTBFrsf>();
