@@ -36,6 +36,18 @@ class PasteRefusalTest : public TableHarness {
     for (size_t i = 0; i < cells.size(); ++i) s += (i ? "\t" : "") + cells[i];
     return s + "\r\n";
   }
+  // The openings table's last row with opening 1 moved, then a new row for
+  // the wall numbered member (and, given, opening 1 of that type).
+  void ModifiedAndNewOpenings(CTBCommonWnd*& t, CString& text, ROWCOL& r, const char* member, const char* type) {
+    auto& a = OpenTable<CTBAwop>();
+    t = &a;
+    r = a.GetRecordRowCount();
+    std::vector<CString> mod = RowCells(a, r), add = RowCells(a, r);
+    mod[Col(a, CTBAwop::ColID(1, CTBAwop::OP_DX)) - 1] = "0.25";
+    add[Col(a, CTBAwop::ID_MEMBER) - 1] = member;
+    if (type) add[Col(a, CTBAwop::ColID(1, CTBAwop::OP_TYPE)) - 1] = type;
+    text = Line(mod) + Line(add);
+  }
   CString RowMsg(int nRow, const CString& reason) {
     CString s;
     s.Format(Msg("IDS_TB_PASTE_ROW"), nRow, reason.GetString());
@@ -88,14 +100,7 @@ TEST_F(PasteRefusalTest, ARefusedPasteShowsOneMessageAndChangesNothing) {
       // them must not be stored either.
       {"openings: a modified row and a new row naming a missing opening type",
        [&](CTBCommonWnd*& t, CString& text, ROWCOL& r, CString& msg) {
-         auto& a = OpenTable<CTBAwop>();
-         t = &a;
-         r = a.GetRecordRowCount();
-         std::vector<CString> mod = RowCells(a, r), add = RowCells(a, r);
-         mod[Col(a, CTBAwop::ColID(1, CTBAwop::OP_DX)) - 1] = "0.25";
-         add[Col(a, CTBAwop::ID_MEMBER) - 1] = "105";
-         add[Col(a, CTBAwop::ColID(1, CTBAwop::OP_TYPE)) - 1] = "99";
-         text = Line(mod) + Line(add);
+         ModifiedAndNewOpenings(t, text, r, "105", "99");
          CString reason;
          reason.Format(Msg("IDS_TB_PASTE_REFUSED"), "awop 3004: openings: names missing opening type 99");
          msg = RowMsg((int)r + 1, reason);
@@ -118,13 +123,7 @@ TEST_F(PasteRefusalTest, ARefusedPasteShowsOneMessageAndChangesNothing) {
        }},
       {"openings: a new row naming no member",
        [&](CTBCommonWnd*& t, CString& text, ROWCOL& r, CString& msg) {
-         auto& a = OpenTable<CTBAwop>();
-         t = &a;
-         r = a.GetRecordRowCount();
-         std::vector<CString> mod = RowCells(a, r), add = RowCells(a, r);
-         mod[Col(a, CTBAwop::ColID(1, CTBAwop::OP_DX)) - 1] = "0.25";
-         add[Col(a, CTBAwop::ID_MEMBER) - 1] = "";
-         text = Line(mod) + Line(add);
+         ModifiedAndNewOpenings(t, text, r, "", nullptr);
          msg = RowMsg((int)r + 1, Msg("IDS_TB_AWOP_NOT_EXIST_IN_DB"));
        }},
       {"factors: the model refuses the paste as a whole",
