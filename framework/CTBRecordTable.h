@@ -373,7 +373,7 @@ class CTBRecordTable : public CTBCommonWnd {
     UINT nKey;
     TRecord rec;
     ReadRecordRow(nRow, nKey, rec, Class()->Find(nOldKey), nOldKey);
-    return Class()->TR_Modify(nOldKey, nKey, rec);
+    return KeyRefusalShown(Class()->TR_Modify(nOldKey, nKey, rec));
   }
   BOOL DeleteRecordOfRow(ROWCOL nRow) override {
     if (!Class()) return FALSE;
@@ -391,24 +391,16 @@ class CTBRecordTable : public CTBCommonWnd {
   }
   BOOL AddRecords(CPtrArray& keys, CPtrArray& records) override {
     if (!Class()) return FALSE;
-    CArray<UINT, UINT> k;
-    CArray<TRecord> r;
-    for (int i = 0; i < keys.GetSize() && i < records.GetSize(); ++i) {
-      k.Add(*static_cast<UINT*>(keys[i]));
-      r.Add(*static_cast<TRecord*>(records[i]));
-    }
-    return Class()->TR_Add(k, r);
+    for (int i = 0; i < keys.GetSize() && i < records.GetSize(); ++i)
+      m_pasted.Add(*static_cast<UINT*>(keys[i]), *static_cast<TRecord*>(records[i]));
+    return PastedRowsTaken();
   }
   BOOL ModifyRecords(CStringArray& oldKeyTexts, CPtrArray& keys, CPtrArray& records) override {
     if (!Class()) return FALSE;
-    CArray<UINT, UINT> olds, news;
-    CArray<TRecord> r;
-    for (int i = 0; i < keys.GetSize() && i < records.GetSize(); ++i) {
-      olds.Add(i < oldKeyTexts.GetSize() ? KeyOfKeyText(oldKeyTexts[i]) : 0);
-      news.Add(*static_cast<UINT*>(keys[i]));
-      r.Add(*static_cast<TRecord*>(records[i]));
-    }
-    return Class()->TR_Modify(olds, news, r);
+    for (int i = 0; i < keys.GetSize() && i < records.GetSize(); ++i)
+      m_pasted.Modify(i < oldKeyTexts.GetSize() ? KeyOfKeyText(oldKeyTexts[i]) : 0, *static_cast<UINT*>(keys[i]),
+                      *static_cast<TRecord*>(records[i]));
+    return KeyRefusalShown(PastedRowsTaken());
   }
   CString GetNewKeyText() override {
     CString s;
@@ -447,10 +439,11 @@ class CTBRecordTable : public CTBCommonWnd {
 
   // ---- Pastes ---------------------------------------------------------------------------
   // A paste changes the model wholly or not at all, and a refusal shows one
-  // message naming the row and the reason. The framework sends the
-  // overwritten rows and the new rows as two transactions; so every row is
-  // parsed and checked first in a dry run (which stops before either
-  // transaction), and only a paste that passes is made.
+  // message naming the row and the reason. Every row is parsed and checked
+  // first in a dry run (which stops the framework before it hands over any
+  // row); a paste that passes is made: the framework hands over the
+  // overwritten rows and then the new rows, and all of them are sent as one
+  // transaction.
   BOOL PasteTextFromBuffer(const CString& text, const CGXRange& rgTarget) override {
     if (m_pPaste || m_nLockEdit) return CTBCommonWnd::PasteTextFromBuffer(text, rgTarget);
     PasteRun run;
@@ -465,7 +458,9 @@ class CTBRecordTable : public CTBCommonWnd {
       run.nExpected = run.nTop <= run.nRecords ? std::min(nLines, run.nRecords - run.nTop + 1) : 0;
     if (run.nExpected == 0 || rgTarget.left > GetColCount()) return CTBCommonWnd::PasteTextFromBuffer(text, rgTarget);
     m_pPaste = &run;
+    m_pasted.clear();
     CTBCommonWnd::PasteTextFromBuffer(text, rgTarget);  // the dry run: parses, shows a parse refusal
+    m_pasted.clear();
     if (!run.bComplete) {
       m_pPaste = nullptr;
       return FALSE;
@@ -478,10 +473,17 @@ class CTBRecordTable : public CTBCommonWnd {
     }
     run.bDry = FALSE;
     run.nParsed = 0;
-    BOOL ok = CTBCommonWnd::PasteTextFromBuffer(text, rgTarget);
+    BOOL ok = CTBCommonWnd::PasteTextFromBuffer(text, rgTarget);  // gathers every row's change
     m_pPaste = nullptr;
-    if (!ok && GetWarningText().IsEmpty()) AfxMessageBox(RefusalOfTransaction(run), MB_OK | MB_ICONWARNING);
-    return ok;
+    if (!ok) {
+      m_pasted.clear();
+      if (GetWarningText().IsEmpty())
+        AfxMessageBox(RowMessage(run.nTop, CMsgDll::LoadStr("IDS_TB_PASTE_ROW_INVALID")), MB_OK | MB_ICONWARNING);
+      return FALSE;
+    }
+    if (SendPastedChanges()) return TRUE;
+    AfxMessageBox(RefusalOfPaste(run), MB_OK | MB_ICONWARNING);
+    return FALSE;
   }
   int FreeParsedRecords(CPtrArray& keys, CPtrArray& records) override {
     for (void* p : keys) delete static_cast<UINT*>(p);
@@ -723,6 +725,33 @@ class CTBRecordTable : public CTBCommonWnd {
   // with (a table that numbers them itself answers FALSE).
   virtual BOOL PastedRecordsKeepTheirKeys() { return TRUE; }
 
+  // A modification the database refused because other records name the
+  // record whose key it changes shows why. bDone passes.
+  BOOL KeyRefusalShown(BOOL bDone) {
+    CDataBase* pDB = GetDB();
+    if (bDone || !pDB || pDB->GetTransactionLog().empty()) return bDone;
+    if (IsKeyInUse(pDB->GetTransactionLog().back())) SetWarningText(CMsgDll::LoadStr("IDS_TB_KEY_IN_USE"));
+    return FALSE;
+  }
+  static bool IsKeyInUse(const DBTrCall& call) {
+    return !call.bResult && call.strRefusal.rfind("key in use", 0) == 0;
+  }
+
+  // A paste's rows (ModifyRecords, AddRecords and a table's overrides of
+  // them) go into PastedChanges(), and those operations end with
+  // `return PastedRowsTaken();`. Inside a paste the changes wait for the
+  // paste's other rows, and the paste sends them all as one transaction;
+  // called on their own, they are sent at once.
+  DBChangeSet<TRecord>& PastedChanges() { return m_pasted; }
+  BOOL PastedRowsTaken() { return m_pPaste ? TRUE : SendPastedChanges(); }
+  // Sends the gathered changes as one transaction (TRUE when there are none).
+  BOOL SendPastedChanges() {
+    DBChangeSet<TRecord> changes;
+    std::swap(changes, m_pasted);
+    if (changes.empty()) return TRUE;
+    return Class() && Class()->TR_Apply(changes);
+  }
+
   // Table hooks: drop-down columns and other styles after the column table
   // is applied; work before a buffer is walked (deleted maps, renumbering,
   // list rebuilds) and after it (inside the same bulk change); a row just
@@ -904,17 +933,17 @@ class CTBRecordTable : public CTBCommonWnd {
   template <class Adjust>
   BOOL ModifyPastedInPlace(CStringArray& oldKeyTexts, CPtrArray& keys, CPtrArray& records, Adjust adjust) {
     if (!Class()) return FALSE;
-    CArray<UINT, UINT> k;
-    CArray<TRecord> recs;
     for (int i = 0; i < keys.GetSize() && i < records.GetSize(); ++i) {
       UINT nKey = i < oldKeyTexts.GetSize() ? (UINT)std::atol(oldKeyTexts[i]) : 0;
       if (nKey == 0) nKey = *static_cast<UINT*>(keys[i]);
       TRecord rec = *static_cast<TRecord*>(records[i]);
-      if (!adjust(nKey, rec)) return FALSE;
-      k.Add(nKey);
-      recs.Add(rec);
+      if (!adjust(nKey, rec)) {
+        m_pasted.clear();
+        return FALSE;
+      }
+      m_pasted.Modify(nKey, nKey, rec);
     }
-    return Class()->TR_Modify(k, recs);
+    return PastedRowsTaken();
   }
 
   // Whether a record with these sort texts would be inserted at nRow once
@@ -1042,11 +1071,9 @@ class CTBRecordTable : public CTBCommonWnd {
     SetWarningText("");
     return FALSE;
   }
-  // A paste that both overwrites rows and adds records is two transactions:
-  // what the model would refuse of the new records is found before the
-  // first is sent (a key in use that no overwritten row gives up, or two
-  // pasted records under one key). A paste of one kind is one transaction,
-  // whose refusal changes nothing and is reported with the model's reason.
+  // What the model would refuse of the new records of a mixed paste, told
+  // in the table's words before anything is sent: a key in use that no
+  // overwritten row gives up, or two pasted records under one key.
   BOOL CheckPastedRows(const PasteRun& run, CString& strRefusal) {
     const bool bMods = std::any_of(run.rows.begin(), run.rows.end(), [](const PastedRow& r) { return !r.bNew; });
     const bool bAdds = std::any_of(run.rows.begin(), run.rows.end(), [](const PastedRow& r) { return r.bNew; });
@@ -1071,29 +1098,33 @@ class CTBRecordTable : public CTBCommonWnd {
     }
     return TRUE;
   }
-  // The message of a transaction the model refused during a paste: the
-  // first row of the refused part and the model's reason.
-  CString RefusalOfTransaction(const PasteRun& run) {
-    CString reason;
-    ROWCOL nRow = run.nTop;
+  // The message of a paste the model refused. The transaction's changes are
+  // the overwritten rows, then the new rows, each in row order: a refused
+  // change names its row; a refusal of none in particular names the
+  // paste's first row.
+  CString RefusalOfPaste(const PasteRun& run) {
     CDataBase* pDB = GetDB();
-    if (pDB && !pDB->GetTransactionLog().empty()) {
-      const DBTrCall& call = pDB->GetTransactionLog().back();
-      if (!call.bResult) {
-        reason.Format(CMsgDll::LoadStr("IDS_TB_PASTE_REFUSED"), call.strRefusal.c_str());
-        if (call.strCall == "TR_Add")
-          for (const PastedRow& r : run.rows)
-            if (r.bNew) {
-              nRow = r.nRow;
-              break;
-            }
-      }
+    const DBTrCall* pCall = pDB && !pDB->GetTransactionLog().empty() ? &pDB->GetTransactionLog().back() : nullptr;
+    if (!pCall || pCall->bResult || run.rows.empty())
+      return RowMessage(run.nTop, CMsgDll::LoadStr("IDS_TB_PASTE_ROW_INVALID"));
+    std::vector<ROWCOL> rowOfChange;
+    for (const BOOL bNew : {FALSE, TRUE})
+      for (const PastedRow& r : run.rows)
+        if (r.bNew == bNew) rowOfChange.push_back(r.nRow);
+    const int n = pCall->nRefusedItem;
+    CString reason;
+    if (n >= 0 && (size_t)n < rowOfChange.size()) {
+      if (IsKeyInUse(*pCall)) reason = CMsgDll::LoadStr("IDS_TB_KEY_IN_USE");
+      else reason.Format(CMsgDll::LoadStr("IDS_TB_PASTE_REFUSED"), pCall->strRefusal.c_str());
+      return RowMessage(rowOfChange[(size_t)n], reason);
     }
-    if (reason.IsEmpty()) reason = CMsgDll::LoadStr("IDS_TB_PASTE_ROW_INVALID");
-    return RowMessage(nRow, reason);
+    reason.Format(CMsgDll::LoadStr("IDS_TB_PASTE_ALL_REFUSED"), pCall->strRefusal.c_str());
+    return RowMessage(rowOfChange.front(), reason);
   }
 
   PasteRun* m_pPaste = nullptr;
+  // The changes of the paste being made (PastedChanges).
+  DBChangeSet<TRecord> m_pasted;
   // Set by a reader that cannot take its text (an unknown story name).
   CString m_strReadRefusal;
 

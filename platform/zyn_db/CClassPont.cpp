@@ -33,9 +33,11 @@ BOOL CClassPont::OnBuildTxn(CDBTxn& txn) {
   const CClassMemb* pMemb = m_pDB ? m_pDB->Get<CClassMemb>() : nullptr;
   if (!pMemb) return TRUE;
   for (const DBTxnStep& s : txn.Steps()) {
-    bool bLeaves = s.nKind == DBTXN_DEL || (s.nKind == DBTXN_MOD && s.nOldKey != s.nNewKey);
-    if (bLeaves && pMemb->GetNodeUseCount(s.nOldKey) > 0)
-      return txn.Refuse("node " + std::to_string(s.nOldKey) + " is used by a member");
+    const bool bRekeyed = s.nKind == DBTXN_MOD && s.nOldKey != s.nNewKey;
+    if ((s.nKind == DBTXN_DEL || bRekeyed) && pMemb->GetNodeUseCount(s.nOldKey) > 0)
+      return txn.Refuse(std::string(bRekeyed ? "key in use: " : "") + "node " + std::to_string(s.nOldKey) +
+                            " is used by a member",
+                        s.nItem);
   }
   return TRUE;
 }

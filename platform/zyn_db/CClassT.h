@@ -61,6 +61,52 @@ struct DBRef {
   int nAltClassID = 0;                     // a key of this table does as well
 };
 
+// Changes to the records of one table, made together by one transaction
+// (CClassT::TR_Apply): deletions, modifications (old key -> new key, the
+// record as it becomes) and additions, under a given key or under the next
+// free one.
+template <class Rec>
+class DBChangeSet {
+ public:
+  void Delete(UINT nKey) { m_dels.push_back(nKey); }
+  void Modify(UINT nOld, UINT nNew, const Rec& rec) {
+    m_olds.push_back(nOld);
+    m_news.push_back(nNew);
+    m_mods.push_back(rec);
+  }
+  void Add(UINT nKey, const Rec& rec) {
+    m_addKeys.push_back(nKey);
+    m_adds.push_back(rec);
+    m_assign.push_back(false);
+  }
+  // Added under a key the table assigns: past its largest key and every
+  // key the set gives.
+  void AddNew(const Rec& rec) {
+    Add(0, rec);
+    m_assign.back() = true;
+  }
+  size_t size() const { return m_dels.size() + m_olds.size() + m_adds.size(); }
+  bool empty() const { return size() == 0; }
+  void clear() { *this = DBChangeSet(); }
+
+  const std::vector<UINT>& DeletedKeys() const { return m_dels; }
+  const std::vector<UINT>& OldKeys() const { return m_olds; }
+  const std::vector<UINT>& NewKeys() const { return m_news; }
+  const std::vector<Rec>& Modified() const { return m_mods; }
+  const std::vector<UINT>& AddedKeys() const { return m_addKeys; }   // 0 for an assigned one
+  const std::vector<Rec>& Added() const { return m_adds; }
+  bool IsAssigned(size_t i) const { return m_assign[i]; }
+
+  // Recorded with the call (log flags), like the extra ints of the other
+  // calls; they change nothing.
+  std::vector<double> flags;
+
+ private:
+  std::vector<UINT> m_dels, m_olds, m_news, m_addKeys;
+  std::vector<Rec> m_mods, m_adds;
+  std::vector<bool> m_assign;
+};
+
 template <class Rec, class Index = DBNoIndex<Rec>>
 class CClassT : public DB_CDataClass {
  public:
@@ -250,6 +296,33 @@ class CClassT : public DB_CDataClass {
     return Modify(keys.vec(), keys.vec(), recs.vec(), Call("TR_Modify", {(double)f1}));
   }
 
+  // Deletions, modifications and additions as one transaction: checked
+  // together, each as its own call checks it (a key left by a deletion or a
+  // record moving away may be taken by another change), then applied
+  // together with one buffer and one broadcast. Logged under the name of
+  // the one kind it holds, else as "TR_Apply"; a refusal names the change
+  // (DBTrCall::nRefusedItem).
+  BOOL TR_Apply(const DBChangeSet<Rec>& set) {
+    const size_t nKinds = !set.DeletedKeys().empty() + !set.OldKeys().empty() + !set.Added().empty();
+    const char* name = nKinds != 1 ? "TR_Apply"
+                       : !set.DeletedKeys().empty() ? "TR_Del"
+                       : !set.OldKeys().empty()     ? "TR_Modify"
+                                                    : "TR_Add";
+    std::vector<UINT> addKeys = set.AddedKeys();
+    UINT next = GetNewKey();
+    for (UINT k : set.NewKeys()) next = std::max(next, k + 1);
+    for (UINT k : addKeys) next = std::max(next, k + 1);
+    for (size_t i = 0; i < addKeys.size(); ++i)
+      if (set.IsAssigned(i)) addKeys[i] = next++;
+    return Apply({.dels = set.DeletedKeys(),
+                  .olds = set.OldKeys(),
+                  .news = set.NewKeys(),
+                  .mods = set.Modified(),
+                  .addKeys = addKeys,
+                  .adds = set.Added()},
+                 Call(name, set.flags), "empty or unequal arrays");
+  }
+
   BOOL TR_Del(UINT nKey) { return Del({nKey}, Call("TR_Del", {})); }
   template <class A>
   BOOL TR_Del(const CArray<UINT, A>& keys) { return Del(keys.vec(), Call("TR_Del", {})); }
@@ -365,13 +438,15 @@ class CClassT : public DB_CDataClass {
     }
     return {};
   }
-  std::string ReferrerOf(int nClassID, const std::vector<UINT>& keys, const CDBTxn& txn) const override {
+  std::string ReferrerOf(int nClassID, const std::vector<UINT>& keys, const CDBTxn& txn,
+                         UINT* pNamed = nullptr) const override {
     for (const DBRef<Rec>& r : References()) {
       if (r.nClassID != nClassID && r.nAltClassID != nClassID) continue;
       for (const auto& kv : GetRecords()) {
         if (r.applies && !r.applies(kv.second)) continue;
         UINT k = r.key(kv.first, kv.second);
         if (!k || std::find(keys.begin(), keys.end(), k) == keys.end() || txn.Removes(this, kv.first)) continue;
+        if (pNamed) *pNamed = k;
         return Place(kv.first) + (*r.field ? std::string(".") + r.field : std::string()) + " names " + r.noun + " " +
                std::to_string(k);
       }
@@ -452,29 +527,10 @@ class CClassT : public DB_CDataClass {
   }
 
   BOOL Add(const std::vector<UINT>& keys, const std::vector<Rec>& recs, DBTrCall call) {
-    call.keys = keys;
-    call.newKeys = keys;
-    if (!m_pDB || !m_pDB->ConsumeInjectedFailure(call)) return FALSE;
-    CDBTxn txn(m_pDB);
-    if (keys.empty() || keys.size() != recs.size()) return Refuse(txn, call, "empty or unequal arrays");
-    std::unordered_set<UINT> seen;
-    if (keys.size() > 1) seen.reserve(keys.size());
-    for (size_t i = 0; i < keys.size(); ++i) {
-      UINT k = keys[i];
-      if (k == 0) return Refuse(txn, call, "key 0");
-      if (Exist(k)) return Refuse(txn, call, "key exists: " + std::to_string(k));
-      if (keys.size() > 1 && !seen.insert(k).second)
-        return Refuse(txn, call, "duplicate key: " + std::to_string(k));
-      if (!CheckFiniteRecord(k, recs[i], txn) || !CheckRecord(k, recs[i], txn))
-        return Refuse(txn, call, txn.GetRefusal());
-      DBTxnStep s;
-      s.pClass = this;
-      s.nKind = DBTXN_ADD;
-      s.nNewKey = k;
-      s.newImage = recs[i];
-      txn.Add(std::move(s));
-    }
-    return Finish(txn, call);
+    Changes c;
+    c.addKeys = keys;
+    c.adds = recs;
+    return Apply(c, std::move(call), "empty or unequal arrays");
   }
   BOOL AddKeyless(const std::vector<Rec>& recs, DBTrCall call) {
     std::vector<UINT> keys;
@@ -484,63 +540,110 @@ class CClassT : public DB_CDataClass {
   }
   BOOL Modify(const std::vector<UINT>& olds, const std::vector<UINT>& news, const std::vector<Rec>& recs,
               DBTrCall call) {
-    call.keys = olds;
-    call.newKeys = news;
+    Changes c;
+    c.olds = olds;
+    c.news = news;
+    c.mods = recs;
+    return Apply(c, std::move(call), "empty or unequal arrays");
+  }
+  BOOL Del(const std::vector<UINT>& keys, DBTrCall call) {
+    Changes c;
+    c.dels = keys;
+    return Apply(c, std::move(call), "no keys");
+  }
+
+  // The changes of one call, in the order they are checked, counted
+  // (DBTxnStep::nItem) and buffered.
+  struct Changes {
+    std::span<const UINT> dels, olds, news;
+    std::span<const Rec> mods;
+    std::span<const UINT> addKeys;
+    std::span<const Rec> adds;
+  };
+  // Every transaction: all changes are checked first (a refusal names the
+  // change), then applied together. The log's keys are the deleted, the
+  // old and the added keys; its new keys the modifications' and the added.
+  BOOL Apply(const Changes& c, DBTrCall call, const char* whyEmpty) {
+    call.keys.assign(c.dels.begin(), c.dels.end());
+    call.keys.insert(call.keys.end(), c.olds.begin(), c.olds.end());
+    call.keys.insert(call.keys.end(), c.addKeys.begin(), c.addKeys.end());
+    call.newKeys.assign(c.news.begin(), c.news.end());
+    call.newKeys.insert(call.newKeys.end(), c.addKeys.begin(), c.addKeys.end());
     if (!m_pDB || !m_pDB->ConsumeInjectedFailure(call)) return FALSE;
     CDBTxn txn(m_pDB);
-    if (olds.empty() || olds.size() != news.size() || olds.size() != recs.size())
+    const size_t nDel = c.dels.size(), nMod = c.olds.size(), nAdd = c.addKeys.size();
+    if (nDel + nMod + nAdd == 0) return Refuse(txn, call, whyEmpty);
+    if (c.news.size() != nMod || c.mods.size() != nMod || c.adds.size() != nAdd)
       return Refuse(txn, call, "empty or unequal arrays");
-    const bool bMany = olds.size() > 1;
-    std::unordered_set<UINT> oldSet, newSet;
+    // Keys that leave and keys that are taken: only several changes can
+    // clash, so one change needs no sets.
+    const bool bMany = nDel + nMod + nAdd > 1;
+    std::unordered_set<UINT> removed, taken;
     if (bMany) {
-      oldSet.reserve(olds.size());
-      newSet.reserve(olds.size());
-      for (UINT k : olds)
-        if (!oldSet.insert(k).second) return Refuse(txn, call, "duplicate key: " + std::to_string(k));
+      removed.reserve(nDel + nMod);
+      taken.reserve(nMod + nAdd);
     }
-    for (size_t i = 0; i < olds.size(); ++i) {
-      const Rec* pOld = Find(olds[i]);
-      if (!pOld) return Refuse(txn, call, "missing key: " + std::to_string(olds[i]));
-      UINT n = news[i];
+    auto leaves = [&](UINT k) { return bMany && removed.count(k) != 0; };
+    int item = 0;
+    for (size_t i = 0; i < nDel; ++i, ++item) {
+      txn.SetItem(item);
+      const UINT k = c.dels[i];
+      if (bMany && !removed.insert(k).second) return Refuse(txn, call, "duplicate key: " + std::to_string(k));
+      if (!AppendDeleteStep(k, txn)) return Refuse(txn, call, "missing key: " + std::to_string(k));
+    }
+    for (size_t i = 0; bMany && i < nMod; ++i) {
+      txn.SetItem(item + (int)i);
+      if (!removed.insert(c.olds[i]).second) return Refuse(txn, call, "duplicate key: " + std::to_string(c.olds[i]));
+    }
+    for (size_t i = 0; i < nMod; ++i, ++item) {
+      txn.SetItem(item);
+      const Rec* pOld = Find(c.olds[i]);
+      if (!pOld) return Refuse(txn, call, "missing key: " + std::to_string(c.olds[i]));
+      const UINT n = c.news[i];
       if (n == 0) return Refuse(txn, call, "key 0");
-      if (bMany && !newSet.insert(n).second)
-        return Refuse(txn, call, "duplicate new key: " + std::to_string(n));
-      // A new key may be taken only by a record that moves away in this call.
-      if (n != olds[i] && Exist(n) && !(bMany && oldSet.count(n)))
-        return Refuse(txn, call, "new key exists: " + std::to_string(n));
-      if (!CheckFiniteRecord(n, recs[i], txn) || !CheckRecord(n, recs[i], txn))
+      if (bMany && !taken.insert(n).second) return Refuse(txn, call, "duplicate new key: " + std::to_string(n));
+      // A new key may be taken only from a record that leaves in this call.
+      if (n != c.olds[i] && Exist(n) && !leaves(n)) return Refuse(txn, call, "new key exists: " + std::to_string(n));
+      if (!CheckFiniteRecord(n, c.mods[i], txn) || !CheckRecord(n, c.mods[i], txn))
         return Refuse(txn, call, txn.GetRefusal());
       DBTxnStep s;
       s.pClass = this;
       s.nKind = DBTXN_MOD;
-      s.nOldKey = olds[i];
+      s.nOldKey = c.olds[i];
       s.nNewKey = n;
       s.oldImage = *pOld;
-      s.newImage = recs[i];
+      s.newImage = c.mods[i];
       txn.Add(std::move(s));
     }
+    for (size_t i = 0; i < nAdd; ++i, ++item) {
+      txn.SetItem(item);
+      const UINT k = c.addKeys[i];
+      if (k == 0) return Refuse(txn, call, "key 0");
+      if (Exist(k) && !leaves(k)) return Refuse(txn, call, "key exists: " + std::to_string(k));
+      if (bMany && !taken.insert(k).second) return Refuse(txn, call, "duplicate key: " + std::to_string(k));
+      if (!CheckFiniteRecord(k, c.adds[i], txn) || !CheckRecord(k, c.adds[i], txn))
+        return Refuse(txn, call, txn.GetRefusal());
+      DBTxnStep s;
+      s.pClass = this;
+      s.nKind = DBTXN_ADD;
+      s.nNewKey = k;
+      s.newImage = c.adds[i];
+      txn.Add(std::move(s));
+    }
+    txn.SetItem(-1);
     // A record others name keeps its key: they would name nothing.
     std::vector<UINT> moved;
-    for (size_t i = 0; i < olds.size(); ++i)
-      if (news[i] != olds[i]) moved.push_back(olds[i]);
-    if (!moved.empty() && m_pDB)
-      for (const DB_CDataClass* c : m_pDB->GetClasses()) {
-        std::string why = c->ReferrerOf(GetClassID(), moved, txn);
-        if (!why.empty()) return Refuse(txn, call, "key in use: " + why);
+    for (size_t i = 0; i < nMod; ++i)
+      if (c.news[i] != c.olds[i]) moved.push_back(c.olds[i]);
+    if (!moved.empty())
+      for (const DB_CDataClass* pOther : m_pDB->GetClasses()) {
+        UINT nNamed = 0;
+        std::string why = pOther->ReferrerOf(GetClassID(), moved, txn, &nNamed);
+        if (why.empty()) continue;
+        for (size_t i = 0; i < nMod; ++i)
+          if (c.olds[i] == nNamed) txn.SetItem((int)(nDel + i));
+        return Refuse(txn, call, "key in use: " + why);
       }
-    return Finish(txn, call);
-  }
-  BOOL Del(const std::vector<UINT>& keys, DBTrCall call) {
-    call.keys = keys;
-    if (!m_pDB || !m_pDB->ConsumeInjectedFailure(call)) return FALSE;
-    CDBTxn txn(m_pDB);
-    if (keys.empty()) return Refuse(txn, call, "no keys");
-    std::unordered_set<UINT> seen;
-    for (UINT k : keys) {
-      if (keys.size() > 1 && !seen.insert(k).second)
-        return Refuse(txn, call, "duplicate key: " + std::to_string(k));
-      if (!AppendDeleteStep(k, txn)) return Refuse(txn, call, "missing key: " + std::to_string(k));
-    }
     return Finish(txn, call);
   }
   BOOL Finish(CDBTxn& txn, DBTrCall& call) {

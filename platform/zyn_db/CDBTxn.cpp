@@ -8,6 +8,7 @@ static unsigned long long RemovedId(const DB_CDataClass* pClass, UINT nKey) {
 
 void CDBTxn::Add(DBTxnStep&& s) {
   if (s.nKind != DBTXN_ADD) m_removed.insert(RemovedId(s.pClass, s.nOldKey));
+  s.nItem = m_nItem;
   m_steps.push_back(std::move(s));
 }
 

@@ -19,6 +19,7 @@ struct DBTxnStep {
   UINT nNewKey = 0;   // ADD, MOD
   std::any oldImage;  // DEL, MOD
   std::any newImage;  // ADD, MOD
+  int nItem = -1;     // the change of the call this step makes; -1 for a cascade
 };
 
 // A record of one transaction call, kept in the database's log so tests can
@@ -31,6 +32,10 @@ struct DBTrCall {
   std::vector<double> flags;    // the extra trailing arguments
   BOOL bResult = FALSE;
   std::string strRefusal;       // why it was refused (empty on success)
+  // The change of the call that was refused, counted in the call's order
+  // (deletions, then modifications, then additions); -1 when the refusal
+  // concerns no change in particular.
+  int nRefusedItem = -1;
 };
 
 class CDBTxn {
@@ -39,16 +44,28 @@ class CDBTxn {
   DB_CDataBase* GetDB() const { return m_pDB; }
   std::vector<DBTxnStep>& Steps() { return m_steps; }
   const std::vector<DBTxnStep>& Steps() const { return m_steps; }
+  // Appends a step; it makes the change being checked (SetItem).
   void Add(DBTxnStep&& s);
   // TRUE when a DEL or MOD step of that class already removes the key.
   bool Removes(const DB_CDataClass* pClass, UINT nKey) const;
+  // The change of the call being checked (-1: none): a refusal made while
+  // it is set names it.
+  void SetItem(int nItem) { m_nItem = nItem; }
   // Refuses the transaction with a reason (kept in the log).
-  BOOL Refuse(const std::string& why) { m_strRefusal = why; return FALSE; }
+  BOOL Refuse(const std::string& why) { return Refuse(why, m_nItem); }
+  BOOL Refuse(const std::string& why, int nItem) {
+    m_strRefusal = why;
+    m_nRefusedItem = nItem;
+    return FALSE;
+  }
   const std::string& GetRefusal() const { return m_strRefusal; }
+  int GetRefusedItem() const { return m_nRefusedItem; }
 
  private:
   DB_CDataBase* m_pDB;
   std::vector<DBTxnStep> m_steps;
   std::unordered_set<unsigned long long> m_removed;   // class id << 32 | key
   std::string m_strRefusal;
+  int m_nItem = -1;
+  int m_nRefusedItem = -1;
 };

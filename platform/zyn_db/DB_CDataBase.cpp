@@ -46,6 +46,7 @@ BOOL DB_CDataBase::ConsumeInjectedFailure(DBTrCall& call) {
 BOOL DB_CDataBase::Refused(const CDBTxn& txn, DBTrCall& call) {
   call.bResult = FALSE;
   call.strRefusal = txn.GetRefusal().empty() ? "refused" : txn.GetRefusal();
+  call.nRefusedItem = txn.GetRefusedItem();
   AppendLog(call);
   return FALSE;
 }

@@ -62,8 +62,9 @@ class DB_CDataClass {
   virtual std::string CheckReferences() const { return std::string(); }
   // The first record, not removed by the transaction, that names a key of
   // class nClassID among keys: "code (key k).field names noun n"; empty
-  // when none does.
-  virtual std::string ReferrerOf(int nClassID, const std::vector<UINT>& keys, const CDBTxn& txn) const {
+  // when none does. *pNamed (when given) receives the key named, n.
+  virtual std::string ReferrerOf(int nClassID, const std::vector<UINT>& keys, const CDBTxn& txn,
+                                 UINT* pNamed = nullptr) const {
     return std::string();
   }
   // The first record with a real field that is not a finite number, as

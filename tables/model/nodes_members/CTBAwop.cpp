@@ -243,13 +243,13 @@ BOOL CTBAwop::AddRecord(ROWCOL nRow) {
 
 BOOL CTBAwop::AddRecords(CPtrArray& keys, CPtrArray& records) {
   if (!Class()) return FALSE;
-  CArray<T_AWOP_D> recs;
-  for (void* p : records) {
-    const T_AWOP_D& rec = *static_cast<T_AWOP_D*>(p);
-    if (!CheckMember(rec, TRUE)) return FALSE;
-    recs.Add(rec);
-  }
-  return Class()->TR_Add(recs);
+  for (void* p : records)
+    if (!CheckMember(*static_cast<T_AWOP_D*>(p), TRUE)) {
+      PastedChanges().clear();
+      return FALSE;
+    }
+  for (void* p : records) PastedChanges().AddNew(*static_cast<T_AWOP_D*>(p));
+  return PastedRowsTaken();
 }
 
 BOOL CTBAwop::ModifyRecord(ROWCOL nRow) {
@@ -308,6 +308,13 @@ BOOL CTBAwop::ValidateCellText(const CString& strText, int nColID) {
 // The opening count and the directions of the counted openings must be
 // given; numbers may be empty (read as 0). Openings beyond the count are
 // not checked, opening 1 always is.
+BOOL CTBAwop::ParseRowTexts(CStringArray& texts, CArray<int>& colMap, UINT& nKey, T_AWOP_D& rec) {
+  if (!TableBase::ParseRowTexts(texts, colMap, nKey, rec)) return FALSE;
+  if (CheckMember(rec, FALSE)) return TRUE;
+  SetWarningText(CMsgDll::LoadStr("IDS_TB_AWOP_NOT_EXIST_IN_DB"));
+  return FALSE;
+}
+
 BOOL CTBAwop::ValidateRowTexts(CStringArray& texts, CArray<int>& colMap) {
   CString countText = TextAt(texts, colMap, ID_COUNT_OPEN);
   ConvertFormulaToValue(countText);

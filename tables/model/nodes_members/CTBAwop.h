@@ -46,6 +46,9 @@ class CTBAwop : public CTBMemberKeyed<CTBRecordTable<CClassAwop, T_AWOP_D>> {
   BOOL ModifyRecords(CStringArray& oldKeyTexts, CPtrArray& keys, CPtrArray& records) override;
   BOOL ValidateCellText(const CString& strText, int nColID) override;
   BOOL ValidateRowTexts(CStringArray& texts, CArray<int>& colMap) override;
+  // A pasted row must name a member: one left empty is refused with the
+  // row, before anything is sent.
+  BOOL ParseRowTexts(CStringArray& texts, CArray<int>& colMap, UINT& nKey, T_AWOP_D& rec) override;
   BOOL OnCanceledModify() override;
   void PreFilterRecord(CArray<UINT>& keys) override;
   void UpdateSelInDetail(int nHint, CArray<UINT>& keys) override;

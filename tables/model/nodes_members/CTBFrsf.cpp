@@ -107,7 +107,7 @@ BOOL CTBFrsf::ModifyRecord(ROWCOL nRow) {
   UINT nKey;
   T_FRSF_D rec;
   ReadRecordRow(nRow, nKey, rec);
-  return Class()->TR_Modify(MembKeyOfText(oldNo), nKey, rec);
+  return KeyRefusalShown(Class()->TR_Modify(MembKeyOfText(oldNo), nKey, rec));
 }
 
 BOOL CTBFrsf::DeleteRecords(CRowColArray& rows) {

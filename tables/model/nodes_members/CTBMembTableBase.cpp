@@ -219,15 +219,14 @@ BOOL CTBMembTableBase::AddRecord(ROWCOL nRow) {
 
 BOOL CTBMembTableBase::AddRecords(CPtrArray& keys, CPtrArray& records) {
   if (!Class()) return FALSE;
-  CArray<UINT, UINT> k;
-  CArray<T_MEMB_D> r;
+  DBChangeSet<T_MEMB_D>& changes = PastedChanges();
   for (int i = 0; i < keys.GetSize() && i < records.GetSize(); ++i) {
-    k.Add(*static_cast<UINT*>(keys[i]));
     T_MEMB_D rec = *static_cast<T_MEMB_D*>(records[i]);
     ResolveUnmatched(rec);
-    r.Add(rec);
+    changes.Add(*static_cast<UINT*>(keys[i]), rec);
   }
-  return Class()->TR_Add(k, r, 1, -1);
+  if (changes.flags.empty()) changes.flags = {1, -1};
+  return PastedRowsTaken();
 }
 
 BOOL CTBMembTableBase::ModifyRecord(ROWCOL nRow) {
@@ -245,25 +244,15 @@ BOOL CTBMembTableBase::ModifyRecord(ROWCOL nRow) {
 
 BOOL CTBMembTableBase::ModifyRecords(CStringArray& oldKeyTexts, CPtrArray& keys, CPtrArray& records) {
   if (!Class()) return FALSE;
-  CArray<UINT, UINT> olds, news;
-  CArray<T_MEMB_D> recs;
+  DBChangeSet<T_MEMB_D>& changes = PastedChanges();
   for (int i = 0; i < keys.GetSize() && i < records.GetSize(); ++i) {
     UINT nOld = i < oldKeyTexts.GetSize() ? (UINT)std::atol(oldKeyTexts[i]) : 0;
     T_MEMB_D stored;
     Class()->Get(nOld, stored);
-    olds.Add(nOld);
-    news.Add(*static_cast<UINT*>(keys[i]));
-    recs.Add(Merge(stored, *static_cast<T_MEMB_D*>(records[i])));
+    changes.Modify(nOld, *static_cast<UINT*>(keys[i]), Merge(stored, *static_cast<T_MEMB_D*>(records[i])));
   }
-  return KeyRefusalShown(Class()->TR_Modify(olds, news, recs, 1));
-}
-
-BOOL CTBMembTableBase::KeyRefusalShown(BOOL bDone) {
-  CDataBase* pDB = GetDB();
-  if (bDone || !pDB || pDB->GetTransactionLog().empty()) return bDone;
-  if (pDB->GetTransactionLog().back().strRefusal.rfind("key in use", 0) == 0)
-    SetWarningText(CMsgDll::LoadStr("IDS_TB_KEY_IN_USE"));
-  return FALSE;
+  changes.flags = {1};
+  return KeyRefusalShown(PastedRowsTaken());
 }
 
 // ---- Filling ------------------------------------------------------------------------------

@@ -132,9 +132,6 @@ class CTBMembTableBase : public CTBRecordTable<CClassMemb, T_MEMB_D> {
   // other.
   void ClearPartnerFlag(ROWCOL nRow, ROWCOL nCol, int nBendID, int nTensID);
 
-  // A modification the database refused because other records name the
-  // member whose key the row changes is shown as a message. bDone passes.
-  BOOL KeyRefusalShown(BOOL bDone);
   // The stored record with the editable fields of the parsed one.
   T_MEMB_D Merge(const T_MEMB_D& stored, const T_MEMB_D& parsed) const;
   // An overwritten member keeps its story (Merge takes only editable fields).

@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -96,7 +97,9 @@ TEST_F(Transactions, KeyChangeCarriesNewKeyInMfdAndOldKeyInMfs) {
 }
 
 // Every refusal leaves the model, the buffer of the last transaction and
-// the views untouched.
+// the views untouched, and names the refused change of the call (in the
+// order deletions, modifications, additions; -1 for none in particular).
+// A call of several kinds is refused whole, whichever change is refused.
 TEST_F(Transactions, RefusedTransactionChangesFillsAndBroadcastsNothing) {
   CClassPont* pont = Table<CClassPont>();
   CClassMemb* memb = Table<CClassMemb>();
@@ -109,43 +112,141 @@ TEST_F(Transactions, RefusedTransactionChangesFillsAndBroadcastsNothing) {
   view.hints.clear();
   receiver.hints.clear();
 
-  T_MEMB_D m;
+  T_MEMB_D m, bad;
   memb->Get(2003, m);
+  bad = m;
+  bad.aNodeK.SetAt(0, 777777);
   T_TWOP_D t;
   twop->Get(81, t);
+  // Opening type 81 rewritten under its key, and one more under nKey.
+  auto modifyAndAdd = [&](UINT nKey) {
+    DBChangeSet<T_TWOP_D> c;
+    c.Modify(81, 81, t);
+    c.Add(nKey, t);
+    return twop->TR_Apply(c);
+  };
   struct Case {
     const char* what;
     std::function<BOOL()> call;
+    std::string reason;   // the start of the refusal
+    int nItem;
   };
   const std::vector<Case> cases = {
-      {"injected failure", [&] { db->FailNextTransaction(); return pont->TR_Modify(1001, p); }},
-      {"modify a missing key", [&] { return pont->TR_Modify(999999, p); }},
-      {"add an existing key", [&] { return twop->TR_Add(81, t); }},
-      {"add key 0", [&] { return twop->TR_Add(0u, t); }},
-      {"new key collides", [&] { return twop->TR_Modify(81, 82, t); }},
+      {"injected failure", [&] { db->FailNextTransaction(); return pont->TR_Modify(1001, p); }, "injected failure", -1},
+      {"modify a missing key", [&] { return pont->TR_Modify(999999, p); }, "missing key: 999999", 0},
+      {"add an existing key", [&] { return twop->TR_Add(81, t); }, "key exists: 81", 0},
+      {"add key 0", [&] { return twop->TR_Add(0u, t); }, "key 0", 0},
+      {"new key collides", [&] { return twop->TR_Modify(81, 82, t); }, "new key exists: 82", 0},
       {"duplicate key in an array", [&] {
          CArray<UINT, UINT> k; CArray<T_TWOP_D> r;
          k.Add(88); k.Add(88); r.Add(t); r.Add(t);
-         return twop->TR_Add(k, r); }},
+         return twop->TR_Add(k, r); }, "duplicate key: 88", 1},
       {"one missing key among good ones", [&] {
-         CArray<UINT, UINT> k; k.Add(81); k.Add(999); return twop->TR_Del(k); }},
-      {"delete a node a member uses", [&] { return pont->TR_Del(1001); }},
-      {"member naming a missing node", [&] {
-         T_MEMB_D bad = m; bad.aNodeK.SetAt(0, 777777); return memb->TR_Modify(2003, bad, 1); }},
+         CArray<UINT, UINT> k; k.Add(81); k.Add(999); return twop->TR_Del(k); }, "missing key: 999", 1},
+      {"delete a node a member uses", [&] { return pont->TR_Del(1001); }, "node 1001 is used by a member", 0},
+      {"member naming a missing node", [&] { return memb->TR_Modify(2003, bad, 1); },
+       "member 2003 names missing node 777777", 0},
       {"stiffness factors of a missing member", [&] {
-         return Table<CClassFrsf>()->TR_Add(999999, T_FRSF_D()); }},
+         return Table<CClassFrsf>()->TR_Add(999999, T_FRSF_D()); }, "frsf key 999999 is not a member", 0},
+      // Calls of several kinds.
+      {"an addition naming a missing node, after a good modification", [&] {
+         DBChangeSet<T_MEMB_D> c;
+         c.Modify(2003, 2003, m);
+         c.Add(2999, bad);
+         return memb->TR_Apply(c); }, "member 2999 names missing node 777777", 1},
+      {"an addition under a key a modification keeps", [&] { return modifyAndAdd(81); }, "duplicate key: 81", 1},
+      {"an addition under a key no change gives up", [&] { return modifyAndAdd(82); }, "key exists: 82", 1},
+      {"an addition with a value that is not finite", [&] {
+         DBChangeSet<T_PONT_D> c;
+         T_PONT_D inf = p;
+         inf.dY = std::numeric_limits<double>::infinity();
+         c.Modify(1001, 1001, p);
+         c.Add(5000, inf);
+         return pont->TR_Apply(c); }, "pont 5000", 1},
+      {"a node a member uses moves away", [&] {
+         DBChangeSet<T_PONT_D> c;
+         T_PONT_D q;
+         pont->Get(1002, q);
+         c.Delete(1003);
+         c.Modify(1002, 1002, q);
+         c.Modify(1001, 5001, p);
+         return pont->TR_Apply(c); }, "key in use: node 1001", 2},
+      {"a member others name moves away", [&] {
+         DBChangeSet<T_MEMB_D> c;
+         T_MEMB_D wall;
+         memb->Get(2005, wall);
+         c.Modify(2003, 2003, m);
+         c.Modify(2005, 2998, wall);
+         c.Add(2999, m);
+         return memb->TR_Apply(c); }, "key in use: awop (key 3001)", 1},
+      {"a deletion of a missing key", [&] {
+         DBChangeSet<T_TWOP_D> c;
+         c.Delete(999);
+         c.Add(99, t);
+         return twop->TR_Apply(c); }, "missing key: 999", 0},
   };
   for (const Case& c : cases) {
-    EXPECT_FALSE(c.call()) << c.what;
-    EXPECT_EQ(Snapshot(), modelBefore) << c.what;
-    EXPECT_EQ(BufferEntries(db->GetViewBuff()), bufferBefore) << c.what;
-    EXPECT_TRUE(view.hints.empty()) << c.what;
-    EXPECT_TRUE(receiver.hints.empty()) << c.what;
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(c.call());
+    EXPECT_EQ(Snapshot(), modelBefore);
+    EXPECT_EQ(BufferEntries(db->GetViewBuff()), bufferBefore);
+    EXPECT_TRUE(view.hints.empty());
+    EXPECT_TRUE(receiver.hints.empty());
     ASSERT_FALSE(db->GetTransactionLog().empty());
-    EXPECT_FALSE(db->GetTransactionLog().back().bResult) << c.what;
+    const DBTrCall& call = db->GetTransactionLog().back();
+    EXPECT_FALSE(call.bResult);
+    EXPECT_EQ(call.strRefusal.substr(0, c.reason.size()), c.reason) << call.strRefusal;
+    EXPECT_EQ(call.nRefusedItem, c.nItem);
   }
   // The injected failure was used up: the same call now succeeds.
   EXPECT_TRUE(pont->TR_Modify(1001, p));
+}
+
+// Deletions, modifications and additions of one call: a key a change
+// gives up may be taken by another, and the whole is one buffer, one log
+// entry and one broadcast.
+TEST_F(Transactions, ChangesOfSeveralKindsAreOneTransaction) {
+  CClassTwop* twop = Table<CClassTwop>();
+  T_TWOP_D a, added, assigned;
+  ASSERT_TRUE(twop->Get(81, a));
+  a.strName = "moved";
+  added.strName = "added";
+  assigned.strName = "assigned";
+  DBChangeSet<T_TWOP_D> set;
+  set.Delete(82);
+  set.Modify(81, 82, a);     // takes the deleted key
+  set.Add(81, added);        // takes the key the modification leaves
+  set.AddNew(assigned);      // past every key of the table and of the set
+  set.flags = {1};
+  ASSERT_TRUE(twop->TR_Apply(set));
+
+  EXPECT_EQ(twop->GetCount(), 3);
+  T_TWOP_D now;
+  ASSERT_TRUE(twop->Get(82, now));
+  EXPECT_EQ(now.strName.str(), "moved");
+  ASSERT_TRUE(twop->Get(81, now));
+  EXPECT_EQ(now.strName.str(), "added");
+  ASSERT_TRUE(twop->Get(83, now));
+  EXPECT_EQ(now.strName.str(), "assigned");
+  EXPECT_EQ(BufferEntries(db->GetViewBuff()),
+            (std::vector<Entry>{{CClassTwop::UR_TWOP_DEL, 82},
+                                {CClassTwop::UR_TWOP_MFD, 82},
+                                {CClassTwop::UR_TWOP_MFS, 81},
+                                {CClassTwop::UR_TWOP_ADD, 81},
+                                {CClassTwop::UR_TWOP_ADD, 83}}));
+  EXPECT_EQ(view.hints.size(), 1u);
+  ASSERT_EQ(db->GetTransactionLog().size(), 1u);
+  const DBTrCall& call = db->GetTransactionLog().back();
+  EXPECT_EQ(call.strCall, "TR_Apply");
+  EXPECT_EQ(call.keys, (std::vector<UINT>{82, 81, 81, 83}));
+  EXPECT_EQ(call.newKeys, (std::vector<UINT>{82, 81, 83}));
+  EXPECT_EQ(call.flags, std::vector<double>{1});
+
+  // A call of one kind is logged as that kind's own call.
+  DBChangeSet<T_TWOP_D> mods;
+  mods.Modify(81, 81, added);
+  ASSERT_TRUE(twop->TR_Apply(mods));
+  EXPECT_EQ(db->GetTransactionLog().back().strCall, "TR_Modify");
 }
 
 TEST_F(Transactions, GetOfMissingKeyReturnsZeroWithInitialisedRecord) {

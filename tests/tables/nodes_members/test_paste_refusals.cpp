@@ -7,7 +7,9 @@
 #include <iterator>
 
 #include "TableHarness.h"
+#include "tables/model/nodes_members/CTBAwop.h"
 #include "tables/model/nodes_members/CTBFrsf.h"
+#include "tables/model/nodes_members/CTBMemb.h"
 #include "tables/model/nodes_members/CTBPont.h"
 
 namespace {
@@ -33,6 +35,18 @@ class PasteRefusalTest : public TableHarness {
     CString s;
     for (size_t i = 0; i < cells.size(); ++i) s += (i ? "\t" : "") + cells[i];
     return s + "\r\n";
+  }
+  // The openings table's last row with opening 1 moved, then a new row for
+  // the wall numbered member (and, given, opening 1 of that type).
+  void ModifiedAndNewOpenings(CTBCommonWnd*& t, CString& text, ROWCOL& r, const char* member, const char* type) {
+    auto& a = OpenTable<CTBAwop>();
+    t = &a;
+    r = a.GetRecordRowCount();
+    std::vector<CString> mod = RowCells(a, r), add = RowCells(a, r);
+    mod[Col(a, CTBAwop::ColID(1, CTBAwop::OP_DX)) - 1] = "0.25";
+    add[Col(a, CTBAwop::ID_MEMBER) - 1] = member;
+    if (type) add[Col(a, CTBAwop::ColID(1, CTBAwop::OP_TYPE)) - 1] = type;
+    text = Line(mod) + Line(add);
   }
   CString RowMsg(int nRow, const CString& reason) {
     CString s;
@@ -82,6 +96,50 @@ TEST_F(PasteRefusalTest, ARefusedPasteShowsOneMessageAndChangesNothing) {
          reason.Format(Msg("IDS_TB_STORY_UNKNOWN"), "Nowhere");
          msg = RowMsg(3, reason);
        }},
+      // The model alone refuses these new rows; the overwritten rows above
+      // them must not be stored either.
+      {"openings: a modified row and a new row naming a missing opening type",
+       [&](CTBCommonWnd*& t, CString& text, ROWCOL& r, CString& msg) {
+         ModifiedAndNewOpenings(t, text, r, "105", "99");
+         CString reason;
+         reason.Format(Msg("IDS_TB_PASTE_REFUSED"), "awop 3004: openings: names missing opening type 99");
+         msg = RowMsg((int)r + 1, reason);
+       }},
+      {"openings: the second of two modified rows names a missing opening type, a new row follows",
+       [&](CTBCommonWnd*& t, CString& text, ROWCOL& r, CString& msg) {
+         auto& a = OpenTable<CTBAwop>();
+         t = &a;
+         const ROWCOL last = a.GetRecordRowCount();
+         r = last - 1;
+         std::vector<CString> first = RowCells(a, r), bad = RowCells(a, last), add = RowCells(a, last);
+         first[Col(a, CTBAwop::ColID(1, CTBAwop::OP_DX)) - 1] = "0.25";
+         bad[Col(a, CTBAwop::ColID(1, CTBAwop::OP_TYPE)) - 1] = "99";
+         add[Col(a, CTBAwop::ID_MEMBER) - 1] = "105";
+         text = Line(first) + Line(bad) + Line(add);
+         CString reason;
+         reason.Format(Msg("IDS_TB_PASTE_REFUSED"),
+                       ("awop " + Cell(a, last, CTBAwop::ID_KEY) + ": openings: names missing opening type 99").c_str());
+         msg = RowMsg((int)last, reason);
+       }},
+      {"openings: a new row naming no member",
+       [&](CTBCommonWnd*& t, CString& text, ROWCOL& r, CString& msg) {
+         ModifiedAndNewOpenings(t, text, r, "", nullptr);
+         msg = RowMsg((int)r + 1, Msg("IDS_TB_AWOP_NOT_EXIST_IN_DB"));
+       }},
+      {"factors: the model refuses the paste as a whole",
+       [&](CTBCommonWnd*& t, CString& text, ROWCOL& r, CString& msg) {
+         auto& f = OpenTable<CTBFrsf>();
+         t = &f;
+         r = RowOf(f, CTBFrsf::ID_MEMBER, "110");
+         std::vector<CString> mod = RowCells(f, r), add = RowCells(f, r);
+         mod[Col(f, CTBFrsf::ID_MY) - 1] = "2.5";
+         add[Col(f, CTBFrsf::ID_MEMBER) - 1] = "104";
+         text = Line(mod) + Line(add);
+         DB()->FailNextTransaction();
+         CString reason;
+         reason.Format(Msg("IDS_TB_PASTE_ALL_REFUSED"), "injected failure");
+         msg = RowMsg((int)r, reason);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -114,6 +172,97 @@ TEST_F(PasteRefusalTest, AGoodPasteOfModifiedAndNewRowsIsMade) {
   EXPECT_TRUE(AfxUI::MessageBoxes().empty());
   EXPECT_EQ(Cell(f, RowOf(f, CTBFrsf::ID_MEMBER, "110"), CTBFrsf::ID_MY), "2.5");
   EXPECT_NE(RowOf(f, CTBFrsf::ID_MEMBER, "104"), 0u);
+}
+
+// Overwritten rows and new rows reach the model as one transaction: one
+// logged call, one broadcast, every change in it.
+TEST_F(PasteRefusalTest, AMixedPasteIsOneTransaction) {
+  struct Case {
+    const char* name;
+    std::function<CTBCommonWnd*(CString&, ROWCOL&)> setUp;
+    std::function<void()> check;
+  } cases[] = {
+      {"factors",
+       [&](CString& text, ROWCOL& r) -> CTBCommonWnd* {
+         auto& f = OpenTable<CTBFrsf>();
+         r = RowOf(f, CTBFrsf::ID_MEMBER, "103");
+         std::vector<CString> mod = RowCells(f, r), keep = RowCells(f, r + 1), add = RowCells(f, r);
+         mod[Col(f, CTBFrsf::ID_MY) - 1] = "2.5";
+         add[Col(f, CTBFrsf::ID_MEMBER) - 1] = "104";
+         text = Line(mod) + Line(keep) + Line(add);
+         return &f;
+       },
+       [&] {
+         EXPECT_EQ(Get<CClassFrsf>()->Find(2003)->dMy, 2.5);
+         EXPECT_TRUE(Get<CClassFrsf>()->Exist(2004));
+       }},
+      {"openings, whose new records the model numbers",
+       [&](CString& text, ROWCOL& r) -> CTBCommonWnd* {
+         auto& a = OpenTable<CTBAwop>();
+         r = a.GetRecordRowCount();
+         std::vector<CString> mod = RowCells(a, r), add = RowCells(a, r);
+         mod[Col(a, CTBAwop::ColID(1, CTBAwop::OP_DX)) - 1] = "0.75";
+         add[Col(a, CTBAwop::ID_MEMBER) - 1] = "105";
+         text = Line(mod) + Line(add);
+         return &a;
+       },
+       [&] {
+         EXPECT_EQ(Get<CClassAwop>()->Find(3003)->aOpen[0].dDx, 0.75);
+         ASSERT_TRUE(Get<CClassAwop>()->Exist(3004));
+         EXPECT_EQ(Get<CClassAwop>()->Find(3004)->nMembK, 2005u);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load("model_basic.json");
+    CString text;
+    ROWCOL r = 0;
+    CTBCommonWnd* t = c.setUp(text, r);
+    DB()->ClearTransactionLog();
+    AfxUI::ClearRecords();
+    const int nBroadcasts = DB()->GetBroadcastCount();
+    ASSERT_TRUE(t->PasteTextFromBuffer(text, CGXRange(r, 1))) << t->GetWarningText().str();
+    EXPECT_TRUE(AfxUI::MessageBoxes().empty());
+    ASSERT_EQ(DB()->GetTransactionLog().size(), 1u);
+    EXPECT_EQ(DB()->GetTransactionLog()[0].strCall, "TR_Apply");
+    EXPECT_TRUE(DB()->GetTransactionLog()[0].bResult);
+    EXPECT_EQ(DB()->GetBroadcastCount(), nBroadcasts + 1);
+    c.check();
+  }
+}
+
+// A pasted row that would give a record other records name a new key is
+// refused, and every table says why, whichever way the row is pasted.
+TEST_F(PasteRefusalTest, ARefusedRekeySaysOtherRecordsNameTheRecord) {
+  const CString inUse = Msg("IDS_TB_KEY_IN_USE");
+  struct Case {
+    const char* name;
+    std::function<CTBCommonWnd&()> open;
+    int nKeyCol;
+    const char* key;   // the record others name
+    bool bGrid;        // the grid's paste (checked whole first), else the rows' own
+  } cases[] = {
+      {"nodes: pasted rows", [&]() -> CTBCommonWnd& { return OpenTable<CTBPont>(); }, CTBPont::ID_KEY, "1001", false},
+      {"nodes: the grid's paste", [&]() -> CTBCommonWnd& { return OpenTable<CTBPont>(); }, CTBPont::ID_KEY, "1001", true},
+      {"members: the grid's paste", [&]() -> CTBCommonWnd& { return OpenTable<CTBMemb>(); }, CTBMemb::ID_KEY, "2005",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load("model_basic.json");
+    CTBCommonWnd& t = c.open();
+    const ROWCOL r = RowOf(t, c.nKeyCol, c.key);
+    ASSERT_NE(r, 0u);
+    const std::string before = SavedModel();
+    AfxUI::ClearRecords();
+    std::vector<CString> cells = RowCells(t, r);
+    cells[Col(t, c.nKeyCol) - 1] = "7777";
+    if (c.bGrid) EXPECT_FALSE(t.PasteTextFromBuffer(Line(cells), CGXRange(r, 1)));
+    else EXPECT_FALSE(t.PasteRecordsText(Line(cells), r, 1));
+    ASSERT_EQ(AfxUI::MessageBoxes().size(), 1u);
+    EXPECT_EQ(AfxUI::MessageBoxes()[0].strText, c.bGrid ? RowMsg((int)r, inUse) : inUse);
+    EXPECT_EQ(SavedModel(), before);
+  }
 }
 
 }  // namespace
