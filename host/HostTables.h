@@ -5,6 +5,8 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
+#include <string_view>
 
 #include "HostOptions.h"
 
@@ -18,5 +20,7 @@ int ShowModelTable(const HostOptions& options, std::ostream& out, std::ostream& 
 // One CSV field (RFC 4180): quoted when it holds a comma, a quote, a
 // carriage return or a line feed; quotes doubled.
 std::string CsvField(const std::string& text);
+// The same, appended to out.
+void AppendCsvField(std::string& out, std::string_view text);
 
 }  // namespace ZynHost
