@@ -45,26 +45,6 @@ void AppendCsvLine(std::string& buf, const std::vector<CString>& texts) {
   buf += "\r\n";
 }
 
-// A grid as CSV, its rows written as they are read: nothing but a block of
-// text is held, whatever the table's size.
-void PrintCsv(CGXGridCore* pGrid, std::ostream& out) {
-  std::vector<TBPrintColumn> columns;
-  std::vector<ROWCOL> cols;
-  CTBPrintPreview::BuildPrintColumns(pGrid, columns, cols);
-  std::string buf;
-  std::vector<CString> titles;
-  for (const TBPrintColumn& c : columns) titles.push_back(c.strTitle);
-  AppendCsvLine(buf, titles);
-  CTBPrintPreview::ForEachPrintRow(pGrid, cols, [&](const std::vector<CString>& row) {
-    AppendCsvLine(buf, row);
-    if (buf.size() >= 65536) {
-      out.write(buf.data(), (std::streamsize)buf.size());
-      buf.clear();
-    }
-  });
-  out.write(buf.data(), (std::streamsize)buf.size());
-}
-
 void PrintText(const Sheet& sheet, std::ostream& out) {
   const auto& cols = sheet.table.columns;
   if (cols.empty()) {
@@ -136,6 +116,24 @@ void AppendCsvField(std::string& out, std::string_view text) {
     out += c;
   }
   out += '"';
+}
+
+void WriteCsv(CGXGridCore* pGrid, std::ostream& out) {
+  std::vector<TBPrintColumn> columns;
+  std::vector<ROWCOL> cols;
+  CTBPrintPreview::BuildPrintColumns(pGrid, columns, cols);
+  std::string buf;
+  std::vector<CString> titles;
+  for (const TBPrintColumn& c : columns) titles.push_back(c.strTitle);
+  AppendCsvLine(buf, titles);
+  CTBPrintPreview::ForEachPrintRow(pGrid, cols, [&](std::vector<CString>& row) {
+    AppendCsvLine(buf, row);
+    if (buf.size() >= 65536) {
+      out.write(buf.data(), (std::streamsize)buf.size());
+      buf.clear();
+    }
+  });
+  out.write(buf.data(), (std::streamsize)buf.size());
 }
 
 std::string CsvField(const std::string& text) {
@@ -221,7 +219,7 @@ int ShowModelTable(const HostOptions& options, std::ostream& out, std::ostream& 
       }
       for (const auto& g : grids) {
         if (pView->GetTabWnd()) out << "# " << g.first << "\r\n";
-        PrintCsv(g.second, out);
+        WriteCsv(g.second, out);
       }
     } else {
       std::vector<Sheet> sheets = CollectSheets(pView);

@@ -10,6 +10,8 @@
 
 #include "HostOptions.h"
 
+class CGXGridCore;
+
 namespace ZynHost {
 
 // One line per kind 0 to 149: "KIND<TAB>caption". Returns the exit code.
@@ -22,5 +24,9 @@ int ShowModelTable(const HostOptions& options, std::ostream& out, std::ostream& 
 std::string CsvField(const std::string& text);
 // The same, appended to out.
 void AppendCsvField(std::string& out, std::string_view text);
+// A grid as CSV (its printed columns and rows, as CTBPrintPreview takes
+// them), the rows written as they are read: nothing but a block of text is
+// held, whatever the table's size.
+void WriteCsv(CGXGridCore* pGrid, std::ostream& out);
 
 }  // namespace ZynHost

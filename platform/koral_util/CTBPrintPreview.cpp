@@ -76,7 +76,7 @@ void CTBPrintPreview::BuildPrintTable(CGXGridCore* pGrid, TBPrintTable& table) {
   table.rows.clear();
   std::vector<ROWCOL> cols;
   BuildPrintColumns(pGrid, table.columns, cols);
-  ForEachPrintRow(pGrid, cols, [&table](const std::vector<CString>& row) { table.rows.push_back(row); });
+  ForEachPrintRow(pGrid, cols, [&table](std::vector<CString>& row) { table.rows.push_back(std::move(row)); });
 }
 
 void CTBPrintPreview::BuildPrintColumns(CGXGridCore* pGrid, std::vector<TBPrintColumn>& columns,
@@ -105,11 +105,12 @@ void CTBPrintPreview::BuildPrintColumns(CGXGridCore* pGrid, std::vector<TBPrintC
 }
 
 void CTBPrintPreview::ForEachPrintRow(CGXGridCore* pGrid, const std::vector<ROWCOL>& cols,
-                                      const std::function<void(const std::vector<CString>&)>& f) {
-  std::vector<CString> row(cols.size());
+                                      const std::function<void(std::vector<CString>&)>& f) {
+  std::vector<CString> row;
   const ROWCOL nRows = pGrid->GetRowCount();
   for (ROWCOL r = 1; r <= nRows; ++r) {
     if (pGrid->IsRowHidden(r)) continue;
+    row.resize(cols.size());   // the callback may have taken the texts
     bool any = false;
     for (size_t i = 0; i < cols.size(); ++i) {
       row[i] = pGrid->GetDisplayTextRowCol(r, cols[i]);

@@ -44,10 +44,10 @@ class CTBPrintPreview {
   static void BuildPrintTable(CGXGridCore* pGrid, TBPrintTable& table);
   // The same in two steps, for a writer that streams the rows: the printed
   // columns (their grid columns in cols), then each printed row's texts in
-  // turn (one vector, refilled for every row).
+  // turn (one vector, refilled for every row; the callback may move them).
   static void BuildPrintColumns(CGXGridCore* pGrid, std::vector<TBPrintColumn>& columns, std::vector<ROWCOL>& cols);
   static void ForEachPrintRow(CGXGridCore* pGrid, const std::vector<ROWCOL>& cols,
-                              const std::function<void(const std::vector<CString>&)>& f);
+                              const std::function<void(std::vector<CString>&)>& f);
   // Settings of a grid: its standard font size, its margins, and the
   // caption and file name of the view and document it shows.
   static void BuildSettings(CGXGridCore* pGrid, TBPrintSettings& s);
