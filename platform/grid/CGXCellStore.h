@@ -6,7 +6,6 @@
 // values come from elsewhere (a virtual result table) costs nothing here.
 #pragma once
 
-#include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -90,11 +89,8 @@ class CGXCellStore final : public CGXCellSource {
   void Clear(ROWCOL nRow, ROWCOL nCol) {
     if (nRow < m_rows.size() && nCol < m_rows[nRow].size()) m_rows[nRow][nCol].Clear();
   }
-  // Prepares room for nRows rows (no effect on what is stored); a grid
-  // that grows a row at a time still reallocates only by doublings.
-  void Reserve(ROWCOL nRows) {
-    if (nRows > m_rows.capacity()) m_rows.reserve(std::max<size_t>(nRows, 2 * m_rows.capacity()));
-  }
+  // Prepares room for nRows rows (no effect on what is stored).
+  void Reserve(ROWCOL nRows) { m_rows.reserve(nRows); }
   // Inserts nCount empty rows before nRow.
   void InsertRows(ROWCOL nRow, ROWCOL nCount) override;
   // Removes rows nFrom..nTo.

@@ -183,9 +183,6 @@ ROWCOL CGXGridCore::GetColCount() { return m_nCols; }
 BOOL CGXGridCore::SetRowCount(ROWCOL nRows, UINT flags) {
   if (nRows > GX_MAXROWCOL) return FALSE;
   if (nRows < m_nRows) return RemoveRows(nRows + 1, m_nRows, flags);
-  // A table about to be filled: room for its rows at once, not by doublings
-  // that copy what is there.
-  if (m_pSource == &m_cells) m_cells.Reserve(nRows + 1);
   InsertRowIds(m_nRows + 1, nRows - m_nRows);
   m_nRows = nRows;
   NoteUpdate(flags, TRUE);
