@@ -36,14 +36,13 @@ struct Sheet {
   TBPrintTable table;
 };
 
-void PrintCsv(const Sheet& sheet, std::ostream& out) {
-  const auto& cols = sheet.table.columns;
-  for (size_t c = 0; c < cols.size(); ++c) out << (c ? "," : "") << CsvField(cols[c].strTitle.str());
-  out << "\r\n";
-  for (const auto& row : sheet.table.rows) {
-    for (size_t c = 0; c < row.size(); ++c) out << (c ? "," : "") << CsvField(row[c].str());
-    out << "\r\n";
+// One line of fields, quoted where needed, ended "\r\n".
+void AppendCsvLine(std::string& buf, const std::vector<CString>& texts) {
+  for (size_t c = 0; c < texts.size(); ++c) {
+    if (c) buf += ',';
+    AppendCsvField(buf, texts[c].str());
   }
+  buf += "\r\n";
 }
 
 void PrintText(const Sheet& sheet, std::ostream& out) {
@@ -75,17 +74,24 @@ void PrintText(const Sheet& sheet, std::ostream& out) {
          [&](size_t c) { return cols[c].bRightAlign != FALSE; });
 }
 
-// The worksheets of the view in tab order, or its single grid.
-std::vector<Sheet> CollectSheets(CTBPreView* pView) {
-  std::vector<Sheet> sheets;
+// The worksheets of the view in tab order with their tab names, or its
+// single grid (no name).
+std::vector<std::pair<std::string, CGXGridWnd*>> CollectGrids(CTBPreView* pView) {
+  std::vector<std::pair<std::string, CGXGridWnd*>> out;
   CMyGXTabWnd* pTabs = pView->GetTabWnd();
   CArray<CGXGridWnd*> grids;
   pView->GetAllGrid(grids);
-  for (int i = 0; i < grids.GetSize(); ++i) {
-    if (!grids[i]) continue;
+  for (int i = 0; i < grids.GetSize(); ++i)
+    if (grids[i]) out.emplace_back(pTabs ? pTabs->GetTabName(i).str() : std::string(), grids[i]);
+  return out;
+}
+
+std::vector<Sheet> CollectSheets(CTBPreView* pView) {
+  std::vector<Sheet> sheets;
+  for (const auto& g : CollectGrids(pView)) {
     Sheet s;
-    if (pTabs) s.label = pTabs->GetTabName(i).str();
-    CTBPrintPreview::BuildPrintTable(grids[i], s.table);
+    s.label = g.first;
+    CTBPrintPreview::BuildPrintTable(g.second, s.table);
     sheets.push_back(std::move(s));
   }
   return sheets;
@@ -99,14 +105,41 @@ bool ParseKind(const std::string& text, int& nKind) {
 
 }  // namespace
 
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string s = "\"";
-  for (char c : text) {
-    if (c == '"') s += '"';
-    s += c;
+void AppendCsvField(std::string& out, std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    out += text;
+    return;
   }
-  return s + "\"";
+  out += '"';
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+void WriteCsv(CGXGridCore* pGrid, std::ostream& out) {
+  std::vector<TBPrintColumn> columns;
+  std::vector<ROWCOL> cols;
+  CTBPrintPreview::BuildPrintColumns(pGrid, columns, cols);
+  std::string buf;
+  std::vector<CString> titles;
+  for (const TBPrintColumn& c : columns) titles.push_back(c.strTitle);
+  AppendCsvLine(buf, titles);
+  CTBPrintPreview::ForEachPrintRow(pGrid, cols, [&](std::vector<CString>& row) {
+    AppendCsvLine(buf, row);
+    if (buf.size() >= 65536) {
+      out.write(buf.data(), (std::streamsize)buf.size());
+      buf.clear();
+    }
+  });
+  out.write(buf.data(), (std::streamsize)buf.size());
+}
+
+std::string CsvField(const std::string& text) {
+  std::string s;
+  AppendCsvField(s, text);
+  return s;
 }
 
 int ListTableKinds(std::ostream& out, std::ostream& err) {
@@ -177,6 +210,17 @@ int ShowModelTable(const HostOptions& options, std::ostream& out, std::ostream& 
           nResult = 1;
         }
       }
+    } else if (options.csv) {
+      // Each worksheet streams as it is read.
+      std::vector<std::pair<std::string, CGXGridWnd*>> grids = CollectGrids(pView);
+      if (grids.empty()) {
+        err << kProgram << ": kind " << nKind << " shows no table\n";
+        nResult = 1;
+      }
+      for (const auto& g : grids) {
+        if (pView->GetTabWnd()) out << "# " << g.first << "\r\n";
+        WriteCsv(g.second, out);
+      }
     } else {
       std::vector<Sheet> sheets = CollectSheets(pView);
       const bool bWorkbook = pView->GetTabWnd() != nullptr;
@@ -185,11 +229,8 @@ int ShowModelTable(const HostOptions& options, std::ostream& out, std::ostream& 
         nResult = 1;
       }
       for (const Sheet& s : sheets) {
-        if (bWorkbook) out << "# " << s.label << (options.csv ? "\r\n" : "\n");
-        if (options.csv)
-          PrintCsv(s, out);
-        else
-          PrintText(s, out);
+        if (bWorkbook) out << "# " << s.label << "\n";
+        PrintText(s, out);
       }
     }
   }

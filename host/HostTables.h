@@ -5,8 +5,12 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
+#include <string_view>
 
 #include "HostOptions.h"
+
+class CGXGridCore;
 
 namespace ZynHost {
 
@@ -18,5 +22,11 @@ int ShowModelTable(const HostOptions& options, std::ostream& out, std::ostream& 
 // One CSV field (RFC 4180): quoted when it holds a comma, a quote, a
 // carriage return or a line feed; quotes doubled.
 std::string CsvField(const std::string& text);
+// The same, appended to out.
+void AppendCsvField(std::string& out, std::string_view text);
+// A grid as CSV (its printed columns and rows, as CTBPrintPreview takes
+// them), the rows written as they are read: nothing but a block of text is
+// held, whatever the table's size.
+void WriteCsv(CGXGridCore* pGrid, std::ostream& out);
 
 }  // namespace ZynHost

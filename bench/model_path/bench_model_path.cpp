@@ -3,8 +3,8 @@
 // it (floor: nlohmann's SAX parse of the same file with a handler that only
 // counts), open the node table (floor: std::to_chars of its cells into a
 // fresh buffer), open the all-members table (floor: the same for its
-// numbers), write both as CSV the way the host does, from the texts the
-// tables show (floor: the two formatting floors). Every
+// numbers), write both as CSV as the host does (ZynHost::WriteCsv, from
+// the texts the tables show; floor: the two formatting floors). Every
 // floor allocates as the measured code does: a fresh buffer per run, first
 // touched inside it. Counters: milliseconds per stage, the ratios to the
 // floors, the model database's bytes per record (node or member) and the
@@ -22,7 +22,7 @@
 #include <string>
 
 #include "CDBDoc.h"
-#include "CTBPrintPreview.h"
+#include "HostTables.h"
 #include "SampleBuilder.h"
 #include "tables/model/nodes_members/CTBMemb.h"
 #include "tables/model/nodes_members/CTBPont.h"
@@ -133,38 +133,6 @@ std::string MemberFloor(CDataBase* db) {
   return buf;
 }
 
-void AppendField(std::string& out, const std::string& t) {
-  if (t.find_first_of(",\"\r\n") == std::string::npos) {
-    out += t;
-    return;
-  }
-  out.push_back('"');
-  for (char ch : t) {
-    if (ch == '"') out.push_back('"');
-    out.push_back(ch);
-  }
-  out.push_back('"');
-}
-
-// The CSV the host writes: the texts the table shows (as printed), quoted
-// where needed.
-void AppendCsv(std::string& out, CGXGridCore& g) {
-  TBPrintTable t;
-  CTBPrintPreview::BuildPrintTable(&g, t);
-  for (size_t c = 0; c < t.columns.size(); ++c) {
-    if (c) out.push_back(',');
-    AppendField(out, t.columns[c].strTitle.str());
-  }
-  out += "\r\n";
-  for (const auto& row : t.rows) {
-    for (size_t c = 0; c < row.size(); ++c) {
-      if (c) out.push_back(',');
-      AppendField(out, row[c].str());
-    }
-    out += "\r\n";
-  }
-}
-
 void BM_UserPath(benchmark::State& state) {
   const std::string path = ModelFile((int)state.range(0));
   if (path.empty()) {
@@ -214,13 +182,13 @@ void BM_UserPath(benchmark::State& state) {
     const size_t heap3 = HeapInUse();
     std::string membFloor = MemberFloor(db);
     auto t8 = Clock::now();
-    std::string csv;
-    AppendCsv(csv, *nodes);
-    AppendCsv(csv, *membs);
+    std::ostringstream csv;
+    ZynHost::WriteCsv(nodes.get(), csv);
+    ZynHost::WriteCsv(membs.get(), csv);
     auto t9 = Clock::now();
     benchmark::DoNotOptimize(nodeFloor.data());
     benchmark::DoNotOptimize(membFloor.data());
-    benchmark::DoNotOptimize(csv.data());
+    benchmark::DoNotOptimize(csv.tellp());
 
     const double records = db->Get<CClassPont>()->GetCount() + db->Get<CClassMemb>()->GetCount();
     state.counters["read_ms"] = Ms(t0, t1);

@@ -74,9 +74,16 @@ BOOL CTBPrintPreview::OnFilePrintPreview(CView* pView) {
 
 void CTBPrintPreview::BuildPrintTable(CGXGridCore* pGrid, TBPrintTable& table) {
   if (auto* pOwn = dynamic_cast<CTBGrid*>(pGrid); pOwn && pOwn->BuildOwnPrintTable(table)) return;
-  table.columns.clear();
   table.rows.clear();
   std::vector<ROWCOL> cols;
+  BuildPrintColumns(pGrid, table.columns, cols);
+  ForEachPrintRow(pGrid, cols, [&table](std::vector<CString>& row) { table.rows.push_back(std::move(row)); });
+}
+
+void CTBPrintPreview::BuildPrintColumns(CGXGridCore* pGrid, std::vector<TBPrintColumn>& columns,
+                                        std::vector<ROWCOL>& cols) {
+  columns.clear();
+  cols.clear();
   std::vector<ROWCOL> keyCols;
   if (auto* pTable = dynamic_cast<CTBBrowserWndEx*>(pGrid)) {
     const CArray<int>& ids = pTable->GetKeyColIDs();
@@ -94,20 +101,25 @@ void CTBPrintPreview::BuildPrintTable(CGXGridCore* pGrid, TBPrintTable& table) {
     DWORD align = pGrid->LookupStyleRowCol(pGrid->GetRowCount() >= 1 ? 1 : 0, c).GetHorizontalAlignment();
     pc.bRightAlign = (align & DT_RIGHT) != 0;
     pc.bKey = std::find(keyCols.begin(), keyCols.end(), c) != keyCols.end();
-    table.columns.push_back(pc);
+    columns.push_back(pc);
   }
-  for (ROWCOL r = 1; r <= pGrid->GetRowCount(); ++r) {
+}
+
+void CTBPrintPreview::ForEachPrintRow(CGXGridCore* pGrid, const std::vector<ROWCOL>& cols,
+                                      const std::function<void(std::vector<CString>&)>& f) {
+  std::vector<CString> row;
+  const ROWCOL nRows = pGrid->GetRowCount();
+  for (ROWCOL r = 1; r <= nRows; ++r) {
     if (pGrid->IsRowHidden(r)) continue;
-    std::vector<CString> row;
-    row.reserve(cols.size());
+    row.resize(cols.size());   // the callback may have taken the texts
     bool any = false;
-    for (ROWCOL c : cols) {
-      row.push_back(pGrid->GetDisplayTextRowCol(r, c));
-      any = any || !row.back().IsEmpty();
+    for (size_t i = 0; i < cols.size(); ++i) {
+      row[i] = pGrid->GetDisplayTextRowCol(r, cols[i]);
+      any = any || !row[i].IsEmpty();
     }
     // The empty append row of a model table is not printed.
-    if (!any && r == pGrid->GetRowCount()) continue;
-    table.rows.push_back(std::move(row));
+    if (!any && r == nRows) continue;
+    f(row);
   }
 }
 

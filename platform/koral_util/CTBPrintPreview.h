@@ -3,6 +3,9 @@
 // from the caller (the host's save step), never from cell texts.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "CTBGrid.h"
 #include "TBPageRenderer.h"
 
@@ -39,6 +42,12 @@ class CTBPrintPreview {
   // the row header left out), the header row, every data row that is not
   // hidden, as the grid shows them.
   static void BuildPrintTable(CGXGridCore* pGrid, TBPrintTable& table);
+  // The same in two steps, for a writer that streams the rows: the printed
+  // columns (their grid columns in cols), then each printed row's texts in
+  // turn (one vector, refilled for every row; the callback may move them).
+  static void BuildPrintColumns(CGXGridCore* pGrid, std::vector<TBPrintColumn>& columns, std::vector<ROWCOL>& cols);
+  static void ForEachPrintRow(CGXGridCore* pGrid, const std::vector<ROWCOL>& cols,
+                              const std::function<void(std::vector<CString>&)>& f);
   // Settings of a grid: its standard font size, its margins, and the
   // caption and file name of the view and document it shows.
   static void BuildSettings(CGXGridCore* pGrid, TBPrintSettings& s);

@@ -12,6 +12,8 @@ struct T_FRSF_D {
   double dT = 1.0;
   double dW = 1.0;
   DB_RECORD(T_FRSF_D)
+  // Factors are given per member, mostly the same few sets.
+  static constexpr bool kShareEqual = true;
   template <class S, class V>
   static void FieldsOf(S& s, V& v) {
     v("a", s.dA);

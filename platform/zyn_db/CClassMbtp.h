@@ -10,6 +10,8 @@ struct T_MBTP_D {
   int nAuto1 = 0, nAuto2 = 0, nAuto3 = 0, nAuto4 = 0;
   int nAuto5 = 0, nAuto6 = 0, nAuto7 = 0, nAuto8 = 0;
   DB_RECORD(T_MBTP_D)
+  // Most members name a member type of their own with one of a few contents.
+  static constexpr bool kShareEqual = true;
   template <class S, class V>
   static void FieldsOf(S& s, V& v) {
     v("category", s.nCategory);

@@ -242,32 +242,31 @@ std::span<const DBRef<T_MEMB_D>> CClassMemb::References() const {
 std::string CClassMemb::CheckRefs(UINT nKey, const T_MEMB_D& rec) const {
   const CClassPont* pPont = m_pDB ? m_pDB->Get<CClassPont>() : nullptr;
   if (pPont) {
+    // One look-up per node: it must exist, and the member needs length (its
+    // nodes not all at one place, heights counted from their stories).
+    const CClassStor* pStor = m_pDB->Get<CClassStor>();
     int nNodes = 0;
+    bool bApart = false;
+    double x0 = 0.0, y0 = 0.0, z0 = 0.0;
     for (UINT k : rec.aNodeK) {
       if (!IsNodeSlot(k)) continue;
-      if (!pPont->Exist(k)) return ".nodes: names missing node " + std::to_string(k);
+      const T_PONT_D* p = pPont->Find(k);
+      if (!p) return ".nodes: names missing node " + std::to_string(k);
+      const double z = pStor ? p->dZ + pStor->GetStorTopLevel(p->nStorK) : p->dZ;
+      if (nNodes == 0) {
+        x0 = p->dX;
+        y0 = p->dY;
+        z0 = z;
+      } else if (p->dX != x0 || p->dY != y0 || z != z0) {
+        bApart = true;
+      }
       ++nNodes;
     }
     int nNeed = GetMinNodeCount(rec.nType);
     if (nNodes < nNeed)
       return ".nodes: type " + std::to_string(rec.nType) + " needs " + std::to_string(nNeed) + " nodes, has " +
              std::to_string(nNodes);
-    // A member whose nodes all sit at one place has no length.
-    if (nNodes >= 2) {
-      bool bApart = false;
-      T_PONT_D first, p;
-      bool bFirst = true;
-      for (UINT k : rec.aNodeK) {
-        if (!IsNodeSlot(k)) continue;
-        pPont->Get3DPos(k, bFirst ? first : p);
-        if (!bFirst && (p.dX != first.dX || p.dY != first.dY || p.dZ != first.dZ)) {
-          bApart = true;
-          break;
-        }
-        bFirst = false;
-      }
-      if (!bApart) return ".nodes: zero length, every node is at one place";
-    }
+    if (nNodes >= 2 && !bApart) return ".nodes: zero length, every node is at one place";
   }
   return CClassT::CheckRefs(nKey, rec);
 }

@@ -29,10 +29,11 @@ struct T_MEMB_D {
   // Declared widest first so that the record has no padding; the field
   // list below gives the model-file order.
   CArray<UINT, UINT> aNodeK;
-  CArray<T_POINT2D> aOutline;   // carried unchanged
-  CArray<T_POINT2D> aHole;      // carried unchanged
-  CArray<UINT, UINT> aSubK;     // carried unchanged
-  CArray<UINT, UINT> aExtraK;   // carried unchanged
+  // Carried unchanged and empty in nearly every member: a pointer each.
+  DBCompactArray<T_POINT2D> aOutline;
+  DBCompactArray<T_POINT2D> aHole;
+  DBCompactArray<UINT> aSubK;
+  DBCompactArray<UINT> aExtraK;
   double dBeta = 0.0;
   double dLoadAngle = 0.0;
   int nType = 0;

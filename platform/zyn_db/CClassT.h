@@ -107,34 +107,55 @@ class DBChangeSet {
   std::vector<bool> m_assign;
 };
 
+// A record type whose records many keys hold with equal contents declares
+//   static constexpr bool kShareEqual = true;
+// and its table keeps each distinct record once (DBSharedPlaces): the keys
+// share it. Such a record must be trivially copyable.
+template <class Rec>
+constexpr bool DBSharesEqual() {
+  if constexpr (requires { Rec::kShareEqual; }) return Rec::kShareEqual;
+  else return false;
+}
+
 template <class Rec, class Index = DBNoIndex<Rec>>
 class CClassT : public DB_CDataClass {
  public:
   using RecordType = Rec;
   using IndexType = Index;
-  // (key, record), as a map would hold them; the key is the set's too.
-  using Entry = std::pair<UINT, Rec>;
+  static constexpr bool kShared = DBSharesEqual<Rec>();
+  // (key, record) as the records are read; the record stays where it is
+  // while its key holds it.
+  using Entry = std::pair<UINT, const Rec&>;
   struct Store {
     DBOrderedSet keys;   // (key, place)
-    DBArena<Entry> recs;
+    DBArena<Rec> recs;
     Index idx;
+    DBSharedPlaces shared;          // shared tables: uses and contents of places
+    std::unique_ptr<Rec> pReading;  // shared tables: the element a file is read into
   };
-  // The records in ascending key order, as (key, record) pairs that stay
-  // where they are while they exist.
+  // The records in ascending key order, as (key, record) pairs.
   class Records {
    public:
     using value_type = Entry;
     class const_iterator {
      public:
+      // What -> points at: the pair, held by value.
+      struct Arrow {
+        Entry e;
+        const Entry* operator->() const { return &e; }
+      };
       using iterator_category = std::bidirectional_iterator_tag;
       using value_type = Entry;
       using difference_type = std::ptrdiff_t;
-      using pointer = const Entry*;
-      using reference = const Entry&;
+      using pointer = Arrow;
+      using reference = Entry;
       const_iterator() = default;
       const_iterator(const Store* s, DBOrderedSet::Pos p) : m_s(s), m_p(p) {}
-      reference operator*() const { return m_s->recs[DBLo(m_s->keys.At(m_p))]; }
-      pointer operator->() const { return &**this; }
+      reference operator*() const {
+        const auto v = m_s->keys.At(m_p);
+        return Entry(DBHi(v), m_s->recs[DBLo(v)]);
+      }
+      pointer operator->() const { return Arrow{**this}; }
       const_iterator& operator++() {
         m_s->keys.Next(m_p);
         return *this;
@@ -187,12 +208,9 @@ class CClassT : public DB_CDataClass {
     rec = *p;
     return TRUE;
   }
-  const Rec* Find(UINT nKey) const {
-    const Entry* e = FindEntry(nKey);
-    return e ? &e->second : nullptr;
-  }
+  const Rec* Find(UINT nKey) const { return FindPlace(nKey); }
   int GetCount() const override { return (int)m_s->keys.size(); }
-  BOOL Exist(UINT nKey) const override { return FindEntry(nKey) ? TRUE : FALSE; }
+  BOOL Exist(UINT nKey) const override { return FindPlace(nKey) ? TRUE : FALSE; }
   // Ascending keys; returns the count.
   template <class A>
   int GetKeyList(CArray<UINT, A>& keys) const {
@@ -214,9 +232,8 @@ class CClassT : public DB_CDataClass {
       rec.Initialize();
       return FALSE;
     }
-    const Entry& e = m_s->recs[DBLo(set.At(p))];
-    nKey = e.first;
-    rec = e.second;
+    nKey = DBHi(set.At(p));
+    rec = m_s->recs[DBLo(set.At(p))];
     set.Next(p);
     pos = p == set.End() ? nullptr : KeyToPos(DBHi(set.At(p)));
     return TRUE;
@@ -332,11 +349,7 @@ class CClassT : public DB_CDataClass {
   // that exists.
   BOOL LoadRecord(UINT nKey, Rec rec) {
     if (nKey == 0 || Exist(nKey)) return FALSE;
-    UINT slot = m_s->recs.Alloc();
-    Entry& e = m_s->recs[slot];
-    e.first = nKey;
-    e.second = std::move(rec);
-    Enter(nKey, slot);
+    Enter(nKey, Place(std::move(rec)));
     return TRUE;
   }
 
@@ -353,12 +366,14 @@ class CClassT : public DB_CDataClass {
     m_s->keys.Clear();
     m_s->recs.Clear();
     m_s->idx.Clear();
+    m_s->shared.Clear();
   }
   void MoveFrom(DB_CDataClass& other) override {
     auto& o = static_cast<CClassT&>(other);
     m_s->keys = std::move(o.m_s->keys);
     m_s->recs = std::move(o.m_s->recs);
     m_s->idx = std::move(o.m_s->idx);
+    m_s->shared = std::move(o.m_s->shared);
     o.RemoveAllRecords();
   }
   BOOL AppendDeleteStep(UINT nKey, CDBTxn& txn) override {
@@ -375,48 +390,67 @@ class CClassT : public DB_CDataClass {
   }
   void ApplyRemove(const DBTxnStep& step) override {
     UINT slot = 0;
-    const Entry* e = FindEntry(step.nOldKey, &slot);
-    if (!e) return;
-    m_s->idx.Erase(e->first, e->second);
+    const Rec* p = FindPlace(step.nOldKey, &slot);
+    if (!p) return;
+    m_s->idx.Erase(step.nOldKey, *p);
     m_s->keys.Erase(DBPack(step.nOldKey, slot));
-    m_s->recs.Free(slot);
+    Unplace(slot);
   }
   void ApplyInsert(const DBTxnStep& step) override {
     const Rec& r = *std::any_cast<Rec>(&step.newImage);
     UINT slot = 0;
-    if (const Entry* e = FindEntry(step.nNewKey, &slot)) {
-      m_s->idx.Erase(e->first, e->second);
-      m_s->recs[slot].second = r;
-      m_s->idx.Insert(step.nNewKey, m_s->recs[slot].second);
+    if (const Rec* p = FindPlace(step.nNewKey, &slot)) {
+      m_s->idx.Erase(step.nNewKey, *p);
+      if constexpr (kShared) {
+        // The place may be another key's too: the key takes the place of
+        // its new contents.
+        UINT now = m_s->shared.Intern(m_s->recs, r);
+        Unplace(slot);
+        m_s->keys.Replace(m_s->keys.LowerBound(DBPack(step.nNewKey, 0)), DBPack(step.nNewKey, now));
+        slot = now;
+      } else {
+        m_s->recs[slot] = r;
+      }
+      m_s->idx.Insert(step.nNewKey, m_s->recs[slot]);
       return;
     }
-    slot = m_s->recs.Alloc();
-    m_s->recs[slot].first = step.nNewKey;
-    m_s->recs[slot].second = r;
-    Enter(step.nNewKey, slot);
+    Enter(step.nNewKey, Place(r));
   }
   const DBFieldTable& FieldTable() const override { return DBFieldTableOf<Rec>(); }
   // The element is read straight into its place in the arena.
+  // A shared table reads it aside and files it under a place of equal
+  // contents at its end.
   void* BeginElement() override {
-    m_nReading = m_s->recs.Alloc();
-    return &m_s->recs[m_nReading].second;
+    if constexpr (kShared) {
+      if (!m_s->pReading) m_s->pReading = std::make_unique<Rec>();
+      else *m_s->pReading = Rec();
+      return m_s->pReading.get();
+    } else {
+      m_nReading = m_s->recs.Alloc();
+      return &m_s->recs[m_nReading];
+    }
   }
   BOOL EndElement(UINT nKey) override {
     // A file lists keys in order: a key past the largest is a new one.
     const DBOrderedSet& set = m_s->keys;
     if (!set.empty() && nKey <= DBHi(set.Back()) && Exist(nKey)) {
-      m_s->recs.Free(m_nReading);
+      if constexpr (!kShared) m_s->recs.Free(m_nReading);
       return FALSE;
     }
-    m_s->recs[m_nReading].first = nKey;
-    Enter(nKey, m_nReading);
+    if constexpr (kShared) Enter(nKey, m_s->shared.Intern(m_s->recs, *m_s->pReading));
+    else Enter(nKey, m_nReading);
     return TRUE;
   }
   void WriteArray(std::string& out) const override;
   void ConvertAll(const std::function<double(int)>& factor) override {
+    if constexpr (kShared) {
+      // Each shared record once, however many keys hold it.
+      m_s->shared.ForEachPlace([&](UINT s) { DBConvertUnits(m_s->recs[s], factor); });
+      m_s->shared.Rehash(m_s->recs);
+      return;
+    }
     const DBOrderedSet& set = m_s->keys;
-    for (auto p = set.Begin(); !(p == set.End()); set.Next(p))
-      DBConvertUnits(m_s->recs[DBLo(set.At(p))].second, factor);
+    for (auto p = set.Begin(); !(p == set.End()); set.Next(p)) DBConvertUnits(m_s->recs[DBLo(set.At(p))], factor);
   }
   std::string CheckReferences() const override {
     for (const auto& kv : GetRecords()) {
@@ -469,18 +503,37 @@ class CClassT : public DB_CDataClass {
   static POSITION KeyToPos(UINT k) { return (POSITION)(uintptr_t)k; }
   static UINT PosToKey(POSITION p) { return (UINT)(uintptr_t)p; }
   Store& S() const { return *m_s; }
-  // The entry under a key and its place; null when there is none.
-  const Entry* FindEntry(UINT nKey, UINT* pSlot = nullptr) const {
+  // The record under a key and its place; null when there is none.
+  const Rec* FindPlace(UINT nKey, UINT* pSlot = nullptr) const {
     const DBOrderedSet& set = m_s->keys;
     auto p = set.LowerBound(DBPack(nKey, 0));
     if (p == set.End() || DBHi(set.At(p)) != nKey) return nullptr;
     if (pSlot) *pSlot = DBLo(set.At(p));
     return &m_s->recs[DBLo(set.At(p))];
   }
+  // A place holding rec: a new one, or in a shared table one of equal
+  // contents.
+  UINT Place(const Rec& rec) {
+    if constexpr (kShared) return m_s->shared.Intern(m_s->recs, rec);
+    UINT slot = m_s->recs.Alloc();
+    m_s->recs[slot] = rec;
+    return slot;
+  }
+  UINT Place(Rec&& rec) {
+    if constexpr (kShared) return m_s->shared.Intern(m_s->recs, rec);
+    UINT slot = m_s->recs.Alloc();
+    m_s->recs[slot] = std::move(rec);
+    return slot;
+  }
+  // A key lets go of its place.
+  void Unplace(UINT slot) {
+    if constexpr (kShared) m_s->shared.Release(m_s->recs, slot);
+    else m_s->recs.Free(slot);
+  }
   // Files a record stored at a place under its key.
   void Enter(UINT nKey, UINT slot) {
     m_s->keys.Insert(DBPack(nKey, slot));
-    m_s->idx.Insert(nKey, m_s->recs[slot].second);
+    m_s->idx.Insert(nKey, m_s->recs[slot]);
   }
 
   DBTrCall Call(const char* name, std::vector<double> flags) const {

@@ -480,18 +480,21 @@ bool ModelSax::End() {
 
 void ModelSax::EndElement() {
   // The element's place in its array: its frame took index nCount - 1.
-  std::string where = m_strCode + "[" + std::to_string(Top().nIndex) + "]";
-  if (!Top().bKeySeen) throw DBFileError{where + ": missing key"};
-  if (m_pKeyWhy) throw DBFileError{where + ".key: " + m_pKeyWhy};
-  if (m_nKey == 0) throw DBFileError{where + ".key: key 0 is not a key"};
-  std::string place = where + " (key " + std::to_string(m_nKey) + ")";
-  if (!m_strWhat.empty()) throw DBFileError{place + m_strPath + ": " + m_strWhat};
-  if (!m_pClass->EndElement(m_nKey)) throw DBFileError{place + ": duplicate key"};
+  // Texts are made only for a message: a good element allocates nothing.
+  auto where = [this] { return m_strCode + "[" + std::to_string(Top().nIndex) + "]"; };
+  auto place = [&] { return where() + " (key " + std::to_string(m_nKey) + ")"; };
+  if (!Top().bKeySeen) throw DBFileError{where() + ": missing key"};
+  if (m_pKeyWhy) throw DBFileError{where() + ".key: " + m_pKeyWhy};
+  if (m_nKey == 0) throw DBFileError{where() + ".key: key 0 is not a key"};
+  if (!m_strWhat.empty()) throw DBFileError{place() + m_strPath + ": " + m_strWhat};
+  if (!m_pClass->EndElement(m_nKey)) throw DBFileError{place() + ": duplicate key"};
 }
 
 // A file or a pipe read in blocks of 64 KB and handed to the parser a
-// character at a time through an iterator pair: cheaper per character than a
-// stream buffer, and nothing but the block is held in memory.
+// character at a time through an iterator pair. The iterator carries the
+// block's bounds itself, so a character costs a pointer compare and an
+// increment; only at a block's end does it ask the reader for the next one.
+// Nothing but the block is held in memory.
 class BlockReader {
  public:
   explicit BlockReader(int fd) : m_fd(fd) {}
@@ -522,10 +525,10 @@ class BlockReader {
     using pointer = const char*;
     using reference = const char&;
     iterator() = default;
-    explicit iterator(BlockReader* r) : m_r(r) {}
-    reference operator*() const { return m_r->m_buf[m_r->m_nPos]; }
+    explicit iterator(BlockReader* r) : m_r(r) { Take(); }
+    reference operator*() const { return *m_p; }
     iterator& operator++() {
-      ++m_r->m_nPos;
+      ++m_p;
       return *this;
     }
     iterator operator++(int) {
@@ -538,8 +541,22 @@ class BlockReader {
     bool operator!=(const iterator& o) const { return !(*this == o); }
 
    private:
-    bool AtEnd() const { return !m_r || !m_r->Fill(); }
+    // The reader's current block, from its read position on.
+    void Take() const {
+      m_p = m_r->m_buf.data() + m_r->m_nPos;
+      m_e = m_r->m_buf.data() + m_r->m_nLen;
+    }
+    bool AtEnd() const {
+      if (m_p != m_e) return false;
+      if (!m_r) return true;
+      m_r->m_nPos = m_r->m_nLen;   // the block is used up
+      if (!m_r->Fill()) return true;
+      Take();
+      return false;
+    }
     BlockReader* m_r = nullptr;
+    mutable const char* m_p = nullptr;
+    mutable const char* m_e = nullptr;
   };
 
  private:

@@ -19,6 +19,7 @@ struct DBFieldTable;
 
 struct DBFieldDesc {
   const char* name = "";
+  size_t nNameLen = 0;
   size_t nOffset = 0;                  // from the start of the enclosing record
   DBFieldKind kind = DBFieldKind::Double;
   DBFieldKind elemKind = DBFieldKind::Double;   // Fixed and List: their elements
@@ -38,8 +39,8 @@ struct DBFieldTable {
     for (int i = 0; i < n; ++i) {
       int j = nAfter + 1 + i;
       if (j >= n) j -= n;
-      const char* f = fields[(size_t)j].name;
-      if (std::strncmp(f, name, len) == 0 && f[len] == 0) return j;
+      const DBFieldDesc& f = fields[(size_t)j];
+      if (f.nNameLen == len && std::memcmp(f.name, name, len) == 0) return j;
     }
     return -1;
   }
@@ -74,6 +75,7 @@ struct DBFieldTableBuilder {
   void operator()(const char* name, const F& field, int = 0) {
     DBFieldDesc d;
     d.name = name;
+    d.nNameLen = std::strlen(name);
     d.nOffset = (size_t)((const char*)&field - (const char*)pBase);
     if constexpr (std::is_array_v<F>) {
       using E = std::remove_extent_t<F>;

@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "DBCompactArray.h"
 #include "DBTypes.h"
 
 template <class T, class = void>
@@ -26,6 +27,11 @@ template <class T>
 struct DBIsCArray : std::false_type {};
 template <class E, class A>
 struct DBIsCArray<CArray<E, A>> : std::true_type {
+  using Element = E;
+};
+// A compact list field reads, writes and converts as a CArray does.
+template <class E>
+struct DBIsCArray<DBCompactArray<E>> : std::true_type {
   using Element = E;
 };
 

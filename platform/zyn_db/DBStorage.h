@@ -16,8 +16,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <new>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "DBTypes.h"
@@ -204,4 +209,67 @@ class DBArena {
   std::vector<T*> m_chunks;
   std::vector<UINT> m_free;
   size_t m_nUsed = 0;
+};
+
+// Places shared by every key whose record has the same contents, for tables
+// where many keys hold equal records (a member type or the stiffness factors
+// of each member). A place counts its keys and goes back to the arena with
+// the last; places are found by a hash of the record's bytes, so shared
+// records must be trivially copyable. Equal means equal bytes: a -0.0 and a
+// 0.0 stay apart, so a saved file keeps what was read.
+class DBSharedPlaces {
+ public:
+  template <class T>
+  UINT Intern(DBArena<T>& arena, const T& rec) {
+    static_assert(std::is_trivially_copyable_v<T>, "shared records are compared by their bytes");
+    const size_t h = Hash(rec);
+    auto range = m_byHash.equal_range(h);
+    for (auto it = range.first; it != range.second; ++it)
+      if (std::memcmp(&arena[it->second], &rec, sizeof(T)) == 0) {
+        ++m_uses[it->second];
+        return it->second;
+      }
+    UINT s = arena.Alloc();
+    arena[s] = rec;
+    if (m_uses.size() <= s) m_uses.resize((size_t)s + 1, 0);
+    m_uses[s] = 1;
+    m_byHash.emplace(h, s);
+    return s;
+  }
+  template <class T>
+  void Release(DBArena<T>& arena, UINT s) {
+    if (--m_uses[s] != 0) return;
+    auto range = m_byHash.equal_range(Hash(arena[s]));
+    for (auto it = range.first; it != range.second; ++it)
+      if (it->second == s) {
+        m_byHash.erase(it);
+        break;
+      }
+    arena.Free(s);
+  }
+  // Places in use, each once.
+  template <class F>
+  void ForEachPlace(F&& f) const {
+    for (size_t s = 0; s < m_uses.size(); ++s)
+      if (m_uses[s]) f((UINT)s);
+  }
+  // After records were changed in place (unit conversion): hashes anew.
+  // Two records that became equal stay apart; both are correct.
+  template <class T>
+  void Rehash(const DBArena<T>& arena) {
+    m_byHash.clear();
+    ForEachPlace([&](UINT s) { m_byHash.emplace(Hash(arena[s]), s); });
+  }
+  void Clear() {
+    m_uses.clear();
+    m_byHash.clear();
+  }
+
+ private:
+  template <class T>
+  static size_t Hash(const T& rec) {
+    return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(&rec), sizeof(T)));
+  }
+  std::vector<UINT> m_uses;   // per place: the keys holding it
+  std::unordered_multimap<size_t, UINT> m_byHash;
 };

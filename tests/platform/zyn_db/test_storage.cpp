@@ -116,4 +116,81 @@ TEST(Storage, NodeUseCountsAreThoseOfTheMembers) {
   expectCounts();
 }
 
+// Member types are held once per distinct contents; each key still reads,
+// changes and leaves on its own.
+TEST(Storage, KeysOfEqualRecordsShareAPlaceAndChangeAlone) {
+  CDataBase db;
+  CClassMbtp* pMbtp = db.Get<CClassMbtp>();
+  T_MBTP_D a, b, c;
+  a.nCategory = 1;
+  b.nCategory = 2;
+  c.nCategory = 2;
+  c.nAuto8 = 7;
+  for (UINT k : {1u, 2u, 3u}) ASSERT_TRUE(pMbtp->LoadRecord(k, a));
+  ASSERT_TRUE(pMbtp->LoadRecord(4, b));
+  auto category = [&](UINT k) { return pMbtp->Find(k) ? pMbtp->Find(k)->nCategory : -1; };
+  EXPECT_EQ(pMbtp->Find(1), pMbtp->Find(3));
+  EXPECT_NE(pMbtp->Find(1), pMbtp->Find(4));
+
+  ASSERT_TRUE(pMbtp->TR_Modify(2, b));
+  EXPECT_EQ(pMbtp->Find(2), pMbtp->Find(4));
+  EXPECT_EQ(category(1), 1);
+  EXPECT_EQ(category(3), 1);
+  CArray<UINT, UINT> keys;
+  keys.Add(1);
+  keys.Add(3);
+  CArray<T_MBTP_D> recs;
+  recs.Add(c);
+  recs.Add(c);
+  ASSERT_TRUE(pMbtp->TR_Modify(keys, recs));
+  EXPECT_EQ(pMbtp->Find(1)->nAuto8, 7);
+  EXPECT_EQ(pMbtp->Find(4)->nAuto8, 0);
+  ASSERT_TRUE(pMbtp->TR_Del(4));
+  EXPECT_EQ(category(2), 2);
+  EXPECT_EQ(category(4), -1);
+  ASSERT_TRUE(pMbtp->TR_Modify(2, 5, a));   // a key moves, its record with it
+  EXPECT_EQ(category(5), 1);
+  EXPECT_EQ(category(2), -1);
+
+  std::vector<std::pair<UINT, int>> seen;
+  for (const auto& kv : pMbtp->GetRecords()) seen.emplace_back(kv.first, kv.second.nCategory);
+  EXPECT_EQ(seen, (std::vector<std::pair<UINT, int>>{{1, 2}, {3, 2}, {5, 1}}));
+  EXPECT_EQ(pMbtp->GetRecords().rbegin()->first, 5u);
+
+  // Through a file and back, and again: the same text.
+  const std::string text = CModelFile::Write(db, nullptr);
+  CDataBase again;
+  CString err;
+  ASSERT_TRUE(CModelFile::Read(text, again, nullptr, err)) << err.str();
+  EXPECT_EQ(again.Get<CClassMbtp>()->Find(1), again.Get<CClassMbtp>()->Find(3));
+  EXPECT_EQ(CModelFile::Write(again, nullptr), text);
+}
+
+// The lists a member carries unchanged cost a pointer while empty, and
+// read, write and copy as lists.
+TEST(Storage, CarriedMemberListsReadWriteAndCopyWhole) {
+  const std::string text =
+      "{\"format\": \"zyn-model\", \"memb\": [{\"key\": 9, \"outline\": [{\"x\": 1.5}, {\"y\": -2}],"
+      " \"hole\": [{\"x\": 0.25, \"y\": 0.5}], \"subKeys\": [3, 4], \"extraKeys\": [8]}, {\"key\": 10}]}";
+  CDataBase db;
+  CString err;
+  ASSERT_TRUE(CModelFile::Read(text, db, nullptr, err)) << err.str();
+  const T_MEMB_D& m = *db.Get<CClassMemb>()->Find(9);
+  ASSERT_EQ(m.aOutline.GetSize(), 2);
+  EXPECT_EQ(m.aOutline[1].y, -2.0);
+  EXPECT_EQ(m.aHole[0].y, 0.5);
+  EXPECT_EQ(m.aSubK.GetSize(), 2);
+  EXPECT_EQ(m.aExtraK[0], 8u);
+  EXPECT_TRUE(db.Get<CClassMemb>()->Find(10)->aOutline.IsEmpty());
+  T_MEMB_D copy = m;
+  copy.aOutline[0].x = 9.0;
+  copy.aSubK.RemoveAll();
+  EXPECT_EQ(m.aOutline[0].x, 1.5);
+  EXPECT_EQ(m.aSubK.GetSize(), 2);
+  const std::string saved = CModelFile::Write(db, nullptr);
+  for (const char* part : {"\"outline\":[{\"x\":1.5,\"y\":0.0},{\"x\":0.0,\"y\":-2.0}]", "\"hole\":[{\"x\":0.25,\"y\":0.5}]",
+                           "\"subKeys\":[3,4]", "\"extraKeys\":[8]"})
+    EXPECT_NE(saved.find(part), std::string::npos) << part << " in " << saved;
+}
+
 }  // namespace

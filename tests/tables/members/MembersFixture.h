@@ -61,14 +61,13 @@ struct MembFieldDump {
   static std::string Str(int n) { return std::to_string(n); }
   static std::string Str(UINT n) { return std::to_string(n); }
   static std::string Str(double d) { return std::to_string(d); }
-  static std::string Str(const CArray<UINT, UINT>& a) {
+  static std::string Item(UINT k) { return std::to_string(k); }
+  static std::string Item(const T_POINT2D& p) { return std::to_string(p.x) + ":" + std::to_string(p.y); }
+  // A list field (a CArray or a compact list).
+  template <class List>
+  static std::string Str(const List& a) {
     std::string s;
-    for (UINT k : a) s += std::to_string(k) + ",";
-    return s;
-  }
-  static std::string Str(const CArray<T_POINT2D>& a) {
-    std::string s;
-    for (const T_POINT2D& p : a) s += std::to_string(p.x) + ":" + std::to_string(p.y) + ",";
+    for (const auto& e : a) s += Item(e) + ",";
     return s;
   }
   template <class F>
