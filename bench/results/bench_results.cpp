@@ -62,7 +62,7 @@ PostModel& GetModel(int n) {
     for (int i = 1; i <= n; ++i) {
       DBPostRow r;
       for (int k = 0; k < 6; ++k) r.max[k] = r.min[k] = Value((UINT)i, c, k);
-      rows.emplace_hint(rows.end(), (UINT)i, r);
+      rows.Add((UINT)i, r);
     }
   }
   model->doc->SetOwnPostCtrl(std::make_unique<CPostCtrl>(model->doc.get()));

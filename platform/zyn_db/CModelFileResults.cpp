@@ -1,6 +1,7 @@
 #include "CModelFileResults.h"
 
 #include <cmath>
+#include <unordered_set>
 
 #include "CDBDoc.h"
 #include "CModelFile.h"
@@ -29,10 +30,34 @@ UINT ReadUint(const json& v, const std::string& where) {
   return (UINT)v.get<unsigned long long>();
 }
 
+// Whether a row list read so far has a key. Rows usually come in key order:
+// a key past the largest is new without a search; the first key out of
+// order makes a set of the keys so far, used from then on.
+class SeenKeys {
+ public:
+  // false when the key was given before.
+  bool Insert(UINT nKey, const DBPostRows& rows) {
+    if (!m_bSet && (rows.empty() || nKey > m_nLast)) {
+      m_nLast = nKey;
+      return true;
+    }
+    if (!m_bSet) {
+      for (size_t i = 0; i < rows.size(); ++i) m_set.insert(rows.KeyAt(i));
+      m_bSet = true;
+    }
+    return m_set.insert(nKey).second;
+  }
+
+ private:
+  bool m_bSet = false;
+  UINT m_nLast = 0;
+  std::unordered_set<UINT> m_set;
+};
+
 // One row: [key, n values] (a single value) or [key, 4n values] (maxima,
 // minima, their times).
 void ReadRow(const json& row, int nQuantity, const std::string& where, const DB_CDataClass* pOwner,
-             const char* noun, const double* factor, std::map<UINT, DBPostRow>& rows) {
+             const char* noun, const double* factor, SeenKeys& seen, DBPostRows& rows) {
   const int n = CPostResults::Count(nQuantity);
   if (!row.is_array()) throw DBFileError{where + ": expected an array"};
   if (row.size() != (size_t)(1 + n) && row.size() != (size_t)(1 + 4 * n))
@@ -55,7 +80,8 @@ void ReadRow(const json& row, int nQuantity, const std::string& where, const DB_
     for (double d : {r.max[i], r.min[i], r.tmax[i], r.tmin[i]})
       if (!std::isfinite(d)) throw DBFileError{where + ": not a finite number"};
   }
-  if (!rows.emplace(nKey, r).second) throw DBFileError{where + ": key " + std::to_string(nKey) + " given twice"};
+  if (!seen.Insert(nKey, rows)) throw DBFileError{where + ": key " + std::to_string(nKey) + " given twice"};
+  rows.Append(nKey, r);
 }
 
 void ReadCases(const json& cases, const DB_CDataBase& db, int nForce, int nLength, CPostResults& out) {
@@ -89,8 +115,10 @@ void ReadCases(const json& cases, const DB_CDataBase& db, int nForce, int nLengt
                                          CUnitCtrl::STORED_LENGTH);
       const DB_CDataClass* pOwner = db.GetClass(q == DBPQ_ELNK ? CClassPElnk::m_nClassID : CClassPNode::m_nClassID);
       const char* noun = q == DBPQ_ELNK ? "link" : "node";
+      SeenKeys seen;
       for (size_t r = 0; r < rows->size(); ++r)
-        ReadRow((*rows)[r], q, at + "[" + std::to_string(r) + "]", pOwner, noun, factor, pc.rows[q]);
+        ReadRow((*rows)[r], q, at + "[" + std::to_string(r) + "]", pOwner, noun, factor, seen, pc.rows[q]);
+      pc.rows[q].Finish();
     }
   }
 }
@@ -240,8 +268,10 @@ void DBWriteResults(const DB_CDataBase& db, const CUnitCtrl* pUnit, std::string&
       if (pc.rows[q].empty()) continue;
       const int n = CPostResults::Count(q);
       json rows = json::array();
-      for (const auto& [key, row] : pc.rows[q]) {
-        json a = json::array({key});
+      DBPostRow row;
+      for (size_t r = 0; r < pc.rows[q].size(); ++r) {
+        pc.rows[q].RowAt(r, row);
+        json a = json::array({pc.rows[q].KeyAt(r)});
         bool bPeaks = false;
         for (int i = 0; i < n; ++i) bPeaks |= row.max[i] != row.min[i] || row.tmax[i] != 0 || row.tmin[i] != 0;
         for (int part = 0; part < (bPeaks ? 4 : 1); ++part)

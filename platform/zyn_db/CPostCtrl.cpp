@@ -74,6 +74,7 @@ const CPostResults* CPostCtrl::Results() const {
 }
 
 bool CPostCtrl::Consume(const char* reader) {
+  if (m_fail.empty()) return false;
   auto it = m_fail.find(reader);
   if (it == m_fail.end() || it->second <= 0) return false;
   --it->second;
@@ -126,6 +127,7 @@ int CPostCtrl::MakeLoadComb(UINT nLoadType, UINT nLoadKey, T_PLCOM_D& comb) {
 void CPostCtrl::SelectLoadComb(const T_PLCOM_D& comb, int, int) {
   m_comb = comb;
   m_bCombSelected = TRUE;
+  m_bLone = comb.aComp.GetSize() == 1 && !T_PLCOM_D::IsCombKind(comb.aComp[0].nKind);
   Log("SelectLoadComb", comb.nNo, 0, 1);
 }
 
@@ -149,18 +151,22 @@ bool CPostCtrl::EvalCase(int nType, UINT nCase, int nQuantity, UINT nKey, DBPost
   const CPostResults* res = Results();
   const DBPostCase* c = res ? res->Find(nType, nCase) : nullptr;
   if (!c) return false;
-  const auto& rows = c->rows[nQuantity];
+  const DBPostRows& rows = c->rows[nQuantity];
   if (nQuantity == DBPQ_REAC && nKey == 0) {
     // The database's sum of reactions over every support.
     if (rows.empty()) return false;
     out = DBPostRow();
     double best[2][kDBPostMaxComp] = {};
-    for (const auto& kv : rows) AddInto(out, kv.second, best);
+    DBPostRow r;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      rows.RowAt(i, r);
+      AddInto(out, r, best);
+    }
     return true;
   }
-  auto it = rows.find(nKey);
-  if (it == rows.end()) return false;
-  out = it->second;
+  const size_t i = rows.IndexOf(nKey);
+  if (i == DBPostRows::npos) return false;
+  rows.RowAt(i, out);
   return true;
 }
 
@@ -214,21 +220,63 @@ BOOL CPostCtrl::EvaluateThlc(int nQuantity, UINT nKey, Image& img) const {
   return TRUE;
 }
 
+bool CPostCtrl::ReadLone(int nQuantity, UINT nKey, double* out) const {
+  if (!m_bCombSelected || !m_bLone || (nQuantity == DBPQ_REAC && nKey == 0)) return false;
+  const T_PLCOM_COMP& c = m_comb.aComp[0];
+  const CPostResults* res = Results();
+  const DBPostCase* pc = res ? res->Find(c.nKind, c.nKey) : nullptr;
+  if (!pc) return false;
+  const DBPostRows& rows = pc->rows[nQuantity];
+  const size_t i = rows.HasPeaks() ? DBPostRows::npos : rows.IndexOf(nKey);
+  if (i == DBPostRows::npos) return false;
+  // What the evaluation of a one-component combination makes of a single
+  // value: maximum, minimum and envelope alike, no times; a sum starts
+  // from 0 (so -0 reads 0).
+  const double* v = rows.ValuesAt(i);
+  for (int k = 0; k < rows.Comp(); ++k) out[k] = m_comb.bMaxMin ? c.dFactor * v[k] : 0.0 + c.dFactor * v[k];
+  return true;
+}
+
+const double* CPostCtrl::UnitFactors(int nQuantity) {
+  const CUnitCtrl* u = m_pDoc->GetUnitCtrl();
+  if (m_nFactorUnits[0] != u->GetForceUnit() || m_nFactorUnits[1] != u->GetLengthUnit()) {
+    for (int q = 0; q < DBPQ_COUNT; ++q)
+      for (int i = 0; i < CPostResults::Count(q); ++i)
+        m_factor[q][i] = u->GetConvertFactorCurrent(CPostResults::Units(q)[i]);
+    m_nFactorUnits[0] = u->GetForceUnit();
+    m_nFactorUnits[1] = u->GetLengthUnit();
+  }
+  return m_factor[nQuantity];
+}
+
 int CPostCtrl::Read(const char* reader, int nQuantity, UINT nKey, bool bThlc, double* p[6]) {
   int nSlots = 0;
   for (int k = 0; k < 6; ++k)
     if (p[k]) nSlots |= 1 << k;
-  Image img;
-  int nResult =
-      !Consume(reader) && (bThlc ? EvaluateThlc(nQuantity, nKey, img) : Evaluate(nQuantity, nKey, img)) ? 1 : 0;
-  if (nResult) {
-    const int* units = CPostResults::Units(nQuantity);
-    CUnitCtrl* u = m_pDoc->GetUnitCtrl();
-    const double* src[6] = {img.row.max, img.row.min, img.env, img.row.tmax, img.row.tmin, img.tenv};
+  const int n = CPostResults::Count(nQuantity);
+  // Images 1-3 in the current units, the times (4-6) in sec.
+  auto deliver = [&](const double* const src[6]) {
+    const double* factor = UnitFactors(nQuantity);
     for (int k = 0; k < 6; ++k)
       if (p[k])
-        for (int i = 0; i < CPostResults::Count(nQuantity); ++i)
-          p[k][i] = k < 3 ? src[k][i] / u->GetConvertFactorCurrent(units[i]) : src[k][i];
+        for (int i = 0; i < n; ++i) p[k][i] = k < 3 ? src[k][i] / factor[i] : src[k][i];
+  };
+  int nResult = 0;
+  if (!Consume(reader)) {
+    double one[kDBPostMaxComp];
+    if (!bThlc && ReadLone(nQuantity, nKey, one)) {
+      static constexpr double kNoTime[kDBPostMaxComp] = {};
+      const double* const src[6] = {one, one, one, kNoTime, kNoTime, kNoTime};
+      deliver(src);
+      nResult = 1;
+    } else {
+      Image img;
+      if (bThlc ? EvaluateThlc(nQuantity, nKey, img) : Evaluate(nQuantity, nKey, img)) {
+        const double* const src[6] = {img.row.max, img.row.min, img.env, img.row.tmax, img.row.tmin, img.tenv};
+        deliver(src);
+        nResult = 1;
+      }
+    }
   }
   Log(reader, nKey, nSlots, nResult);
   return nResult;

@@ -183,9 +183,16 @@ class CPostCtrl {
   BOOL m_bCombSelected = FALSE;
   UINT m_nThlc = 0;
   int m_nMode = 0;
+  // A selection of one case component (the usual load entry) is read
+  // straight from that case's rows; other combinations are evaluated.
+  bool m_bLone = false;
   BOOL m_bLog = FALSE;
   std::vector<CPostCall> m_log;
   std::map<std::string, int> m_fail;
+  // Stored-to-current unit factors of each quantity's components, made for
+  // the units in m_nFactorUnits (force, length) and remade when they change.
+  int m_nFactorUnits[2] = {-1, -1};
+  double m_factor[DBPQ_COUNT][kDBPostMaxComp] = {};
 
   CDataBase* PostDB() const;
   std::vector<T_POAS_BASE> FurtherSteps() const;
@@ -196,6 +203,11 @@ class CPostCtrl {
   void Log(const char* call, UINT nKey, int nSlots, int nResult);
   bool EvalComb(const T_PLCOM_D& comb, int nQuantity, UINT nKey, DBPostRow& out, int nDepth) const;
   bool EvalCase(int nType, UINT nCase, int nQuantity, UINT nKey, DBPostRow& out) const;
+  // The lone case component's single value per component (as a sum or a
+  // maximum/minimum of it gives them); false when its rows hold peaks or
+  // none for the key, or the key is the reactions' sum.
+  bool ReadLone(int nQuantity, UINT nKey, double* out) const;
+  const double* UnitFactors(int nQuantity);
   // Reads the selection (bThlc: the time-history case) into up to six flat
   // images of n components: maximum, minimum, envelope, then their times.
   int Read(const char* reader, int nQuantity, UINT nKey, bool bThlc, double* p[6]);

@@ -1,6 +1,103 @@
 #include "CPostResults.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "zyn_post.h"
+
+size_t DBPostRows::IndexOf(UINT nKey) const {
+  if (m_keys.empty()) return npos;
+  const UINT nFirst = m_keys.front();
+  if (m_keys.back() - nFirst == m_keys.size() - 1)
+    return nKey >= nFirst && nKey - nFirst < m_keys.size() ? nKey - nFirst : npos;
+  auto it = std::lower_bound(m_keys.begin(), m_keys.end(), nKey);
+  return it != m_keys.end() && *it == nKey ? (size_t)(it - m_keys.begin()) : npos;
+}
+
+void DBPostRows::RowAt(size_t i, DBPostRow& out) const {
+  out = DBPostRow();
+  const double* v = ValuesAt(i);
+  const int n = m_nComp;
+  if (!HasPeaks()) {
+    std::copy(v, v + n, out.max);
+    std::copy(v, v + n, out.min);
+    return;
+  }
+  std::copy(v, v + n, out.max);
+  std::copy(v + n, v + 2 * n, out.min);
+  std::copy(v + 2 * n, v + 3 * n, out.tmax);
+  std::copy(v + 3 * n, v + 4 * n, out.tmin);
+}
+
+bool DBPostRows::HasPeaks(const DBPostRow& row, int nComp) {
+  for (int i = 0; i < nComp; ++i)
+    if (row.max[i] != row.min[i] || row.tmax[i] != 0 || row.tmin[i] != 0) return true;
+  return false;
+}
+
+// Single values become maxima and minima alike, with no times.
+void DBPostRows::WidenToPeaks() {
+  const size_t n = (size_t)m_nComp;
+  std::vector<double> wide(m_keys.size() * 4 * n, 0.0);
+  for (size_t r = 0; r < m_keys.size(); ++r) {
+    const double* v = m_values.data() + r * n;
+    std::copy(v, v + n, wide.data() + r * 4 * n);
+    std::copy(v, v + n, wide.data() + r * 4 * n + n);
+  }
+  m_values = std::move(wide);
+  m_nStride = 4 * m_nComp;
+}
+
+void DBPostRows::Store(double* dst, const DBPostRow& row) const {
+  const int n = m_nComp;
+  std::copy(row.max, row.max + n, dst);
+  if (!HasPeaks()) return;
+  std::copy(row.min, row.min + n, dst + n);
+  std::copy(row.tmax, row.tmax + n, dst + 2 * n);
+  std::copy(row.tmin, row.tmin + n, dst + 3 * n);
+}
+
+void DBPostRows::Append(UINT nKey, const DBPostRow& row) {
+  if (!HasPeaks() && HasPeaks(row, m_nComp)) WidenToPeaks();
+  if (!m_keys.empty() && nKey <= m_keys.back()) m_bOrdered = false;
+  m_keys.push_back(nKey);
+  m_values.resize(m_values.size() + (size_t)m_nStride);
+  Store(m_values.data() + m_values.size() - (size_t)m_nStride, row);
+}
+
+bool DBPostRows::Add(UINT nKey, const DBPostRow& row) {
+  if (m_keys.empty() || nKey > m_keys.back()) {
+    Append(nKey, row);
+    return true;
+  }
+  Finish();
+  auto it = std::lower_bound(m_keys.begin(), m_keys.end(), nKey);
+  if (*it == nKey) return false;
+  if (!HasPeaks() && HasPeaks(row, m_nComp)) WidenToPeaks();
+  const size_t at = (size_t)(it - m_keys.begin());
+  m_keys.insert(it, nKey);
+  auto pos = m_values.begin() + (std::ptrdiff_t)(at * (size_t)m_nStride);
+  pos = m_values.insert(pos, (size_t)m_nStride, 0.0);
+  Store(&*pos, row);
+  return true;
+}
+
+void DBPostRows::Finish() {
+  if (m_bOrdered) return;
+  std::vector<size_t> order(m_keys.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return m_keys[a] < m_keys[b]; });
+  const size_t w = (size_t)m_nStride;
+  std::vector<UINT> keys(m_keys.size());
+  std::vector<double> values(m_values.size());
+  for (size_t i = 0; i < order.size(); ++i) {
+    keys[i] = m_keys[order[i]];
+    std::copy_n(m_values.data() + order[i] * w, w, values.data() + i * w);
+  }
+  m_keys = std::move(keys);
+  m_values = std::move(values);
+  m_bOrdered = true;
+}
 
 const int* CPostResults::Units(int nQuantity) {
   static const int disp[6] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH, DBU_NONE, DBU_NONE, DBU_NONE};

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "CString.h"
 #include "DBTypes.h"
@@ -39,8 +40,59 @@ struct DBPostRow {
   bool operator==(const DBPostRow&) const = default;
 };
 
+// The rows of one quantity of one case, by key: a vector of keys, ascending,
+// and a parallel block of values, n a row (n components) while every row is
+// a single value with no times (a static case), 4n a row (maxima, minima,
+// their times) once a row has peaks. A look-up is a subtraction when the
+// keys run without a gap (the usual node numbering), else a binary search.
+class DBPostRows {
+ public:
+  static constexpr size_t npos = (size_t)-1;
+  explicit DBPostRows(int nComp = kDBPostMaxComp) : m_nComp(nComp), m_nStride(nComp) {}
+
+  int Comp() const { return m_nComp; }
+  bool empty() const { return m_keys.empty(); }
+  size_t size() const { return m_keys.size(); }
+  UINT KeyAt(size_t i) const { return m_keys[i]; }
+  size_t IndexOf(UINT nKey) const;
+  // Whether the rows hold peaks and times (4n values a row) or single values.
+  bool HasPeaks() const { return m_nStride != m_nComp; }
+  // Row i's values: n single values, or maxima, minima, their times.
+  const double* ValuesAt(size_t i) const { return m_values.data() + i * (size_t)m_nStride; }
+  // Row i in full: a single value is its maximum and minimum alike, with no
+  // times; the components past n are 0.
+  void RowAt(size_t i, DBPostRow& out) const;
+
+  // Adds a row; false, nothing changed, when the key has one. A key past the
+  // largest is appended; another is inserted in place (linear).
+  bool Add(UINT nKey, const DBPostRow& row);
+  // Adds a row in any order without looking for its key; Finish puts the
+  // rows in key order afterwards. The keys must be distinct.
+  void Append(UINT nKey, const DBPostRow& row);
+  void Finish();
+
+  bool operator==(const DBPostRows&) const = default;
+
+ private:
+  int m_nComp;
+  int m_nStride;
+  bool m_bOrdered = true;
+  std::vector<UINT> m_keys;
+  std::vector<double> m_values;
+
+  static bool HasPeaks(const DBPostRow& row, int nComp);
+  void WidenToPeaks();
+  void Store(double* dst, const DBPostRow& row) const;
+};
+
+// Components of a quantity: twelve for links, six for the others.
+constexpr int DBPostCompCount(int nQuantity) { return nQuantity == DBPQ_ELNK ? 12 : 6; }
+
 struct DBPostCase {
-  std::map<UINT, DBPostRow> rows[DBPQ_COUNT];
+  DBPostCase() {
+    for (int q = 0; q < DBPQ_COUNT; ++q) rows[q] = DBPostRows(DBPostCompCount(q));
+  }
+  DBPostRows rows[DBPQ_COUNT];
   bool operator==(const DBPostCase&) const = default;
 };
 
@@ -74,7 +126,7 @@ class CPostResults {
   bool operator==(const CPostResults&) const = default;
 
   // Number of components of a quantity and their unit codes.
-  static int Count(int nQuantity) { return nQuantity == DBPQ_ELNK ? 12 : 6; }
+  static int Count(int nQuantity) { return DBPostCompCount(nQuantity); }
   static const int* Units(int nQuantity);
   // Model-file names: "disp", "reac", "elnk", "velo", "accl", "raccl".
   static const char* Name(int nQuantity);
