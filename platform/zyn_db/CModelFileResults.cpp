@@ -134,6 +134,21 @@ void ReadNumbers(const json& v, int n, const std::string& where, double* out) {
   }
 }
 
+// "solver": {"name": text, "version": text}
+void ReadSolver(const json& v, CPostResults& out) {
+  if (!v.is_object()) throw DBFileError{"results.solver: expected an object"};
+  std::string parts[2];
+  const char* names[2] = {"name", "version"};
+  for (auto it = v.begin(); it != v.end(); ++it) {
+    int i = it.key() == names[0] ? 0 : it.key() == names[1] ? 1 : -1;
+    if (i < 0) throw DBFileError{"results.solver." + it.key() + ": unknown field"};
+    if (!it->is_string()) throw DBFileError{"results.solver." + it.key() + ": expected a string"};
+    parts[i] = it->get<std::string>();
+  }
+  if (parts[0].empty()) throw DBFileError{"results.solver.name: expected a string"};
+  out.SetSolver(std::move(parts[0]), std::move(parts[1]));
+}
+
 // "modes": [{"mode": n, "freq": [4], "mpam": [12], "mdrf": [6], "shape": [[node, 6 values], ...]}]
 void ReadModes(const json& modes, const DB_CDataBase& db, int nForce, int nLength, CPostResults& out) {
   if (!modes.is_array()) throw DBFileError{"results.modes: expected an array"};
@@ -217,7 +232,7 @@ void DBReadResults(const json& root, int nForce, int nLength, const CUnitCtrl* p
   tables["format"] = "zyn-model";
   tables["units"] = {{"force", CUnitCtrl::GetForceName(nForce)}, {"length", CUnitCtrl::GetLengthName(nLength)}};
   for (auto it = r->begin(); it != r->end(); ++it) {
-    if (it.key() == "cases" || it.key() == "modes") continue;
+    if (it.key() == "cases" || it.key() == "modes" || it.key() == "solver") continue;
     if (!IsPostCode(*out.pDB, it.key())) throw DBFileError{"results." + it.key() + ": unknown entry"};
     tables[it.key()] = *it;
   }
@@ -225,6 +240,7 @@ void DBReadResults(const json& root, int nForce, int nLength, const CUnitCtrl* p
   if (!CModelFile::Read(tables.dump(), *out.pDB, pUnit, err)) throw DBFileError{"results." + err.str()};
   if (r->contains("cases")) ReadCases(r->at("cases"), *out.pDB, nForce, nLength, out.results);
   if (r->contains("modes")) ReadModes(r->at("modes"), *out.pDB, nForce, nLength, out.results);
+  if (r->contains("solver")) ReadSolver(r->at("solver"), out.results);
 }
 
 void DBInstallResults(DB_CDataBase& db, DBFileResults&& r) {
@@ -295,6 +311,11 @@ void DBWriteResults(const DB_CDataBase& db, const CUnitCtrl* pUnit, std::string&
     out += sep;
     out += "modes\": ";
     out += WriteModes(*mdb->GetPostResults(), f, l).dump();
+  }
+  if (const CPostResults& res = *mdb->GetPostResults(); !res.GetSolverName().empty()) {
+    out += sep;
+    out += "solver\": ";
+    out += json{{"name", res.GetSolverName()}, {"version", res.GetSolverVersion()}}.dump();
   }
   out += "\n }";
 }

@@ -123,6 +123,14 @@ class CPostResults {
   }
   DBPostMode& AddMode(int nMode) { return m_modes[nMode]; }
   const std::map<int, DBPostMode>& GetModes() const { return m_modes; }
+  // The program that computed the results and its version; empty when the
+  // file does not say.
+  const std::string& GetSolverName() const { return m_strSolver; }
+  const std::string& GetSolverVersion() const { return m_strSolverVersion; }
+  void SetSolver(std::string name, std::string version) {
+    m_strSolver = std::move(name);
+    m_strSolverVersion = std::move(version);
+  }
   bool operator==(const CPostResults&) const = default;
 
   // Number of components of a quantity and their unit codes.
@@ -134,6 +142,7 @@ class CPostResults {
  private:
   std::map<CaseId, DBPostCase> m_cases;
   std::map<int, DBPostMode> m_modes;
+  std::string m_strSolver, m_strSolverVersion;
 };
 
 // Load-type codes whose cases hold results of their own, with the post

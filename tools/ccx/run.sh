@@ -31,7 +31,7 @@ if ! (cd "$work" && OMP_NUM_THREADS=$JOBS ccx -i tower >ccx.log 2>&1); then
   echo "run.sh: ccx failed" >&2
   exit 1
 fi
-"$BUILD_DIR/tools/zyn-ccx" results "$work/model.json" "$work/tower.dat" -o samples/tower.json
 version=$( (ccx -v 2>/dev/null || true) | sed -n 's/.*Version *//p' | head -1)
+"$BUILD_DIR/tools/zyn-ccx" results "$work/model.json" "$work/tower.dat" -o samples/tower.json "${version:-unknown}"
 sed -i "s/^Solver: .*/Solver: CalculiX ccx ${version:-unknown}/" README.md
 echo "samples/tower.json: results of CalculiX ccx ${version:-unknown}"

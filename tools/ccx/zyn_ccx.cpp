@@ -1,7 +1,7 @@
 // zyn-ccx: the solver deck of a model file and the solver's results put
 // back into it.
 //   zyn-ccx deck MODEL [-o DECK]
-//   zyn-ccx results MODEL DAT -o OUT
+//   zyn-ccx results MODEL DAT -o OUT [SOLVER-VERSION]
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  if (argc == 6 && !std::strcmp(argv[1], "results") && !std::strcmp(argv[4], "-o")) {
+  if ((argc == 6 || argc == 7) && !std::strcmp(argv[1], "results") && !std::strcmp(argv[4], "-o")) {
     CDataBase db;
     CString err;
     CcxDeck deck;
@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "zyn-ccx: %s: %s\n", argv[3], err.GetString());
       return 1;
     }
+    // The results name the program that computed them.
+    entry["solver"] = {{"name", "CalculiX ccx"}, {"version", argc == 7 ? argv[6] : "unknown"}};
     // The whole file is read back and saved through the document, so that
     // the loader checks the results and the file is in its saved form.
     CDBDoc doc;
@@ -67,6 +69,6 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  std::fprintf(stderr, "usage: zyn-ccx deck MODEL [-o DECK]\n       zyn-ccx results MODEL DAT -o OUT\n");
+  std::fprintf(stderr, "usage: zyn-ccx deck MODEL [-o DECK]\n       zyn-ccx results MODEL DAT -o OUT [SOLVER-VERSION]\n");
   return 2;
 }

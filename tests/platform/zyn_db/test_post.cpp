@@ -382,6 +382,8 @@ TEST_F(PostTest, SaveThenLoadGivesTheSameResults) {
   CDBDoc again;
   ASSERT_TRUE(again.LoadModel(path.c_str(), err)) << err.str();
   EXPECT_TRUE(*again.GetMDBCtrl()->GetPostResults() == before);
+  EXPECT_EQ(before.GetSolverName(), "hand-made");
+  EXPECT_EQ(before.GetSolverVersion(), "1");
   ASSERT_TRUE(again.SaveModel(path.c_str(), err)) << err.str();
   EXPECT_EQ(ReadText(path), firstText);
   // Saved in other units, the results come back as they were.
@@ -421,6 +423,8 @@ TEST_F(PostTest, MalformedResultsAreRefusedWithThePlaceAndTheModelKept) {
       {"\"shape\": [[3, 0, 0.003", "\"shape\": [[8, 0, 0.003", "results.modes[1].shape[0]: names missing node 8"},
       {"\"mdrf\": [0.98, 0.1,", "\"mdrf\": [0.98, \"x\",", "results.modes[0].mdrf[1]: expected a number"},
       {"{\"mode\": 3,", "{\"mode\": 3, \"damping\": 0.05,", "results.modes[2].damping: unknown field"},
+      {"\"version\": \"1\"", "\"version\": 1", "results.solver.version: expected a string"},
+      {"\"version\": \"1\"", "\"release\": \"1\"", "results.solver.release: unknown field"},
   };
   for (const Bad& b : bads) {
     SCOPED_TRACE(b.message);
