@@ -12,7 +12,9 @@
 #include "CMDBCtrl.h"
 #include "CModelFile.h"
 #include "framework/CMyGXTabWnd.h"
+#include "views/CTBPostView.h"
 #include "views/CTBPreView.h"
+#include "CTBCore.h"
 #include "CTBPrintPreview.h"
 #include "DB_CDataBase.h"
 #include "module/ZYN_tbdll.h"
@@ -34,12 +36,24 @@ size_t DisplayWidth(const std::string& s) {
 struct Sheet {
   std::string label;  // empty for a single table
   TBPrintTable table;
+  // A result grid's header rows, one text per column (a covered title in
+  // the first cell of its span); when empty the columns' titles are the
+  // header line.
+  std::vector<std::vector<std::string>> headerRows;
 };
 
+std::vector<std::vector<std::string>> HeaderLines(const Sheet& sheet) {
+  if (!sheet.headerRows.empty()) return sheet.headerRows;
+  std::vector<std::string> titles;
+  for (const auto& col : sheet.table.columns) titles.push_back(col.strTitle.str());
+  return {titles};
+}
+
 void PrintCsv(const Sheet& sheet, std::ostream& out) {
-  const auto& cols = sheet.table.columns;
-  for (size_t c = 0; c < cols.size(); ++c) out << (c ? "," : "") << CsvField(cols[c].strTitle.str());
-  out << "\r\n";
+  for (const auto& line : HeaderLines(sheet)) {
+    for (size_t c = 0; c < line.size(); ++c) out << (c ? "," : "") << CsvField(line[c]);
+    out << "\r\n";
+  }
   for (const auto& row : sheet.table.rows) {
     for (size_t c = 0; c < row.size(); ++c) out << (c ? "," : "") << CsvField(row[c].str());
     out << "\r\n";
@@ -52,8 +66,10 @@ void PrintText(const Sheet& sheet, std::ostream& out) {
     out << "(no columns)\n";
     return;
   }
+  const auto headers = HeaderLines(sheet);
   std::vector<size_t> widths(cols.size());
-  for (size_t c = 0; c < cols.size(); ++c) widths[c] = DisplayWidth(cols[c].strTitle.str());
+  for (const auto& line : headers)
+    for (size_t c = 0; c < line.size() && c < widths.size(); ++c) widths[c] = std::max(widths[c], DisplayWidth(line[c]));
   for (const auto& row : sheet.table.rows)
     for (size_t c = 0; c < row.size() && c < widths.size(); ++c)
       widths[c] = std::max(widths[c], DisplayWidth(row[c].str()));
@@ -68,15 +84,35 @@ void PrintText(const Sheet& sheet, std::ostream& out) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
     out << s << "\n";
   };
-  line([&](size_t c) { return cols[c].strTitle.str(); }, [](size_t) { return false; });
+  for (const auto& header : headers)
+    line([&](size_t c) { return c < header.size() ? header[c] : std::string(); }, [](size_t) { return false; });
   line([&](size_t c) { return std::string(widths[c], '-'); }, [](size_t) { return false; });
   for (const auto& row : sheet.table.rows)
     line([&](size_t c) { return c < row.size() ? row[c].str() : std::string(); },
          [&](size_t c) { return cols[c].bRightAlign != FALSE; });
 }
 
+// The header rows of a result grid over the columns its print table shows.
+std::vector<std::vector<std::string>> CoreHeaderRows(CTBCore* pCore) {
+  std::vector<ROWCOL> cols;
+  for (ROWCOL c = (ROWCOL)CTBCore::kColOffset + 1; c <= pCore->GetColCount(); ++c)
+    if (!pCore->IsColHidden(c) && pCore->GetColWidth(c) > 0) cols.push_back(c);
+  std::vector<std::vector<std::string>> rows;
+  for (ROWCOL r = 1; r <= (ROWCOL)pCore->GetHeaderRowCount(); ++r) {
+    std::vector<std::string> row;
+    for (ROWCOL c : cols) {
+      CGXRange covered;
+      const bool bInside = pCore->GetCoveredCellsRowCol(r, c, covered) != nullptr;
+      const bool bFirst = !bInside || (covered.top == r && covered.left == c);
+      row.push_back(bFirst ? pCore->GetDisplayTextRowCol(r, c).str() : std::string());
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
 // The worksheets of the view in tab order, or its single grid.
-std::vector<Sheet> CollectSheets(CTBPreView* pView) {
+std::vector<Sheet> CollectSheets(CTBView* pView) {
   std::vector<Sheet> sheets;
   CMyGXTabWnd* pTabs = pView->GetTabWnd();
   CArray<CGXGridWnd*> grids;
@@ -86,6 +122,7 @@ std::vector<Sheet> CollectSheets(CTBPreView* pView) {
     Sheet s;
     if (pTabs) s.label = pTabs->GetTabName(i).str();
     CTBPrintPreview::BuildPrintTable(grids[i], s.table);
+    if (auto* pCore = dynamic_cast<CTBCore*>(grids[i])) s.headerRows = CoreHeaderRows(pCore);
     sheets.push_back(std::move(s));
   }
   return sheets;
@@ -191,6 +228,90 @@ int ShowModelTable(const HostOptions& options, std::ostream& out, std::ostream& 
         else
           PrintText(s, out);
       }
+    }
+  }
+  pFrame->DestroyWindow();
+  AfxQueue::Pump();
+  return nResult;
+}
+
+int ListResultKinds(std::ostream& out, std::ostream& err) {
+  if (!ZYN_tbLoadModule()) {
+    err << kProgram << ": the table module could not be loaded\n";
+    return 1;
+  }
+  for (int nKind = 1; nKind <= CTBPostView::TB_KIND_LAST; ++nKind)
+    out << nKind << "\t" << CTBPostView::GetTableName(nKind).str() << "\n";
+  return 0;
+}
+
+int ShowResultView(const HostOptions& options, std::ostream& out, std::ostream& err) {
+  const std::string& text = options.resultKind;
+  int nKind = 0;
+  if (!text.empty() && text.size() <= 2 && std::all_of(text.begin(), text.end(), ::isdigit)) nKind = std::atoi(text.c_str());
+  if (nKind < 1 || nKind > CTBPostView::TB_KIND_LAST) {
+    err << kProgram << ": result view kind must be a number from 1 to 99, not '" << text << "'\n";
+    return 2;
+  }
+  if (!CTBPostView::HasOpener(nKind)) {
+    err << kProgram << ": result view kind " << nKind << " has no opener\n";
+    return 1;
+  }
+  if (!ZYN_tbLoadModule()) {
+    err << kProgram << ": the table module could not be loaded\n";
+    return 1;
+  }
+  CDBDoc doc;
+  CString strError;
+  if (!doc.LoadModel(options.modelFile.c_str(), strError)) {
+    err << kProgram << ": " << strError.str() << "\n";
+    return 1;
+  }
+  if (!doc.GetMDBCtrl()->GetDBPost() || !doc.GetPostCtrl()) {
+    err << kProgram << ": " << options.modelFile << ": the model file holds no results\n";
+    return 1;
+  }
+  doc.SetPathName(options.modelFile.c_str());
+  doc.SetModePost();
+  doc.SetExcuted(TRUE);
+
+  CRuntimeClass* pViewClass = CRuntimeClass::FromName("CTBPostView");
+  CCreateContext ctx;
+  ctx.m_pNewViewClass = pViewClass;
+  ctx.m_pCurrentDoc = &doc;
+  auto* pFrame = new CMDIChildWnd;
+  if (!pViewClass ||
+      !pFrame->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 800), nullptr, nullptr, 0, &ctx)) {
+    if (!pFrame->GetSafeHwnd()) delete pFrame;
+    err << kProgram << ": the result view could not be made\n";
+    return 1;
+  }
+  const HWND hFrame = pFrame->m_hWnd;
+  int nResult = 0;
+  auto* pView = dynamic_cast<CTBPostView*>(pFrame->GetActiveView());
+  if (!pView) {
+    err << kProgram << ": the result view could not be made\n";
+    nResult = 1;
+  } else {
+    // The initial update comes first: some kinds close on its hint.
+    pFrame->InitialUpdateFrame(&doc, TRUE);
+    pView->OpenKind(nKind);
+    AfxQueue::Pump();
+    if (!::IsWindow(hFrame)) {
+      err << kProgram << ": the result view of kind " << nKind << " closed itself\n";
+      return 1;
+    }
+    std::vector<Sheet> sheets = CollectSheets(pView);
+    if (sheets.empty()) {
+      err << kProgram << ": result view kind " << nKind << " shows no table\n";
+      nResult = 1;
+    }
+    for (const Sheet& s : sheets) {
+      out << "# " << s.label << (options.csv ? "\r\n" : "\n");
+      if (options.csv)
+        PrintCsv(s, out);
+      else
+        PrintText(s, out);
     }
   }
   pFrame->DestroyWindow();
