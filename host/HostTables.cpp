@@ -128,6 +128,40 @@ std::vector<Sheet> CollectSheets(CTBView* pView) {
   return sheets;
 }
 
+bool LoadModule(std::ostream& err) {
+  if (ZYN_tbLoadModule()) return true;
+  err << kProgram << ": the table module could not be loaded\n";
+  return false;
+}
+
+// A frame with the view of the runtime class, as the host's document
+// template makes it; null (with the message written) when it cannot be made.
+CMDIChildWnd* MakeViewFrame(CDBDoc& doc, const char* lpszViewClass, const char* lpszWhat, std::ostream& err) {
+  CRuntimeClass* pViewClass = CRuntimeClass::FromName(lpszViewClass);
+  CCreateContext ctx;
+  ctx.m_pNewViewClass = pViewClass;
+  ctx.m_pCurrentDoc = &doc;
+  auto* pFrame = new CMDIChildWnd;
+  if (!pViewClass ||
+      !pFrame->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 800), nullptr, nullptr, 0, &ctx)) {
+    if (!pFrame->GetSafeHwnd()) delete pFrame;
+    err << kProgram << ": the " << lpszWhat << " could not be made\n";
+    return nullptr;
+  }
+  return pFrame;
+}
+
+// Every sheet as text or CSV, a "# label" line before each of a workbook.
+void PrintSheets(const std::vector<Sheet>& sheets, bool bLabels, bool bCsv, std::ostream& out) {
+  for (const Sheet& s : sheets) {
+    if (bLabels) out << "# " << s.label << (bCsv ? "\r\n" : "\n");
+    if (bCsv)
+      PrintCsv(s, out);
+    else
+      PrintText(s, out);
+  }
+}
+
 bool ParseKind(const std::string& text, int& nKind) {
   if (text.empty() || text.size() > 3 || !std::all_of(text.begin(), text.end(), ::isdigit)) return false;
   nKind = std::atoi(text.c_str());
@@ -147,10 +181,7 @@ std::string CsvField(const std::string& text) {
 }
 
 int ListTableKinds(std::ostream& out, std::ostream& err) {
-  if (!ZYN_tbLoadModule()) {
-    err << kProgram << ": the table module could not be loaded\n";
-    return 1;
-  }
+  if (!LoadModule(err)) return 1;
   for (int nKind = 0; nKind <= CTBPreView::TB_KIND_LAST; ++nKind)
     out << nKind << "\t" << CTBPreView::GetTableName(nKind).str() << "\n";
   return 0;
@@ -166,10 +197,7 @@ int ShowModelTable(const HostOptions& options, std::ostream& out, std::ostream& 
     err << kProgram << ": the model-table view has no Excel export\n";
     return 1;
   }
-  if (!ZYN_tbLoadModule()) {
-    err << kProgram << ": the table module could not be loaded\n";
-    return 1;
-  }
+  if (!LoadModule(err)) return 1;
   CDBDoc doc;
   CString strError;
   if (!CModelFile::Load(options.modelFile.c_str(), *doc.GetMDBCtrl()->GetModelDB(), doc.GetUnitCtrl(), strError)) {
@@ -178,19 +206,8 @@ int ShowModelTable(const HostOptions& options, std::ostream& out, std::ostream& 
   }
   doc.SetPathName(options.modelFile.c_str());  // printed pages name the file
 
-  // A frame with the view, made by runtime class as the host's document
-  // template would.
-  CRuntimeClass* pViewClass = CRuntimeClass::FromName("CTBPreView");
-  CCreateContext ctx;
-  ctx.m_pNewViewClass = pViewClass;
-  ctx.m_pCurrentDoc = &doc;
-  auto* pFrame = new CMDIChildWnd;
-  if (!pViewClass ||
-      !pFrame->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 800), nullptr, nullptr, 0, &ctx)) {
-    if (!pFrame->GetSafeHwnd()) delete pFrame;
-    err << kProgram << ": the model-table view could not be made\n";
-    return 1;
-  }
+  CMDIChildWnd* pFrame = MakeViewFrame(doc, "CTBPreView", "model-table view", err);
+  if (!pFrame) return 1;
   auto* pView = dynamic_cast<CTBPreView*>(pFrame->GetActiveView());
   int nResult = 0;
   if (!pView) {
@@ -221,13 +238,7 @@ int ShowModelTable(const HostOptions& options, std::ostream& out, std::ostream& 
         err << kProgram << ": kind " << nKind << " shows no table\n";
         nResult = 1;
       }
-      for (const Sheet& s : sheets) {
-        if (bWorkbook) out << "# " << s.label << (options.csv ? "\r\n" : "\n");
-        if (options.csv)
-          PrintCsv(s, out);
-        else
-          PrintText(s, out);
-      }
+      PrintSheets(sheets, bWorkbook, options.csv, out);
     }
   }
   pFrame->DestroyWindow();
@@ -236,10 +247,7 @@ int ShowModelTable(const HostOptions& options, std::ostream& out, std::ostream& 
 }
 
 int ListResultKinds(std::ostream& out, std::ostream& err) {
-  if (!ZYN_tbLoadModule()) {
-    err << kProgram << ": the table module could not be loaded\n";
-    return 1;
-  }
+  if (!LoadModule(err)) return 1;
   for (int nKind = 1; nKind <= CTBPostView::TB_KIND_LAST; ++nKind)
     out << nKind << "\t" << CTBPostView::GetTableName(nKind).str() << "\n";
   return 0;
@@ -257,10 +265,7 @@ int ShowResultView(const HostOptions& options, std::ostream& out, std::ostream& 
     err << kProgram << ": result view kind " << nKind << " has no opener\n";
     return 1;
   }
-  if (!ZYN_tbLoadModule()) {
-    err << kProgram << ": the table module could not be loaded\n";
-    return 1;
-  }
+  if (!LoadModule(err)) return 1;
   CDBDoc doc;
   CString strError;
   if (!doc.LoadModel(options.modelFile.c_str(), strError)) {
@@ -275,17 +280,8 @@ int ShowResultView(const HostOptions& options, std::ostream& out, std::ostream& 
   doc.SetModePost();
   doc.SetExcuted(TRUE);
 
-  CRuntimeClass* pViewClass = CRuntimeClass::FromName("CTBPostView");
-  CCreateContext ctx;
-  ctx.m_pNewViewClass = pViewClass;
-  ctx.m_pCurrentDoc = &doc;
-  auto* pFrame = new CMDIChildWnd;
-  if (!pViewClass ||
-      !pFrame->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 800), nullptr, nullptr, 0, &ctx)) {
-    if (!pFrame->GetSafeHwnd()) delete pFrame;
-    err << kProgram << ": the result view could not be made\n";
-    return 1;
-  }
+  CMDIChildWnd* pFrame = MakeViewFrame(doc, "CTBPostView", "result view", err);
+  if (!pFrame) return 1;
   const HWND hFrame = pFrame->m_hWnd;
   int nResult = 0;
   auto* pView = dynamic_cast<CTBPostView*>(pFrame->GetActiveView());
@@ -306,13 +302,7 @@ int ShowResultView(const HostOptions& options, std::ostream& out, std::ostream& 
       err << kProgram << ": result view kind " << nKind << " shows no table\n";
       nResult = 1;
     }
-    for (const Sheet& s : sheets) {
-      out << "# " << s.label << (options.csv ? "\r\n" : "\n");
-      if (options.csv)
-        PrintCsv(s, out);
-      else
-        PrintText(s, out);
-    }
+    PrintSheets(sheets, true, options.csv, out);
   }
   pFrame->DestroyWindow();
   AfxQueue::Pump();

@@ -50,6 +50,19 @@ const std::initializer_list<Suffix> kTHAllMaxMin = {
 // The key of the average pseudo case of the time-history lists.
 constexpr UINT kAverageKey = 10000;
 
+// Every case of a table of named cases, in key order, with one entry per
+// suffix: its name, the infix, then the suffix's text.
+template <class TClass>
+void AddEveryCase(CDataBase* pDB, TB_ACTIVE_PARAM* p, UINT nType, std::initializer_list<Suffix> suffixes, int bDefault,
+                  const CString& strInfix = CString()) {
+  TClass t;
+  if (!t.ConnectToDB(pDB)) return;
+  CArray<UINT> keys;
+  CArray<std::remove_cvref_t<decltype(*t.Find(0))>> recs;
+  t.GetList(keys, recs);
+  for (int i = 0; i < keys.GetSize(); ++i) AddSuffixed(p, recs[i].strName + strInfix, keys[i], nType, suffixes, bDefault);
+}
+
 // The type codes no static-case list offers: construction stages and the
 // special load types.
 bool IsSpecialStaticType(const CString& strType) {
@@ -196,14 +209,9 @@ void CTBPostView::GetAllEsst(CDBDoc*, TB_ACTIVE_PARAM* p, int bDefault) {
 }
 
 void CTBPostView::GetAllPtlc(CDBDoc*, TB_ACTIVE_PARAM* p, int bDefault) {
-  TB_CONNECT(CClassPPtlc, t);
-  CArray<UINT> keys;
-  t.GetKeyList(keys);
-  const CString strPT = CString("(") + Text("IDS_TB_POSTVIEW__PTLC_PT");
-  ForEachRecord(keys, t, [&](UINT k, const T_PPTLC_D& r) {
-    AddSuffixed(p, r.strName + strPT, k, 18,
-                {{0, "IDS_TB_POSTVIEW__all_"}, {1, "IDS_TB_POSTVIEW__max_"}, {-1, "IDS_TB_POSTVIEW__min_"}}, bDefault);
-  });
+  AddEveryCase<CClassPPtlc>(GetDB(), p, 18,
+                            {{0, "IDS_TB_POSTVIEW__all_"}, {1, "IDS_TB_POSTVIEW__max_"}, {-1, "IDS_TB_POSTVIEW__min_"}},
+                            bDefault, CString("(") + Text("IDS_TB_POSTVIEW__PTLC_PT"));
 }
 
 void CTBPostView::GetAllSplc(CDBDoc*, TB_ACTIVE_PARAM* p, int bDefault, int bIncludeKind2) {
@@ -234,11 +242,7 @@ void CTBPostView::GetAllEspc(CDBDoc*, TB_ACTIVE_PARAM* p, int bDefault) {
 }
 
 void CTBPostView::GetAllThlc(CDBDoc*, TB_ACTIVE_PARAM* p, int bDefault) {
-  TB_CONNECT(CClassPThlc, t);
-  CArray<UINT> keys;
-  CArray<T_PTHLC_D> recs;
-  t.GetList(keys, recs);
-  for (int i = 0; i < keys.GetSize(); ++i) AddSuffixed(p, recs[i].strName, keys[i], 5, kTHMaxMinAll, bDefault);
+  AddEveryCase<CClassPThlc>(GetDB(), p, 5, kTHMaxMinAll, bDefault);
 }
 
 void CTBPostView::GetAllThlcWithAvg(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefault) {
@@ -247,20 +251,11 @@ void CTBPostView::GetAllThlcWithAvg(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefau
 }
 
 void CTBPostView::GetAllThld(CDBDoc*, TB_ACTIVE_PARAM* p, int bDefault) {
-  TB_CONNECT(CClassPThld, t);
-  CArray<UINT> keys;
-  CArray<T_PTHLD_D> recs;
-  t.GetList(keys, recs);
-  for (int i = 0; i < keys.GetSize(); ++i) AddSuffixed(p, recs[i].strName, keys[i], 5, kTHAllMaxMin, bDefault);
+  AddEveryCase<CClassPThld>(GetDB(), p, 5, kTHAllMaxMin, bDefault);
 }
 
 void CTBPostView::GetSingleThldMax(CDBDoc*, TB_ACTIVE_PARAM* p, int bDefault) {
-  TB_CONNECT(CClassPThld, t);
-  CArray<UINT> keys;
-  CArray<T_PTHLD_D> recs;
-  t.GetList(keys, recs);
-  for (int i = 0; i < keys.GetSize(); ++i)
-    AddSuffixed(p, recs[i].strName, keys[i], 5, {{1, "IDS_TB_RESULTVIEW__TH_max_"}}, bDefault);
+  AddEveryCase<CClassPThld>(GetDB(), p, 5, {{1, "IDS_TB_RESULTVIEW__TH_max_"}}, bDefault);
 }
 
 void CTBPostView::GetAllThnc(CDBDoc*, TB_ACTIVE_PARAM* p, int bDefault, int bSkipSingle) {
@@ -282,20 +277,11 @@ void CTBPostView::GetAllThncWithAvg(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefau
 }
 
 void CTBPostView::GetAllThnl(CDBDoc*, TB_ACTIVE_PARAM* p, int bDefault) {
-  TB_CONNECT(CClassPThnl, t);
-  CArray<UINT> keys;
-  CArray<T_PTHNL_D> recs;
-  t.GetList(keys, recs);
-  for (int i = 0; i < keys.GetSize(); ++i) AddSuffixed(p, recs[i].strName, keys[i], 28, kTHMaxMinAll, bDefault);
+  AddEveryCase<CClassPThnl>(GetDB(), p, 28, kTHMaxMinAll, bDefault);
 }
 
 void CTBPostView::GetSingleThnlMax(CDBDoc*, TB_ACTIVE_PARAM* p, int bDefault) {
-  TB_CONNECT(CClassPThnl, t);
-  CArray<UINT> keys;
-  CArray<T_PTHNL_D> recs;
-  t.GetList(keys, recs);
-  for (int i = 0; i < keys.GetSize(); ++i)
-    AddSuffixed(p, recs[i].strName, keys[i], 28, {{1, "IDS_TB_RESULTVIEW__TH_max_"}}, bDefault);
+  AddEveryCase<CClassPThnl>(GetDB(), p, 28, {{1, "IDS_TB_RESULTVIEW__TH_max_"}}, bDefault);
 }
 
 void CTBPostView::GetAllPolc(CDBDoc*, TB_ACTIVE_PARAM* p, int bDefault) {
@@ -308,25 +294,15 @@ void CTBPostView::GetAllPolc(CDBDoc*, TB_ACTIVE_PARAM* p, int bDefault) {
 }
 
 void CTBPostView::GetMinMaxAllPolc(CDBDoc*, TB_ACTIVE_PARAM* p, int bDefault) {
-  TB_CONNECT(CClassPPolc, t);
-  CArray<UINT> keys;
-  CArray<T_PPOLC_D> recs;
-  t.GetList(keys, recs);
-  for (int i = 0; i < keys.GetSize(); ++i)
-    AddSuffixed(p, recs[i].strName, keys[i], 17,
-                {{0, "IDS_TB_RESULTVIEW__PO_all_"}, {1, "IDS_TB_RESULTVIEW__PO_max_"}, {-1, "IDS_TB_RESULTVIEW__PO_min_"}},
-                bDefault);
+  AddEveryCase<CClassPPolc>(
+      GetDB(), p, 17,
+      {{0, "IDS_TB_RESULTVIEW__PO_all_"}, {1, "IDS_TB_RESULTVIEW__PO_max_"}, {-1, "IDS_TB_RESULTVIEW__PO_min_"}}, bDefault);
 }
 
 void CTBPostView::GetAllSmlc(CDBDoc*, TB_ACTIVE_PARAM* p, int bDefault) {
-  TB_CONNECT(CClassPSmlc, t);
-  CArray<UINT> keys;
-  t.GetKeyList(keys);
-  ForEachRecord(keys, t, [&](UINT k, const T_PSMLC_D& r) {
-    AddSuffixed(p, r.strName, k, 9,
-                {{0, "IDS_TB_POSTVIEW__SM_all_"}, {1, "IDS_TB_POSTVIEW__SM_max_"}, {-1, "IDS_TB_POSTVIEW__SM_min_"}},
-                bDefault);
-  });
+  AddEveryCase<CClassPSmlc>(GetDB(), p, 9,
+                            {{0, "IDS_TB_POSTVIEW__SM_all_"}, {1, "IDS_TB_POSTVIEW__SM_max_"}, {-1, "IDS_TB_POSTVIEW__SM_min_"}},
+                            bDefault);
 }
 
 void CTBPostView::AppendLcom(TB_ACTIVE_PARAM* p, int bDefault, BOOL bSkipKind2) {

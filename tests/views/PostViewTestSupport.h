@@ -1,6 +1,5 @@
-// A document with the result fixture in post mode, result views in frames
-// of it as a host opens them, and a probe data source that any result-table
-// index can be given for a test's lifetime.
+// A document with the result fixture in post mode and result views in
+// frames of it as a host opens them (probe sources: tests/support).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,22 +18,8 @@
 #include "framework/CTBPostIndexRegistration.h"
 #include "framework/TBCommandIDs.h"
 #include "module/ZYN_tbdll.h"
+#include "../support/TestPostSource.h"
 #include "views/CTBPostView.h"
-
-// A result source with no records that remembers its constructor argument.
-template <class Base = CTBPostDS1>
-class TestPostSource : public Base {
- public:
-  template <class... A>
-  explicit TestPostSource(int nArg = 0, A... a) : Base(a...), m_nArg(nArg) {}
-  void BuildColumnHeader() override {}
-  void DeclareRecordFields() override {}
-  int GetResultRecordCount() override { return 0; }
-  void GetRecordTexts(CString*) override {}
-  int LoadResultRecord(int) override { return 0; }
-  void FillKeyList(CArray<UINT>& keys) override { keys.RemoveAll(); }
-  int m_nArg = 0;
-};
 
 class PostViewTest : public ::testing::Test {
  protected:

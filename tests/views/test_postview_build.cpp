@@ -117,7 +117,7 @@ TEST_F(PostViewTest, TheDisplacementViewShowsItsTableOfKindOneAndPostsTheSelecti
 // Every index gets a probe source: kinds, arguments and settings of each.
 class PostViewProbed : public PostViewTest {
  protected:
-  CTBPostIndexRegistration probes{Range(0, 187), [](int n) -> CTBPostDS* { return new TestPostSource<>(n); }};
+  CTBPostIndexRegistration probes{Range(0, 187), [](int n) -> CTBPostDS* { return new ProbePostSource(n); }};
 };
 
 TEST_F(PostViewProbed, ARegisteredSourceGetsTheStoredKindArgumentAndSettings) {
@@ -150,7 +150,7 @@ TEST_F(PostViewProbed, ARegisteredSourceGetsTheStoredKindArgumentAndSettings) {
   pView->AddnDelView(flags);
   for (const Case& c : cases) {
     SCOPED_TRACE("index " + std::to_string(c.nIndex));
-    auto* pDS = dynamic_cast<TestPostSource<>*>(SourceOf(pView, c.nIndex));
+    auto* pDS = dynamic_cast<ProbePostSource*>(SourceOf(pView, c.nIndex));
     ASSERT_NE(pDS, nullptr);
     EXPECT_EQ(pDS->GetKind(), c.nKind);
     EXPECT_EQ(pDS->m_nArg, c.nArg);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "../../support/TestPostSource.h"
 #include "framework/CTBPostStDrftBase.h"
 #include "tables/results/CTBPostS02Q.h"
 #include "tables/results/CTBPostSsfc.h"
@@ -12,21 +13,8 @@
 
 namespace {
 
-// The story tables with the record slots filled in as empty.
-template <class Base>
-class Story : public Base {
- public:
-  using Base::Base;
-  void BuildColumnHeader() override {}
-  void DeclareRecordFields() override {}
-  int GetResultRecordCount() override { return 0; }
-  void GetRecordTexts(CString*) override {}
-  int LoadResultRecord(int) override { return 0; }
-  void FillKeyList(CArray<UINT>& keys) override { keys.RemoveAll(); }
-};
-
 TEST(StoryParameters, DriftLimitsGoInAndOutByReferenceAndPointer) {
-  Story<CTBPostStDrftBase> drift;
+  TestPostSource<CTBPostStDrftBase> drift;
   T_STOR_DFT_PARAM in{1.0 / 250, 250, 1.0 / 400, 400};
   drift.SetDriftParam(in);
   T_STOR_DFT_PARAM out;
@@ -44,7 +32,7 @@ TEST(StoryParameters, DriftLimitsGoInAndOutByReferenceAndPointer) {
 }
 
 TEST(StoryParameters, RatioSettingAndDriftMethodAreMembersWithTheirStartValues) {
-  Story<CTBPostSsfc> ssfc;
+  TestPostSource<CTBPostSsfc> ssfc;
   EXPECT_EQ(ssfc.GetKind(), 30);
   EXPECT_EQ(ssfc.m_Ref.isAuto, 1);
   ssfc.m_Ref = {0, 0.016, 0.02};
@@ -54,14 +42,14 @@ TEST(StoryParameters, RatioSettingAndDriftMethodAreMembersWithTheirStartValues) 
     int nArg, nKind;
   };
   for (const Case& c : {Case{0, 55}, Case{1, 56}, Case{7, 56}}) {
-    Story<CTBPostWIC> wic(c.nArg);
+    TestPostSource<CTBPostWIC> wic(c.nArg);
     EXPECT_EQ(wic.GetKind(), c.nKind);
     EXPECT_EQ(wic.m_nDriftMethod, CTBPostWIC::DRIFT_AT_MASS_CENTRE);
   }
 }
 
 TEST(StoryParameters, TheShearRatioCheckHandsOutItsChosenLoadCasesInOrder) {
-  Story<CTBPostS02Q> s02q;
+  TestPostSource<CTBPostS02Q> s02q;
   EXPECT_EQ(s02q.GetKind(), 39);
   for (auto [key, type] : std::vector<std::pair<UINT, UINT>>{{4, 1}, {2, 4}, {9, 10}}) {
     s02q.m_aLoadKeys.Add(key);
