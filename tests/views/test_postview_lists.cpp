@@ -1,6 +1,7 @@
 // The result view's candidate lists: the builders' entries, labels and
 // default sets, the dispatcher per view kind, steps and positions per
 // worksheet, and combinations holding seismic components.
+#include <map>
 #include <tuple>
 
 #include "CClassLcct.h"
@@ -114,6 +115,34 @@ TEST_F(PostListTest, OtherBuildersGiveTheirTriplesLabelsAndDefaults) {
   EXPECT_EQ(All(param), (std::vector<Entry>{{1, 30, 2}}));
 }
 
+TEST_F(PostListTest, SuffixedLabelsJoinNameAndSuffixTexts) {
+  CTBPostView* pView = Open(2);
+  using Builder = void (CTBPostView::*)(CDBDoc*, TB_ACTIVE_PARAM*, int);
+  struct Case {
+    Builder f;
+    std::vector<std::string> labels;
+  };
+  const std::string pt = "PT1(" + Text("IDS_TB_POSTVIEW__PTLC_PT");
+  const Case cases[] = {
+      {&CTBPostView::GetAllPtlc,
+       {pt + Text("IDS_TB_POSTVIEW__all_"), pt + Text("IDS_TB_POSTVIEW__max_"), pt + Text("IDS_TB_POSTVIEW__min_")}},
+      {&CTBPostView::GetAllSmlc,
+       {"SM1" + Text("IDS_TB_POSTVIEW__SM_all_"), "SM1" + Text("IDS_TB_POSTVIEW__SM_max_"),
+        "SM1" + Text("IDS_TB_POSTVIEW__SM_min_")}},
+      {&CTBPostView::GetSingleThldMax, {"THD" + Text("IDS_TB_RESULTVIEW__TH_max_")}},
+      {&CTBPostView::GetAllEspc, {"ESZ"}},
+      {&CTBPostView::GetMinMaxAllPolc,
+       {"PO-X" + Text("IDS_TB_RESULTVIEW__PO_all_"), "PO-X" + Text("IDS_TB_RESULTVIEW__PO_max_"),
+        "PO-X" + Text("IDS_TB_RESULTVIEW__PO_min_"), "PO-Y" + Text("IDS_TB_RESULTVIEW__PO_all_"),
+        "PO-Y" + Text("IDS_TB_RESULTVIEW__PO_max_"), "PO-Y" + Text("IDS_TB_RESULTVIEW__PO_min_")}},
+  };
+  for (const Case& c : cases) {
+    (pView->*c.f)(&doc, &Fresh(), 1);
+    EXPECT_EQ(Strings(param.loadCases.labels), c.labels);
+    EXPECT_EQ(Defaults(param), All(param));
+  }
+}
+
 TEST_F(PostListTest, CombinationsAreListedOnlyWithTheSwitchAndMaxMinTwiceOrThrice) {
   CTBPostView* pView = Open(2);
   pView->GetAllLcomWithoutInbang(&doc, &Fresh(), 0);
@@ -184,6 +213,56 @@ TEST_F(PostListTest, TheDispatcherRunsTheKindsBuildersInOrder) {
   pIdle->AddStorWICView();
   pIdle->GetAllLoadcaseForActiveNew(&Fresh());
   EXPECT_TRUE(All(param).empty());
+}
+
+std::vector<Entry> Cat(std::initializer_list<std::vector<Entry>> parts) {
+  std::vector<Entry> v;
+  for (const auto& part : parts) v.insert(v.end(), part.begin(), part.end());
+  return v;
+}
+
+TEST_F(PostListTest, EveryKindWithAnOpenerFallsToItsRowOfBuilders) {
+  const std::vector<Entry> S = kStatic, E = {{5, 26, 2}}, SpI = {{1, 4, 2}, {2, 4, 2}, {4, 4, 2}},
+                           Sp0 = {{1, 4, 2}, {4, 4, 2}}, Pt = {{1, 18, 0}, {1, 18, 1}, {1, 18, -1}},
+                           Es = {{4, 16, 2}}, Sm = {{1, 9, 0}, {1, 9, 1}, {1, 9, -1}},
+                           L = {{1, 10, 2}, {2, 10, 1}, {2, 10, -1}, {5, 10, 2}, {6, 10, 2}},
+                           Th = {{1, 5, 1}, {1, 5, -1}, {1, 5, 0}}, Avg5 = {{10000, 5, 1}, {10000, 5, -1}, {10000, 5, 0}},
+                           Td = {{1, 5, 0}, {1, 5, 1}, {1, 5, -1}},
+                           Nc = {{1, 29, 1}, {1, 29, -1}, {1, 29, 0}, {2, 29, 0}},
+                           Avg29 = {{10000, 29, 1}, {10000, 29, -1}, {10000, 29, 0}}, Po = {{1, 17, 0}, {2, 17, 0}},
+                           EStatic = {{4, 1, 2}, {5, 1, 2}};
+  std::map<int, std::vector<Entry>> rows;
+  for (int k : {1, 2, 3, 4, 5, 6, 10, 24, 25, 45, 46, 50, 51, 52, 53, 54, 92, 93, 94, 95, 96, 97, 98, 99})
+    rows[k] = Cat({S, E, SpI, Pt, Es, Sm, L});
+  for (int k : {8, 9}) rows[k] = Cat({S, E, SpI, Pt, Es, Sm});
+  for (int k : {42, 43}) rows[k] = Cat({S, E, Sp0, Es, L});
+  rows[15] = Cat({{{3, 1, 2}}, Sp0, EStatic, {{5, 10, 2}, {6, 10, 2}}});
+  rows[26] = {{3, 1, 2}, {1, 30, 2}, {1, 4, 2}, {4, 1, 2}};
+  rows[33] = {{1, 4, 2}, {4, 1, 2}, {1, 30, 2}, {5, 10, 2}, {6, 10, 2}};
+  for (int k : {19, 27, 34, 36, 37}) rows[k] = Cat({EStatic, Sp0});
+  for (int k : {29, 30}) rows[k] = Cat({{{3, 1, 2}}, EStatic, Sp0});
+  rows[31] = Sp0;
+  rows[41] = Cat({S, Sp0, L});
+  for (int k : {44, 47}) rows[k] = {{1, 1, 2}, {9, 1, 2}, {2, 1, 2}, {3, 1, 2}, {4, 1, 2}, {5, 1, 2}};
+  for (int k : {49, 55})
+    rows[k] = Cat({{{1, 1, 2}, {2, 1, 2}, {3, 1, 2}, {4, 1, 2}, {5, 1, 2}, {9, 1, 2}}, E, SpI, Pt, Es, Sm, {{6, 1, 2}}, L});
+  rows[16] = rows[58] = Th;
+  rows[20] = rows[21] = Td;
+  rows[17] = Nc;
+  rows[22] = {Nc.begin(), Nc.begin() + 3};
+  for (int k : {56, 57, 62, 63}) rows[k] = Cat({Th, Avg5});
+  for (int k : {59, 60, 64, 65}) rows[k] = Cat({Nc, Avg29});
+  for (int k : {61, 83, 84, 85, 86, 87, 88, 89, 90, 91}) rows[k] = Nc;
+  for (int k : {66, 67, 68, 69, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82}) rows[k] = Po;
+  rows[70] = {{1, 17, 0}, {1, 17, 1}, {1, 17, -1}, {2, 17, 0}, {2, 17, 1}, {2, 17, -1}};
+  for (int nKind = 1; nKind <= 99; ++nKind) {
+    auto it = rows.find(nKind);
+    EXPECT_EQ(CTBPostView::HasOpener(nKind), it != rows.end()) << nKind;
+    if (it == rows.end()) continue;
+    CTBPostView* pView = Open(nKind);
+    pView->GetAllLoadcaseForActiveNew(&Fresh());
+    EXPECT_EQ(All(param), it->second) << "kind " << nKind;
+  }
 }
 
 TEST_F(PostListTest, StepsForModePushoverAndHingeTablesAndNoneOutsidePostMode) {
