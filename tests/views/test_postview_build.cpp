@@ -252,6 +252,9 @@ TEST_F(PostViewTest, TitlesAndKindQueries) {
   EXPECT_EQ(pView->IsDgnForceTable(), 1);
   EXPECT_EQ(pView->IsQueryTable(), 0);
   EXPECT_EQ(Open(96)->IsDgnForceTable(), 0);
+  // The pushover event-step view hands 3 to its selection command, others 0.
+  EXPECT_EQ(Open(74)->GetDlgArg(), 3);
+  EXPECT_EQ(Open(83)->GetDlgArg(), 0);
 }
 
 TEST_F(PostViewTest, MaxFactorTabActivatesOnlyTabsZeroToThree) {
