@@ -83,6 +83,9 @@ class CTBPostDS : public CTBDataSrc {
   CDBDoc* GetDoc() const { return m_pDoc; }
   CMDBCtrl* GetMDBCtrl() const { return m_pMDBCtrl; }
   int GetKeyType() const { return m_nKeyType; }
+  // The table kind stored by the source (the result view sets it after
+  // constructing the source of a result-table index).
+  void SetKind(int nKind) { m_nKind = nKind; }
 
   // Fields, in order.
   CDBDoc* m_pDoc = nullptr;

@@ -40,7 +40,9 @@ std::string HostUsage() {
          "  --csv          print comma-separated values instead of an aligned table\n"
          "  --pdf FILE     print the table through the view's print command into FILE\n"
          "  --xlsx FILE    export the table to the Excel workbook FILE\n"
+         "  --result VK    the result view kind (1 to 99) to show from a model file with results\n"
          "  --list         list the table kinds, one line each: KIND<TAB>caption\n"
+         "  --list-results list the result view kinds, one line each: VK<TAB>title\n"
          "  --help         show this text\n"
          "\n"
          "Commands:\n"
@@ -62,8 +64,8 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
     r.error = "no arguments";
     return r;
   }
-  bool help = false, list = false;
-  bool seenModel = false, seenTable = false, seenPdf = false, seenXlsx = false;
+  bool help = false, list = false, listResults = false;
+  bool seenModel = false, seenTable = false, seenPdf = false, seenXlsx = false, seenResult = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     std::string name = a, value;
@@ -97,6 +99,11 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
     } else if (name == "--list") {
       if (!flagOnly()) return r;
       list = true;
+    } else if (name == "--list-results") {
+      if (!flagOnly()) return r;
+      listResults = true;
+    } else if (name == "--result") {
+      if (!once(seenResult) || !TakeValue(args, i, name, value, hasInline, o.resultKind, r.error)) return r;
     } else if (name == "--csv") {
       if (!flagOnly()) return r;
       o.csv = true;
@@ -124,9 +131,31 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
     r.ok = true;
     return r;
   }
-  bool showing = seenModel || seenTable || o.csv || seenPdf || seenXlsx;
-  if (list && showing) {
-    r.error = "--list cannot be combined with other options";
+  bool showing = seenModel || seenTable || o.csv || seenPdf || seenXlsx || seenResult;
+  if ((list || listResults) && (showing || (list && listResults))) {
+    r.error = std::string(list ? "--list" : "--list-results") + " cannot be combined with other options";
+    return r;
+  }
+  if (listResults) {
+    o.command = HostCommand::ListResults;
+    r.ok = true;
+    return r;
+  }
+  if (seenResult && seenTable) {
+    r.error = "--result cannot be combined with --table";
+    return r;
+  }
+  if (seenResult && (seenPdf || seenXlsx)) {
+    r.error = "--result prints text or CSV only";
+    return r;
+  }
+  if (seenResult) {
+    if (!seenModel) {
+      r.error = "missing --model FILE";
+      return r;
+    }
+    o.command = HostCommand::Result;
+    r.ok = true;
     return r;
   }
   if (list) {
@@ -165,6 +194,12 @@ int RunHost(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       break;
     case HostCommand::Show:
       code = ShowModelTable(r.options, out, err);
+      break;
+    case HostCommand::ListResults:
+      code = ListResultKinds(out, err);
+      break;
+    case HostCommand::Result:
+      code = ShowResultView(r.options, out, err);
       break;
     case HostCommand::MakeSample:
       err << kProgram << ": make-sample is not built yet\n";

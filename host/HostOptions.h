@@ -12,12 +12,15 @@ enum class HostCommand {
   List,        // --list
   Show,        // --model FILE --table KIND [--csv] [--pdf FILE] [--xlsx FILE]
   MakeSample,  // make-sample [ARGS...]
+  Result,      // --model FILE --result VK [--csv]
+  ListResults, // --list-results
 };
 
 struct HostOptions {
   HostCommand command = HostCommand::Help;
   std::string modelFile;
   std::string tableKind;
+  std::string resultKind;
   bool csv = false;
   std::string pdfFile;
   std::string xlsxFile;

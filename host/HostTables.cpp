@@ -12,7 +12,9 @@
 #include "CMDBCtrl.h"
 #include "CModelFile.h"
 #include "framework/CMyGXTabWnd.h"
+#include "views/CTBPostView.h"
 #include "views/CTBPreView.h"
+#include "CTBCore.h"
 #include "CTBPrintPreview.h"
 #include "DB_CDataBase.h"
 #include "module/ZYN_tbdll.h"
@@ -34,7 +36,29 @@ size_t DisplayWidth(const std::string& s) {
 struct Sheet {
   std::string label;  // empty for a single table
   TBPrintTable table;
+  // A result grid's header rows, one text per column (a covered title in
+  // the first cell of its span); when empty the columns' titles are the
+  // header line.
+  std::vector<std::vector<std::string>> headerRows;
 };
+
+std::vector<std::vector<std::string>> HeaderLines(const Sheet& sheet) {
+  if (!sheet.headerRows.empty()) return sheet.headerRows;
+  std::vector<std::string> titles;
+  for (const auto& col : sheet.table.columns) titles.push_back(col.strTitle.str());
+  return {titles};
+}
+
+void PrintCsv(const Sheet& sheet, std::ostream& out) {
+  for (const auto& line : HeaderLines(sheet)) {
+    for (size_t c = 0; c < line.size(); ++c) out << (c ? "," : "") << CsvField(line[c]);
+    out << "\r\n";
+  }
+  for (const auto& row : sheet.table.rows) {
+    for (size_t c = 0; c < row.size(); ++c) out << (c ? "," : "") << CsvField(row[c].str());
+    out << "\r\n";
+  }
+}
 
 // One line of fields, quoted where needed, ended "\r\n".
 void AppendCsvLine(std::string& buf, const std::vector<CString>& texts) {
@@ -51,8 +75,10 @@ void PrintText(const Sheet& sheet, std::ostream& out) {
     out << "(no columns)\n";
     return;
   }
+  const auto headers = HeaderLines(sheet);
   std::vector<size_t> widths(cols.size());
-  for (size_t c = 0; c < cols.size(); ++c) widths[c] = DisplayWidth(cols[c].strTitle.str());
+  for (const auto& line : headers)
+    for (size_t c = 0; c < line.size() && c < widths.size(); ++c) widths[c] = std::max(widths[c], DisplayWidth(line[c]));
   for (const auto& row : sheet.table.rows)
     for (size_t c = 0; c < row.size() && c < widths.size(); ++c)
       widths[c] = std::max(widths[c], DisplayWidth(row[c].str()));
@@ -67,16 +93,36 @@ void PrintText(const Sheet& sheet, std::ostream& out) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
     out << s << "\n";
   };
-  line([&](size_t c) { return cols[c].strTitle.str(); }, [](size_t) { return false; });
+  for (const auto& header : headers)
+    line([&](size_t c) { return c < header.size() ? header[c] : std::string(); }, [](size_t) { return false; });
   line([&](size_t c) { return std::string(widths[c], '-'); }, [](size_t) { return false; });
   for (const auto& row : sheet.table.rows)
     line([&](size_t c) { return c < row.size() ? row[c].str() : std::string(); },
          [&](size_t c) { return cols[c].bRightAlign != FALSE; });
 }
 
+// The header rows of a result grid over the columns its print table shows.
+std::vector<std::vector<std::string>> CoreHeaderRows(CTBCore* pCore) {
+  std::vector<ROWCOL> cols;
+  for (ROWCOL c = (ROWCOL)CTBCore::kColOffset + 1; c <= pCore->GetColCount(); ++c)
+    if (!pCore->IsColHidden(c) && pCore->GetColWidth(c) > 0) cols.push_back(c);
+  std::vector<std::vector<std::string>> rows;
+  for (ROWCOL r = 1; r <= (ROWCOL)pCore->GetHeaderRowCount(); ++r) {
+    std::vector<std::string> row;
+    for (ROWCOL c : cols) {
+      CGXRange covered;
+      const bool bInside = pCore->GetCoveredCellsRowCol(r, c, covered) != nullptr;
+      const bool bFirst = !bInside || (covered.top == r && covered.left == c);
+      row.push_back(bFirst ? pCore->GetDisplayTextRowCol(r, c).str() : std::string());
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
 // The worksheets of the view in tab order with their tab names, or its
 // single grid (no name).
-std::vector<std::pair<std::string, CGXGridWnd*>> CollectGrids(CTBPreView* pView) {
+std::vector<std::pair<std::string, CGXGridWnd*>> CollectGrids(CTBView* pView) {
   std::vector<std::pair<std::string, CGXGridWnd*>> out;
   CMyGXTabWnd* pTabs = pView->GetTabWnd();
   CArray<CGXGridWnd*> grids;
@@ -86,15 +132,55 @@ std::vector<std::pair<std::string, CGXGridWnd*>> CollectGrids(CTBPreView* pView)
   return out;
 }
 
-std::vector<Sheet> CollectSheets(CTBPreView* pView) {
+// The worksheets of the view in tab order, or its single grid.
+std::vector<Sheet> CollectSheets(CTBView* pView) {
   std::vector<Sheet> sheets;
-  for (const auto& g : CollectGrids(pView)) {
+  CMyGXTabWnd* pTabs = pView->GetTabWnd();
+  CArray<CGXGridWnd*> grids;
+  pView->GetAllGrid(grids);
+  for (int i = 0; i < grids.GetSize(); ++i) {
+    if (!grids[i]) continue;
     Sheet s;
-    s.label = g.first;
-    CTBPrintPreview::BuildPrintTable(g.second, s.table);
+    if (pTabs) s.label = pTabs->GetTabName(i).str();
+    CTBPrintPreview::BuildPrintTable(grids[i], s.table);
+    if (auto* pCore = dynamic_cast<CTBCore*>(grids[i])) s.headerRows = CoreHeaderRows(pCore);
     sheets.push_back(std::move(s));
   }
   return sheets;
+}
+
+bool LoadModule(std::ostream& err) {
+  if (ZYN_tbLoadModule()) return true;
+  err << kProgram << ": the table module could not be loaded\n";
+  return false;
+}
+
+// A frame with the view of the runtime class, as the host's document
+// template makes it; null (with the message written) when it cannot be made.
+CMDIChildWnd* MakeViewFrame(CDBDoc& doc, const char* lpszViewClass, const char* lpszWhat, std::ostream& err) {
+  CRuntimeClass* pViewClass = CRuntimeClass::FromName(lpszViewClass);
+  CCreateContext ctx;
+  ctx.m_pNewViewClass = pViewClass;
+  ctx.m_pCurrentDoc = &doc;
+  auto* pFrame = new CMDIChildWnd;
+  if (!pViewClass ||
+      !pFrame->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 800), nullptr, nullptr, 0, &ctx)) {
+    if (!pFrame->GetSafeHwnd()) delete pFrame;
+    err << kProgram << ": the " << lpszWhat << " could not be made\n";
+    return nullptr;
+  }
+  return pFrame;
+}
+
+// Every sheet as text or CSV, a "# label" line before each of a workbook.
+void PrintSheets(const std::vector<Sheet>& sheets, bool bLabels, bool bCsv, std::ostream& out) {
+  for (const Sheet& s : sheets) {
+    if (bLabels) out << "# " << s.label << (bCsv ? "\r\n" : "\n");
+    if (bCsv)
+      PrintCsv(s, out);
+    else
+      PrintText(s, out);
+  }
 }
 
 bool ParseKind(const std::string& text, int& nKind) {
@@ -142,11 +228,9 @@ std::string CsvField(const std::string& text) {
   return s;
 }
 
+
 int ListTableKinds(std::ostream& out, std::ostream& err) {
-  if (!ZYN_tbLoadModule()) {
-    err << kProgram << ": the table module could not be loaded\n";
-    return 1;
-  }
+  if (!LoadModule(err)) return 1;
   for (int nKind = 0; nKind <= CTBPreView::TB_KIND_LAST; ++nKind)
     out << nKind << "\t" << CTBPreView::GetTableName(nKind).str() << "\n";
   return 0;
@@ -162,10 +246,7 @@ int ShowModelTable(const HostOptions& options, std::ostream& out, std::ostream& 
     err << kProgram << ": the model-table view has no Excel export\n";
     return 1;
   }
-  if (!ZYN_tbLoadModule()) {
-    err << kProgram << ": the table module could not be loaded\n";
-    return 1;
-  }
+  if (!LoadModule(err)) return 1;
   CDBDoc doc;
   CString strError;
   if (!CModelFile::Load(options.modelFile.c_str(), *doc.GetMDBCtrl()->GetModelDB(), doc.GetUnitCtrl(), strError)) {
@@ -174,19 +255,8 @@ int ShowModelTable(const HostOptions& options, std::ostream& out, std::ostream& 
   }
   doc.SetPathName(options.modelFile.c_str());  // printed pages name the file
 
-  // A frame with the view, made by runtime class as the host's document
-  // template would.
-  CRuntimeClass* pViewClass = CRuntimeClass::FromName("CTBPreView");
-  CCreateContext ctx;
-  ctx.m_pNewViewClass = pViewClass;
-  ctx.m_pCurrentDoc = &doc;
-  auto* pFrame = new CMDIChildWnd;
-  if (!pViewClass ||
-      !pFrame->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 800), nullptr, nullptr, 0, &ctx)) {
-    if (!pFrame->GetSafeHwnd()) delete pFrame;
-    err << kProgram << ": the model-table view could not be made\n";
-    return 1;
-  }
+  CMDIChildWnd* pFrame = MakeViewFrame(doc, "CTBPreView", "model-table view", err);
+  if (!pFrame) return 1;
   auto* pView = dynamic_cast<CTBPreView*>(pFrame->GetActiveView());
   int nResult = 0;
   if (!pView) {
@@ -228,11 +298,71 @@ int ShowModelTable(const HostOptions& options, std::ostream& out, std::ostream& 
         err << kProgram << ": kind " << nKind << " shows no table\n";
         nResult = 1;
       }
-      for (const Sheet& s : sheets) {
-        if (bWorkbook) out << "# " << s.label << "\n";
-        PrintText(s, out);
-      }
+      PrintSheets(sheets, bWorkbook, options.csv, out);
     }
+  }
+  pFrame->DestroyWindow();
+  AfxQueue::Pump();
+  return nResult;
+}
+
+int ListResultKinds(std::ostream& out, std::ostream& err) {
+  if (!LoadModule(err)) return 1;
+  for (int nKind = 1; nKind <= CTBPostView::TB_KIND_LAST; ++nKind)
+    out << nKind << "\t" << CTBPostView::GetTableName(nKind).str() << "\n";
+  return 0;
+}
+
+int ShowResultView(const HostOptions& options, std::ostream& out, std::ostream& err) {
+  const std::string& text = options.resultKind;
+  int nKind = 0;
+  if (!text.empty() && text.size() <= 2 && std::all_of(text.begin(), text.end(), ::isdigit)) nKind = std::atoi(text.c_str());
+  if (nKind < 1 || nKind > CTBPostView::TB_KIND_LAST) {
+    err << kProgram << ": result view kind must be a number from 1 to 99, not '" << text << "'\n";
+    return 2;
+  }
+  if (!CTBPostView::HasOpener(nKind)) {
+    err << kProgram << ": result view kind " << nKind << " has no opener\n";
+    return 1;
+  }
+  if (!LoadModule(err)) return 1;
+  CDBDoc doc;
+  CString strError;
+  if (!doc.LoadModel(options.modelFile.c_str(), strError)) {
+    err << kProgram << ": " << strError.str() << "\n";
+    return 1;
+  }
+  if (!doc.GetMDBCtrl()->GetDBPost() || !doc.GetPostCtrl()) {
+    err << kProgram << ": " << options.modelFile << ": the model file holds no results\n";
+    return 1;
+  }
+  doc.SetPathName(options.modelFile.c_str());
+  doc.SetModePost();
+  doc.SetExcuted(TRUE);
+
+  CMDIChildWnd* pFrame = MakeViewFrame(doc, "CTBPostView", "result view", err);
+  if (!pFrame) return 1;
+  const HWND hFrame = pFrame->m_hWnd;
+  int nResult = 0;
+  auto* pView = dynamic_cast<CTBPostView*>(pFrame->GetActiveView());
+  if (!pView) {
+    err << kProgram << ": the result view could not be made\n";
+    nResult = 1;
+  } else {
+    // The initial update comes first: some kinds close on its hint.
+    pFrame->InitialUpdateFrame(&doc, TRUE);
+    pView->OpenKind(nKind);
+    AfxQueue::Pump();
+    if (!::IsWindow(hFrame)) {
+      err << kProgram << ": the result view of kind " << nKind << " closed itself\n";
+      return 1;
+    }
+    std::vector<Sheet> sheets = CollectSheets(pView);
+    if (sheets.empty()) {
+      err << kProgram << ": result view kind " << nKind << " shows no table\n";
+      nResult = 1;
+    }
+    PrintSheets(sheets, true, options.csv, out);
   }
   pFrame->DestroyWindow();
   AfxQueue::Pump();

@@ -19,6 +19,13 @@ int ListTableKinds(std::ostream& out, std::ostream& err);
 // --model FILE --table KIND [--csv] [--pdf FILE] [--xlsx FILE].
 int ShowModelTable(const HostOptions& options, std::ostream& out, std::ostream& err);
 
+// One line per result view kind 1 to 99: "VK<TAB>title".
+int ListResultKinds(std::ostream& out, std::ostream& err);
+// --model FILE --result VK [--csv]: the result view of the kind, opened as
+// a host opens it (post mode, initial update, then the kind's opener), its
+// worksheets printed with their header rows.
+int ShowResultView(const HostOptions& options, std::ostream& out, std::ostream& err);
+
 // One CSV field (RFC 4180): quoted when it holds a comma, a quote, a
 // carriage return or a line feed; quotes doubled.
 std::string CsvField(const std::string& text);

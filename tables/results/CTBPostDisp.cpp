@@ -5,6 +5,7 @@
 #include "CMDBCtrl.h"
 #include "CMsgDll.h"
 #include "CTBCore.h"
+#include "framework/CTBPostIndexRegistration.h"
 #include "tables/TBTableList.h"
 #include "tables/results/TBResultColumns.h"
 
@@ -26,6 +27,8 @@ constexpr int kNodeCol = 1, kLoadCol = 2, kFirstValueCol = 3, kLastValueCol = 8,
 }  // namespace
 
 TB_RESULT_REGISTRATION(CTBPostDisp, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
+// Result-table index 0 (the test worksheet) and 1 (displacements).
+static CTBPostIndexRegistration s_index({0, 1}, [](int) -> CTBPostDS* { return new CTBPostDisp; });
 
 CTBPostDisp::CTBPostDisp() {
   m_nKind = 1;

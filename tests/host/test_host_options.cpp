@@ -43,6 +43,11 @@ TEST(HostOptions, BadCommandLinesNameTheProblem) {
       {{"--csv=yes"}, "option --csv takes no value"},
       {{"--model="}, "option --model needs a non-empty value"},
       {{"stray"}, "unexpected argument stray"},
+      {{"--model", "m.json", "--table", "1", "--result", "2"}, "--result cannot be combined with --table"},
+      {{"--result", "2"}, "missing --model FILE"},
+      {{"--list-results", "--result", "2"}, "--list-results cannot be combined with other options"},
+      {{"--list", "--list-results"}, "--list cannot be combined with other options"},
+      {{"--model", "m.json", "--result", "2", "--pdf", "o.pdf"}, "--result prints text or CSV only"},
   };
   for (const Case& c : cases) {
     ParseResult r = ParseHostOptions(c.args);

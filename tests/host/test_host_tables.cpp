@@ -21,15 +21,6 @@ namespace {
 const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
 
 
-std::vector<std::string> Lines(const std::string& text, const char* eol = "\n") {
-  std::vector<std::string> lines;
-  size_t pos = 0, next;
-  while ((next = text.find(eol, pos)) != std::string::npos) {
-    lines.push_back(text.substr(pos, next - pos));
-    pos = next + std::strlen(eol);
-  }
-  return lines;
-}
 
 TEST(HostTables, ListNamesEveryKindWithItsCaption) {
   HostRun r = Exec({"--list"});

@@ -1,0 +1,73 @@
+// zyn-tb --list-results and --model FILE --result VK.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "CMsgDll.h"
+#include "HostTestSupport.h"
+#include "views/CTBPostView.h"
+
+namespace {
+
+const std::string kResults = ZYN_FIXTURE_DIR "/results_basic.json";
+
+
+TEST(HostResults, ListResultsNamesEveryKindWithItsTitle) {
+  HostRun r = Exec({"--list-results"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 99u);
+  for (int k = 1; k <= 99; ++k) EXPECT_EQ(lines[k - 1], std::to_string(k) + "\t" + CTBPostView::GetTableName(k).str());
+  EXPECT_EQ(lines[0], "1\t");
+  EXPECT_EQ(lines[1], "2\t" + CTBPostView::GetTableName(2).str());
+}
+
+TEST(HostResults, TheDisplacementViewPrintsItsWorksheetUnderItsCaption) {
+  HostRun text = Exec({"--model", kResults, "--result", "2"});
+  ASSERT_EQ(text.code, 0) << text.err;
+  std::vector<std::string> lines = Lines(text.out);
+  // No load case is chosen yet: caption, header row, rule.
+  ASSERT_EQ(lines.size(), 3u) << text.out;
+  EXPECT_EQ(lines[0], "# " + std::string(CMsgDll::pfuncLoadStr("IDS_TB_POSTVIEW_Displacements", 0)));
+  EXPECT_EQ(lines[1].rfind(CMsgDll::pfuncLoadStr("IDS_TB_POSTDISP_Node", 0), 0), 0u) << lines[1];
+  EXPECT_EQ(lines[2].find_first_not_of("- "), std::string::npos);
+
+  HostRun csv = Exec({"--model", kResults, "--result", "2", "--csv"});
+  ASSERT_EQ(csv.code, 0) << csv.err;
+  std::vector<std::string> rows = Lines(csv.out, "\r\n");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0], lines[0]);
+  EXPECT_NE(rows[1].find(",RZ"), std::string::npos) << rows[1];
+}
+
+TEST(HostResults, AWorkbookPrintsEveryWorksheetEvenWithoutDataSource) {
+  HostRun r = Exec({"--model", kResults, "--result", "10"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  int nSheets = 0;
+  for (const std::string& line : Lines(r.out)) nSheets += line.rfind("# ", 0) == 0;
+  EXPECT_EQ(nSheets, 4);
+}
+
+TEST(HostResults, KindsWithoutOpenerFilesWithoutResultsAndBadKindsFail) {
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--model", kResults, "--result", "7"}, 1, "result view kind 7 has no opener"},
+      {{"--model", ZYN_FIXTURE_DIR "/model_basic.json", "--result", "2"}, 1, "the model file holds no results"},
+      {{"--model", kResults, "--result", "0"}, 2, "result view kind must be a number from 1 to 99, not '0'"},
+      {{"--model", kResults, "--result", "100"}, 2, "result view kind must be a number from 1 to 99, not '100'"},
+      {{"--model", kResults, "--result", "x2"}, 2, "not 'x2'"},
+      {{"--model", ZYN_FIXTURE_DIR "/missing.json", "--result", "2"}, 1, "missing.json"},
+  };
+  for (const Case& c : cases) {
+    HostRun r = Exec(c.args);
+    EXPECT_EQ(r.code, c.code) << c.message;
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+}
+
+}  // namespace

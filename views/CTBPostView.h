@@ -1,0 +1,164 @@
+// CTBPostView: the view in which the host shows analysis and design results.
+// A workbook whose worksheets are result grids (CTBCore), one per
+// result-table index 0-187 (views/TBPostViewIndex.h), each bound to the data
+// source that index names.
+//
+// Opening: the host makes the view (runtime class "CTBPostView"), runs its
+// initial update, then calls exactly one opener (views/TBPostViewKinds.inl).
+// The opener sets the view kind, builds the workbook, loads the captions and
+// adds the worksheets of its indexes; the first worksheet is active and the
+// selection command (46516) is posted to the view unless the kind or the
+// active worksheet says otherwise. A second opener on a built view first
+// releases the worksheets it shows.
+//
+// The candidate lists the selection dialog offers (load cases by view kind,
+// steps and positions by the active worksheet's index) are built by the
+// list members below from the result database.
+#pragma once
+
+#include <set>
+
+#include "CArray.h"
+#include "CString.h"
+#include "framework/CTBView.h"
+
+class CDBDoc;
+class CDataBase;
+class CTBCore;
+class CTBPostDS;
+struct TB_ACTIVE_PARAM;
+
+class CTBPostView : public CTBView {
+  DECLARE_DYNCREATE(CTBPostView)
+ public:
+  // View kinds are plain numbers 1-99 (0 until an opener runs).
+  enum enTableKind : int { TB_KIND_NONE = 0, TB_KIND_LAST = 99 };
+  static constexpr int kTableCount = 188;
+
+  CTBPostView();
+  ~CTBPostView() override;
+
+  // ---- Openers (one per view kind; see views/TBPostViewKinds.inl) --------
+#define TB_POST_OPENER_FIXED(name) void name();
+#define TB_POST_OPENER_PAIR(name) void name(int nForce, int nStress);
+#define TB_POST_OPENER_FIRST(name) void name(int nForce, int nUnused);
+#define TB_POST_OPENER_KIND(name) void name(enTableKind eKind);
+#define TB_POST_OPENER_SHARED(name)
+#define TB_POST_OPENER_NONE(name)
+#define TB_POST_KIND(kind, title, opener, form, cond, ...) TB_POST_OPENER_##form(opener)
+#define TB_POST_IDLE_OPENER(name) void name() {}
+#include "views/TBPostViewKinds.inl"
+#undef TB_POST_KIND
+#undef TB_POST_IDLE_OPENER
+#undef TB_POST_OPENER_FIXED
+#undef TB_POST_OPENER_PAIR
+#undef TB_POST_OPENER_FIRST
+#undef TB_POST_OPENER_KIND
+#undef TB_POST_OPENER_SHARED
+#undef TB_POST_OPENER_NONE
+
+  // Calls the opener of a kind as a host does: force and stress 1 and 1,
+  // AddTGView 1, AddDgnMaxFctView the kind. FALSE for a kind without opener.
+  BOOL OpenKind(int nKind);
+  static BOOL HasOpener(int nKind);
+
+  // ---- Kinds and indexes ----------------------------------------------------
+  // The title text of a kind; empty for a kind without title and for any
+  // value outside 1-99.
+  static CString GetTableName(enTableKind eKind);
+  static CString GetTableName(int nKind) { return GetTableName(static_cast<enTableKind>(nKind)); }
+  static int GetAllTableNum() { return kTableCount; }
+  // 1 for the design-force kinds 92-95.
+  int IsDgnForceTable() const;
+  // Makes worksheet 0-3 active; other values (or no workbook) do nothing.
+  void ActiveMaxFctTab(int nTab);
+  // 1 for the indexes whose source fills the selection's custom group.
+  static int IsPOResTableForActiveEtc(int nIndex);
+  int IsQueryTable() const { return 0; }
+
+  // Nulls every grid slot (deleting nothing) and loads the captions.
+  void InitComponentTables();
+  // Makes the worksheets match the flags (one per index).
+  void AddnDelView(int* pFlags);
+
+  // ---- State ------------------------------------------------------------------
+  enTableKind GetViewKind() const { return m_eViewKind; }
+  int GetDlgArg() const { return m_nDlgArg; }
+  int GetDriftTabFlag() const { return m_bDriftTab; }
+  CTBCore* GetGrid(int nIndex) const;
+  CString GetCaption(int nIndex) const;
+  // The result-table index of the active worksheet, -1 without one.
+  int GetActiveIndex();
+  // The data source of the active worksheet, null without one.
+  CTBPostDS* GetActiveDataSrc();
+
+  // ---- View operations ---------------------------------------------------------
+  void OnDraw(CDC* pDC) override { CTBView::OnDraw(pDC); }
+  // Result tables never switch between read-only and editable.
+  void SetTableReadOnlyMode(int) override {}
+
+  // ---- Candidate lists of the selection dialog ------------------------------------
+  // The database the builders read: for kinds 44-47 outside post mode the
+  // model's linked sub-database, else the result database.
+  CDataBase* GetDB();
+  void GetAllLoadcaseForActiveNew(TB_ACTIVE_PARAM* p);
+  void GetAllStepForActiveNew(TB_ACTIVE_PARAM* p);
+  void GetAllPartForActiveNew(TB_ACTIVE_PARAM* p);
+  CString GetStepNameByStepNo(CDBDoc* pDoc, int nStep, int nLoadType, int nMode);
+  // 1 when the combination holds, directly or through nested combinations,
+  // a component of kind 14 or 20; 0 otherwise, when it cannot be read, and
+  // for a combination met again on the way (one containing itself).
+  int IsExistES(UINT nKey);
+  // For each candidate triple, 1 when the source has it chosen, else 0.
+  void SetActiveCheck(CTBPostDS* pDS, CArray<UINT>& keys, CArray<UINT>& types, CArray<int>& valueTypes,
+                      CWordArray& checks);
+
+  // The builders: each appends its candidates (and, with bDefault, the
+  // default set). An int first argument is IsQueryTable's answer, unused.
+  void GetAllStld(CDBDoc* pDoc, int nQuery, TB_ACTIVE_PARAM* p, int bDefault);
+  void GetAllStldWithoutSType(CDBDoc* pDoc, int nQuery, TB_ACTIVE_PARAM* p, CString strType, int bDefault);
+  void GetPartStld(CDBDoc* pDoc, int nQuery, TB_ACTIVE_PARAM* p, CString strType, int bDefault);
+  void GetAllSeisWithoutES(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefault);
+  void GetAllEsst(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefault);
+  void GetAllPtlc(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefault);
+  void GetAllSplc(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefault, int bIncludeKind2);
+  void GetAllSplcWithoutES(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefault);
+  void GetAllEspc(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefault);
+  void GetAllThlc(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefault);
+  void GetAllThlcWithAvg(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefault);
+  void GetAllThld(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefault);
+  void GetSingleThldMax(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefault);
+  void GetAllThnc(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefault, int bSkipSingle);
+  void GetAllThncWithAvg(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefault, int bSkipSingle);
+  void GetAllThnl(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefault);
+  void GetSingleThnlMax(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefault);
+  void GetAllPolc(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefault);
+  void GetMinMaxAllPolc(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefault);
+  void GetAllSmlc(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefault);
+  void GetAllLcomWithoutInbang(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefault);
+  void GetAllLcom(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefault);
+  void GetPartLcom(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, CArray<int>& types, int bDefault);
+  void GetESCombinedLcom(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefault);
+  void GetREKCombinedLcom(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefault);
+  void GetREKCombinedLcomWithoutES(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefault);
+  void GetLoadcase4StTIC(CDBDoc* pDoc, int nQuery, TB_ACTIVE_PARAM* p);
+
+ protected:
+  // The opener's steps: kind, workbook, captions, flags of the kind's line.
+  void Open(int nViewKind, int nLineKind, int nFirst, int nSecond);
+  // Deletes every worksheet (and its data source) and the tab window.
+  void ReleaseWorksheets();
+  void PostSelectionCommand();
+  // Combinations: the walk behind IsExistES.
+  int IsExistES(UINT nKey, std::set<UINT>& visited);
+  void AppendLcom(TB_ACTIVE_PARAM* p, int bDefault, BOOL bSkipKind2);
+
+  enTableKind m_eViewKind = TB_KIND_NONE;
+  CTBCore** m_pGrids = nullptr;   // one per index
+  CString* m_pCaptions = nullptr; // one per index
+  int m_nSavedColWidth = 0;
+  int m_bDriftTab = 1;
+  int m_nDlgArg = 0;  // handed to the selection command; 3 for the pushover event steps
+
+  DECLARE_MESSAGE_MAP()
+};
