@@ -10,6 +10,7 @@
 namespace {
 
 const std::string kResults = ZYN_FIXTURE_DIR "/results_basic.json";
+const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
 
 
 TEST(HostResults, ListResultsNamesEveryKindWithItsTitle) {
@@ -23,7 +24,7 @@ TEST(HostResults, ListResultsNamesEveryKindWithItsTitle) {
 }
 
 TEST(HostResults, TheDisplacementViewPrintsItsWorksheetUnderItsCaption) {
-  HostRun text = Exec({"--model", kResults, "--result", "2"});
+  HostRun text = Exec({"--model", kSample, "--result", "2"});
   ASSERT_EQ(text.code, 0) << text.err;
   std::vector<std::string> lines = Lines(text.out);
   // No load case is chosen yet: caption, header row, rule.
@@ -32,7 +33,7 @@ TEST(HostResults, TheDisplacementViewPrintsItsWorksheetUnderItsCaption) {
   EXPECT_EQ(lines[1].rfind(CMsgDll::pfuncLoadStr("IDS_TB_POSTDISP_Node", 0), 0), 0u) << lines[1];
   EXPECT_EQ(lines[2].find_first_not_of("- "), std::string::npos);
 
-  HostRun csv = Exec({"--model", kResults, "--result", "2", "--csv"});
+  HostRun csv = Exec({"--model", kSample, "--result", "2", "--csv"});
   ASSERT_EQ(csv.code, 0) << csv.err;
   std::vector<std::string> rows = Lines(csv.out, "\r\n");
   ASSERT_EQ(rows.size(), 2u);
