@@ -9,6 +9,18 @@
 #include "CClassMemb.h"
 #include "CClassT.h"
 
+// A record of one factor per member. The tag (the class id of the table
+// that holds it) keeps such tables' records apart as types.
+template <int Tag>
+struct TDBMembFactor {
+  double dFactor = 0.0;
+  DB_RECORD(TDBMembFactor)
+  template <class S, class V>
+  static void FieldsOf(S& s, V& v) {
+    v("factor", s.dFactor);
+  }
+};
+
 template <class Rec>
 class CClassMembFactorT : public CClassT<Rec> {
  protected:

@@ -4,14 +4,7 @@
 
 #include "CClassMembFactorT.h"
 
-struct T_SFLT_D {
-  double dFactor = 0.0;
-  DB_RECORD(T_SFLT_D)
-  template <class S, class V>
-  static void FieldsOf(S& s, V& v) {
-    v("factor", s.dFactor);
-  }
-};
+using T_SFLT_D = TDBMembFactor<24>;   // dFactor ("factor")
 
 extern template class CClassT<T_SFLT_D>;
 

@@ -4,14 +4,7 @@
 
 #include "CClassMembFactorT.h"
 
-struct T_SFWB_D {
-  double dFactor = 0.0;
-  DB_RECORD(T_SFWB_D)
-  template <class S, class V>
-  static void FieldsOf(S& s, V& v) {
-    v("factor", s.dFactor);
-  }
-};
+using T_SFWB_D = TDBMembFactor<26>;   // dFactor ("factor")
 
 extern template class CClassT<T_SFWB_D>;
 
