@@ -245,10 +245,11 @@ class Builder {
   }
 
   UINT Member(int type, int s, std::vector<UINT> nodes, UINT prop, UINT matl, int category,
-              T_MBTP_D mbtp = T_MBTP_D(), int nSubType = 0) {
+              T_MBTP_D mbtp = T_MBTP_D(), int nSubType = 0, UINT nWallID = 0) {
     T_MEMB_D m;
     m.nType = type;
     m.nSubType = nSubType;
+    m.nWallID = nWallID;
     m.nNo = ++membNo_;
     m.nStorK = StorKey(s);
     m.nPropK = prop;
@@ -289,6 +290,11 @@ class Builder {
       f.dT = 0.4;                  // cracked torsion
       frsf->LoadRecord(key, f);
     };
+    auto coreBeam = [&](UINT key) {
+      T_SFWB_D f;
+      f.dFactor = 0.7;
+      db_.Get<CClassSfwb>()->LoadRecord(key, f);
+    };
     T_MBTP_D frame;
     frame.nValue2 = 2;
     for (int j = 0; j < NY(); ++j)
@@ -296,15 +302,29 @@ class Builder {
         bool bEdge = j == 0 || j == NY() - 1;
         bool bCoreWall = i == CoreX() && (j == CoreY() || j == CoreY() + 1);
         if (bCoreWall) continue;
-        beamFactors(Member(MT_BEAM, s, {Node(s, i, j), Mid(s, i, j)}, Keys::BEAM350x750, Keys::C30, 2, frame), bEdge);
-        beamFactors(Member(MT_BEAM, s, {Mid(s, i, j), Node(s, i + 1, j)}, Keys::BEAM350x750, Keys::C30, 2, frame), bEdge);
+        UINT first = Member(MT_BEAM, s, {Node(s, i, j), Mid(s, i, j)}, Keys::BEAM350x750, Keys::C30, 2, frame);
+        UINT second = Member(MT_BEAM, s, {Mid(s, i, j), Node(s, i + 1, j)}, Keys::BEAM350x750, Keys::C30, 2, frame);
+        beamFactors(first, bEdge);
+        beamFactors(second, bEdge);
+        // The halves that frame into the core's x-walls.
+        const bool bCoreLine = j == CoreY() || j == CoreY() + 1;
+        if (bCoreLine && i == CoreX() - 1) coreBeam(second);
+        if (bCoreLine && i == CoreX() + 1) coreBeam(first);
       }
     for (int i = 0; i < NX(); ++i)
       for (int j = 0; j < o_.nBaysY; ++j) {
         bool bEdge = i == 0 || i == NX() - 1;
         bool bCoreWall = j == CoreY() && (i == CoreX() || i == CoreX() + 1);
         if (bCoreWall) continue;
-        beamFactors(Member(MT_BEAM, s, {Node(s, i, j), Node(s, i, j + 1)}, Keys::BEAM300x700, Keys::C30, 2, frame), bEdge);
+        UINT key = Member(MT_BEAM, s, {Node(s, i, j), Node(s, i, j + 1)}, Keys::BEAM300x700, Keys::C30, 2, frame);
+        beamFactors(key, bEdge);
+        if (!bEdge) {
+          // Inner y-beams carry slab on both sides.
+          T_SFMD_D md;
+          md.dMiddle = 2.0;
+          md.dSide = 1.5;
+          db_.Get<CClassSfmd>()->LoadRecord(key, md);
+        }
       }
     // Sub-beams across every bay but the core's, slabs on both halves.
     T_MBTP_D general;
@@ -317,7 +337,10 @@ class Builder {
           Stair(s);
           continue;
         }
-        Member(MT_SBEAM, s, {Mid(s, i, j), Mid(s, i, j + 1)}, Keys::SBEAM250x600, Keys::C30, 2, general);
+        T_SFLT_D flange;
+        flange.dFactor = bRoof ? 1.5 : 2.0;
+        db_.Get<CClassSflt>()->LoadRecord(
+            Member(MT_SBEAM, s, {Mid(s, i, j), Mid(s, i, j + 1)}, Keys::SBEAM250x600, Keys::C30, 2, general), flange);
         UINT slabThik = bRoof ? Keys::S180 : Keys::S120;
         Member(MT_SLAB, s, {Node(s, i, j), Mid(s, i, j), Mid(s, i, j + 1), Node(s, i, j + 1)}, slabThik, Keys::C30, 4);
         Member(MT_SLAB, s, {Mid(s, i, j), Node(s, i + 1, j), Node(s, i + 1, j + 1), Mid(s, i, j + 1)}, slabThik, Keys::C30, 4);
@@ -327,14 +350,24 @@ class Builder {
     T_MBTP_D shear;
     shear.nValue1 = 1;
     const UINT wallThik = bLow ? Keys::W300 : Keys::W250;
-    auto wall = [&](int i0, int j0, int i1, int j1) {
+    // Each wall continues its wall line (ids 1 to 4) from story to story.
+    auto wall = [&](int i0, int j0, int i1, int j1, UINT nWallID) {
       return Member(MT_WALL, s, {Node(s - 1, i0, j0), Node(s - 1, i1, j1), Node(s, i1, j1), Node(s, i0, j0)},
-                    wallThik, Keys::C40, 3, shear);
+                    wallThik, Keys::C40, 3, shear, 0, nWallID);
     };
-    UINT south = wall(cx, cy, cx + 1, cy);
-    UINT north = wall(cx, cy + 1, cx + 1, cy + 1);
-    wall(cx, cy, cx, cy + 1);
-    wall(cx + 1, cy, cx + 1, cy + 1);
+    UINT south = wall(cx, cy, cx + 1, cy, 1);
+    UINT north = wall(cx, cy + 1, cx + 1, cy + 1, 2);
+    wall(cx, cy, cx, cy + 1, 3);
+    wall(cx + 1, cy, cx + 1, cy + 1, 4);
+    if (bLow) {
+      // The walls with doors crack first: softer in shear and bending.
+      T_WSSF_D f;
+      f.dShear = 0.85;
+      f.dBending = 0.7;
+      f.dOutBending = 0.5;
+      db_.Get<CClassWssf>()->LoadRecord(south, f);
+      db_.Get<CClassWssf>()->LoadRecord(north, f);
+    }
     auto* awop = db_.Get<CClassAwop>();
     T_AWOP_D two;
     two.nMembK = south;

@@ -1,7 +1,7 @@
 // Member stiffness scale factors, keyed by member key.
 #pragma once
 
-#include "CClassT.h"
+#include "CClassMembFactorT.h"
 
 struct T_FRSF_D {
   double dA = 1.0;
@@ -28,12 +28,8 @@ struct T_FRSF_D {
 
 extern template class CClassT<T_FRSF_D>;
 
-class CClassFrsf : public CClassT<T_FRSF_D> {
+class CClassFrsf : public CClassMembFactorT<T_FRSF_D> {
   DB_CLASS_IDENTITY(FRSF, "frsf", 17)
- protected:
-  // The key must be an existing member's key.
-  BOOL CheckRecord(UINT nKey, const T_FRSF_D& rec, CDBTxn& txn) const override;
-  std::span<const DBRef<T_FRSF_D>> References() const override;
 };
 
 DB_DATA_WRAPPER(Frsf, T_FRSF_D)

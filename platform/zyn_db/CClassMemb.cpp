@@ -5,6 +5,10 @@
 
 #include "CClassAwop.h"
 #include "CClassFrsf.h"
+#include "CClassSflt.h"
+#include "CClassSfmd.h"
+#include "CClassSfwb.h"
+#include "CClassWssf.h"
 #include "CClassMbtp.h"
 #include "CClassMatl.h"
 #include "CClassMctl.h"
@@ -202,13 +206,14 @@ BOOL CClassMemb::OnBuildTxn(CDBTxn& txn) {
     }
   }
   auto* pAwop = m_pDB->Get<CClassAwop>();
-  auto* pFrsf = m_pDB->Get<CClassFrsf>();
-  auto* pStik = m_pDB->Get<CClassStik>();
+  // Records kept per member, keyed by the member's key, in buffer order.
+  DB_CDataClass* perMember[] = {m_pDB->Get<CClassFrsf>(), m_pDB->Get<CClassWssf>(), m_pDB->Get<CClassSflt>(),
+                                m_pDB->Get<CClassSfmd>(), m_pDB->Get<CClassSfwb>(), m_pDB->Get<CClassStik>()};
   for (UINT k : deletedKeys) {
     if (pAwop)
       for (UINT a : pAwop->GetKeysOfMemb(k)) pAwop->AppendDeleteStep(a, txn);
-    if (pFrsf && pFrsf->Exist(k)) pFrsf->AppendDeleteStep(k, txn);
-    if (pStik && pStik->Exist(k)) pStik->AppendDeleteStep(k, txn);
+    for (DB_CDataClass* pCls : perMember)
+      if (pCls && pCls->Exist(k)) pCls->AppendDeleteStep(k, txn);
   }
   return TRUE;
 }

@@ -55,6 +55,7 @@ struct T_MEMB_D {
   int bDivideFrame = 0;
   int nLoadingType = 1;    // 0 one-way, 1 two-way
   int nSlabType = 0;       // 0 defined in plan ... 5 load plate
+  UINT nWallID = 0;        // walls: the wall line the wall belongs to; 0 none
   static const int unit[2];     // beta, load angle
   DB_RECORD(T_MEMB_D)
   template <class S, class V>
@@ -85,6 +86,7 @@ struct T_MEMB_D {
     v("loadAngle", s.dLoadAngle, unit[1]);
     v("slabType", s.nSlabType);
     v("extraKeys", s.aExtraK);
+    v("wallId", s.nWallID);
   }
 };
 

@@ -55,7 +55,9 @@ std::string TableDifferential::Compare(const Opened& o) {
 void TableDifferential::Run(const std::string& strModel, unsigned nSeed, int nSteps) {
   LoadFile(strModel);
   m_open = {{"CTBPont", 0, nullptr}, {"CTBMemb", 0, nullptr}, {"CTBMbbm", 1, nullptr},
-            {"CTBMtbm", 1, nullptr}, {"CTBAwop", 0, nullptr}, {"CTBFrsf", 0, nullptr}};
+            {"CTBMtbm", 1, nullptr}, {"CTBAwop", 0, nullptr}, {"CTBFrsf", 0, nullptr},
+            {"CTBWssf", 0, nullptr}, {"CTBSflt", 0, nullptr}, {"CTBSfmd", 1, nullptr},
+            {"CTBSfwb", 0, nullptr}};
   for (Opened& o : m_open) {
     o.pTable = OpenClass(o.pszClass, o.nRunMode);
     ASSERT_NE(o.pTable, nullptr) << o.pszClass;

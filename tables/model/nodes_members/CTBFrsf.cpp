@@ -3,18 +3,12 @@
 #include <iterator>
 
 #include "tables/TBTableList.h"
-#include "framework/TBRowRestore.h"
 
 IMPLEMENT_DYNCREATE(CTBFrsf, CTBCommonWnd)
 
 namespace {
 
 using T = CTBFrsf::TableBase;
-
-void ReadMember(T& t, const CString& s, UINT& nKey, T_FRSF_D&) { nKey = static_cast<CTBFrsf&>(t).MembKeyOfText(s); }
-void WriteMember(T& t, UINT nKey, const T_FRSF_D&, std::string& out) {
-  out = static_cast<CTBFrsf&>(t).MemberText(nKey).str();
-}
 
 // Type and story are the member's, for information; never read back.
 void WriteType(T& t, UINT nKey, const T_FRSF_D&, std::string& out) {
@@ -53,7 +47,7 @@ constexpr T::Column Factor(const char* pszTitle, const char* pszDefault = "0.0")
 }
 
 constexpr T::Column kColumns[] = {
-    {"IDS_TB_Member", Int, nullptr, TBC_REQUIRED | TBC_CHECK_LONG, {Int, 2, 0, 70}, "", ReadMember, WriteMember, nullptr,
+    {"IDS_TB_Member", Int, nullptr, TBC_REQUIRED | TBC_CHECK_LONG, {Int, 2, 0, 70}, "", CTBFrsf::ReadMember, CTBFrsf::WriteMember, nullptr,
      -1, 0},
     {"IDS_TB_MEMB_Type", Text, nullptr, TBC_DISABLED | TBC_LEFT, {Text, 2, 0, 70}, "0.0", nullptr, WriteType,
      TypeChoices},
@@ -70,88 +64,12 @@ static_assert(std::size(kColumns) == CTBFrsf::ID_COUNT);
 
 constexpr STBSortDef kSort[] = {{CTBFrsf::ID_MEMBER, 0, 0}};
 
+constexpr STBMemberRule kRule{CClassMemb::IsFrameType, "IDS_TB_BWLD_Wrong_MemberType", "IDS_TB_FRSF_UNKNOWN_MEMB"};
+
 }  // namespace
 
 TB_TABLE_REGISTRATION(CTBFrsf, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
 
-CTBFrsf::CTBFrsf()
-    : CTBMemberKeyed({.pReg = &s_reg, .cols = kColumns, .sort = kSort, .bAppendRow = TRUE, .nViewKey = VIEW_MEMBER,
-                      .nNewKey = NEWKEY_NONE}, ID_MEMBER) {}
+CTBFrsf::CTBFrsf() : CTBPerMemberTable(MemberSetup(&s_reg, kColumns, kSort), kRule) {}
 
 CTBFrsf::~CTBFrsf() = default;
-
-CClassMemb* CTBFrsf::Memb() {
-  CDataBase* pDB = GetDB();
-  return pDB ? pDB->Get<CClassMemb>() : nullptr;
-}
-
-UINT CTBFrsf::MembKeyOfText(const CString& strNo) {
-  CClassMemb* pMemb = Memb();
-  return pMemb ? pMemb->GetMembKeyByNo((UINT)std::atol(strNo)) : 0;
-}
-
-CString CTBFrsf::MemberText(UINT nKey) { return MembNoText(nKey); }
-
-// ---- Record operations ---------------------------------------------------------
-
-// The framework checks only numbers in an edited row, so a member number
-// changed there gets the same check as one typed into the append row.
-BOOL CTBFrsf::ModifyRecord(ROWCOL nRow) {
-  if (!CanSaveData() || !Class()) return FALSE;
-  ROWCOL col;
-  if (!GetColumnNoFor(ID_MEMBER, col)) return FALSE;
-  CString oldNo = GetValueRowColBeforeEdit(nRow, col);
-  CString newNo = GetValueRowCol(nRow, col);
-  ConvertFormulaToValue(newNo);
-  if (newNo != oldNo && !ValidateCellText(newNo, ID_MEMBER)) return FALSE;
-  UINT nKey;
-  T_FRSF_D rec;
-  ReadRecordRow(nRow, nKey, rec);
-  return KeyRefusalShown(Class()->TR_Modify(MembKeyOfText(oldNo), nKey, rec));
-}
-
-BOOL CTBFrsf::DeleteRecords(CRowColArray& rows) {
-  if (rows.GetSize() == 0) return TRUE;
-  ROWCOL col;
-  if (!Class() || !GetColumnNoFor(ID_MEMBER, col)) return FALSE;
-  CArray<UINT, UINT> keys;
-  for (ROWCOL r : rows) keys.Add(MembKeyOfText(GetValueRowColBeforeEdit(r, col)));
-  return Class()->TR_Del(keys);
-}
-
-BOOL CTBFrsf::ValidateCellText(const CString& strText, int nColID) {
-  if (nColID < 0 || (ROWCOL)nColID >= GetColCount()) return FALSE;
-  if (nColID != ID_MEMBER) return TableBase::ValidateCellText(strText, nColID);
-  CString text = strText;
-  ConvertFormulaToValue(text);
-  int nErr = 0;
-  if (!IsValidLongNumber(text, nErr)) return InvalidLongNumber(nErr);
-  CClassMemb* pMemb = Memb();
-  if (!pMemb || pMemb->GetCount() <= 0) {
-    SetWarningText(CMsgDll::LoadStr("IDS_TB_NO_EXIST_MEMB_ERROR"));
-    return FALSE;
-  }
-  T_MEMB_D memb;
-  if (!pMemb->Get(MembKeyOfText(text), memb)) {
-    CString msg;
-    msg.Format(CMsgDll::LoadStr("IDS_TB_FRSF_UNKNOWN_MEMB"), std::atoi(text));
-    SetWarningText(msg);
-    return FALSE;
-  }
-  if (!CClassMemb::IsFrameType(memb.nType)) {
-    SetWarningText(CMsgDll::LoadStr("IDS_TB_BWLD_Wrong_MemberType"));
-    return FALSE;
-  }
-  return TRUE;
-}
-
-// The row shows the stored factors again.
-BOOL CTBFrsf::OnCanceledModify() {
-  TableBase::OnCanceledModify();
-  CClassMemb* pMemb = Memb();
-  if (!pMemb || pMemb->GetCount() <= 0) return FALSE;
-  ROWCOL col;
-  if (!GetColumnNoFor(ID_MEMBER, col)) return TRUE;
-  TBRestoreCurrentRow(*this, [&](ROWCOL r) { return MembKeyOfText(GetValueRowCol(r, col)); });
-  return TRUE;
-}

@@ -146,6 +146,7 @@ TEST_F(ModelFile, BrokenReferencesNumbersAndRepeatedFieldsAreRefusedWithThePlace
        "pont (key 8).no: duplicate number 1 (also key 7)"},
       {base + ", \"stik\": [{\"key\": 99}]", "stik (key 99): names missing member"},
       {base + ", \"frsf\": [{\"key\": 99}]", "frsf (key 99): names missing member"},
+      {base + ", \"sfwb\": [{\"key\": 99, \"factor\": 0.7}]", "sfwb (key 99): names missing member"},
       {base + Memb("\"type\": 202, \"propKey\": 71, \"nodes\": [7, 8]") +
            ", \"awop\": [{\"key\": 1, \"membKey\": 12, \"openings\": [{\"twopKey\": 82}]}]",
        "awop (key 1).openings: names missing opening type 82"},

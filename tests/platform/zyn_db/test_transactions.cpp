@@ -148,6 +148,10 @@ TEST_F(Transactions, RefusedTransactionChangesFillsAndBroadcastsNothing) {
        "member 2003 names missing node 777777", 0},
       {"stiffness factors of a missing member", [&] {
          return Table<CClassFrsf>()->TR_Add(999999, T_FRSF_D()); }, "frsf key 999999 is not a member", 0},
+      {"wall factors of a missing member", [&] {
+         return Table<CClassWssf>()->TR_Add(999999, T_WSSF_D()); }, "wssf key 999999 is not a member", 0},
+      {"beam factors moved to a missing member", [&] {
+         return Table<CClassSfmd>()->TR_Modify(2004, 999999, T_SFMD_D()); }, "sfmd key 999999 is not a member", 0},
       // Calls of several kinds.
       {"an addition naming a missing node, after a good modification", [&] {
          DBChangeSet<T_MEMB_D> c;
@@ -266,7 +270,8 @@ TEST_F(Transactions, GetOfMissingKeyReturnsZeroWithInitialisedRecord) {
 TEST_F(Transactions, MemberDeletionCascadesInOneBuffer) {
   CClassMemb* memb = Table<CClassMemb>();
   // 2001 is the only user of member type 91; 2003 shares 92 with 2004 and
-  // has stiffness factors; wall 2007 has five openings (record 3003).
+  // has stiffness factors of two kinds; wall 2007 has five openings (record
+  // 3003).
   CArray<UINT, UINT> keys;
   keys.Add(2001); keys.Add(2003); keys.Add(2007);
   ASSERT_TRUE(memb->TR_Del(keys));
@@ -275,7 +280,7 @@ TEST_F(Transactions, MemberDeletionCascadesInOneBuffer) {
   const std::vector<Entry> expected = {
       {CClassMemb::UR_MEMB_DEL, 2001}, {CClassMemb::UR_MEMB_DEL, 2003},
       {CClassMemb::UR_MEMB_DEL, 2007}, {CClassMbtp::UR_MBTP_DEL, 91},
-      {CClassFrsf::UR_FRSF_DEL, 2003}, {CClassAwop::UR_AWOP_DEL, 3003}};
+      {CClassFrsf::UR_FRSF_DEL, 2003}, {CClassSflt::UR_SFLT_DEL, 2003}, {CClassAwop::UR_AWOP_DEL, 3003}};
   EXPECT_EQ(std::multiset<Entry>(entries.begin(), entries.end()),
             std::multiset<Entry>(expected.begin(), expected.end()));
   EXPECT_EQ(std::vector<Entry>(entries.begin(), entries.begin() + 3),
@@ -293,10 +298,11 @@ TEST_F(Transactions, MemberDeletionCascadesInOneBuffer) {
   ASSERT_TRUE(buff->GetData(img));
   EXPECT_EQ(img.m_Data.nNo, 101u);
 
-  // The last user of 92 takes it along.
+  // The last user of 92 takes it along, and its middle and side factors.
   ASSERT_TRUE(memb->TR_Del(2004));
   EXPECT_FALSE(Table<CClassMbtp>()->Exist(92));
-  EXPECT_EQ(db->GetViewBuff()->GetCount(), 2);
+  EXPECT_FALSE(Table<CClassSfmd>()->Exist(2004));
+  EXPECT_EQ(db->GetViewBuff()->GetCount(), 3);
 }
 
 TEST_F(Transactions, KeylessAddAssignsGetNewKeyAndLogsFlags) {

@@ -17,7 +17,8 @@ class CopyPasteRoundTrip : public TableHarness {};
 TEST_F(CopyPasteRoundTrip, PastingEveryRowBackChangesNoField) {
   LoadFile(kTower);
   const std::string before = CModelFile::Write(*DB(), doc->GetUnitCtrl());
-  for (const char* cls : {"CTBPont", "CTBMemb", "CTBMbbm", "CTBMtbm", "CTBAwop", "CTBFrsf"}) {
+  for (const char* cls : {"CTBPont", "CTBMemb", "CTBMbbm", "CTBMtbm", "CTBAwop", "CTBFrsf", "CTBWssf", "CTBSflt",
+                          "CTBSfmd", "CTBSfwb"}) {
     SCOPED_TRACE(cls);
     CTBCommonWnd* t = OpenClass(cls, 0);
     ASSERT_NE(t, nullptr);
