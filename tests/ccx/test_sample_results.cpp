@@ -60,6 +60,10 @@ CDBDoc* SampleResults::doc = nullptr;
 TEST_F(SampleResults, DeckIsWhatTheWriterMakesOfTheSample) {
   // A changed sample or deck writer calls for tools/ccx/run.sh.
   EXPECT_EQ(deck->Write(), ReadText(std::string(ZYN_SOURCE_DIR) + "/samples/tower.inp"));
+  // The results name the program that computed them.
+  const CPostResults& res = *doc->GetMDBCtrl()->GetPostResults();
+  EXPECT_EQ(res.GetSolverName(), "CalculiX ccx");
+  EXPECT_FALSE(res.GetSolverVersion().empty());
 }
 
 TEST_F(SampleResults, EveryStaticCaseHasReactionsThatBalanceTheDecksLoads) {
