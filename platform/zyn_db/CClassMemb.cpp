@@ -239,13 +239,19 @@ std::span<const DBRef<T_MEMB_D>> CClassMemb::References() const {
   return refs;
 }
 
-std::string CClassMemb::CheckRefs(UINT nKey, const T_MEMB_D& rec) const {
+bool CClassMemb::KeysNaming(const DBRef<T_MEMB_D>& r, UINT k, std::vector<UINT>& keys) const {
+  if (r.nClassID != CClassMbtp::m_nClassID) return CClassT::KeysNaming(r, k, keys);
+  keys = GetMembKeysOfMbtp(k);
+  return true;
+}
+
+std::string CClassMemb::CheckRefs(UINT nKey, const T_MEMB_D& rec, const CDBTxn* pTxn) const {
   const CClassPont* pPont = m_pDB ? m_pDB->Get<CClassPont>() : nullptr;
   if (pPont) {
     int nNodes = 0;
     for (UINT k : rec.aNodeK) {
       if (!IsNodeSlot(k)) continue;
-      if (!pPont->Exist(k)) return ".nodes: names missing node " + std::to_string(k);
+      if (!DBExists(pPont, k, pTxn)) return ".nodes: names missing node " + std::to_string(k);
       ++nNodes;
     }
     int nNeed = GetMinNodeCount(rec.nType);
@@ -269,5 +275,5 @@ std::string CClassMemb::CheckRefs(UINT nKey, const T_MEMB_D& rec) const {
       if (!bApart) return ".nodes: zero length, every node is at one place";
     }
   }
-  return CClassT::CheckRefs(nKey, rec);
+  return CClassT::CheckRefs(nKey, rec, pTxn);
 }

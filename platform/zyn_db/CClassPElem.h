@@ -20,7 +20,7 @@ class CClassPElem : public CClassPostT<T_PELEM_D> {
   DB_CLASS_IDENTITY(PELEM, "pelem", 42)
  protected:
   std::span<const DBRef<T_PELEM_D>> References() const override;
-  std::string CheckRefs(UINT nKey, const T_PELEM_D& rec) const override;
+  std::string CheckRefs(UINT nKey, const T_PELEM_D& rec, const CDBTxn* pTxn) const override;
 };
 
 DB_DATA_WRAPPER(PElem, T_PELEM_D)

@@ -48,6 +48,10 @@ class CDBTxn {
   void Add(DBTxnStep&& s);
   // TRUE when a DEL or MOD step of that class already removes the key.
   bool Removes(const DB_CDataClass* pClass, UINT nKey) const;
+  // TRUE when an ADD or MOD step of that class puts a record under the key.
+  bool Enters(const DB_CDataClass* pClass, UINT nKey) const;
+  // Whether the key will exist in the table once the steps are applied.
+  bool ExistsAfter(const DB_CDataClass* pClass, UINT nKey) const;
   // The change of the call being checked (-1: none): a refusal made while
   // it is set names it.
   void SetItem(int nItem) { m_nItem = nItem; }
@@ -65,7 +69,12 @@ class CDBTxn {
   DB_CDataBase* m_pDB;
   std::vector<DBTxnStep> m_steps;
   std::unordered_set<unsigned long long> m_removed;   // class id << 32 | key
+  std::unordered_set<unsigned long long> m_entered;   // class id << 32 | key
   std::string m_strRefusal;
   int m_nItem = -1;
   int m_nRefusedItem = -1;
 };
+
+// Whether a key exists in a table: as it is (no transaction) or as it will
+// be once the transaction's steps are applied.
+bool DBExists(const DB_CDataClass* pClass, UINT nKey, const CDBTxn* pTxn);
