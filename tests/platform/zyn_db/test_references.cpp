@@ -14,6 +14,18 @@ namespace {
 
 class References : public DBFixture {
  protected:
+  struct Case {
+    const char* what;
+    std::function<BOOL()> call;
+    std::string reason;   // the whole refusal
+    int nItem;            // the refused change
+  };
+  void ExpectRefused(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      ExpectRefused(c.call, c.reason, c.nItem);
+    }
+  }
   // The refusal of the latest call, checked to leave everything as it was.
   void ExpectRefused(const std::function<BOOL()>& call, const std::string& reason, int nItem) {
     const std::string before = Snapshot();
@@ -43,12 +55,6 @@ class References : public DBFixture {
 };
 
 TEST_F(References, ARecordOthersNameIsNotDeleted) {
-  struct Case {
-    const char* what;
-    std::function<BOOL()> call;
-    std::string reason;
-    int nItem;
-  };
   const std::vector<Case> cases = {
       {"story of nodes and members", [&] { return Del<CClassStor>({32}); }, "story 32 is used by pont (key 1007).storKey", 0},
       {"module of stories", [&] { return Del<CClassMdul>({11}); }, "module 11 is used by stor (key 31).mdulKey", 0},
@@ -71,10 +77,7 @@ TEST_F(References, ARecordOthersNameIsNotDeleted) {
          c.Delete(55);
          return Table<CClassMatl>()->TR_Apply(c); }, "material 55 is used by memb (key 2019).matlKey", 0},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    ExpectRefused(c.call, c.reason, c.nItem);
-  }
+  ExpectRefused(cases);
 }
 
 TEST_F(References, ARecordGoesOnceNothingNamesItOrWithWhatNamesIt) {
@@ -113,12 +116,6 @@ TEST_F(References, AnAddedOrChangedRecordNamesOnlyExistingRecords) {
     f(r);
     return Table<CClassMemb>()->TR_Add(2999, r);
   };
-  struct Case {
-    const char* what;
-    std::function<BOOL()> call;
-    std::string reason;
-    int nItem;
-  };
   const std::vector<Case> cases = {
       {"member naming a missing material", [&] { return addBeam([](T_MEMB_D& r) { r.nMatlK = 77; }); },
        "memb (key 2999).matlKey: names missing material 77", 0},
@@ -143,10 +140,7 @@ TEST_F(References, AnAddedOrChangedRecordNamesOnlyExistingRecords) {
          return Change<CClassAwop>(3001, [](T_AWOP_D& r) { r.aOpen.Add(T_AWOP_DATA{89, 0.5, 0}); }); },
        "awop 3001: openings: names missing opening type 89", 0},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    ExpectRefused(c.call, c.reason, c.nItem);
-  }
+  ExpectRefused(cases);
   // The same beam naming what exists is taken.
   EXPECT_TRUE(addBeam([](T_MEMB_D&) {}));
 }
