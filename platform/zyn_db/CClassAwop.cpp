@@ -41,6 +41,13 @@ std::string CClassAwop::CheckRefs(UINT nKey, const T_AWOP_D& rec, const CDBTxn* 
   return why.empty() ? why : "." + why;
 }
 
+bool CClassAwop::SameRefs(UINT nKey, const T_AWOP_D& a, const T_AWOP_D& b) const {
+  if (a.aOpen.GetSize() != b.aOpen.GetSize()) return false;
+  for (int i = 0; i < a.aOpen.GetSize(); ++i)
+    if (a.aOpen[i].nTwopK != b.aOpen[i].nTwopK) return false;
+  return CClassT::SameRefs(nKey, a, b);
+}
+
 bool CClassAwop::KeysNaming(const DBRef<T_AWOP_D>& r, UINT k, std::vector<UINT>& keys) const {
   if (r.nClassID != CClassMemb::m_nClassID) return CClassT::KeysNaming(r, k, keys);
   keys = GetKeysOfMemb(k);

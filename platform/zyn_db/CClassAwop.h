@@ -57,6 +57,7 @@ class CClassAwop : public CClassT<T_AWOP_D, DBAwopIndex> {
   BOOL CheckRecord(UINT nKey, const T_AWOP_D& rec, CDBTxn& txn) const override;
   std::span<const DBRef<T_AWOP_D>> References() const override;
   std::string CheckRefs(UINT nKey, const T_AWOP_D& rec, const CDBTxn* pTxn) const override;
+  bool SameRefs(UINT nKey, const T_AWOP_D& a, const T_AWOP_D& b) const override;
   // The opening records of a member, from the index.
   bool KeysNaming(const DBRef<T_AWOP_D>& r, UINT k, std::vector<UINT>& keys) const override;
 };

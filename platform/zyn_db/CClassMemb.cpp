@@ -239,6 +239,10 @@ std::span<const DBRef<T_MEMB_D>> CClassMemb::References() const {
   return refs;
 }
 
+bool CClassMemb::SameRefs(UINT nKey, const T_MEMB_D& a, const T_MEMB_D& b) const {
+  return a.nType == b.nType && a.aNodeK.vec() == b.aNodeK.vec() && CClassT::SameRefs(nKey, a, b);
+}
+
 bool CClassMemb::KeysNaming(const DBRef<T_MEMB_D>& r, UINT k, std::vector<UINT>& keys) const {
   if (r.nClassID != CClassMbtp::m_nClassID) return CClassT::KeysNaming(r, k, keys);
   keys = GetMembKeysOfMbtp(k);
@@ -260,17 +264,22 @@ std::string CClassMemb::CheckRefs(UINT nKey, const T_MEMB_D& rec, const CDBTxn* 
              std::to_string(nNodes);
     // A member whose nodes all sit at one place has no length.
     if (nNodes >= 2) {
+      // Levels are looked up only for nodes above one another.
       bool bApart = false;
-      T_PONT_D first, p;
-      bool bFirst = true;
+      UINT nFirst = 0;
+      const T_PONT_D* pFirst = nullptr;
       for (UINT k : rec.aNodeK) {
-        if (!IsNodeSlot(k)) continue;
-        pPont->Get3DPos(k, bFirst ? first : p);
-        if (!bFirst && (p.dX != first.dX || p.dY != first.dY || p.dZ != first.dZ)) {
+        const T_PONT_D* p = IsNodeSlot(k) ? pPont->Find(k) : nullptr;
+        if (!p) continue;
+        if (!pFirst) {
+          nFirst = k;
+          pFirst = p;
+          continue;
+        }
+        if (p->dX != pFirst->dX || p->dY != pFirst->dY || pPont->Get3DPos(k).dZ != pPont->Get3DPos(nFirst).dZ) {
           bApart = true;
           break;
         }
-        bFirst = false;
       }
       if (!bApart) return ".nodes: zero length, every node is at one place";
     }

@@ -482,6 +482,11 @@ class CClassT : public DB_CDataClass {
   std::string CheckStepRefs(const DBTxnStep& step, const CDBTxn& txn) const override {
     const Rec* p = step.nKind == DBTXN_DEL ? nullptr : std::any_cast<Rec>(&step.newImage);
     if (!p) return {};
+    // A record changed under its key that names what it named before names
+    // what exists: removals are checked on their own.
+    const Rec* pOld = step.nKind == DBTXN_MOD && step.nOldKey == step.nNewKey ? std::any_cast<Rec>(&step.oldImage)
+                                                                                : nullptr;
+    if (pOld && SameRefs(step.nNewKey, *pOld, *p)) return {};
     std::string why = CheckRefs(step.nNewKey, *p, &txn);
     return why.empty() ? why : Place(step.nNewKey) + why;
   }
@@ -531,6 +536,16 @@ class CClassT : public DB_CDataClass {
   // The references a record of this table makes (checked on load and by
   // every transaction).
   virtual std::span<const DBRef<Rec>> References() const { return {}; }
+  // Whether two images of a record make the same references (so one passes
+  // CheckRefs when the other does). Tables with further checks of their own
+  // extend it.
+  virtual bool SameRefs(UINT nKey, const Rec& a, const Rec& b) const {
+    for (const DBRef<Rec>& r : References()) {
+      const bool bA = !r.applies || r.applies(a), bB = !r.applies || r.applies(b);
+      if (bA != bB || (bA && r.key(nKey, a) != r.key(nKey, b))) return false;
+    }
+    return true;
+  }
   // The keys of the records that may name key k through r, when an index
   // lists them: then finding what names a key needs no pass over the
   // table. FALSE: the table is passed over. A reference by the record's own

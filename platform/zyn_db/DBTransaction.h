@@ -69,7 +69,15 @@ class CDBTxn {
   DB_CDataBase* m_pDB;
   std::vector<DBTxnStep> m_steps;
   std::unordered_set<unsigned long long> m_removed;   // class id << 32 | key
-  std::unordered_set<unsigned long long> m_entered;   // class id << 32 | key
+  // Class id << 32 | key of the ADD and MOD steps, ascending: made when
+  // first asked for once steps are added (the checks that ask come after
+  // the steps), so a transaction that never asks pays nothing.
+  mutable std::vector<unsigned long long> m_entered;
+  mutable size_t m_nEnteredSteps = 0;
+  // Bit id (ids from 63 share bit 63): a step of that class; the sets need
+  // no look-up for other classes.
+  unsigned long long m_touched = 0;
+  bool Touches(const DB_CDataClass* pClass) const;
   std::string m_strRefusal;
   int m_nItem = -1;
   int m_nRefusedItem = -1;

@@ -65,9 +65,10 @@ BOOL DB_CDataBase::CheckReferences(CDBTxn& txn) const {
   // The keys that go, per class in ascending order with the change that
   // removes each: removed and not entered again by the transaction.
   std::map<int, std::vector<std::pair<UINT, int>>> gone;
-  for (const DBTxnStep& s : txn.Steps())
-    if (s.nKind != DBTXN_ADD && !txn.Enters(s.pClass, s.nOldKey))
-      gone[s.pClass->GetClassID()].emplace_back(s.nOldKey, s.nItem);
+  for (const DBTxnStep& s : txn.Steps()) {
+    const bool bLeaves = s.nKind == DBTXN_DEL || (s.nKind == DBTXN_MOD && s.nOldKey != s.nNewKey);
+    if (bLeaves && !txn.Enters(s.pClass, s.nOldKey)) gone[s.pClass->GetClassID()].emplace_back(s.nOldKey, s.nItem);
+  }
   for (auto& [nClassID, removed] : gone) {
     std::sort(removed.begin(), removed.end());
     std::vector<UINT> keys;
