@@ -380,14 +380,14 @@ class CTBRecordTable : public CTBCommonWnd {
     UINT nKey;
     TRecord rec;
     ReadRecordRow(nRow, nKey, rec);
-    return Class()->TR_Del(nKey);
+    return DeleteRefusalShown(Class()->TR_Del(nKey), {nRow});
   }
   BOOL DeleteRecords(CRowColArray& rows) override {
     if (rows.GetSize() == 0) return TRUE;
     if (!Class()) return FALSE;
     CArray<UINT, UINT> keys;
     for (ROWCOL r : rows) keys.Add((UINT)std::atol(GetKeyTextBeforeEdit(r)));
-    return Class()->TR_Del(keys);
+    return DeleteRefusalShown(Class()->TR_Del(keys), rows.vec());
   }
   BOOL AddRecords(CPtrArray& keys, CPtrArray& records) override {
     if (!Class()) return FALSE;
@@ -731,6 +731,20 @@ class CTBRecordTable : public CTBCommonWnd {
     CDataBase* pDB = GetDB();
     if (bDone || !pDB || pDB->GetTransactionLog().empty()) return bDone;
     if (IsKeyInUse(pDB->GetTransactionLog().back())) SetWarningText(CMsgDll::LoadStr("IDS_TB_KEY_IN_USE"));
+    return FALSE;
+  }
+  // A deletion the database refused (a record others name, say) shows why,
+  // naming the row of the refused record; rows: the rows deleted, in the
+  // order of their keys in the call. bDone passes.
+  BOOL DeleteRefusalShown(BOOL bDone, const std::vector<ROWCOL>& rows) {
+    CDataBase* pDB = GetDB();
+    if (bDone || !pDB || pDB->GetTransactionLog().empty()) return bDone;
+    const DBTrCall& call = pDB->GetTransactionLog().back();
+    if (call.bResult) return FALSE;
+    CString reason;
+    reason.Format(CMsgDll::LoadStr("IDS_TB_DELETE_REFUSED"), call.strRefusal.c_str());
+    const int n = call.nRefusedItem;
+    SetWarningText(n >= 0 && (size_t)n < rows.size() ? RowMessage(rows[(size_t)n], reason) : reason);
     return FALSE;
   }
   static bool IsKeyInUse(const DBTrCall& call) {

@@ -1,6 +1,8 @@
 // Model database benchmarks: loading generated towers of about 10^5 and
 // 10^6 nodes (against the JSON parser alone on the same text), and
-// modifications of 1 and 1,000 members in the 10^6-node model.
+// modifications of 1 and 1,000 members in the 10^6-node model; deleting a
+// story or a material in the 10^5-node model, which passes once over the
+// tables that may name it.
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
@@ -77,15 +79,17 @@ void BM_LoadModel(benchmark::State& state) {
   }
 }
 
-// One document with the 10^6-node model, built once.
-CDBDoc& BigDoc() {
-  static std::unique_ptr<CDBDoc> doc = [] {
-    auto d = std::make_unique<CDBDoc>();
-    BuildSampleTower(*d->GetMDBCtrl()->GetModelDB(), Size(1000000));
-    return d;
-  }();
-  return *doc;
+// One document per model size, built once.
+CDBDoc& DocOf(int nNodes) {
+  static std::map<int, std::unique_ptr<CDBDoc>> docs;
+  std::unique_ptr<CDBDoc>& d = docs[nNodes];
+  if (!d) {
+    d = std::make_unique<CDBDoc>();
+    BuildSampleTower(*d->GetMDBCtrl()->GetModelDB(), Size(nNodes));
+  }
+  return *d;
 }
+CDBDoc& BigDoc() { return DocOf(1000000); }
 
 void BM_ModifyMembers(benchmark::State& state) {
   CClassMemb* memb = BigDoc().GetMDBCtrl()->GetModelDB()->Get<CClassMemb>();
@@ -121,6 +125,26 @@ void BM_ModifyNode(benchmark::State& state) {
   state.counters["records"] = pont->GetCount();
 }
 
+
+// Deleting a record nothing names (added back between iterations): the
+// worst case, every table that may name it passed over to the end.
+template <class C>
+void BM_DeleteUnused(benchmark::State& state) {
+  C* cls = DocOf(100000).GetMDBCtrl()->GetModelDB()->template Get<C>();
+  const UINT key = cls->GetNewKey();
+  typename C::RecordType rec;
+  cls->Get(cls->GetRecords().begin()->first, rec);
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!cls->TR_Add(key, rec)) state.SkipWithError("add refused");
+    state.ResumeTiming();
+    if (!cls->TR_Del(key)) state.SkipWithError("delete refused");
+  }
+  state.counters["nodes"] = DocOf(100000).GetMDBCtrl()->GetModelDB()->Get<CClassPont>()->GetCount();
+}
+void BM_DeleteUnusedStory(benchmark::State& state) { BM_DeleteUnused<CClassStor>(state); }
+void BM_DeleteUnusedMaterial(benchmark::State& state) { BM_DeleteUnused<CClassMatl>(state); }
+
 }  // namespace
 
 BENCHMARK(BM_ParseOnly)->Arg(100000)->Arg(1000000)->Iterations(2)->Unit(benchmark::kMillisecond);
@@ -128,3 +152,5 @@ BENCHMARK(BM_ParseDom)->Arg(100000)->Iterations(2)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_LoadModel)->Arg(100000)->Arg(1000000)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModifyNode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ModifyMembers)->Arg(1)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DeleteUnusedStory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteUnusedMaterial)->Unit(benchmark::kMillisecond);

@@ -49,12 +49,17 @@ class CClassAwop : public CClassT<T_AWOP_D, DBAwopIndex> {
  public:
   // Keys of the opening records of a member, ascending.
   std::vector<UINT> GetKeysOfMemb(UINT nMembKey) const;
+  // Also the opening types the openings name.
+  DBReferrer ReferrerOf(int nClassID, const std::vector<UINT>& keys, const CDBTxn& txn) const override;
 
  protected:
   // The member must exist and opening types must exist.
   BOOL CheckRecord(UINT nKey, const T_AWOP_D& rec, CDBTxn& txn) const override;
   std::span<const DBRef<T_AWOP_D>> References() const override;
-  std::string CheckRefs(UINT nKey, const T_AWOP_D& rec) const override;
+  std::string CheckRefs(UINT nKey, const T_AWOP_D& rec, const CDBTxn* pTxn) const override;
+  bool SameRefs(UINT nKey, const T_AWOP_D& a, const T_AWOP_D& b) const override;
+  // The opening records of a member, from the index.
+  bool KeysNaming(const DBRef<T_AWOP_D>& r, UINT k, std::vector<UINT>& keys) const override;
 };
 
 DB_DATA_WRAPPER(Awop, T_AWOP_D)

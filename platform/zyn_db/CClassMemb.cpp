@@ -244,26 +244,43 @@ std::span<const DBRef<T_MEMB_D>> CClassMemb::References() const {
   return refs;
 }
 
-std::string CClassMemb::CheckRefs(UINT nKey, const T_MEMB_D& rec) const {
+bool CClassMemb::SameRefs(UINT nKey, const T_MEMB_D& a, const T_MEMB_D& b) const {
+  return a.nType == b.nType && a.aNodeK.vec() == b.aNodeK.vec() && CClassT::SameRefs(nKey, a, b);
+}
+
+bool CClassMemb::KeysNaming(const DBRef<T_MEMB_D>& r, UINT k, std::vector<UINT>& keys) const {
+  if (r.nClassID != CClassMbtp::m_nClassID) return CClassT::KeysNaming(r, k, keys);
+  keys = GetMembKeysOfMbtp(k);
+  return true;
+}
+
+std::string CClassMemb::CheckRefs(UINT nKey, const T_MEMB_D& rec, const CDBTxn* pTxn) const {
   const CClassPont* pPont = m_pDB ? m_pDB->Get<CClassPont>() : nullptr;
   if (pPont) {
     // One look-up per node: it must exist, and the member needs length (its
     // nodes not all at one place, heights counted from their stories).
     const CClassStor* pStor = m_pDB->Get<CClassStor>();
     int nNodes = 0;
-    bool bApart = false;
+    bool bApart = false, bFirst = true;
     double x0 = 0.0, y0 = 0.0, z0 = 0.0;
     for (UINT k : rec.aNodeK) {
       if (!IsNodeSlot(k)) continue;
-      const T_PONT_D* p = pPont->Find(k);
-      if (!p) return ".nodes: names missing node " + std::to_string(k);
-      const double z = pStor ? p->dZ + pStor->GetStorTopLevel(p->nStorK) : p->dZ;
-      if (nNodes == 0) {
-        x0 = p->dX;
-        y0 = p->dY;
-        z0 = z;
-      } else if (p->dX != x0 || p->dY != y0 || z != z0) {
-        bApart = true;
+      // One look-up per node on load; a transaction also asks whether it
+      // removes or adds the node.
+      const T_PONT_D* p = nullptr;
+      if (pTxn ? !DBExists(pPont, k, pTxn) : !(p = pPont->Find(k)))
+        return ".nodes: names missing node " + std::to_string(k);
+      if (!p) p = pPont->Find(k);
+      if (p) {
+        const double z = pStor ? p->dZ + pStor->GetStorTopLevel(p->nStorK) : p->dZ;
+        if (bFirst) {
+          bFirst = false;
+          x0 = p->dX;
+          y0 = p->dY;
+          z0 = z;
+        } else if (p->dX != x0 || p->dY != y0 || z != z0) {
+          bApart = true;
+        }
       }
       ++nNodes;
     }
@@ -273,5 +290,5 @@ std::string CClassMemb::CheckRefs(UINT nKey, const T_MEMB_D& rec) const {
              std::to_string(nNodes);
     if (nNodes >= 2 && !bApart) return ".nodes: zero length, every node is at one place";
   }
-  return CClassT::CheckRefs(nKey, rec);
+  return CClassT::CheckRefs(nKey, rec, pTxn);
 }

@@ -190,8 +190,12 @@ class CClassMemb : public CClassT<T_MEMB_D, DBMembIndex> {
   BOOL OnBuildTxn(CDBTxn& txn) override;
   // Nodes (existing, as many as the type needs, not all at one place),
   // then story, property, material and member type.
-  std::string CheckRefs(UINT nKey, const T_MEMB_D& rec) const override;
+  std::string CheckRefs(UINT nKey, const T_MEMB_D& rec, const CDBTxn* pTxn) const override;
   std::span<const DBRef<T_MEMB_D>> References() const override;
+  // Also the type and the nodes.
+  bool SameRefs(UINT nKey, const T_MEMB_D& a, const T_MEMB_D& b) const override;
+  // The members of a member type, from the index.
+  bool KeysNaming(const DBRef<T_MEMB_D>& r, UINT k, std::vector<UINT>& keys) const override;
 };
 
 DB_DATA_WRAPPER(Memb, T_MEMB_D)

@@ -20,7 +20,10 @@ class CClassPElem : public CClassPostT<T_PELEM_D> {
   DB_CLASS_IDENTITY(PELEM, "pelem", 42)
  protected:
   std::span<const DBRef<T_PELEM_D>> References() const override;
-  std::string CheckRefs(UINT nKey, const T_PELEM_D& rec) const override;
+  std::string CheckRefs(UINT nKey, const T_PELEM_D& rec, const CDBTxn* pTxn) const override;
+  bool SameRefs(UINT nKey, const T_PELEM_D& a, const T_PELEM_D& b) const override {
+    return a.aNodeK.vec() == b.aNodeK.vec() && CClassPostT::SameRefs(nKey, a, b);
+  }
 };
 
 DB_DATA_WRAPPER(PElem, T_PELEM_D)

@@ -4,7 +4,7 @@
 
 #include "CPostResults.h"
 
-std::string CClassPLcom::CheckRefs(UINT nKey, const T_PLCOM_D& rec) const {
+std::string CClassPLcom::CheckRefs(UINT nKey, const T_PLCOM_D& rec, const CDBTxn*) const {
   for (int i = 0; i < rec.aComp.GetSize(); ++i) {
     const T_PLCOM_COMP& c = rec.aComp[i];
     std::string why = DBPostCaseMissing(m_pDB, c.nKind, c.nKey);

@@ -67,7 +67,8 @@ class CClassPLcom : public CClassPostT<T_PLCOM_D> {
   std::string CheckReferences() const override;
 
  protected:
-  std::string CheckRefs(UINT nKey, const T_PLCOM_D& rec) const override;
+  std::string CheckRefs(UINT nKey, const T_PLCOM_D& rec, const CDBTxn* pTxn) const override;
+  bool SameRefs(UINT, const T_PLCOM_D&, const T_PLCOM_D&) const override { return false; }
 };
 
 DB_DATA_WRAPPER(PLcom, T_PLCOM_D)

@@ -454,7 +454,7 @@ class CClassT : public DB_CDataClass {
   }
   std::string CheckReferences() const override {
     for (const auto& kv : GetRecords()) {
-      std::string why = CheckRefs(kv.first, kv.second);
+      std::string why = CheckRefs(kv.first, kv.second, nullptr);
       if (!why.empty()) return Place(kv.first) + why;
     }
     if constexpr (requires(const Index& i) { i.byNo; }) {
@@ -472,20 +472,57 @@ class CClassT : public DB_CDataClass {
     }
     return {};
   }
-  std::string ReferrerOf(int nClassID, const std::vector<UINT>& keys, const CDBTxn& txn,
-                         UINT* pNamed = nullptr) const override {
-    for (const DBRef<Rec>& r : References()) {
-      if (r.nClassID != nClassID && r.nAltClassID != nClassID) continue;
-      for (const auto& kv : GetRecords()) {
-        if (r.applies && !r.applies(kv.second)) continue;
-        UINT k = r.key(kv.first, kv.second);
-        if (!k || std::find(keys.begin(), keys.end(), k) == keys.end() || txn.Removes(this, kv.first)) continue;
-        if (pNamed) *pNamed = k;
-        return Place(kv.first) + (*r.field ? std::string(".") + r.field : std::string()) + " names " + r.noun + " " +
-               std::to_string(k);
+  DBReferrer ReferrerOf(int nClassID, const std::vector<UINT>& keys, const CDBTxn& txn) const override {
+    if (keys.empty() || !m_pDB) return {};
+    std::vector<const DBRef<Rec>*> refs;
+    for (const DBRef<Rec>& r : References())
+      if (r.nClassID == nClassID || r.nAltClassID == nClassID) refs.push_back(&r);
+    if (refs.empty()) return {};
+    // The key a surviving record names among keys, when the other table a
+    // reference accepts will not have it either; 0 when none.
+    auto names = [&](const DBRef<Rec>& r, UINT nKey, const Rec& rec) -> UINT {
+      if (r.applies && !r.applies(rec)) return 0;
+      const UINT k = r.key(nKey, rec);
+      if (!k || !std::binary_search(keys.begin(), keys.end(), k) || txn.Removes(this, nKey)) return 0;
+      const int nOther = r.nClassID == nClassID ? r.nAltClassID : r.nClassID;
+      const DB_CDataClass* pOther = nOther ? m_pDB->GetClass(nOther) : nullptr;
+      return pOther && txn.ExistsAfter(pOther, k) ? 0 : k;
+    };
+    auto referrer = [&](const DBRef<Rec>& r, UINT nKey, UINT k) {
+      return DBReferrer{Place(nKey) + (*r.field ? std::string(".") + r.field : std::string()), r.noun, k};
+    };
+    // References an index answers key by key; the others in one pass.
+    std::vector<const DBRef<Rec>*> scanned;
+    std::vector<UINT> users;
+    for (const DBRef<Rec>* r : refs) {
+      bool bIndexed = true;
+      for (UINT k : keys) {
+        if (!KeysNaming(*r, k, users)) {
+          bIndexed = false;
+          break;
+        }
+        for (UINT u : users)
+          if (const Rec* p = Find(u))
+            if (UINT n = names(*r, u, *p)) return referrer(*r, u, n);
       }
+      if (!bIndexed) scanned.push_back(r);
     }
+    if (scanned.empty()) return {};
+    for (const auto& kv : GetRecords())
+      for (const DBRef<Rec>* r : scanned)
+        if (UINT n = names(*r, kv.first, kv.second)) return referrer(*r, kv.first, n);
     return {};
+  }
+  std::string CheckStepRefs(const DBTxnStep& step, const CDBTxn& txn) const override {
+    const Rec* p = step.nKind == DBTXN_DEL ? nullptr : std::any_cast<Rec>(&step.newImage);
+    if (!p) return {};
+    // A record changed under its key that names what it named before names
+    // what exists: removals are checked on their own.
+    const Rec* pOld = step.nKind == DBTXN_MOD && step.nOldKey == step.nNewKey ? std::any_cast<Rec>(&step.oldImage)
+                                                                                : nullptr;
+    if (pOld && SameRefs(step.nNewKey, *pOld, *p)) return {};
+    std::string why = CheckRefs(step.nNewKey, *p, &txn);
+    return why.empty() ? why : Place(step.nNewKey) + why;
   }
   std::string CheckFinite() const override {
     for (const auto& kv : GetRecords()) {
@@ -549,19 +586,40 @@ class CClassT : public DB_CDataClass {
   }
   // Hook for records whose fields must name existing records.
   virtual BOOL CheckRecord(UINT nKey, const Rec& rec, CDBTxn& txn) const { return TRUE; }
-  // The references a record of this table makes (checked on load).
+  // The references a record of this table makes (checked on load and by
+  // every transaction).
   virtual std::span<const DBRef<Rec>> References() const { return {}; }
+  // Whether two images of a record make the same references (so one passes
+  // CheckRefs when the other does). Tables with further checks of their own
+  // extend it.
+  virtual bool SameRefs(UINT nKey, const Rec& a, const Rec& b) const {
+    for (const DBRef<Rec>& r : References()) {
+      const bool bA = !r.applies || r.applies(a), bB = !r.applies || r.applies(b);
+      if (bA != bB || (bA && r.key(nKey, a) != r.key(nKey, b))) return false;
+    }
+    return true;
+  }
+  // The keys of the records that may name key k through r, when an index
+  // lists them: then finding what names a key needs no pass over the
+  // table. FALSE: the table is passed over. A reference by the record's own
+  // key is answered by that key.
+  virtual bool KeysNaming(const DBRef<Rec>& r, UINT k, std::vector<UINT>& keys) const {
+    if (*r.field) return false;
+    keys.assign(1, k);
+    return true;
+  }
   // Empty when the record's references hold, else ".field: names missing
   // noun k" (": names missing noun" for a reference by the record's key).
-  // Tables with further checks of their own extend it.
-  virtual std::string CheckRefs(UINT nKey, const Rec& rec) const {
+  // With a transaction, against the tables as they will be once it is
+  // applied. Tables with further checks of their own extend it.
+  virtual std::string CheckRefs(UINT nKey, const Rec& rec, const CDBTxn* pTxn) const {
     for (const DBRef<Rec>& r : References()) {
       if (r.applies && !r.applies(rec)) continue;
       UINT k = r.key(nKey, rec);
       if (k == 0 && !r.bRequired) continue;
       const DB_CDataClass* pTo = m_pDB ? m_pDB->GetClass(r.nClassID) : nullptr;
       const DB_CDataClass* pAlt = r.nAltClassID && m_pDB ? m_pDB->GetClass(r.nAltClassID) : nullptr;
-      if (!pTo || pTo->Exist(k) || (pAlt && pAlt->Exist(k))) continue;
+      if (!pTo || DBExists(pTo, k, pTxn) || (pAlt && DBExists(pAlt, k, pTxn))) continue;
       if (!*r.field) return std::string(": names missing ") + r.noun;
       return std::string(".") + r.field + ": names missing " + r.noun + " " + std::to_string(k);
     }
@@ -688,19 +746,19 @@ class CClassT : public DB_CDataClass {
     std::vector<UINT> moved;
     for (size_t i = 0; i < nMod; ++i)
       if (c.news[i] != c.olds[i]) moved.push_back(c.olds[i]);
+    std::sort(moved.begin(), moved.end());
     if (!moved.empty())
       for (const DB_CDataClass* pOther : m_pDB->GetClasses()) {
-        UINT nNamed = 0;
-        std::string why = pOther->ReferrerOf(GetClassID(), moved, txn, &nNamed);
-        if (why.empty()) continue;
+        const DBReferrer r = pOther->ReferrerOf(GetClassID(), moved, txn);
+        if (r.empty()) continue;
         for (size_t i = 0; i < nMod; ++i)
-          if (c.olds[i] == nNamed) txn.SetItem((int)(nDel + i));
-        return Refuse(txn, call, "key in use: " + why);
+          if (c.olds[i] == r.nNamed) txn.SetItem((int)(nDel + i));
+        return Refuse(txn, call, "key in use: " + r.Text());
       }
     return Finish(txn, call);
   }
   BOOL Finish(CDBTxn& txn, DBTrCall& call) {
-    if (!OnBuildTxn(txn)) return m_pDB->Refused(txn, call);
+    if (!OnBuildTxn(txn) || !m_pDB->CheckReferences(txn)) return m_pDB->Refused(txn, call);
     return m_pDB->Commit(txn, call);
   }
 

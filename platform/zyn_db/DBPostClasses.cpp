@@ -48,12 +48,12 @@ std::span<const DBRef<T_PELEM_D>> CClassPElem::References() const {
   return refs;
 }
 
-std::string CClassPElem::CheckRefs(UINT nKey, const T_PELEM_D& rec) const {
-  std::string why = CClassPostT::CheckRefs(nKey, rec);
+std::string CClassPElem::CheckRefs(UINT nKey, const T_PELEM_D& rec, const CDBTxn* pTxn) const {
+  std::string why = CClassPostT::CheckRefs(nKey, rec, pTxn);
   if (!why.empty()) return why;
   const DB_CDataClass* pNode = m_pDB ? m_pDB->GetClass(CClassPNode::m_nClassID) : nullptr;
   for (UINT k : rec.aNodeK)
-    if (pNode && k && !pNode->Exist(k)) return ".nodes: names missing node " + std::to_string(k);
+    if (pNode && k && !DBExists(pNode, k, pTxn)) return ".nodes: names missing node " + std::to_string(k);
   return {};
 }
 

@@ -48,6 +48,10 @@ class CDBTxn {
   void Add(DBTxnStep&& s);
   // TRUE when a DEL or MOD step of that class already removes the key.
   bool Removes(const DB_CDataClass* pClass, UINT nKey) const;
+  // TRUE when an ADD or MOD step of that class puts a record under the key.
+  bool Enters(const DB_CDataClass* pClass, UINT nKey) const;
+  // Whether the key will exist in the table once the steps are applied.
+  bool ExistsAfter(const DB_CDataClass* pClass, UINT nKey) const;
   // The change of the call being checked (-1: none): a refusal made while
   // it is set names it.
   void SetItem(int nItem) { m_nItem = nItem; }
@@ -65,7 +69,20 @@ class CDBTxn {
   DB_CDataBase* m_pDB;
   std::vector<DBTxnStep> m_steps;
   std::unordered_set<unsigned long long> m_removed;   // class id << 32 | key
+  // Class id << 32 | key of the ADD and MOD steps, ascending: made when
+  // first asked for once steps are added (the checks that ask come after
+  // the steps), so a transaction that never asks pays nothing.
+  mutable std::vector<unsigned long long> m_entered;
+  mutable size_t m_nEnteredSteps = 0;
+  // Bit id (ids from 63 share bit 63): a step of that class; the sets need
+  // no look-up for other classes.
+  unsigned long long m_touched = 0;
+  bool Touches(const DB_CDataClass* pClass) const;
   std::string m_strRefusal;
   int m_nItem = -1;
   int m_nRefusedItem = -1;
 };
+
+// Whether a key exists in a table: as it is (no transaction) or as it will
+// be once the transaction's steps are applied.
+bool DBExists(const DB_CDataClass* pClass, UINT nKey, const CDBTxn* pTxn);

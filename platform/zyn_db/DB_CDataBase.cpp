@@ -1,5 +1,10 @@
 #include "DB_CDataBase.h"
 
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <utility>
+
 #include "CDBDoc.h"
 #include "CDBHint.h"
 
@@ -49,6 +54,34 @@ BOOL DB_CDataBase::Refused(const CDBTxn& txn, DBTrCall& call) {
   call.nRefusedItem = txn.GetRefusedItem();
   AppendLog(call);
   return FALSE;
+}
+
+BOOL DB_CDataBase::CheckReferences(CDBTxn& txn) const {
+  for (const DBTxnStep& s : txn.Steps()) {
+    if (s.nKind == DBTXN_DEL) continue;
+    std::string why = s.pClass->CheckStepRefs(s, txn);
+    if (!why.empty()) return txn.Refuse(why, s.nItem);
+  }
+  // The keys that go, per class in ascending order with the change that
+  // removes each: removed and not entered again by the transaction.
+  std::map<int, std::vector<std::pair<UINT, int>>> gone;
+  for (const DBTxnStep& s : txn.Steps()) {
+    const bool bLeaves = s.nKind == DBTXN_DEL || (s.nKind == DBTXN_MOD && s.nOldKey != s.nNewKey);
+    if (bLeaves && !txn.Enters(s.pClass, s.nOldKey)) gone[s.pClass->GetClassID()].emplace_back(s.nOldKey, s.nItem);
+  }
+  for (auto& [nClassID, removed] : gone) {
+    std::sort(removed.begin(), removed.end());
+    std::vector<UINT> keys;
+    keys.reserve(removed.size());
+    for (const auto& r : removed) keys.push_back(r.first);
+    for (const DB_CDataClass* pOther : m_order) {
+      const DBReferrer r = pOther->ReferrerOf(nClassID, keys, txn);
+      if (r.empty()) continue;
+      auto it = std::lower_bound(removed.begin(), removed.end(), std::make_pair(r.nNamed, INT_MIN));
+      return txn.Refuse(r.noun + " " + std::to_string(r.nNamed) + " is used by " + r.where, it->second);
+    }
+  }
+  return TRUE;
 }
 
 BOOL DB_CDataBase::Commit(CDBTxn& txn, DBTrCall& call) {

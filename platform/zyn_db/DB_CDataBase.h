@@ -57,6 +57,11 @@ class DB_CDataBase {
   BOOL Commit(CDBTxn& txn, DBTrCall& call);
   // Logs a refused call.
   BOOL Refused(const CDBTxn& txn, DBTrCall& call);
+  // Once a transaction's steps (cascades included) are built: every record
+  // it adds or changes names only records that exist afterwards, and no
+  // record that stays names one it removes. FALSE with txn.Refuse naming
+  // the record and the reference, like a model file's check.
+  BOOL CheckReferences(CDBTxn& txn) const;
 
  protected:
   void AddClass(DB_CDataClass* pClass);   // takes ownership

@@ -4,10 +4,22 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "DBTransaction.h"
 
 struct DBFieldTable;
+
+// A record naming another: where ("memb (key 9).matlKey"), what it names
+// ("material") and the key it names.
+struct DBReferrer {
+  std::string where;
+  std::string noun;
+  UINT nNamed = 0;
+  bool empty() const { return where.empty(); }
+  // "memb (key 9).matlKey names material 77"
+  std::string Text() const { return where + " names " + noun + " " + std::to_string(nNamed); }
+};
 
 class DB_CDataClass {
  public:
@@ -61,12 +73,17 @@ class DB_CDataClass {
   // are read, so a streaming reader can call it per table at the end.
   virtual std::string CheckReferences() const { return std::string(); }
   // The first record, not removed by the transaction, that names a key of
-  // class nClassID among keys: "code (key k).field names noun n"; empty
-  // when none does. *pNamed (when given) receives the key named, n.
-  virtual std::string ReferrerOf(int nClassID, const std::vector<UINT>& keys, const CDBTxn& txn,
-                                 UINT* pNamed = nullptr) const {
-    return std::string();
+  // class nClassID among keys (ascending) and will still name it once the
+  // transaction is applied; empty when none does. Each table is passed over
+  // at most once, whatever the number of keys; a table with an index of
+  // the records naming a key looks them up instead.
+  virtual DBReferrer ReferrerOf(int nClassID, const std::vector<UINT>& keys, const CDBTxn& txn) const {
+    return {};
   }
+  // Empty when the record an ADD or MOD step enters names only records that
+  // exist once the transaction is applied; else the place and the missing
+  // reference, worded as a model file's check words it.
+  virtual std::string CheckStepRefs(const DBTxnStep& step, const CDBTxn& txn) const { return {}; }
   // The first record with a real field that is not a finite number, as
   // "code (key k).field: not a finite number"; empty when there is none.
   virtual std::string CheckFinite() const = 0;

@@ -62,6 +62,7 @@ TEST(CMsgDll, FormatTextsCarryExactlyTheConversionsTheirCallersPass) {
       {"IDS_TB_PASTE_KEY_USED", {"u"}},
       {"IDS_TB_PASTE_REFUSED", {"s"}},
       {"IDS_TB_PASTE_ALL_REFUSED", {"s"}},
+      {"IDS_TB_DELETE_REFUSED", {"s"}},
       {"IDS_TB_STORY_UNKNOWN", {"s"}},
   };
   for (const auto& [key, conv] : formats) {

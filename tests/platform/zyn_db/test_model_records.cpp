@@ -191,12 +191,13 @@ TEST_F(QchkTest, AddReplaceDeleteIsOneTransaction) {
 
 TEST_F(QchkTest, AStoryTakesItsFactorsAlongAndKeepsItsKeyWhileItHasThem) {
   CClassQchk* q = Table<CClassQchk>();
-  ASSERT_TRUE(q->TR_Add(37, Rec(1.5)));
-  T_STOR_D roof;
-  ASSERT_TRUE(Table<CClassStor>()->Get(37, roof));
-  EXPECT_FALSE(Table<CClassStor>()->TR_Modify(37, 38, roof));
-  ASSERT_TRUE(Table<CClassStor>()->TR_Del(37));
-  EXPECT_FALSE(q->Exist(37));
+  // Story 42 holds no node and no member.
+  ASSERT_TRUE(q->TR_Add(42, Rec(1.5)));
+  T_STOR_D stor;
+  ASSERT_TRUE(Table<CClassStor>()->Get(42, stor));
+  EXPECT_FALSE(Table<CClassStor>()->TR_Modify(42, 43, stor));
+  ASSERT_TRUE(Table<CClassStor>()->TR_Del(42));
+  EXPECT_FALSE(q->Exist(42));
   EXPECT_TRUE(db->GetViewBuff()->HasCode(CClassQchk::UR_QCHK_DEL));
 }
 

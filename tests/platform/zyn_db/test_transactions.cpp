@@ -19,7 +19,20 @@ std::vector<Entry> BufferEntries(CViewBuff* buff) {
   return out;
 }
 
-class Transactions : public DBFixture {};
+class Transactions : public DBFixture {
+ protected:
+  // Wall openings name opening types 81 and 82: tests that move those keys
+  // empty the openings first.
+  void DropOpenings() {
+    CClassAwop* awop = Table<CClassAwop>();
+    for (UINT k : {3002u, 3003u}) {
+      T_AWOP_D a;
+      ASSERT_TRUE(awop->Get(k, a));
+      a.aOpen.RemoveAll();
+      ASSERT_TRUE(awop->TR_Modify(k, a));
+    }
+  }
+};
 
 TEST_F(Transactions, ModificationFillsMfdThenMfsAndBroadcastsOnce) {
   CClassPont* pont = Table<CClassPont>();
@@ -71,6 +84,7 @@ TEST_F(Transactions, ModificationFillsMfdThenMfsAndBroadcastsOnce) {
 }
 
 TEST_F(Transactions, KeyChangeCarriesNewKeyInMfdAndOldKeyInMfs) {
+  DropOpenings();
   CClassTwop* twop = Table<CClassTwop>();
   T_TWOP_D rec;
   ASSERT_TRUE(twop->Get(81, rec));
@@ -210,6 +224,9 @@ TEST_F(Transactions, RefusedTransactionChangesFillsAndBroadcastsNothing) {
 // gives up may be taken by another, and the whole is one buffer, one log
 // entry and one broadcast.
 TEST_F(Transactions, ChangesOfSeveralKindsAreOneTransaction) {
+  DropOpenings();
+  db->ClearTransactionLog();
+  view.hints.clear();
   CClassTwop* twop = Table<CClassTwop>();
   T_TWOP_D a, added, assigned;
   ASSERT_TRUE(twop->Get(81, a));

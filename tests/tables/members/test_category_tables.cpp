@@ -259,16 +259,18 @@ TEST_F(CategoryTables, PasteChangesOnlyEditedFieldsAndDeleteRemovesMembers) {
 
   // Connectivity: keys naming no node are left out in the line table, every
   // key is written in the column table.
+  // (A member keeps as many real nodes as its type needs.)
   ASSERT_TRUE(Change(2018, [](T_MEMB_D& m) {
     m.aNodeK.RemoveAll();
     m.aNodeK.Add(DB_NO_NODE);
+    m.aNodeK.Add(1013);
     m.aNodeK.Add(1016);
   }));
-  ASSERT_TRUE(Change(2001, [](T_MEMB_D& m) { m.aNodeK.SetAt(0, DB_NO_NODE); }));
+  ASSERT_TRUE(Change(2001, [](T_MEMB_D& m) { m.aNodeK.InsertAt(1, DB_NO_NODE); }));
   CTBMbln& line = Open<CTBMbln>();
   CTBMbcl& col = Open<CTBMbcl>();
-  EXPECT_EQ(CellOf(line, 2018, CTBMbln::ID_CONNECT), "16");
-  EXPECT_EQ(CellOf(col, 2001, CTBMbcl::ID_CONNECT), "0 7");
+  EXPECT_EQ(CellOf(line, 2018, CTBMbln::ID_CONNECT), "13 16");
+  EXPECT_EQ(CellOf(col, 2001, CTBMbcl::ID_CONNECT), "1 0 7");
 
   // The line table edits nothing, but deleting its row deletes the member.
   for (int id = 1; id < CTBMbln::ID_COUNT; ++id) EXPECT_TRUE(line.IsReadOnlyRowCol(1, Col(line, id))) << id;

@@ -265,4 +265,29 @@ TEST_F(PasteRefusalTest, ARefusedRekeySaysOtherRecordsNameTheRecord) {
   }
 }
 
+// Deleting rows whose records others use shows one message naming the row
+// and what uses the record; nothing is deleted.
+TEST_F(PasteRefusalTest, ARefusedDeletionNamesTheRowAndWhatUsesItsRecord) {
+  for (const bool bAlone : {true, false}) {
+    SCOPED_TRACE(bAlone ? "one row" : "with a row that could go");
+    Load("model_basic.json");
+    CTBCommonWnd& t = OpenTable<CTBPont>();
+    const ROWCOL used = RowOf(t, CTBPont::ID_KEY, "1001"), unused = RowOf(t, CTBPont::ID_KEY, "1003");
+    ASSERT_NE(used, 0u);
+    ASSERT_NE(unused, 0u);
+    const std::string before = SavedModel();
+    AfxUI::ClearRecords();
+    CRowColArray rows;
+    rows.Add(used);
+    if (!bAlone) rows.Add(unused);
+    EXPECT_FALSE(t.DeleteRowsByKey(rows));
+    CString reason;
+    reason.Format(Msg("IDS_TB_DELETE_REFUSED"), "node 1001 is used by a member");
+    ASSERT_EQ(AfxUI::MessageBoxes().size(), 1u);
+    EXPECT_EQ(AfxUI::MessageBoxes()[0].strText, RowMsg((int)used, reason));
+    EXPECT_EQ(SavedModel(), before);
+    EXPECT_EQ(t.GetRecordRowCount(), 20u);
+  }
+}
+
 }  // namespace
