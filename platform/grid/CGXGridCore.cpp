@@ -1182,15 +1182,20 @@ int CGXGridCore::HitTest(CPoint pt, ROWCOL* pRow, ROWCOL* pCol, CRect* pRectHit)
 
 // ---- Clipboard ---------------------------------------------------------
 
-CString CGXGridCore::GetCopyTextRange(const CGXRange& range) {
-  CGXRange r = range;
-  BOOL whole = !range.IsCells();
+BOOL CGXGridCore::GetCopyCells(const CGXRange& range, CGXRange& r) {
+  r = range;
   r.Clip(GetRowCount(), GetColCount());
-  if (!r.IsValid()) return CString();
-  if (whole) {
+  if (!r.IsValid()) return FALSE;
+  if (!range.IsCells()) {
     r.top = std::max<ROWCOL>(r.top, 1);
     r.left = std::max<ROWCOL>(r.left, 1);
   }
+  return TRUE;
+}
+
+CString CGXGridCore::GetCopyTextRange(const CGXRange& range) {
+  CGXRange r;
+  if (!GetCopyCells(range, r)) return CString();
   std::string out;
   for (ROWCOL row = r.top; row <= r.bottom; ++row) {
     for (ROWCOL col = r.left; col <= r.right; ++col) {

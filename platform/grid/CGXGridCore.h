@@ -373,6 +373,9 @@ class CGXGridCore {
   virtual BOOL PasteTextFromBuffer(const CString& text, const CGXRange& rgTarget);
   // Tab-separated text of a range (rows ended by "\r\n").
   CString GetCopyTextRange(const CGXRange& range);
+  // The cells a copy of range takes: clipped to the grid; a whole row,
+  // column or table leaves out the headers. FALSE when nothing is left.
+  BOOL GetCopyCells(const CGXRange& range, CGXRange& cells);
   // Splits clipboard text into rows of cells: rows at "\r\n" or "\n", cells
   // at tabs, the text ending at the first NUL; one trailing line break
   // does not make a row.

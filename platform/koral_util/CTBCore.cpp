@@ -474,14 +474,8 @@ BOOL CTBCore::OnClickedButtonRowCol(ROWCOL nRow, ROWCOL nCol) {
 BOOL CTBCore::OnDeleteKey() { return m_KeyCtrl.IsDeleteKeyEnabled() ? CTBGrid::OnDeleteKey() : FALSE; }
 
 CString CTBCore::GetCopyTextRange(const CGXRange& range) {
-  CGXRange r = range;
-  const BOOL bWhole = !range.IsCells();
-  r.Clip(GetRowCount(), GetColCount());
-  if (!r.IsValid()) return CString();
-  if (bWhole) {
-    r.top = std::max<ROWCOL>(r.top, 1);
-    r.left = std::max<ROWCOL>(r.left, 1);
-  }
+  CGXRange r;
+  if (!GetCopyCells(range, r)) return CString();
   std::string out;
   for (ROWCOL row = r.top; row <= r.bottom; ++row) {
     if (IsRowHidden(row)) continue;
