@@ -3,6 +3,8 @@
 // the member bases' story and module rules.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -156,6 +158,68 @@ TEST_F(DispTable, ValuesShowFiveDecimalsAndFollowAUnitChange) {
   EXPECT_EQ(pt.columns[2].strTitle, "DX (result) (mm)");
   ASSERT_EQ(pt.rows.size(), 1u);
   EXPECT_EQ(pt.rows[0][2], "1000.00000");
+}
+
+// The sample's solver results: the node with the largest sway under the
+// first static case shows five decimals, in metres and then in millimetres.
+TEST(DispTableOnTheSample, ShowsTheSolversValuesWithFiveDecimalsInTheCurrentUnits) {
+  ASSERT_TRUE(ZYN_tbLoadModule());
+  CDBDoc doc;
+  CString err;
+  ASSERT_TRUE(doc.LoadModel(ZYN_SOURCE_DIR "/samples/tower.json", err)) << err.str();
+  CPostCtrl* post = doc.GetPostCtrl();
+  ASSERT_NE(post, nullptr);
+  const CClassPStld* cases = doc.GetMDBCtrl()->GetDBPost()->Get<CClassPStld>();
+  ASSERT_GT(cases->GetCount(), 0);
+  const UINT nCase = cases->GetRecords().begin()->first;
+  T_PLCOM_D comb;
+  ASSERT_TRUE(post->MakeLoadComb(1, nCase, comb));
+  post->SelectLoadComb(comb, 0, 0);
+  UINT nNode = 0;
+  double dMax = -1;
+  for (const auto& kv : doc.GetMDBCtrl()->GetDBPost()->Get<CClassPNode>()->GetRecords()) {
+    T_DISP_D d;
+    if (post->GetDisp(kv.first, &d, nullptr, nullptr) && std::fabs(d.DX) > dMax) {
+      dMax = std::fabs(d.DX);
+      nNode = kv.first;
+    }
+  }
+  ASSERT_GT(dMax, 0.0);
+
+  auto* ds = dynamic_cast<CTBPostDisp*>(TBNewResult<CTBPostDisp>());
+  ASSERT_NE(ds, nullptr);
+  CTBCore core;
+  core.SetDataSrc(ds);
+  core.Initialize();
+  core.GetRecCtrl()->ReadRecords();
+  TB_ACTIVE_PARAM p;
+  ds->FillActiveParam(&p);
+  p.objects.chosenKeys.RemoveAll();
+  p.objects.chosenKeys.Add(nNode);
+  p.loadCases.chosenKeys.RemoveAll();
+  p.loadCases.chosenTypes.RemoveAll();
+  p.loadCases.chosenValueTypes.RemoveAll();
+  p.loadCases.chosenKeys.Add(nCase);
+  p.loadCases.chosenTypes.Add(1);
+  p.loadCases.chosenValueTypes.Add(2);
+  ds->ApplyActiveParam(&p);
+  ASSERT_EQ(core.GetRecordCount(), 1);
+  const ROWCOL row = core.GetFirstRecordRow(), dx = CTBCore::GridColOf(3);
+  post->SelectLoadComb(comb, 0, 0);
+  T_DISP_D d;
+  ASSERT_TRUE(post->GetDisp(nNode, &d, nullptr, nullptr));
+  char want[64];
+  std::snprintf(want, sizeof want, "%.5f", d.DX);
+  EXPECT_EQ(core.GetDisplayTextRowCol(row, dx), want);
+
+  ASSERT_TRUE(doc.ChangeUnit(CUnitCtrl::FORCE_KN, CUnitCtrl::LENGTH_MM));
+  core.UpdateUnit();
+  EXPECT_NE(core.GetValueRowCol(1, dx).str().find("(mm)"), std::string::npos);
+  post->SelectLoadComb(comb, 0, 0);
+  ASSERT_TRUE(post->GetDisp(nNode, &d, nullptr, nullptr));
+  std::snprintf(want, sizeof want, "%.5f", d.DX);
+  EXPECT_EQ(core.GetDisplayTextRowCol(row, dx), want);
+  EXPECT_GT(std::fabs(d.DX), 100 * dMax);  // millimetres now
 }
 
 // A model without results: nothing to list, and the selection road still
