@@ -1,8 +1,8 @@
 #include "CClassPEclc.h"
 
 BOOL CClassPEclc::MakeLoadComb(UINT nKey, T_PLCOM_D& comb) const {
-  // Start from an initialised record so a caller never reads the previous
-  // combination's fields after a miss.
+  // Reset first: after a miss the caller must not see the fields of the
+  // combination it held before.
   comb.Initialize();
   const T_PECLC_D* p = Find(nKey);
   if (!p) return FALSE;

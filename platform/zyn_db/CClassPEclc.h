@@ -1,7 +1,7 @@
-// Combinations the analysis builds from its equivalent-static seismic
-// cases. They are stored apart from the user's combinations; a result
-// table that lists one reads it as an ordinary combination record, made on
-// demand from the stored components.
+// Load combinations the analysis generates from its equivalent-static
+// seismic cases, kept apart from the combinations the user defines. The
+// combination reader works on T_PLCOM_D only, so a generated combination is
+// turned into one when a table asks for it.
 #pragma once
 
 #include "CClassPLcom.h"
@@ -24,10 +24,9 @@ struct T_PECLC_D {
 class CClassPEclc : public CClassPostT<T_PECLC_D>, public DBPerformCaseList<CClassPEclc> {
   DB_CLASS_IDENTITY(PECLC, "peclc", 59)
  public:
-  // The ordinary combination record for nKey: the same name, description
-  // and components, numbered by the key, so the combination reader
-  // evaluates it like any other. FALSE, with comb initialised, for a key
-  // that is not stored.
+  // Fills comb from the record under nKey: its name, description and
+  // components, numbered by the key. Returns FALSE and leaves comb reset
+  // when no record has that key.
   BOOL MakeLoadComb(UINT nKey, T_PLCOM_D& comb) const;
 };
 
