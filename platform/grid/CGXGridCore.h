@@ -371,8 +371,9 @@ class CGXGridCore {
   // Writes parsed text into the grid from the range's top-left cell,
   // never beyond the range (when it spans more than one cell) or the grid.
   virtual BOOL PasteTextFromBuffer(const CString& text, const CGXRange& rgTarget);
-  // Tab-separated text of a range (rows ended by "\r\n").
-  CString GetCopyTextRange(const CGXRange& range);
+  // Tab-separated text of a range (rows ended by "\r\n"); grids that show
+  // other texts than their stored values give those.
+  virtual CString GetCopyTextRange(const CGXRange& range);
   // The cells a copy of range takes: clipped to the grid; a whole row,
   // column or table leaves out the headers. FALSE when nothing is left.
   BOOL GetCopyCells(const CGXRange& range, CGXRange& cells);

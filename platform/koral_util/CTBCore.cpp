@@ -493,12 +493,7 @@ CString CTBCore::GetCopyTextRange(const CGXRange& range) {
 
 BOOL CTBCore::Copy() {
   if (m_pDataSrc && !m_pDataSrc->OnBeforeCopy()) return FALSE;
-  if (!CanCopy()) return FALSE;
-  CGXRangeList list;
-  CopyRangeList(list, TRUE);
-  if (list.IsEmpty()) return FALSE;
-  CGXClipboard::SetText(GetCopyTextRange(list.GetHead()));
-  return TRUE;
+  return CTBGrid::Copy();
 }
 
 CString CTBCore::HeaderTextOf(ROWCOL nCol) {

@@ -127,7 +127,7 @@ class CTBCore : public CTBGrid {
   // Copies the shown texts of the selection (hidden columns left out),
   // when the source's OnBeforeCopy allows it.
   BOOL Copy() override;
-  CString GetCopyTextRange(const CGXRange& range);
+  CString GetCopyTextRange(const CGXRange& range) override;
   BOOL BuildOwnPrintTable(TBPrintTable& table) override;
   CString GetColumnTitleForOutput(ROWCOL nCol) override;
 
