@@ -196,7 +196,7 @@ void CTBActiveNewDlg::AddMembNameColumn() {
   MoveControls(this, m_aButtons, nWidth);
   CRect rc;
   GetWindowRect(&rc);
-  MoveWindow(rc.left, rc.top, rc.Width() + nWidth, rc.Height());
+  SetWindowPos(nullptr, 0, 0, rc.Width() + nWidth, rc.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int CTBActiveNewDlg::IsShown(int nCol) const {
@@ -246,7 +246,7 @@ void CTBActiveNewDlg::LayoutColumns() {
   }
   if (nShift != 0) {
     MoveControls(this, m_aButtons, -nShift);
-    MoveWindow(rcDlg.left, rcDlg.top, rcDlg.Width() - nShift, rcDlg.Height());
+    SetWindowPos(nullptr, 0, 0, rcDlg.Width() - nShift, rcDlg.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }
 
@@ -484,7 +484,8 @@ void CTBActiveNewDlg::FillLoadCases() {
 
 // ---- Number list -------------------------------------------------------------------
 
-void CTBActiveNewDlg::SetNumberText(const CString& strText) {
+void CTBActiveNewDlg::SetNumberText(CString strText) {
+  // By value: Previous passes the previous text itself.
   m_strPrevText = m_strCurText;
   m_strCurText = strText;
   m_editNumbers.SetWindowText(strText);

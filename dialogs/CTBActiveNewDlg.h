@@ -105,7 +105,7 @@ class CTBActiveNewDlg : public CDlgMove {
   int IsShown(int nCol) const;
 
   // Number list.
-  void SetNumberText(const CString& strText);
+  void SetNumberText(CString strText);
   void ParseNumberText(const CString& strText, CArray<UINT, UINT>& keys) const;
   void ApplyAttrOperation(int nOperation);
 

@@ -14,7 +14,20 @@ BEGIN_MESSAGE_MAP(CTBSetRMFMiniDlg, CDlgMove)
 END_MESSAGE_MAP()
 
 namespace {
-double AngleOf(double x) { return x == 0.0 ? 0.0 : 1.0 / x; }
+
+// Reads x of an allowable angle 1/x into the two fields; FALSE, with the
+// message shown and nothing changed, when the edit holds no number.
+BOOL ReadLimit(const CFormulaEdit& edit, double& dAngle, double& dX) {
+  double x = 0.0;
+  if (!edit.GetEditValue(x)) {
+    AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_TB_SETRMFDLG_Error___Invalid_Allowable_Ratio_", 0), MB_OK);
+    return FALSE;
+  }
+  dX = x;
+  dAngle = x == 0.0 ? 0.0 : 1.0 / x;
+  return TRUE;
+}
+
 }  // namespace
 
 CTBSetRMFMiniDlg::CTBSetRMFMiniDlg(CWnd* pParentWnd) : CDlgMove(IDD, pParentWnd) {
@@ -45,25 +58,13 @@ BOOL CTBSetRMFMiniDlg::OnInitDialog() {
 }
 
 void CTBSetRMFMiniDlg::OnOK() {
-  double x = 0.0;
-  if (!m_editNormal.GetEditValue(x)) {
-    AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_TB_SETRMFDLG_Error___Invalid_Allowable_Ratio_", 0), MB_OK);
-    return;
-  }
-  m_Param.dAllowX = x;
-  m_Param.dAllowAngle = AngleOf(x);
-  bool bPositive = x > 0.0;
+  if (!ReadLimit(m_editNormal, m_Param.dAllowAngle, m_Param.dAllowX)) return;
+  bool bPositive = m_Param.dAllowX > 0.0;
   // A disabled transfer entry is not the user's: the value passed in stays
   // and is not judged.
   if (m_editTransfer.IsWindowEnabled()) {
-    double xt = 0.0;
-    if (!m_editTransfer.GetEditValue(xt)) {
-      AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_TB_SETRMFDLG_Error___Invalid_Allowable_Ratio_", 0), MB_OK);
-      return;
-    }
-    m_Param.dTransferAllowX = xt;
-    m_Param.dTransferAllowAngle = AngleOf(xt);
-    bPositive = bPositive && xt > 0.0;
+    if (!ReadLimit(m_editTransfer, m_Param.dTransferAllowAngle, m_Param.dTransferAllowX)) return;
+    bPositive = bPositive && m_Param.dTransferAllowX > 0.0;
   }
   if (!bPositive) {
     AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_TB_POSTDISP_Allowable_Story_Drift_Angle_0", 0), MB_OK);

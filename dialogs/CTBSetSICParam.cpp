@@ -45,7 +45,8 @@ BOOL CTBSetSICParam::OnInitDialog() {
     }
     CRect rcDlg;
     GetWindowRect(&rcDlg);
-    MoveWindow(rcDlg.left, rcDlg.top, rcDlg.Width(), nButtonBottom + kBottomMargin - rcDlg.top);
+    SetWindowPos(nullptr, 0, 0, rcDlg.Width(), nButtonBottom + kBottomMargin - rcDlg.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   CDlgUtil::CtrlRadioSetCheck(this, m_aDriftRadios, m_nDriftMethod);
   CDlgUtil::CtrlRadioSetCheck(this, m_aStiffRadios, m_nStiffMethod);

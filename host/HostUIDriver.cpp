@@ -47,7 +47,8 @@ int HostUIDriver::AnswerMessageBox(const CString& text, const CString&, UINT) {
 bool HostUIDriver::TickRows(CDialog* pDlg, int nListID, const std::vector<std::string>& wanted, const char* lpszWhat,
                             const std::vector<std::string>& rowValues, bool& bShown) {
   auto* pList = dynamic_cast<CCheckListBox*>(pDlg->GetDlgItem(nListID));
-  if (wanted.empty() || !pList || !pList->IsWindowVisible()) return true;
+  // A column the table does not offer is hidden.
+  if (wanted.empty() || !pList || !(pList->GetStyle() & WS_VISIBLE)) return true;
   bShown = true;
   for (const std::string& w : wanted)
     if (std::find(rowValues.begin(), rowValues.end(), w) == rowValues.end()) {

@@ -26,6 +26,27 @@ void ReadRecordsOf(CTBPostDS* pDS) {
   if (CTBCore* pCore = pDS ? pDS->GetCore() : nullptr) pCore->GetRecCtrl()->ReadRecords();
 }
 
+// A settings step's value: into the active worksheet's source, which then
+// rereads its records; with bApplyToAll into the source of every worksheet
+// that has one of that class (the active one alone in a single-worksheet
+// view), rereading nothing.
+template <class TSource>
+void WriteSetting(CTBPostView* pView, TSource* pActive, int bApplyToAll, const std::function<void(TSource*)>& write) {
+  if (!bApplyToAll) {
+    write(pActive);
+    ReadRecordsOf(pActive);
+    return;
+  }
+  CArray<CGXGridWnd*> grids;
+  pView->GetAllGrid(grids);
+  if (grids.GetSize() < 2) {
+    write(pActive);
+    return;
+  }
+  for (int i = 0; i < grids.GetSize(); ++i)
+    if (auto* pDS = dynamic_cast<TSource*>(SourceOf(grids[i]))) write(pDS);
+}
+
 }  // namespace
 
 void CTBPostView::ForEachWorksheetSource(CTBPostDS* pActive, const std::function<void(CTBPostDS*)>& f) {
@@ -103,14 +124,7 @@ int CTBPostView::OnTbSetStorParam2(int bApplyToAll) {
   dlg.SetDriftParam(param);
   if (dlg.DoModal() != IDOK) return 0;
   dlg.GetDriftParam(param);
-  if (bApplyToAll) {
-    ForEachWorksheetSource(pDS, [&](CTBPostDS* w) {
-      if (auto* d = dynamic_cast<CTBPostStDrftBase*>(w)) d->SetDriftParam(param);
-    });
-  } else {
-    pDS->SetDriftParam(param);
-    ReadRecordsOf(pDS);
-  }
+  WriteSetting<CTBPostStDrftBase>(this, pDS, bApplyToAll, [&](CTBPostStDrftBase* d) { d->SetDriftParam(param); });
   return 1;
 }
 
@@ -125,14 +139,7 @@ int CTBPostView::OnTbSetWICParam(int bApplyToAll) {
   if (dlg.DoModal() != IDOK) return 0;
   int nMethod = 0;
   dlg.GetDriftMethod(nMethod);
-  if (bApplyToAll) {
-    ForEachWorksheetSource(pDS, [&](CTBPostDS* w) {
-      if (auto* d = dynamic_cast<CTBPostWIC*>(w)) d->m_nDriftMethod = nMethod;
-    });
-  } else {
-    pDS->m_nDriftMethod = nMethod;
-    ReadRecordsOf(pDS);
-  }
+  WriteSetting<CTBPostWIC>(this, pDS, bApplyToAll, [&](CTBPostWIC* d) { d->m_nDriftMethod = nMethod; });
   return 1;
 }
 
@@ -145,13 +152,8 @@ int CTBPostView::OnTbSetSsfcMinRefValue(int bApplyToAll) {
   if (dlg.DoModal() != IDOK) return 0;
   T_TB_SSFC_REF ref;
   dlg.GetRefInfo(ref);
-  if (bApplyToAll) {
-    ForEachWorksheetSource(pDS, [&](CTBPostDS* w) {
-      if (auto* d = dynamic_cast<CTBPostSsfc*>(w)) d->m_Ref = ref;
-    });
-  } else {
-    pDS->m_Ref = ref;
-  }
-  ReadRecordsOf(pDS);
+  WriteSetting<CTBPostSsfc>(this, pDS, bApplyToAll, [&](CTBPostSsfc* d) { d->m_Ref = ref; });
+  // The view of this kind has the one worksheet: it shows the new ratio.
+  if (bApplyToAll) ReadRecordsOf(pDS);
   return 1;
 }

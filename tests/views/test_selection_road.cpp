@@ -62,8 +62,8 @@ TEST_F(SelectionRoadTest, AChoiceReachesTheWorksheetsThatTakeIt) {
   PlainSource* s[4];
   for (int i = 0; i < 4; ++i) ASSERT_NE(s[i] = SourceAt<PlainSource>(pView, 14 + i), nullptr);
   // The active worksheet (14) and 16 take only a choice made on their own index.
-  s[0]->m_bSameKindOnly = 1;
-  s[2]->m_bSameKindOnly = 1;
+  const int sameKindOnly[4] = {1, 0, 1, 0};
+  for (int i = 0; i < 4; ++i) s[i]->m_bSameKindOnly = sameKindOnly[i];
   driver.QueueDialog(CTBActiveNewDlg::IDD, [](CDialog* d) {
     // Only DL of the static cases stays ticked.
     auto* pDlg = static_cast<CTBActiveNewDlg*>(d);

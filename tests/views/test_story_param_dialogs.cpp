@@ -24,6 +24,7 @@ class StoryParamTest : public SelectionTest {
     SelectionTest::TearDown();
   }
   void AddTransferStory() {
+    if (ModelDB()->Get<CClassStor>()->Exist(77)) return;
     T_STOR_D st;
     st.strName = "T1";
     st.nMdulK = 1;
