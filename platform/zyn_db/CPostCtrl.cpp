@@ -110,6 +110,7 @@ int CPostCtrl::MakeLoadComb(UINT nLoadType, UINT nLoadKey, T_PLCOM_D& comb) {
       const DB_CDataClass* t = db->GetClass(id);
       if (t && t->Exist(nLoadKey)) {
         comb.strName = DBPostCaseName(db, (int)nLoadType, nLoadKey);
+        comb.strDesc = DBPostCaseDesc(db, (int)nLoadType, nLoadKey);
         comb.nNo = nLoadKey;
         T_PLCOM_COMP c;
         c.nKind = (int)nLoadType;

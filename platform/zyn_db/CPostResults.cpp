@@ -144,25 +144,36 @@ std::string DBPostCaseMissing(const DB_CDataBase* pDB, int nKind, UINT nKey) {
 }
 
 namespace {
+// A case record's name, or its description when the record has one.
 template <class C>
-CString NameIn(const DB_CDataBase* pDB, UINT nKey) {
+CString TextIn(const DB_CDataBase* pDB, UINT nKey, bool bDesc) {
   const C* p = pDB ? pDB->Get<C>() : nullptr;
-  return p ? p->GetDisplayName(nKey) : CString();
+  if (!p) return CString();
+  if (!bDesc) return p->GetDisplayName(nKey);
+  const auto* pRec = p->Find(nKey);
+  if constexpr (requires { pRec->strDesc; }) {
+    if (pRec) return pRec->strDesc;
+  }
+  return CString();
 }
-}  // namespace
 
-CString DBPostCaseName(const DB_CDataBase* pDB, int nType, UINT nKey) {
+CString CaseText(const DB_CDataBase* pDB, int nType, UINT nKey, bool bDesc) {
   switch (nType) {
-    case 1: return NameIn<CClassPStld>(pDB, nKey);
-    case 4: return NameIn<CClassPSplc>(pDB, nKey);
-    case 5: return NameIn<CClassPThlc>(pDB, nKey);
-    case 9: return NameIn<CClassPSmlc>(pDB, nKey);
-    case 16: return NameIn<CClassPEspc>(pDB, nKey);
-    case 17: return NameIn<CClassPPolc>(pDB, nKey);
-    case 18: return NameIn<CClassPPtlc>(pDB, nKey);
-    case 26: return NameIn<CClassPEsst>(pDB, nKey);
-    case 28: return NameIn<CClassPThnl>(pDB, nKey);
-    case 29: return NameIn<CClassPThnc>(pDB, nKey);
+    case 1: return TextIn<CClassPStld>(pDB, nKey, bDesc);
+    case 4: return TextIn<CClassPSplc>(pDB, nKey, bDesc);
+    case 5: return TextIn<CClassPThlc>(pDB, nKey, bDesc);
+    case 9: return TextIn<CClassPSmlc>(pDB, nKey, bDesc);
+    case 16: return TextIn<CClassPEspc>(pDB, nKey, bDesc);
+    case 17: return TextIn<CClassPPolc>(pDB, nKey, bDesc);
+    case 18: return TextIn<CClassPPtlc>(pDB, nKey, bDesc);
+    case 26: return TextIn<CClassPEsst>(pDB, nKey, bDesc);
+    case 28: return TextIn<CClassPThnl>(pDB, nKey, bDesc);
+    case 29: return TextIn<CClassPThnc>(pDB, nKey, bDesc);
     default: return CString();
   }
 }
+}  // namespace
+
+CString DBPostCaseName(const DB_CDataBase* pDB, int nType, UINT nKey) { return CaseText(pDB, nType, nKey, false); }
+
+CString DBPostCaseDesc(const DB_CDataBase* pDB, int nType, UINT nKey) { return CaseText(pDB, nType, nKey, true); }

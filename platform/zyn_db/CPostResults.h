@@ -150,6 +150,8 @@ class CPostResults {
 int DBPostCaseClassID(int nType);
 // The name of a case of a load-type code (the record's name).
 CString DBPostCaseName(const DB_CDataBase* pDB, int nType, UINT nKey);
+// Its description; empty for a case whose record has none.
+CString DBPostCaseDesc(const DB_CDataBase* pDB, int nType, UINT nKey);
 // "" when a combination component (kind, key) names an existing case or
 // combination of db; else what it names that is missing.
 std::string DBPostCaseMissing(const DB_CDataBase* pDB, int nKind, UINT nKey);

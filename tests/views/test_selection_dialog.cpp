@@ -6,6 +6,7 @@
 #include "CCheckerCtrl.h"
 #include "CClassPLcom.h"
 #include "CClassPMdul.h"
+#include "CClassPStld.h"
 #include "CClassPStor.h"
 #include "CDlgUtil.h"
 #include "SelectionTestSupport.h"
@@ -373,12 +374,17 @@ TEST_F(SelectionTest, LoadCaseTooltipDescribesTheRowUnderTheMouse) {
   ASSERT_TRUE(PostDB()->Get<CClassPLcom>()->Get(1, comb));
   comb.strDesc = "Factored gravity";
   ASSERT_TRUE(PostDB()->Get<CClassPLcom>()->TR_Modify(1, comb));
+  T_PSTLD_D dead;
+  ASSERT_TRUE(PostDB()->Get<CClassPStld>()->Get(1, dead));
+  dead.strDesc = "Dead load";
+  ASSERT_TRUE(PostDB()->Get<CClassPStld>()->TR_Modify(1, dead));
   Dlg dlg;
   TB_ACTIVE_PARAM& p = dlg.m_ActiveParam;
   p.showLoadCases = 1;
   AddCase(p, "1.2D+1.6L", 1, 10);
   AddCase(p, "Average", 10000, 16);
   AddCase(p, "EPX", 5, 28);
+  AddCase(p, "DL", 1, 1);
   Run<Dlg>(dlg, [&](Dlg* d) {
     CWnd* pList = d->GetDlgItem(Dlg::IDC_LOADCASES);
     CToolTipCtrl& tip = d->GetToolTip();
@@ -394,8 +400,9 @@ TEST_F(SelectionTest, LoadCaseTooltipDescribesTheRowUnderTheMouse) {
     EXPECT_EQ(over(32 + 3), "");  // load type 28
     EXPECT_EQ(tip.GetRedrawWindowCount(), nRedraws + 1);
     EXPECT_EQ(over(3), "Factored gravity");
-    EXPECT_EQ(over(16 * 3 + 5), "");  // below the last row
-    EXPECT_EQ(tip.GetRelayCount(), nRelayed + 5);
+    EXPECT_EQ(over(16 * 3 + 3), "Dead load");  // a case's own description
+    EXPECT_EQ(over(16 * 4 + 5), "");  // below the last row
+    EXPECT_EQ(tip.GetRelayCount(), nRelayed + 6);
     return IDCANCEL;
   });
 }
