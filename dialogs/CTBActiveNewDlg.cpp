@@ -257,9 +257,11 @@ void CTBActiveNewDlg::FillObjects() {
   const struct {
     const char* lpszKey;
     int nData;
-  } kinds[] = {{"IDS_ACTIVE_DLG_OBJ_KIND_NO", 0}, {"IDS_ACTIVE_DLG_OBJ_KIND_NODE", 1}, {"IDS_ACTIVE_DLG_OBJ_KIND_MEMB", 3}};
+  } kinds[] = {{"IDS_ACTIVE_DLG_OBJ_KIND_NO", 0}, {"IDS_ACTIVE_DLG_OBJ_KIND_NODE", 1},
+               {"IDS_ACTIVE_DLG_OBJ_KIND_MEMB", 3}};
   m_comboKind.ResetContent();
-  for (const auto& k : kinds) m_comboKind.SetItemData(m_comboKind.AddString(CMsgDll::pfuncLoadStr(k.lpszKey, 0)), k.nData);
+  for (const auto& k : kinds)
+    m_comboKind.SetItemData(m_comboKind.AddString(CMsgDll::pfuncLoadStr(k.lpszKey, 0)), k.nData);
   m_strCurText.Empty();
   m_strPrevText.Empty();
   CDlgUtil::ComboSelectByData(&m_comboKind, (DWORD_PTR)obj.kind);
@@ -298,7 +300,9 @@ void CTBActiveNewDlg::FillAttrValues(int nAttr) {
   m_listAttrValues.ResetContent();
   CDataBase* pModel = m_pMDBCtrl ? m_pMDBCtrl->GetActiveDB() : nullptr;
   CDataBase* pPost = m_pMDBCtrl ? m_pMDBCtrl->GetDBPost() : nullptr;
-  auto add = [&](const CString& s, DWORD_PTR data) { m_listAttrValues.SetItemData(m_listAttrValues.AddString(s), data); };
+  auto add = [&](const CString& s, DWORD_PTR data) {
+    m_listAttrValues.SetItemData(m_listAttrValues.AddString(s), data);
+  };
   switch (nAttr) {
     case 11:
       for (const MembType& t : kMembTypes) add(CMsgDll::LoadStr(t.lpszKey), t.nCode);
@@ -496,7 +500,9 @@ void CTBActiveNewDlg::ParseNumberText(const CString& strText, CArray<UINT, UINT>
   CNumericOptimizer::SelectNumByStr(strText, KeysOf(m_ActiveParam.objects.allKeys), keys);
 }
 
-void CTBActiveNewDlg::OnAll() { SetNumberText(CNumericOptimizer::OptimizeUnsortedArray(KeysOf(m_ActiveParam.objects.allKeys))); }
+void CTBActiveNewDlg::OnAll() {
+  SetNumberText(CNumericOptimizer::OptimizeUnsortedArray(KeysOf(m_ActiveParam.objects.allKeys)));
+}
 
 void CTBActiveNewDlg::OnNone() { SetNumberText(CString()); }
 
