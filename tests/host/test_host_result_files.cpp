@@ -1,0 +1,75 @@
+// zyn-tb --model FILE --result VK --xlsx FILE / --pdf FILE: the result
+// view's worksheets written through its export and print commands.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "CGridExportToExcel.h"
+#include "CMsgDll.h"
+#include "HostTestSupport.h"
+#include "../support/CommandOutput.h"
+#include "views/TBPostViewIndex.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kResults = ZYN_FIXTURE_DIR "/results_basic.json";
+const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
+
+class HostResultFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("zyn_host_files_" + std::to_string(::getpid()) + "_" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  // The sheet names of a workbook, one a line, as a spreadsheet reader
+  // opens it.
+  static std::string SheetNames(const fs::path& file) {
+    return CommandOutput("/usr/bin/python3 -c \"import sys, openpyxl; print('\\n'.join(openpyxl.load_workbook(sys.argv[1]).sheetnames))\" " +
+               file.string());
+  }
+  fs::path dir;
+};
+
+TEST_F(HostResultFiles, EveryWorksheetGoesIntoOneWorkbookInTabOrder) {
+  const fs::path file = dir / "modes.xlsx";
+  HostRun r = Exec({"--model", kResults, "--result", "10", "--xlsx", file.string()});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(r.out.empty());
+  std::string expected;
+  for (int i : {14, 15, 16, 17})
+    expected += CGridExportToExcel::SheetNameOf(TBPostViewIndex::CaptionOf(i)).str() + "\n";
+  EXPECT_EQ(SheetNames(file), expected);
+}
+
+TEST_F(HostResultFiles, TheSampleDisplacementsOpenAsAWorkbookAndPrintAsPdf) {
+  const fs::path xlsx = dir / "disp.xlsx";
+  HostRun r = Exec({"--model", kSample, "--result", "2", "--xlsx", xlsx.string()});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string caption = CMsgDll::pfuncLoadStr("IDS_TB_POSTVIEW_Displacements", 0);
+  EXPECT_EQ(SheetNames(xlsx), CGridExportToExcel::SheetNameOf(caption.c_str()).str() + "\n");
+
+  const fs::path pdf = dir / "disp.pdf";
+  r = Exec({"--model", kSample, "--result", "2", "--pdf", pdf.string()});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string text = CommandOutput("pdftotext -layout " + pdf.string() + " -");
+  EXPECT_NE(text.find(CMsgDll::pfuncLoadStr("IDS_TB_POSTDISP_Node", 0)), std::string::npos) << text;
+}
+
+TEST_F(HostResultFiles, AFileThatCannotBeWrittenFails) {
+  HostRun r = Exec({"--model", kSample, "--result", "2", "--xlsx", (dir / "no" / "such.xlsx").string()});
+  EXPECT_NE(r.code, 0);
+  EXPECT_FALSE(r.err.empty());
+  r = Exec({"--model", kSample, "--result", "2", "--pdf", (dir / "no" / "such.pdf").string()});
+  EXPECT_NE(r.code, 0);
+  EXPECT_FALSE(r.err.empty());
+}
+
+}  // namespace
