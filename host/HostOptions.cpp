@@ -43,6 +43,8 @@ std::string HostUsage() {
          "  --xlsx FILE    export the table to the Excel workbook FILE (with --result, every\n"
          "                 worksheet in tab order, one sheet each)\n"
          "  --result VK    the result view kind (1 to 99) to show from a model file with results\n"
+         "  --cases LIST   with --result: tick exactly these load cases (names, comma-separated)\n"
+         "  --steps LIST   with --result: tick exactly these steps (values, comma-separated)\n"
          "  --list         list the table kinds, one line each: KIND<TAB>caption\n"
          "  --list-results list the result view kinds, one line each: VK<TAB>title\n"
          "  --help         show this text\n"
@@ -68,6 +70,7 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
   }
   bool help = false, list = false, listResults = false;
   bool seenModel = false, seenTable = false, seenPdf = false, seenXlsx = false, seenResult = false;
+  bool seenCases = false, seenSteps = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     std::string name = a, value;
@@ -106,6 +109,10 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
       listResults = true;
     } else if (name == "--result") {
       if (!once(seenResult) || !TakeValue(args, i, name, value, hasInline, o.resultKind, r.error)) return r;
+    } else if (name == "--cases") {
+      if (!once(seenCases) || !TakeValue(args, i, name, value, hasInline, o.cases, r.error)) return r;
+    } else if (name == "--steps") {
+      if (!once(seenSteps) || !TakeValue(args, i, name, value, hasInline, o.steps, r.error)) return r;
     } else if (name == "--csv") {
       if (!flagOnly()) return r;
       o.csv = true;
@@ -133,7 +140,7 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
     r.ok = true;
     return r;
   }
-  bool showing = seenModel || seenTable || o.csv || seenPdf || seenXlsx || seenResult;
+  bool showing = seenModel || seenTable || o.csv || seenPdf || seenXlsx || seenResult || seenCases || seenSteps;
   if ((list || listResults) && (showing || (list && listResults))) {
     r.error = std::string(list ? "--list" : "--list-results") + " cannot be combined with other options";
     return r;
@@ -141,6 +148,16 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
   if (listResults) {
     o.command = HostCommand::ListResults;
     r.ok = true;
+    return r;
+  }
+  if ((seenCases || seenSteps) && !seenResult) {
+    r.error = std::string(seenCases ? "--cases" : "--steps") + " goes with --result";
+    return r;
+  }
+  if ((seenCases && o.cases.find_first_not_of(", ") == std::string::npos) ||
+      (seenSteps && o.steps.find_first_not_of(", ") == std::string::npos)) {
+    r.error = std::string(seenCases && o.cases.find_first_not_of(", ") == std::string::npos ? "--cases" : "--steps") +
+              " names nothing";
     return r;
   }
   if (seenResult && seenTable) {

@@ -12,7 +12,7 @@ enum class HostCommand {
   List,        // --list
   Show,        // --model FILE --table KIND [--csv] [--pdf FILE] [--xlsx FILE]
   MakeSample,  // make-sample [ARGS...]
-  Result,      // --model FILE --result VK [--csv]
+  Result,      // --model FILE --result VK [--csv] [--cases LIST] [--steps LIST]
   ListResults, // --list-results
 };
 
@@ -24,6 +24,10 @@ struct HostOptions {
   bool csv = false;
   std::string pdfFile;
   std::string xlsxFile;
+  // The selection dialogs' load-case rows (names) and step rows (values) to
+  // tick, separated by commas; empty when not given.
+  std::string cases;
+  std::string steps;
   std::vector<std::string> subcommandArgs;  // after "make-sample"
 };
 

@@ -18,6 +18,7 @@
 #include "CTBPrintPreview.h"
 #include "DB_CDataBase.h"
 #include "module/ZYN_tbdll.h"
+#include "HostUIDriver.h"
 
 namespace ZynHost {
 
@@ -340,6 +341,13 @@ int ShowResultView(const HostOptions& options, std::ostream& out, std::ostream& 
   doc.SetModePost();
   doc.SetExcuted(TRUE);
 
+  // The host's user confirms the selection dialogs the view opens.
+  HostUIDriver driver(options.cases, options.steps);
+  struct DriverScope {
+    explicit DriverScope(CUIDriver* p) : pPrevious(AfxUI::GetInstalledDriver()) { AfxUI::SetDriver(p); }
+    ~DriverScope() { AfxUI::SetDriver(pPrevious); }
+    CUIDriver* pPrevious;
+  } scope(&driver);
   CMDIChildWnd* pFrame = MakeViewFrame(doc, "CTBPostView", "result view", err);
   if (!pFrame) return 1;
   const HWND hFrame = pFrame->m_hWnd;
@@ -355,6 +363,26 @@ int ShowResultView(const HostOptions& options, std::ostream& out, std::ostream& 
     AfxQueue::Pump();
     if (!::IsWindow(hFrame)) {
       err << kProgram << ": the result view of kind " << nKind << " closed itself\n";
+      return 1;
+    }
+    // Each worksheet is shown once, so those that ask for their own
+    // selection when first shown get it; the first is shown again.
+    if (CMyGXTabWnd* pTabs = pView->GetTabWnd()) {
+      for (int i = 1; i < pTabs->GetTabCount() && ::IsWindow(hFrame); ++i) {
+        pTabs->ActivateTab(i);
+        AfxQueue::Pump();
+      }
+      if (::IsWindow(hFrame) && pTabs->GetTabCount() > 1) {
+        pTabs->ActivateTab(0);
+        AfxQueue::Pump();
+      }
+    }
+    driver.Finish();
+    for (const std::string& m : driver.Messages()) err << kProgram << ": " << m << "\n";
+    if (!driver.Problems().empty()) {
+      for (const std::string& p : driver.Problems()) err << kProgram << ": " << p << "\n";
+      pFrame->DestroyWindow();
+      AfxQueue::Pump();
       return 1;
     }
     if (!options.xlsxFile.empty() || !options.pdfFile.empty()) {

@@ -16,6 +16,7 @@
 // list members below from the result database.
 #pragma once
 
+#include <functional>
 #include <set>
 
 #include "CArray.h"
@@ -99,6 +100,21 @@ class CTBPostView : public CTBView {
   // Result tables never switch between read-only and editable.
   void SetTableReadOnlyMode(int) override {}
 
+  // ---- The selection road (views/CTBPostViewSelect.cpp) ----------------------------
+  // Command 46516: the road with 0 and the view's dialog argument.
+  void OnActiveNewDlg();
+  // The selection dialog for the active worksheet; on OK the settings step
+  // of the view kind (given bApplyToAll), then the choice applied to every
+  // worksheet whose source takes it. The second int is not read.
+  void OnActiveNew(int bApplyToAll);
+  void OnActiveNew(int bApplyToAll, int nUnused);
+  // Settings steps: 1 when the selection may go on being applied.
+  int OnTbSetStorParam(int bApplyToAll);
+  int OnTbSetStorParam2(int bApplyToAll);
+  int OnTbSetSICParam(int bApplyToAll);
+  int OnTbSetWICParam(int bApplyToAll);
+  int OnTbSetSsfcMinRefValue(int bApplyToAll);
+
   // ---- Candidate lists of the selection dialog ------------------------------------
   // The database the builders read: for kinds 44-47 outside post mode the
   // model's linked sub-database, else the result database.
@@ -157,6 +173,12 @@ class CTBPostView : public CTBView {
   void OnExportExcel();
   void OnExportExcelGraph();
   void OnTbCmenuSetUserDeinfed02Q();
+  // The story-parameter items: the settings steps for the active worksheet.
+  void OnTbCmenuSetDrftParam() { OnTbSetStorParam(0); }
+  void OnTbCmenuSetDrftParam2() { OnTbSetStorParam2(0); }
+  void OnTbCmenuSICParam() { OnTbSetSICParam(0); }
+  void OnTbCmenuWICParam() { OnTbSetWICParam(0); }
+  void OnTbCmenuSetSsfcMinRefValue() { OnTbSetSsfcMinRefValue(0); }
   // Commands that do nothing in this view.
   void OnTbCmenuIdle() {}
   void OnTbCMenuSetTICParam() {}
@@ -197,6 +219,9 @@ class CTBPostView : public CTBView {
   // Deletes every worksheet (and its data source) and the tab window.
   void ReleaseWorksheets();
   void PostSelectionCommand();
+  // f on the data source of every worksheet, or on pActive alone when the
+  // view has fewer than two worksheets.
+  void ForEachWorksheetSource(CTBPostDS* pActive, const std::function<void(CTBPostDS*)>& f);
   // Combinations: the walk behind IsExistES.
   int IsExistES(UINT nKey, std::set<UINT>& visited);
   void AppendLcom(TB_ACTIVE_PARAM* p, int bDefault, BOOL bSkipKind2);

@@ -1,9 +1,25 @@
 // CCheckerCtrl: the model checker's state that tables read: the tracer flag
 // (set while a finding is followed into the tables), the traced member keys
-// and the traced story keys.
+// and the traced story keys, the check type of the finding being followed,
+// the keys it names and the results of each check type.
 #pragma once
 
+#include <map>
+
+#include "CArray.h"
+#include "CString.h"
 #include "DBTypes.h"
+
+// One result of a check: record flag, code, scope (0 global, 1 story,
+// 2 member, 3 module, 5 marker), the key it concerns and its texts (the
+// first is the one shown).
+struct T_CHECKER_BN_D {
+  int nFlag = 0;
+  int nCode = 0;
+  int nScope = 0;
+  UINT nKey = 0;
+  CStringArray aTexts;
+};
 
 class CCheckerCtrl {
  public:
@@ -15,10 +31,36 @@ class CCheckerCtrl {
   void AddTracedMemb(UINT nKey) { m_mapMembKey.SetAt(nKey, 1); }
   BOOL IsTracedStor(UINT nKey) const { int v; return m_mapStorKey.Lookup(nKey, v); }
   void AddTracedStor(UINT nKey) { m_mapStorKey.SetAt(nKey, 1); }
-  void ClearTraced() { m_mapMembKey.RemoveAll(); m_mapStorKey.RemoveAll(); }
+  void ClearTraced() { m_mapMembKey.RemoveAll(); m_mapStorKey.RemoveAll(); m_mapKey.RemoveAll(); }
+
+  // The keys (nodes, elements or members) the followed finding names.
+  BOOL IsTracedKey(UINT nKey) const { int v; return m_mapKey.Lookup(nKey, v); }
+  void AddTracedKey(UINT nKey) { m_mapKey.SetAt(nKey, 1); }
+
+  // The check type of the finding being followed, a character code ('1',
+  // ';', 'L', ...); 0 when none.
+  char GetCurrentSelecteCheckType() const { return m_cCheckType; }
+  void SetCurrentSelecteCheckType(char cType) { m_cCheckType = cType; }
+
+  // The results of one check type, in the order they were added; returns
+  // their count (0 and an empty list for a type without results).
+  int GetCheckingResult(char cType, CArray<T_CHECKER_BN_D>& results) const {
+    results.RemoveAll();
+    auto it = m_results.find(cType);
+    if (it != m_results.end())
+      for (const T_CHECKER_BN_D& r : it->second) results.Add(r);
+    return results.GetSize();
+  }
+  void AddCheckingResult(char cType, const T_CHECKER_BN_D& result) { m_results[cType].push_back(result); }
+  void ClearCheckingResults() { m_results.clear(); }
 
   // Public as the tables read them directly.
   int m_nTracerFlag = 0;
   CMap<UINT, UINT, int, int> m_mapMembKey;
   CMap<UINT, UINT, int, int> m_mapStorKey;
+  CMap<UINT, UINT, int, int> m_mapKey;
+
+ private:
+  char m_cCheckType = 0;
+  std::map<char, std::vector<T_CHECKER_BN_D>> m_results;
 };

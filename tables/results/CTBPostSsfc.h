@@ -4,12 +4,7 @@
 #pragma once
 
 #include "framework/CTBPostDS1.h"
-
-struct T_TB_SSFC_REF {
-  int isAuto = 1;          // 1: the code's ratio applies
-  double autoRatio = 0.0;  // the code's ratio
-  double userRatio = 0.0;  // the ratio the user gives
-};
+#include "framework/T_TB_SSFC_REF.h"
 
 class CTBPostSsfc : public CTBPostDS1 {
  public:

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include <unistd.h>
@@ -55,12 +56,27 @@ TEST_F(HostResultFiles, TheSampleDisplacementsOpenAsAWorkbookAndPrintAsPdf) {
   ASSERT_EQ(r.code, 0) << r.err;
   const std::string caption = CMsgDll::pfuncLoadStr("IDS_TB_POSTVIEW_Displacements", 0);
   EXPECT_EQ(SheetNames(xlsx), CGridExportToExcel::SheetNameOf(caption.c_str()).str() + "\n");
+  // As many rows as the CSV has (its caption line aside), the first record's
+  // node and load case as a number and a text.
+  HostRun csv = Exec({"--model", kSample, "--result", "2", "--csv"});
+  ASSERT_EQ(csv.code, 0) << csv.err;
+  const size_t nCsvRows = Lines(csv.out, "\r\n").size() - 1;
+  ASSERT_GT(nCsvRows, 2u);
+  EXPECT_EQ(CommandOutput("/usr/bin/python3 -c \"import sys, openpyxl; ws = openpyxl.load_workbook(sys.argv[1]).active; "
+                          "print(ws.max_row, repr(ws['A2'].value), ws['B2'].value)\" " + xlsx.string()),
+            std::to_string(nCsvRows) + " 1 DL\n");
 
   const fs::path pdf = dir / "disp.pdf";
   r = Exec({"--model", kSample, "--result", "2", "--pdf", pdf.string()});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::string text = CommandOutput("pdftotext -layout " + pdf.string() + " -");
   EXPECT_NE(text.find(CMsgDll::pfuncLoadStr("IDS_TB_POSTDISP_Node", 0)), std::string::npos) << text;
+  // Every record printed once: a line that begins with its node number.
+  size_t nRows = 0;
+  const std::regex record(R"(^\s*\d+\s+\S+\s+-?\d)");
+  for (const std::string& line : Lines(text))
+    if (std::regex_search(line, record)) ++nRows;
+  EXPECT_EQ(nRows, nCsvRows - 1);
 }
 
 TEST_F(HostResultFiles, AFileThatCannotBeWrittenFails) {

@@ -11,6 +11,8 @@
 #include "CMenu.h"
 #include "PostViewTestSupport.h"
 #include "afxui.h"
+#include "framework/CTBPostStDrftBase.h"
+#include "tables/results/CTBPostSsfc.h"
 #include "../support/CommandOutput.h"
 
 namespace {
@@ -105,6 +107,7 @@ TEST_F(PostViewCommands, SortFormatAndFindOpenTheirDialogsOnTheActiveWorksheet) 
   } cases[] = {{SORT, "CTBSortDlg"}, {FORMAT, "CTBStyleDlg"}, {FIND, "CTBFindDlg"}};
   CTBPostView* pView = Open(2);
   CTBPostView* pEmpty = NewView();
+  AfxQueue::Pump();  // the selection the view opens with, cancelled
   for (const Case& c : cases) {
     AfxUI::ClearRecords();
     pView->SendMessage(WM_COMMAND, c.nCommand, 0);
@@ -115,6 +118,34 @@ TEST_F(PostViewCommands, SortFormatAndFindOpenTheirDialogsOnTheActiveWorksheet) 
     AfxUI::ClearRecords();
     pEmpty->SendMessage(WM_COMMAND, c.nCommand, 0);
     EXPECT_TRUE(AfxUI::Dialogs().empty()) << c.lpszDialog;
+  }
+}
+
+// The story-parameter items run their dialogs for the active worksheet.
+class PostViewSettingsCommands : public PostViewTest {
+ protected:
+  CTBPostIndexRegistration drift{{18, 19}, [](int) -> CTBPostDS* { return new TestPostSource<CTBPostStDrftBase>; }};
+  CTBPostIndexRegistration ssfc{{30}, [](int) -> CTBPostDS* { return new TestPostSource<CTBPostSsfc>; }};
+};
+
+TEST_F(PostViewSettingsCommands, TheParameterItemsOpenTheirDialogs) {
+  struct Case {
+    int nKind;
+    UINT nCommand;
+    const char* lpszDialog;  // null: none
+  } cases[] = {{15, DRIFT, "CTBSetRMFMiniDlg"}, {19, SSFC, "CTBSetSsfcRefInfoDlg"}, {2, DRIFT, nullptr},
+               {15, 46515, nullptr}};
+  for (const Case& c : cases) {
+    CTBPostView* pView = Open(c.nKind);
+    AfxQueue::Pump();  // the selection the view opens with, cancelled
+    AfxUI::ClearRecords();
+    pView->SendMessage(WM_COMMAND, c.nCommand, 0);
+    if (!c.lpszDialog) {
+      EXPECT_TRUE(AfxUI::Dialogs().empty()) << c.nKind << " " << c.nCommand;
+      continue;
+    }
+    ASSERT_EQ(AfxUI::Dialogs().size(), 1u) << c.lpszDialog;
+    EXPECT_EQ(AfxUI::Dialogs()[0].strClassName, c.lpszDialog);
   }
 }
 

@@ -171,7 +171,13 @@ class S02QSource : public TestPostSource<CTBPostS02Q> {
 
 TEST_F(Q0Dialog, TheViewCommandPassesTheTablesLoadCasesAndRereadsAfterOk) {
   CTBPostIndexRegistration reg({39}, [](int) -> CTBPostDS* { return new S02QSource; });
+  // The selection each view opens with is cancelled first.
+  AfxUI::SetDriver(nullptr);
   CTBPostView* pView = Open(27);
+  CTBPostView* pDisp = Open(2);
+  AfxQueue::Pump();
+  AfxUI::SetDriver(&driver);
+  AfxUI::ClearRecords();
   ASSERT_TRUE(pView);
   CTBCore* pCore = pView->GetGrid(39);
   const int nPasses = pCore->GetDisplayPassCount();
@@ -183,7 +189,6 @@ TEST_F(Q0Dialog, TheViewCommandPassesTheTablesLoadCasesAndRereadsAfterOk) {
   EXPECT_EQ(driver.PendingDialogs(), 0);
   EXPECT_EQ(pCore->GetDisplayPassCount(), nPasses + 1);
   // Elsewhere the command does nothing.
-  CTBPostView* pDisp = Open(2);
   pDisp->SendMessage(WM_COMMAND, 46528, 0);
   EXPECT_EQ(AfxUI::Dialogs().size(), 1u);
 }

@@ -1,0 +1,19 @@
+// CStoryResult: the story-result reader of the analysis results. Here it
+// answers whether the current design code defines a seismic load type, the
+// question that decides whether an automatic allowable shear-weight ratio
+// exists. The answer is whatever was last set (tests and hosts set it; 1
+// until then).
+#pragma once
+
+class CStoryResult {
+ public:
+  CStoryResult() = default;
+  // Nonzero when the design code defines a seismic load type.
+  int IsSeiemicLoadTypeByCode() const { return s_nSeismicAnswer; }
+
+  static void SetSeismicLoadTypeAnswer(int nAnswer) { s_nSeismicAnswer = nAnswer; }
+  static int GetSeismicLoadTypeAnswer() { return s_nSeismicAnswer; }
+
+ private:
+  static inline int s_nSeismicAnswer = 1;
+};

@@ -1,0 +1,101 @@
+// What the host's user answers in the result view's selection dialogs:
+// the defaults, the load cases and steps named on the command line, and
+// names a dialog does not offer.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "CDBDoc.h"
+#include "CMDBCtrl.h"
+#include "HostTestSupport.h"
+#include "HostUIDriver.h"
+#include "dialogs/CTBActiveNewDlg.h"
+#include "module/ZYN_tbdll.h"
+
+namespace {
+
+const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
+const std::string kResults = ZYN_FIXTURE_DIR "/results_basic.json";
+
+// Rows per load-case name of the displacement view's text output (the
+// second column; rows start after the caption, header and rule).
+std::map<std::string, int> RowsPerCase(const std::string& out) {
+  std::map<std::string, int> n;
+  std::vector<std::string> lines = Lines(out);
+  for (size_t i = 3; i < lines.size(); ++i) {
+    std::istringstream in(lines[i]);
+    std::string node, name;
+    in >> node >> name;
+    ++n[name];
+  }
+  return n;
+}
+
+TEST(HostSelection, TheDefaultsShowEveryNodeUnderEachStaticCase) {
+  HostRun r = Exec({"--model", kSample, "--result", "2"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::map<std::string, int> expected = {{"DL", 572}, {"LL", 572}, {"WX", 572}, {"WY", 572}, {"EX", 572},
+                                               {"EY", 572}, {"EV", 572}, {"TU", 572}, {"TD", 572}};
+  EXPECT_EQ(RowsPerCase(r.out), expected);
+}
+
+TEST(HostSelection, CasesNamesExactlyTheLoadCasesShown) {
+  HostRun r = Exec({"--model", kSample, "--result", "2", "--cases", "DL, LL"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(RowsPerCase(r.out), (std::map<std::string, int>{{"DL", 572}, {"LL", 572}}));
+  HostRun c = Exec({"--model", kResults, "--result", "2", "--cases=WX"});
+  ASSERT_EQ(c.code, 0) << c.err;
+  EXPECT_EQ(RowsPerCase(c.out), (std::map<std::string, int>{{"WX", 4}}));
+}
+
+TEST(HostSelection, NamesNoDialogOffersFailNamingWhatIsOffered) {
+  HostRun r = Exec({"--model", kSample, "--result", "2", "--cases", "DL,XX"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("load case 'XX' is not offered; the dialog offers: DL, LL, WX, WY, EX, EY, EV, TU, TD"),
+            std::string::npos)
+      << r.err;
+  // The displacement view offers no steps.
+  HostRun s = Exec({"--model", kResults, "--result", "2", "--steps", "1"});
+  EXPECT_EQ(s.code, 1);
+  EXPECT_NE(s.err.find("no selection dialog offered steps"), std::string::npos) << s.err;
+  // Both lists go with --result only, and name something.
+  EXPECT_EQ(Exec({"--model", kResults, "--table", "1", "--cases", "DL"}).code, 2);
+  EXPECT_EQ(Exec({"--model", kResults, "--result", "2", "--cases", " , "}).code, 2);
+}
+
+TEST(HostSelection, StepsAreTickedByTheirValues) {
+  ASSERT_TRUE(ZYN_tbLoadModule());
+  CDBDoc doc;
+  struct Case {
+    std::string steps;
+    std::vector<int> chosen;
+    bool bProblem;
+  };
+  const Case table[] = {{"", {4}, false}, {"2, 4", {2, 4}, false}, {"3", {3}, false}, {"5", {4}, true}};
+  for (const Case& c : table) {
+    SCOPED_TRACE("steps '" + c.steps + "'");
+    ZynHost::HostUIDriver driver("", c.steps);
+    CUIDriver* pPrevious = AfxUI::GetInstalledDriver();
+    AfxUI::SetDriver(&driver);
+    CTBActiveNewDlg dlg;
+    TB_ACTIVE_PARAM& p = dlg.m_ActiveParam;
+    p.showSteps = 1;
+    p.steps.defaultMode = 3;
+    p.steps.lastOnly = 1;
+    for (int s = 1; s <= 4; ++s) {
+      p.steps.labels.Add(("S" + std::to_string(s * 10)).c_str());
+      p.steps.all.Add(s);
+    }
+    const INT_PTR nResult = dlg.DoModal();
+    AfxUI::SetDriver(pPrevious);
+    driver.Finish();
+    EXPECT_EQ(nResult, c.bProblem ? IDCANCEL : IDOK);
+    EXPECT_EQ(std::vector<int>(p.steps.chosen.begin(), p.steps.chosen.end()), c.chosen);
+    ASSERT_EQ(driver.Problems().size(), c.bProblem ? 1u : 0u);
+    if (c.bProblem) {
+      EXPECT_EQ(driver.Problems()[0], "step '5' is not offered; the dialog offers: 1, 2, 3, 4");
+    }
+  }
+}
+
+}  // namespace
