@@ -7,7 +7,6 @@
 #include <regex>
 #include <string>
 
-#include <unistd.h>
 
 #include "CGridExportToExcel.h"
 #include "CMsgDll.h"
@@ -24,19 +23,14 @@ const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
 
 class HostResultFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("zyn_host_files_" + std::to_string(::getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
   // The sheet names of a workbook, one a line, as a spreadsheet reader
   // opens it.
   static std::string SheetNames(const fs::path& file) {
     return CommandOutput("/usr/bin/python3 -c \"import sys, openpyxl; print('\\n'.join(openpyxl.load_workbook(sys.argv[1]).sheetnames))\" " +
                file.string());
   }
-  fs::path dir;
+  ScratchDir scratch;
+  const fs::path& dir = scratch.path;
 };
 
 TEST_F(HostResultFiles, EveryWorksheetGoesIntoOneWorkbookInTabOrder) {

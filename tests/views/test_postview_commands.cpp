@@ -5,8 +5,6 @@
 #include <filesystem>
 #include <map>
 
-#include <unistd.h>
-
 #include "CGridExportToExcel.h"
 #include "CMenu.h"
 #include "PostViewTestSupport.h"
@@ -153,14 +151,7 @@ class PostViewExport : public PostViewCommands {
  protected:
   void SetUp() override {
     PostViewCommands::SetUp();
-    file = fs::temp_directory_path() /
-           ("zyn_view_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".xlsx");
     CGridExportToExcel::SetOutputPath(file.c_str());
-  }
-  void TearDown() override {
-    fs::remove(file);
-    PostViewCommands::TearDown();
   }
   // "name|chart parts" of the written workbook.
   std::string SheetAndCharts() {
@@ -173,7 +164,8 @@ class PostViewExport : public PostViewCommands {
     while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
     return out;
   }
-  fs::path file;
+  ScratchDir scratch;
+  const fs::path file = scratch.path / "sheet.xlsx";
 };
 
 TEST_F(PostViewExport, TheActiveWorksheetGoesOutUnderItsCaption) {

@@ -5,8 +5,6 @@
 #include <filesystem>
 #include <map>
 
-#include <unistd.h>
-
 #include "CClassDctl.h"
 #include "CClassPLcom.h"
 #include "CDBHint.h"
@@ -14,6 +12,7 @@
 #include "CTBPrintPreview.h"
 #include "PostViewTestSupport.h"
 #include "afxui.h"
+#include "../support/CommandOutput.h"
 
 namespace {
 
@@ -146,7 +145,8 @@ TEST_F(PostViewUpdates, PrintingHidesThePositionColumnOnlyWhileItRuns) {
   CTBCore* pCore = pView->GetGrid(1);
   ASSERT_TRUE(pCore);
   pCore->SetColWidth(1, 1, 37);
-  const fs::path pdf = fs::temp_directory_path() / ("zyn_postprint_" + std::to_string(::getpid()) + ".pdf");
+  ScratchDir scratch;
+  const fs::path pdf = scratch.path / "print.pdf";
   CTBPrintPreview::SetOutputPath(pdf.c_str());
   pView->SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);
   EXPECT_GT(CTBPrintPreview::GetLastPageCount(), 0);
@@ -160,7 +160,6 @@ TEST_F(PostViewUpdates, PrintingHidesThePositionColumnOnlyWhileItRuns) {
   pView->OnEndPrinting(&dc, &info);
   EXPECT_EQ(pCore->GetColWidth(1), 37);
   CTBPrintPreview::SetOutputPath("");
-  fs::remove(pdf);
 }
 
 TEST_F(PostViewUpdates, AFirstSwitchToAPendingWorksheetOpensTheSelectionOnce) {

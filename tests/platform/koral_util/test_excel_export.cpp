@@ -8,8 +8,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
-
-#include <unistd.h>
 #include <fstream>
 #include <string>
 
@@ -117,17 +115,11 @@ print(json.dumps(out))
 
 class ExcelExport : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("zyn_xlsx_" + std::to_string(::getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir);
-    AfxUI::ClearRecords();
-  }
+  void SetUp() override { AfxUI::ClearRecords(); }
   void TearDown() override {
     CGridExportToExcel::CloseWorkbook();
     CGridExportToExcel::SetOutputPath("");
     CGridExportToExcel::SetRowLimit(0);
-    fs::remove_all(dir);
   }
   // A result grid of n records, read.
   std::unique_ptr<CTBCore> MakeCore(int n) {
@@ -137,7 +129,8 @@ class ExcelExport : public ::testing::Test {
     core->GetRecCtrl()->ReadRecords();
     return core;
   }
-  fs::path dir;
+  ScratchDir scratch;
+  const fs::path& dir = scratch.path;
 };
 
 TEST_F(ExcelExport, WritesTitlesPreRecordsAndPostRowsAsShownWithNumbersAndFormats) {
