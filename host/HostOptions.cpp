@@ -38,8 +38,10 @@ std::string HostUsage() {
          "  --model FILE   the model file (JSON) to open\n"
          "  --table KIND   the model-table kind to show (see --list)\n"
          "  --csv          print comma-separated values instead of an aligned table\n"
-         "  --pdf FILE     print the table through the view's print command into FILE\n"
-         "  --xlsx FILE    export the table to the Excel workbook FILE\n"
+         "  --pdf FILE     print the table (with --result, the active worksheet) through the\n"
+         "                 view's print command into FILE\n"
+         "  --xlsx FILE    export the table to the Excel workbook FILE (with --result, every\n"
+         "                 worksheet in tab order, one sheet each)\n"
          "  --result VK    the result view kind (1 to 99) to show from a model file with results\n"
          "  --cases LIST   with --result: tick exactly these load cases (names, comma-separated)\n"
          "  --steps LIST   with --result: tick exactly these steps (values, comma-separated)\n"
@@ -162,8 +164,8 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
     r.error = "--result cannot be combined with --table";
     return r;
   }
-  if (seenResult && (seenPdf || seenXlsx)) {
-    r.error = "--result prints text or CSV only";
+  if (seenResult && o.csv && (seenPdf || seenXlsx)) {
+    r.error = "--csv cannot be combined with --pdf or --xlsx";
     return r;
   }
   if (seenResult) {

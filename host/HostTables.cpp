@@ -385,12 +385,17 @@ int ShowResultView(const HostOptions& options, std::ostream& out, std::ostream& 
       AfxQueue::Pump();
       return 1;
     }
-    std::vector<Sheet> sheets = CollectSheets(pView);
-    if (sheets.empty()) {
-      err << kProgram << ": result view kind " << nKind << " shows no table\n";
-      nResult = 1;
+    if (!options.xlsxFile.empty() || !options.pdfFile.empty()) {
+      if (!options.xlsxFile.empty()) nResult = ExportResultWorkbook(pView, options.xlsxFile, err);
+      if (nResult == 0 && !options.pdfFile.empty()) nResult = PrintResultView(pView, options.pdfFile, err);
+    } else {
+      std::vector<Sheet> sheets = CollectSheets(pView);
+      if (sheets.empty()) {
+        err << kProgram << ": result view kind " << nKind << " shows no table\n";
+        nResult = 1;
+      }
+      PrintSheets(sheets, true, options.csv, out);
     }
-    PrintSheets(sheets, true, options.csv, out);
   }
   pFrame->DestroyWindow();
   AfxQueue::Pump();

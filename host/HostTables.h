@@ -11,6 +11,7 @@
 #include "HostOptions.h"
 
 class CGXGridCore;
+class CTBPostView;
 
 namespace ZynHost {
 
@@ -21,10 +22,16 @@ int ShowModelTable(const HostOptions& options, std::ostream& out, std::ostream& 
 
 // One line per result view kind 1 to 99: "VK<TAB>title".
 int ListResultKinds(std::ostream& out, std::ostream& err);
-// --model FILE --result VK [--csv]: the result view of the kind, opened as
-// a host opens it (post mode, initial update, then the kind's opener), its
-// worksheets printed with their header rows.
+// --model FILE --result VK [--csv] [--xlsx FILE] [--pdf FILE]: the result
+// view of the kind, opened as a host opens it (post mode, initial update,
+// then the kind's opener), its worksheets printed with their header rows,
+// or written to the files.
 int ShowResultView(const HostOptions& options, std::ostream& out, std::ostream& err);
+// Every worksheet, in tab order, through the view's export command into
+// one workbook (one sheet each). Returns the exit code.
+int ExportResultWorkbook(CTBPostView* pView, const std::string& path, std::ostream& err);
+// The active worksheet through the view's print command into a PDF.
+int PrintResultView(CTBPostView* pView, const std::string& path, std::ostream& err);
 
 // One CSV field (RFC 4180): quoted when it holds a comma, a quote, a
 // carriage return or a line feed; quotes doubled.

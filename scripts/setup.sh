@@ -4,7 +4,8 @@
 set -euo pipefail
 
 PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev
-          nlohmann-json3-dev libxlsxwriter-dev libcairo2-dev poppler-utils python3)
+          nlohmann-json3-dev libxlsxwriter-dev libcairo2-dev poppler-utils python3
+          python3-openpyxl)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

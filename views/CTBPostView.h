@@ -25,6 +25,8 @@
 
 class CDBDoc;
 class CDataBase;
+class CGXGridWnd;
+class CMenu;
 class CTBCore;
 class CTBPostDS;
 struct TB_ACTIVE_PARAM;
@@ -159,7 +161,59 @@ class CTBPostView : public CTBView {
   void GetREKCombinedLcomWithoutES(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefault);
   void GetLoadcase4StTIC(CDBDoc* pDoc, int nQuery, TB_ACTIVE_PARAM* p);
 
+  // ---- Commands (views/CTBPostViewCommands.cpp) ------------------------------
+  // The right-click menu: menu 19002's first popup, edited for the view kind
+  // and the active worksheet, then offered at the point.
+  void OnContextMenu(CWnd* pWnd, CPoint point);
+  // Applies the edits of the view kind and active worksheet to the popup.
+  void CustomizeResultMenu(CMenu* pPopup);
+  void OnSort();
+  void OnStyleDlg();
+  void OnTbGvFind();
+  void OnExportExcel();
+  void OnExportExcelGraph();
+  void OnTbCmenuSetUserDeinfed02Q();
+  // The story-parameter items: the settings steps for the active worksheet.
+  void OnTbCmenuSetDrftParam() { OnTbSetStorParam(0); }
+  void OnTbCmenuSetDrftParam2() { OnTbSetStorParam2(0); }
+  void OnTbCmenuSICParam() { OnTbSetSICParam(0); }
+  void OnTbCmenuWICParam() { OnTbSetWICParam(0); }
+  void OnTbCmenuSetSsfcMinRefValue() { OnTbSetSsfcMinRefValue(0); }
+  // Commands that do nothing in this view.
+  void OnTbCmenuIdle() {}
+  void OnTbCMenuSetTICParam() {}
+  void OnTbCmenuSelDrftMethod() {}
+  void OnTbCmenuSetOTMParam() {}
+  void OnViewByLoadCases() {}
+  void OnViewByMaxValueItem() {}
+  void OnViewByItem(int nItem);
+  // The caption of the grid slot holding the grid; empty when none does.
+  CString GetCaptionOfGrid(CGXGridWnd* pGrid) const;
+
+  // ---- Updates, printing, worksheet switches (views/CTBPostViewUpdate.cpp) ----
+  void OnInitialUpdate() override;
+  void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+  void UpdateBuffer(CObject* pHint) override;
+  void UpdateUnit() override;
+  void UpdateSelPre() override;
+  void UpdateRefresh() override;
+  void UpdatePostDBChanged() override;
+  void UpdateDgnForceChanged() override;
+  void UpdateDgnForceRemoved() override;
+  void OnTabSwitch() override;
+  void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+  void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+  int GetSavedColWidth() const { return m_nSavedColWidth; }
+
  protected:
+  // Posts WM_CLOSE to the parent frame when it exists; FALSE without one.
+  BOOL CloseFrame();
+  // Posts WM_CLOSE to the view's direct parent window.
+  void CloseParent();
+  // Worksheets whose chosen load cases name a deleted combination drop it;
+  // those naming a changed one are shown again.
+  void FollowCombinations(const std::set<UINT>& deleted, const std::set<UINT>& changed);
+
   // The opener's steps: kind, workbook, captions, flags of the kind's line.
   void Open(int nViewKind, int nLineKind, int nFirst, int nSecond);
   // Deletes every worksheet (and its data source) and the tab window.

@@ -5,8 +5,12 @@
 // descending, each against the floor of formatting every field of every
 // record once with std::to_chars (general, precision 15); a screen drawn
 // anywhere in the table; and the memory the open table takes per record
-// beyond the post database (counter bytes_per_record).
+// beyond the post database (counter bytes_per_record). The Excel export of
+// the open table through CGridExportToExcel, against the same cells with
+// the same formats written with libxlsxwriter directly (both in
+// constant-memory mode).
 #include <benchmark/benchmark.h>
+#include <xlsxwriter.h>
 
 #include <charconv>
 #include <cstdio>
@@ -15,7 +19,10 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "CDBDoc.h"
+#include "CGridExportToExcel.h"
 #include "CTBCore.h"
 #include "framework/TBCellText.h"
 #include "module/ZYN_tbdll.h"
@@ -252,8 +259,62 @@ void BM_MemoryPerRecord(benchmark::State& state) {
   state.counters["bytes_per_record"] = perRecord;
 }
 
+std::string ExportPath() { return "/tmp/zyn_bench_export_" + std::to_string(::getpid()) + ".xlsx"; }
+
+void BM_ExportExcel(benchmark::State& state) {
+  GetModel((int)state.range(0));
+  auto core = OpenTable();
+  const std::string path = ExportPath();
+  CGridExportToExcel::SetOutputPath(path.c_str());
+  for (auto _ : state) {
+    CGridExportToExcel exporter;
+    if (!exporter.ExportExcel(core.get(), "Displacements")) state.SkipWithError("export failed");
+  }
+  state.counters["rows"] = core->GetRecordCount();
+  std::remove(path.c_str());
+}
+
+// The cells the export writes (titles, node, case name, six components in
+// the table's fixed notation), straight from the generator.
+void BM_ExportExcelRaw(benchmark::State& state) {
+  const int n = (int)state.range(0);
+  GetModel(n);
+  const std::string path = ExportPath();
+  const char* titles[] = {"Node", "Load", "DX (m)", "DY (m)", "DZ (m)", "RX (rad)", "RY (rad)", "RZ (rad)"};
+  for (auto _ : state) {
+    lxw_workbook_options options = {};
+    options.constant_memory = LXW_TRUE;
+    options.use_zip64 = LXW_TRUE;
+    lxw_workbook* wb = workbook_new_opt(path.c_str(), &options);
+    lxw_format* title = workbook_add_format(wb);
+    format_set_bold(title);
+    format_set_align(title, LXW_ALIGN_CENTER);
+    format_set_align(title, LXW_ALIGN_VERTICAL_CENTER);
+    format_set_text_wrap(title);
+    format_set_border(title, LXW_BORDER_THIN);
+    lxw_format* fixed = workbook_add_format(wb);
+    format_set_num_format(fixed, "0.00000");
+    lxw_worksheet* ws = workbook_add_worksheet(wb, "Displacements");
+    for (lxw_col_t c = 0; c < 8; ++c) worksheet_write_string(ws, 0, c, titles[c], title);
+    lxw_row_t r = 1;
+    char name[16];
+    for (int i = 1; i <= n; ++i)
+      for (int c = 1; c <= kCases; ++c, ++r) {
+        worksheet_write_number(ws, r, 0, i, nullptr);
+        std::snprintf(name, sizeof name, "LC%d", c);
+        worksheet_write_string(ws, r, 1, name, nullptr);
+        for (int k = 0; k < 6; ++k) worksheet_write_number(ws, r, (lxw_col_t)(2 + k), Value((UINT)i, c, k), fixed);
+      }
+    if (workbook_close(wb) != LXW_NO_ERROR) state.SkipWithError("raw export failed");
+  }
+  state.counters["rows"] = (double)n * kCases;
+  std::remove(path.c_str());
+}
+
 }  // namespace
 
+BENCHMARK(BM_ExportExcel)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportExcelRaw)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Floor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Open)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ResortByDXDescending)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);

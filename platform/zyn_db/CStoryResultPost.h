@@ -1,7 +1,8 @@
 // CStoryResultPost: the story-result reader of the result database. Only
 // the frame-structure question of the stiffness-irregularity check is
 // answered here, and its answer is whatever was last set (tests and hosts
-// set it; 1 until then).
+// set it; 1 until then). Rebuilding the 0.2Q0 results is counted, so that
+// tests see that it was asked for.
 #pragma once
 
 class CStoryResultPost {
@@ -10,9 +11,14 @@ class CStoryResultPost {
   // Nonzero when the stories are checked as a frame structure.
   int CheckSIC_ForFrameStruct() const { return s_nFrameStructAnswer; }
 
+  // Rebuilds the 0.2Q0 story results from the stored user factors.
+  void Remake02Q0Data() { ++s_nRemake02Q0Count; }
+  static int GetRemake02Q0Count() { return s_nRemake02Q0Count; }
+
   static void SetFrameStructAnswer(int nAnswer) { s_nFrameStructAnswer = nAnswer; }
   static int GetFrameStructAnswer() { return s_nFrameStructAnswer; }
 
  private:
   static inline int s_nFrameStructAnswer = 1;
+  static inline int s_nRemake02Q0Count = 0;
 };

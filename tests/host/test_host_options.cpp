@@ -47,7 +47,7 @@ TEST(HostOptions, BadCommandLinesNameTheProblem) {
       {{"--result", "2"}, "missing --model FILE"},
       {{"--list-results", "--result", "2"}, "--list-results cannot be combined with other options"},
       {{"--list", "--list-results"}, "--list cannot be combined with other options"},
-      {{"--model", "m.json", "--result", "2", "--pdf", "o.pdf"}, "--result prints text or CSV only"},
+      {{"--model", "m.json", "--result", "2", "--csv", "--pdf", "o.pdf"}, "--csv cannot be combined with --pdf or --xlsx"},
   };
   for (const Case& c : cases) {
     ParseResult r = ParseHostOptions(c.args);

@@ -64,6 +64,7 @@ TEST(CMsgDll, FormatTextsCarryExactlyTheConversionsTheirCallersPass) {
       {"IDS_TB_PASTE_ALL_REFUSED", {"s"}},
       {"IDS_TB_DELETE_REFUSED", {"s"}},
       {"IDS_TB_STORY_UNKNOWN", {"s"}},
+      {"IDS_TB_EXCEL_EXPORT_FAILED", {"s"}},
   };
   for (const auto& [key, conv] : formats) {
     ASSERT_TRUE(CMsgDll::HasText(key.c_str())) << key;

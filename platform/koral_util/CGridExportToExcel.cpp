@@ -1,0 +1,442 @@
+#include "CGridExportToExcel.h"
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CGXCellSource.h"
+#include "CMsgDll.h"
+#include "CTBCore.h"
+#include "CTBGrid.h"
+#include "afxui.h"
+
+namespace {
+
+constexpr ROWCOL kSheetRowMax = 1048576;
+constexpr size_t kSheetNameMax = 31;
+
+// The workbook exports write into, and what it already holds.
+struct Workbook {
+  lxw_workbook* pBook = nullptr;
+  std::string path;
+  std::set<std::string> names;  // sheet names, folded to lower case
+  std::map<std::pair<int, int>, lxw_format*> numberFormats;
+  lxw_format* pTitle = nullptr;
+
+  bool Open(const std::string& strPath, std::string& error) {
+    lxw_workbook_options options = {};
+    options.constant_memory = LXW_TRUE;
+    options.use_zip64 = LXW_TRUE;
+    pBook = workbook_new_opt(strPath.c_str(), &options);
+    if (!pBook) {
+      error = strPath + ": cannot start the workbook";
+      return false;
+    }
+    path = strPath;
+    pTitle = workbook_add_format(pBook);
+    format_set_bold(pTitle);
+    format_set_align(pTitle, LXW_ALIGN_CENTER);
+    format_set_align(pTitle, LXW_ALIGN_VERTICAL_CENTER);
+    format_set_text_wrap(pTitle);
+    format_set_border(pTitle, LXW_BORDER_THIN);
+    return true;
+  }
+  bool Close(std::string& error) {
+    if (!pBook) return false;
+    const lxw_error err = workbook_close(pBook);
+    pBook = nullptr;
+    names.clear();
+    numberFormats.clear();
+    pTitle = nullptr;
+    if (err != LXW_NO_ERROR) {
+      error = path + ": " + lxw_strerror(err);
+      return false;
+    }
+    return true;
+  }
+
+  // The cell format of a notation (grid format code) with its decimals;
+  // null for a column shown as stored.
+  lxw_format* NumberFormat(int nFormat, int nPlaces) {
+    if (nFormat != GX_FMT_FIXED && nFormat != GX_FMT_SCIENTIFIC && nFormat != GX_FMT_GEN) return nullptr;
+    if (nFormat == GX_FMT_GEN) nPlaces = 0;
+    auto key = std::make_pair(nFormat, nPlaces);
+    auto it = numberFormats.find(key);
+    if (it != numberFormats.end()) return it->second;
+    std::string code;
+    if (nFormat == GX_FMT_GEN) {
+      code = "General";
+    } else {
+      code = "0";
+      if (nPlaces > 0) code += "." + std::string((size_t)nPlaces, '0');
+      if (nFormat == GX_FMT_SCIENTIFIC) code += "E+00";
+    }
+    lxw_format* p = workbook_add_format(pBook);
+    format_set_num_format(p, code.c_str());
+    numberFormats.emplace(key, p);
+    return p;
+  }
+
+  // The name with " (k)" appended until no sheet of the workbook has it.
+  std::string UniqueName(const std::string& base) {
+    auto folded = [](std::string s) {
+      for (char& ch : s) ch = (char)std::tolower((unsigned char)ch);
+      return s;
+    };
+    std::string name = base;
+    for (int k = 2; names.count(folded(name)); ++k) {
+      const std::string suffix = " (" + std::to_string(k) + ")";
+      name = CutToChars(base, kSheetNameMax - suffix.size()) + suffix;
+    }
+    names.insert(folded(name));
+    return name;
+  }
+
+  // The first n characters of a UTF-8 text.
+  static std::string CutToChars(const std::string& s, size_t n) {
+    size_t chars = 0, i = 0;
+    for (; i < s.size(); ++i) {
+      if (((unsigned char)s[i] & 0xC0) != 0x80) {
+        if (chars == n) break;
+        ++chars;
+      }
+    }
+    return s.substr(0, i);
+  }
+};
+
+Workbook g_open;           // the workbook kept open across exports
+std::string g_outputPath;  // the file a single export writes
+std::string g_lastError;
+int g_lastSheets = 0;
+ROWCOL g_rowLimit = kSheetRowMax;
+
+// A number written fully in the text (surrounding blanks allowed).
+bool ParseNumber(std::string_view s, double& v) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  if (s.empty()) return false;
+  if (s.front() == '+') s.remove_prefix(1);
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+// A merged block of cells, in the grid's rows and the sheet's columns.
+struct Merge {
+  ROWCOL r1, r2;
+  lxw_col_t c1, c2;
+};
+
+struct Column {
+  ROWCOL nGridCol = 0;
+  lxw_format* pFormat = nullptr;
+  bool bChoice = false;     // shows a text of its choice list
+  size_t nNumbers = 0;      // record cells written as numbers
+  size_t nTexts = 0;        // record cells written as texts
+};
+
+// The rows and columns of a grid that go out, and how.
+class SheetWriter {
+ public:
+  SheetWriter(CTBGrid* pGrid, Workbook& book) : m_pGrid(pGrid), m_book(book) {}
+
+  void Plan() {
+    m_pCore = dynamic_cast<CTBCore*>(m_pGrid);
+    const ROWCOL nRows = m_pGrid->GetRowCount();
+    const ROWCOL nCols = m_pGrid->GetColCount();
+    ROWCOL nFirstCol = 1;
+    ROWCOL nFirstData = 1;
+    if (m_pCore) {
+      nFirstCol = CTBCore::kColOffset + 1;
+      nFirstData = (ROWCOL)m_pCore->GetHeaderRowCount() + 1;
+      for (ROWCOL r = 1; r < nFirstData && r <= nRows; ++r)
+        if (!m_pGrid->IsRowHidden(r)) m_headers.push_back(r);
+      m_nRecFirst = m_pCore->GetFirstRecordRow();
+      m_nRecLast = m_nRecFirst + (ROWCOL)m_pCore->GetRecordCount() * (ROWCOL)m_pCore->GetRecRowCount() - 1;
+    } else {
+      m_headers.push_back(0);
+      m_nRecFirst = 1;
+      m_nRecLast = nRows;
+    }
+    for (ROWCOL c = nFirstCol; c <= nCols; ++c) {
+      if (m_pGrid->IsColHidden(c) || m_pGrid->GetColWidth(c) <= 0) continue;
+      Column col;
+      col.nGridCol = c;
+      const ROWCOL nStyleRow = nFirstData <= nRows ? nFirstData : 0;
+      const CGXStyle& st = m_pGrid->LookupStyleRowCol(nStyleRow, c);
+      col.pFormat = m_book.NumberFormat(st.GetFormat(), st.GetPlaces());
+      col.bChoice = st.GetIncludeChoiceList() && st.GetControl() != GX_IDS_CTRL_EDIT;
+      m_cols.push_back(col);
+    }
+    for (ROWCOL r = nFirstData; r <= nRows; ++r)
+      if (!m_pGrid->IsRowHidden(r)) m_data.push_back(r);
+    // The empty append row of a model table.
+    if (!m_pCore && !m_data.empty() && m_data.back() == nRows && RowIsEmpty(nRows)) m_data.pop_back();
+    if (!m_pCore) m_nRecLast = m_data.empty() ? 0 : m_data.back();
+    PlanMerges();
+  }
+
+  // Writes the sheets; the number written, 0 on failure.
+  int Write(const std::string& baseName, BOOL bChart, std::string& error) {
+    const ROWCOL nLimit = std::max<ROWCOL>(g_rowLimit, (ROWCOL)m_headers.size() + 1);
+    const size_t nPerSheet = (size_t)(nLimit - (ROWCOL)m_headers.size());
+    size_t nDone = 0;
+    int nSheets = 0;
+    do {
+      const size_t nTake = std::min(nPerSheet, m_data.size() - nDone);
+      const std::string name = m_book.UniqueName(baseName);
+      lxw_worksheet* ws = workbook_add_worksheet(m_book.pBook, name.c_str());
+      if (!ws) {
+        error = m_book.path + ": cannot add the sheet \"" + name + "\"";
+        return 0;
+      }
+      WriteSheet(ws, nDone, nTake);
+      if (bChart && nSheets == 0) AddChart(ws, name, nTake);
+      nDone += nTake;
+      ++nSheets;
+    } while (nDone < m_data.size());
+    return nSheets;
+  }
+
+ private:
+  bool RowIsEmpty(ROWCOL r) {
+    for (const Column& col : m_cols)
+      if (!m_pGrid->GetValueRowCol(r, col.nGridCol).IsEmpty()) return false;
+    return true;
+  }
+
+  // Covered cells whose first cell goes out, clipped to the exported
+  // columns.
+  void PlanMerges() {
+    for (const CGXRange& rg : m_pGrid->GetCoveredRanges()) {
+      lxw_col_t c1 = 0, c2 = 0;
+      bool bAny = false, bFirst = false;
+      for (size_t i = 0; i < m_cols.size(); ++i) {
+        const ROWCOL c = m_cols[i].nGridCol;
+        if (c < rg.left || c > rg.right) continue;
+        if (!bAny) {
+          c1 = (lxw_col_t)i;
+          bFirst = c == rg.left;
+        }
+        c2 = (lxw_col_t)i;
+        bAny = true;
+      }
+      if (!bAny || !bFirst) continue;
+      m_merges.push_back({rg.top, rg.bottom, c1, c2});
+      for (ROWCOL r = rg.top; r <= rg.bottom; ++r)
+        for (ROWCOL c = rg.left; c <= rg.right; ++c)
+          if (r != rg.top || c != rg.left) m_covered.insert(Key(r, c));
+    }
+  }
+  static uint64_t Key(ROWCOL r, ROWCOL c) { return ((uint64_t)r << 32) | (uint64_t)c; }
+
+  void WriteSheet(lxw_worksheet* ws, size_t nFrom, size_t nTake) {
+    for (size_t i = 0; i < m_cols.size(); ++i) {
+      const double chars = std::max(2.0, m_pGrid->GetColWidth(m_cols[i].nGridCol) / 7.0);
+      worksheet_set_column(ws, (lxw_col_t)i, (lxw_col_t)i, chars, nullptr);
+    }
+    // Sheet rows of the grid rows on this sheet, for the merges.
+    std::vector<ROWCOL> rows;
+    rows.reserve(m_headers.size() + nTake);
+    rows.insert(rows.end(), m_headers.begin(), m_headers.end());
+    rows.insert(rows.end(), m_data.begin() + (ptrdiff_t)nFrom, m_data.begin() + (ptrdiff_t)(nFrom + nTake));
+    const bool bMerges = !m_merges.empty();
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const ROWCOL r = rows[i];
+      const lxw_row_t sr = (lxw_row_t)i;
+      const bool bHeader = i < m_headers.size();
+      if (bMerges) StartMerges(ws, rows, i);
+      const bool bRecord = r >= m_nRecFirst && r <= m_nRecLast && !bHeader;
+      for (size_t k = 0; k < m_cols.size(); ++k) {
+        Column& col = m_cols[k];
+        if (bMerges && m_covered.count(Key(r, col.nGridCol))) continue;
+        WriteCell(ws, sr, (lxw_col_t)k, r, col, bHeader, bRecord);
+      }
+    }
+  }
+
+  // Merges beginning in sheet row i; a block cut by the end of the sheet
+  // ends there. The first cell's value is written after the merge.
+  void StartMerges(lxw_worksheet* ws, const std::vector<ROWCOL>& rows, size_t i) {
+    for (const Merge& m : m_merges) {
+      if (m.r1 != rows[i]) continue;
+      size_t j = i;
+      while (j + 1 < rows.size() && rows[j + 1] <= m.r2) ++j;
+      if (j == i && m.c1 == m.c2) continue;
+      worksheet_merge_range(ws, (lxw_row_t)i, m.c1, (lxw_row_t)j, m.c2, "", nullptr);
+    }
+  }
+
+  void WriteCell(lxw_worksheet* ws, lxw_row_t sr, lxw_col_t sc, ROWCOL r, Column& col, bool bHeader,
+                 bool bRecord) {
+    if (bHeader) {
+      CString text = m_pGrid->GetDisplayTextRowCol(r, col.nGridCol);
+      worksheet_write_string(ws, sr, sc, text.GetString(), m_book.pTitle);
+      return;
+    }
+    CGXCellData data;
+    if (!m_pGrid->GetCellDataRowCol(r, col.nGridCol, data)) return;
+    double v = 0;
+    switch (data.nKind) {
+      case CGXCellData::kNumber:
+        worksheet_write_number(ws, sr, sc, data.dValue, col.pFormat);
+        if (bRecord) ++col.nNumbers;
+        return;
+      case CGXCellData::kCheck:
+        worksheet_write_number(ws, sr, sc, data.bChecked ? 1 : 0, nullptr);
+        return;
+      case CGXCellData::kText:
+        if (data.text.empty()) return;
+        if (!col.bChoice && data.bNumeric && ParseNumber(data.text, v)) {
+          worksheet_write_number(ws, sr, sc, v, col.pFormat);
+          if (bRecord) ++col.nNumbers;
+          return;
+        }
+        if (col.bChoice) {
+          CString shown = m_pGrid->GetDisplayTextRowCol(r, col.nGridCol);
+          worksheet_write_string(ws, sr, sc, shown.GetString(), nullptr);
+        } else {
+          m_text.assign(data.text);
+          worksheet_write_string(ws, sr, sc, m_text.c_str(), nullptr);
+        }
+        if (bRecord) ++col.nTexts;
+        return;
+      default:
+        return;
+    }
+  }
+
+  // A line chart over the columns whose record cells are all numbers;
+  // the first column of texts gives the categories.
+  void AddChart(lxw_worksheet* ws, const std::string& sheet, size_t nTake) {
+    // Sheet rows of the records on this sheet.
+    lxw_row_t first = 0, last = 0;
+    bool bAny = false;
+    for (size_t i = 0; i < nTake; ++i) {
+      const ROWCOL r = m_data[i];
+      if (r < m_nRecFirst || r > m_nRecLast) continue;
+      const lxw_row_t sr = (lxw_row_t)(m_headers.size() + i);
+      if (!bAny) first = sr;
+      last = sr;
+      bAny = true;
+    }
+    if (!bAny) return;
+    int nCategory = -1;
+    std::vector<size_t> series;
+    for (size_t k = 0; k < m_cols.size(); ++k) {
+      if (m_cols[k].nNumbers > 0 && m_cols[k].nTexts == 0)
+        series.push_back(k);
+      else if (nCategory < 0 && m_cols[k].nTexts > 0)
+        nCategory = (int)k;
+    }
+    if (series.empty()) return;
+    lxw_chart* chart = workbook_add_chart(m_book.pBook, LXW_CHART_LINE);
+    if (!chart) return;
+    for (size_t k : series) {
+      lxw_chart_series* s = chart_add_series(chart, nullptr, nullptr);
+      chart_series_set_values(s, sheet.c_str(), first, (lxw_col_t)k, last, (lxw_col_t)k);
+      if (nCategory >= 0)
+        chart_series_set_categories(s, sheet.c_str(), first, (lxw_col_t)nCategory, last, (lxw_col_t)nCategory);
+      if (!m_headers.empty())
+        chart_series_set_name_range(s, sheet.c_str(), (lxw_row_t)(m_headers.size() - 1), (lxw_col_t)k);
+    }
+    worksheet_insert_chart(ws, 0, (lxw_col_t)(m_cols.size() + 1), chart);
+  }
+
+  CTBGrid* m_pGrid;
+  Workbook& m_book;
+  CTBCore* m_pCore = nullptr;
+  std::vector<ROWCOL> m_headers;  // grid rows of the title rows
+  std::vector<ROWCOL> m_data;     // grid rows after them, in order
+  ROWCOL m_nRecFirst = 0, m_nRecLast = 0;
+  std::vector<Column> m_cols;
+  std::vector<Merge> m_merges;
+  std::set<uint64_t> m_covered;  // covered cells other than a block's first
+  std::string m_text;
+};
+
+void ShowFailure(const std::string& error) {
+  CString msg;
+  msg.Format(CMsgDll::pfuncLoadStr("IDS_TB_EXCEL_EXPORT_FAILED", 0), error.c_str());
+  AfxMessageBox(msg);
+}
+
+}  // namespace
+
+BOOL CGridExportToExcel::ExportExcel(CTBGrid* pGrid, LPCSTR lpszCaption) { return Export(pGrid, lpszCaption, FALSE); }
+
+BOOL CGridExportToExcel::ExportExcelGraph(CTBGrid* pGrid, LPCSTR lpszCaption) {
+  return Export(pGrid, lpszCaption, TRUE);
+}
+
+BOOL CGridExportToExcel::Export(CTBGrid* pGrid, LPCSTR lpszCaption, BOOL bChart) {
+  g_lastSheets = 0;
+  g_lastError.clear();
+  if (!pGrid) return FALSE;
+  const bool bShared = g_open.pBook != nullptr;
+  if (!bShared && g_outputPath.empty()) {
+    g_lastError = "no file chosen";
+    AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_TB_EXCEL_NO_FILE", 0));
+    return FALSE;
+  }
+  Workbook single;
+  Workbook& book = bShared ? g_open : single;
+  if (!bShared && !single.Open(g_outputPath, g_lastError)) {
+    ShowFailure(g_lastError);
+    return FALSE;
+  }
+  SheetWriter writer(pGrid, book);
+  writer.Plan();
+  const int nSheets = writer.Write(SheetNameOf(lpszCaption).str(), bChart, g_lastError);
+  if (!bShared && !single.Close(g_lastError)) {
+    ShowFailure(g_lastError);
+    return FALSE;
+  }
+  if (nSheets == 0) {
+    ShowFailure(g_lastError);
+    return FALSE;
+  }
+  g_lastSheets = nSheets;
+  return TRUE;
+}
+
+void CGridExportToExcel::SetOutputPath(LPCSTR lpszPath) { g_outputPath = lpszPath ? lpszPath : ""; }
+CString CGridExportToExcel::GetOutputPath() { return CString(g_outputPath.c_str()); }
+
+BOOL CGridExportToExcel::OpenWorkbook(LPCSTR lpszPath) {
+  if (g_open.pBook) CloseWorkbook();
+  g_lastError.clear();
+  if (!lpszPath || !*lpszPath) return FALSE;
+  return g_open.Open(lpszPath, g_lastError) ? TRUE : FALSE;
+}
+
+BOOL CGridExportToExcel::CloseWorkbook() {
+  if (!g_open.pBook) return FALSE;
+  g_lastError.clear();
+  return g_open.Close(g_lastError) ? TRUE : FALSE;
+}
+
+BOOL CGridExportToExcel::IsWorkbookOpen() { return g_open.pBook ? TRUE : FALSE; }
+int CGridExportToExcel::GetLastSheetCount() { return g_lastSheets; }
+CString CGridExportToExcel::GetLastError() { return CString(g_lastError.c_str()); }
+
+CString CGridExportToExcel::SheetNameOf(LPCSTR lpszCaption) {
+  std::string name;
+  for (const char* p = lpszCaption ? lpszCaption : ""; *p; ++p)
+    if (std::string_view("[]:*?/\\").find(*p) == std::string_view::npos) name += *p;
+  name = Workbook::CutToChars(name, kSheetNameMax);
+  // A sheet name may neither begin nor end with an apostrophe.
+  while (!name.empty() && name.front() == '\'') name.erase(0, 1);
+  while (!name.empty() && name.back() == '\'') name.pop_back();
+  if (name.empty()) name = "Sheet1";
+  return CString(name.c_str());
+}
+
+void CGridExportToExcel::SetRowLimit(ROWCOL nRows) { g_rowLimit = nRows ? std::min(nRows, kSheetRowMax) : kSheetRowMax; }
+ROWCOL CGridExportToExcel::GetRowLimit() { return g_rowLimit; }
