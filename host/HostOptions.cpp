@@ -41,6 +41,8 @@ std::string HostUsage() {
          "  --pdf FILE     print the table through the view's print command into FILE\n"
          "  --xlsx FILE    export the table to the Excel workbook FILE\n"
          "  --result VK    the result view kind (1 to 99) to show from a model file with results\n"
+         "  --property K   the property view with worksheet K active (1 materials, 2 sections,\n"
+         "                 3 thicknesses); prints its three worksheets (--pdf: worksheet K)\n"
          "  --list         list the table kinds, one line each: KIND<TAB>caption\n"
          "  --list-results list the result view kinds, one line each: VK<TAB>title\n"
          "  --help         show this text\n"
@@ -66,6 +68,7 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
   }
   bool help = false, list = false, listResults = false;
   bool seenModel = false, seenTable = false, seenPdf = false, seenXlsx = false, seenResult = false;
+  bool seenProperty = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     std::string name = a, value;
@@ -104,6 +107,8 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
       listResults = true;
     } else if (name == "--result") {
       if (!once(seenResult) || !TakeValue(args, i, name, value, hasInline, o.resultKind, r.error)) return r;
+    } else if (name == "--property") {
+      if (!once(seenProperty) || !TakeValue(args, i, name, value, hasInline, o.propertyKind, r.error)) return r;
     } else if (name == "--csv") {
       if (!flagOnly()) return r;
       o.csv = true;
@@ -131,13 +136,26 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
     r.ok = true;
     return r;
   }
-  bool showing = seenModel || seenTable || o.csv || seenPdf || seenXlsx || seenResult;
+  bool showing = seenModel || seenTable || o.csv || seenPdf || seenXlsx || seenResult || seenProperty;
   if ((list || listResults) && (showing || (list && listResults))) {
     r.error = std::string(list ? "--list" : "--list-results") + " cannot be combined with other options";
     return r;
   }
   if (listResults) {
     o.command = HostCommand::ListResults;
+    r.ok = true;
+    return r;
+  }
+  if (seenProperty && (seenTable || seenResult)) {
+    r.error = std::string("--property cannot be combined with ") + (seenTable ? "--table" : "--result");
+    return r;
+  }
+  if (seenProperty) {
+    if (!seenModel) {
+      r.error = "missing --model FILE";
+      return r;
+    }
+    o.command = HostCommand::Property;
     r.ok = true;
     return r;
   }
@@ -194,6 +212,9 @@ int RunHost(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       break;
     case HostCommand::Show:
       code = ShowModelTable(r.options, out, err);
+      break;
+    case HostCommand::Property:
+      code = ShowPropertyView(r.options, out, err);
       break;
     case HostCommand::ListResults:
       code = ListResultKinds(out, err);
