@@ -144,7 +144,10 @@ void CTBPropView::OnInitialUpdate() {
   CRect rect;
   if (m_hWnd) GetClientRect(&rect);
   const BOOL bBuild = !HasContent() && m_eTableKind != TB_KIND_NONE;
-  if (bBuild) OnInitialUpdateProperties(GetDocument(), rect, m_eTableKind);
+  if (bBuild) {
+    OnInitialUpdateProperties(GetDocument(), rect, m_eTableKind);
+    UpdateViewTitle();
+  }
   CTBCommonView::OnInitialUpdate();
   if (!bBuild) return;
   FillWorkbook(TRUE);

@@ -78,6 +78,8 @@ TEST_F(ThicknessTable, ARowWithoutNameAndThicknessGetsOneLinePerColumn) {
   CStringArray texts = NewTexts("", "");
   EXPECT_FALSE(t->ParseNewRecord(texts, colMap, keys, records));
   t->FreeParsedRecords(keys, records);
+  keys.RemoveAll();
+  records.RemoveAll();
   const CString miss = Msg("IDS_TB_has_not_been_entered");
   EXPECT_EQ(t->GetWarningText(), Msg("IDS_TB_THIK_NAME") + ": " + miss + "\n" + Msg("IDS_TB_THIK_Thickness") + ": " + miss);
   CStringArray bad = NewTexts("S1", "thin");
