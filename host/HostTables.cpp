@@ -244,6 +244,35 @@ bool LoadModelInto(CDBDoc& doc, const HostOptions& options, std::ostream& err) {
   return true;
 }
 
+// Opens the options' model in a view of the class, as a host does: the
+// frame makes the view, open(view) gives it its kind, then the initial
+// update; the view is then printed (OutputView). Returns the exit code.
+template <class TView, class Open>
+int ShowInView(const HostOptions& options, const char* lpszClass, const char* lpszWhat, const std::string& strKind,
+               Open open, std::ostream& out, std::ostream& err) {
+  if (!options.xlsxFile.empty()) {
+    err << kProgram << ": the " << lpszWhat << " has no Excel export\n";
+    return 1;
+  }
+  if (!LoadModule(err)) return 1;
+  CDBDoc doc;
+  if (!LoadModelInto(doc, options, err)) return 1;
+  CMDIChildWnd* pFrame = MakeViewFrame(doc, lpszClass, lpszWhat, err);
+  if (!pFrame) return 1;
+  auto* pView = dynamic_cast<TView*>(pFrame->GetActiveView());
+  int nResult = 1;
+  if (!pView) {
+    err << kProgram << ": the " << lpszWhat << " could not be made\n";
+  } else {
+    open(*pView);
+    pFrame->InitialUpdateFrame(&doc, TRUE);
+    nResult = OutputView(pView, options, strKind, out, err);
+  }
+  pFrame->DestroyWindow();
+  AfxQueue::Pump();
+  return nResult;
+}
+
 }  // namespace
 
 void AppendCsvField(std::string& out, std::string_view text) {
@@ -297,27 +326,8 @@ int ShowModelTable(const HostOptions& options, std::ostream& out, std::ostream& 
     err << kProgram << ": table kind must be a number from 0 to 149, not '" << options.tableKind << "'\n";
     return 2;
   }
-  if (!options.xlsxFile.empty()) {
-    err << kProgram << ": the model-table view has no Excel export\n";
-    return 1;
-  }
-  if (!LoadModule(err)) return 1;
-  CDBDoc doc;
-  if (!LoadModelInto(doc, options, err)) return 1;
-  CMDIChildWnd* pFrame = MakeViewFrame(doc, "CTBPreView", "model-table view", err);
-  if (!pFrame) return 1;
-  auto* pView = dynamic_cast<CTBPreView*>(pFrame->GetActiveView());
-  int nResult = 1;
-  if (!pView) {
-    err << kProgram << ": the model-table view could not be made\n";
-  } else {
-    pView->SetTable(nKind, nullptr);
-    pFrame->InitialUpdateFrame(&doc, TRUE);
-    nResult = OutputView(pView, options, "kind " + std::to_string(nKind), out, err);
-  }
-  pFrame->DestroyWindow();
-  AfxQueue::Pump();
-  return nResult;
+  return ShowInView<CTBPreView>(options, "CTBPreView", "model-table view", "kind " + std::to_string(nKind),
+                                [nKind](CTBPreView& v) { v.SetTable(nKind, nullptr); }, out, err);
 }
 
 int ShowPropertyView(const HostOptions& options, std::ostream& out, std::ostream& err) {
@@ -328,27 +338,8 @@ int ShowPropertyView(const HostOptions& options, std::ostream& out, std::ostream
     return 2;
   }
   const int nKind = text[0] - '0';
-  if (!options.xlsxFile.empty()) {
-    err << kProgram << ": the property view has no Excel export\n";
-    return 1;
-  }
-  if (!LoadModule(err)) return 1;
-  CDBDoc doc;
-  if (!LoadModelInto(doc, options, err)) return 1;
-  CMDIChildWnd* pFrame = MakeViewFrame(doc, "CTBPropView", "property view", err);
-  if (!pFrame) return 1;
-  auto* pView = dynamic_cast<CTBPropView*>(pFrame->GetActiveView());
-  int nResult = 1;
-  if (!pView) {
-    err << kProgram << ": the property view could not be made\n";
-  } else {
-    pView->SetTable(nKind);
-    pFrame->InitialUpdateFrame(&doc, TRUE);
-    nResult = OutputView(pView, options, "property kind " + std::to_string(nKind), out, err);
-  }
-  pFrame->DestroyWindow();
-  AfxQueue::Pump();
-  return nResult;
+  return ShowInView<CTBPropView>(options, "CTBPropView", "property view", "property kind " + std::to_string(nKind),
+                                 [nKind](CTBPropView& v) { v.SetTable(nKind); }, out, err);
 }
 
 int ListResultKinds(std::ostream& out, std::ostream& err) {

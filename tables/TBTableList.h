@@ -49,17 +49,21 @@ struct TBTableOf;
 template <class T>
 CTBDataSrc* TBNewResult();
 
-#define TB_MODEL(status, cls, name, role, kind, selKind, group, caption, label, builder, builderName, opens) \
-  class cls;                                                                                              \
-  template <>                                                                                             \
-  CTBCommonWnd* TBNewTable<cls>();                                                                        \
-  template <>                                                                                             \
-  cls* TBTableCast<cls>(CTBCommonWnd*);                                                                   \
-  template <>                                                                                             \
-  struct TBTableOf<cls> {                                                                                 \
-    static constexpr const char* kName = name;                                                            \
-    static constexpr int kKind = kind;                                                                    \
+// A model table's class, factory and typed cast, and its list facts.
+#define TB_DECLARE_MODEL_TABLE(cls, name, kind, propKind) \
+  class cls;                                             \
+  template <>                                            \
+  CTBCommonWnd* TBNewTable<cls>();                       \
+  template <>                                            \
+  cls* TBTableCast<cls>(CTBCommonWnd*);                  \
+  template <>                                            \
+  struct TBTableOf<cls> {                                \
+    static constexpr const char* kName = name;           \
+    static constexpr int kKind = kind;                   \
+    static constexpr int kPropKind = propKind;           \
   };
+#define TB_MODEL(status, cls, name, role, kind, selKind, group, caption, label, builder, builderName, opens) \
+  TB_DECLARE_MODEL_TABLE(cls, name, kind, -1)
 #define TB_RESULT(status, cls, name)            \
   class cls;                                    \
   template <>                                   \
@@ -69,24 +73,14 @@ CTBDataSrc* TBNewResult();
     static constexpr const char* kName = name;  \
     static constexpr int kKind = -1;            \
   };
-#define TB_PROP(status, cls, name, kind, caption)  \
-  class cls;                                       \
-  template <>                                      \
-  CTBCommonWnd* TBNewTable<cls>();                 \
-  template <>                                      \
-  cls* TBTableCast<cls>(CTBCommonWnd*);            \
-  template <>                                      \
-  struct TBTableOf<cls> {                          \
-    static constexpr const char* kName = name;     \
-    static constexpr int kKind = -1;               \
-    static constexpr int kPropKind = kind;         \
-  };
+#define TB_PROP(status, cls, name, kind, caption) TB_DECLARE_MODEL_TABLE(cls, name, -1, kind)
 #define TB_NAME(set, name)
 #include "tables/TBTableList.inl"
 #undef TB_MODEL
 #undef TB_RESULT
 #undef TB_PROP
 #undef TB_NAME
+#undef TB_DECLARE_MODEL_TABLE
 
 inline constexpr TBTableEntry kTBTables[] = {
 #define TB_MODEL(status, cls, name, role, kind, selKind, group, caption, label, builder, builderName, opens) \

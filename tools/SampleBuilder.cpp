@@ -46,46 +46,38 @@ T_MATL_ALL LibraryGroup(const char* code, const char* grade, double s1, double s
   return g;
 }
 
-T_MATL_D Concrete(const char* grade, double fc, double ft) {
+T_MATL_D Material(const char* name, const char* type, const T_MATL_ALL& g1, const T_MATL_ALL& g2, double damping) {
   T_MATL_D m;
-  m.strName = grade;
-  m.strType = "C";
-  m.all1 = LibraryGroup("GB50010", grade, fc, ft);
+  m.strName = name;
+  m.strType = type;
+  m.all1 = g1;
+  m.all2 = g2;
+  m.dDamping = damping;
   return m;
 }
 
+T_MATL_D Concrete(const char* grade, double fc, double ft) {
+  return Material(grade, "C", LibraryGroup("GB50010", grade, fc, ft), T_MATL_ALL(), 0.05);
+}
+
 T_MATL_D Steel(const char* grade, double fy, double fu) {
-  T_MATL_D m;
-  m.strName = grade;
-  m.strType = "S";
-  m.all1 = LibraryGroup("GB50017", grade, fy, fu);
-  m.dDamping = 0.02;
-  return m;
+  return Material(grade, "S", LibraryGroup("GB50017", grade, fy, fu), T_MATL_ALL(), 0.02);
 }
 
 // A composite material: the steel in the first group, the concrete in the
 // second.
 T_MATL_D Composite(const char* name) {
-  T_MATL_D m;
-  m.strName = name;
-  m.strType = "SRC";
-  m.all1 = LibraryGroup("GB50017", "Q355", 305000.0, 470000.0);
-  m.all2 = LibraryGroup("GB50010", "C50", 23100.0, 1890.0);
-  m.dDamping = 0.04;
-  return m;
+  return Material(name, "SRC", LibraryGroup("GB50017", "Q355", 305000.0, 470000.0),
+                  LibraryGroup("GB50010", "C50", 23100.0, 1890.0), 0.04);
 }
 
 // A user-defined material: no design code, the properties typed in (here
 // those of Q235 steel).
 T_MATL_D UserDefined(const char* name) {
-  T_MATL_D m;
-  m.strName = name;
-  m.strType = "U";
-  m.all1 = LibraryGroup("GB50017", "Q235", 215000.0, 370000.0);
-  m.all1.strCode.Empty();
-  m.all1.strGrade.Empty();
-  m.dDamping = 0.02;
-  return m;
+  T_MATL_ALL g = LibraryGroup("GB50017", "Q235", 215000.0, 370000.0);
+  g.strCode.Empty();
+  g.strGrade.Empty();
+  return Material(name, "U", g, T_MATL_ALL(), 0.02);
 }
 
 T_SECT_D Rect(const char* name, double h, double b) {

@@ -1,7 +1,6 @@
 #include "views/CTBPropView.h"
 
 #include "CDBDoc.h"
-#include "CGXGridWnd.h"
 #include "CMsgDll.h"
 #include "framework/CMyGXTabWnd.h"
 #include "framework/CTBCommonWnd.h"
@@ -14,7 +13,6 @@ END_MESSAGE_MAP()
 namespace {
 
 const DWORD kSingleGridStyle = 0x50300000;
-const UINT kRedrawNow = 0x105;  // RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW
 
 // The list's line of a property kind; null for another kind.
 const TBTableEntry* EntryOf(int nKind) {
@@ -101,9 +99,7 @@ CTBThik* CTBPropView::OnInitialUpdateThik(CDBDoc* pDoc, CRect& rect) {
 // ---- Showing a kind -------------------------------------------------------------
 
 void CTBPropView::FillWorkbook(BOOL bAfterOpen) {
-  if (CWnd* pParent = GetParent()) pParent->RedrawWindow(nullptr, nullptr, kRedrawNow);
-  if (m_hWnd) RedrawWindow(nullptr, nullptr, kRedrawNow);
-  if (m_pTabWnd && m_pTabWnd->GetSafeHwnd()) m_pTabWnd->UpdateWindow();
+  PaintBeforeFill();
   CWaitCursor wait;
   for (CTBCommonWnd* pTable : m_arrTables) {
     pTable->LockUpdate(TRUE);
@@ -112,14 +108,7 @@ void CTBPropView::FillWorkbook(BOOL bAfterOpen) {
     pTable->LockUpdate(FALSE);
     pTable->Redraw();
   }
-  CGXGridWnd* pGrid = GetActiveGrid();
-  if (!pGrid || !pGrid->GetSafeHwnd()) return;
-  CDBDoc* pDoc = GetDocument();
-  pGrid->LockUpdate(TRUE);
-  SetTableReadOnlyMode(pDoc && pDoc->IsExcuted() ? 1 : 0);
-  pGrid->LockUpdate(FALSE);
-  pGrid->Redraw();
-  pGrid->SetFocus();
+  FinishFill();
 }
 
 void CTBPropView::SetTable(enTableKind eKind) {

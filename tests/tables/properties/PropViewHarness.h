@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CFrameWnd.h"
+#include "ICmdDialog.h"
 #include "TableHarness.h"
 #include "tables/model/properties/CTBMatl.h"
 #include "tables/model/properties/CTBThik.h"
@@ -56,4 +57,21 @@ class PropViewHarness : public TableHarness {
 
  private:
   std::vector<HWND> m_frames;
+};
+
+// One table of the property view under test: t is the worksheet of kind
+// nKind in a view opened with SetTable(nKind).
+template <class T, int nKind>
+class PropTableTest : public PropViewHarness {
+ protected:
+  T* t = nullptr;
+  void Open(const char* fixture) {
+    Load(fixture);
+    t = &this->template Table<T>(OpenView(nKind), nKind);
+  }
+  void TearDown() override {
+    ICmdDialog::SetHandler(nullptr);
+    ICmdDialog::ClearRequests();
+    PropViewHarness::TearDown();
+  }
 };

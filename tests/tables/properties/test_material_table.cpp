@@ -3,20 +3,14 @@
 #include <cstring>
 
 #include "CMatlDB.h"
-#include "ICmdDialog.h"
 #include "PropViewHarness.h"
 
 namespace {
 
 using M = CTBMatl;
 
-class MaterialTable : public PropViewHarness {
+class MaterialTable : public PropTableTest<CTBMatl, 1> {
  protected:
-  CTBMatl* t = nullptr;
-  void Open(const char* fixture) {
-    Load(fixture);
-    t = &Table<CTBMatl>(OpenView(1), 1);
-  }
   ROWCOL Row(UINT nKey) { return RowOf(*t, M::ID_KEY, std::to_string(nKey)); }
   std::string At(UINT nKey, int nColID) { return Cell(*t, Row(nKey), nColID); }
   std::vector<std::string> RowTexts(UINT nKey) {
@@ -26,11 +20,6 @@ class MaterialTable : public PropViewHarness {
   }
   static std::string None() { return Msg("IDS_TB_MATL_None").str(); }
   static std::string K() { return Msg("IDS_TB_MATL_KCI03_RC").str(); }
-  void TearDown() override {
-    ICmdDialog::SetHandler(nullptr);
-    ICmdDialog::ClearRequests();
-    PropViewHarness::TearDown();
-  }
 };
 
 // Every field, doubles bit for bit.

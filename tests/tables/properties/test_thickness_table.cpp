@@ -1,19 +1,13 @@
 // The thickness table: texts, edits, pastes and its record operations,
 // driven through the property view and the grid.
-#include "ICmdDialog.h"
 #include "PropViewHarness.h"
 
 namespace {
 
 using H = CTBThik;
 
-class ThicknessTable : public PropViewHarness {
+class ThicknessTable : public PropTableTest<CTBThik, 3> {
  protected:
-  CTBThik* t = nullptr;
-  void Open(const char* fixture) {
-    Load(fixture);
-    t = &Table<CTBThik>(OpenView(3), 3);
-  }
   ROWCOL Row(const char* name) { return RowOf(*t, H::ID_NAME, name); }
   // Texts (by grid column, as the framework hands them) of a new row.
   CStringArray NewTexts(const char* name, const char* thik) {
