@@ -2,11 +2,13 @@
 
 #include <set>
 
+#include "CDBDoc.h"
 #include "CFrameWnd.h"
 #include "CGXGridWnd.h"
 #include "CMenu.h"
 #include "CMsgDll.h"
 #include "CTBBrowserWndEx.h"
+#include "framework/CMyGXTabWnd.h"
 #include "framework/CTBFindDlg.h"
 #include "CTBFrameworkDlg.h"
 #include "CTBGrid.h"
@@ -165,4 +167,24 @@ void CTBCommonView::SaveColumnWidths() {
 void CTBCommonView::OnDestroy() {
   SaveColumnWidths();
   CTBView::OnDestroy();
+}
+
+// ---- Filling --------------------------------------------------------------------
+
+void CTBCommonView::PaintBeforeFill() {
+  const UINT nRedrawNow = 0x105;  // RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW
+  if (CWnd* pParent = GetParent()) pParent->RedrawWindow(nullptr, nullptr, nRedrawNow);
+  if (m_hWnd) RedrawWindow(nullptr, nullptr, nRedrawNow);
+  if (m_pTabWnd && m_pTabWnd->GetSafeHwnd()) m_pTabWnd->UpdateWindow();
+}
+
+void CTBCommonView::FinishFill() {
+  CGXGridWnd* pGrid = GetActiveGrid();
+  if (!pGrid || !pGrid->GetSafeHwnd()) return;
+  CDBDoc* pDoc = CDBDoc::m_pDBDoc;
+  pGrid->LockUpdate(TRUE);
+  SetTableReadOnlyMode(pDoc && pDoc->IsExcuted() ? 1 : 0);
+  pGrid->LockUpdate(FALSE);
+  pGrid->Redraw();
+  pGrid->SetFocus();
 }

@@ -45,6 +45,12 @@ class CTBCommonView : public CTBView {
   CPoint GetLastContextMenuPoint() const { return m_ptContextMenu; }
 
  protected:
+  // Around the first fill of a built view: the frame, the view and the tab
+  // window are painted before (under the wait cursor the caller shows);
+  // after it the active grid takes the model's read-only state (locked
+  // while the current model has results), is redrawn and focused.
+  void PaintBeforeFill();
+  void FinishFill();
   // The active grid as a table of the framework, when its window exists.
   CTBGrid* GetActiveTable();
   void OnContextMenu(CWnd* pWnd, CPoint point);

@@ -33,6 +33,7 @@
 #include "DB_CDataBase.h"
 #include "framework/TBCellText.h"
 #include "framework/TBColumnDef.h"
+#include "ICmdDialog.h"
 #include "TBTextUtil.h"
 
 template <class TClass, class TRecord>
@@ -84,6 +85,9 @@ class CTBRecordTable : public CTBCommonWnd {
     // The family hooks. Null: every record of the class belongs.
     MemberTest pfnIsIn = nullptr;  // whether a record belongs (loading and buffer walk)
     KeyLister pfnKeyList = nullptr;  // the keys of the listed records, ascending
+    // The command dialog that edits one record (its key as the parameter),
+    // opened by a double-click on a record row; null for none.
+    const char* pszEditor = nullptr;
   };
 
   explicit CTBRecordTable(const Setup& setup) : m_setup(setup) {
@@ -357,6 +361,20 @@ class CTBRecordTable : public CTBCommonWnd {
     }
     if (bFound) DeleteRecord(nRow);
     InsertRecordRow(nNewKey, newRec);
+  }
+
+  // A double-click on the row of a stored record opens the table's editor
+  // with the record's key, and the grid's own handling does not run; a
+  // double-click anywhere else is the grid's.
+  BOOL OnLButtonDblClkRowCol(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint pt) override {
+    if (m_setup.pszEditor && nRow >= 1 && nRow <= GetRecordRowCount() && Class()) {
+      const UINT nKey = (UINT)std::atol(GetKeyTextBeforeEdit(nRow));
+      if (nKey && Class()->Exist(nKey)) {
+        ICmdDialog::DoModal(m_setup.pszEditor, reinterpret_cast<void*>((uintptr_t)nKey));
+        return TRUE;
+      }
+    }
+    return CTBCommonWnd::OnLButtonDblClkRowCol(nRow, nCol, nFlags, pt);
   }
 
   // ---- Record operations ------------------------------------------------------------
@@ -939,6 +957,23 @@ class CTBRecordTable : public CTBCommonWnd {
     if (msg.IsEmpty()) return TRUE;
     SetWarningText(msg);
     return FALSE;
+  }
+
+  // The new records of a paste for a table that numbers records itself: a
+  // record parsed without a key (its key column hidden or left empty) is
+  // added under the next new key, several such consecutively; the others
+  // keep their keys. adjust(rec) completes each record first.
+  template <class Adjust>
+  BOOL AddPastedRecordsNumbered(CPtrArray& keys, CPtrArray& records, Adjust adjust) {
+    if (!Class()) return FALSE;
+    for (int i = 0; i < keys.GetSize() && i < records.GetSize(); ++i) {
+      const UINT nKey = *static_cast<UINT*>(keys[i]);
+      TRecord rec = *static_cast<TRecord*>(records[i]);
+      adjust(rec);
+      if (nKey) m_pasted.Add(nKey, rec);
+      else m_pasted.AddNew(rec);
+    }
+    return PastedRowsTaken();
   }
 
   // A paste that rewrites the records of the rows it covers: each record

@@ -44,7 +44,9 @@ void SetStandardFontSize(CGXGridCore* pGrid, double dSize) {
 
 CTBView::CTBView() = default;
 
-CTBView::~CTBView() {
+CTBView::~CTBView() { DeleteContent(); }
+
+void CTBView::DeleteContent() {
   if (m_pTabWnd) {
     // The worksheets are ours; a worksheet that is a view (the placeholder)
     // deletes itself with its window, which may already have happened when

@@ -103,6 +103,9 @@ class CTBView : public CTBViewBase {
   void OnFilePrintDirect();
 
  protected:
+  // Deletes every worksheet and the tab window, or the single grid: the
+  // view is empty again (as the destructor leaves it).
+  void DeleteContent();
   // The active grid when its window exists, else null.
   CGXGridWnd* GetLiveActiveGrid();
   // The standard print loop: prepare, begin, prepare the device context,

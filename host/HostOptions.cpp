@@ -45,6 +45,8 @@ std::string HostUsage() {
          "  --result VK    the result view kind (1 to 99) to show from a model file with results\n"
          "  --cases LIST   with --result: tick exactly these load cases (names, comma-separated)\n"
          "  --steps LIST   with --result: tick exactly these steps (values, comma-separated)\n"
+         "  --property K   the property view with worksheet K active (1 materials, 2 sections,\n"
+         "                 3 thicknesses); prints its three worksheets (--pdf: worksheet K)\n"
          "  --list         list the table kinds, one line each: KIND<TAB>caption\n"
          "  --list-results list the result view kinds, one line each: VK<TAB>title\n"
          "  --help         show this text\n"
@@ -71,6 +73,7 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
   bool help = false, list = false, listResults = false;
   bool seenModel = false, seenTable = false, seenPdf = false, seenXlsx = false, seenResult = false;
   bool seenCases = false, seenSteps = false;
+  bool seenProperty = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     std::string name = a, value;
@@ -113,6 +116,8 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
       if (!once(seenCases) || !TakeValue(args, i, name, value, hasInline, o.cases, r.error)) return r;
     } else if (name == "--steps") {
       if (!once(seenSteps) || !TakeValue(args, i, name, value, hasInline, o.steps, r.error)) return r;
+    } else if (name == "--property") {
+      if (!once(seenProperty) || !TakeValue(args, i, name, value, hasInline, o.propertyKind, r.error)) return r;
     } else if (name == "--csv") {
       if (!flagOnly()) return r;
       o.csv = true;
@@ -140,7 +145,8 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
     r.ok = true;
     return r;
   }
-  bool showing = seenModel || seenTable || o.csv || seenPdf || seenXlsx || seenResult || seenCases || seenSteps;
+  bool showing =
+      seenModel || seenTable || o.csv || seenPdf || seenXlsx || seenResult || seenCases || seenSteps || seenProperty;
   if ((list || listResults) && (showing || (list && listResults))) {
     r.error = std::string(list ? "--list" : "--list-results") + " cannot be combined with other options";
     return r;
@@ -158,6 +164,19 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
       (seenSteps && o.steps.find_first_not_of(", ") == std::string::npos)) {
     r.error = std::string(seenCases && o.cases.find_first_not_of(", ") == std::string::npos ? "--cases" : "--steps") +
               " names nothing";
+    return r;
+  }
+  if (seenProperty && (seenTable || seenResult)) {
+    r.error = std::string("--property cannot be combined with ") + (seenTable ? "--table" : "--result");
+    return r;
+  }
+  if (seenProperty) {
+    if (!seenModel) {
+      r.error = "missing --model FILE";
+      return r;
+    }
+    o.command = HostCommand::Property;
+    r.ok = true;
     return r;
   }
   if (seenResult && seenTable) {
@@ -213,6 +232,9 @@ int RunHost(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       break;
     case HostCommand::Show:
       code = ShowModelTable(r.options, out, err);
+      break;
+    case HostCommand::Property:
+      code = ShowPropertyView(r.options, out, err);
       break;
     case HostCommand::ListResults:
       code = ListResultKinds(out, err);

@@ -14,6 +14,7 @@ enum class HostCommand {
   MakeSample,  // make-sample [ARGS...]
   Result,      // --model FILE --result VK [--csv] [--cases LIST] [--steps LIST]
   ListResults, // --list-results
+  Property,    // --model FILE --property K [--csv] [--pdf FILE]
 };
 
 struct HostOptions {
@@ -21,6 +22,7 @@ struct HostOptions {
   std::string modelFile;
   std::string tableKind;
   std::string resultKind;
+  std::string propertyKind;
   bool csv = false;
   std::string pdfFile;
   std::string xlsxFile;

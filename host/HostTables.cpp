@@ -14,6 +14,7 @@
 #include "framework/CMyGXTabWnd.h"
 #include "views/CTBPostView.h"
 #include "views/CTBPreView.h"
+#include "views/CTBPropView.h"
 #include "CTBCore.h"
 #include "CTBPrintPreview.h"
 #include "DB_CDataBase.h"
@@ -190,6 +191,89 @@ bool ParseKind(const std::string& text, int& nKind) {
   return nKind >= 0 && nKind <= CTBPreView::TB_KIND_LAST;
 }
 
+// Prints a built view as the options ask: its active grid through the
+// view's print command into the PDF file, or every worksheet (a "# label"
+// line before each of a workbook) as CSV or an aligned table. what names
+// the view's kind in messages. Returns the exit code.
+int OutputView(CTBView* pView, const HostOptions& options, const std::string& what, std::ostream& out,
+               std::ostream& err) {
+  if (!options.pdfFile.empty()) {
+    CTBPrintPreview::SetOutputPath(options.pdfFile.c_str());
+    if (!pView->GetActiveGrid()) {
+      err << kProgram << ": " << what << " shows no table to print\n";
+      return 1;
+    }
+    // The print run's own outcome counts, never a file found afterwards.
+    pView->SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);
+    if (CTBPrintPreview::GetLastPageCount() > 0) return 0;
+    CString strWhy = CTBPrintPreview::GetLastError();
+    err << kProgram << ": " << (strWhy.IsEmpty() ? options.pdfFile + ": nothing was printed" : strWhy.str()) << "\n";
+    return 1;
+  }
+  int nResult = 0;
+  if (options.csv) {
+    // Each worksheet streams as it is read.
+    std::vector<std::pair<std::string, CGXGridWnd*>> grids = CollectGrids(pView);
+    if (grids.empty()) {
+      err << kProgram << ": " << what << " shows no table\n";
+      nResult = 1;
+    }
+    for (const auto& g : grids) {
+      if (pView->GetTabWnd()) out << "# " << g.first << "\r\n";
+      WriteCsv(g.second, out);
+    }
+    return nResult;
+  }
+  std::vector<Sheet> sheets = CollectSheets(pView);
+  if (sheets.empty()) {
+    err << kProgram << ": " << what << " shows no table\n";
+    nResult = 1;
+  }
+  PrintSheets(sheets, pView->GetTabWnd() != nullptr, false, out);
+  return nResult;
+}
+
+// Loads the options' model file into the document; false with the message
+// written when it cannot.
+bool LoadModelInto(CDBDoc& doc, const HostOptions& options, std::ostream& err) {
+  CString strError;
+  if (!CModelFile::Load(options.modelFile.c_str(), *doc.GetMDBCtrl()->GetModelDB(), doc.GetUnitCtrl(), strError)) {
+    err << kProgram << ": " << strError.str() << "\n";  // the message names the file
+    return false;
+  }
+  doc.SetPathName(options.modelFile.c_str());  // printed pages name the file
+  return true;
+}
+
+// Opens the options' model in a view of the class, as a host does: the
+// frame makes the view, open(view) gives it its kind, then the initial
+// update; the view is then printed (OutputView). Returns the exit code.
+template <class TView, class Open>
+int ShowInView(const HostOptions& options, const char* lpszClass, const char* lpszWhat, const std::string& strKind,
+               Open open, std::ostream& out, std::ostream& err) {
+  if (!options.xlsxFile.empty()) {
+    err << kProgram << ": the " << lpszWhat << " has no Excel export\n";
+    return 1;
+  }
+  if (!LoadModule(err)) return 1;
+  CDBDoc doc;
+  if (!LoadModelInto(doc, options, err)) return 1;
+  CMDIChildWnd* pFrame = MakeViewFrame(doc, lpszClass, lpszWhat, err);
+  if (!pFrame) return 1;
+  auto* pView = dynamic_cast<TView*>(pFrame->GetActiveView());
+  int nResult = 1;
+  if (!pView) {
+    err << kProgram << ": the " << lpszWhat << " could not be made\n";
+  } else {
+    open(*pView);
+    pFrame->InitialUpdateFrame(&doc, TRUE);
+    nResult = OutputView(pView, options, strKind, out, err);
+  }
+  pFrame->DestroyWindow();
+  AfxQueue::Pump();
+  return nResult;
+}
+
 }  // namespace
 
 void AppendCsvField(std::string& out, std::string_view text) {
@@ -243,68 +327,20 @@ int ShowModelTable(const HostOptions& options, std::ostream& out, std::ostream& 
     err << kProgram << ": table kind must be a number from 0 to 149, not '" << options.tableKind << "'\n";
     return 2;
   }
-  if (!options.xlsxFile.empty()) {
-    err << kProgram << ": the model-table view has no Excel export\n";
-    return 1;
-  }
-  if (!LoadModule(err)) return 1;
-  CDBDoc doc;
-  CString strError;
-  if (!CModelFile::Load(options.modelFile.c_str(), *doc.GetMDBCtrl()->GetModelDB(), doc.GetUnitCtrl(), strError)) {
-    err << kProgram << ": " << strError.str() << "\n";  // the message names the file
-    return 1;
-  }
-  doc.SetPathName(options.modelFile.c_str());  // printed pages name the file
+  return ShowInView<CTBPreView>(options, "CTBPreView", "model-table view", "kind " + std::to_string(nKind),
+                                [nKind](CTBPreView& v) { v.SetTable(nKind, nullptr); }, out, err);
+}
 
-  CMDIChildWnd* pFrame = MakeViewFrame(doc, "CTBPreView", "model-table view", err);
-  if (!pFrame) return 1;
-  auto* pView = dynamic_cast<CTBPreView*>(pFrame->GetActiveView());
-  int nResult = 0;
-  if (!pView) {
-    err << kProgram << ": the model-table view could not be made\n";
-    nResult = 1;
-  } else {
-    pView->SetTable(nKind, nullptr);
-    pFrame->InitialUpdateFrame(&doc, TRUE);
-    if (!options.pdfFile.empty()) {
-      CTBPrintPreview::SetOutputPath(options.pdfFile.c_str());
-      if (!pView->GetActiveGrid()) {
-        err << kProgram << ": kind " << nKind << " shows no table to print\n";
-        nResult = 1;
-      } else {
-        // The print run's own outcome counts, never a file found afterwards.
-        pView->SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);
-        if (CTBPrintPreview::GetLastPageCount() <= 0) {
-          CString strWhy = CTBPrintPreview::GetLastError();
-          err << kProgram << ": " << (strWhy.IsEmpty() ? options.pdfFile + ": nothing was printed" : strWhy.str())
-              << "\n";
-          nResult = 1;
-        }
-      }
-    } else if (options.csv) {
-      // Each worksheet streams as it is read.
-      std::vector<std::pair<std::string, CGXGridWnd*>> grids = CollectGrids(pView);
-      if (grids.empty()) {
-        err << kProgram << ": kind " << nKind << " shows no table\n";
-        nResult = 1;
-      }
-      for (const auto& g : grids) {
-        if (pView->GetTabWnd()) out << "# " << g.first << "\r\n";
-        WriteCsv(g.second, out);
-      }
-    } else {
-      std::vector<Sheet> sheets = CollectSheets(pView);
-      const bool bWorkbook = pView->GetTabWnd() != nullptr;
-      if (sheets.empty()) {
-        err << kProgram << ": kind " << nKind << " shows no table\n";
-        nResult = 1;
-      }
-      PrintSheets(sheets, bWorkbook, options.csv, out);
-    }
+int ShowPropertyView(const HostOptions& options, std::ostream& out, std::ostream& err) {
+  const std::string& text = options.propertyKind;
+  if (text.size() != 1 || text[0] < '1' || text[0] > '3') {
+    err << kProgram << ": property kind must be 1 (materials), 2 (sections) or 3 (thicknesses), not '" << text
+        << "'\n";
+    return 2;
   }
-  pFrame->DestroyWindow();
-  AfxQueue::Pump();
-  return nResult;
+  const int nKind = text[0] - '0';
+  return ShowInView<CTBPropView>(options, "CTBPropView", "property view", "property kind " + std::to_string(nKind),
+                                 [nKind](CTBPropView& v) { v.SetTable(nKind); }, out, err);
 }
 
 int ListResultKinds(std::ostream& out, std::ostream& err) {

@@ -20,6 +20,12 @@ int ListTableKinds(std::ostream& out, std::ostream& err);
 // --model FILE --table KIND [--csv] [--pdf FILE] [--xlsx FILE].
 int ShowModelTable(const HostOptions& options, std::ostream& out, std::ostream& err);
 
+// --model FILE --property K [--csv] [--pdf FILE]: the property view with
+// worksheet K (1 to 3) active, opened as a host opens it (SetTable, then
+// the initial update); its three worksheets printed in tab order, each
+// after a "# label" line, or worksheet K printed to PDF.
+int ShowPropertyView(const HostOptions& options, std::ostream& out, std::ostream& err);
+
 // One line per result view kind 1 to 99: "VK<TAB>title".
 int ListResultKinds(std::ostream& out, std::ostream& err);
 // --model FILE --result VK [--csv] [--xlsx FILE] [--pdf FILE]: the result

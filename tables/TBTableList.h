@@ -17,8 +17,9 @@ class CTBDataSrc;
 // NAME_FILE: a registered name without a class (its own file registers it);
 // PENDING: a name nothing registers yet.
 enum class TBTableStatus { WRITTEN, PLACEHOLDER, PLACEHOLDER_FILE, NAME_FILE, PENDING };
-// How the model-table view shows a table.
-enum class TBTableRole { NONE, SINGLE, TAB, HINGE_TAB };
+// How the model-table view shows a table (PROPERTY: a worksheet of the
+// property view, no kind of the model-table view).
+enum class TBTableRole { NONE, SINGLE, TAB, HINGE_TAB, PROPERTY };
 enum class TBTableSet { MODEL, RESULT };
 
 struct TBTableEntry {
@@ -28,6 +29,7 @@ struct TBTableEntry {
   const char* lpszName;        // the registered name, null when none
   TBTableRole role;
   int nKind;                   // the view's kind, -1 when none
+  int nPropKind;               // the property view's kind (1-3), -1 when none
   int nSelKind;                // the kind limited to the selected members, or -1
   int nGroup;                  // the group kind of a worksheet, or -1
   const char* lpszCaptionKey;  // the view's title, null when none
@@ -47,17 +49,21 @@ struct TBTableOf;
 template <class T>
 CTBDataSrc* TBNewResult();
 
-#define TB_MODEL(status, cls, name, role, kind, selKind, group, caption, label, builder, builderName, opens) \
-  class cls;                                                                                              \
-  template <>                                                                                             \
-  CTBCommonWnd* TBNewTable<cls>();                                                                        \
-  template <>                                                                                             \
-  cls* TBTableCast<cls>(CTBCommonWnd*);                                                                   \
-  template <>                                                                                             \
-  struct TBTableOf<cls> {                                                                                 \
-    static constexpr const char* kName = name;                                                            \
-    static constexpr int kKind = kind;                                                                    \
+// A model table's class, factory and typed cast, and its list facts.
+#define TB_DECLARE_MODEL_TABLE(cls, name, kind, propKind) \
+  class cls;                                             \
+  template <>                                            \
+  CTBCommonWnd* TBNewTable<cls>();                       \
+  template <>                                            \
+  cls* TBTableCast<cls>(CTBCommonWnd*);                  \
+  template <>                                            \
+  struct TBTableOf<cls> {                                \
+    static constexpr const char* kName = name;           \
+    static constexpr int kKind = kind;                   \
+    static constexpr int kPropKind = propKind;           \
   };
+#define TB_MODEL(status, cls, name, role, kind, selKind, group, caption, label, builder, builderName, opens) \
+  TB_DECLARE_MODEL_TABLE(cls, name, kind, -1)
 #define TB_RESULT(status, cls, name)            \
   class cls;                                    \
   template <>                                   \
@@ -67,25 +73,32 @@ CTBDataSrc* TBNewResult();
     static constexpr const char* kName = name;  \
     static constexpr int kKind = -1;            \
   };
+#define TB_PROP(status, cls, name, kind, caption) TB_DECLARE_MODEL_TABLE(cls, name, -1, kind)
 #define TB_NAME(set, name)
 #include "tables/TBTableList.inl"
 #undef TB_MODEL
 #undef TB_RESULT
+#undef TB_PROP
 #undef TB_NAME
+#undef TB_DECLARE_MODEL_TABLE
 
 inline constexpr TBTableEntry kTBTables[] = {
 #define TB_MODEL(status, cls, name, role, kind, selKind, group, caption, label, builder, builderName, opens) \
-  {TBTableStatus::status, TBTableSet::MODEL, #cls, name, TBTableRole::role, kind, selKind, group,         \
+  {TBTableStatus::status, TBTableSet::MODEL, #cls, name, TBTableRole::role, kind, -1, selKind, group,     \
    caption, label, &TBNewTable<cls>},
 #define TB_RESULT(status, cls, name) \
-  {TBTableStatus::status, TBTableSet::RESULT, #cls, name, TBTableRole::NONE, -1, -1, -1, nullptr, nullptr, nullptr},
+  {TBTableStatus::status, TBTableSet::RESULT, #cls, name, TBTableRole::NONE, -1, -1, -1, -1, nullptr, nullptr, nullptr},
+#define TB_PROP(status, cls, name, kind, caption)                                                          \
+  {TBTableStatus::status, TBTableSet::MODEL, #cls, name, TBTableRole::PROPERTY, -1, kind, -1, -1, caption, \
+   caption, &TBNewTable<cls>},
 #define TB_NAME(set, name) \
-  {TBTableStatus::PENDING, TBTableSet::set, "", name, TBTableRole::NONE, -1, -1, -1, nullptr, nullptr, nullptr},
+  {TBTableStatus::PENDING, TBTableSet::set, "", name, TBTableRole::NONE, -1, -1, -1, -1, nullptr, nullptr, nullptr},
 #define TB_NAME_FILE(set, name) \
-  {TBTableStatus::NAME_FILE, TBTableSet::set, "", name, TBTableRole::NONE, -1, -1, -1, nullptr, nullptr, nullptr},
+  {TBTableStatus::NAME_FILE, TBTableSet::set, "", name, TBTableRole::NONE, -1, -1, -1, -1, nullptr, nullptr, nullptr},
 #include "tables/TBTableList.inl"
 #undef TB_MODEL
 #undef TB_RESULT
+#undef TB_PROP
 #undef TB_NAME
 #undef TB_NAME_FILE
 };
@@ -126,7 +139,10 @@ constexpr bool GroupsFollowRoles() {
   for (const TBTableEntry& e : kTBTables) {
     if (e.role == TBTableRole::TAB && (e.nGroup < 0 || e.nGroup >= kKindCount || e.nGroup == e.nKind)) return false;
     if (e.role != TBTableRole::TAB && e.nGroup != -1) return false;
-    if ((e.role == TBTableRole::NONE) != (e.nKind == -1)) return false;
+    const bool bViewKind = e.role != TBTableRole::NONE && e.role != TBTableRole::PROPERTY;
+    if (bViewKind != (e.nKind != -1)) return false;
+    if ((e.role == TBTableRole::PROPERTY) != (e.nPropKind != -1)) return false;
+    if (e.nPropKind != -1 && (e.nPropKind < 1 || e.nPropKind > 3)) return false;
     if (e.set == TBTableSet::MODEL && (e.role == TBTableRole::NONE) != !*e.lpszClass) return false;
   }
   return true;

@@ -25,6 +25,11 @@
 // data source of a result grid; the result view makes it by its index.
 // An expansion that does not define it takes it as a TB_NAME.
 //
+// TB_PROP(status, class, registered name, property kind, caption key): a
+// worksheet of the property view (CTBPropView, kinds 1 to 3), not a kind of
+// the model-table view; status WRITTEN or PLACEHOLDER as above. An expansion
+// that does not define it takes it as a TB_NAME.
+//
 // TB_NAME(MODEL | RESULT, registered name): a table not written yet, with no
 // class and no kind; its name is part of the registered list all the same.
 // TB_NAME_FILE(MODEL | RESULT, registered name): a name that a source file of
@@ -39,6 +44,10 @@
 #ifndef TB_RESULT
 #define TB_RESULT(status, cls, name) TB_NAME(RESULT, name)
 #define TB_RESULT_AS_NAME
+#endif
+#ifndef TB_PROP
+#define TB_PROP(status, cls, name, kind, caption) TB_NAME(MODEL, name)
+#define TB_PROP_AS_NAME
 #endif
 
 // ---- Model tables --------------------------------------------------------------------------------------------------
@@ -139,10 +148,12 @@ TB_MODEL(WRITTEN,          CTBMbln,        "TBMbln",     TAB,       146, -1,  14
 TB_MODEL(WRITTEN,          CTBMbos,        "TBMbos",     TAB,       147, -1,  148, "IDS_TB_MEMB_TYPE_OPENING_SLAB", "IDS_TB_MEMB_TYPE_OPENING_SLAB", NO_BUILDER,      ,                     0)
 TB_MODEL(PLACEHOLDER_FILE, CTBChk,         nullptr,      SINGLE,    149, -1,  -1,  "IDS_TB_PREVIEW_Chk",            "IDS_TB_PREVIEW_Chk",            SINGLE_BUILDER,  OnInitialUpdateChk,   149)
 
+// The property view's worksheets, in tab order.
+TB_PROP(WRITTEN,     CTBMatl,        "TBMatl",     1,   "IDB_TB_PREVIEW_Matl")
+TB_PROP(PLACEHOLDER, CTBSect,        "TBSect",     2,   "IDB_TB_PREVIEW_Sect")
+TB_PROP(WRITTEN,     CTBThik,        "TBThik",     3,   "IDS_TB_PREVIEW_Thik")
+
 // Model-table names registered by no class yet.
-TB_NAME(MODEL, "TBMatl")
-TB_NAME(MODEL, "TBSect")
-TB_NAME(MODEL, "TBThik")
 TB_NAME_FILE(MODEL, "TBThnl")
 
 // ---- Result tables ------------------------------------------------------------------------------
@@ -294,4 +305,8 @@ TB_NAME(RESULT, "TBPostStekTH")
 #ifdef TB_RESULT_AS_NAME
 #undef TB_RESULT
 #undef TB_RESULT_AS_NAME
+#endif
+#ifdef TB_PROP_AS_NAME
+#undef TB_PROP
+#undef TB_PROP_AS_NAME
 #endif

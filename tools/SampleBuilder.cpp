@@ -15,28 +15,69 @@ constexpr UINT kMembKeyBase = 500000;
 struct Keys {
   enum : UINT {
     MDUL = 1, PLAN_TYPICAL = 1, PLAN_ROOF = 2,
-    C30 = 1, C35, C40, C50, Q355, Q235,
+    C30 = 1, C35, C40, C50, Q355, Q235, SRC_Q355_C50, USER_Q235,
     COL800 = 1, COL700, COL600, BEAM350x750, BEAM300x700, SBEAM250x600, LINTEL300x800, PIPE273,
     W300 = 1, W250, S120, S150, S180,
     DOOR = 1, CORRIDOR,
   };
 };
 
-T_MATL_D Concrete(const char* grade, double E, double fc, double ft) {
+// Materials take their four analysis properties from the material library
+// (kN and m, the sample's units); the strengths are the sample's own.
+const CMatlDB& Library() {
+  static const CUnitCtrl units;
+  static const CMatlDB lib(&units);
+  return lib;
+}
+
+T_MATL_ALL LibraryGroup(const char* code, const char* grade, double s1, double s2) {
+  T_MATL_ALL g;
+  g.strCode = code;
+  g.strGrade = grade;
+  T_MATL_STEEL st;
+  T_MATL_CONCRETE c;
+  if (Library().GetSteelData(code, grade, st)) {
+    g.dElast = st.dElast, g.dPoisson = st.dPoisson, g.dThermal = st.dThermal, g.dDensity = st.dDensity;
+  } else if (Library().GetConcreteData(code, grade, c)) {
+    g.dElast = c.dElast, g.dPoisson = c.dPoisson, g.dThermal = c.dThermal, g.dDensity = c.dDensity;
+  }
+  g.dStrength1 = s1;
+  g.dStrength2 = s2;
+  return g;
+}
+
+T_MATL_D Material(const char* name, const char* type, const T_MATL_ALL& g1, const T_MATL_ALL& g2, double damping) {
   T_MATL_D m;
-  m.strName = grade;
-  m.strType = "C";
-  m.all1 = T_MATL_ALL{"GB50010", grade, E, 0.2, 1.0e-5, 25.0, fc, ft};
+  m.strName = name;
+  m.strType = type;
+  m.all1 = g1;
+  m.all2 = g2;
+  m.dDamping = damping;
   return m;
 }
 
+T_MATL_D Concrete(const char* grade, double fc, double ft) {
+  return Material(grade, "C", LibraryGroup("GB50010", grade, fc, ft), T_MATL_ALL(), 0.05);
+}
+
 T_MATL_D Steel(const char* grade, double fy, double fu) {
-  T_MATL_D m;
-  m.strName = grade;
-  m.strType = "S";
-  m.all1 = T_MATL_ALL{"GB50017", grade, 2.06e8, 0.3, 1.2e-5, 78.5, fy, fu};
-  m.dDamping = 0.02;
-  return m;
+  return Material(grade, "S", LibraryGroup("GB50017", grade, fy, fu), T_MATL_ALL(), 0.02);
+}
+
+// A composite material: the steel in the first group, the concrete in the
+// second.
+T_MATL_D Composite(const char* name) {
+  return Material(name, "SRC", LibraryGroup("GB50017", "Q355", 305000.0, 470000.0),
+                  LibraryGroup("GB50010", "C50", 23100.0, 1890.0), 0.04);
+}
+
+// A user-defined material: no design code, the properties typed in (here
+// those of Q235 steel).
+T_MATL_D UserDefined(const char* name) {
+  T_MATL_ALL g = LibraryGroup("GB50017", "Q235", 215000.0, 370000.0);
+  g.strCode.Empty();
+  g.strGrade.Empty();
+  return Material(name, "U", g, T_MATL_ALL(), 0.02);
 }
 
 T_SECT_D Rect(const char* name, double h, double b) {
@@ -127,12 +168,14 @@ class Builder {
     db_.Get<CClassPlan>()->LoadRecord(Keys::PLAN_ROOF, roof);
 
     auto* matl = db_.Get<CClassMatl>();
-    matl->LoadRecord(Keys::C30, Concrete("C30", 3.00e7, 14300.0, 1430.0));
-    matl->LoadRecord(Keys::C35, Concrete("C35", 3.15e7, 16700.0, 1570.0));
-    matl->LoadRecord(Keys::C40, Concrete("C40", 3.25e7, 19100.0, 1710.0));
-    matl->LoadRecord(Keys::C50, Concrete("C50", 3.45e7, 23100.0, 1890.0));
+    matl->LoadRecord(Keys::C30, Concrete("C30", 14300.0, 1430.0));
+    matl->LoadRecord(Keys::C35, Concrete("C35", 16700.0, 1570.0));
+    matl->LoadRecord(Keys::C40, Concrete("C40", 19100.0, 1710.0));
+    matl->LoadRecord(Keys::C50, Concrete("C50", 23100.0, 1890.0));
     matl->LoadRecord(Keys::Q355, Steel("Q355", 305000.0, 470000.0));
     matl->LoadRecord(Keys::Q235, Steel("Q235", 215000.0, 370000.0));
+    matl->LoadRecord(Keys::SRC_Q355_C50, Composite("SRC Q355+C50"));
+    matl->LoadRecord(Keys::USER_Q235, UserDefined("User steel"));
 
     auto* sect = db_.Get<CClassSect>();
     sect->LoadRecord(Keys::COL800, Rect("C800x800", 0.8, 0.8));

@@ -34,7 +34,6 @@ namespace {
 // Style of a single table's grid: child, visible, both scroll bars.
 const DWORD kSingleGridStyle = 0x50300000;
 // RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW.
-const UINT kRedrawNow = 0x105;
 
 void SetHingeSelectedOnly(CTBCommonWnd* pTable) {
   if (auto* p = dynamic_cast<CTBPhgeFEMA*>(pTable)) p->SetSelectedOnly(1);
@@ -320,23 +319,6 @@ void CTBPreView::DestroyContent() {
   m_arrTables.RemoveAll();
   m_arrTableKinds.RemoveAll();
   m_arrSelKeys.RemoveAll();
-}
-
-void CTBPreView::PaintBeforeFill() {
-  if (CWnd* pParent = GetParent()) pParent->RedrawWindow(nullptr, nullptr, kRedrawNow);
-  if (m_hWnd) RedrawWindow(nullptr, nullptr, kRedrawNow);
-  if (m_pTabWnd && m_pTabWnd->GetSafeHwnd()) m_pTabWnd->UpdateWindow();
-}
-
-void CTBPreView::FinishFill() {
-  CGXGridWnd* pGrid = GetActiveGrid();
-  if (!pGrid || !pGrid->GetSafeHwnd()) return;
-  CDBDoc* pDoc = GetDocument();
-  pGrid->LockUpdate(TRUE);
-  SetTableReadOnlyMode(pDoc && pDoc->IsExcuted() ? 1 : 0);
-  pGrid->LockUpdate(FALSE);
-  pGrid->Redraw();
-  pGrid->SetFocus();
 }
 
 void CTBPreView::LoadAllRows(CTBCommonWnd* pTable, BOOL bAfterOpen) {

@@ -151,10 +151,7 @@ class CTBPreView : public CTBCommonView {
   void BuildHingeView(CDBDoc* pDoc, int nKind, const void* pParam);
   // The model's selected nodes or members, sorted ascending.
   void LoadSelectionKeys(BOOL bMembers);
-  // Redraws the frame before a fill; sets read-only state and focus after.
-  void PaintBeforeFill();
   void Fill(int nKind, BOOL bBySetTable);
-  void FinishFill();
   // Load with the redraw lock held, optionally OnAfterOpen, one redraw.
   static void LoadAllRows(CTBCommonWnd* pTable, BOOL bAfterOpen);
   void UpdateBufferMultiTable(CObject* pHint);

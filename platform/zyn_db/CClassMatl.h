@@ -60,8 +60,8 @@ struct T_MATL_CONCRETE {
 struct T_MATL_D {
   CString strName;
   CString strType = "C";
-  T_MATL_ALL all1;     // first group (concrete, or steel of S)
-  T_MATL_ALL all2;     // second group (steel part of SRC)
+  T_MATL_ALL all1;     // first group: the material's own; the steel part of SRC
+  T_MATL_ALL all2;     // second group: the concrete part of SRC, unused otherwise
   double dDamping = 0.05;
   DB_RECORD(T_MATL_D)
   template <class S, class V>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CMatlDB.h"
 #include "CModelFile.h"
 #include "CPostCtrl.h"
 
@@ -9,7 +10,7 @@ IMPLEMENT_DYNAMIC(CDBDoc, CDocument)
 
 CDBDoc* CDBDoc::m_pDBDoc = nullptr;
 
-CDBDoc::CDBDoc() : m_mdbCtrl(this) { m_pDBDoc = this; }
+CDBDoc::CDBDoc() : m_mdbCtrl(this), m_pOwnMatlDB(std::make_unique<CMatlDB>(&m_unitCtrl)) { m_pDBDoc = this; }
 
 void CDBDoc::SetOwnPostCtrl(std::unique_ptr<CPostCtrl> p) {
   m_pOwnPostCtrl = std::move(p);

@@ -30,7 +30,9 @@ class CDBDoc : public CDocument {
   CPostCtrl* GetPostCtrl() { return m_pPostCtrl; }
   void SetPostCtrl(CPostCtrl* p) { m_pPostCtrl = p; }
   void SetOwnPostCtrl(std::unique_ptr<CPostCtrl> p);
-  CMatlDB* GetMatlDB() { return m_pMatlDB; }
+  // The material library: the document's own (answering in its units)
+  // unless another was set; never null. SetMatlDB(nullptr) restores the own.
+  CMatlDB* GetMatlDB() { return m_pMatlDB ? m_pMatlDB : m_pOwnMatlDB.get(); }
   void SetMatlDB(CMatlDB* p) { m_pMatlDB = p; }
 
   // Analysis state: nonzero while results exist.
@@ -76,6 +78,7 @@ class CDBDoc : public CDocument {
   CPostCtrl* m_pPostCtrl = nullptr;
   std::unique_ptr<CPostCtrl> m_pOwnPostCtrl;
   CMatlDB* m_pMatlDB = nullptr;
+  std::unique_ptr<CMatlDB> m_pOwnMatlDB;
   BOOL m_bExcuted = FALSE;
   BOOL m_bPostMode = FALSE;
   BOOL m_bTracerMode = FALSE;

@@ -13,6 +13,7 @@
 #include "CClassName.h"
 #include "CClassStld.h"
 #include "CClassMatl.h"
+#include "CMatlDB.h"
 #include "CClassSect.h"
 #include "CClassThik.h"
 #include "CClassMctl.h"

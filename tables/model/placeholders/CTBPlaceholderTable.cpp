@@ -27,7 +27,9 @@ void CTBPlaceholderTable::MakeItemEx(UINT* pKeys, int nCount, int nFlag) {
 #define TB_PLACEHOLDER_DEFINE_WRITTEN(cls)
 #define TB_PLACEHOLDER_DEFINE_PLACEHOLDER_FILE(cls)
 #define TB_MODEL(status, cls, ...) TB_PLACEHOLDER_DEFINE_##status(cls)
+#define TB_PROP(status, cls, ...) TB_PLACEHOLDER_DEFINE_##status(cls)
 #define TB_NAME(set, name)
 #include "tables/TBTableList.inl"
 #undef TB_MODEL
+#undef TB_PROP
 #undef TB_NAME

@@ -47,9 +47,11 @@ class CTBPlaceholderTable : public CTBCommonWnd {
 #define TB_PLACEHOLDER_CLASS_WRITTEN(cls)
 #define TB_PLACEHOLDER_CLASS_PLACEHOLDER_FILE(cls)
 #define TB_MODEL(status, cls, ...) TB_PLACEHOLDER_CLASS_##status(cls)
+#define TB_PROP(status, cls, ...) TB_PLACEHOLDER_CLASS_##status(cls)
 #define TB_NAME(set, name)
 #include "tables/TBTableList.inl"
 #undef TB_MODEL
+#undef TB_PROP
 #undef TB_NAME
 #undef TB_PLACEHOLDER_CLASS_PLACEHOLDER
 #undef TB_PLACEHOLDER_CLASS_WRITTEN
