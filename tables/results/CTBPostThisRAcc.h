@@ -1,0 +1,16 @@
+// CTBPostThisRAcc: the peak nodal relative accelerations of linear time-history load
+// entries with the times of the peaks.
+#pragma once
+
+#include "tables/results/CTBPostThisDispBase.h"
+
+class CTBPostThisRAcc : public CTBPostThisDispBase {
+ public:
+  CTBPostThisRAcc();
+  int GetComponentUnits(CArray<int>& units) override;
+  int UserDefinedInit() override;
+  int LoadResultRecord(int n) override;
+  // The mean over every linear time-history case (values and times come in
+  // cleared).
+  void GetAverageWithTime(UINT nNode, UINT nType, int nValueType, T_DISP_D& values, T_DISP_D& times);
+};
