@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "CClassPNode.h"
 #include "CDBDoc.h"
 #include "CMDBCtrl.h"
 #include "CMsgDll.h"
@@ -67,9 +66,7 @@ void CTBPostReacTH::BuildColumnHeader() {
 void CTBPostReacTH::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kLastValueCol); }
 
 void CTBPostReacTH::FillKeyList(CArray<UINT>& keys) {
-  keys.RemoveAll();
-  CClassPNode nodes;
-  if (m_pMDBCtrl && nodes.ConnectToDB(m_pMDBCtrl->GetDBPost())) nodes.GetKeyList(keys);
+  TBThisResults::FillPostNodeKeys(m_pMDBCtrl, keys);
 }
 
 void CTBPostReacTH::MakeRecords() {
@@ -201,7 +198,9 @@ void CTBPostReacTH::ActiveMakeCustom(TB_ACTIVE_PARAM* p) {
 
 void CTBPostReacTH::AfterSetRecCount() { m_pCore->InsertPrePostRows(0, (int)m_aLoadKeys.GetSize() + 3); }
 
-void CTBPostReacTH::AfterRedrawTable() {
+void CTBPostReacTH::AfterRedrawTable() { WriteSumBlock(); }
+
+void CTBPostReacTH::WriteSumBlock() {
   CTBPostSumBlock::Writer w(m_block, m_pCore);
   if (!w) return;
   const int L = (int)m_aLoadKeys.GetSize();

@@ -47,7 +47,7 @@ class CTBPostReacTH : public CTBPostDS1 {
 
   // The mean over every linear time-history case; node 0 the sum over all
   // supports. Values and times come in cleared.
-  void GetAverageWithTime(UINT nNode, UINT nType, int nValueType, T_REAC_D& values, T_REAC_D& times);
+  virtual void GetAverageWithTime(UINT nNode, UINT nType, int nValueType, T_REAC_D& values, T_REAC_D& times);
 
   // The current record (1-based, 0 before any), its peaks and their times.
   int m_nCurRec = 0;
@@ -62,12 +62,14 @@ class CTBPostReacTH : public CTBPostDS1 {
   CArray<UINT> m_aAllNodes;
   std::vector<Pair> m_aReacPairs;
 
- private:
+ protected:
   // Keeps of the record keys the nodes with a reaction under a chosen load
   // entry and lists their (node, entry) pairs.
   void FilterReactions();
   // Reads the reaction of a node (0: the sum of all supports) under load
   // entry j with the time-history reader.
-  void ReadEntry(UINT nNode, int j, T_REAC_D& values, T_REAC_D& times);
+  virtual void ReadEntry(UINT nNode, int j, T_REAC_D& values, T_REAC_D& times);
+  // The summation block in the rows after the records.
+  void WriteSumBlock();
   CTBPostSumBlock m_block;
 };

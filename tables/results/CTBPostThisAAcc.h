@@ -9,8 +9,4 @@ class CTBPostThisAAcc : public CTBPostThisDispBase {
   CTBPostThisAAcc();
   int GetComponentUnits(CArray<int>& units) override;
   int UserDefinedInit() override;
-  int LoadResultRecord(int n) override;
-  // The mean over every linear time-history case (values and times come in
-  // cleared).
-  void GetAverageWithTime(UINT nNode, UINT nType, int nValueType, T_DISP_D& values, T_DISP_D& times);
 };

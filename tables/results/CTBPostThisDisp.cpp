@@ -6,23 +6,16 @@
 TB_RESULT_REGISTRATION(CTBPostThisDisp, s_reg, CTBPostThisDispBase::PrefInfoDisp);
 static CTBPostIndexRegistration s_index({85}, [](int) -> CTBPostDS* { return new CTBPostThisDisp; });
 
-CTBPostThisDisp::CTBPostThisDisp() : CTBPostThisDispBase(85) {}
+CTBPostThisDisp::CTBPostThisDisp() : CTBPostThisDispBase(85, &CThisInfo::GetDispWithTime) {}
 
 int CTBPostThisDisp::GetComponentUnits(CArray<int>& units) {
-  static constexpr int kUnits[6] = {T_DISP_D::unit[0], T_DISP_D::unit[1], T_DISP_D::unit[2], T_DISP_D::unit[3], T_DISP_D::unit[4], T_DISP_D::unit[5]};
-  units.RemoveAll();
-  for (int u : kUnits) units.Add(u);
-  return 6;
+  static constexpr int kUnits[6] = {T_DISP_D::unit[0], T_DISP_D::unit[1], T_DISP_D::unit[2],
+                                     T_DISP_D::unit[3], T_DISP_D::unit[4], T_DISP_D::unit[5]};
+  return SetUnits(units, kUnits);
 }
 
 int CTBPostThisDisp::UserDefinedInit() {
   CTBPostThisDispBase::UserDefinedInit();
   ApplyTableName(s_reg.GetTableName());
   return 1;
-}
-
-int CTBPostThisDisp::LoadResultRecord(int n) { return LoadWith(n, &CThisInfo::GetDispWithTime); }
-
-void CTBPostThisDisp::GetAverageWithTime(UINT nNode, UINT nType, int nValueType, T_DISP_D& values, T_DISP_D& times) {
-  TBThisResults::AverageWithTime(m_pDoc, &CThisInfo::GetDispWithTime, nNode, nType, nValueType, values, times);
 }

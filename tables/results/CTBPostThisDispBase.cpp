@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "CClassPNode.h"
 #include "CDBDoc.h"
 #include "CMDBCtrl.h"
 #include "CMsgDll.h"
@@ -45,9 +44,16 @@ void CTBPostThisDispBase::PrefInfoMotion(CArray<STBPrefItem>* pItems) {
   TBResultColumns::AppendPrefItems(kMotionColumns, pItems);
 }
 
-CTBPostThisDispBase::CTBPostThisDispBase(int nKind) {
+CTBPostThisDispBase::CTBPostThisDispBase(int nKind, TBThisResults::Reader<T_DISP_D> pfnReader)
+    : m_pfnReader(pfnReader) {
   m_nKind = nKind;
   m_nKeyType = 1;
+}
+
+int CTBPostThisDispBase::SetUnits(CArray<int>& units, const int (&kinds)[6]) {
+  units.RemoveAll();
+  for (int u : kinds) units.Add(u);
+  return 6;
 }
 
 CString CTBPostThisDispBase::GetErrorText(int) { return CMsgDll::LoadStr("IDS_TB_POSTDISP_Error"); }
@@ -73,9 +79,7 @@ void CTBPostThisDispBase::DeclareRecordFields() {
 void CTBPostThisDispBase::MakeRecords() { FillKeyList(m_aRecordKeys); }
 
 void CTBPostThisDispBase::FillKeyList(CArray<UINT>& keys) {
-  keys.RemoveAll();
-  CClassPNode nodes;
-  if (m_pMDBCtrl && nodes.ConnectToDB(m_pMDBCtrl->GetDBPost())) nodes.GetKeyList(keys);
+  TBThisResults::FillPostNodeKeys(m_pMDBCtrl, keys);
 }
 
 int CTBPostThisDispBase::UserDefinedInit() {
@@ -103,7 +107,12 @@ bool CTBPostThisDispBase::RecordAt(int n, UINT& nNode, int& nEntry) {
   return nEntry >= 0 && nEntry < m_aLoadKeys.GetSize();
 }
 
-int CTBPostThisDispBase::LoadWith(int n, TBThisResults::Reader<T_DISP_D> reader) {
+void CTBPostThisDispBase::GetAverageWithTime(UINT nNode, UINT nType, int nValueType, T_DISP_D& values,
+                                             T_DISP_D& times) {
+  TBThisResults::AverageWithTime(m_pDoc, m_pfnReader, nNode, nType, nValueType, values, times);
+}
+
+int CTBPostThisDispBase::LoadResultRecord(int n) {
   UINT nNode = 0;
   int p = 0;
   if (!RecordAt(n, nNode, p)) return 0;
@@ -113,10 +122,10 @@ int CTBPostThisDispBase::LoadWith(int n, TBThisResults::Reader<T_DISP_D> reader)
   const UINT K = m_aLoadKeys[p], T = m_aLoadTypes[p];
   const int V = m_aValueTypes[p];
   if (K == TBThisResults::kAverageKey) {
-    TBThisResults::AverageWithTime(m_pDoc, reader, nNode, T, V, m_Values, m_Times);
+    GetAverageWithTime(nNode, T, V, m_Values, m_Times);
   } else if (CPostCtrl* pPost = m_pDoc ? m_pDoc->GetPostCtrl() : nullptr) {
     pPost->SelectThlc(K);
-    TBThisResults::ReadWithTime(pPost, reader, nNode, V, m_Values, m_Times);
+    TBThisResults::ReadWithTime(pPost, m_pfnReader, nNode, V, m_Values, m_Times);
   }
   return 1;
 }

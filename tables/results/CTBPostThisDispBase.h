@@ -16,7 +16,8 @@
 
 class CTBPostThisDispBase : public CTBPostDS1 {
  public:
-  explicit CTBPostThisDispBase(int nKind);
+  // A table of the kind reading with the reader.
+  CTBPostThisDispBase(int nKind, TBThisResults::Reader<T_DISP_D> pfnReader);
   virtual CString GetErrorText(int nCode);
   // The unit kinds of the six components; returns 6.
   virtual int GetComponentUnits(CArray<int>& units) = 0;
@@ -28,8 +29,13 @@ class CTBPostThisDispBase : public CTBPostDS1 {
   int UserDefinedInit() override;
   int GetResultRecordCount() override;
   void GetRecordTexts(CString* pTexts) override;
-  int LoadResultRecord(int n) override { return 0; }
+  // Reads record n with the table's reader: the average entry through the
+  // mean over every case, any other after selecting its case.
+  int LoadResultRecord(int n) override;
   void FillKeyList(CArray<UINT>& keys) override;
+  // The mean over every linear time-history case (values and times come in
+  // cleared).
+  void GetAverageWithTime(UINT nNode, UINT nType, int nValueType, T_DISP_D& values, T_DISP_D& times);
 
   // Preference callbacks: displacements with six decimals, velocities and
   // accelerations with three.
@@ -42,12 +48,14 @@ class CTBPostThisDispBase : public CTBPostDS1 {
   T_DISP_D m_Times;
 
  protected:
-  // Reads record n with the table's reader: the average entry through the
-  // mean over every case, any other after selecting its case.
-  int LoadWith(int n, TBThisResults::Reader<T_DISP_D> reader);
+  // Six unit kinds into units; returns 6.
+  static int SetUnits(CArray<int>& units, const int (&kinds)[6]);
   // The node and the load-entry position of record n; false outside
   // 1..count or for a pair naming no chosen entry.
   bool RecordAt(int n, UINT& nNode, int& nEntry);
   // Takes the registered name and applies the preferences.
   void ApplyTableName(const CString& strName);
+
+ private:
+  TBThisResults::Reader<T_DISP_D> m_pfnReader;
 };

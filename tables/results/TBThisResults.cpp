@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "CClassPNode.h"
 #include "CMsgDll.h"
 #include "CTBCore.h"
 
@@ -40,6 +41,12 @@ void AddStyleColumns(CTBCore* pCore, std::span<const TBResultColumn> cols, int n
   for (int c = nFirst; c <= nLast && c <= (int)cols.size(); ++c)
     pCore->GetStyleCtrl()->AddCol(CMsgDll::LoadStr(cols[(size_t)c - 1].pszTitleKey), cols[(size_t)c - 1].nKind,
                                   CTBCore::GridColOf(c));
+}
+
+void FillPostNodeKeys(CMDBCtrl* pMDBCtrl, CArray<UINT>& keys) {
+  keys.RemoveAll();
+  CClassPNode nodes;
+  if (pMDBCtrl && nodes.ConnectToDB(pMDBCtrl->GetDBPost())) nodes.GetKeyList(keys);
 }
 
 void MakeEntryComb(CDBDoc* pDoc, UINT nKey, UINT nType, T_PLCOM_D& comb) {

@@ -49,6 +49,9 @@ void AddStyleColumns(CTBCore* pCore, std::span<const TBResultColumn> cols, int n
 // reader's time image is three further on.
 constexpr int ImageOf(int nValueType) { return nValueType == 0 ? 2 : nValueType == -1 ? 1 : 0; }
 
+// Every node key of the result database (none without one).
+void FillPostNodeKeys(CMDBCtrl* pMDBCtrl, CArray<UINT>& keys);
+
 // The combination record of a load entry: the average pseudo case is an
 // initialised record under the average's name, any other is made from the
 // entry's load type and key.

@@ -3,6 +3,7 @@
 // three static cases and two time-history cases.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -27,6 +28,26 @@ using Texts = std::vector<std::string>;
 // THX and THY as maximum, minimum and all.
 const std::vector<Entry> kSixEntries = {{1, 5, 1}, {1, 5, -1}, {1, 5, 0}, {2, 5, 1}, {2, 5, -1}, {2, 5, 0}};
 
+// The chosen objects (all of them when keys is null) and load entries,
+// through the selection road.
+void Choose(CTBPostDS* ds, const std::vector<UINT>* keys, const std::vector<Entry>& entries) {
+  TB_ACTIVE_PARAM p;
+  ds->FillActiveParam(&p);
+  if (keys) {
+    p.objects.chosenKeys.RemoveAll();
+    for (UINT k : *keys) p.objects.chosenKeys.Add(k);
+  }
+  p.loadCases.chosenKeys.RemoveAll();
+  p.loadCases.chosenTypes.RemoveAll();
+  p.loadCases.chosenValueTypes.RemoveAll();
+  for (auto [key, type, vt] : entries) {
+    p.loadCases.chosenKeys.Add(key);
+    p.loadCases.chosenTypes.Add(type);
+    p.loadCases.chosenValueTypes.Add(vt);
+  }
+  ds->ApplyActiveParam(&p);
+}
+
 // A document with the fixture's results and one table of class T on a core.
 template <class T>
 class TableOn : public ::testing::Test {
@@ -41,22 +62,7 @@ class TableOn : public ::testing::Test {
     core.Initialize();
     core.GetRecCtrl()->ReadRecords();
   }
-  // The chosen objects and load entries, through the selection road.
-  void Choose(const std::vector<UINT>& keys, const std::vector<Entry>& entries) {
-    TB_ACTIVE_PARAM p;
-    ds->FillActiveParam(&p);
-    p.objects.chosenKeys.RemoveAll();
-    for (UINT k : keys) p.objects.chosenKeys.Add(k);
-    p.loadCases.chosenKeys.RemoveAll();
-    p.loadCases.chosenTypes.RemoveAll();
-    p.loadCases.chosenValueTypes.RemoveAll();
-    for (auto [key, type, vt] : entries) {
-      p.loadCases.chosenKeys.Add(key);
-      p.loadCases.chosenTypes.Add(type);
-      p.loadCases.chosenValueTypes.Add(vt);
-    }
-    ds->ApplyActiveParam(&p);
-  }
+  void Choose(const std::vector<UINT>& keys, const std::vector<Entry>& entries) { ::Choose(ds, &keys, entries); }
   Texts Read(int n) {
     std::vector<CString> t((size_t)core.GetRecHdr()->GetFieldCount());
     EXPECT_EQ(ds->LoadResultRecord(n), 1);
@@ -426,6 +432,43 @@ TEST_F(ReacTHTable, TheBlockSumsEveryEntryAfterTheRecords) {
   EXPECT_EQ(cells(top + 5, 1, 5), (Texts{"THXall", "16", "1", "-30", "2.5"}));
   EXPECT_EQ(cells(top + 6, 1, 5), (Texts{"THYmax", "5", "1", "4", "1"}));
   EXPECT_EQ(cells(top + 8, 1, 1), (Texts{"THYall"}));
+}
+
+// On the sample's solver results the filter keeps exactly the supports (the
+// nodes with a time-history reaction row), and the block sums every entry.
+TEST(ReacTHTableOnTheSample, ShowsTheSupportsAndSumsEveryEntry) {
+  ASSERT_TRUE(ZYN_tbLoadModule());
+  CDBDoc doc;
+  CString err;
+  ASSERT_TRUE(doc.LoadModel(ZYN_SOURCE_DIR "/samples/tower.json", err)) << err.str();
+  const CPostResults* res = doc.GetMDBCtrl()->GetPostResults();
+  ASSERT_NE(res, nullptr);
+  std::set<UINT> supports;
+  for (const auto& [id, c] : res->GetCases())
+    if (id.first == 5)
+      for (size_t i = 0; i < c.rows[DBPQ_REAC].size(); ++i) supports.insert(c.rows[DBPQ_REAC].KeyAt(i));
+  ASSERT_FALSE(supports.empty());
+
+  auto* ds = dynamic_cast<CTBPostReacTH*>(TBNewResult<CTBPostReacTH>());
+  ASSERT_NE(ds, nullptr);
+  CTBCore core;
+  core.SetDataSrc(ds);
+  core.Initialize();
+  core.GetRecCtrl()->ReadRecords();
+  Choose(ds, nullptr, kSixEntries);
+  const std::vector<UINT>& shown = ds->m_aRecordKeys.vec();
+  EXPECT_EQ(std::set<UINT>(shown.begin(), shown.end()), supports);
+  EXPECT_EQ(core.GetRecordCount(), (int)(6 * supports.size()));
+
+  ULONG top = 0, left = 0, bottom = 0, right = 0;
+  core.GetPostRecRange(top, left, bottom, right);
+  ASSERT_EQ(bottom - top + 1, 9u);
+  // Every sum row names its entry and shows its sums.
+  for (ULONG r = top + 3; r <= bottom; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_FALSE(core.GetValueRowCol(r, left + 1).IsEmpty());
+    EXPECT_FALSE(core.GetValueRowCol(r, left + 6).IsEmpty());
+  }
 }
 
 }  // namespace
