@@ -196,7 +196,12 @@ void CTBPostReacTH::ActiveMakeCustom(TB_ACTIVE_PARAM* p) {
   FilterReactions();
 }
 
-void CTBPostReacTH::AfterSetRecCount() { m_pCore->InsertPrePostRows(0, (int)m_aLoadKeys.GetSize() + 3); }
+void CTBPostReacTH::AfterSetRecCount() {
+  // The last block's look belongs to grid rows that may show records now:
+  // it goes before the rows are laid out and sorted.
+  m_block.Forget(m_pCore);
+  m_pCore->InsertPrePostRows(0, (int)m_aLoadKeys.GetSize() + 3);
+}
 
 void CTBPostReacTH::AfterRedrawTable() { WriteSumBlock(); }
 

@@ -106,7 +106,8 @@ TEST_F(StekTable, TwoLinksAndThreeCasesGiveSixRecordsOfTwoRows) {
   EXPECT_EQ(Read(4), (Texts{"7", "DL", "2", "10", "20", "30", "40", "50", "60", "4", "70", "80", "90", "100", "110",
                             "120", "300001"}));
   // A link without a row in a case shows zeros.
-  EXPECT_EQ(Read(5), (Texts{"7", "LL", "2", "0", "0", "0", "0", "0", "0", "4", "0", "0", "0", "0", "0", "0", "300002"}));
+  EXPECT_EQ(Read(5),
+            (Texts{"7", "LL", "2", "0", "0", "0", "0", "0", "0", "4", "0", "0", "0", "0", "0", "0", "300002"}));
 
   // Two grid rows a record, sorted by load order, then link: the j row
   // shows node j and the j-end forces under the same columns.
@@ -127,7 +128,8 @@ TEST_F(StekTable, TwoLinksAndThreeCasesGiveSixRecordsOfTwoRows) {
 
 TEST_F(StekTable, ALinkThatCannotBeReadShowsTheNodesOfAnEmptyRecord) {
   Choose({5, 9}, {{1, 1, 2}});
-  EXPECT_EQ(Read(2), (Texts{"9", "DL", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "300001"}));
+  EXPECT_EQ(Read(2),
+            (Texts{"9", "DL", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "300001"}));
 }
 
 // Both link tables name the link and the load entry of a record from the
@@ -305,7 +307,8 @@ TEST_F(ThisDispTable, TheAverageEntriesShowTheMeanOfEveryCase) {
   };
   // DX peaks 2 and -1 at 1 and 3; DY mean minimum -4 and maximum 3; DZ
   // mean minimum -3 and maximum 3 (a tie: the minima's time).
-  for (const Case& c : {Case{1, {"0.5", "2"}, {"3", "1.5"}, {"3", "1"}}, Case{-1, {"-1.5", "2"}, {"-4", "3"}, {"-3", "7"}},
+  for (const Case& c : {Case{1, {"0.5", "2"}, {"3", "1.5"}, {"3", "1"}},
+                        Case{-1, {"-1.5", "2"}, {"-4", "3"}, {"-3", "7"}},
                         Case{0, {"1.5", "2"}, {"4", "3"}, {"3", "7"}}}) {
     SCOPED_TRACE(c.nValueType);
     // Only THX is chosen beside the average: the average takes every case.
@@ -341,8 +344,9 @@ TEST_F(ThisDispTable, AnOrdinaryEntrySelectsItsCaseBeforeEveryRead) {
   for (const CPostCall& c : post->GetCallLog())
     if (c.strCall != "MakeLoadComb") calls.push_back({c.strCall, c.nKey, c.nSlots});
   using C = std::tuple<std::string, UINT, int>;
-  EXPECT_EQ(calls, (std::vector<C>{C{"SelectThlc", 2, 0}, C{"GetDispWithTime", 3, 1 | 8}, C{"SelectThlc", 1, 0},
-                                   C{"GetDispWithTime", 3, 2 | 16}, C{"SelectThlc", 2, 0}, C{"GetDispWithTime", 4, 1 | 8},
+  EXPECT_EQ(calls, (std::vector<C>{C{"SelectThlc", 2, 0}, C{"GetDispWithTime", 3, 1 | 8},
+                                   C{"SelectThlc", 1, 0}, C{"GetDispWithTime", 3, 2 | 16},
+                                   C{"SelectThlc", 2, 0}, C{"GetDispWithTime", 4, 1 | 8},
                                    C{"SelectThlc", 1, 0}, C{"GetDispWithTime", 4, 2 | 16}}));
   // Value type 2 reads the maxima and sorts with offset 0.
   EXPECT_EQ(Read(1)[14], "1500002");
@@ -416,6 +420,15 @@ TEST_F(ReacTHTable, TheBlockSumsEveryEntryAfterTheRecords) {
   Choose({1, 2, 3, 4}, kSixEntries);
   auto [top, left, rows] = block();
   ASSERT_EQ(rows, 9);
+  // Records now fill the rows of the first block: none of its look (covered
+  // title and headings, blue text, heights) stays on them.
+  for (ROWCOL r = core.GetFirstRecordRow(); r < top; ++r) {
+    CGXRange covered;
+    for (ROWCOL c = left; c <= left + 13; ++c)
+      EXPECT_EQ(core.GetCoveredCellsRowCol(r, c, covered), nullptr) << r << "," << c;
+    EXPECT_NE(core.LookupStyleRowCol(r, left + 2).GetTextColor(), RGB(0, 0, 255)) << r;
+    EXPECT_NE(core.GetRowHeight(r), 36) << r;
+  }
   EXPECT_EQ(core.GetValueRowCol(top, left), "Summation OF reaction forces printo");
   auto cells = [&](ROWCOL row, int first, int last) {
     Texts out;
@@ -432,6 +445,7 @@ TEST_F(ReacTHTable, TheBlockSumsEveryEntryAfterTheRecords) {
   EXPECT_EQ(cells(top + 5, 1, 5), (Texts{"THXall", "16", "1", "-30", "2.5"}));
   EXPECT_EQ(cells(top + 6, 1, 5), (Texts{"THYmax", "5", "1", "4", "1"}));
   EXPECT_EQ(cells(top + 8, 1, 1), (Texts{"THYall"}));
+
 }
 
 // On the sample's solver results the filter keeps exactly the supports (the
