@@ -319,10 +319,16 @@ TEST_F(ThisDispTable, TheAverageEntriesShowTheMeanOfEveryCase) {
     EXPECT_EQ(Texts(t.begin() + 4, t.begin() + 6), c.dy);
     EXPECT_EQ(Texts(t.begin() + 6, t.begin() + 8), c.dz);
   }
+  // Node 4 has a row in THX alone: THY adds nothing to the mean.
+  Choose({4}, {{10000, 5, 1}});
+  EXPECT_EQ(Read(1)[2], "0.125");
+  EXPECT_EQ(Read(1)[3], "0.625");
+
   // The average selects each case before reading it, once per side for
   // value type all.
   CPostCtrl* post = doc.GetPostCtrl();
   post->EnableCallLog(TRUE);
+  Choose({3}, {{1, 5, 1}, {10000, 5, 0}});
   post->ClearCallLog();
   Read(2);
   post->EnableCallLog(FALSE);
