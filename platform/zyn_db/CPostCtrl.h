@@ -24,6 +24,7 @@ struct T_DISP_D {
 };
 struct T_REAC_D {
   double FX = 0, FY = 0, FZ = 0, MX = 0, MY = 0, MZ = 0;
+  static constexpr int unit[6] = {DBU_FORCE, DBU_FORCE, DBU_FORCE, DBU_MOMENT, DBU_MOMENT, DBU_MOMENT};
   DB_RECORD(T_REAC_D)
 };
 // Elastic-link forces: axial, shear y, shear z, torsion, moment y, moment z
@@ -31,6 +32,8 @@ struct T_REAC_D {
 struct T_STEK_D {
   double dI[6] = {};
   double dJ[6] = {};
+  // Unit codes of the six components, the same at both ends.
+  static constexpr int unit[6] = {DBU_FORCE, DBU_FORCE, DBU_FORCE, DBU_MOMENT, DBU_MOMENT, DBU_MOMENT};
   DB_RECORD(T_STEK_D)
 };
 

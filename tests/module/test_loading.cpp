@@ -160,7 +160,8 @@ TEST(RegisteredNames, TheFrameworkHoldsEveryRegisteredNameAndNoPendingOne) {
   // written ones.
   std::set<std::string> expected;
   for (const char* n : TBRegisteredNames::ResultTables()) expected.insert(n);
-  for (const char* n : {"TBPostDisp"}) {
+  for (const char* n : {"TBPostDisp", "TBPostStek", "TBPostDispTH", "TBPostVeloTH", "TBPostAAccTH", "TBPostRAccTH",
+                        "TBPostReacTH", "TBPostStekTH"}) {
     EXPECT_TRUE(framework.IsRegistered(n)) << n;
     expected.erase(n);
   }

@@ -8,6 +8,7 @@
 #include "CClassMctl.h"
 #include "CStoryResultPost.h"
 #include "PostViewTestSupport.h"
+#include "framework/CTBPostIndexRegistration.h"
 #include "tables/results/CTBPostDisp.h"
 #include "views/TBPostViewIndex.h"
 
@@ -62,9 +63,11 @@ TEST_F(PostViewTest, EveryOpenerShowsItsIndexesInTabOrderUnderTheirCaptionsFirst
     for (int i : it->second) captions.push_back(TBPostViewIndex::CaptionOf(i).str());
     EXPECT_EQ(Labels(pView), captions);
     EXPECT_EQ(pView->GetTabWnd()->GetActiveTab(), 0);
-    // Only the displacement table is written: every other worksheet is an
-    // empty grid without a data source.
-    for (int i : it->second) EXPECT_EQ(pView->GetGrid(i)->GetDataSrc() != nullptr, i <= 1) << "index " << i;
+    // A worksheet has a data source exactly when a table registered its
+    // index; the others are empty grids.
+    for (int i : it->second)
+      EXPECT_EQ(pView->GetGrid(i)->GetDataSrc() != nullptr, CTBPostIndexRegistration::Find(i) != nullptr)
+          << "index " << i;
   }
 }
 

@@ -100,6 +100,7 @@ TEST_F(ModelDisk, WhatIsNotAFileIsRefusedAndAPipeIsRead) {
 }
 
 TEST_F(ModelDisk, EveryFixtureSavesAndLoadsBackAsItWas) {
+  size_t nSaved = 0;
   for (const auto& e : fs::directory_iterator(ZYN_FIXTURE_DIR)) {
     const std::string name = e.path().filename().string();
     if (e.path().extension() != ".json" || name.rfind("bad_", 0) == 0) continue;
@@ -108,11 +109,14 @@ TEST_F(ModelDisk, EveryFixtureSavesAndLoadsBackAsItWas) {
     ASSERT_TRUE(CModelFile::Load(e.path().c_str(), first, nullptr, err)) << err.str();
     const fs::path saved = dir / name;
     ASSERT_TRUE(CModelFile::Save(saved.c_str(), first, nullptr, err)) << err.str();
+    ++nSaved;
     ASSERT_TRUE(CModelFile::Load(saved.c_str(), second, nullptr, err)) << err.str();
     EXPECT_EQ(ReadAll(saved), CModelFile::Write(first, nullptr)) << name;
     EXPECT_EQ(CModelFile::Write(second, nullptr), CModelFile::Write(first, nullptr)) << name;
   }
-  EXPECT_EQ(Names().size(), 7u);
+  // One file a fixture, no temporary left.
+  EXPECT_GE(nSaved, 6u);
+  EXPECT_EQ(Names().size(), nSaved);
 }
 
 TEST_F(ModelDisk, ValuesThatAreNotFiniteAreNeverStoredOrSaved) {

@@ -1,0 +1,86 @@
+#include "framework/CTBPostSumBlock.h"
+
+#include "CGXStyle.h"
+#include "CMsgDll.h"
+#include "CTBCore.h"
+
+void CTBPostSumBlock::Forget(CTBCore* pCore) {
+  if (!pCore) return;
+  for (const CGXRange& r : m_covered)
+    if (r.top <= pCore->GetRowCount()) pCore->SetCoveredCellsRowCol(r.top, r.left, r.top, r.left, GX_NOREDRAW);
+  m_covered.clear();
+  for (ROWCOL r : m_heights) pCore->SetRowHeight(r, r, pCore->GetDefaultRowHeight(), nullptr, GX_NOREDRAW);
+  m_heights.clear();
+  // Only the look goes: values of rows that now show records belong to the
+  // records, and post-row values are written again by the block.
+  if (m_nTop && m_nTop <= pCore->GetRowCount() && pCore->GetColCount() > 0) {
+    CGXRange rows;
+    rows.SetCells(m_nTop, 1, m_nBottom, pCore->GetColCount());
+    pCore->ClearCells(rows, TRUE, GX_NOREDRAW);
+  }
+  m_nTop = m_nBottom = 0;
+}
+
+CTBPostSumBlock::Writer::Writer(CTBPostSumBlock& block, CTBCore* pCore) : m_block(block), m_pCore(pCore) {
+  if (!m_pCore) return;
+  m_block.Forget(m_pCore);
+  m_pCore->GetPostRecRange(m_nTop, m_nLeft, m_nBottom, m_nRight);
+  if (m_nTop == 0) return;
+  m_bOpen = true;
+  m_bOldReadOnly = m_pCore->GetParam()->SetLockReadOnly(FALSE);
+  m_block.m_nTop = (ROWCOL)m_nTop;
+  m_block.m_nBottom = (ROWCOL)m_nBottom;
+}
+
+CTBPostSumBlock::Writer::~Writer() {
+  if (m_bOpen) m_pCore->GetParam()->SetLockReadOnly(m_bOldReadOnly);
+}
+
+bool CTBPostSumBlock::Writer::InBlock(int nRow, int nCol) const {
+  return m_bOpen && nRow >= 0 && nRow < GetRowCount() && nCol >= 0 && nCol < GetColCount();
+}
+
+void CTBPostSumBlock::Writer::SetTextColor(int nFirst, int nLast, COLORREF color) {
+  if (!InBlock(nFirst, 0) || !InBlock(nLast, 0) || nLast < nFirst) return;
+  CGXRange r;
+  r.SetCells(Row(nFirst), (ROWCOL)m_nLeft, Row(nLast), (ROWCOL)m_nRight);
+  m_pCore->SetStyleRange(r, CGXStyle().SetTextColor(color), gxOverride, 0, GX_NOREDRAW);
+}
+
+void CTBPostSumBlock::Writer::Cover(int nRow1, int nCol1, int nRow2, int nCol2) {
+  if (!InBlock(nRow1, nCol1) || !InBlock(nRow2, nCol2) || nRow2 < nRow1 || nCol2 < nCol1) return;
+  m_pCore->SetCoveredCellsRowCol(Row(nRow1), Col(nCol1), Row(nRow2), Col(nCol2), GX_NOREDRAW);
+  m_block.m_covered.push_back(CGXRange(Row(nRow1), Col(nCol1), Row(nRow2), Col(nCol2)));
+}
+
+void CTBPostSumBlock::Writer::Title(int nRow, LPCSTR pszKey, COLORREF text, COLORREF interior) {
+  if (!InBlock(nRow, 0)) return;
+  Cover(nRow, 0, nRow, GetColCount() - 1);
+  CGXStyle style;
+  style.SetValue(CMsgDll::LoadStr(pszKey))
+      .SetHorizontalAlignment(DT_CENTER)
+      .SetInterior(interior)
+      .SetTextColor(text);
+  m_pCore->SetStyleRange(CGXRange(Row(nRow), Col(0)), style, gxOverride, 0, GX_NOREDRAW);
+}
+
+void CTBPostSumBlock::Writer::SetRowHeight(int nRow, int nHeight) {
+  if (!InBlock(nRow, 0)) return;
+  m_pCore->SetRowHeight(Row(nRow), Row(nRow), nHeight, nullptr, GX_NOREDRAW);
+  m_block.m_heights.push_back(Row(nRow));
+}
+
+void CTBPostSumBlock::Writer::HeaderTitles(int nRow, int nCol, int nHdrRow, int nHdrFirst, int nHdrLast) {
+  for (int h = nHdrFirst; h <= nHdrLast; ++h)
+    Text(nRow, nCol + (h - nHdrFirst), m_pCore->GetColHdr()->GetTitleString(nHdrRow, h));
+}
+
+void CTBPostSumBlock::Writer::Text(int nRow, int nCol, const CString& text) {
+  if (!InBlock(nRow, nCol)) return;
+  m_pCore->SetValueRange(CGXRange(Row(nRow), Col(nCol)), text, gxOverride, 0, GX_NOREDRAW);
+}
+
+void CTBPostSumBlock::Writer::Number(int nRow, int nCol, double d) {
+  if (!InBlock(nRow, nCol)) return;
+  m_pCore->SetValueRange(CGXRange(Row(nRow), Col(nCol)), d, gxOverride, 0, GX_NOREDRAW);
+}
