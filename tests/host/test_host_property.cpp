@@ -1,4 +1,5 @@
 // zyn-tb --model FILE --property K.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -42,7 +43,7 @@ TEST(HostProperty, PrintsTheThreeWorksheetsInTabOrderWhateverTheKind) {
 }
 
 TEST(HostProperty, PdfPrintsTheKindsWorksheet) {
-  std::string path = testing::TempDir() + "zyn_tb_host_thik.pdf";
+  std::string path = testing::TempDir() + std::to_string(::getpid()) + "_zyn_tb_host_thik.pdf";
   std::remove(path.c_str());
   HostRun r = Exec({"--model", kSample, "--property", "3", "--pdf", path});
   ASSERT_EQ(r.code, 0) << r.err;

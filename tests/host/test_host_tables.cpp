@@ -1,4 +1,5 @@
 // zyn-tb --list and --model FILE --table KIND.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -68,7 +69,7 @@ TEST(HostTables, CsvFieldsAreQuotedAsRfc4180Says) {
 }
 
 TEST(HostTables, PdfGoesThroughTheViewsPrintCommand) {
-  std::string path = testing::TempDir() + "zyn_tb_host_nodes.pdf";
+  std::string path = testing::TempDir() + std::to_string(::getpid()) + "_zyn_tb_host_nodes.pdf";
   std::remove(path.c_str());
   HostRun r = Exec({"--model", kSample, "--table", "1", "--pdf", path});
   ASSERT_EQ(r.code, 0) << r.err;
@@ -119,7 +120,7 @@ TEST(HostTables, PrintedMemberTableKeepsEveryTextWholeInItsColumn) {
     }());
   }
 
-  std::string path = testing::TempDir() + "zyn_tb_host_members.pdf";
+  std::string path = testing::TempDir() + std::to_string(::getpid()) + "_zyn_tb_host_members.pdf";
   HostRun r = Exec({"--model", kSample, "--table", "2", "--pdf", path});
   ASSERT_EQ(r.code, 0) << r.err;
   std::vector<printed::Page> pages = printed::ReadPages(path);
@@ -161,7 +162,7 @@ int RunProgram(const std::string& shellArgs) {
 }
 
 TEST(HostTables, OutputThatCannotBeWrittenFails) {
-  std::string dir = testing::TempDir() + "zyn_tb_host_out_dir";
+  std::string dir = testing::TempDir() + std::to_string(::getpid()) + "_zyn_tb_host_out_dir";
   std::filesystem::create_directories(dir);
   const std::string pdfs[] = {"/dev/full", dir, "/no/such/folder/x.pdf"};
   for (const std::string& pdf : pdfs) {

@@ -1,5 +1,6 @@
 // The workbook views: hints, read-only mode, worksheets, printing, graph,
 // copy and paste.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -194,7 +195,7 @@ TEST_F(ViewTest, PrintCommandWritesThePagesAndRestoresTheFont) {
   CFrameTestTable* t = NewTable({{1, 10, 1.5, "a"}});
   view->AddWorksheet(t, "t");
   double dScreen = t->StandardStyle().GetFont().GetSize();
-  std::string pdf = testing::TempDir() + "zyn_tb_view_print.pdf";
+  std::string pdf = testing::TempDir() + std::to_string(::getpid()) + "_zyn_tb_view_print.pdf";
   std::remove(pdf.c_str());
   CTBPrintPreview::SetOutputPath(pdf.c_str());
   view->SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);

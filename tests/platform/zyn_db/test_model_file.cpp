@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -210,7 +211,7 @@ TEST(ModelFiles, FixturesAndSampleLoadAndSurviveASaveAndLoad) {
     CString err;
     ASSERT_TRUE(CModelFile::Load(f.c_str(), first, nullptr, err)) << err.str();
     EXPECT_GT(first.Get<CClassMemb>()->GetCount(), 0) << f;
-    const std::string tmp = ::testing::TempDir() + "roundtrip.json";
+    const std::string tmp = ::testing::TempDir() + std::to_string(::getpid()) + "_roundtrip.json";
     ASSERT_TRUE(CModelFile::Save(tmp.c_str(), first, nullptr, err)) << err.str();
     CDataBase second;
     ASSERT_TRUE(CModelFile::Load(tmp.c_str(), second, nullptr, err)) << err.str();
@@ -222,7 +223,7 @@ TEST(ModelFiles, FixturesAndSampleLoadAndSurviveASaveAndLoad) {
 }
 
 TEST_F(ModelFile, SaveReplacesTheFileThroughATemporaryOne) {
-  const std::string path = ::testing::TempDir() + "saved_model.json";
+  const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_saved_model.json";
   { std::ofstream(path) << "old content"; }
   CString err;
   ASSERT_TRUE(doc.SaveModel(path.c_str(), err)) << err.str();

@@ -1,5 +1,6 @@
 // The result database: post tables, the "results" entry of model files and
 // the result controller's selection, readers, combinations and log.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -374,7 +375,7 @@ TEST_F(PostTest, StepQueriesReadTheCasesAndTheModelsFurtherSteps) {
 }
 
 TEST_F(PostTest, SaveThenLoadGivesTheSameResults) {
-  std::string path = ::testing::TempDir() + "post_roundtrip.json";
+  std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_post_roundtrip.json";
   CString err;
   ASSERT_TRUE(doc.SaveModel(path.c_str(), err)) << err.str();
   CPostResults before = *doc.GetMDBCtrl()->GetPostResults();

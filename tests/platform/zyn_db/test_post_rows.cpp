@@ -1,6 +1,7 @@
 // The stored rows of the result database: the flat row table of a case,
 // rows given in any order by a file, and a lone case read straight from its
 // rows answering what the evaluation of the combination answers.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -136,7 +137,7 @@ TEST(PostRowsFile, RowsOutOfOrderLoadInKeyOrderAndATwiceGivenKeyIsNamed) {
     EXPECT_EQ(rows.ValuesAt(rows.IndexOf(k))[0], (double)k);
   }
   EXPECT_EQ(rows.IndexOf(3), DBPostRows::npos);
-  std::string path = ::testing::TempDir() + "post_rows_order.json";
+  std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_post_rows_order.json";
   ASSERT_TRUE(doc.SaveModel(path.c_str(), err)) << err.str();
   EXPECT_NE(ReadText(path).find("\"disp\":[[1,1.0,0.0,0.0,0.0,0.0,0.0],[2,2.0,"), std::string::npos)
       << ReadText(path);
