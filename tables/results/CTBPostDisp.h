@@ -2,10 +2,9 @@
 // case: node, load case, DX..RZ and the hidden load-order key.
 #pragma once
 
-#include <vector>
-
 #include "CPostCtrl.h"
 #include "framework/CTBPostDS1.h"
+#include "tables/results/TBLoadCaseCache.h"
 
 class CTBPostDisp : public CTBPostDS1 {
  public:
@@ -29,13 +28,5 @@ class CTBPostDisp : public CTBPostDS1 {
  private:
   // The combination record and display name of each chosen load case,
   // made once per reading of the records.
-  struct CaseEntry {
-    UINT nType = 0, nKey = 0;
-    int nValueType = 0;
-    bool bMade = false;
-    T_PLCOM_D comb;
-    CString strName;
-  };
-  const CaseEntry& CaseOf(int i);
-  std::vector<CaseEntry> m_cases;
+  TBLoadCaseCache m_cases;
 };
