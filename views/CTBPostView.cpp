@@ -21,6 +21,7 @@
 IMPLEMENT_DYNCREATE(CTBPostView, CTBView)
 
 BEGIN_MESSAGE_MAP(CTBPostView, CTBView)
+  ON_COMMAND(CTBPostView::kExportGraphCommand, OnExportGraph)
 END_MESSAGE_MAP()
 
 namespace {

@@ -96,6 +96,9 @@ class CTBPostView : public CTBView {
   void OnDraw(CDC* pDC) override { CTBView::OnDraw(pDC); }
   // Result tables never switch between read-only and editable.
   void SetTableReadOnlyMode(int) override {}
+  // Command 46529: the modal-mass participation chart, run modally.
+  static constexpr UINT kExportGraphCommand = 46529;
+  void OnExportGraph();
 
   // ---- Candidate lists of the selection dialog ------------------------------------
   // The database the builders read: for kinds 44-47 outside post mode the
