@@ -1,6 +1,5 @@
 #include "tables/results/CTBPostDisp.h"
 
-#include "CClassPNode.h"
 #include "CDBDoc.h"
 #include "CMDBCtrl.h"
 #include "CMsgDll.h"
@@ -30,10 +29,7 @@ TB_RESULT_REGISTRATION(CTBPostDisp, s_reg, TBResultColumns::PrefInfoOf<kColumns>
 // Result-table index 0 (the test worksheet) and 1 (displacements).
 static CTBPostIndexRegistration s_index({0, 1}, [](int) -> CTBPostDS* { return new CTBPostDisp; });
 
-CTBPostDisp::CTBPostDisp() {
-  m_nKind = 1;
-  m_nKeyType = 1;
-}
+CTBPostDisp::CTBPostDisp() { m_nKind = 1; }
 
 CString CTBPostDisp::GetErrorText(int) { return CMsgDll::LoadStr("IDS_TB_POSTDISP_Error"); }
 
@@ -52,19 +48,8 @@ void CTBPostDisp::MakeRecords() {
   FillKeyList(m_aRecordKeys);
 }
 
-void CTBPostDisp::FillKeyList(CArray<UINT>& keys) {
-  keys.RemoveAll();
-  CClassPNode nodes;
-  if (m_pMDBCtrl && nodes.ConnectToDB(m_pMDBCtrl->GetDBPost())) nodes.GetKeyList(keys);
-}
-
 int CTBPostDisp::UserDefinedInit() {
-  TBResultColumns::SetHeaderHeight(m_pCore, 36);
-  TBResultColumns::ApplyCellStyles(m_pCore, {1, kOrderCol, kNodeCol, kLoadCol, kFirstValueCol, kLastValueCol});
-  TBResultColumns::HideLoadOrderColumn(m_pCore, kOrderCol);
-  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
-  m_pCore->GetSort()->AddSortInfo(kOrderCol, 1);
-  m_pCore->GetSort()->AddSortInfo(kNodeCol, 1);
+  InitNodeCaseTable({1, kOrderCol, kNodeCol, kLoadCol, kFirstValueCol, kLastValueCol}, kOrderCol, s_reg.GetTableName());
   return 1;
 }
 

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "CPostCtrl.h"
-#include "framework/CTBPostDS1.h"
+#include "tables/results/CTBPostNodeDS.h"
 #include "tables/results/TBLoadCaseCache.h"
 
-class CTBPostDisp : public CTBPostDS1 {
+class CTBPostDisp : public CTBPostNodeDS {
  public:
   CTBPostDisp();
   virtual CString GetErrorText(int nCode);
@@ -19,7 +19,6 @@ class CTBPostDisp : public CTBPostDS1 {
   int GetResultRecordCount() override;
   void GetRecordTexts(CString* pTexts) override;
   int LoadResultRecord(int n) override;
-  void FillKeyList(CArray<UINT>& keys) override;
 
   // The current record (1-based, 0 before any) and its displacements.
   int m_nCurRec = 0;

@@ -1,6 +1,5 @@
 #include "tables/results/CTBPostModeEigenVec.h"
 
-#include "CClassPNode.h"
 #include "CDBDoc.h"
 #include "CMDBCtrl.h"
 #include "CMsgDll.h"
@@ -30,7 +29,6 @@ static CTBPostIndexRegistration s_index({17}, [](int) -> CTBPostDS* { return new
 
 CTBPostModeEigenVec::CTBPostModeEigenVec() {
   m_nKind = 17;
-  m_nKeyType = 1;
   // Modes are chosen as steps, in the selection dialog that opens when the
   // worksheet is first shown; load cases do not apply.
   m_bLoadCaseList = 0;
@@ -59,12 +57,6 @@ double CTBPostModeEigenVec::GetLengthFactor() const {
 void CTBPostModeEigenVec::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns); }
 
 void CTBPostModeEigenVec::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kLastCol); }
-
-void CTBPostModeEigenVec::FillKeyList(CArray<UINT>& keys) {
-  keys.RemoveAll();
-  CClassPNode nodes;
-  if (m_pMDBCtrl && nodes.ConnectToDB(m_pMDBCtrl->GetDBPost())) nodes.GetKeyList(keys);
-}
 
 void CTBPostModeEigenVec::MakeRecords() {
   m_aSteps.RemoveAll();

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "CPostCtrl.h"
-#include "framework/CTBPostDS1.h"
+#include "tables/results/CTBPostNodeDS.h"
 
-class CTBPostModeEigenVec : public CTBPostDS1 {
+class CTBPostModeEigenVec : public CTBPostNodeDS {
  public:
   CTBPostModeEigenVec();
   virtual CString GetErrorText(int nCode);
@@ -20,7 +20,6 @@ class CTBPostModeEigenVec : public CTBPostDS1 {
   void GetRecordTexts(CString* pTexts) override;
   // Always 1 in range: a node without a shape in the mode shows zeros.
   int LoadResultRecord(int n) override;
-  void FillKeyList(CArray<UINT>& keys) override;
   void UpdateUnit() override { m_dLengthFactor = GetLengthFactor(); }
 
   // Shapes are stored in metres: the factor to the result database's

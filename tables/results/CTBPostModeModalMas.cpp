@@ -12,13 +12,19 @@
 
 namespace {
 
-#define TB_MODAL_MASS_COLUMNS(dir)                                                               \
-  {"IDS_TB_POSTDISP_MASS", 2, T_MODE_D::unit[0], {2, 2, 2, 65}, "IDS_TB_POSTDISP_" dir "_MASS", "(%)"}, \
-      {"IDS_TB_POSTDISP_SUM", 2, T_MODE_D::unit[0], {2, 2, 2, 65}, "IDS_TB_POSTDISP_" dir "_SUM", "(%)"}
+// The mass and the cumulative sum of one direction, with their format-dialog
+// titles.
+#define TB_MODAL_MASS_COLUMNS(massKey, sumKey)                                             \
+  {"IDS_TB_POSTDISP_MASS", 2, T_MODE_D::unit[0], {2, 2, 2, 65}, massKey, "(%)"},            \
+      {"IDS_TB_POSTDISP_SUM", 2, T_MODE_D::unit[0], {2, 2, 2, 65}, sumKey, "(%)"}
 constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_Mode_nNo", 1, 0, {1, 0, 0, 45}},
-    TB_MODAL_MASS_COLUMNS("TX"), TB_MODAL_MASS_COLUMNS("TY"), TB_MODAL_MASS_COLUMNS("TZ"),
-    TB_MODAL_MASS_COLUMNS("RX"), TB_MODAL_MASS_COLUMNS("RY"), TB_MODAL_MASS_COLUMNS("RZ"),
+    TB_MODAL_MASS_COLUMNS("IDS_TB_POSTDISP_TX_MASS", "IDS_TB_POSTDISP_TX_SUM"),
+    TB_MODAL_MASS_COLUMNS("IDS_TB_POSTDISP_TY_MASS", "IDS_TB_POSTDISP_TY_SUM"),
+    TB_MODAL_MASS_COLUMNS("IDS_TB_POSTDISP_TZ_MASS", "IDS_TB_POSTDISP_TZ_SUM"),
+    TB_MODAL_MASS_COLUMNS("IDS_TB_POSTDISP_RX_MASS", "IDS_TB_POSTDISP_RX_SUM"),
+    TB_MODAL_MASS_COLUMNS("IDS_TB_POSTDISP_RY_MASS", "IDS_TB_POSTDISP_RY_SUM"),
+    TB_MODAL_MASS_COLUMNS("IDS_TB_POSTDISP_RZ_MASS", "IDS_TB_POSTDISP_RZ_SUM"),
 };
 #undef TB_MODAL_MASS_COLUMNS
 constexpr const char* kDirectionKeys[6] = {"IDS_TB_POSTDISP_TRAN_X", "IDS_TB_POSTDISP_TRAN_Y", "IDS_TB_POSTDISP_TRAN_Z",

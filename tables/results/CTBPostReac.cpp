@@ -1,6 +1,5 @@
 #include "tables/results/CTBPostReac.h"
 
-#include "CClassPNode.h"
 #include "CDBDoc.h"
 #include "CMDBCtrl.h"
 #include "CMsgDll.h"
@@ -36,10 +35,7 @@ bool HasReaction(const T_REAC_D& r) {
 TB_RESULT_REGISTRATION(CTBPostReac, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
 static CTBPostIndexRegistration s_index({2}, [](int) -> CTBPostDS* { return new CTBPostReac; });
 
-CTBPostReac::CTBPostReac() {
-  m_nKind = 2;
-  m_nKeyType = 1;
-}
+CTBPostReac::CTBPostReac() { m_nKind = 2; }
 
 CTBPostReac::~CTBPostReac() {
   m_aPairs.RemoveAll();
@@ -59,12 +55,6 @@ int CTBPostReac::Initialize(CTBCore* pCore) {
 void CTBPostReac::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns); }
 
 void CTBPostReac::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kLastValueCol); }
-
-void CTBPostReac::FillKeyList(CArray<UINT>& keys) {
-  keys.RemoveAll();
-  CClassPNode nodes;
-  if (m_pMDBCtrl && nodes.ConnectToDB(m_pMDBCtrl->GetDBPost())) nodes.GetKeyList(keys);
-}
 
 void CTBPostReac::MakeRecords() {
   m_cases.Clear();
@@ -111,12 +101,7 @@ void CTBPostReac::FilterReactionNodes() {
 }
 
 int CTBPostReac::UserDefinedInit() {
-  TBResultColumns::SetHeaderHeight(m_pCore, 36);
-  TBResultColumns::ApplyCellStyles(m_pCore, {1, kOrderCol, kNodeCol, kLoadCol, kFirstValueCol, kLastValueCol});
-  TBResultColumns::HideLoadOrderColumn(m_pCore, kOrderCol);
-  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
-  m_pCore->GetSort()->AddSortInfo(kOrderCol, 1);
-  m_pCore->GetSort()->AddSortInfo(kNodeCol, 1);
+  InitNodeCaseTable({1, kOrderCol, kNodeCol, kLoadCol, kFirstValueCol, kLastValueCol}, kOrderCol, s_reg.GetTableName());
   return 1;
 }
 

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "CPostCtrl.h"
-#include "framework/CTBPostDS1.h"
 #include "framework/CTBPostSumBlock.h"
+#include "tables/results/CTBPostNodeDS.h"
 #include "tables/results/TBLoadCaseCache.h"
 
 // A shown record: the node and the position of its load case in the
@@ -15,7 +15,7 @@ struct T_UINT3 {
   UINT n[2] = {0, 0};
 };
 
-class CTBPostReac : public CTBPostDS1 {
+class CTBPostReac : public CTBPostNodeDS {
  public:
   CTBPostReac();
   ~CTBPostReac() override;
@@ -29,7 +29,6 @@ class CTBPostReac : public CTBPostDS1 {
   int GetResultRecordCount() override;
   void GetRecordTexts(CString* pTexts) override;
   int LoadResultRecord(int n) override;
-  void FillKeyList(CArray<UINT>& keys) override;
   // The selection dialog starts from every node the table considered,
   // those without reactions included.
   void GetRecordKeys(CArray<UINT>& keys) override { keys.Copy(m_aAllNodes); }

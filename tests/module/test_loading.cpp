@@ -160,7 +160,8 @@ TEST(RegisteredNames, TheFrameworkHoldsEveryRegisteredNameAndNoPendingOne) {
   // every result table is but the written ones.
   std::set<std::string> expected = {"TBMatl", "TBSect", "TBThik"};
   for (const char* n : TBRegisteredNames::ResultTables()) expected.insert(n);
-  for (const char* n : {"TBPostDisp"}) {
+  for (const char* n : {"TBPostDisp", "TBPostReac", "TBPostModeEigenVal", "TBPostModeModalMas", "TBPostModeModalDir",
+                        "TBPostModeEigenVec"}) {
     EXPECT_TRUE(framework.IsRegistered(n)) << n;
     expected.erase(n);
   }

@@ -62,9 +62,10 @@ TEST_F(PostViewTest, EveryOpenerShowsItsIndexesInTabOrderUnderTheirCaptionsFirst
     for (int i : it->second) captions.push_back(TBPostViewIndex::CaptionOf(i).str());
     EXPECT_EQ(Labels(pView), captions);
     EXPECT_EQ(pView->GetTabWnd()->GetActiveTab(), 0);
-    // Only the displacement table is written: every other worksheet is an
-    // empty grid without a data source.
-    for (int i : it->second) EXPECT_EQ(pView->GetGrid(i)->GetDataSrc() != nullptr, i <= 1) << "index " << i;
+    // Only the written tables (displacements, reactions, the four modal
+    // tables) have a source: every other worksheet is an empty grid.
+    for (int i : it->second)
+      EXPECT_EQ(pView->GetGrid(i)->GetDataSrc() != nullptr, i <= 2 || (i >= 14 && i <= 17)) << "index " << i;
   }
 }
 

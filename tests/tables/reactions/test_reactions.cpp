@@ -11,6 +11,7 @@
 #include "CDBDoc.h"
 #include "CTBCore.h"
 #include "CcxDeck.h"
+#include "ResultSelection.h"
 #include "CModelFile.h"
 #include "module/ZYN_tbdll.h"
 #include "tables/TBTableList.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-using Cases = std::vector<std::tuple<UINT, UINT, int>>;
+using Cases = ChosenCases;
 
 // Node 1 reacts in DL, LL and WX; node 2 only in WX; nodes 3 and 4 never.
 class ReacTable : public ::testing::Test {
@@ -34,21 +35,7 @@ class ReacTable : public ::testing::Test {
     core.Initialize();
     core.GetRecCtrl()->ReadRecords();
   }
-  void Choose(const std::vector<UINT>& nodes, const Cases& cases) {
-    TB_ACTIVE_PARAM p;
-    ds->FillActiveParam(&p);
-    p.objects.chosenKeys.RemoveAll();
-    for (UINT n : nodes) p.objects.chosenKeys.Add(n);
-    p.loadCases.chosenKeys.RemoveAll();
-    p.loadCases.chosenTypes.RemoveAll();
-    p.loadCases.chosenValueTypes.RemoveAll();
-    for (auto [key, type, vt] : cases) {
-      p.loadCases.chosenKeys.Add(key);
-      p.loadCases.chosenTypes.Add(type);
-      p.loadCases.chosenValueTypes.Add(vt);
-    }
-    ds->ApplyActiveParam(&p);
-  }
+  void Choose(const std::vector<UINT>& nodes, const Cases& cases) { ChooseObjectsAndCases(ds, nodes, cases); }
   std::string Cell(ROWCOL r, ROWCOL c) { return core.GetValueRowCol(r, c).str(); }
   // Shown (node, load case) of the record rows.
   std::vector<std::pair<std::string, std::string>> Rows() {
