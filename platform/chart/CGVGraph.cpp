@@ -205,17 +205,17 @@ BOOL CGVGraph::RenderPNG(const char* pszPath, int nWidth, int nHeight, CString* 
     if (c.nKind != kLegend) continue;
     SeriesStyle st;
     if (const SeriesStyle* p = FindStyle(c.nGroup)) st = *p;
-    const double l = X(st.legendPlace.dLeft) + 4, yMid = (Y(st.legendPlace.dTop) + Y(st.legendPlace.dBottom)) / 2;
+    const double l = X(st.legendPlace.dLeft) + 2, yMid = (Y(st.legendPlace.dTop) + Y(st.legendPlace.dBottom)) / 2;
     SetColor(cr, st.lineColor);
     cairo_set_line_width(cr, std::max(1, st.nLineWidth));
     cairo_move_to(cr, l, yMid);
-    cairo_line_to(cr, l + 18, yMid);
+    cairo_line_to(cr, l + 12, yMid);
     cairo_stroke(cr);
     SetColor(cr, RGB(0, 0, 0));
     cairo_select_font_face(cr, st.strLegendFont.IsEmpty() ? "DejaVu Sans" : st.strLegendFont.str().c_str(),
                            CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, 10);
-    cairo_move_to(cr, l + 22, yMid + 4);
+    cairo_set_font_size(cr, 8);
+    cairo_move_to(cr, l + 15, yMid + 3);
     cairo_show_text(cr, GetLegendText(c.nGroup).str().c_str());
   }
   cairo_destroy(cr);
