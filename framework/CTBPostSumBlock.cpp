@@ -21,6 +21,12 @@ void CTBPostSumBlock::Forget(CTBCore* pCore) {
   m_nTop = m_nBottom = 0;
 }
 
+void CTBPostSumBlock::SetPostRows(CTBCore* pCore, int nRows) {
+  if (!pCore) return;
+  Forget(pCore);
+  pCore->InsertPrePostRows(0, nRows);
+}
+
 CTBPostSumBlock::Writer::Writer(CTBPostSumBlock& block, CTBCore* pCore) : m_block(block), m_pCore(pCore) {
   if (!m_pCore) return;
   m_block.Forget(m_pCore);

@@ -5,8 +5,11 @@
 // records: they take no part in sorting and the table writes them again
 // after every redraw (AfterRedrawTable).
 //
-// A table keeps one block object for its life and, after each redraw:
+// A table keeps one block object for its life, gives the core its post
+// rows through it when the record count is set, and writes the block after
+// each redraw:
 //
+//   void AfterSetRecCount() { m_block.SetPostRows(m_pCore, L + 2); }
 //   if (CTBPostSumBlock::Writer w{m_block, m_pCore}) {
 //     w.SetTextColor(0, L + 1, RGB(0, 0, 255));
 //     w.Title(0, "IDS_...");
@@ -18,10 +21,12 @@
 // Block rows and columns are offsets: row 0 is the first post row, column 0
 // the grid column of header column 1 (GetPostRecRange's first row and
 // column). The writer lifts the grid's read-only lock for its life and puts
-// back what it found. Before writing, it removes what the previous block
-// put into the grid (cell styles, covered cells, row heights): when the
-// record count changes the post rows move, and the old look would otherwise
-// stay on rows that now show records.
+// back what it found. What a block put into the grid (cell styles, covered
+// cells, row heights) belongs to grid rows: when the record count changes
+// the post rows move, and the old look would stay on rows that now show
+// records (and travel with them when they are sorted). SetPostRows removes
+// it before the rows are laid out; the writer removes it again before
+// writing.
 #pragma once
 
 #include <vector>
@@ -77,8 +82,10 @@ class CTBPostSumBlock {
     ULONG m_nTop = 0, m_nLeft = 0, m_nBottom = 0, m_nRight = 0;
   };
 
-  // Removes what the last block put into the grid (see above); a table
-  // that drops its post rows calls it. Writer does it itself.
+  // Removes what the last block put into the grid, then sets the core's
+  // rows after the records (none before them). For AfterSetRecCount.
+  void SetPostRows(CTBCore* pCore, int nRows);
+  // Removes what the last block put into the grid (see above).
   void Forget(CTBCore* pCore);
 
  private:

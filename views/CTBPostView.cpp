@@ -37,6 +37,7 @@ BEGIN_MESSAGE_MAP(CTBPostView, CTBView)
   ON_COMMAND(ID_TB_POST_IDLE_2, OnTbCmenuIdle)
   ON_COMMAND(ID_TB_POST_IDLE_3, OnTbCmenuIdle)
   ON_COMMAND(ID_TB_ACTIVE_NEW_DLG, OnActiveNewDlg)
+  ON_COMMAND(CTBPostView::kExportGraphCommand, OnExportGraph)
 END_MESSAGE_MAP()
 
 namespace {

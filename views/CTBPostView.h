@@ -99,6 +99,9 @@ class CTBPostView : public CTBView {
   void OnDraw(CDC* pDC) override { CTBView::OnDraw(pDC); }
   // Result tables never switch between read-only and editable.
   void SetTableReadOnlyMode(int) override {}
+  // Command 46529: the modal-mass participation chart, run modally.
+  static constexpr UINT kExportGraphCommand = 46529;
+  void OnExportGraph();
 
   // ---- The selection road (views/CTBPostViewSelect.cpp) ----------------------------
   // Command 46516: the road with 0 and the view's dialog argument.

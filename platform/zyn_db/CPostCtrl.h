@@ -24,6 +24,7 @@ struct T_DISP_D {
 };
 struct T_REAC_D {
   double FX = 0, FY = 0, FZ = 0, MX = 0, MY = 0, MZ = 0;
+  // Unit codes of the components: forces, then moments.
   static constexpr int unit[6] = {DBU_FORCE, DBU_FORCE, DBU_FORCE, DBU_MOMENT, DBU_MOMENT, DBU_MOMENT};
   DB_RECORD(T_REAC_D)
 };

@@ -1,6 +1,5 @@
 #include "tables/results/CTBPostDisp.h"
 
-#include "CClassPNode.h"
 #include "CDBDoc.h"
 #include "CMDBCtrl.h"
 #include "CMsgDll.h"
@@ -30,10 +29,7 @@ TB_RESULT_REGISTRATION(CTBPostDisp, s_reg, TBResultColumns::PrefInfoOf<kColumns>
 // Result-table index 0 (the test worksheet) and 1 (displacements).
 static CTBPostIndexRegistration s_index({0, 1}, [](int) -> CTBPostDS* { return new CTBPostDisp; });
 
-CTBPostDisp::CTBPostDisp() {
-  m_nKind = 1;
-  m_nKeyType = 1;
-}
+CTBPostDisp::CTBPostDisp() { m_nKind = 1; }
 
 CString CTBPostDisp::GetErrorText(int) { return CMsgDll::LoadStr("IDS_TB_POSTDISP_Error"); }
 
@@ -48,43 +44,16 @@ void CTBPostDisp::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kC
 void CTBPostDisp::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kLastValueCol); }
 
 void CTBPostDisp::MakeRecords() {
-  m_cases.clear();
+  m_cases.Clear();
   FillKeyList(m_aRecordKeys);
 }
 
-void CTBPostDisp::FillKeyList(CArray<UINT>& keys) {
-  keys.RemoveAll();
-  CClassPNode nodes;
-  if (m_pMDBCtrl && nodes.ConnectToDB(m_pMDBCtrl->GetDBPost())) nodes.GetKeyList(keys);
-}
-
 int CTBPostDisp::UserDefinedInit() {
-  TBResultColumns::SetHeaderHeight(m_pCore, 36);
-  TBResultColumns::ApplyCellStyles(m_pCore, {1, kOrderCol, kNodeCol, kLoadCol, kFirstValueCol, kLastValueCol});
-  TBResultColumns::HideLoadOrderColumn(m_pCore, kOrderCol);
-  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
-  m_pCore->GetSort()->AddSortInfo(kOrderCol, 1);
-  m_pCore->GetSort()->AddSortInfo(kNodeCol, 1);
+  InitNodeCaseTable({1, kOrderCol, kNodeCol, kLoadCol, kFirstValueCol, kLastValueCol}, kOrderCol, s_reg.GetTableName());
   return 1;
 }
 
 int CTBPostDisp::GetResultRecordCount() { return (int)(m_aRecordKeys.GetSize() * m_aLoadKeys.GetSize()); }
-
-const CTBPostDisp::CaseEntry& CTBPostDisp::CaseOf(int i) {
-  if (m_cases.size() != (size_t)m_aLoadKeys.GetSize()) m_cases.assign((size_t)m_aLoadKeys.GetSize(), CaseEntry());
-  CaseEntry& e = m_cases[(size_t)i];
-  const UINT nType = m_aLoadTypes[i], nKey = m_aLoadKeys[i];
-  const int nValueType = m_aValueTypes[i];
-  if (!e.bMade || e.nType != nType || e.nKey != nKey || e.nValueType != nValueType) {
-    e.nType = nType;
-    e.nKey = nKey;
-    e.nValueType = nValueType;
-    MakePostLoadComb(m_pDoc, nType, nKey, e.comb);
-    e.strName = GetLoadCaseDisplayName(e.comb, nType, nValueType);
-    e.bMade = true;
-  }
-  return e;
-}
 
 int CTBPostDisp::LoadResultRecord(int n) {
   if (n < 1 || n > GetResultRecordCount()) return 0;
@@ -92,17 +61,11 @@ int CTBPostDisp::LoadResultRecord(int n) {
   const int i = (n - 1) % L;
   m_nCurRec = n;
   m_Disp = T_DISP_D();
-  const CaseEntry& e = CaseOf(i);
-  if (CPostCtrl* pPost = m_pDoc ? m_pDoc->GetPostCtrl() : nullptr) {
-    pPost->SelectLoadComb(e.comb, 0, 0);
+  if (CPostCtrl* pPost = m_cases.Select(*this, i)) {
     const UINT nNode = m_aRecordKeys[(n - 1) / L];
-    // The value type picks the image: 0 the envelope, -1 the minimum,
-    // anything else the maximum (or single value).
-    switch (e.nValueType) {
-      case 0: pPost->GetDisp(nNode, nullptr, nullptr, &m_Disp, 0); break;
-      case -1: pPost->GetDisp(nNode, nullptr, &m_Disp, nullptr, 0); break;
-      default: pPost->GetDisp(nNode, &m_Disp, nullptr, nullptr, 0); break;
-    }
+    ReadImageOfValueType(m_aValueTypes[i], m_Disp, [&](T_DISP_D* p1, T_DISP_D* p2, T_DISP_D* p3) {
+      return pPost->GetDisp(nNode, p1, p2, p3, 0);
+    });
   }
   return 1;
 }
@@ -111,7 +74,7 @@ void CTBPostDisp::GetRecordTexts(CString* pTexts) {
   const int L = (int)m_aLoadKeys.GetSize();
   if (m_nCurRec < 1 || L == 0) return;
   const int i = (m_nCurRec - 1) % L;
-  const CaseEntry& e = CaseOf(i);
+  const TBLoadCaseCache::Entry& e = m_cases.Of(*this, i);
   using namespace TBResultColumns;
   SetInt(pTexts[0], (int)m_aRecordKeys[(m_nCurRec - 1) / L]);
   pTexts[1] = e.strName;

@@ -2,12 +2,11 @@
 // case: node, load case, DX..RZ and the hidden load-order key.
 #pragma once
 
-#include <vector>
-
 #include "CPostCtrl.h"
-#include "framework/CTBPostDS1.h"
+#include "tables/results/CTBPostNodeDS.h"
+#include "tables/results/TBLoadCaseCache.h"
 
-class CTBPostDisp : public CTBPostDS1 {
+class CTBPostDisp : public CTBPostNodeDS {
  public:
   CTBPostDisp();
   virtual CString GetErrorText(int nCode);
@@ -20,7 +19,6 @@ class CTBPostDisp : public CTBPostDS1 {
   int GetResultRecordCount() override;
   void GetRecordTexts(CString* pTexts) override;
   int LoadResultRecord(int n) override;
-  void FillKeyList(CArray<UINT>& keys) override;
 
   // The current record (1-based, 0 before any) and its displacements.
   int m_nCurRec = 0;
@@ -29,13 +27,5 @@ class CTBPostDisp : public CTBPostDS1 {
  private:
   // The combination record and display name of each chosen load case,
   // made once per reading of the records.
-  struct CaseEntry {
-    UINT nType = 0, nKey = 0;
-    int nValueType = 0;
-    bool bMade = false;
-    T_PLCOM_D comb;
-    CString strName;
-  };
-  const CaseEntry& CaseOf(int i);
-  std::vector<CaseEntry> m_cases;
+  TBLoadCaseCache m_cases;
 };

@@ -12,14 +12,32 @@ void BuildHeader(CTBCore* pCore, std::span<const TBResultColumn> cols) {
     pHdr->SetTitle(1, (int)i + 1, CMsgDll::LoadStr(cols[i].pszTitleKey), cols[i].nUnit);
 }
 
+CString TitleText(const char* pszKey, const char* pszSuffix) {
+  CString text = CMsgDll::LoadStr(pszKey);
+  if (pszSuffix) text += pszSuffix;
+  return text;
+}
+
+void BuildHeader(CTBCore* pCore, int nRows, int nCols, std::span<const TBHeaderTitle> titles,
+                 std::span<const TBHeaderGroup> groups) {
+  CTBColHdr* pHdr = pCore->GetColHdr();
+  pHdr->SetRowColCount(nRows, nCols);
+  for (const TBHeaderTitle& t : titles) pHdr->SetTitle(t.nRow, t.nCol, TitleText(t.pszKey, t.pszSuffix), t.nUnit);
+  for (const TBHeaderGroup& g : groups) pHdr->SetGroup(g.nRow1, g.nCol1, g.nRow2, g.nCol2);
+}
+
 void DeclareFields(CTBCore* pCore, std::span<const TBResultColumn> cols, int nStyled) {
   CTBRecHdr* pRec = pCore->GetRecHdr();
   for (size_t i = 0; i < cols.size(); ++i)
-    pRec->AddFld(1, (int)i + 1, CMsgDll::LoadStr(cols[i].pszTitleKey), cols[i].nKind, cols[i].nUnit);
+    pRec->AddFld(1, (int)i + 1, TitleText(cols[i].pszTitleKey, cols[i].pszTitleSuffix), cols[i].nKind,
+                 cols[i].nUnit);
   pRec->EndAdd();
-  for (int c = 1; c <= nStyled && c <= (int)cols.size(); ++c)
-    pCore->GetStyleCtrl()->AddCol(CMsgDll::LoadStr(cols[(size_t)c - 1].pszTitleKey), cols[(size_t)c - 1].nKind,
-                                  CTBCore::GridColOf(c));
+  for (int c = 1; c <= nStyled && c <= (int)cols.size(); ++c) {
+    const TBResultColumn& col = cols[(size_t)c - 1];
+    const CString title = col.pszStyleKey ? CMsgDll::LoadStr(col.pszStyleKey)
+                                          : TitleText(col.pszTitleKey, col.pszTitleSuffix);
+    pCore->GetStyleCtrl()->AddCol(title, col.nKind, CTBCore::GridColOf(c));
+  }
 }
 
 void AppendPrefItems(std::span<const TBResultColumn> cols, CArray<STBPrefItem>* pItems) {

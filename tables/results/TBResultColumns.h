@@ -19,12 +19,33 @@ struct TBResultColumn {
   int nKind;        // 1 integer, 2 real, 3 text
   int nUnit;        // unit code; 0 none
   STBPrefItem pref;
+  // The format-dialog title when it differs from the field's.
+  const char* pszStyleKey = nullptr;
+  // Text put after the field title's ("(%)").
+  const char* pszTitleSuffix = nullptr;
+};
+
+// A title of a header of several rows (1-based row and column), and a
+// block of header cells merged into one.
+struct TBHeaderTitle {
+  int nRow, nCol;
+  const char* pszKey;
+  int nUnit;
+  const char* pszSuffix = nullptr;  // as TBResultColumn::pszTitleSuffix
+};
+struct TBHeaderGroup {
+  int nRow1, nCol1, nRow2, nCol2;
 };
 
 namespace TBResultColumns {
 
 // One header row: SetRowColCount(1, n) and the titles with their units.
 void BuildHeader(CTBCore* pCore, std::span<const TBResultColumn> cols);
+// A header of nRows x nCols with the titles and merged blocks given.
+void BuildHeader(CTBCore* pCore, int nRows, int nCols, std::span<const TBHeaderTitle> titles,
+                 std::span<const TBHeaderGroup> groups);
+// The text of a title key followed by the suffix, if any.
+CString TitleText(const char* pszKey, const char* pszSuffix);
 // One field per column in record row 1, then EndAdd; a format-dialog
 // column for the first nStyled columns.
 void DeclareFields(CTBCore* pCore, std::span<const TBResultColumn> cols, int nStyled);

@@ -160,8 +160,9 @@ TEST(RegisteredNames, TheFrameworkHoldsEveryRegisteredNameAndNoPendingOne) {
   // written ones.
   std::set<std::string> expected;
   for (const char* n : TBRegisteredNames::ResultTables()) expected.insert(n);
-  for (const char* n : {"TBPostDisp", "TBPostStek", "TBPostDispTH", "TBPostVeloTH", "TBPostAAccTH", "TBPostRAccTH",
-                        "TBPostReacTH", "TBPostStekTH"}) {
+  for (const char* n : {"TBPostDisp", "TBPostReac", "TBPostModeEigenVal", "TBPostModeModalMas", "TBPostModeModalDir",
+                        "TBPostModeEigenVec", "TBPostStek", "TBPostDispTH", "TBPostVeloTH", "TBPostAAccTH",
+                        "TBPostRAccTH", "TBPostReacTH", "TBPostStekTH"}) {
     EXPECT_TRUE(framework.IsRegistered(n)) << n;
     expected.erase(n);
   }

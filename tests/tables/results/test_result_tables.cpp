@@ -12,6 +12,7 @@
 #include "CDBDoc.h"
 #include "CTBCore.h"
 #include "CTBPrintPreview.h"
+#include "ResultSelection.h"
 #include "framework/CTBPostDS2.h"
 #include "framework/CTBPostDSMemb2.h"
 #include "module/ZYN_tbdll.h"
@@ -43,21 +44,7 @@ class DispTable : public ::testing::Test {
     core.GetRecCtrl()->ReadRecords();
   }
   // Nodes 1-3 and two cases through the selection road.
-  void Choose(std::vector<UINT> nodes, std::vector<std::tuple<UINT, UINT, int>> cases) {
-    TB_ACTIVE_PARAM p;
-    ds->FillActiveParam(&p);
-    p.objects.chosenKeys.RemoveAll();
-    for (UINT n : nodes) p.objects.chosenKeys.Add(n);
-    p.loadCases.chosenKeys.RemoveAll();
-    p.loadCases.chosenTypes.RemoveAll();
-    p.loadCases.chosenValueTypes.RemoveAll();
-    for (auto [key, type, vt] : cases) {
-      p.loadCases.chosenKeys.Add(key);
-      p.loadCases.chosenTypes.Add(type);
-      p.loadCases.chosenValueTypes.Add(vt);
-    }
-    ds->ApplyActiveParam(&p);
-  }
+  void Choose(std::vector<UINT> nodes, ChosenCases cases) { ChooseObjectsAndCases(ds, nodes, cases); }
   std::vector<std::string> Texts(int n) {
     std::vector<CString> t(9);
     EXPECT_EQ(ds->LoadResultRecord(n), 1);

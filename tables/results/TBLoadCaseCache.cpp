@@ -1,0 +1,27 @@
+#include "tables/results/TBLoadCaseCache.h"
+
+#include "CDBDoc.h"
+#include "framework/CTBPostDS.h"
+
+const TBLoadCaseCache::Entry& TBLoadCaseCache::Of(const CTBPostDS& ds, int i) {
+  if (m_entries.size() != (size_t)ds.m_aLoadKeys.GetSize()) m_entries.assign((size_t)ds.m_aLoadKeys.GetSize(), Entry());
+  Entry& e = m_entries[(size_t)i];
+  const UINT nType = ds.m_aLoadTypes[i], nKey = ds.m_aLoadKeys[i];
+  const int nValueType = ds.m_aValueTypes[i];
+  if (!e.bMade || e.nType != nType || e.nKey != nKey || e.nValueType != nValueType) {
+    e.nType = nType;
+    e.nKey = nKey;
+    e.nValueType = nValueType;
+    MakePostLoadComb(ds.m_pDoc, nType, nKey, e.comb);
+    e.strName = CTBPostDS::GetLoadCaseDisplayName(e.comb, nType, nValueType);
+    e.bMade = true;
+  }
+  return e;
+}
+
+CPostCtrl* TBLoadCaseCache::Select(const CTBPostDS& ds, int i) {
+  const Entry& e = Of(ds, i);
+  CPostCtrl* pPost = ds.m_pDoc ? ds.m_pDoc->GetPostCtrl() : nullptr;
+  if (pPost) pPost->SelectLoadComb(e.comb, 0, 0);
+  return pPost;
+}

@@ -1,0 +1,43 @@
+// The chosen load cases of a result source as the rows read them: per
+// position of the load-case arrays, the combination record and its display
+// name, made once and remade when the position's entry changes.
+#pragma once
+
+#include <vector>
+
+#include "CPostCtrl.h"
+#include "CString.h"
+
+class CTBPostDS;
+
+class TBLoadCaseCache {
+ public:
+  struct Entry {
+    UINT nType = 0, nKey = 0;
+    int nValueType = 0;
+    bool bMade = false;
+    T_PLCOM_D comb;
+    CString strName;
+  };
+  void Clear() { m_entries.clear(); }
+  // Position i (0-based) of the source's chosen load cases.
+  const Entry& Of(const CTBPostDS& ds, int i);
+  // Selects position i's combination in the document's result controller;
+  // null (nothing selected) without a controller.
+  CPostCtrl* Select(const CTBPostDS& ds, int i);
+
+ private:
+  std::vector<Entry> m_entries;
+};
+
+// Reads one image of a result by the value type of its load case: 0 the
+// envelope (third image), -1 the minimum (second), anything else the
+// maximum or single value (first). `read(p1, p2, p3)` is the reader.
+template <class Rec, class Read>
+int ReadImageOfValueType(int nValueType, Rec& rec, Read read) {
+  switch (nValueType) {
+    case 0: return read(nullptr, nullptr, &rec);
+    case -1: return read(nullptr, &rec, nullptr);
+    default: return read(&rec, nullptr, nullptr);
+  }
+}
