@@ -421,7 +421,7 @@ TEST_F(ReacTHTable, TheBlockSumsEveryEntryAfterTheRecords) {
   // No entry: the title and the two heading rows.
   auto [top0, left0, rows0] = block();
   EXPECT_EQ(rows0, 3);
-  EXPECT_EQ(core.GetValueRowCol(top0, left0), "Summation OF reaction forces printo");
+  EXPECT_EQ(core.GetValueRowCol(top0, left0), "Summation of reaction forces");
 
   Choose({1, 2, 3, 4}, kSixEntries);
   auto [top, left, rows] = block();
@@ -435,7 +435,7 @@ TEST_F(ReacTHTable, TheBlockSumsEveryEntryAfterTheRecords) {
     EXPECT_NE(core.LookupStyleRowCol(r, left + 2).GetTextColor(), RGB(0, 0, 255)) << r;
     EXPECT_NE(core.GetRowHeight(r), 36) << r;
   }
-  EXPECT_EQ(core.GetValueRowCol(top, left), "Summation OF reaction forces printo");
+  EXPECT_EQ(core.GetValueRowCol(top, left), "Summation of reaction forces");
   auto cells = [&](ROWCOL row, int first, int last) {
     Texts out;
     for (int c = first; c <= last; ++c) out.push_back(core.GetValueRowCol(row, left + (ROWCOL)c).str());
