@@ -141,7 +141,7 @@ TB_MODEL(PLACEHOLDER_FILE, CTBChk,         nullptr,      SINGLE,    149, -1,  -1
 
 // Model-table names registered by no class yet.
 TB_NAME(MODEL, "TBMatl")
-TB_NAME(MODEL, "TBSect")
+TB_NAME_FILE(MODEL, "TBSect")
 TB_NAME(MODEL, "TBThik")
 TB_NAME_FILE(MODEL, "TBThnl")
 

@@ -14,6 +14,7 @@
 #include "CClassStld.h"
 #include "CClassMatl.h"
 #include "CClassSect.h"
+#include "CSectUtil.h"
 #include "CClassThik.h"
 #include "CClassMctl.h"
 #include "CClassPfct.h"

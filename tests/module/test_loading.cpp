@@ -156,9 +156,9 @@ TEST(RegisteredNames, TheFrameworkHoldsEveryRegisteredNameAndNoPendingOne) {
     }
   }
   EXPECT_EQ(unregistered, pending);
-  // Named: of the model tables only these three are still unregistered;
+  // Named: of the model tables only these two are still unregistered;
   // every result table is but the written ones.
-  std::set<std::string> expected = {"TBMatl", "TBSect", "TBThik"};
+  std::set<std::string> expected = {"TBMatl", "TBThik"};
   for (const char* n : TBRegisteredNames::ResultTables()) expected.insert(n);
   for (const char* n : {"TBPostDisp"}) {
     EXPECT_TRUE(framework.IsRegistered(n)) << n;
