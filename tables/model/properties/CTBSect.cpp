@@ -170,6 +170,17 @@ BOOL CTBSect::AddRecords(CPtrArray&, CPtrArray&) {
   return FALSE;
 }
 
+BOOL CTBSect::PasteTextFromBuffer(const CString& text, const CGXRange& rgTarget) {
+  std::vector<std::vector<CString>> lines;
+  ParseTabText(text, lines);
+  const ROWCOL top = std::max<ROWCOL>(1, rgTarget.top);
+  if (!lines.empty() && top + (ROWCOL)lines.size() - 1 > GetRecordRowCount()) {
+    AfxMessageBox(CMsgDll::LoadStr("IDS_TB_SECT_ADD_REFUSED"), MB_OK | MB_ICONWARNING);
+    return FALSE;
+  }
+  return TableBase::PasteTextFromBuffer(text, rgTarget);
+}
+
 // Any text is accepted: the only column read back besides the key is the
 // name.
 BOOL CTBSect::ValidateCellText(const CString&, int nColID) { return nColID >= 0 && nColID < ID_COUNT; }

@@ -38,6 +38,9 @@ class CTBSect : public CTBRecordTable<CClassSect, T_SECT_D> {
 
   BOOL AddRecord(ROWCOL nRow) override;
   BOOL AddRecords(CPtrArray& keys, CPtrArray& records) override;
+  // A paste that reaches below the last section would add sections: it is
+  // refused whole, with the message.
+  BOOL PasteTextFromBuffer(const CString& text, const CGXRange& rgTarget) override;
   BOOL ValidateCellText(const CString& strText, int nColID) override;
   BOOL ReconvertRowUnits(ROWCOL nRow, CStringArray& texts) override;
   BOOL OnLButtonDblClkRowCol(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint pt) override;

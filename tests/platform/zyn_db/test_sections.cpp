@@ -138,14 +138,14 @@ TEST(SectionConsistency, DoubleAngleAtZeroGapIsTwoAngles) {
   EXPECT_EQ(two.design.dEy, 0.0);  // symmetric about z
 }
 
-TEST(SectionConsistency, TwoTeesFlangeToFlangeMakeAnI) {
-  // An I of depth 2h split at mid-depth is two T of depth h: the I's Iy is
-  // the tees' own plus the parallel-axis terms.
+TEST(SectionConsistency, AnISplitAtMidDepthIsTwoTees) {
+  // An I of depth 2h split at mid-depth is two T of depth h, web ends at
+  // the I's centroid: the I's Iy is the tees' own plus the parallel-axis
+  // terms.
   const double h = 150, B = 150, tw = 7.1, tf = 10.7;
   const SectProps t = Calc("T", {h, B, tw, tf, 0});
   const SectProps i = Calc("H", {2 * h, B, tw, tf, 0, 0, 0});
-  const double zc = h - t.design.dEz - tf / 2;  // centroid height above the tee's web end
-  const double d = h - zc;                        // ... below the I's mid-depth
+  const double d = h - t.design.dEz - tf / 2;  // the tee's centroid above its web end
   EXPECT_NEAR(i.stiff.dArea, 2 * t.stiff.dArea, 1e-9);
   EXPECT_NEAR(i.stiff.dIy, 2 * (t.stiff.dIy + t.stiff.dArea * d * d), 1e-3);
   EXPECT_NEAR(i.stiff.dIz, 2 * t.stiff.dIz, 1e-6);
@@ -188,7 +188,8 @@ TEST(SectionConsistency, Combined2IIsTwoIsMovedByTheParallelAxisTheorem) {
   EXPECT_NEAR(c.stiff.dIy, 2 * one.stiff.dIy, 1e-3);
   EXPECT_NEAR(c.stiff.dIz, 2 * (one.stiff.dIz + one.stiff.dArea * 200 * 200), 1e-1);
   EXPECT_NEAR(c.stiff.dIx, 2 * one.stiff.dIx, 1e-6);
-  EXPECT_EQ(CSectUtil::AutoFillSectName(s), "H 300x150x7.1x10.7x0x0x15 + H 300x150x7.1x10.7x0x0x15");
+  const CString one_text = CSectUtil::AutoFillSectName(2, "H", I);
+  EXPECT_EQ(CSectUtil::AutoFillSectName(s), one_text + " + " + one_text);
 }
 
 TEST(SectionConsistency, SrcSectionIsItsGrossOutline) {
@@ -278,9 +279,9 @@ TEST_F(SectionRecords, EveryStoreComputesTheProperties) {
   EXPECT_NEAR(img.m_Data.part1.base1.stiff.dIy, 0.3 * 0.512 / 12, 1e-15);
   // A taper's j end is computed from its own dimensions.
   T_SECT_D t = Section(5, 2, "H");
-  const double i1[4] = {0.6, 0.2, 0.01, 0.016}, i2[4] = {0.4, 0.2, 0.01, 0.016};
-  std::copy(i1, i1 + 4, t.part1.base1.dDim);
-  std::copy(i2, i2 + 4, t.part2.base1.dDim);
+  const double i1[10] = {0.6, 0.2, 0.01, 0.016}, i2[10] = {0.4, 0.2, 0.01, 0.016};
+  std::copy(i1, i1 + 10, t.part1.base1.dDim);
+  std::copy(i2, i2 + 10, t.part2.base1.dDim);
   ASSERT_TRUE(Sect()->TR_Add(90, t));
   SectProps j;
   CSectUtil::CalcRegular("H", i2, j);

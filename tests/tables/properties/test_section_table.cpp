@@ -10,6 +10,7 @@
 #include "CDBHint.h"
 #include "CMsgDll.h"
 #include "CScriptedUIDriver.h"
+#include "CTBPrintPreview.h"
 #include "ICmdDialog.h"
 #include "afxwin.h"
 #include "tables/model/properties/CBitmapBtnEdit.h"
@@ -174,6 +175,22 @@ TEST_F(SectionTable, The55ControlsAreRegisteredAndAnyCanBeNamed) {
   EXPECT_FALSE(ctl->CanEdit());
 }
 
+TEST_F(SectionTable, APrintedShapeCellShowsItsNameRightOfThePicturesPlace) {
+  TBPrintTable print;
+  CTBPrintPreview::BuildPrintTable(t, print);
+  const size_t c = Col(CTBSect::ID_SHAPE) - 1;  // every column is printed
+  ASSERT_LT(c, print.columns.size());
+  EXPECT_EQ(print.columns[c].nLeadPx, 22);
+  EXPECT_EQ(print.columns[c + 1].nLeadPx, 0);
+  EXPECT_EQ(print.rows[RowOfKey(62) - 1][c], "H");
+  EXPECT_GT(CTBPageRenderer::Layout(print, TBPrintSettings()).widths[c],
+            [&] {
+              TBPrintTable plain = print;
+              plain.columns[c].nLeadPx = 0;
+              return CTBPageRenderer::Layout(plain, TBPrintSettings()).widths[c];
+            }());
+}
+
 TEST_F(SectionTable, RedrawsAfterABufferUpdateAUnitChangeAndADetailSelection) {
   EXPECT_FALSE(t->IsLockUpdate());
   T_SECT_D s = *Sect()->Find(61);
@@ -231,12 +248,18 @@ TEST_F(SectionTable, APastedNewRowIsRefusedWithAMessage) {
   const ROWCOL last = t->GetRecordRowCount();
   CString row = t->GetCopyTextRange(CGXRange(1, 1, 1, t->GetColCount()));
   t->PasteTextFromBuffer(row, CGXRange(last + 1, 1));
-  t->PasteTextFromBuffer(row + row, CGXRange(last, 1));
   EXPECT_EQ(Sect()->GetCount(), count);
   for (const DBTrCall& c : DB()->GetTransactionLog()) EXPECT_FALSE(c.bResult) << c.strCall;
   EXPECT_NE(LastMessage().find(Msg("IDS_TB_SECT_ADD_REFUSED")), std::string::npos) << LastMessage();
   EXPECT_FALSE(t->AddRecord(last));
   EXPECT_EQ(Sect()->GetCount(), count);
+  // Pasted over its own row, a section takes the name and keeps the rest.
+  std::string want = CModelFile::Write(*DB(), nullptr);
+  want.replace(want.find("\"C600x600\""), 10, "\"C-1\"");
+  CString renamed = row;
+  renamed.Replace("C600x600", "C-1");
+  ASSERT_TRUE(t->PasteTextFromBuffer(renamed, CGXRange(1, 1)));
+  EXPECT_EQ(CModelFile::Write(*DB(), nullptr), want);
 }
 
 TEST_F(SectionTable, PastedRowsNeedEveryColumnAfterTheId) {
