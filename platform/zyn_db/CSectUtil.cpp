@@ -740,30 +740,26 @@ void CSectUtil::FillProperties(T_SECT_D& rec) {
   }
 }
 
-T_SECT_STIFFNESS* CSectUtil::GetProperStiffPosition(T_SECT_D& r, int p) {
-  return p == 0 ? &r.part1.base1.stiff : p == 1 ? &r.part2.base1.stiff : nullptr;
+namespace {
+// The base block holding the properties of a position: 0 the section (or
+// a taper's i end), 1 a taper's j end.
+T_SECT_SECTBASE_D* PropertyBase(const T_SECT_D& r, int p) {
+  T_SECT_D& m = const_cast<T_SECT_D&>(r);
+  return p == 0 ? &m.part1.base1 : p == 1 ? &m.part2.base1 : nullptr;
 }
-const T_SECT_STIFFNESS* CSectUtil::GetProperStiffPosition(const T_SECT_D& r, int p) {
-  return GetProperStiffPosition(const_cast<T_SECT_D&>(r), p);
-}
-T_SECT_DESIGN* CSectUtil::GetProperDesignPosition(T_SECT_D& r, int p) {
-  return p == 0 ? &r.part1.base1.design : p == 1 ? &r.part2.base1.design : nullptr;
-}
-const T_SECT_DESIGN* CSectUtil::GetProperDesignPosition(const T_SECT_D& r, int p) {
-  return GetProperDesignPosition(const_cast<T_SECT_D&>(r), p);
-}
-double* CSectUtil::GetStandForPeriIn(T_SECT_D& r, int p) {
-  return p == 0 ? &r.part1.base1.dPeriIn : p == 1 ? &r.part2.base1.dPeriIn : nullptr;
-}
-const double* CSectUtil::GetStandForPeriIn(const T_SECT_D& r, int p) {
-  return GetStandForPeriIn(const_cast<T_SECT_D&>(r), p);
-}
-double* CSectUtil::GetStandForPeriOut(T_SECT_D& r, int p) {
-  return p == 0 ? &r.part1.base1.dPeriOut : p == 1 ? &r.part2.base1.dPeriOut : nullptr;
-}
-const double* CSectUtil::GetStandForPeriOut(const T_SECT_D& r, int p) {
-  return GetStandForPeriOut(const_cast<T_SECT_D&>(r), p);
-}
+}  // namespace
+
+#define SECT_POSITION(Type, Name, member)                                                      \
+  Type* CSectUtil::Name(T_SECT_D& r, int p) {                                                  \
+    T_SECT_SECTBASE_D* b = PropertyBase(r, p);                                                 \
+    return b ? &b->member : nullptr;                                                           \
+  }                                                                                            \
+  const Type* CSectUtil::Name(const T_SECT_D& r, int p) { return Name(const_cast<T_SECT_D&>(r), p); }
+SECT_POSITION(T_SECT_STIFFNESS, GetProperStiffPosition, stiff)
+SECT_POSITION(T_SECT_DESIGN, GetProperDesignPosition, design)
+SECT_POSITION(double, GetStandForPeriIn, dPeriIn)
+SECT_POSITION(double, GetStandForPeriOut, dPeriOut)
+#undef SECT_POSITION
 
 double CSectUtil::RectTorsion(double a, double b) {
   if (a < b) std::swap(a, b);

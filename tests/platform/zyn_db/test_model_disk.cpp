@@ -112,7 +112,7 @@ TEST_F(ModelDisk, EveryFixtureSavesAndLoadsBackAsItWas) {
     EXPECT_EQ(ReadAll(saved), CModelFile::Write(first, nullptr)) << name;
     EXPECT_EQ(CModelFile::Write(second, nullptr), CModelFile::Write(first, nullptr)) << name;
   }
-  EXPECT_EQ(Names().size(), 6u);
+  EXPECT_EQ(Names().size(), 7u);
 }
 
 TEST_F(ModelDisk, ValuesThatAreNotFiniteAreNeverStoredOrSaved) {

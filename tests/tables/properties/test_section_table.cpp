@@ -299,7 +299,8 @@ TEST_F(SectionTable, TheEditorsChangeComesBackAtTheSectionsPlace) {
     Sect()->TR_Modify(key, key, s);
     return IDOK;
   });
-  doc->SetExcuted(TRUE);  // analysed: the table is read-only, the editor still opens
+  doc->SetExcuted(TRUE);  // analysed: the view locks its tables; the editor still opens
+  t->LockEditMode(1);
   const ROWCOL r = RowOfKey(63);
   EXPECT_TRUE(t->SimulateDblClick(r, Col(CTBSect::ID_DESC)));
   ASSERT_EQ(ICmdDialog::GetRequests().size(), 1u);
