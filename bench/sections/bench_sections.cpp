@@ -75,7 +75,7 @@ void BM_SectionFormatFloor(benchmark::State& state) {
     std::string buf;
     char tmp[32];
     auto put = [&](const char* e) {
-      buf.append(tmp, e);
+      buf.append(tmp, (size_t)(e - tmp));
       buf.push_back('\t');
     };
     auto real = [&](double d) { put(std::to_chars(tmp, tmp + 32, d, std::chars_format::general, 15).ptr); };

@@ -1,6 +1,7 @@
 #include "CSectUtil.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <string>
 #include <cmath>
@@ -602,8 +603,14 @@ BOOL BuildCombined(int idx, const T_SECT_SECTION_D& part, Built& b) {
 }
 
 double MillimetresPerUnit() {
+  // One factor per length unit, made once.
+  static const auto kFactors = [] {
+    std::array<double, CUnitCtrl::LENGTH_COUNT> f{};
+    for (int l = 0; l < CUnitCtrl::LENGTH_COUNT; ++l) f[(size_t)l] = CUnitCtrl::GetFactor(DBU_LENGTH, 0, l, 0, CUnitCtrl::LENGTH_MM);
+    return f;
+  }();
   const int nLength = CDBDoc::m_pDBDoc ? CDBDoc::m_pDBDoc->GetUnitCtrl()->GetLengthUnit() : CUnitCtrl::LENGTH_M;
-  return CUnitCtrl::GetFactor(DBU_LENGTH, 0, nLength, 0, CUnitCtrl::LENGTH_MM);
+  return nLength >= 0 && nLength < CUnitCtrl::LENGTH_COUNT ? kFactors[(size_t)nLength] : 1.0;
 }
 
 CString ShapeText(const char* name, const double* dims, int shown, double mm) {
@@ -612,12 +619,10 @@ CString ShapeText(const char* name, const double* dims, int shown, double mm) {
   s += ' ';
   char buf[64];
   for (int i = 0; i < shown; ++i) {
-    double v = dims[i] * mm;
-    // A conversion leaves digits past the twelfth: they are not the user's.
-    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 12);
-    std::from_chars(buf, r.ptr, v);
+    // "%g": six digits, so what a unit conversion leaves past the
+    // fifteenth never shows.
     if (i) s += 'x';
-    r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6);  // "%g"
+    auto r = std::to_chars(buf, buf + sizeof buf, dims[i] * mm, std::chars_format::general, 6);
     s.append(buf, r.ptr);
   }
   return CString(s);

@@ -153,11 +153,6 @@ void CTBSect::SetShapeCell(ROWCOL nRow, const T_SECT_D& rec) {
   if (id != 1) StoreValueRowCol(nRow, col, std::string_view(rec.part1.strShape.str()), GX_VT_STRING);
 }
 
-void CTBSect::OnRowWritten(ROWCOL nRow) {
-  const UINT nKey = GetRowRecordKey(nRow);
-  if (const T_SECT_D* p = Class() ? Class()->Find(nKey) : nullptr) SetShapeCell(nRow, *p);
-}
-
 // Sections are made in the section editor; the table never adds one.
 BOOL CTBSect::AddRecord(ROWCOL) {
   SetWarningText(CMsgDll::LoadStr("IDS_TB_SECT_ADD_REFUSED"));

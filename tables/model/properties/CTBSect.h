@@ -47,6 +47,6 @@ class CTBSect : public CTBRecordTable<CClassSect, T_SECT_D> {
 
  protected:
   void OnInitColumns() override;
-  void OnRowWritten(ROWCOL nRow) override;
+  void OnRecordRowWritten(ROWCOL nRow, UINT nKey, const T_SECT_D& rec) override { SetShapeCell(nRow, rec); }
   BOOL PastedRecordsKeepTheirKeys() override { return FALSE; }
 };
