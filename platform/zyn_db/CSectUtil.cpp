@@ -72,7 +72,8 @@ struct Moments {
   }
 };
 
-Moments PolyMoments(const std::vector<Pt>& p) {
+// Moments of a polygon as it runs (negative when clockwise).
+Moments RawMoments(const std::vector<Pt>& p) {
   Moments m;
   const size_t n = p.size();
   for (size_t i = 0; i < n; ++i) {
@@ -85,6 +86,11 @@ Moments PolyMoments(const std::vector<Pt>& p) {
     m.Izz += (a.y * a.y + a.y * b.y + b.y * b.y) * c / 12;
     m.Iyy += (a.z * a.z + a.z * b.z + b.z * b.z) * c / 12;
   }
+  return m;
+}
+
+Moments PolyMoments(const std::vector<Pt>& p) {
+  Moments m = RawMoments(p);
   if (m.A < 0) m.Add(m, -2.0);  // clockwise: flip every sign
   return m;
 }
@@ -196,16 +202,7 @@ struct Geo {
       }
       if (clipped.size() < 3) continue;
       // The clipped part keeps the orientation of the whole polygon.
-      Moments part;
-      const size_t m = clipped.size();
-      for (size_t i = 0; i < m; ++i) {
-        const Pt& a = clipped[i];
-        const Pt& b = clipped[(i + 1) % m];
-        const double c = a.y * b.z - b.y * a.z;
-        part.A += c / 2;
-        part.Sz += (a.y + b.y) * c / 6;
-        part.Sy += (a.z + b.z) * c / 6;
-      }
+      const Moments part = RawMoments(clipped);
       const double sign = part.A < 0 ? -1.0 : 1.0;
       area += q.s * sign * part.A;
       moment += q.s * sign * (axis == 0 ? part.Sy : part.Sz);
