@@ -266,7 +266,7 @@ class CTBRecordTable : public CTBCommonWnd {
       if (GetColumnNoFor(id, col)) WriteCell(nRow, col, id, nKey, rec);
     }
     SetRowRecordKey(nRow, nKey);
-    OnRowWritten(nRow);
+    OnRecordRowWritten(nRow, nKey, rec);
   }
   // The writer's texts of the record for the table's sort criteria.
   void GetRecordSortTexts(UINT nKey, const TRecord& rec, CStringArray& out) {
@@ -593,7 +593,7 @@ class CTBRecordTable : public CTBCommonWnd {
         keys.Capture(nRow - 1, id, m_buf);
       }
       SetRowRecordKey(nRow, it.first);
-      OnRowWritten(nRow);
+      OnRecordRowWritten(nRow, it.first, *it.second);
     }
     if (m_SortInfo.IsEmpty()) return;
     std::vector<size_t> order;
@@ -619,7 +619,7 @@ class CTBRecordTable : public CTBCommonWnd {
       for (int id = 0; id < NCols(); ++id)
         if (cols[(size_t)id]) WriteCell(nRow, cols[(size_t)id], id, pKeys[i], *p);
       SetRowRecordKey(nRow, pKeys[i]);
-      OnRowWritten(nRow);
+      OnRecordRowWritten(nRow, pKeys[i], *p);
     }
     ROWCOL nRecords = GetRecordRowCount();
     if (nRow < nRecords) RemoveRows(nRow + 1, nRecords, GX_NOREDRAW);
@@ -793,6 +793,8 @@ class CTBRecordTable : public CTBCommonWnd {
   virtual void OnBufferArrived(CViewBuff* pBuff) {}
   virtual void OnBufferWalked(CViewBuff* pBuff) {}
   virtual void OnRowWritten(ROWCOL nRow) {}
+  // The same, with the record the row was written from.
+  virtual void OnRecordRowWritten(ROWCOL nRow, UINT nKey, const TRecord& rec) { OnRowWritten(nRow); }
   virtual BOOL IsShownInView(CViewCtrl* pView, UINT nKey, const TRecord& rec) {
     if (m_setup.nViewKey == VIEW_NODE) return pView->IsExistPont(nKey);
     if (m_setup.nViewKey == VIEW_MEMBER) return pView->IsExistMemb(nKey);

@@ -150,7 +150,7 @@ TB_MODEL(PLACEHOLDER_FILE, CTBChk,         nullptr,      SINGLE,    149, -1,  -1
 
 // The property view's worksheets, in tab order.
 TB_PROP(WRITTEN,     CTBMatl,        "TBMatl",     1,   "IDB_TB_PREVIEW_Matl")
-TB_PROP(PLACEHOLDER, CTBSect,        "TBSect",     2,   "IDB_TB_PREVIEW_Sect")
+TB_PROP(WRITTEN,     CTBSect,        "TBSect",     2,   "IDB_TB_PREVIEW_Sect")
 TB_PROP(WRITTEN,     CTBThik,        "TBThik",     3,   "IDS_TB_PREVIEW_Thik")
 
 // Model-table names registered by no class yet.

@@ -1,6 +1,7 @@
 #include "SampleBuilder.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -80,39 +81,66 @@ T_MATL_D UserDefined(const char* name) {
   return Material(name, "U", g, T_MATL_ALL(), 0.02);
 }
 
-T_SECT_D Rect(const char* name, double h, double b) {
+// Sections give their shape and dimensions; the database computes their
+// properties when it stores them.
+T_SECT_D Shape(const char* name, int kind, const char* shape, std::initializer_list<double> dims,
+               const char* dbName = "") {
   T_SECT_D s;
   s.strName = name;
-  s.nMatlKind = 1;
-  s.part1.strShape = "SB";
-  s.part1.base1.dDim[0] = h;
-  s.part1.base1.dDim[1] = b;
-  T_SECT_STIFFNESS& k = s.part1.base1.stiff;
-  k.dArea = h * b;
-  k.dAsy = k.dAsz = h * b * 5.0 / 6.0;
-  k.dIy = b * h * h * h / 12.0;
-  k.dIz = h * b * b * b / 12.0;
-  double a = std::max(h, b), c = std::min(h, b);
-  k.dIx = a * c * c * c * (1.0 / 3.0 - 0.21 * c / a * (1.0 - c * c * c * c / (12.0 * a * a * a * a)));
+  s.nMatlKind = kind;
+  s.part1.strShape = shape;
+  s.part1.base1.strDBName = dbName;
+  std::copy(dims.begin(), dims.end(), s.part1.base1.dDim);
   return s;
 }
 
-T_SECT_D Pipe(const char* name, double d, double t) {
-  T_SECT_D s;
-  s.strName = name;
-  s.nMatlKind = 2;
-  s.part1.strShape = "P";
-  s.part1.base1.strDBName = "GB-YB05";
-  s.part1.base1.dDim[0] = d;
-  s.part1.base1.dDim[1] = t;
-  const double pi = 3.14159265358979323846;
-  double di = d - 2 * t;
-  T_SECT_STIFFNESS& k = s.part1.base1.stiff;
-  k.dArea = pi / 4 * (d * d - di * di);
-  k.dAsy = k.dAsz = k.dArea / 2;
-  k.dIy = k.dIz = pi / 64 * (d * d * d * d - di * di * di * di);
-  k.dIx = 2 * k.dIy;
-  return s;
+T_SECT_D Rect(const char* name, double h, double b) { return Shape(name, 1, "SB", {h, b}); }
+
+T_SECT_D Pipe(const char* name, double d, double t) { return Shape(name, 2, "P", {d, t}, "GB-YB05"); }
+
+// Sections no member of the sample uses, one of every category and every
+// regular shape, so that the section table shows them all.
+void MoreSections(CClassSect* sect, UINT key) {
+  const T_SECT_D shapes[] = {
+      Shape("L100x10", 2, "L", {0.1, 0.1, 0.01, 0.012}, "GB-YB05"),
+      Shape("C200", 2, "C", {0.2, 0.073, 0.007, 0.011, 0.011}, "GB-YB05"),
+      Shape("H400x200", 2, "H", {0.4, 0.2, 0.008, 0.013, 0, 0, 0.016}, "GB-YB05"),
+      Shape("T150", 2, "T", {0.15, 0.15, 0.007, 0.01, 0.008}),
+      Shape("Box400", 2, "B", {0.4, 0.4, 0.016, 0.016}),
+      Shape("2L75x8", 2, "2L", {0.075, 0.075, 0.008, 0.009, 0.012}),
+      Shape("2C160", 2, "2C", {0.16, 0.063, 0.0065, 0.01, 0.01, 0.012}),
+      Shape("R500", 1, "SR", {0.5}),
+      Shape("CC160", 2, "CC", {0.16, 0.06, 0.02, 0.0025}),
+      Shape("X400", 2, "X", {0.4, 0.2, 0.01, 0.016}),
+  };
+  for (const T_SECT_D& s : shapes) sect->LoadRecord(key++, s);
+
+  T_SECT_D src = Shape("SRC900", 3, "RH", {0.9, 0.9});
+  src.nCategory = 2;
+  src.part1.base2.strShapeCode = "H";
+  const double h[4] = {0.5, 0.3, 0.016, 0.025};
+  std::copy(h, h + 4, src.part1.base2.dDim);
+  sect->LoadRecord(key++, src);
+
+  T_SECT_D value = Shape("V400", 1, "SB", {0.4, 0.4});
+  value.nCategory = 3;
+  value.part1.base1.stiff.dArea = 0.15;
+  value.part1.base1.stiff.dIy = value.part1.base1.stiff.dIz = 0.002;
+  value.part1.base1.stiff.dIx = 0.003;
+  sect->LoadRecord(key++, value);
+
+  T_SECT_D comb = Shape("2H400", 2, "2I", {0.4, 0.2, 0.008, 0.013});
+  comb.nCategory = 4;
+  std::copy(comb.part1.base1.dDim, comb.part1.base1.dDim + 4, comb.part1.base2.dDim);
+  comb.part1.base2.dDim[8] = 0.5;
+  sect->LoadRecord(key++, comb);
+
+  T_SECT_D taper = Shape("H600-400", 2, "H", {0.6, 0.2, 0.01, 0.016});
+  taper.nCategory = 5;
+  taper.part2.strShape = "H";
+  const double j[4] = {0.4, 0.2, 0.01, 0.016};
+  std::copy(j, j + 4, taper.part2.base1.dDim);
+  sect->LoadRecord(key++, taper);
 }
 
 T_THIK_D Thik(const char* name, double t, int type) {
@@ -186,6 +214,7 @@ class Builder {
     sect->LoadRecord(Keys::SBEAM250x600, Rect("B250x600", 0.6, 0.25));
     sect->LoadRecord(Keys::LINTEL300x800, Rect("LL300x800", 0.8, 0.3));
     sect->LoadRecord(Keys::PIPE273, Pipe("P273x12", 0.273, 0.012));
+    MoreSections(sect, Keys::PIPE273 + 1);
 
     auto* thik = db_.Get<CClassThik>();
     thik->LoadRecord(Keys::W300, Thik("W300", 0.30, 0));

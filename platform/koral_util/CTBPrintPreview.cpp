@@ -101,6 +101,11 @@ void CTBPrintPreview::BuildPrintColumns(CGXGridCore* pGrid, std::vector<TBPrintC
     DWORD align = pGrid->LookupStyleRowCol(pGrid->GetRowCount() >= 1 ? 1 : 0, c).GetHorizontalAlignment();
     pc.bRightAlign = (align & DT_RIGHT) != 0;
     pc.bKey = std::find(keyCols.begin(), keyCols.end(), c) != keyCols.end();
+    // A control that draws a picture left of the text (a shape cell) keeps
+    // that place free on paper too; the first rows tell.
+    CRect probe(0, 0, 200, 20);
+    for (ROWCOL r = 1; r <= std::min<ROWCOL>(pGrid->GetRowCount(), 64) && pc.nLeadPx == 0; ++r)
+      if (CGXControl* ctl = pGrid->GetControl(r, c)) pc.nLeadPx = std::max(0, (int)(ctl->GetCellRect(r, c, &probe).left - probe.left));
     columns.push_back(pc);
   }
 }

@@ -157,7 +157,7 @@ TBPageLayout CTBPageRenderer::Layout(const TBPrintTable& t, const TBPrintSetting
     for (size_t c = 0; c < n && c < row.size(); ++c) need[c] = std::max(need[c], Advance(m.cr, row[c].str()));
   double keyW = 0;
   for (size_t c = 0; c < n; ++c) {
-    need[c] += 2 * kPad;
+    need[c] += 2 * kPad + t.columns[c].nLeadPx * 0.75;
     if (t.columns[c].bKey) keyW += need[c];
   }
   // Only a column wider than a whole landscape page is narrowed.
@@ -298,8 +298,10 @@ void DrawPage(cairo_t* cr, const TBPrintTable& t, const TBPrintSettings& s, cons
     for (size_t c : cols) {
       cairo_rectangle(cr, x, y, L.widths[c], L.dRowHeight);
       cairo_stroke(cr);
+      const double lead = t.columns[c].bRightAlign ? 0.0 : t.columns[c].nLeadPx * 0.75;
       if (c < row.size())
-        DrawCell(cr, row[c].str(), x, y, L.widths[c], L.dRowHeight, t.columns[c].bRightAlign != FALSE, s.dFontSize);
+        DrawCell(cr, row[c].str(), x + lead, y, L.widths[c] - lead, L.dRowHeight, t.columns[c].bRightAlign != FALSE,
+                 s.dFontSize);
       x += L.widths[c];
     }
     y += L.dRowHeight;

@@ -18,6 +18,7 @@ struct TBPrintColumn {
   int nWidthPx = 64;      // screen width; kept when the page has room for it
   BOOL bRightAlign = FALSE;
   BOOL bKey = FALSE;      // repeated on every page of a table split by columns
+  int nLeadPx = 0;        // screen pixels kept free left of every text (a cell picture's place)
 };
 
 struct TBPrintTable {

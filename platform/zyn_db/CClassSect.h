@@ -109,8 +109,20 @@ struct T_SECT_D {
 
 extern template class CClassT<T_SECT_D>;
 
+// Section properties are data of the record: whenever a section is stored
+// (LoadRecord, every transaction, a model file) its property blocks are
+// computed from its dimensions (CSectUtil::FillProperties); a value
+// section keeps its own.
 class CClassSect : public CClassUsedT<T_SECT_D, DBUsedKind::Sect> {
   DB_CLASS_IDENTITY(SECT, "sect", 9)
+ public:
+  BOOL LoadRecord(UINT nKey, T_SECT_D rec);
+  BOOL OnBuildTxn(CDBTxn& txn) override;
+  void* BeginElement() override;
+  BOOL EndElement(UINT nKey) override;
+
+ private:
+  T_SECT_D* m_pElement = nullptr;  // the model file's element being read
 };
 
 DB_DATA_WRAPPER(Sect, T_SECT_D)

@@ -38,7 +38,7 @@ const int T_MATL_ANALYSIS::unit[4] = {DBU_STRESS, DBU_NONE, DBU_NONE, DBU_WEIGHT
 const int T_SECT_STIFFNESS::unit[27] = {DBU_AREA, DBU_AREA, DBU_AREA, DBU_INERTIA, DBU_INERTIA,
                                         DBU_INERTIA};
 const int T_SECT_DESIGN::unit[14] = {DBU_LENGTH, DBU_LENGTH, DBU_VOLUME, DBU_VOLUME, DBU_VOLUME,
-                                     DBU_VOLUME, DBU_LENGTH, DBU_LENGTH, DBU_NONE,   DBU_NONE,
+                                     DBU_VOLUME, DBU_LENGTH, DBU_LENGTH, DBU_WARPING, DBU_NONE,
                                      DBU_LENGTH};
 const int T_THIK_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_TWOP_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};

@@ -15,6 +15,7 @@
 #include "CClassMatl.h"
 #include "CMatlDB.h"
 #include "CClassSect.h"
+#include "CSectUtil.h"
 #include "CClassThik.h"
 #include "CClassMctl.h"
 #include "CClassPfct.h"
