@@ -184,6 +184,8 @@ BOOL CGXGridCore::SetRowCount(ROWCOL nRows, UINT flags) {
   if (nRows > GX_MAXROWCOL) return FALSE;
   if (nRows < m_nRows) return RemoveRows(nRows + 1, m_nRows, flags);
   InsertRowIds(m_nRows + 1, nRows - m_nRows);
+  // Room for the rows about to be written (none is touched yet).
+  if (m_pSource == &m_cells) m_cells.Reserve(nRows + 1);
   m_nRows = nRows;
   NoteUpdate(flags, TRUE);
   return TRUE;
