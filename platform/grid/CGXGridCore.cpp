@@ -413,7 +413,21 @@ BOOL CGXGridCore::StoreValueRowCol(ROWCOL nRow, ROWCOL nCol, double d) {
 }
 
 CString CGXGridCore::GetDisplayTextRowCol(ROWCOL nRow, ROWCOL nCol) {
-  CGXStyle style;
+  // The style is composed into a buffer that keeps its capacity from cell
+  // to cell (printing and exporting ask for every cell); a text asked for
+  // while one is being made (a derived grid's style reading another cell)
+  // gets a style of its own.
+  if (m_bMakingText) {
+    CGXStyle style;
+    return DisplayText(nRow, nCol, style);
+  }
+  m_bMakingText = TRUE;
+  CString s = DisplayText(nRow, nCol, m_textStyleBuffer);
+  m_bMakingText = FALSE;
+  return s;
+}
+
+CString CGXGridCore::DisplayText(ROWCOL nRow, ROWCOL nCol, CGXStyle& style) {
   ComposeStyleRowCol(nRow, nCol, &style);
   CString s;
   CGXControl* ctl = GetRegisteredControl(style.GetControl());

@@ -83,6 +83,30 @@ TEST(GridCoreVirtual, EveryStyleAndValueReadGoesThroughGetStyleRowCol) {
   EXPECT_EQ(g.LookupStyleRowCol(1, 2).GetTextColor(), RGB(0, 0, 0));
 }
 
+// A grid whose column 1 shows a number made from column 2's shown text,
+// asked for while column 1's own text is being made.
+class EchoGrid : public CGXGridCore {
+ public:
+  BOOL GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModifyType mt, int nType) override {
+    BOOL found = CGXGridCore::GetStyleRowCol(nRow, nCol, style, mt, nType);
+    if (nType != 0 || nCol != 1 || nRow == 0) return found;
+    const CString shown = GetDisplayTextRowCol(nRow, 2);
+    style.SetValue((std::to_string(shown.GetLength()) + ".125").c_str());
+    return TRUE;
+  }
+};
+
+// Column 2's format must not leak into column 1's text.
+TEST(GridCoreVirtual, ATextAskedForWhileOneIsMadeLeavesItWhole) {
+  EchoGrid g;
+  g.SetRowCount(1);
+  g.SetColCount(2);
+  g.SetStyleRange(CGXRange().SetCols(2), CGXStyle().SetFormat(GX_FMT_FIXED).SetPlaces(1));
+  g.StoreValueRowCol(1, 2, "3", GX_VT_NUMERIC);
+  EXPECT_EQ(g.GetDisplayTextRowCol(1, 2), "3.0");
+  EXPECT_EQ(g.GetDisplayTextRowCol(1, 1), "3.125");
+}
+
 TEST_F(GridCoreTest, ValuesKeepTheirTextAndType) {
   g.SetValueRange(CGXRange(1, 1), 0.1 + 0.2);
   EXPECT_EQ(g.GetValueRowCol(1, 1), "0.3");  // "%.13g"
