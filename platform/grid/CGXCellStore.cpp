@@ -55,19 +55,19 @@ void CGXCellValue::Assign(std::string_view s, WORD nValueType) {
 }
 
 char* CGXRowArena::NewBlock(size_t nSize) {
-  if (nSize < kLargestBlock) return static_cast<char*>(::operator new(nSize));
-  void* p = std::aligned_alloc(kLargestBlock, nSize);
-  if (!p) throw std::bad_alloc();
+  // From the heap, so a table filled again reuses warm memory.
+  char* p = static_cast<char*>(::operator new(nSize));
 #ifdef MADV_HUGEPAGE
-  madvise(p, nSize, MADV_HUGEPAGE);  // a hint: without huge pages it is plain memory
+  // The whole 2 MB pages inside a large block may become huge pages (a hint).
+  if (nSize >= kLargestBlock) {
+    const uintptr_t a = ((uintptr_t)p + kLargestBlock - 1) & ~(uintptr_t)(kLargestBlock - 1);
+    if (a + kLargestBlock <= (uintptr_t)p + nSize) madvise((void*)a, kLargestBlock, MADV_HUGEPAGE);
+  }
 #endif
-  return static_cast<char*>(p);
+  return p;
 }
 
-void CGXRowArena::FreeBlock(char* p, size_t nSize) {
-  if (nSize < kLargestBlock) ::operator delete(p);
-  else std::free(p);
-}
+void CGXRowArena::FreeBlock(char* p, size_t) { ::operator delete(p); }
 
 CGXRowArena::~CGXRowArena() {
   for (auto& b : m_blocks) FreeBlock(b.first, b.second.nSize);

@@ -61,9 +61,9 @@ static_assert(sizeof(CGXCellValue) == 24, "cell values must stay compact");
 // Room for the rows of one store. A row's cells are taken from the end of
 // the current block; a block is freed when the last row in it goes (rows
 // that grow move on and leave their old room until then). Blocks double
-// from 32 KB to 2 MB, so a small grid stays small; the 2 MB blocks are
-// aligned for huge pages, since first writes to new memory page by page
-// are most of the cost of filling a large table. Rows too large for a
+// from 32 KB to 2 MB, so a small grid stays small; they come from the heap,
+// so a table filled again reuses warm memory, and the whole 2 MB pages
+// inside a large block are advised for huge pages. Rows too large for a
 // block get their own allocation.
 class CGXRowArena {
  public:
