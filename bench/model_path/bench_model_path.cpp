@@ -4,7 +4,9 @@
 // counts), open the node table (floor: std::to_chars of its cells into a
 // fresh buffer), open the all-members table (floor: the same for its
 // numbers), write both as CSV as the host does (ZynHost::WriteCsv, from
-// the texts the tables show; floor: the two formatting floors). Every
+// the texts the tables show, into a file stream as the host's standard
+// output is one: /dev/null, so the disk is not timed; floor: the two
+// formatting floors). Every
 // floor allocates as the measured code does: a fresh buffer per run, first
 // touched inside it. Counters: milliseconds per stage, the ratios to the
 // floors, the model database's bytes per record (node or member) and the
@@ -182,9 +184,10 @@ void BM_UserPath(benchmark::State& state) {
     const size_t heap3 = HeapInUse();
     std::string membFloor = MemberFloor(db);
     auto t8 = Clock::now();
-    std::ostringstream csv;
+    std::ofstream csv("/dev/null", std::ios::binary);
     ZynHost::WriteCsv(nodes.get(), csv);
     ZynHost::WriteCsv(membs.get(), csv);
+    csv.flush();
     auto t9 = Clock::now();
     benchmark::DoNotOptimize(nodeFloor.data());
     benchmark::DoNotOptimize(membFloor.data());

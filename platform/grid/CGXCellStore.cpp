@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <new>
+
+#include <sys/mman.h>
 
 void CGXCellValue::Release() {
   if ((unsigned char)m_b[kLen] == kHeap) {
@@ -50,9 +54,65 @@ void CGXCellValue::Assign(std::string_view s, WORD nValueType) {
   m_b[kFlags] = (char)flags;
 }
 
+char* CGXRowArena::NewBlock(size_t nSize) {
+  // From the heap, so a table filled again reuses warm memory.
+  char* p = static_cast<char*>(::operator new(nSize));
+#ifdef MADV_HUGEPAGE
+  // The whole 2 MB pages inside a large block may become huge pages (a hint).
+  if (nSize >= kLargestBlock) {
+    const uintptr_t a = ((uintptr_t)p + kLargestBlock - 1) & ~(uintptr_t)(kLargestBlock - 1);
+    if (a + kLargestBlock <= (uintptr_t)p + nSize) madvise((void*)a, kLargestBlock, MADV_HUGEPAGE);
+  }
+#endif
+  return p;
+}
+
+void CGXRowArena::FreeBlock(char* p, size_t) { ::operator delete(p); }
+
+CGXRowArena::~CGXRowArena() {
+  for (auto& b : m_blocks) FreeBlock(b.first, b.second.nSize);
+}
+
+void* CGXRowArena::Allocate(size_t nBytes) {
+  nBytes = (nBytes + 15) & ~(size_t)15;
+  if (nBytes > kLargestRow) return ::operator new(nBytes);
+  if (!m_pCur || m_pCurBlock->nUsed + nBytes > m_pCurBlock->nSize) {
+    m_pCur = NewBlock(m_nNextSize);
+    m_pCurBlock = &m_blocks.emplace(m_pCur, Block{m_nNextSize, 0, 0}).first->second;
+    m_nNextSize = std::min(m_nNextSize * 2, kLargestBlock);
+  }
+  void* p = m_pCur + m_pCurBlock->nUsed;
+  m_pCurBlock->nUsed += nBytes;
+  ++m_pCurBlock->nLive;
+  return p;
+}
+
+void CGXRowArena::Deallocate(void* p, size_t nBytes) {
+  nBytes = (nBytes + 15) & ~(size_t)15;
+  if (nBytes > kLargestRow) {
+    ::operator delete(p);
+    return;
+  }
+  char* c = static_cast<char*>(p);
+  auto it = m_blocks.upper_bound(c);
+  // The block that starts at or before c holds it.
+  if (it == m_blocks.begin() || c >= std::prev(it)->first + std::prev(it)->second.nSize) {
+    ::operator delete(p);  // not carved here (cannot happen through the allocator)
+    return;
+  }
+  --it;
+  if (--it->second.nLive) return;
+  if (it->first == m_pCur) {
+    it->second.nUsed = 0;  // the current block starts over
+    return;
+  }
+  FreeBlock(it->first, it->second.nSize);
+  m_blocks.erase(it);
+}
+
 void CGXCellStore::InsertRows(ROWCOL nRow, ROWCOL nCount) {
   if (nRow >= m_rows.size() || nCount == 0) return;
-  m_rows.insert(m_rows.begin() + nRow, nCount, std::vector<CGXCellValue>());
+  m_rows.insert(m_rows.begin() + nRow, nCount, Row(RowAlloc()));
 }
 
 void CGXCellStore::RemoveRows(ROWCOL nFrom, ROWCOL nTo) {
@@ -77,7 +137,7 @@ void CGXCellStore::RemoveCols(ROWCOL nFrom, ROWCOL nTo) {
 }
 
 void CGXCellStore::Truncate(ROWCOL nRowCount, ROWCOL nColCount) {
-  if (m_rows.size() > (size_t)nRowCount + 1) m_rows.resize((size_t)nRowCount + 1);
+  if (m_rows.size() > (size_t)nRowCount + 1) m_rows.resize((size_t)nRowCount + 1, Row(RowAlloc()));
   for (auto& r : m_rows)
     if (r.size() > (size_t)nColCount + 1) r.resize((size_t)nColCount + 1);
 }
@@ -96,9 +156,9 @@ BOOL CGXCellStore::PermuteRows(ROWCOL nFirst, const std::vector<ROWCOL>& order) 
   if (order.empty()) return TRUE;
   const size_t last = (size_t)nFirst + order.size();
   // Rows past the stored ones are empty; room for them makes the moves plain.
-  if (m_rows.size() < last) m_rows.resize(last);
+  if (m_rows.size() < last) m_rows.resize(last, Row(RowAlloc()));
   // One pass: the span is rebuilt from the old rows, each moved whole.
-  std::vector<std::vector<CGXCellValue>> out;
+  std::vector<Row> out;
   out.reserve(m_rows.size());
   for (size_t r = 0; r < nFirst; ++r) out.push_back(std::move(m_rows[r]));
   for (ROWCOL r : order) out.push_back(std::move(m_rows[r]));

@@ -4,10 +4,16 @@
 // inline, longer ones on the heap. Each value carries its type (text or
 // numeric). Rows are stored only up to the last row written, so a grid whose
 // values come from elsewhere (a virtual result table) costs nothing here.
+// Rows are carved out of large shared blocks (CGXRowArena): filling a
+// table of a million rows makes a few thousand allocations, not a million.
 #pragma once
 
+#include <algorithm>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "CGXCellSource.h"
@@ -52,6 +58,64 @@ class CGXCellValue {
 };
 static_assert(sizeof(CGXCellValue) == 24, "cell values must stay compact");
 
+// Room for the rows of one store. A row's cells are taken from the end of
+// the current block; a block is freed when the last row in it goes (rows
+// that grow move on and leave their old room until then). Blocks double
+// from 32 KB to 2 MB, so a small grid stays small; they come from the heap,
+// so a table filled again reuses warm memory, and the whole 2 MB pages
+// inside a large block are advised for huge pages. Rows too large for a
+// block get their own allocation.
+class CGXRowArena {
+ public:
+  CGXRowArena() = default;
+  CGXRowArena(const CGXRowArena&) = delete;
+  CGXRowArena& operator=(const CGXRowArena&) = delete;
+  ~CGXRowArena();
+  void* Allocate(size_t nBytes);
+  void Deallocate(void* p, size_t nBytes);
+  size_t BlockCount() const { return m_blocks.size(); }
+
+  static constexpr size_t kFirstBlock = 32 * 1024, kLargestBlock = 2 * 1024 * 1024, kLargestRow = 16 * 1024;
+
+ private:
+  struct Block {
+    size_t nSize = 0;   // bytes in the block
+    size_t nUsed = 0;   // bytes handed out from the start
+    size_t nLive = 0;   // rows still in the block
+  };
+  static char* NewBlock(size_t nSize);
+  static void FreeBlock(char* p, size_t nSize);
+  std::map<char*, Block> m_blocks;  // by start address
+  char* m_pCur = nullptr;           // the block rows are taken from
+  Block* m_pCurBlock = nullptr;     // its entry (map entries stay put)
+  size_t m_nNextSize = kFirstBlock;
+};
+
+// A row's allocator: its arena's blocks, or the heap for a row made
+// without one. Moves and swaps carry it along with the row it allocated.
+template <class T>
+struct CGXRowAllocator {
+  using value_type = T;
+  using propagate_on_container_copy_assignment = std::true_type;
+  using propagate_on_container_move_assignment = std::true_type;
+  using propagate_on_container_swap = std::true_type;
+  using is_always_equal = std::false_type;
+  CGXRowArena* pArena = nullptr;
+  CGXRowAllocator() = default;
+  explicit CGXRowAllocator(CGXRowArena* p) : pArena(p) {}
+  template <class U>
+  CGXRowAllocator(const CGXRowAllocator<U>& o) : pArena(o.pArena) {}
+  T* allocate(size_t n) {
+    return pArena ? static_cast<T*>(pArena->Allocate(n * sizeof(T))) : std::allocator<T>().allocate(n);
+  }
+  void deallocate(T* p, size_t n) {
+    if (pArena) pArena->Deallocate(p, n * sizeof(T));
+    else std::allocator<T>().deallocate(p, n);
+  }
+  template <class U>
+  bool operator==(const CGXRowAllocator<U>& o) const { return pArena == o.pArena; }
+};
+
 class CGXCellStore final : public CGXCellSource {
  public:
   // ---- The source interface ---------------------------------------------
@@ -77,7 +141,7 @@ class CGXCellStore final : public CGXCellSource {
   }
   // The slot of a cell, created on demand; nColsHint sizes a new row.
   CGXCellValue& At(ROWCOL nRow, ROWCOL nCol, ROWCOL nColsHint) {
-    if (nRow >= m_rows.size()) m_rows.resize((size_t)nRow + 1);
+    if (nRow >= m_rows.size()) m_rows.resize((size_t)nRow + 1, Row(RowAlloc()));
     auto& r = m_rows[nRow];
     if (nCol >= r.size()) {
       size_t n = (size_t)(nCol >= nColsHint ? nCol : nColsHint) + 1;
@@ -89,8 +153,11 @@ class CGXCellStore final : public CGXCellSource {
   void Clear(ROWCOL nRow, ROWCOL nCol) {
     if (nRow < m_rows.size() && nCol < m_rows[nRow].size()) m_rows[nRow][nCol].Clear();
   }
-  // Prepares room for nRows rows (no effect on what is stored).
-  void Reserve(ROWCOL nRows) { m_rows.reserve(nRows); }
+  // Prepares room for nRows rows (no effect on what is stored); growing
+  // one row at a time stays amortised.
+  void Reserve(ROWCOL nRows) {
+    if (nRows > m_rows.capacity()) m_rows.reserve(std::max<size_t>(nRows, m_rows.capacity() * 2));
+  }
   // Inserts nCount empty rows before nRow.
   void InsertRows(ROWCOL nRow, ROWCOL nCount) override;
   // Removes rows nFrom..nTo.
@@ -101,7 +168,13 @@ class CGXCellStore final : public CGXCellSource {
   void Truncate(ROWCOL nRowCount, ROWCOL nColCount);
   void RemoveAll() { m_rows.clear(); m_rows.shrink_to_fit(); }
   size_t StoredRowCount() const { return m_rows.size(); }
+  // Blocks the rows are carved from (tests).
+  size_t RowBlockCount() const { return m_pArena->BlockCount(); }
 
  private:
-  std::vector<std::vector<CGXCellValue>> m_rows;
+  using Row = std::vector<CGXCellValue, CGXRowAllocator<CGXCellValue>>;
+  CGXRowAllocator<CGXCellValue> RowAlloc() const { return CGXRowAllocator<CGXCellValue>(m_pArena.get()); }
+  // Declared before the rows: it outlives them.
+  std::unique_ptr<CGXRowArena> m_pArena = std::make_unique<CGXRowArena>();
+  std::vector<Row> m_rows;
 };

@@ -184,6 +184,8 @@ BOOL CGXGridCore::SetRowCount(ROWCOL nRows, UINT flags) {
   if (nRows > GX_MAXROWCOL) return FALSE;
   if (nRows < m_nRows) return RemoveRows(nRows + 1, m_nRows, flags);
   InsertRowIds(m_nRows + 1, nRows - m_nRows);
+  // Room for the rows about to be written (none is touched yet).
+  if (m_pSource == &m_cells) m_cells.Reserve(nRows + 1);
   m_nRows = nRows;
   NoteUpdate(flags, TRUE);
   return TRUE;
@@ -411,7 +413,21 @@ BOOL CGXGridCore::StoreValueRowCol(ROWCOL nRow, ROWCOL nCol, double d) {
 }
 
 CString CGXGridCore::GetDisplayTextRowCol(ROWCOL nRow, ROWCOL nCol) {
-  CGXStyle style;
+  // The style is composed into a buffer that keeps its capacity from cell
+  // to cell (printing and exporting ask for every cell); a text asked for
+  // while one is being made (a derived grid's style reading another cell)
+  // gets a style of its own.
+  if (m_bMakingText) {
+    CGXStyle style;
+    return DisplayText(nRow, nCol, style);
+  }
+  m_bMakingText = TRUE;
+  CString s = DisplayText(nRow, nCol, m_textStyleBuffer);
+  m_bMakingText = FALSE;
+  return s;
+}
+
+CString CGXGridCore::DisplayText(ROWCOL nRow, ROWCOL nCol, CGXStyle& style) {
   ComposeStyleRowCol(nRow, nCol, &style);
   CString s;
   CGXControl* ctl = GetRegisteredControl(style.GetControl());

@@ -470,7 +470,9 @@ class CGXGridCore {
   std::map<ROWCOL, CGXStyle> m_rowStyles;
   std::map<ROWCOL, CGXStyle> m_colStyles;
   CGXStyle m_standardStyle, m_rowHeaderStyle, m_colHeaderStyle;
-  CGXStyle m_styleBuffer, m_composeBuffer;
+  CGXStyle m_styleBuffer, m_composeBuffer, m_textStyleBuffer;
+  BOOL m_bMakingText = FALSE;  // GetDisplayTextRowCol is using m_textStyleBuffer
+  CString DisplayText(ROWCOL nRow, ROWCOL nCol, CGXStyle& style);
   CString m_valueBuffer;
   // Controls by id, with ownership.
   std::map<WORD, CGXControl*> m_controls;

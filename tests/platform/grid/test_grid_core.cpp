@@ -83,6 +83,30 @@ TEST(GridCoreVirtual, EveryStyleAndValueReadGoesThroughGetStyleRowCol) {
   EXPECT_EQ(g.LookupStyleRowCol(1, 2).GetTextColor(), RGB(0, 0, 0));
 }
 
+// A grid whose column 1 shows a number made from column 2's shown text,
+// asked for while column 1's own text is being made.
+class EchoGrid : public CGXGridCore {
+ public:
+  BOOL GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModifyType mt, int nType) override {
+    BOOL found = CGXGridCore::GetStyleRowCol(nRow, nCol, style, mt, nType);
+    if (nType != 0 || nCol != 1 || nRow == 0) return found;
+    const CString shown = GetDisplayTextRowCol(nRow, 2);
+    style.SetValue((std::to_string(shown.GetLength()) + ".125").c_str());
+    return TRUE;
+  }
+};
+
+// Column 2's format must not leak into column 1's text.
+TEST(GridCoreVirtual, ATextAskedForWhileOneIsMadeLeavesItWhole) {
+  EchoGrid g;
+  g.SetRowCount(1);
+  g.SetColCount(2);
+  g.SetStyleRange(CGXRange().SetCols(2), CGXStyle().SetFormat(GX_FMT_FIXED).SetPlaces(1));
+  g.StoreValueRowCol(1, 2, "3", GX_VT_NUMERIC);
+  EXPECT_EQ(g.GetDisplayTextRowCol(1, 2), "3.0");
+  EXPECT_EQ(g.GetDisplayTextRowCol(1, 1), "3.125");
+}
+
 TEST_F(GridCoreTest, ValuesKeepTheirTextAndType) {
   g.SetValueRange(CGXRange(1, 1), 0.1 + 0.2);
   EXPECT_EQ(g.GetValueRowCol(1, 1), "0.3");  // "%.13g"
@@ -427,6 +451,39 @@ TEST(GridCellValue, CopiesAndMovesAcrossInlineAndHeap) {
   EXPECT_EQ(c.View(), "x");
   a = c;
   EXPECT_EQ(a.GetValueType(), GX_VT_STRING);
+}
+
+// Rows carved from shared blocks keep their values through growth, moves,
+// removals and column changes, and the blocks go with their last row.
+TEST(GridCellStore, RowsInSharedBlocksKeepTheirValuesAndBlocksGoWithTheirRows) {
+  CGXCellStore st;
+  const ROWCOL nRows = 20000, nCols = 9;  // several blocks, the last ones 2 MB
+  auto text = [](ROWCOL r, ROWCOL c) { return std::to_string(r * 100 + c) + (c == 3 ? std::string(30, 'h') : ""); };
+  for (ROWCOL r = 1; r <= nRows; ++r)
+    for (ROWCOL c = 1; c <= nCols; ++c) st.StoreCell(r, c, text(r, c), GX_VT_STRING, nCols);
+  EXPECT_GT(st.RowBlockCount(), 3u);
+  // A row that grows moves out of its place; the others stay.
+  st.StoreCell(7, 40, "wide", GX_VT_STRING, nCols);
+  st.InsertCols(2, 1);
+  st.RemoveRows(100, nRows - 100);
+  std::vector<ROWCOL> order;
+  for (ROWCOL r = 99; r >= 1; --r) order.push_back(r);
+  ASSERT_TRUE(st.PermuteRows(1, order));
+  for (ROWCOL r : {1u, 50u, 93u, 99u})
+    for (ROWCOL c = 1; c <= nCols; ++c) {
+      const CGXCellValue* v = st.Get(r, c < 2 ? c : c + 1);
+      ASSERT_NE(v, nullptr) << r << "," << c;
+      EXPECT_EQ(v->View(), text(100 - r, c));
+    }
+  EXPECT_EQ(st.Get(93, 41)->View(), "wide");
+  EXPECT_EQ(st.Get(1, 2), nullptr);
+  const size_t nSmall = st.RowBlockCount();
+  EXPECT_LT(nSmall, 4u);
+  st.RemoveAll();
+  EXPECT_LE(st.RowBlockCount(), 1u);
+  // The store fills again from where it is.
+  st.StoreCell(3, 2, "again", GX_VT_NUMERIC, 4);
+  EXPECT_EQ(st.Get(3, 2)->View(), "again");
 }
 
 // Reordering rows moves each row whole: values, cell and row styles,
