@@ -3,6 +3,7 @@
 // names a dialog does not offer.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 
 #include "CDBDoc.h"
@@ -99,3 +100,25 @@ TEST(HostSelection, StepsAreTickedByTheirValues) {
 }
 
 }  // namespace
+
+// The modal view on the sample: four worksheets, the mode shapes of exactly
+// the two modes named by --steps, each for every node.
+TEST(HostSelection, ModeShapesFollowTheChosenModes) {
+  HostRun r = Exec({"--model", kSample, "--result", "10", "--steps", "1,2", "--csv"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> captions;
+  std::map<std::string, int> rowsPerMode;
+  bool inShapes = false;
+  for (const std::string& line : Lines(r.out, "\r\n")) {
+    if (line.rfind("# ", 0) == 0) {
+      captions.push_back(line.substr(2));
+      inShapes = captions.size() == 4;
+      continue;
+    }
+    const size_t a = line.find(','), b = line.find(',', a + 1);
+    if (inShapes && a != std::string::npos && !line.empty() && std::isdigit((unsigned char)line[0]))
+      ++rowsPerMode[line.substr(a + 1, b - a - 1)];
+  }
+  EXPECT_EQ(captions.size(), 4u);
+  EXPECT_EQ(rowsPerMode, (std::map<std::string, int>{{"1", 572}, {"2", 572}}));
+}
