@@ -1,8 +1,7 @@
 #include "CClassPEclc.h"
 
 BOOL CClassPEclc::MakeLoadComb(UINT nKey, T_PLCOM_D& comb) const {
-  // Reset first: after a miss the caller must not see the fields of the
-  // combination it held before.
+  // Reset first, so a miss leaves no stale fields behind.
   comb.Initialize();
   const T_PECLC_D* p = Find(nKey);
   if (!p) return FALSE;

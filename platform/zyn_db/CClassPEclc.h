@@ -1,7 +1,5 @@
-// Load combinations the analysis generates from its equivalent-static
-// seismic cases, kept apart from the combinations the user defines. The
-// combination reader works on T_PLCOM_D only, so a generated combination is
-// turned into one when a table asks for it.
+// Seismic combinations that the analysis generated. They have a table of
+// their own so that editing the user's combinations never touches them.
 #pragma once
 
 #include "CClassPLcom.h"
@@ -24,9 +22,8 @@ struct T_PECLC_D {
 class CClassPEclc : public CClassPostT<T_PECLC_D>, public DBPerformCaseList<CClassPEclc> {
   DB_CLASS_IDENTITY(PECLC, "peclc", 59)
  public:
-  // Fills comb from the record under nKey: its name, description and
-  // components, numbered by the key. Returns FALSE and leaves comb reset
-  // when no record has that key.
+  // Result tables evaluate every combination as a T_PLCOM_D; this lets a
+  // generated one take the same road. FALSE when nKey is not stored.
   BOOL MakeLoadComb(UINT nKey, T_PLCOM_D& comb) const;
 };
 
