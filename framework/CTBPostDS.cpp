@@ -276,3 +276,5 @@ void CTBPostDS::ApplyKeysWithStories(TB_ACTIVE_PARAM* p, CArray<UINT>& recordKey
     if (!chosen.count(m.nStorK)) recordKeys.RemoveAt(i);
   }
 }
+
+CString CTBPostDS::GetErrorText(int) { return CMsgDll::LoadStr("IDS_TB_POSTDISP_Error"); }

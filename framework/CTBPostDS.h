@@ -61,6 +61,9 @@ class CTBPostDS : public CTBDataSrc {
   virtual int FillActiveCustom(TB_ACTIVE_PARAM* p) { return 1; }
   virtual void OnDgnForceChanged() {}
   virtual int HasModuleSelection() { return 0; }
+  // The text shown when a result table cannot be read; the tables share it
+  // unless one has a reason of its own.
+  virtual CString GetErrorText(int nCode);
   virtual int GetSelectedModule() { return 0; }
   virtual int IsActiveDlgPending() { return m_bDlgPending; }
   virtual void SetActiveDlgPending(int b) { m_bDlgPending = b; }

@@ -31,8 +31,6 @@ static CTBPostIndexRegistration s_index({0, 1}, [](int) -> CTBPostDS* { return n
 
 CTBPostDisp::CTBPostDisp() { m_nKind = 1; }
 
-CString CTBPostDisp::GetErrorText(int) { return CMsgDll::LoadStr("IDS_TB_POSTDISP_Error"); }
-
 int CTBPostDisp::Initialize(CTBCore* pCore) {
   CTBPostDS::Initialize(pCore);
   m_nCurRec = 0;

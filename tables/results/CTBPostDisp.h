@@ -9,7 +9,6 @@
 class CTBPostDisp : public CTBPostNodeDS {
  public:
   CTBPostDisp();
-  virtual CString GetErrorText(int nCode);
 
   int Initialize(CTBCore* pCore) override;
   void BuildColumnHeader() override;

@@ -8,8 +8,6 @@
 
 CTBPostModeBase::CTBPostModeBase() { m_nKeyType = 1; }
 
-CString CTBPostModeBase::GetErrorText(int) { return CMsgDll::LoadStr("IDS_TB_POSTDISP_Error"); }
-
 CPostCtrl* CTBPostModeBase::Post() const { return m_pDoc ? m_pDoc->GetPostCtrl() : nullptr; }
 
 int CTBPostModeBase::Initialize(CTBCore* pCore) {

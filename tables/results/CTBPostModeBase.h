@@ -13,7 +13,6 @@
 class CTBPostModeBase : public CTBPostDS1 {
  public:
   CTBPostModeBase();
-  virtual CString GetErrorText(int nCode);
 
   int Initialize(CTBCore* pCore) override;
   void DeclareRecordFields() override;

@@ -37,8 +37,6 @@ CTBPostModeEigenVec::CTBPostModeEigenVec() {
   m_bSameKindOnly = 1;
 }
 
-CString CTBPostModeEigenVec::GetErrorText(int) { return CMsgDll::LoadStr("IDS_TB_POSTDISP_Error"); }
-
 int CTBPostModeEigenVec::Initialize(CTBCore* pCore) {
   CTBPostDS::Initialize(pCore);
   m_nCurRec = 0;

@@ -9,7 +9,6 @@
 class CTBPostModeEigenVec : public CTBPostNodeDS {
  public:
   CTBPostModeEigenVec();
-  virtual CString GetErrorText(int nCode);
 
   int Initialize(CTBCore* pCore) override;
   void BuildColumnHeader() override;

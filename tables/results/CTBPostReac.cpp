@@ -42,8 +42,6 @@ CTBPostReac::~CTBPostReac() {
   m_aAllNodes.RemoveAll();
 }
 
-CString CTBPostReac::GetErrorText(int) { return CMsgDll::LoadStr("IDS_TB_POSTDISP_Error"); }
-
 int CTBPostReac::Initialize(CTBCore* pCore) {
   CTBPostDS::Initialize(pCore);
   m_nCurRec = 0;

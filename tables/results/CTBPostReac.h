@@ -19,7 +19,6 @@ class CTBPostReac : public CTBPostNodeDS {
  public:
   CTBPostReac();
   ~CTBPostReac() override;
-  virtual CString GetErrorText(int nCode);
 
   int Initialize(CTBCore* pCore) override;
   void BuildColumnHeader() override;

@@ -49,8 +49,6 @@ CTBPostReacTH::CTBPostReacTH() {
   m_nKeyType = 1;
 }
 
-CString CTBPostReacTH::GetErrorText(int) { return CMsgDll::LoadStr("IDS_TB_POSTDISP_Error"); }
-
 int CTBPostReacTH::Initialize(CTBCore* pCore) {
   CTBPostDS::Initialize(pCore);
   m_nCurRec = 0;

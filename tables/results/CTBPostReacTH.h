@@ -26,7 +26,6 @@ struct T_TB_REACTH_SELECTION {
 class CTBPostReacTH : public CTBPostDS1 {
  public:
   CTBPostReacTH();
-  virtual CString GetErrorText(int nCode);
 
   int Initialize(CTBCore* pCore) override;
   void BuildColumnHeader() override;

@@ -17,8 +17,6 @@ CTBPostStekBase::CTBPostStekBase(int nKind) {
   m_nKeyType = 0;
 }
 
-CString CTBPostStekBase::GetErrorText(int) { return CMsgDll::LoadStr("IDS_TB_POSTDISP_Error"); }
-
 int CTBPostStekBase::Initialize(CTBCore* pCore) {
   CTBPostDS::Initialize(pCore);
   m_nCurRec = 0;

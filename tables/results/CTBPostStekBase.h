@@ -12,7 +12,6 @@
 class CTBPostStekBase : public CTBPostDS1 {
  public:
   CTBPostStekBase(int nKind);
-  virtual CString GetErrorText(int nCode);
 
   int Initialize(CTBCore* pCore) override;
   void MakeRecords() override;

@@ -56,8 +56,6 @@ int CTBPostThisDispBase::SetUnits(CArray<int>& units, const int (&kinds)[6]) {
   return 6;
 }
 
-CString CTBPostThisDispBase::GetErrorText(int) { return CMsgDll::LoadStr("IDS_TB_POSTDISP_Error"); }
-
 int CTBPostThisDispBase::Initialize(CTBCore* pCore) {
   CTBPostDS::Initialize(pCore);
   m_nCurRec = 0;

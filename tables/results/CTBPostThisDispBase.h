@@ -18,7 +18,6 @@ class CTBPostThisDispBase : public CTBPostDS1 {
  public:
   // A table of the kind reading with the reader.
   CTBPostThisDispBase(int nKind, TBThisResults::Reader<T_DISP_D> pfnReader);
-  virtual CString GetErrorText(int nCode);
   // The unit kinds of the six components; returns 6.
   virtual int GetComponentUnits(CArray<int>& units) = 0;
 
