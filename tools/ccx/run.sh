@@ -15,7 +15,7 @@ if ! command -v ccx >/dev/null; then
 fi
 
 BUILD_DIR=${BUILD_DIR:-build/tools}
-JOBS=${JOBS:-3}
+JOBS=${JOBS:-3}   # build jobs; the solver runs on one thread so that its results repeat exactly
 [ -f "$BUILD_DIR/CMakeCache.txt" ] ||
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZYN_BUILD_TESTS=OFF -DZYN_BUILD_BENCH=OFF >/dev/null
 cmake --build "$BUILD_DIR" -j "$JOBS" --target zyn-make-sample zyn-ccx
@@ -26,7 +26,7 @@ trap 'rm -rf "$work"' EXIT
 "$BUILD_DIR/tools/zyn-ccx" deck "$work/model.json" -o samples/tower.inp
 cp samples/tower.inp "$work/tower.inp"
 echo "running ccx (about a minute)..."
-if ! (cd "$work" && OMP_NUM_THREADS=$JOBS ccx -i tower >ccx.log 2>&1); then
+if ! (cd "$work" && OMP_NUM_THREADS=1 ccx -i tower >ccx.log 2>&1); then
   tail -20 "$work/ccx.log"
   echo "run.sh: ccx failed" >&2
   exit 1
