@@ -33,5 +33,8 @@
 #include "CClassPoas.h"
 #include "CClassDctl.h"
 #include "CClassQchk.h"
+#include "CClassSpts.h"
+#include "CClassSkew.h"
+#include "CClassElnk.h"
 #include "CDBLib.h"
 #include "CViewBuffDecoder.h"
