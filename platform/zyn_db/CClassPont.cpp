@@ -1,6 +1,8 @@
 #include "CClassPont.h"
 
 #include "CClassMemb.h"
+#include "CClassNlnk.h"
+#include "CClassRigd.h"
 #include "CClassStor.h"
 
 UINT CClassPont::GetPontNoByKey(UINT nKey) const {
@@ -39,5 +41,14 @@ BOOL CClassPont::OnBuildTxn(CDBTxn& txn) {
                             " is used by a member",
                         s.nItem);
   }
+  std::vector<UINT> deleted;
+  for (const DBTxnStep& s : txn.Steps())
+    if (s.pClass == this && s.nKind == DBTXN_DEL) deleted.push_back(s.nOldKey);
+  if (deleted.empty()) return TRUE;
+
+  // Links: the general links that name the nodes (with their property
+  // changes), then the rigid links (deleted as master, modified as slave).
+  if (auto* pNlnk = m_pDB->Get<CClassNlnk>()) pNlnk->CascadeNodeDeletion(deleted, txn);
+  if (auto* pRigd = m_pDB->Get<CClassRigd>()) pRigd->CascadeNodeDeletion(deleted, txn);
   return TRUE;
 }

@@ -29,6 +29,10 @@ template class CClassT<T_LCCT_D>;
 template class CClassT<T_POAS_D>;
 template class CClassT<T_DCTL_D>;
 template class CClassT<T_QCHK_D>;
+template class CClassT<T_RIGD_D, DBRigdIndex>;
+template class CClassT<T_NLLP_D>;
+template class CClassT<T_NLNK_D, DBNlnkIndex>;
+template class CClassT<T_CGLP_D, DBCglpIndex>;
 
 const int T_PONT_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_MEMB_D::unit[2] = {DBU_ANGLE, DBU_ANGLE};
@@ -45,6 +49,9 @@ const int T_TWOP_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_AWOP_DATA::unit[1] = {DBU_LENGTH};
 const int T_STIK_D::unit[1] = {DBU_LENGTH};
 const int T_DCTL_BAR_REBAR_MEMB_DIAMETER::unit[4] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
+const int T_NLLP_D::unit[6] = {DBU_FORCE_PER_LENGTH, DBU_FORCE_PER_LENGTH, DBU_FORCE_PER_LENGTH,
+                               DBU_ROT_SPRING,       DBU_ROT_SPRING,       DBU_ROT_SPRING};
+const int T_NLNK_D::unit[1] = {DBU_ANGLE};
 
 // Order matters only for model files: arrays are written in this order and
 // references are checked after all arrays are read.
@@ -75,4 +82,8 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassPoas);
   db.AddClass(new CClassDctl);
   db.AddClass(new CClassQchk);
+  db.AddClass(new CClassRigd);
+  db.AddClass(new CClassNllp);
+  db.AddClass(new CClassNlnk);
+  db.AddClass(new CClassCglp);
 }
