@@ -16,8 +16,7 @@ struct T_NLLP_D {
     v("name", s.strName);
     v("seq", s.nSeq);
     v("type", s.nType);
-    // Mixed units: CClassNllp::ConvertAll converts them element by element.
-    v("stiffness", s.dStiff);
+    v("stiffness", s.dStiff, unit);
   }
 };
 
@@ -28,8 +27,6 @@ class CClassNllp : public CClassT<T_NLLP_D> {
  public:
   // The sequence number of a property; 0 when the key names none.
   int GetSeq(UINT nKey) const;
-  // The stiffness values take the unit of their component.
-  void ConvertAll(const std::function<double(int)>& factor) override;
 };
 
 DB_DATA_WRAPPER(Nllp, T_NLLP_D)
