@@ -104,7 +104,7 @@ void CTBCglp::ShowLinkOf(ROWCOL nRow, ROWCOL nCol) {
   const int ids[3] = {ID_POINT1, ID_POINT2, ID_PROP1};
   for (int i = 0; i < 3; ++i) {
     ROWCOL col;
-    if (GetColumnNoFor(ids[i], col)) StoreValueRowCol(nRow, col, texts[i], GX_VT_STRING);
+    if (GetColumnNoFor(ids[i], col)) StoreValueRowCol(nRow, col, std::string_view(texts[i]), GX_VT_STRING);
   }
 }
 

@@ -149,7 +149,7 @@ void CTBRigd::RewriteSlaveLists() {
     if (r == editRow) {
       if (GetValueRowColBeforeEdit(r, col).str() != text) SetValueRowColBeforeEdit(r, col, text.c_str());
     } else if (GetValueRowCol(r, col).str() != text) {
-      StoreValueRowCol(r, col, text, GX_VT_STRING);
+      StoreValueRowCol(r, col, std::string_view(text), GX_VT_STRING);
     }
   }
 }

@@ -19,7 +19,7 @@ TEST_F(NlnkTest, ANewRowStartsAsAnElementLinkAndTheRulesFollowTheTypeAndMethod) 
   EXPECT_EQ(Row(r, {N::ID_NO, N::ID_POINT1, N::ID_POINT2, N::ID_TYPE, N::ID_METHOD}),
             (std::vector<std::string>{"", "0", "0", Text("IDS_TB_NLNK_ELEMENT"), Text("IDS_TB_NLNK_ANGLE")}));
   EXPECT_TRUE(table->IsEnabledRowCol(r, Col(N::ID_BETA)));
-  for (int id : {(int)N::ID_METHOD, N::ID_ANGLE, N::ID_POINTS, N::ID_VECTORS + 5})
+  for (int id : {(int)N::ID_METHOD, (int)N::ID_ANGLE, (int)N::ID_POINTS, N::ID_VECTORS + 5})
     EXPECT_FALSE(table->IsEnabledRowCol(r, Col(id))) << id;
 
   ASSERT_TRUE(table->SimulateEdit(r, Col(N::ID_BETA), "30", FALSE));
@@ -84,7 +84,7 @@ TEST_F(NlnkTest, BadInputGetsOneMessageAndChangesNothing) {
     std::string message;
   } cases[] = {
       {N::ID_PROP, "Damper-X", Fmt("IDS_TB_CHOICE_UNKNOWN", prop, "Damper-X")},
-      {N::ID_POINT1, "9999", Fmt("IDS_TB_NODE_UNKNOWN", p1, "9999")},
+      {N::ID_POINT1, "9999", Fmt("IDS_TB_NODE_UNKNOWN", "9999")},
       {N::ID_POINT1, "0", Fmt("IDS_TB_NLNK_POINT_ZERO", p1, "0")},
       {N::ID_TYPE, "global", Fmt("IDS_TB_CHOICE_UNKNOWN", type, "global")},
   };

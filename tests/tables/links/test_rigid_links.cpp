@@ -44,7 +44,7 @@ TEST_F(RigdTest, BadInputGetsOneMessageAndChangesNothing) {
       {SLAVES, "18-24:3", Fmt("IDS_TB_RIGD_Number_of_slave_point_not_exist_", "21-24")},
       {SLAVES, "9-3", Fmt("IDS_TB_NODE_LIST_MALFORMED", title, "9-3")},
       {DOF, "000000", Msg("IDS_TB_RIGD_Slave_Type_was_not_selected_")},
-      {MASTER, "9999", Fmt("IDS_TB_NODE_UNKNOWN", CMsgDll::LoadStr("IDS_TB_RIGD_M_Point").str(), "9999")},
+      {MASTER, "9999", Fmt("IDS_TB_NODE_UNKNOWN", "9999")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
