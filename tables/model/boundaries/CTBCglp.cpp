@@ -70,7 +70,7 @@ TB_TABLE_REGISTRATION(CTBCglp, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(k
 
 // A new row shows no key: the database numbers the change.
 CTBCglp::CTBCglp()
-    : TableBase(Setup{.pReg = &s_reg,
+    : CTBLinkTable(Setup{.pReg = &s_reg,
                       .cols = kColumns,
                       .sort = kSort,
                       .bAppendRow = TRUE,
@@ -78,11 +78,6 @@ CTBCglp::CTBCglp()
                       .bKeylessAdd = TRUE}) {}
 
 CTBCglp::~CTBCglp() = default;
-
-// Pasted rows over stored ones change those records under their keys.
-BOOL CTBCglp::ModifyRecords(CStringArray& oldKeyTexts, CPtrArray& keys, CPtrArray& records) {
-  return ModifyPastedInPlace(oldKeyTexts, keys, records, [](UINT, T_CGLP_D&) { return TRUE; });
-}
 
 // ---- Link display ---------------------------------------------------------------
 
@@ -148,7 +143,7 @@ void CTBCglp::OnBufferWalked(CViewBuff*) {
 
 // ---- Detail views ------------------------------------------------------------------
 
-void CTBCglp::ChangesAtNodes(const CArray<UINT>& nodes, CArray<UINT>& changes) {
+void CTBCglp::KeysAtNodes(const CArray<UINT>& nodes, CArray<UINT>& changes) {
   CDataBase* pDB = GetDB();
   CClassNlnk* pNlnk = pDB ? pDB->Get<CClassNlnk>() : nullptr;
   if (!pNlnk || !Class()) return;
@@ -162,16 +157,4 @@ void CTBCglp::ChangesAtNodes(const CArray<UINT>& nodes, CArray<UINT>& changes) {
 BOOL CTBCglp::IsShownInView(CViewCtrl* pView, UINT, const T_CGLP_D& rec) {
   const T_NLNK_D* l = LinkOf(rec.nLink);
   return l && (pView->IsExistPont(l->nPont1) || pView->IsExistPont(l->nPont2));
-}
-
-void CTBCglp::PreFilterRecord(CArray<UINT>& keys) {
-  CArray<UINT> changes;
-  ChangesAtNodes(keys, changes);
-  CTBCommonWnd::PreFilterRecord(changes);
-}
-
-void CTBCglp::UpdateSelInDetail(int nHint, CArray<UINT>& keys) {
-  CArray<UINT> changes;
-  ChangesAtNodes(keys, changes);
-  TableBase::UpdateSelInDetail(nHint, changes);
 }

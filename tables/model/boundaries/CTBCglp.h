@@ -6,9 +6,9 @@
 #pragma once
 
 #include "CClassCglp.h"
-#include "framework/CTBRecordTable.h"
+#include "tables/model/boundaries/CTBLinkTable.h"
 
-class CTBCglp : public CTBRecordTable<CClassCglp, T_CGLP_D> {
+class CTBCglp : public CTBLinkTable<CClassCglp, T_CGLP_D> {
   DECLARE_DYNCREATE(CTBCglp)
  public:
   enum { ID_KEY = 0, ID_LINK, ID_POINT1, ID_POINT2, ID_PROP1, ID_PROP2, ID_COUNT };
@@ -16,9 +16,6 @@ class CTBCglp : public CTBRecordTable<CClassCglp, T_CGLP_D> {
   CTBCglp();
   ~CTBCglp() override;
 
-  BOOL ModifyRecords(CStringArray& oldKeyTexts, CPtrArray& keys, CPtrArray& records) override;
-  void PreFilterRecord(CArray<UINT>& keys) override;
-  void UpdateSelInDetail(int nHint, CArray<UINT>& keys) override;
 
   // Typing a link number shows that link's nodes and property at once.
   BOOL OnStartEditing(ROWCOL nRow, ROWCOL nCol) override;
@@ -29,12 +26,12 @@ class CTBCglp : public CTBRecordTable<CClassCglp, T_CGLP_D> {
   void OnBufferArrived(CViewBuff* pBuff) override;
   void OnBufferWalked(CViewBuff* pBuff) override;
   BOOL IsShownInView(CViewCtrl* pView, UINT nKey, const T_CGLP_D& rec) override;
+  // Detail views: the changes of the links with a node among the given ones.
+  void KeysAtNodes(const CArray<UINT>& nodes, CArray<UINT>& keys) override;
 
  private:
   // The link display of a row from the No text (the pending text of the
   // cell in edit).
   void ShowLinkOf(ROWCOL nRow, ROWCOL nCol);
-  // The changes of links with a node among the given ones.
-  void ChangesAtNodes(const CArray<UINT>& nodes, CArray<UINT>& changes);
   BOOL m_bReload = FALSE;
 };

@@ -122,7 +122,7 @@ constexpr STBSortDef kSort[] = {{CTBNlnk::ID_NO, 0, 0}, {CTBNlnk::ID_POINT1, 0, 
 TB_TABLE_REGISTRATION(CTBNlnk, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
 
 CTBNlnk::CTBNlnk()
-    : TableBase(Setup{.pReg = &s_reg,
+    : CTBLinkTable(Setup{.pReg = &s_reg,
                       .cols = kColumns,
                       .sort = kSort,
                       .bAppendRow = TRUE,
@@ -143,28 +143,12 @@ CTBNlnk::~CTBNlnk() = default;
 // No and both points stay in view, No as the row header.
 void CTBNlnk::OnInitColumns() { SetFrozenCols(3, 1, GX_NOREDRAW); }
 
-BOOL CTBNlnk::ModifyRecords(CStringArray& oldKeyTexts, CPtrArray& keys, CPtrArray& records) {
-  return ModifyPastedInPlace(oldKeyTexts, keys, records, [](UINT, T_NLNK_D&) { return TRUE; });
-}
-
-void CTBNlnk::LinksAtNodes(const CArray<UINT>& nodes, CArray<UINT>& links) {
+void CTBNlnk::KeysAtNodes(const CArray<UINT>& nodes, CArray<UINT>& links) {
   if (!Class()) return;
   std::set<UINT> found;
   for (UINT n : nodes)
     for (UINT l : Class()->GetKeysOfPont(n)) found.insert(l);
   for (UINT l : found) links.Add(l);
-}
-
-void CTBNlnk::PreFilterRecord(CArray<UINT>& keys) {
-  CArray<UINT> links;
-  LinksAtNodes(keys, links);
-  CTBCommonWnd::PreFilterRecord(links);
-}
-
-void CTBNlnk::UpdateSelInDetail(int nHint, CArray<UINT>& keys) {
-  CArray<UINT> links;
-  LinksAtNodes(keys, links);
-  TableBase::UpdateSelInDetail(nHint, links);
 }
 
 BOOL CTBNlnk::IsShownInView(CViewCtrl* pView, UINT, const T_NLNK_D& rec) {

@@ -7,9 +7,9 @@
 #pragma once
 
 #include "CClassNlnk.h"
-#include "framework/CTBRecordTable.h"
+#include "tables/model/boundaries/CTBLinkTable.h"
 
-class CTBNlnk : public CTBRecordTable<CClassNlnk, T_NLNK_D> {
+class CTBNlnk : public CTBLinkTable<CClassNlnk, T_NLNK_D> {
   DECLARE_DYNCREATE(CTBNlnk)
  public:
   enum {
@@ -23,19 +23,15 @@ class CTBNlnk : public CTBRecordTable<CClassNlnk, T_NLNK_D> {
   CTBNlnk();
   ~CTBNlnk() override;
 
-  // Pasted rows over stored ones change those records under their keys.
-  BOOL ModifyRecords(CStringArray& oldKeyTexts, CPtrArray& keys, CPtrArray& records) override;
-  // Detail views: the links with a node among the given ones.
-  void PreFilterRecord(CArray<UINT>& keys) override;
-  void UpdateSelInDetail(int nHint, CArray<UINT>& keys) override;
 
  protected:
   void OnInitColumns() override;
   void OnBufferArrived(CViewBuff* pBuff) override;
   void OnBufferWalked(CViewBuff* pBuff) override;
   BOOL IsShownInView(CViewCtrl* pView, UINT nKey, const T_NLNK_D& rec) override;
+  // Detail views: the links with a node among the given ones.
+  void KeysAtNodes(const CArray<UINT>& nodes, CArray<UINT>& keys) override;
 
  private:
-  void LinksAtNodes(const CArray<UINT>& nodes, CArray<UINT>& links);
   BOOL m_bReload = FALSE;
 };

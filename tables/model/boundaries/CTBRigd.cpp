@@ -87,7 +87,7 @@ TB_TABLE_REGISTRATION(CTBRigd, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(k
 
 // A new row shows no key: the database numbers the link.
 CTBRigd::CTBRigd()
-    : TableBase(Setup{.pReg = &s_reg,
+    : CTBLinkTable(Setup{.pReg = &s_reg,
                       .cols = kColumns,
                       .sort = kSort,
                       .bAppendRow = TRUE,
@@ -100,11 +100,7 @@ CTBRigd::~CTBRigd() = default;
 // The master stays in view beside the hidden key.
 void CTBRigd::OnInitColumns() { SetFrozenCols(2, 1, GX_NOREDRAW); }
 
-BOOL CTBRigd::ModifyRecords(CStringArray& oldKeyTexts, CPtrArray& keys, CPtrArray& records) {
-  return ModifyPastedInPlace(oldKeyTexts, keys, records, [](UINT, T_RIGD_D&) { return TRUE; });
-}
-
-void CTBRigd::LinksOfMasters(const CArray<UINT>& nodes, CArray<UINT>& links) {
+void CTBRigd::KeysAtNodes(const CArray<UINT>& nodes, CArray<UINT>& links) {
   CClassRigd* pRigd = Class();
   if (!pRigd) return;
   std::set<UINT> found;
@@ -112,18 +108,6 @@ void CTBRigd::LinksOfMasters(const CArray<UINT>& nodes, CArray<UINT>& links) {
     for (UINT l : pRigd->GetKeysOfPont(n))
       if (const T_RIGD_D* p = pRigd->Find(l); p && p->nMaster == n) found.insert(l);
   for (UINT l : found) links.Add(l);
-}
-
-void CTBRigd::PreFilterRecord(CArray<UINT>& keys) {
-  CArray<UINT> links;
-  LinksOfMasters(keys, links);
-  CTBCommonWnd::PreFilterRecord(links);
-}
-
-void CTBRigd::UpdateSelInDetail(int nHint, CArray<UINT>& keys) {
-  CArray<UINT> links;
-  LinksOfMasters(keys, links);
-  TableBase::UpdateSelInDetail(nHint, links);
 }
 
 BOOL CTBRigd::IsShownInView(CViewCtrl* pView, UINT, const T_RIGD_D& rec) { return pView->IsExistPont(rec.nMaster); }

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "CClassRigd.h"
-#include "framework/CTBRecordTable.h"
+#include "tables/model/boundaries/CTBLinkTable.h"
 
-class CTBRigd : public CTBRecordTable<CClassRigd, T_RIGD_D> {
+class CTBRigd : public CTBLinkTable<CClassRigd, T_RIGD_D> {
   DECLARE_DYNCREATE(CTBRigd)
  public:
   enum { ID_KEY = 0, ID_MASTER, ID_DOF, ID_SLAVES, ID_COUNT };
@@ -16,21 +16,16 @@ class CTBRigd : public CTBRecordTable<CClassRigd, T_RIGD_D> {
   CTBRigd();
   ~CTBRigd() override;
 
-  // Pasted rows over stored ones change those records under their keys.
-  BOOL ModifyRecords(CStringArray& oldKeyTexts, CPtrArray& keys, CPtrArray& records) override;
-  // Detail views: the rigid links whose master is among the nodes.
-  void PreFilterRecord(CArray<UINT>& keys) override;
-  void UpdateSelInDetail(int nHint, CArray<UINT>& keys) override;
 
  protected:
   void OnInitColumns() override;
   void OnBufferArrived(CViewBuff* pBuff) override;
   void OnBufferWalked(CViewBuff* pBuff) override;
   BOOL IsShownInView(CViewCtrl* pView, UINT nKey, const T_RIGD_D& rec) override;
+  // Detail views: the rigid links whose master is among the nodes.
+  void KeysAtNodes(const CArray<UINT>& nodes, CArray<UINT>& keys) override;
 
  private:
-  // The links whose master is among the nodes, ascending.
-  void LinksOfMasters(const CArray<UINT>& nodes, CArray<UINT>& links);
   // After a renumbering: every slave list shows the new numbers.
   void RewriteSlaveLists();
 };

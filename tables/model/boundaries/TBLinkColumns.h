@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CString.h"
+#include "gxtypes.h"
 
 class CClassNllp;
 class CClassPont;
