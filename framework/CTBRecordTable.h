@@ -332,7 +332,11 @@ class CTBRecordTable : public CTBCommonWnd {
     const UINT nKey = pPont && !s.IsEmpty() ? pPont->GetPontKeyByNo((UINT)std::atol(s)) : 0;
     if (nKey == 0) {
       if (s.IsEmpty()) RefuseText(ReadingColumnTitle() + ": " + CMsgDll::LoadStr("IDS_TB_has_not_been_entered"));
-      else RefuseNamedText("IDS_TB_NODE_UNKNOWN", s);
+      else {
+        CString msg;
+        msg.Format(CMsgDll::LoadStr("IDS_TB_NODE_UNKNOWN"), s.GetString());
+        RefuseText(msg);
+      }
     }
     return nKey;
   }
@@ -1053,8 +1057,8 @@ class CTBRecordTable : public CTBCommonWnd {
 
   int NCols() const { return (int)m_setup.cols.size(); }
 
-  // Where the table resets disabled dependent cells: each disabled cell of
-  // the row that does not show "0" is given "0".
+  // Where the table resets disabled dependent cells: each disabled number
+  // cell of the row that does not show "0" is given "0".
   void ResetDisabledCells(ROWCOL nRow) {
     if (!m_setup.pDependent || !m_setup.pDependent->bResetDisabled) return;
     const uint64_t mask = DependentMask(nRow);
@@ -1062,6 +1066,8 @@ class CTBRecordTable : public CTBCommonWnd {
     for (size_t i = 0; i < deps.size(); ++i) {
       ROWCOL col;
       if (((mask >> i) & 1) || !GetColumnNoFor(deps[i], col)) continue;
+      // A disabled text cell (a choice set aside) keeps its text.
+      if (deps[i] >= 0 && deps[i] < NCols() && m_setup.cols[(size_t)deps[i]].nKind == TBKind::Text) continue;
       const CGXCellValue* p = PeekValueRowCol(nRow, col);
       if (p && p->View() == std::string_view("0")) continue;
       StoreValueRowCol(nRow, col, std::string_view("0"), GX_VT_NUMERIC);

@@ -25,3 +25,7 @@ struct SampleCounts {
 
 // Fills db (which must be empty) and returns the node and member counts.
 SampleCounts BuildSampleTower(DB_CDataBase& db, const SampleOptions& opt);
+
+// The sample's rigid diaphragms, damper links, their properties and one
+// property change (tools/SampleLinks.cpp).
+void AddSampleLinks(DB_CDataBase& db);

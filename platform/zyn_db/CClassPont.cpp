@@ -1,6 +1,8 @@
 #include "CClassPont.h"
 
 #include "CClassMemb.h"
+#include "CClassNlnk.h"
+#include "CClassRigd.h"
 #include "CClassStor.h"
 #include "CClassElnk.h"
 #include "CClassSkew.h"
@@ -56,5 +58,10 @@ BOOL CClassPont::OnBuildTxn(CDBTxn& txn) {
   for (UINT k : deleted)
     for (UINT l : pElnk ? pElnk->GetKeysOfPont(k) : std::vector<UINT>())
       if (!txn.Removes(pElnk, l)) pElnk->AppendDeleteStep(l, txn);
+
+  // Links: the general links that name the nodes (with their property
+  // changes), then the rigid links (deleted as master, modified as slave).
+  if (auto* pNlnk = m_pDB->Get<CClassNlnk>()) pNlnk->CascadeNodeDeletion(deleted, txn);
+  if (auto* pRigd = m_pDB->Get<CClassRigd>()) pRigd->CascadeNodeDeletion(deleted, txn);
   return TRUE;
 }

@@ -32,6 +32,10 @@ template class CClassT<T_QCHK_D>;
 template class CClassT<T_SPTS_D>;
 template class CClassT<T_SKEW_D>;
 template class CClassT<T_ELNK_D, DBElnkIndex>;
+template class CClassT<T_RIGD_D, DBRigdIndex>;
+template class CClassT<T_NLLP_D>;
+template class CClassT<T_NLNK_D, DBNlnkIndex>;
+template class CClassT<T_CGLP_D, DBCglpIndex>;
 
 const int T_PONT_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_MEMB_D::unit[2] = {DBU_ANGLE, DBU_ANGLE};
@@ -53,6 +57,9 @@ const int T_SPTS_D::unit[6] = {DBU_FORCE_PER_LENGTH, DBU_FORCE_PER_LENGTH, DBU_F
 const int T_SKEW_D::unit[3] = {DBU_ANGLE, DBU_LENGTH, DBU_LENGTH};
 const int T_ELNK_D::unit[7] = {DBU_ANGLE,      DBU_FORCE_PER_LENGTH, DBU_FORCE_PER_LENGTH, DBU_FORCE_PER_LENGTH,
                                DBU_ROT_SPRING, DBU_ROT_SPRING,       DBU_ROT_SPRING};
+const int T_NLLP_D::unit[6] = {DBU_FORCE_PER_LENGTH, DBU_FORCE_PER_LENGTH, DBU_FORCE_PER_LENGTH,
+                               DBU_ROT_SPRING,       DBU_ROT_SPRING,       DBU_ROT_SPRING};
+const int T_NLNK_D::unit[1] = {DBU_ANGLE};
 
 // Order matters only for model files: arrays are written in this order and
 // references are checked after all arrays are read.
@@ -86,4 +93,8 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassSpts);
   db.AddClass(new CClassSkew);
   db.AddClass(new CClassElnk);
+  db.AddClass(new CClassRigd);
+  db.AddClass(new CClassNllp);
+  db.AddClass(new CClassNlnk);
+  db.AddClass(new CClassCglp);
 }
