@@ -479,5 +479,8 @@ class Builder {
 
 SampleCounts BuildSampleTower(DB_CDataBase& db, const SampleOptions& opt) {
   Builder b(db, opt);
-  return b.Run();
+  SampleCounts n = b.Run();
+  AddSampleAreaLoads(db, opt);
+  n.nMembers = db.Get<CClassMemb>()->GetCount();
+  return n;
 }

@@ -25,3 +25,7 @@ struct SampleCounts {
 
 // Fills db (which must be empty) and returns the node and member counts.
 SampleCounts BuildSampleTower(DB_CDataBase& db, const SampleOptions& opt);
+
+// The floor loads: area members over every bay of every floor above the
+// base, with dead and live area loads (tools/SampleArld.cpp).
+void AddSampleAreaLoads(DB_CDataBase& db, const SampleOptions& opt);

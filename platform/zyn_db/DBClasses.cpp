@@ -29,6 +29,7 @@ template class CClassT<T_LCCT_D>;
 template class CClassT<T_POAS_D>;
 template class CClassT<T_DCTL_D>;
 template class CClassT<T_QCHK_D>;
+template class CClassT<T_ARLD_D, DBArldIndex>;
 
 const int T_PONT_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_MEMB_D::unit[2] = {DBU_ANGLE, DBU_ANGLE};
@@ -45,6 +46,7 @@ const int T_TWOP_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_AWOP_DATA::unit[1] = {DBU_LENGTH};
 const int T_STIK_D::unit[1] = {DBU_LENGTH};
 const int T_DCTL_BAR_REBAR_MEMB_DIAMETER::unit[4] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
+const int T_ARLD_D::unit[1] = {DBU_STRESS};
 
 // Order matters only for model files: arrays are written in this order and
 // references are checked after all arrays are read.
@@ -75,4 +77,5 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassPoas);
   db.AddClass(new CClassDctl);
   db.AddClass(new CClassQchk);
+  db.AddClass(new CClassArld);
 }
