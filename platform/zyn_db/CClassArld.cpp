@@ -3,11 +3,7 @@
 #include "CClassMemb.h"
 #include "CClassStld.h"
 
-std::vector<UINT> CClassArld::GetKeysOfMemb(UINT nMembKey) const {
-  auto it = GetIndex().byMemb.find(nMembKey);
-  if (it == GetIndex().byMemb.end()) return {};
-  return std::vector<UINT>(it->second.begin(), it->second.end());
-}
+std::vector<UINT> CClassArld::GetKeysOfMemb(UINT nMembKey) const { return GetIndex().KeysOf(nMembKey); }
 
 std::span<const DBRef<T_ARLD_D>> CClassArld::References() const {
   static const DBRef<T_ARLD_D> refs[] = {

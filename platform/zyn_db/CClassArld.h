@@ -5,11 +5,10 @@
 // table's rule, not the database's.
 #pragma once
 
-#include <set>
-#include <unordered_map>
 #include <vector>
 
 #include "CClassT.h"
+#include "DBRefIndex.h"
 
 struct T_ARLD_D {
   UINT nMembK = 0;      // the area member
@@ -29,19 +28,7 @@ struct T_ARLD_D {
   }
 };
 
-// The loads of each member, so that deleting members finds theirs without
-// a pass over the table.
-struct DBArldIndex {
-  std::unordered_map<UINT, std::set<UINT>> byMemb;
-  void Insert(UINT nKey, const T_ARLD_D& r) { byMemb[r.nMembK].insert(nKey); }
-  void Erase(UINT nKey, const T_ARLD_D& r) {
-    auto it = byMemb.find(r.nMembK);
-    if (it == byMemb.end()) return;
-    it->second.erase(nKey);
-    if (it->second.empty()) byMemb.erase(it);
-  }
-  void Clear() { byMemb.clear(); }
-};
+using DBArldIndex = DBRefIndex<T_ARLD_D, &T_ARLD_D::nMembK>;
 
 extern template class CClassT<T_ARLD_D, DBArldIndex>;
 

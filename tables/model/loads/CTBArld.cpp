@@ -29,23 +29,12 @@ void WriteCase(T& t, UINT, const T_ARLD_D& r, std::string& out) { out = t.GetStl
 void ReadUniform(T&, const CString& s, UINT&, T_ARLD_D& r) { r.nUniform = CTBArld::IsUniformText(s) ? 1 : 0; }
 void WriteUniform(T&, UINT, const T_ARLD_D& r, std::string& out) { out = r.nUniform == 1 ? "1" : "0"; }
 
-// A cell that still shows the stored value keeps it ("%.15g" does not
-// round-trip every double).
-template <int I>
-void ReadW(T&, const CString& s, UINT&, T_ARLD_D& r) {
-  if (TBCellText::Shows(s.str(), r.dW[I])) return;
-  r.dW[I] = std::atof(s);
-}
-template <int I>
-void WriteW(T&, UINT, const T_ARLD_D& r, std::string& out) {
-  TBCellText::Real(out, r.dW[I]);
-}
-
 using enum TBKind;
 
 template <int I>
-constexpr T::Column W(const char* pszTitle, unsigned nFlags) {
-  return {pszTitle, Real, &T_ARLD_D::unit[0], TBC_CHECK_DOUBLE | nFlags, {Real, 2, 2, 100}, "0", ReadW<I>, WriteW<I>};
+constexpr T::Column W(const char* pszTitle) {
+  return {pszTitle, Real, &T_ARLD_D::unit[0], TBC_CHECK_DOUBLE, {Real, 2, 2, 100}, "0",
+          T::ReadRealAt<&T_ARLD_D::dW, I>, T::WriteRealAt<&T_ARLD_D::dW, I>};
 }
 
 constexpr T::Column kColumns[] = {
@@ -54,14 +43,18 @@ constexpr T::Column kColumns[] = {
     {"IDS_TB_LoadCase", Text, nullptr, TBC_REQUIRED | TBC_LEFT, {Text, 2, 0, 160}, "", ReadCase, WriteCase},
     {"IDS_TB_ARLD_Uniform", Text, nullptr, TBC_REQUIRED | TBC_CHECK_DOUBLE | TBC_CENTER, {Text, 2, 0, 80}, "1",
      ReadUniform, WriteUniform},
-    W<0>("IDS_TB_ARLD_W1", 0),
-    W<1>("IDS_TB_ARLD_W2", TBC_DISABLED),
-    W<2>("IDS_TB_ARLD_W3", TBC_DISABLED),
-    W<3>("IDS_TB_ARLD_W4", TBC_DISABLED),
+    W<0>("IDS_TB_ARLD_W1"),
+    W<1>("IDS_TB_ARLD_W2"),
+    W<2>("IDS_TB_ARLD_W3"),
+    W<3>("IDS_TB_ARLD_W4"),
 };
 static_assert(std::size(kColumns) == CTBArld::ID_COUNT);
 
 constexpr STBSortDef kSort[] = {{CTBArld::ID_AREA, 0, 0}, {CTBArld::ID_LOADCASE, 1, 0}};
+
+constexpr int kControls[] = {CTBArld::ID_UNIFORM};
+constexpr int kOthers[] = {CTBArld::ID_W2, CTBArld::ID_W3, CTBArld::ID_W4};
+constexpr STBDependentCells kDependent{kControls, kOthers, CTBArld::UniformRule};
 
 }  // namespace
 
@@ -74,7 +67,9 @@ CTBArld::CTBArld()
                            .nHeaderHeight = 36,
                            .bAppendRow = TRUE,
                            .nViewKey = VIEW_MEMBER,
-                           .nNewKey = NEWKEY_NONE},
+                           .nNewKey = NEWKEY_NONE,
+                           .pDependent = &kDependent,
+                           .bKeylessAdd = TRUE},
                      ID_AREA) {}
 
 CTBArld::~CTBArld() = default;
@@ -100,54 +95,9 @@ void CTBArld::OnInitColumns() {
   }
 }
 
-void CTBArld::ApplyUniformToRow(ROWCOL nRow, BOOL bUniform) {
-  if (nRow == 0) return;
-  for (int id : {ID_W2, ID_W3, ID_W4}) {
-    const ROWCOL c = GridCol(id);
-    if (!c) continue;
-    // The column is disabled: a uniform row's cell needs no style of its own.
-    if (bUniform) SetStyleRange(CGXRange(nRow, c), CGXStyle().SetEnabled(FALSE), gxExclude, 0, GX_NOREDRAW);
-    else SetStyleRange(CGXRange(nRow, c), CGXStyle().SetEnabled(TRUE), gxOverride, 0, GX_NOREDRAW);
-  }
-}
-
-void CTBArld::OnRecordRowWritten(ROWCOL nRow, UINT, const T_ARLD_D& rec) { ApplyUniformToRow(nRow, rec.nUniform == 1); }
-
-void CTBArld::OnUniformCellEvent(ROWCOL nRow, ROWCOL nCol) {
-  if (nRow == 0 || nCol != GridCol(ID_UNIFORM)) return;
-  CString text;
-  ROWCOL r = 0, c = 0;
-  if (!(GetCurrentCell(r, c) && r == nRow && c == nCol && IsActiveCurrentCell() && GetCurrentCellText(text)))
-    text = GetValueRowCol(nRow, nCol);
-  ApplyUniformToRow(nRow, std::atoi(text) == 0);
-}
-
-BOOL CTBArld::OnStartEditing(ROWCOL nRow, ROWCOL nCol) {
-  BOOL b = TableBase::OnStartEditing(nRow, nCol);
-  OnUniformCellEvent(nRow, nCol);
-  return b;
-}
-
-void CTBArld::OnModifyCell(ROWCOL nRow, ROWCOL nCol) {
-  TableBase::OnModifyCell(nRow, nCol);
-  OnUniformCellEvent(nRow, nCol);
-}
-
-void CTBArld::PassGridCellEvent(ROWCOL nRow, ROWCOL nCol) {
-  TableBase::PassGridCellEvent(nRow, nCol);
-  if (IsRowInEdit()) OnUniformCellEvent(nRow, nCol);
-}
-
-BOOL CTBArld::OnClickedButtonRowCol(ROWCOL nRow, ROWCOL nCol) {
-  BOOL b = TableBase::OnClickedButtonRowCol(nRow, nCol);
-  if (nRow > 0 && nCol == GridCol(ID_UNIFORM)) ApplyUniformToRow(nRow, IsUniformText(GetValueRowCol(nRow, nCol)));
-  return b;
-}
-
-void CTBArld::OnCancelEditRow(ROWCOL nRow) {
-  TableBase::OnCancelEditRow(nRow);
-  if (ROWCOL c = GridCol(ID_UNIFORM); c && nRow >= 1 && nRow <= GetRowCount())
-    ApplyUniformToRow(nRow, IsUniformText(GetValueRowCol(nRow, c)));
+// A row not given its Uniform text yet takes the new row's default: uniform.
+uint64_t CTBArld::UniformRule(const CString* texts) {
+  return texts[0].IsEmpty() || IsUniformText(texts[0]) ? 0 : 0x7;
 }
 
 BOOL CTBArld::OnCanceledModify() {
@@ -173,7 +123,7 @@ BOOL CTBArld::ValidateCellText(const CString& strText, int nColID) {
       const UINT nKey = pMemb ? pMemb->GetMembKeyByNo((UINT)std::atol(text)) : 0;
       CString msg;
       if (nKey == 0) {
-        msg.Format(CMsgDll::LoadStr("IDS_TB_ARLD_UNKNOWN_AREA"), strText.GetString());
+        msg.Format(CMsgDll::LoadStr("IDS_TB_MEMBER_UNKNOWN"), strText.GetString());
         SetWarningText(msg);
         return FALSE;
       }
@@ -186,7 +136,7 @@ BOOL CTBArld::ValidateCellText(const CString& strText, int nColID) {
     case ID_LOADCASE:
       if (!text.IsEmpty() && GetStldKey(text) == 0) {
         CString msg;
-        msg.Format(CMsgDll::LoadStr("IDS_TB_ARLD_UNKNOWN_CASE"), strText.GetString());
+        msg.Format(CMsgDll::LoadStr("IDS_TB_CHOICE_UNKNOWN"), GetColTitle(ID_LOADCASE).GetString(), strText.GetString());
         SetWarningText(msg);
         return FALSE;
       }
@@ -209,16 +159,6 @@ BOOL CTBArld::ValidateRowTexts(CStringArray& texts, CArray<int>& colMap) {
 
 // ---- Edits ------------------------------------------------------------------------------------
 
-// A new row is added under a key the database assigns; the key column is
-// not read.
-BOOL CTBArld::AddRecord(ROWCOL nRow) {
-  if (!CanSaveData() || !Class()) return FALSE;
-  UINT nKey;
-  T_ARLD_D rec;
-  ReadRecordRow(nRow, nKey, rec);
-  return Class()->TR_Add(rec, 0);
-}
-
 // A stored row edited: the framework checks only its numbers, so the row's
 // texts are checked here as a new row's are; the record then starts from
 // the stored one (the template's modification).
@@ -230,12 +170,6 @@ BOOL CTBArld::ModifyRecord(ROWCOL nRow) {
   GetColumnMap(colMap);
   if (!ValidateRowTexts(texts, colMap)) return FALSE;
   return TableBase::ModifyRecord(nRow);
-}
-
-BOOL CTBArld::AddRecords(CPtrArray& keys, CPtrArray& records) {
-  if (!Class()) return FALSE;
-  for (int i = 0; i < records.GetSize(); ++i) PastedChanges().AddNew(*static_cast<T_ARLD_D*>(records[i]));
-  return PastedRowsTaken();
 }
 
 // A pasted row rewrites the record of the row it covers, under its key.

@@ -5,7 +5,7 @@
 // when a row is added (the database assigns one) and shows once the update
 // returns. Rows are kept in (Area, LoadCase) order; several rows may name
 // the same area and case. While Uniform is ticked, W2 to W4 are disabled but
-// keep, and save, their values.
+// keep, and save, their values (the shared dependent-cell rule).
 #pragma once
 
 #include "CClassArld.h"
@@ -20,33 +20,19 @@ class CTBArld : public CTBMemberKeyed<CTBRecordTable<CClassArld, T_ARLD_D>> {
   CTBArld();
   ~CTBArld() override;
 
-  // The Uniform rule: W2 to W4 of the row are disabled while uniform, else
-  // enabled; their values are never touched. A cell is styled only where it
-  // differs from its column (the columns are disabled), so uniform rows
-  // cost nothing.
-  void ApplyUniformToRow(ROWCOL nRow, BOOL bUniform);
-  // Whether a Uniform text means uniform (exactly "1").
+  // The Uniform rule, from the Uniform text: W2 to W4 are enabled exactly
+  // when the load is not uniform (the text is not "1"). Their values are
+  // never touched. The states are composed from the row whenever a cell's
+  // style is asked for, so they follow the box at every step of the grid's
+  // notifications and nothing is stored per row.
+  static uint64_t UniformRule(const CString* texts);
   static BOOL IsUniformText(const CString& strText) { return strText == "1"; }
-  // The grid raises a check box's start, modify and further notification
-  // before the box changes: the hook applies the state the box is about to
-  // take, the opposite of the one it shows.
-  void OnUniformCellEvent(ROWCOL nRow, ROWCOL nCol);
 
   // ---- Operations of the framework ----------------------------------------
-  BOOL OnStartEditing(ROWCOL nRow, ROWCOL nCol) override;
-  void OnModifyCell(ROWCOL nRow, ROWCOL nCol) override;
-  void PassGridCellEvent(ROWCOL nRow, ROWCOL nCol) override;
-  // After the box changed: the stored value decides, whatever the timing of
-  // the notifications before.
-  BOOL OnClickedButtonRowCol(ROWCOL nRow, ROWCOL nCol) override;
-  void OnCancelEditRow(ROWCOL nRow) override;
   BOOL OnCanceledModify() override;
-
   BOOL ValidateCellText(const CString& strText, int nColID) override;
   BOOL ValidateRowTexts(CStringArray& texts, CArray<int>& colMap) override;
-  BOOL AddRecord(ROWCOL nRow) override;
   BOOL ModifyRecord(ROWCOL nRow) override;
-  BOOL AddRecords(CPtrArray& keys, CPtrArray& records) override;
   BOOL ModifyRecords(CStringArray& oldKeyTexts, CPtrArray& keys, CPtrArray& records) override;
 
   // Detail views go by the area member: the loads on these members.
@@ -59,9 +45,7 @@ class CTBArld : public CTBMemberKeyed<CTBRecordTable<CClassArld, T_ARLD_D>> {
   void OnInitColumns() override;
   void OnBufferArrived(CViewBuff* pBuff) override;
   void OnBufferWalked(CViewBuff* pBuff) override;
-  void OnRecordRowWritten(ROWCOL nRow, UINT nKey, const T_ARLD_D& rec) override;
   BOOL IsShownInView(CViewCtrl* pView, UINT nKey, const T_ARLD_D& rec) override;
-  BOOL PastedRecordsKeepTheirKeys() override { return FALSE; }
 
  private:
   ROWCOL GridCol(int nColID);
