@@ -444,8 +444,23 @@ class CTBRecordTable : public CTBCommonWnd {
     BOOL bKeyShown = FALSE;
     FindRowOf(nKey, texts, nRow, &bKeyShown);
     if (bKeyShown) return nRow;
+    nRow = AfterEqualsOfLowerKeys(nRow, texts, nKey);
     if (!InsertRecord(nRow)) return 0;
     WriteRecordRow(nRow, nKey, rec);
+    return nRow;
+  }
+  // Records that sort alike stand in key order, as a full load puts them:
+  // the place past the rows of equal sort texts and lower keys.
+  ROWCOL AfterEqualsOfLowerKeys(ROWCOL nRow, const CStringArray& texts, UINT nKey) {
+    CTBSortInfoArray crit;
+    GetEffectiveSortInfo(crit);
+    std::vector<CString> want(texts.begin(), texts.end()), got;
+    for (const ROWCOL nLast = GetRecordRowCount(); nRow <= nLast; ++nRow) {
+      const UINT k = GetRowRecordKey(nRow);
+      if (k == 0 || k > nKey) break;
+      GetSortTextsOfRow(nRow, crit, got);
+      if (CompareSortTexts(got, want, crit) != 0) break;
+    }
     return nRow;
   }
   // The rows of selected records found through their sort texts, so marking

@@ -479,7 +479,9 @@ class Builder {
 
 SampleCounts BuildSampleTower(DB_CDataBase& db, const SampleOptions& opt) {
   Builder b(db, opt);
-  const SampleCounts counts = b.Run();
+  SampleCounts n = b.Run();
   AddSampleLinks(db);
-  return counts;
+  AddSampleAreaLoads(db, opt);
+  n.nMembers = db.Get<CClassMemb>()->GetCount();
+  return n;
 }

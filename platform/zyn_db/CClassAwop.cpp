@@ -5,11 +5,7 @@
 #include "CClassMemb.h"
 #include "CClassTwop.h"
 
-std::vector<UINT> CClassAwop::GetKeysOfMemb(UINT nMembKey) const {
-  auto it = GetIndex().byMemb.find(nMembKey);
-  if (it == GetIndex().byMemb.end()) return {};
-  return std::vector<UINT>(it->second.begin(), it->second.end());
-}
+std::vector<UINT> CClassAwop::GetKeysOfMemb(UINT nMembKey) const { return GetIndex().KeysOf(nMembKey); }
 
 // Empty when the record's references hold, else what is missing.
 static std::string MissingRef(const DB_CDataBase* pDB, const T_AWOP_D& rec, const CDBTxn* pTxn = nullptr) {

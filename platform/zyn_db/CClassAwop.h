@@ -1,10 +1,8 @@
 // Wall openings: one record per wall with its openings in order.
 #pragma once
 
-#include <set>
-#include <unordered_map>
-
 #include "CClassT.h"
+#include "DBRefIndex.h"
 
 struct T_AWOP_DATA {
   UINT nTwopK = 0;
@@ -30,17 +28,7 @@ struct T_AWOP_D {
   }
 };
 
-struct DBAwopIndex {
-  std::unordered_map<UINT, std::set<UINT>> byMemb;
-  void Insert(UINT nKey, const T_AWOP_D& r) { byMemb[r.nMembK].insert(nKey); }
-  void Erase(UINT nKey, const T_AWOP_D& r) {
-    auto it = byMemb.find(r.nMembK);
-    if (it == byMemb.end()) return;
-    it->second.erase(nKey);
-    if (it->second.empty()) byMemb.erase(it);
-  }
-  void Clear() { byMemb.clear(); }
-};
+using DBAwopIndex = DBRefIndex<T_AWOP_D, &T_AWOP_D::nMembK>;
 
 extern template class CClassT<T_AWOP_D, DBAwopIndex>;
 

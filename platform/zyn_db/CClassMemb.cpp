@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "CClassArld.h"
 #include "CClassAwop.h"
 #include "CClassFrsf.h"
 #include "CClassSflt.h"
@@ -215,6 +216,11 @@ BOOL CClassMemb::OnBuildTxn(CDBTxn& txn) {
     for (DB_CDataClass* pCls : perMember)
       if (pCls && pCls->Exist(k)) pCls->AppendDeleteStep(k, txn);
   }
+
+  // Area loads on the deleted members, after every other cascade.
+  if (auto* pArld = m_pDB->Get<CClassArld>())
+    for (UINT k : deletedKeys)
+      for (UINT a : pArld->GetKeysOfMemb(k)) pArld->AppendDeleteStep(a, txn);
   return TRUE;
 }
 

@@ -36,6 +36,7 @@ template class CClassT<T_RIGD_D, DBRigdIndex>;
 template class CClassT<T_NLLP_D>;
 template class CClassT<T_NLNK_D, DBNlnkIndex>;
 template class CClassT<T_CGLP_D, DBCglpIndex>;
+template class CClassT<T_ARLD_D, DBArldIndex>;
 
 const int T_PONT_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_MEMB_D::unit[2] = {DBU_ANGLE, DBU_ANGLE};
@@ -60,6 +61,7 @@ const int T_ELNK_D::unit[7] = {DBU_ANGLE,      DBU_FORCE_PER_LENGTH, DBU_FORCE_P
 const int T_NLLP_D::unit[6] = {DBU_FORCE_PER_LENGTH, DBU_FORCE_PER_LENGTH, DBU_FORCE_PER_LENGTH,
                                DBU_ROT_SPRING,       DBU_ROT_SPRING,       DBU_ROT_SPRING};
 const int T_NLNK_D::unit[1] = {DBU_ANGLE};
+const int T_ARLD_D::unit[1] = {DBU_STRESS};
 
 // Order matters only for model files: arrays are written in this order and
 // references are checked after all arrays are read.
@@ -97,4 +99,5 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassNllp);
   db.AddClass(new CClassNlnk);
   db.AddClass(new CClassCglp);
+  db.AddClass(new CClassArld);
 }

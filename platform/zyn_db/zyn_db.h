@@ -40,5 +40,6 @@
 #include "CClassNllp.h"
 #include "CClassNlnk.h"
 #include "CClassCglp.h"
+#include "CClassArld.h"
 #include "CDBLib.h"
 #include "CViewBuffDecoder.h"

@@ -170,10 +170,19 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
   double topLevel = -1e300;
   for (const auto& [key, s] : stor->GetRecords()) topLevel = std::max(topLevel, s.dLevel + s.dHeight);
 
+  // Floor loads are the model's area loads when it has any; else the
+  // deck assumes its own on the slabs.
+  auto* arld = db.Get<CClassArld>();
+  const bool bAreaLoads = arld && arld->GetCount() > 0;
+  std::map<UINT, std::vector<int>> cornersOf;   // member key -> node numbers
+
   for (const auto& [key, m] : memb->GetRecords()) {
     std::vector<int> nodes;
     for (UINT k : m.aNodeK.vec())
       if (k != 0 && k != 0xFFFFFFFF) nodes.push_back(number.at(k));
+    cornersOf[key] = nodes;
+    // Area members only carry area loads: the deck has no element for them.
+    if (m.nType == MT_PLATE) continue;
     UINT nMatl = 0;
     int nFromStory = 0;
     memb->GetAppliedMatlKey(key, nMatl, nFromStory, stor, nullptr, mctl, sect);
@@ -265,21 +274,55 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
       const double area = PolygonArea(poly);
       const double live = CClassMemb::IsStair(m, 1) ? kLiveStair : z >= topLevel - 1e-6 ? kLiveRoof : kLiveFloor;
       for (int n : nodes) {
-        m_dead[n] += (gamma * thick + kFinishes) * area / nodes.size();
-        m_live[n] += live * area / nodes.size();
+        m_dead[n] += (gamma * thick + (bAreaLoads ? 0.0 : kFinishes)) * area / nodes.size();
+        if (!bAreaLoads) m_live[n] += live * area / nodes.size();
       }
     }
   }
+  if (bAreaLoads) AddAreaLoads(db, cornersOf, where);
   // Shell elements are numbered after the frames, which keep their numbers.
   for (ElemSet& s : m_sets)
     for (Elem& e : s.elems)
       if (e.nId == 0) e.nId = m_nNextElem++;
   // Gravity that reaches no deck node rests on the ground.
-  for (auto* w : {&m_dead, &m_live})
+  std::vector<std::map<int, double>*> weights{&m_dead, &m_live};
+  for (auto& [k, w] : m_caseLoads) weights.push_back(&w);
+  for (auto* w : weights)
     for (auto it = w->begin(); it != w->end();) it = m_pos.count(it->first) ? std::next(it) : w->erase(it);
   for (const auto& [key, rec] : pont->GetRecords())
     if (m_modelNodes.count((int)rec.nNo)) m_modelNodes[(int)rec.nNo] = key;
   return TRUE;
+}
+
+// Each area load goes to its area's corners, downwards: a uniform load in
+// equal shares; four values at four corners (node order) as the consistent
+// nodal forces of the load varying bilinearly between them, exact on a
+// parallelogram (A/36 (4 own + 2 each neighbour + 1 opposite)); other
+// shapes take the mean of their values. Dead and live cases join the
+// gravity weights (and so the masses); other cases load on their own.
+void CcxDeck::AddAreaLoads(DB_CDataBase& db, const std::map<UINT, std::vector<int>>& cornersOf,
+                           std::map<int, CcxVec>& where) {
+  auto* stld = db.Get<CClassStld>();
+  for (const auto& [key, r] : db.Get<CClassArld>()->GetRecords()) {
+    auto it = cornersOf.find(r.nMembK);
+    const T_STLD_D* c = stld->Find(r.nStldK);
+    if (it == cornersOf.end() || !c || it->second.size() < 3) continue;
+    const std::vector<int>& nodes = it->second;
+    std::vector<CcxVec> poly;
+    for (int n : nodes) poly.push_back(where[n]);
+    const double area = PolygonArea(poly);
+    const size_t k = nodes.size();
+    std::vector<double> share(k, r.dW[0] * area / k);
+    if (!r.nUniform && k == 4) {
+      for (size_t i = 0; i < 4; ++i)
+        share[i] = area / 36 * (4 * r.dW[i] + 2 * r.dW[(i + 1) % 4] + 2 * r.dW[(i + 3) % 4] + r.dW[(i + 2) % 4]);
+    } else if (!r.nUniform) {
+      const double mean = (r.dW[0] + r.dW[1] + r.dW[2] + r.dW[3]) / 4;
+      std::fill(share.begin(), share.end(), mean * area / k);
+    }
+    std::map<int, double>& to = c->strType == "D" ? m_dead : c->strType == "L" ? m_live : m_caseLoads[r.nStldK];
+    for (size_t i = 0; i < k; ++i) to[nodes[i]] += share[i];
+  }
 }
 
 void CcxDeck::AddSupports() {
@@ -373,9 +416,12 @@ void CcxDeck::AddCases(DB_CDataBase& db) {
       c.dTemperature = kTemperature;
     } else if (type == "TD") {
       c.dTemperature = -kTemperature;
-    } else {
+    } else if (!m_caseLoads.count(key)) {
       continue;   // a case the deck does not load
     }
+    if (type != "D" && type != "L")
+      if (auto it = m_caseLoads.find(key); it != m_caseLoads.end())
+        for (const auto& [n, w] : it->second) c.loads[n][2] -= w;
     m_cases.push_back(std::move(c));
   }
 }

@@ -1,5 +1,6 @@
 // The solver deck of a model: frames as beam elements, walls as shells,
-// floors as lumped masses and loads, fixed supports at the lowest level, one
+// floors as lumped masses and loads (the model's area loads, else loads the
+// deck assumes), fixed supports at the lowest level, one
 // static step per load case, a frequency step and two modal time histories
 // under a synthetic ground acceleration. Units: kN, m, t, s.
 //
@@ -85,6 +86,7 @@ class CcxDeck {
   std::vector<CcxSupport> m_supports;
   std::map<int, double> m_dead, m_live;  // gravity weights per node (kN)
   std::map<int, double> m_mass;          // lumped mass per node (t)
+  std::map<UINT, std::map<int, double>> m_caseLoads;  // area loads of other cases: case -> node -> kN
   std::vector<CcxStaticCase> m_cases;
   int m_nNextNode = kExtraNodeBase;
   int m_nNextElem = 1;
@@ -94,6 +96,7 @@ class CcxDeck {
   const std::vector<int>& EdgeNodes(int a, int b, int n);
   ElemSet& Set(const std::string& key, const std::string& type, const std::string& section);
   BOOL AddMembers(DB_CDataBase& db, CString& strError);
+  void AddAreaLoads(DB_CDataBase& db, const std::map<UINT, std::vector<int>>& cornersOf, std::map<int, CcxVec>& where);
   void AddSupports();
   void AddCases(DB_CDataBase& db);
 };

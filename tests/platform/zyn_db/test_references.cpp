@@ -216,7 +216,16 @@ TEST(ReferencesOnTheSample, EveryAcceptedSequenceSavesALoadableModel) {
       {"delete members", [&] { return DeleteSome<CClassMemb>(db, rng); }},
       // (A node members use keeps its story here: moving it to another level
       // could leave a member without length, which is not a reference.)
+      // (Half the time the newest node: an added copy that no member uses.)
       {"node to a story", [&] {
+         CClassPont* pont = db.Get<CClassPont>();
+         if (rng() % 2) {
+           T_PONT_D r;
+           const UINT k = pont->GetNewKey() - 1;
+           pont->Get(k, r);
+           r.nStorK = db.Get<CClassMemb>()->GetNodeUseCount(k) > 0 ? 900000 : AnyKey<CClassStor>(db, rng);
+           return pont->TR_Modify(k, r);
+         }
          return ChangeOne<CClassPont>(db, rng, [&](T_PONT_D& r) {
            r.nStorK = AnyKey<CClassStor>(db, rng);
            if (db.Get<CClassMemb>()->GetNodeUseCount(db.Get<CClassPont>()->GetPontKeyByNo(r.nNo)) > 0) r.nStorK = 900000;

@@ -1,0 +1,246 @@
+#include "tables/model/loads/CTBArld.h"
+
+#include <algorithm>
+#include <iterator>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "CClassStld.h"
+#include "CViewBuffDecoder.h"
+#include "framework/TBRowRestore.h"
+#include "tables/TBTableList.h"
+
+IMPLEMENT_DYNCREATE(CTBArld, CTBCommonWnd)
+
+namespace {
+
+using T = CTBArld::TableBase;
+
+void ReadArea(T& t, const CString& s, UINT&, T_ARLD_D& r) {
+  CClassMemb* pMemb = static_cast<CTBArld&>(t).Memb();
+  r.nMembK = pMemb ? pMemb->GetMembKeyByNo((UINT)std::atol(s)) : 0;
+}
+void WriteArea(T& t, UINT, const T_ARLD_D& r, std::string& out) { out = t.MembNoText(r.nMembK).str(); }
+
+void ReadCase(T& t, const CString& s, UINT&, T_ARLD_D& r) { r.nStldK = t.GetStldKey(s); }
+void WriteCase(T& t, UINT, const T_ARLD_D& r, std::string& out) { out = t.GetStldName(r.nStldK).str(); }
+
+void ReadUniform(T&, const CString& s, UINT&, T_ARLD_D& r) { r.nUniform = CTBArld::IsUniformText(s) ? 1 : 0; }
+void WriteUniform(T&, UINT, const T_ARLD_D& r, std::string& out) { out = r.nUniform == 1 ? "1" : "0"; }
+
+using enum TBKind;
+
+template <int I>
+constexpr T::Column W(const char* pszTitle) {
+  return {pszTitle, Real, &T_ARLD_D::unit[0], TBC_CHECK_DOUBLE, {Real, 2, 2, 100}, "0",
+          T::ReadRealAt<&T_ARLD_D::dW, I>, T::WriteRealAt<&T_ARLD_D::dW, I>};
+}
+
+constexpr T::Column kColumns[] = {
+    {"IDS_TB_Key", Int, nullptr, TBC_CHECK_LONG | TBC_HIDDEN, {Int, 2, 0, 0}, "", T::ReadKey, T::WriteKey},
+    {"IDS_TB_Area", Int, nullptr, TBC_CHECK_LONG, {Int, 2, 0, 80}, "", ReadArea, WriteArea},
+    {"IDS_TB_LoadCase", Text, nullptr, TBC_REQUIRED | TBC_LEFT, {Text, 2, 0, 160}, "", ReadCase, WriteCase},
+    {"IDS_TB_ARLD_Uniform", Text, nullptr, TBC_REQUIRED | TBC_CHECK_DOUBLE | TBC_CENTER, {Text, 2, 0, 80}, "1",
+     ReadUniform, WriteUniform},
+    W<0>("IDS_TB_ARLD_W1"),
+    W<1>("IDS_TB_ARLD_W2"),
+    W<2>("IDS_TB_ARLD_W3"),
+    W<3>("IDS_TB_ARLD_W4"),
+};
+static_assert(std::size(kColumns) == CTBArld::ID_COUNT);
+
+constexpr STBSortDef kSort[] = {{CTBArld::ID_AREA, 0, 0}, {CTBArld::ID_LOADCASE, 1, 0}};
+
+constexpr int kControls[] = {CTBArld::ID_UNIFORM};
+constexpr int kOthers[] = {CTBArld::ID_W2, CTBArld::ID_W3, CTBArld::ID_W4};
+constexpr STBDependentCells kDependent{kControls, kOthers, CTBArld::UniformRule};
+
+}  // namespace
+
+TB_TABLE_REGISTRATION(CTBArld, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
+
+CTBArld::CTBArld()
+    : CTBMemberKeyed(Setup{.pReg = &s_reg,
+                           .cols = kColumns,
+                           .sort = kSort,
+                           .nHeaderHeight = 36,
+                           .bAppendRow = TRUE,
+                           .nViewKey = VIEW_MEMBER,
+                           .nNewKey = NEWKEY_NONE,
+                           .pDependent = &kDependent,
+                           .bKeylessAdd = TRUE},
+                     ID_AREA) {}
+
+CTBArld::~CTBArld() = default;
+
+CClassMemb* CTBArld::Memb() {
+  CDataBase* pDB = GetDB();
+  return pDB ? pDB->Get<CClassMemb>() : nullptr;
+}
+
+ROWCOL CTBArld::GridCol(int nColID) {
+  ROWCOL c = 0;
+  return GetColumnNoFor(nColID, c) ? c : 0;
+}
+
+// ---- Columns and cell states ---------------------------------------------------------
+
+void CTBArld::OnInitColumns() {
+  if (ROWCOL c = GridCol(ID_LOADCASE)) SetStldNameColumn(c);
+  if (ROWCOL c = GridCol(ID_UNIFORM)) {
+    CGXStyle st;
+    st.SetControl(GX_IDS_CTRL_CHECKBOX).SetHorizontalAlignment(DT_CENTER).SetEnabled(TRUE);
+    SetStyleRange(CGXRange().SetCols(c), st, gxOverride, 0, GX_NOREDRAW);
+  }
+}
+
+// A row not given its Uniform text yet takes the new row's default: uniform.
+uint64_t CTBArld::UniformRule(const CString* texts) {
+  return texts[0].IsEmpty() || IsUniformText(texts[0]) ? 0 : 0x7;
+}
+
+BOOL CTBArld::OnCanceledModify() {
+  TableBase::OnCanceledModify();
+  TBRestoreCurrentRowByKeyColumn(*this, ID_KEY);
+  return TRUE;
+}
+
+// ---- Checks ---------------------------------------------------------------------------------
+
+BOOL CTBArld::ValidateCellText(const CString& strText, int nColID) {
+  if (nColID < 0 || nColID >= ID_COUNT) return FALSE;
+  CString text = strText;
+  if (nColID != ID_LOADCASE) ConvertFormulaToValue(text);
+  int nErr = 0;
+  switch (nColID) {
+    case ID_KEY:
+      return IsValidLongNumber(text, nErr) ? TRUE : InvalidLongNumber(nErr);
+    case ID_AREA: {
+      if (!IsValidLongNumber(text, nErr)) return InvalidLongNumber(nErr);
+      // The text under check decides, not whatever the current row shows.
+      CClassMemb* pMemb = Memb();
+      const UINT nKey = pMemb ? pMemb->GetMembKeyByNo((UINT)std::atol(text)) : 0;
+      CString msg;
+      if (nKey == 0) {
+        msg.Format(CMsgDll::LoadStr("IDS_TB_MEMBER_UNKNOWN"), strText.GetString());
+        SetWarningText(msg);
+        return FALSE;
+      }
+      if (pMemb->GetMembType(nKey) != MT_PLATE) {
+        SetWarningText(CMsgDll::LoadStr("IDS_TB_ARLD_NOT_AREA_TYPE"));
+        return FALSE;
+      }
+      return TRUE;
+    }
+    case ID_LOADCASE:
+      if (!text.IsEmpty() && GetStldKey(text) == 0) {
+        CString msg;
+        msg.Format(CMsgDll::LoadStr("IDS_TB_CHOICE_UNKNOWN"), GetColTitle(ID_LOADCASE).GetString(), strText.GetString());
+        SetWarningText(msg);
+        return FALSE;
+      }
+      return TRUE;
+    default:
+      return IsValidDoubleNumber(text, nErr) ? TRUE : InvalidDoubleNumber(nErr);
+  }
+}
+
+// Every text goes through its cell check (an empty number too); an empty
+// LoadCase or Uniform is reported as not entered; the hidden key may be
+// empty.
+BOOL CTBArld::ValidateRowTexts(CStringArray& texts, CArray<int>& colMap) {
+  for (int id : {ID_AREA, ID_W1, ID_W2, ID_W3, ID_W4})
+    if (TextAt(texts, colMap, id).IsEmpty() && !ValidateCellText(CString(), id)) return FALSE;
+  return CheckRowTexts(texts, colMap, ID_COUNT, [](int id) {
+    return id == ID_LOADCASE || id == ID_UNIFORM ? TextCheck::Required : TextCheck::Optional;
+  });
+}
+
+// ---- Edits ------------------------------------------------------------------------------------
+
+// A stored row edited: the framework checks only its numbers, so the row's
+// texts are checked here as a new row's are; the record then starts from
+// the stored one (the template's modification).
+BOOL CTBArld::ModifyRecord(ROWCOL nRow) {
+  if (!CanSaveData() || !Class()) return FALSE;
+  CStringArray texts;
+  CArray<int> colMap;
+  GetRowTexts(nRow, texts, FALSE);
+  GetColumnMap(colMap);
+  if (!ValidateRowTexts(texts, colMap)) return FALSE;
+  return TableBase::ModifyRecord(nRow);
+}
+
+// A pasted row rewrites the record of the row it covers, under its key.
+BOOL CTBArld::ModifyRecords(CStringArray& oldKeyTexts, CPtrArray& keys, CPtrArray& records) {
+  return ModifyPastedInPlace(oldKeyTexts, keys, records, [](UINT, T_ARLD_D&) { return TRUE; });
+}
+
+// ---- Detail views and updates ---------------------------------------------------------------
+
+void CTBArld::KeysOnMembers(const CArray<UINT>& membKeys, CArray<UINT>& loadKeys) {
+  loadKeys.RemoveAll();
+  if (!Class()) return;
+  std::vector<UINT> keys;
+  for (UINT m : membKeys) {
+    std::vector<UINT> k = Class()->GetKeysOfMemb(m);
+    keys.insert(keys.end(), k.begin(), k.end());
+  }
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  for (UINT k : keys) loadKeys.Add(k);
+}
+
+void CTBArld::PreFilterRecord(CArray<UINT>& keys) {
+  CArray<UINT> loads;
+  KeysOnMembers(keys, loads);
+  TableBase::PreFilterRecord(loads);
+}
+
+void CTBArld::UpdateSelInDetail(int nHint, CArray<UINT>& keys) {
+  CArray<UINT> loads;
+  KeysOnMembers(keys, loads);
+  TableBase::UpdateSelInDetail(nHint, loads);
+}
+
+BOOL CTBArld::IsShownInView(CViewCtrl* pView, UINT, const T_ARLD_D& rec) { return pView->IsExistMemb(rec.nMembK); }
+
+// A load-case change rebuilds the case list; once the walk is done every
+// row is written again, so that the rows show the cases' names.
+void CTBArld::OnBufferArrived(CViewBuff* pBuff) {
+  CTBMemberKeyed::OnBufferArrived(pBuff);
+  m_bCasesChanged = CViewBuffDecoder::HasClass(pBuff, CClassStld::m_nClassID);
+  if (m_bCasesChanged)
+    if (ROWCOL c = GridCol(ID_LOADCASE)) SetStldNameColumn(c);
+}
+
+void CTBArld::OnBufferWalked(CViewBuff* pBuff) {
+  CTBMemberKeyed::OnBufferWalked(pBuff);
+  if (std::exchange(m_bCasesChanged, FALSE)) RewriteCaseCells();
+}
+
+// Every row's LoadCase cell again from its record (the row being edited
+// keeps the user's texts), then the rows in order again: a renamed case
+// may sort elsewhere. Rows stay the ones shown, so a detail view keeps
+// its selection.
+void CTBArld::RewriteCaseCells() {
+  const ROWCOL c = GridCol(ID_LOADCASE);
+  if (!c || !Class()) return;
+  const BOOL bOldRO = GetParam()->SetLockReadOnly(FALSE);
+  const ROWCOL nRows = GetRecordRowCount(), editRow = IsRowInEdit() ? GetEditRow() : 0;
+  std::unordered_map<UINT, CString> names;
+  for (ROWCOL r = 1; r <= nRows; ++r) {
+    if (r == editRow) continue;
+    const T_ARLD_D* p = Class()->Find(GetRowRecordKey(r));
+    if (!p) continue;
+    auto it = names.find(p->nStldK);
+    if (it == names.end()) it = names.emplace(p->nStldK, GetStldName(p->nStldK)).first;
+    StoreValueRowCol(r, c, std::string_view(it->second.str()), GX_VT_STRING);
+  }
+  GetParam()->SetLockReadOnly(bOldRO);
+  if (editRow) return;
+  CTBSortInfoArray sortInfo;
+  sortInfo.Copy(m_SortInfo);
+  SortTable(sortInfo);
+}
