@@ -25,3 +25,7 @@ struct SampleCounts {
 
 // Fills db (which must be empty) and returns the node and member counts.
 SampleCounts BuildSampleTower(DB_CDataBase& db, const SampleOptions& opt);
+
+// The additions of each topic, in the order BuildSampleTower calls them.
+// Member boundaries: releases, offsets and springs (tools/SampleMbnd.cpp).
+void AddSampleMemberBoundaries(DB_CDataBase& db);

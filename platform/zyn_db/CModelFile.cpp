@@ -231,7 +231,8 @@ class ModelSax {
       case DBFieldKind::Double: return "expected a number";
       case DBFieldKind::Int: return "expected an integer";
       case DBFieldKind::Uint: return "expected an unsigned integer";
-      case DBFieldKind::String: return "expected a string";
+      case DBFieldKind::String:
+      case DBFieldKind::Chars: return "expected a string";
       case DBFieldKind::Object: return "expected an object";
       default: return "expected an array";
     }
@@ -268,6 +269,14 @@ class ModelSax {
       default:
         return Expected(k);
     }
+  }
+  // A text into a char[N] field: at most N characters, the rest '\0'.
+  static const char* WriteChars(const DBFieldDesc& d, char* p, const Val& v) {
+    if (v.t != Val::STR) return "expected a string";
+    if (v.s->size() > d.nFixed) return "text too long";
+    std::memset(p, 0, d.nFixed);
+    std::memcpy(p, v.s->data(), v.s->size());
+    return nullptr;
   }
   static json Dom(const Val& v) {
     switch (v.t) {
@@ -372,7 +381,9 @@ bool ModelSax::Value(const Val& v) {
         KeyValue(v);
       } else if (f.nField >= 0) {
         const DBFieldDesc& d = f.pTable->fields[(size_t)f.nField];
-        if (const char* why = Write(d.kind, f.pBase + d.nOffset, v)) Problem(m_nDepth, why);
+        const char* why = d.kind == DBFieldKind::Chars ? WriteChars(d, f.pBase + d.nOffset, v)
+                                                       : Write(d.kind, f.pBase + d.nOffset, v);
+        if (why) Problem(m_nDepth, why);
       }
       return true;
     case Frame::ARRAY: {

@@ -16,6 +16,11 @@ template <class T>
 ojson ToJson(const T& f) {
   if constexpr (std::is_same_v<T, CString>) {
     return ojson(f.str());
+  } else if constexpr (std::is_array_v<T> && std::is_same_v<std::remove_extent_t<T>, char>) {
+    // Up to the first '\0' or the field's width.
+    size_t n = 0;
+    while (n < std::extent_v<T> && f[n]) ++n;
+    return ojson(std::string(f, n));
   } else if constexpr (std::is_array_v<T>) {
     ojson a = ojson::array();
     for (const auto& e : f) a.push_back(ToJson(e));

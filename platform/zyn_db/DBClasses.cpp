@@ -29,6 +29,11 @@ template class CClassT<T_LCCT_D>;
 template class CClassT<T_POAS_D>;
 template class CClassT<T_DCTL_D>;
 template class CClassT<T_QCHK_D>;
+// Member boundaries: releases, offsets, springs.
+template class CClassT<T_FRLS_D>;
+template class CClassT<T_SRLS_D>;
+template class CClassT<T_OFFS_D>;
+template class CClassT<T_SSPT_D>;
 
 const int T_PONT_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_MEMB_D::unit[2] = {DBU_ANGLE, DBU_ANGLE};
@@ -45,6 +50,9 @@ const int T_TWOP_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_AWOP_DATA::unit[1] = {DBU_LENGTH};
 const int T_STIK_D::unit[1] = {DBU_LENGTH};
 const int T_DCTL_BAR_REBAR_MEMB_DIAMETER::unit[4] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
+// Member boundaries.
+const int T_OFFS_D::unit[5] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
+const int T_SSPT_D::unit[3] = {DBU_LENGTH, DBU_WEIGHT_DENSITY, DBU_LENGTH};   // modulus F/L^3
 
 // Order matters only for model files: arrays are written in this order and
 // references are checked after all arrays are read.
@@ -75,4 +83,9 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassPoas);
   db.AddClass(new CClassDctl);
   db.AddClass(new CClassQchk);
+  // Member boundaries.
+  db.AddClass(new CClassFrls);
+  db.AddClass(new CClassSrls);
+  db.AddClass(new CClassOffs);
+  db.AddClass(new CClassSspt);
 }
