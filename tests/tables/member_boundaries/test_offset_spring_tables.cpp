@@ -2,6 +2,8 @@
 // grid's events and the database. model_basic.json: columns 101 (key 2001),
 // 102 (2002), 119 (2019); beams 103 (2003), 104 (2004); wall 105 (2005);
 // sub-beam 109 (2009); slabs 113 (2013), 114 (2014).
+#include <cstring>
+
 #include "afxui.h"
 #include "CDBHint.h"
 #include "tables/model/boundaries/CTBOffs.h"
@@ -285,29 +287,26 @@ TEST_F(SsptTest, BadRowsAreRefusedWithOneMessage) {
 }
 
 // Every member boundary table loses the row of a member the update deleted.
-TEST(MemberBoundaryTables, AMemberDeletedInAnUpdateTakesItsRows) {
-  struct Probe : TableHarness {
-    void TestBody() override {}
-  } h;
-  h.SetUp();
-  h.Load("model_basic.json");
+struct AllBoundaryTables : TableHarness {};
+
+TEST_F(AllBoundaryTables, AMemberDeletedInAnUpdateTakesItsRows) {
+  Load("model_basic.json");
   T_FRLS_D frls;
   std::memcpy(frls.szFlag, "111111111111", 12);
   T_SRLS_D srls;
   std::memcpy(srls.szFlag, "111", 3);
-  ASSERT_TRUE(h.Get<CClassFrls>()->LoadRecord(2009, frls));
-  ASSERT_TRUE(h.Get<CClassSrls>()->LoadRecord(2009, srls));
-  ASSERT_TRUE(h.Get<CClassOffs>()->LoadRecord(2009, ByValues(0.1, 0.0, 0.0)));
-  ASSERT_TRUE(h.Get<CClassSspt>()->LoadRecord(2009, T_SSPT_D()));
-  std::vector<CTBCommonWnd*> tables = {h.OpenClass("CTBFrls", 0), h.OpenClass("CTBSrls", 0),
-                                       h.OpenClass("CTBOffs", 0), h.OpenClass("CTBSspt", 0)};
-  for (CTBCommonWnd* t : tables) {
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(TableHarness::ColumnTexts(*t, 0), (Texts{"109"}));
+  ASSERT_TRUE(Get<CClassFrls>()->LoadRecord(2009, frls));
+  ASSERT_TRUE(Get<CClassSrls>()->LoadRecord(2009, srls));
+  ASSERT_TRUE(Get<CClassOffs>()->LoadRecord(2009, ByValues(0.1, 0.0, 0.0)));
+  ASSERT_TRUE(Get<CClassSspt>()->LoadRecord(2009, T_SSPT_D()));
+  std::vector<CTBCommonWnd*> tables;
+  for (const char* cls : {"CTBFrls", "CTBSrls", "CTBOffs", "CTBSspt"}) {
+    tables.push_back(OpenClass(cls, 0));
+    ASSERT_NE(tables.back(), nullptr) << cls;
+    EXPECT_EQ(ColumnTexts(*tables.back(), 0), (Texts{"109"})) << cls;
   }
-  ASSERT_TRUE(h.Get<CClassMemb>()->TR_Del(2009));
-  for (CTBCommonWnd* t : tables) EXPECT_TRUE(TableHarness::ColumnTexts(*t, 0).empty());
-  h.TearDown();
+  ASSERT_TRUE(Get<CClassMemb>()->TR_Del(2009));
+  for (CTBCommonWnd* t : tables) EXPECT_TRUE(ColumnTexts(*t, 0).empty());
 }
 
 }  // namespace
