@@ -231,7 +231,7 @@ class ModelSax {
       case DBFieldKind::Double: return "expected a number";
       case DBFieldKind::Int: return "expected an integer";
       case DBFieldKind::Uint: return "expected an unsigned integer";
-      case DBFieldKind::String:
+      case DBFieldKind::String: return "expected a string";
       case DBFieldKind::Chars: return "expected a string";
       case DBFieldKind::Object: return "expected an object";
       default: return "expected an array";
@@ -270,8 +270,8 @@ class ModelSax {
         return Expected(k);
     }
   }
-  // A text into a char[N] field: at most N characters, the rest '\0'.
-  static const char* WriteChars(const DBFieldDesc& d, char* p, const Val& v) {
+  // A text into a char array: at most its size, the rest zeros.
+  static const char* WriteChars(const DBFieldDesc& d, void* p, const Val& v) {
     if (v.t != Val::STR) return "expected a string";
     if (v.s->size() > d.nFixed) return "text too long";
     std::memset(p, 0, d.nFixed);
@@ -381,9 +381,11 @@ bool ModelSax::Value(const Val& v) {
         KeyValue(v);
       } else if (f.nField >= 0) {
         const DBFieldDesc& d = f.pTable->fields[(size_t)f.nField];
-        const char* why = d.kind == DBFieldKind::Chars ? WriteChars(d, f.pBase + d.nOffset, v)
-                                                       : Write(d.kind, f.pBase + d.nOffset, v);
-        if (why) Problem(m_nDepth, why);
+        if (d.kind == DBFieldKind::Chars) {
+          if (const char* why = WriteChars(d, f.pBase + d.nOffset, v)) Problem(m_nDepth, why);
+        } else if (const char* why = Write(d.kind, f.pBase + d.nOffset, v)) {
+          Problem(m_nDepth, why);
+        }
       }
       return true;
     case Frame::ARRAY: {

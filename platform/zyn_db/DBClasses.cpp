@@ -29,6 +29,9 @@ template class CClassT<T_LCCT_D>;
 template class CClassT<T_POAS_D>;
 template class CClassT<T_DCTL_D>;
 template class CClassT<T_QCHK_D>;
+template class CClassT<T_SPTS_D>;
+template class CClassT<T_SKEW_D>;
+template class CClassT<T_ELNK_D, DBElnkIndex>;
 // Member boundaries: releases, offsets, springs.
 template class CClassT<T_FRLS_D>;
 template class CClassT<T_SRLS_D>;
@@ -50,6 +53,11 @@ const int T_TWOP_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_AWOP_DATA::unit[1] = {DBU_LENGTH};
 const int T_STIK_D::unit[1] = {DBU_LENGTH};
 const int T_DCTL_BAR_REBAR_MEMB_DIAMETER::unit[4] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
+const int T_SPTS_D::unit[6] = {DBU_FORCE_PER_LENGTH, DBU_FORCE_PER_LENGTH, DBU_FORCE_PER_LENGTH,
+                               DBU_ROT_SPRING,       DBU_ROT_SPRING,       DBU_ROT_SPRING};
+const int T_SKEW_D::unit[3] = {DBU_ANGLE, DBU_LENGTH, DBU_LENGTH};
+const int T_ELNK_D::unit[7] = {DBU_ANGLE,      DBU_FORCE_PER_LENGTH, DBU_FORCE_PER_LENGTH, DBU_FORCE_PER_LENGTH,
+                               DBU_ROT_SPRING, DBU_ROT_SPRING,       DBU_ROT_SPRING};
 // Member boundaries.
 const int T_OFFS_D::unit[5] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_SSPT_D::unit[3] = {DBU_LENGTH, DBU_WEIGHT_DENSITY, DBU_LENGTH};   // modulus F/L^3
@@ -83,6 +91,9 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassPoas);
   db.AddClass(new CClassDctl);
   db.AddClass(new CClassQchk);
+  db.AddClass(new CClassSpts);
+  db.AddClass(new CClassSkew);
+  db.AddClass(new CClassElnk);
   // Member boundaries.
   db.AddClass(new CClassFrls);
   db.AddClass(new CClassSrls);

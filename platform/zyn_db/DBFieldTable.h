@@ -13,8 +13,8 @@
 
 #include "DBRecordVisit.h"
 
-// Chars: a char[N] field, a text of at most N characters padded with '\0'
-// (flag texts of a fixed width, held in the record itself).
+// Chars: a char array holding a text of at most its size (a flag such as
+// "110000"), written to model files as a string.
 enum class DBFieldKind : unsigned char { Double, Int, Uint, String, Object, Fixed, List, Chars };
 
 struct DBFieldTable;
@@ -26,7 +26,7 @@ struct DBFieldDesc {
   DBFieldKind kind = DBFieldKind::Double;
   DBFieldKind elemKind = DBFieldKind::Double;   // Fixed and List: their elements
   const DBFieldTable* pNested = nullptr;        // Object, or elements that are records
-  size_t nFixed = 0;                   // Fixed: the number of elements; Chars: of characters
+  size_t nFixed = 0;                   // Fixed: the number of elements; Chars: the size
   size_t nElemSize = 0;                // Fixed: the size of one element
   void (*clear)(void* list) = nullptr;          // List: empties it
   void* (*append)(void* list) = nullptr;        // List: adds an initial element, returns it
@@ -74,7 +74,7 @@ struct DBFieldTableBuilder {
   const T* pBase;
   DBFieldTable& table;
   template <class F>
-  void operator()(const char* name, const F& field, int = 0) {
+  void operator()(const char* name, const F& field, DBUnitArg = {}) {
     DBFieldDesc d;
     d.name = name;
     d.nNameLen = std::strlen(name);
