@@ -211,7 +211,7 @@ BOOL CTBOffs::GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModify
   return TRUE;
 }
 
-// A reference member: a whole number that names a member.
+// A reference member: a whole number that names a member, or 0 for none.
 BOOL CTBOffs::ValidateCellText(const CString& strText, int nColID) {
   if (nColID != ID_REF1 && nColID != ID_REF2) return CTBMembBndrTable::ValidateCellText(strText, nColID);
   CString text = strText;
@@ -219,7 +219,7 @@ BOOL CTBOffs::ValidateCellText(const CString& strText, int nColID) {
   int nErr = 0;
   if (!IsValidLongNumber(text, nErr)) return InvalidLongNumber(nErr);
   CClassMemb* pMemb = Memb();
-  if (pMemb && pMemb->GetMembKeyByNo((UINT)std::atol(text))) return TRUE;
+  if (std::atol(text) == 0 || (pMemb && pMemb->GetMembKeyByNo((UINT)std::atol(text)))) return TRUE;
   CString msg;
   msg.Format(CMsgDll::LoadStr("IDS_TB_MEMBER_UNKNOWN"), text.GetString());
   SetWarningText(msg);
@@ -227,14 +227,15 @@ BOOL CTBOffs::ValidateCellText(const CString& strText, int nColID) {
 }
 
 // The member and the offset type are required; the type and the row's own
-// member kind and flags decide which other cells must be given.
+// member kind and flags decide which other cells must be given (a
+// reference member "0" names none, so is not given).
 BOOL CTBOffs::ValidateRowTexts(CStringArray& texts, CArray<int>& colMap) {
   const int nType = TypeOfText(TextAt(texts, colMap, ID_TYPE));
   const int nKind = KindOfNumber(TextAt(texts, colMap, ID_MEMBER));
   const bool bSecond = std::atoi(TextAt(texts, colMap, ID_USE_REF2)) != 0;
   const bool bJEnd = std::atoi(TextAt(texts, colMap, ID_USE_J_END)) != 0;
   const bool bColumn = nKind == tboffs::KIND_COLUMN;
-  return CheckRowTexts(texts, colMap, ID_COUNT, [&](int id) {
+  const BOOL ok = CheckRowTexts(texts, colMap, ID_COUNT, [&](int id) {
     bool bRequired = false;
     switch (id) {
       case ID_MEMBER:
@@ -251,6 +252,14 @@ BOOL CTBOffs::ValidateRowTexts(CStringArray& texts, CArray<int>& colMap) {
     }
     return bRequired ? TextCheck::Required : TextCheck::Skip;
   });
+  if (!ok || nType != tboffs::TYPE_BY_MEMBERS) return ok;
+  for (int id : {ID_REF1, ID_REF2}) {
+    if (id == ID_REF2 && !bSecond) continue;
+    if (std::atol(TextAt(texts, colMap, id)) != 0) continue;
+    SetWarningText(GetColTitle(id) + ": " + CMsgDll::LoadStr("IDS_TB_has_not_been_entered"));
+    return FALSE;
+  }
+  return TRUE;
 }
 
 void CTBOffs::OnInitColumns() {

@@ -142,8 +142,6 @@ TEST_F(OffsTest, RowsAreCheckedByTheirOwnMemberAndTypeBeforeAnythingIsSent) {
     const char* row;
     std::string expect;  // a part of the message
   } cases[] = {
-      // No offset type: its not-entered line.
-      {"104\t\t\t\t0\t0\t0\t\t0.1\t0\t0\t0\t0\t0\t0", Msg("IDS_TB_OffsetType").str()},
       // A reference member that names no member.
       {"102\t\t\tRTYPE\t9999\t0\t0\tDIR\t0\t0\t0\t0\t0\t0\t0", "9999"},
       // A pasted direction outside the row's own list (a column and a column).
@@ -161,6 +159,11 @@ TEST_F(OffsTest, RowsAreCheckedByTheirOwnMemberAndTypeBeforeAnythingIsSent) {
     EXPECT_FALSE(table->PasteRecordsText(row.c_str(), table->GetAppendRow(), 1));
     EXPECT_NE(LastMessage().find(c.expect), std::string::npos) << LastMessage();
   }
+  // A row whose offset type is cleared: its not-entered line.
+  EXPECT_FALSE(EditRow(RowOf(CTBOffs::ID_MEMBER, "103"), CTBOffs::ID_TYPE, ""));
+  EXPECT_EQ(table->GetWarningText(), Msg("IDS_TB_OffsetType") + ": " + Msg("IDS_TB_has_not_been_entered"));
+  table->SimulateCancel();
+  table->SimulateCancel();
   EXPECT_EQ(CModelFile::Write(*DB(), nullptr), before);
 
   // The same row's own member decides: column 102 with two reference
