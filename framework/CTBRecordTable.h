@@ -1206,10 +1206,12 @@ class CTBRecordTable : public CTBCommonWnd {
   // checked and required.
   enum class TextCheck { Skip, Optional, Required };
   // Columns 0..nIds-1 as checkOf(id) says: every empty required column adds
-  // one line (its title and the not-entered text) to a single warning; a
-  // given text must pass the cell check.
+  // one line (its title and the not-entered text, the text of
+  // pszNotEntered) to a single warning; a given text must pass the cell
+  // check.
   template <class CheckOf>
-  BOOL CheckRowTexts(const CStringArray& texts, const CArray<int>& colMap, int nIds, CheckOf checkOf) {
+  BOOL CheckRowTexts(const CStringArray& texts, const CArray<int>& colMap, int nIds, CheckOf checkOf,
+                     const char* pszNotEntered = "IDS_TB_has_not_been_entered") {
     CString msg;
     for (int id = 0; id < nIds; ++id) {
       const TextCheck check = checkOf(id);
@@ -1218,7 +1220,7 @@ class CTBRecordTable : public CTBCommonWnd {
       if (text.IsEmpty()) {
         if (check != TextCheck::Required) continue;
         if (!msg.IsEmpty()) msg += "\n";
-        msg += GetColTitle(id) + ": " + CMsgDll::LoadStr("IDS_TB_has_not_been_entered");
+        msg += GetColTitle(id) + ": " + CMsgDll::LoadStr(pszNotEntered);
       } else if (!ValidateCellText(text, id)) {
         return FALSE;
       }

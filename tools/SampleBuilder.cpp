@@ -481,6 +481,7 @@ SampleCounts BuildSampleTower(DB_CDataBase& db, const SampleOptions& opt) {
   Builder b(db, opt);
   SampleCounts n = b.Run();
   AddSampleLinks(db);
+  AddSampleMemberBoundaries(db);
   AddSampleAreaLoads(db, opt);
   n.nMembers = db.Get<CClassMemb>()->GetCount();
   return n;

@@ -29,6 +29,9 @@ SampleCounts BuildSampleTower(DB_CDataBase& db, const SampleOptions& opt);
 // The sample's rigid diaphragms, damper links, their properties and one
 // property change (tools/SampleLinks.cpp).
 void AddSampleLinks(DB_CDataBase& db);
+// The additions of each topic, in the order BuildSampleTower calls them.
+// Member boundaries: releases, offsets and springs (tools/SampleMbnd.cpp).
+void AddSampleMemberBoundaries(DB_CDataBase& db);
 // The floor loads: area members over every bay of every floor above the
 // base, with dead and live area loads (tools/SampleArld.cpp).
 void AddSampleAreaLoads(DB_CDataBase& db, const SampleOptions& opt);

@@ -10,6 +10,10 @@
 #include "CClassSfmd.h"
 #include "CClassSfwb.h"
 #include "CClassWssf.h"
+#include "CClassFrls.h"
+#include "CClassOffs.h"
+#include "CClassSrls.h"
+#include "CClassSspt.h"
 #include "CClassMbtp.h"
 #include "CClassMatl.h"
 #include "CClassMctl.h"
@@ -217,6 +221,14 @@ BOOL CClassMemb::OnBuildTxn(CDBTxn& txn) {
       if (pCls && pCls->Exist(k)) pCls->AppendDeleteStep(k, txn);
   }
 
+  // Member boundaries: beam end and plate edge releases, offsets, springs.
+  // Offsets of other members that name a deleted member as a reference
+  // member keep it.
+  DB_CDataClass* boundaries[] = {m_pDB->Get<CClassFrls>(), m_pDB->Get<CClassSrls>(), m_pDB->Get<CClassOffs>(),
+                                 m_pDB->Get<CClassSspt>()};
+  for (UINT k : deletedKeys)
+    for (DB_CDataClass* pCls : boundaries)
+      if (pCls && pCls->Exist(k)) pCls->AppendDeleteStep(k, txn);
   // Area loads on the deleted members, after every other cascade.
   if (auto* pArld = m_pDB->Get<CClassArld>())
     for (UINT k : deletedKeys)

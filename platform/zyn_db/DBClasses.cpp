@@ -36,6 +36,11 @@ template class CClassT<T_RIGD_D, DBRigdIndex>;
 template class CClassT<T_NLLP_D>;
 template class CClassT<T_NLNK_D, DBNlnkIndex>;
 template class CClassT<T_CGLP_D, DBCglpIndex>;
+// Member boundaries: releases, offsets, springs.
+template class CClassT<T_FRLS_D>;
+template class CClassT<T_SRLS_D>;
+template class CClassT<T_OFFS_D>;
+template class CClassT<T_SSPT_D>;
 template class CClassT<T_ARLD_D, DBArldIndex>;
 
 const int T_PONT_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
@@ -61,6 +66,9 @@ const int T_ELNK_D::unit[7] = {DBU_ANGLE,      DBU_FORCE_PER_LENGTH, DBU_FORCE_P
 const int T_NLLP_D::unit[6] = {DBU_FORCE_PER_LENGTH, DBU_FORCE_PER_LENGTH, DBU_FORCE_PER_LENGTH,
                                DBU_ROT_SPRING,       DBU_ROT_SPRING,       DBU_ROT_SPRING};
 const int T_NLNK_D::unit[1] = {DBU_ANGLE};
+// Member boundaries.
+const int T_OFFS_D::unit[5] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
+const int T_SSPT_D::unit[3] = {DBU_LENGTH, DBU_WEIGHT_DENSITY, DBU_LENGTH};   // modulus F/L^3
 const int T_ARLD_D::unit[1] = {DBU_STRESS};
 
 // Order matters only for model files: arrays are written in this order and
@@ -99,5 +107,10 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassNllp);
   db.AddClass(new CClassNlnk);
   db.AddClass(new CClassCglp);
+  // Member boundaries.
+  db.AddClass(new CClassFrls);
+  db.AddClass(new CClassSrls);
+  db.AddClass(new CClassOffs);
+  db.AddClass(new CClassSspt);
   db.AddClass(new CClassArld);
 }

@@ -1,0 +1,168 @@
+#include "tables/model/boundaries/CTBSspt.h"
+
+#include <iterator>
+
+#include "tables/TBTableList.h"
+
+IMPLEMENT_DYNCREATE(CTBSspt, CTBCommonWnd)
+
+namespace {
+
+using T = CTBSspt::TableBase;
+using enum TBKind;
+
+constexpr STBChoice kConvs[] = {{CTBSspt::CONV_SUPPORT, "IDS_TB_SSPT_SUPPORT"},
+                                {CTBSspt::CONV_GENLINK, "IDS_TB_SSPT_GENLINK"}};
+constexpr STBChoiceList kConvList{kConvs, TBCase::Exact, -1, TRUE};
+constexpr STBChoice kMemTypes[] = {{0, "IDS_TB_SSPT_PLANER"}, {1, "IDS_TB_SSPT_FRAME"}};
+constexpr STBChoiceList kMemTypeList{kMemTypes, TBCase::Exact, -1, TRUE};
+constexpr STBChoice kDirections[] = {{0, "IDS_TB_SSPT_NormalP"}, {1, "IDS_TB_SSPT_NormalM"}, {2, "IDS_TB_SSPT_UCS_XP"},
+                                     {3, "IDS_TB_SSPT_UCS_XM"},  {4, "IDS_TB_SSPT_UCS_YP"},  {5, "IDS_TB_SSPT_UCS_YM"},
+                                     {6, "IDS_TB_SSPT_UCS_ZP"},  {7, "IDS_TB_SSPT_UCS_ZM"}};
+constexpr STBChoiceList kDirectionList{kDirections, TBCase::Exact, -1, TRUE};
+
+int CodeOf(const STBChoiceList& list, const CString& s) {
+  int n = -1;
+  return TBChoices::CodeOf(list, s, n) ? n : -1;
+}
+
+bool IsLink(const T_SSPT_D& r) { return r.nConv == CTBSspt::CONV_GENLINK; }
+
+// A value that applies to one conversion: shown and read only with it,
+// else "0" and kept as it is. Kx shares its field with the modulus.
+template <double T_SSPT_D::*M, int Conv>
+void WriteFor(T&, UINT, const T_SSPT_D& r, std::string& out) {
+  if (r.nConv == Conv) TBCellText::Real(out, r.*M);
+  else out = "0";
+}
+template <double T_SSPT_D::*M, int Conv>
+void ReadFor(T&, const CString& s, UINT&, T_SSPT_D& r) {
+  if (r.nConv != Conv || TBCellText::Shows(s.str(), r.*M)) return;
+  r.*M = std::atof(s);
+}
+
+void WriteDirection(T&, UINT, const T_SSPT_D& r, std::string& out) {
+  out = IsLink(r) ? TBChoices::TextOf(kDirectionList, r.nDirection).str() : "0";
+}
+// With general links a direction must name one of the eight ("0", shown
+// while none is chosen, names none); else the stored one is kept.
+void ReadDirection(T& t, const CString& s, UINT&, T_SSPT_D& r) {
+  if (!IsLink(r)) return;
+  int n = -1;
+  if (TBChoices::CodeOf(kDirectionList, s, n)) r.nDirection = n;
+  else if (!s.IsEmpty() && s != "0") t.RefuseNamedText("IDS_TB_CHOICE_UNKNOWN", s);
+}
+
+template <int T_SSPT_D::*M>
+void WriteBox(T&, UINT, const T_SSPT_D& r, std::string& out) {
+  out = r.*M ? "1" : "0";
+}
+template <int T_SSPT_D::*M>
+void ReadBox(T&, const CString& s, UINT&, T_SSPT_D& r) {
+  r.*M = s == "1" ? 1 : 0;
+}
+
+CString DirectionItems() { return TBChoices::Items(kDirectionList); }
+
+constexpr unsigned kNumber = TBC_REQUIRED | TBC_CHECK_DOUBLE;
+
+constexpr T::Column kColumns[] = {
+    {"IDS_TB_Member", Int, nullptr, TBC_REQUIRED | TBC_CHECK_LONG, {Int, 2, 0, 80}, "", CTBSspt::ReadNumberKey,
+     CTBSspt::WriteNumberKey, nullptr, -1, 0},
+    {"IDS_TB_SSPT_ConvTo", Text, nullptr, TBC_REQUIRED, {Text, 2, 0, 105}, "",
+     T::ReadChoice<&T_SSPT_D::nConv, kConvList>, T::WriteChoice<&T_SSPT_D::nConv, kConvList>,
+     T::ChoiceItems<kConvList>},
+    {"IDS_TB_SSPT_MemType", Text, nullptr, TBC_REQUIRED, {Text, 2, 0, 75}, "",
+     T::ReadChoice<&T_SSPT_D::nMemType, kMemTypeList>, T::WriteChoice<&T_SSPT_D::nMemType, kMemTypeList>,
+     T::ChoiceItems<kMemTypeList>},
+    {"IDS_TB_SSPT_Width", Real, &T_SSPT_D::unit[0], kNumber, {Real, 2, 2, 65}, "0", T::ReadReal<&T_SSPT_D::dWidth>,
+     T::WriteReal<&T_SSPT_D::dWidth>},
+    {"IDS_TB_SSPT_Kx", Real, nullptr, kNumber, {Real, 2, 4, 65}, "0", ReadFor<&T_SSPT_D::dKxOrModulus, 0>,
+     WriteFor<&T_SSPT_D::dKxOrModulus, 0>},
+    {"IDS_TB_SSPT_Ky", Real, nullptr, kNumber, {Real, 2, 4, 65}, "0", ReadFor<&T_SSPT_D::dKy, 0>,
+     WriteFor<&T_SSPT_D::dKy, 0>},
+    {"IDS_TB_SSPT_Kz", Real, nullptr, kNumber, {Real, 2, 4, 65}, "0", ReadFor<&T_SSPT_D::dKz, 0>,
+     WriteFor<&T_SSPT_D::dKz, 0>},
+    {"IDS_TB_SSPT_Direction", Text, nullptr, TBC_DISABLED, {Text, 2, 0, 85}, "00000000", ReadDirection,
+     WriteDirection, DirectionItems},
+    {"IDS_TB_SSPT_Modulus", Real, &T_SSPT_D::unit[1], kNumber, {Real, 2, 4, 80}, "0",
+     ReadFor<&T_SSPT_D::dKxOrModulus, 1>, WriteFor<&T_SSPT_D::dKxOrModulus, 1>},
+    {"IDS_TB_SSPT_LinkLength", Real, &T_SSPT_D::unit[2], kNumber, {Real, 2, 2, 65}, "0",
+     T::ReadReal<&T_SSPT_D::dLinkLength>, T::WriteReal<&T_SSPT_D::dLinkLength>},
+    {"IDS_TB_SSPT_TensOnly", Int, nullptr, TBC_REQUIRED | TBC_CENTER | TBC_DISABLED, {Int, 2, 0, 50}, "0",
+     ReadBox<&T_SSPT_D::nTensOnly>, WriteBox<&T_SSPT_D::nTensOnly>},
+    {"IDS_TB_SSPT_CompOnly", Int, nullptr, TBC_REQUIRED | TBC_CENTER | TBC_DISABLED, {Int, 2, 0, 50}, "0",
+     ReadBox<&T_SSPT_D::nCompOnly>, WriteBox<&T_SSPT_D::nCompOnly>},
+};
+static_assert(std::size(kColumns) == CTBSspt::ID_COUNT);
+
+constexpr STBSortDef kSort[] = {{CTBSspt::ID_MEMBER, 0, 0}};
+
+// Supports open Kx, Ky, Kz; general links the direction, modulus, link
+// length and the two flags; a frame member its width. A text that names
+// no conversion or member type opens none of them.
+constexpr int kControls[] = {CTBSspt::ID_CONV, CTBSspt::ID_MEM_TYPE};
+constexpr int kDependents[] = {CTBSspt::ID_WIDTH,     CTBSspt::ID_KX,         CTBSspt::ID_KY,
+                               CTBSspt::ID_KZ,        CTBSspt::ID_DIRECTION,  CTBSspt::ID_MODULUS,
+                               CTBSspt::ID_LINK_LENGTH, CTBSspt::ID_TENS_ONLY, CTBSspt::ID_COMP_ONLY};
+uint64_t OpenSpringCells(const CString* texts) {
+  const int nConv = CodeOf(kConvList, texts[0]);
+  uint64_t on = CodeOf(kMemTypeList, texts[1]) == 1 ? 1u : 0u;
+  if (nConv == CTBSspt::CONV_SUPPORT) on |= 0x7u << 1;
+  if (nConv == CTBSspt::CONV_GENLINK) on |= 0x1Fu << 4;
+  return on;
+}
+constexpr STBDependentCells kDependent{kControls, kDependents, OpenSpringCells, TRUE};
+
+}  // namespace
+
+TB_TABLE_REGISTRATION(CTBSspt, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
+
+CTBSspt::CTBSspt()
+    : CTBMembBndrTable(BndrSetup(&s_reg, kColumns, kSort, &kDependent, kHeaderHeight), PASTE_NAMES_MEMBERS) {
+  if (CStringArray* p = GetDefaultColTexts(); p && p->GetSize() > ID_MEM_TYPE - 1) {
+    (*p)[ID_CONV - 1] = CMsgDll::LoadStr("IDS_TB_SSPT_SUPPORT");
+    (*p)[ID_MEM_TYPE - 1] = CMsgDll::LoadStr("IDS_TB_SSPT_PLANER");
+  }
+}
+
+CTBSspt::~CTBSspt() = default;
+
+void CTBSspt::OnInitColumns() {
+  for (int id : {ID_TENS_ONLY, ID_COMP_ONLY})
+    if (ROWCOL col; GetColumnNoFor(id, col))
+      SetStyleRange(CGXRange().SetCols(col), CGXStyle().SetControl(GX_IDS_CTRL_CHECKBOX), gxOverride, 0, GX_NOREDRAW);
+}
+
+// The member is required; with general links a direction too. Tension only
+// and compression only exclude each other.
+BOOL CTBSspt::ValidateRowTexts(CStringArray& texts, CArray<int>& colMap) {
+  const BOOL bLink = CodeOf(kConvList, TextAt(texts, colMap, ID_CONV)) == CONV_GENLINK;
+  const CString dir = TextAt(texts, colMap, ID_DIRECTION);
+  if (!CheckRowTexts(texts, colMap, ID_COUNT, [&](int id) {
+        if (id == ID_DIRECTION) return bLink && dir != "0" ? TextCheck::Required : TextCheck::Skip;
+        return (GetColumnDef(id).nFlags & TBC_REQUIRED) ? TextCheck::Required : TextCheck::Skip;
+      }))
+    return FALSE;
+  if (bLink && dir == "0") {
+    SetWarningText(GetColTitle(ID_DIRECTION) + ": " + CMsgDll::LoadStr("IDS_TB_has_not_been_entered"));
+    return FALSE;
+  }
+  if (bLink && TextAt(texts, colMap, ID_TENS_ONLY) == "1" && TextAt(texts, colMap, ID_COMP_ONLY) == "1") {
+    SetWarningText(CMsgDll::LoadStr("IDS_TB_SSPT_TENS_AND_COMP"));
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CTBSspt::OnClickedButtonRowCol(ROWCOL nRow, ROWCOL nCol) {
+  BOOL b = CTBMembBndrTable::OnClickedButtonRowCol(nRow, nCol);
+  int nColID;
+  ROWCOL other;
+  if (!GetColumnIDFor(nCol, nColID) || (nColID != ID_TENS_ONLY && nColID != ID_COMP_ONLY)) return b;
+  if (GetValueRowCol(nRow, nCol) != "1") return b;
+  if (GetColumnNoFor(nColID == ID_TENS_ONLY ? ID_COMP_ONLY : ID_TENS_ONLY, other) &&
+      GetValueRowCol(nRow, other) == "1")
+    StoreValueRowCol(nRow, other, "0", GX_VT_NUMERIC);
+  return b;
+}
