@@ -229,6 +229,20 @@ void CGXGridCore::ShiftRowKeyed(ROWCOL nRow, long delta, ROWCOL nRemoveTo) {
 
 void CGXGridCore::ShiftCellStyles(BOOL bRows, ROWCOL nFrom, long delta, BOOL bRemove, ROWCOL nTo) {
   if (m_cellStyles.empty()) return;
+  // Rows or columns removed at the end (a table emptied before a refill)
+  // move no style: the removed ones are erased where they are.
+  const bool bMoves = std::any_of(m_cellStyles.begin(), m_cellStyles.end(), [&](const auto& kv) {
+    const ROWCOL k = bRows ? (ROWCOL)(kv.first >> 32) : (ROWCOL)(kv.first & 0xffffffffu);
+    return k >= nFrom && !(bRemove && k <= nTo);
+  });
+  if (!bMoves) {
+    if (bRemove)
+      std::erase_if(m_cellStyles, [&](const auto& kv) {
+        const ROWCOL k = bRows ? (ROWCOL)(kv.first >> 32) : (ROWCOL)(kv.first & 0xffffffffu);
+        return k >= nFrom && k <= nTo;
+      });
+    return;
+  }
   std::unordered_map<uint64_t, CGXStyle> out;
   for (auto& kv : m_cellStyles) {
     ROWCOL r = (ROWCOL)(kv.first >> 32), c = (ROWCOL)(kv.first & 0xffffffffu);
@@ -520,14 +534,23 @@ BOOL CGXGridCore::StoreStyleRowCol(ROWCOL nRow, ROWCOL nCol, const CGXStyle* pSt
   } else if (mt == gxCopy) {
     m_pSource->ClearCell(nRow, nCol);
   }
-  CGXStyle rest = *pStyle;
-  rest.SetIncludeValue(FALSE);
+  // The attributes other than the value and its type; copied only when
+  // those must be left out.
+  CGXStyle noValue;
+  const CGXStyle* pRest = pStyle;
+  if (pStyle->GetIncludeValue() || pStyle->GetIncludeValueType()) {
+    noValue = *pStyle;
+    noValue.SetIncludeValue(FALSE);
+    pRest = &noValue;
+  }
   auto it = m_cellStyles.find(key);
   if (it == m_cellStyles.end()) {
-    if (rest.IsEmpty() || mt == gxExclude) return TRUE;
-    it = m_cellStyles.emplace(key, CGXStyle()).first;
+    if (pRest->IsEmpty() || mt == gxExclude) return TRUE;
+    // Any other modify type laid over no style gives the style itself.
+    m_cellStyles.emplace(key, *pRest);
+    return TRUE;
   }
-  it->second.ChangeStyle(rest, mt);
+  it->second.ChangeStyle(*pRest, mt);
   if (it->second.IsEmpty()) m_cellStyles.erase(it);
   return TRUE;
 }

@@ -11,11 +11,19 @@ extern const std::size_t kZynMessagesTsvSize;
 
 namespace {
 
+// Keys are looked up as views: a look-up makes no copy of its key.
+struct KeyHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view k) const { return std::hash<std::string_view>()(k); }
+};
+template <class V>
+using KeyMap = std::unordered_map<std::string, V, KeyHash, std::equal_to<>>;
+
 struct MsgState {
   std::vector<std::pair<std::string, std::string>> entries;
   std::vector<std::string> problems;
-  std::unordered_map<std::string, size_t> index;  // key -> entry
-  std::unordered_map<std::string, std::string> overrides;
+  KeyMap<size_t> index;  // key -> entry
+  KeyMap<std::string> overrides;
   std::map<std::string, int> unknown;
   int unknownCount = 0;
   std::string ring[CMsgDll::kLoadStrRing];
@@ -31,9 +39,11 @@ struct MsgState {
     }
   }
 
-  const std::string* Find(const std::string& key) const {
-    auto o = overrides.find(key);
-    if (o != overrides.end()) return &o->second;
+  const std::string* Find(std::string_view key) const {
+    if (!overrides.empty()) {
+      auto o = overrides.find(key);
+      if (o != overrides.end()) return &o->second;
+    }
     auto it = index.find(key);
     return it == index.end() ? nullptr : &entries[it->second].second;
   }
@@ -99,11 +109,11 @@ LPCSTR CMsgDll::pfuncLoadStr(LPCSTR lpszKey, int) {
     slot.clear();
     return slot.c_str();
   }
-  std::string key(lpszKey);
+  const std::string_view key(lpszKey);
   if (const std::string* text = s.Find(key)) {
     slot = *text;
   } else {
-    ++s.unknown[key];
+    ++s.unknown[std::string(key)];
     ++s.unknownCount;
     slot = key;
   }

@@ -150,7 +150,7 @@ class ModelSax {
     }
   };
 
-  Frame& Top() { return m_frames[m_nDepth - 1]; }
+  Frame& Top() { return *m_pTop; }
   // A new frame for a child of the top frame (or the root).
   Frame& Push(Frame::Kind kind, bool bArray) {
     size_t nIndex = 0;
@@ -164,7 +164,9 @@ class ModelSax {
       else pStr = &p.strLast;
     }
     if (m_nDepth == m_frames.size()) m_frames.emplace_back();
-    Frame& f = m_frames[m_nDepth++];
+    Frame& f = m_nDepth == m_frames.size() - 1 ? m_frames.back() : m_frames[m_nDepth];
+    ++m_nDepth;
+    m_pTop = &f;
     f.kind = kind;
     f.bArray = bArray;
     f.bElement = f.bKeySeen = f.bTooMany = false;
@@ -313,6 +315,9 @@ class ModelSax {
   json m_root = json::object();
   std::deque<Frame> m_frames;
   size_t m_nDepth = 0;
+  // The frame at depth m_nDepth: every event asks for it, and a deque's
+  // index costs a division (frames stay where they are as the deque grows).
+  Frame* m_pTop = nullptr;
   DB_CDataClass* m_pNext = nullptr;   // root: the table the pending entry fills
   DB_CDataClass* m_pClass = nullptr;  // the table being read
   std::string m_strCode;
@@ -488,6 +493,7 @@ bool ModelSax::End() {
   if (f.kind == Frame::RECORD && f.bElement) EndElement();
   else if (f.kind == Frame::DATA) m_pClass = nullptr;
   --m_nDepth;
+  m_pTop = m_nDepth ? &m_frames[m_nDepth - 1] : nullptr;
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <string>
+#include <string_view>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -610,19 +611,60 @@ double MillimetresPerUnit() {
   return nLength >= 0 && nLength < CUnitCtrl::LENGTH_COUNT ? kFactors[(size_t)nLength] : 1.0;
 }
 
-CString ShapeText(const char* name, const double* dims, int shown, double mm) {
-  std::string s(name);
-  if (shown <= 0) return CString(s);
-  s += ' ';
+// "%g" (six significant digits) of d into buf; the end of the text.
+// Dimensions in millimetres are mostly short decimals: when d scaled to
+// six digits lies within 1e-7 of a whole number (no rounding tie is that
+// close, and the product's own error is below 1e-10), the digits are that
+// number. Anything else is left to std::to_chars.
+char* FormatG6(char* buf, char* end, double d) {
+  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  // kFrom[i] = 10^(i-4): the decimal exponent x of a is the last i - 4
+  // with kFrom[i] <= a (a wrong guess at a bound fails the check below).
+  static constexpr double kFrom[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4};
+  const double a = std::fabs(d);
+  if (a >= 1e-4 && a < 1e5) {
+    int x = -4;
+    while (x < 4 && a >= kFrom[x + 5]) ++x;
+    const double scaled = a * kPow10[5 - x];
+    const double n = std::nearbyint(scaled);
+    if (n >= 1e5 && n < 1e6 && std::fabs(scaled - n) < 1e-7) {
+      char digits[6];
+      long v = (long)n;
+      for (int i = 5; i >= 0; --i, v /= 10) digits[i] = (char)('0' + v % 10);
+      int last = 5;  // the last significant digit after the point is kept
+      while (last > x && last > 0 && digits[last] == '0') --last;
+      char* p = buf;
+      if (d < 0) *p++ = '-';
+      if (x < 0) {
+        *p++ = '0';
+        *p++ = '.';
+        for (int i = 0; i < -x - 1; ++i) *p++ = '0';
+        for (int i = 0; i <= last; ++i) *p++ = digits[i];
+      } else {
+        for (int i = 0; i <= x; ++i) *p++ = digits[i];
+        if (last > x) {
+          *p++ = '.';
+          for (int i = x + 1; i <= last; ++i) *p++ = digits[i];
+        }
+      }
+      return p;
+    }
+  }
+  return std::to_chars(buf, end, d, std::chars_format::general, 6).ptr;
+}
+
+// Appends "name d1xd2x..." to out.
+void AppendShapeText(std::string& out, std::string_view name, const double* dims, int shown, double mm) {
+  out.append(name);
+  if (shown <= 0) return;
+  out += ' ';
   char buf[64];
   for (int i = 0; i < shown; ++i) {
     // "%g": six digits, so what a unit conversion leaves past the
     // fifteenth never shows.
-    if (i) s += 'x';
-    auto r = std::to_chars(buf, buf + sizeof buf, dims[i] * mm, std::chars_format::general, 6);
-    s.append(buf, r.ptr);
+    if (i) out += 'x';
+    out.append(buf, FormatG6(buf, buf + sizeof buf, dims[i] * mm));
   }
-  return CString(s);
 }
 
 int RegShown(int i, const double* dims) {
@@ -656,29 +698,51 @@ const char* CSectUtil::GetComName(int i) { return i >= 0 && i < COM_COUNT ? kCom
 CString CSectUtil::AutoFillSectName(int, const char* name, const double* dims) {
   const int i = GetShapeIndexFromNameReg(name);
   if (i < 0 || !dims) return CString(name ? name : "");
-  return ShapeText(name, dims, RegShown(i, dims), MillimetresPerUnit());
+  std::string s;
+  AppendShapeText(s, name, dims, RegShown(i, dims), MillimetresPerUnit());
+  return CString(std::move(s));
 }
 
 CString CSectUtil::AutoFillSectName(const T_SECT_D& rec) {
+  std::string s;
+  AutoFillSectName(rec, s);
+  return CString(std::move(s));
+}
+
+// Written straight into the caller's buffer: a table writes one per row.
+void CSectUtil::AutoFillSectName(const T_SECT_D& rec, std::string& out) {
+  out.clear();
   const T_SECT_SECTION_D& p = rec.part1;
   const int type = GetSectTypeNo(rec.nCategory, rec.nMatlKind);
   const double mm = MillimetresPerUnit();
-  auto text = [&](const CString& shape, const double* dims) {
+  auto text = [&](const char* shape, const double* dims) {
     const int i = GetShapeIndexFromNameReg(shape);
-    return i < 0 ? shape : ShapeText(shape, dims, RegShown(i, dims), mm);
+    if (i < 0) out.append(shape);
+    else AppendShapeText(out, shape, dims, RegShown(i, dims), mm);
   };
-  if (type == 3 && GetShapeIndexFromNameSrc(p.strShape) >= 0) {
+  if (type == 3) {
     const int idx = GetShapeIndexFromNameSrc(p.strShape);
-    const bool circle = (idx >= 4 && idx <= 7) || idx == 9 || idx == 11;
-    return text(circle ? "SR" : "SB", p.base1.dDim) + " + " + text(p.base2.strShapeCode, p.base2.dDim);
+    if (idx >= 0) {
+      const bool circle = (idx >= 4 && idx <= 7) || idx == 9 || idx == 11;
+      text(circle ? "SR" : "SB", p.base1.dDim);
+      out += " + ";
+      text(p.base2.strShapeCode, p.base2.dDim);
+      return;
+    }
   }
-  if (type == 6 && GetShapeIndexFromNameCom(p.strShape) >= 0) {
-    const ComLayout& L = kComLayout[GetShapeIndexFromNameCom(p.strShape)];
-    const CString n1 = p.base1.strShapeCode.IsEmpty() ? CString(kRegNames[L.first]) : p.base1.strShapeCode;
-    const CString n2 = p.base2.strShapeCode.IsEmpty() ? CString(kRegNames[L.second]) : p.base2.strShapeCode;
-    return text(n1, p.base1.dDim) + " + " + text(n2, p.base2.dDim);
+  if (type == 6) {
+    const int idx = GetShapeIndexFromNameCom(p.strShape);
+    if (idx >= 0) {
+      const ComLayout& L = kComLayout[idx];
+      text(p.base1.strShapeCode.IsEmpty() ? kRegNames[L.first] : p.base1.strShapeCode.GetString(), p.base1.dDim);
+      out += " + ";
+      text(p.base2.strShapeCode.IsEmpty() ? kRegNames[L.second] : p.base2.strShapeCode.GetString(), p.base2.dDim);
+      return;
+    }
   }
-  return AutoFillSectName(rec.nMatlKind, p.strShape, p.base1.dDim);
+  const int i = GetShapeIndexFromNameReg(p.strShape);
+  if (i < 0) out.append(p.strShape.str());
+  else AppendShapeText(out, p.strShape.str(), p.base1.dDim, RegShown(i, p.base1.dDim), mm);
 }
 
 BOOL CSectUtil::CalcRegular(const char* name, const double* dims, SectProps& out) {

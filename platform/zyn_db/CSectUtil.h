@@ -38,6 +38,8 @@ class CSectUtil {
   // The description of a whole section: SRC and combined sections give the
   // outline's text, " + ", then the second shape's text.
   static CString AutoFillSectName(const T_SECT_D& rec);
+  // The same text, replacing what out holds.
+  static void AutoFillSectName(const T_SECT_D& rec, std::string& out);
 
   // Properties of one regular shape (dims in any consistent length unit);
   // FALSE (and zeros) for a name the list does not hold.

@@ -28,7 +28,7 @@ void WriteType(T&, UINT, const T_SECT_D& r, std::string& out) {
   out = CMsgDll::pfuncLoadStr(key, 0);
 }
 
-void WriteDesc(T&, UINT, const T_SECT_D& r, std::string& out) { out = CSectUtil::AutoFillSectName(r).str(); }
+void WriteDesc(T&, UINT, const T_SECT_D& r, std::string& out) { CSectUtil::AutoFillSectName(r, out); }
 
 // The properties a row shows: the record's own blocks (computed when the
 // section was stored, the user's for a value section); zeros for a section
@@ -140,7 +140,6 @@ void CTBSect::SetShapeCell(ROWCOL nRow, const T_SECT_D& rec) {
   if (!GetColumnNoFor(ID_SHAPE, col)) return;
   const UINT id = ShapeControlOf(rec);
   CGXStyle st;
-  st.SetValueType(GX_VT_STRING);
   if (id == 1) st.SetHorizontalAlignment(DT_LEFT);
   else st.SetControl((WORD)id);
   // The column is read-only: its cells are styled past the read-only lock,

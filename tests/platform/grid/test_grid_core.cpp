@@ -239,6 +239,24 @@ TEST_F(GridCoreTest, InsertAndRemoveRowsMoveValuesStylesAndHeights) {
   EXPECT_FALSE(g.RemoveRows(1, 1));
 }
 
+// Removing the last rows or columns erases their cell styles and keeps the
+// others where they are; a style's value type never stays in the cell style.
+TEST_F(GridCoreTest, RemovingTrailingRowsAndColumnsKeepsTheOtherCellStyles) {
+  for (ROWCOL r = 1; r <= 5; ++r) g.SetStyleRange(CGXRange(r, 2), CGXStyle().SetControl((WORD)(40 + r)));
+  g.SetStyleRange(CGXRange(2, 4), CGXStyle().SetControl(GX_IDS_CTRL_CHECKBOX).SetValueType(GX_VT_NUMERIC));
+  ASSERT_TRUE(g.RemoveRows(4, 5));
+  ASSERT_TRUE(g.SetRowCount(5));
+  for (ROWCOL r = 1; r <= 5; ++r) EXPECT_EQ(g.LookupStyleRowCol(r, 2).GetControl(), r <= 3 ? 40 + r : GX_IDS_CTRL_EDIT) << r;
+  CGXStyle stored;
+  ASSERT_TRUE(g.GetStyleRowCol(2, 4, stored, gxCopy, 0));
+  EXPECT_EQ(stored.GetControl(), GX_IDS_CTRL_CHECKBOX);
+  EXPECT_FALSE(stored.GetIncludeValueType());
+  ASSERT_TRUE(g.RemoveCols(3, 4));
+  ASSERT_TRUE(g.SetColCount(4));
+  EXPECT_EQ(g.LookupStyleRowCol(2, 4).GetControl(), GX_IDS_CTRL_EDIT);
+  EXPECT_EQ(g.LookupStyleRowCol(2, 2).GetControl(), 42);
+}
+
 TEST_F(GridCoreTest, InsertAndRemoveColumns) {
   for (ROWCOL c = 1; c <= 4; ++c) g.StoreValueRowCol(1, c, std::to_string(c).c_str());
   g.SetColWidth(3, 3, 180);

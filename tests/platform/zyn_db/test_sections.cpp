@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
 #include <limits>
 #include <vector>
 
@@ -249,6 +252,30 @@ TEST(SectionLists, DescriptionsAreInMillimetres) {
   doc.ChangeUnit(CUnitCtrl::FORCE_KN, CUnitCtrl::LENGTH_CM, FALSE);
   const double p[2] = {21.91, 0.8};
   EXPECT_EQ(CSectUtil::AutoFillSectName(2, "P", p), "P 219.1x8");
+}
+
+// Each dimension of a description reads as "%g" does, whatever its size or
+// the digits a unit factor leaves behind.
+TEST(SectionLists, DescriptionDimensionsReadAsPrintfG) {
+  CDBDoc doc;  // metres: a factor of 1000
+  auto g = [](double d) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%g", d);
+    return std::string(buf);
+  };
+  const double cases[] = {0.4, 0.0071, 0.2191, 1e-7, 3.3e-7, 1.23456789e-4, 0.0999999996, 0.09999995,
+                          0.0999999949, 99.9999, 99.99995, 123.4565, 1e3, 2.5e-4, -0.015, 0.3 * 1.05};
+  for (double d : cases) {
+    const double dims[2] = {d, d * 1.15};
+    const CString text = CSectUtil::AutoFillSectName(2, "P", dims);
+    EXPECT_EQ(text.str(), "P " + g(d * 1000) + "x" + g(d * 1.15 * 1000)) << d;
+  }
+  std::mt19937_64 rng(7);
+  std::uniform_real_distribution<double> exponent(-8, 3);
+  for (int i = 0; i < 20000; ++i) {
+    const double d = std::pow(10.0, exponent(rng)), dims[2] = {d, std::round(d * 1e4) / 1e4};
+    ASSERT_EQ(CSectUtil::AutoFillSectName(2, "P", dims).str(), "P " + g(d * 1000) + "x" + g(dims[1] * 1000)) << d;
+  }
 }
 
 class SectionRecords : public DBFixture {
