@@ -119,6 +119,21 @@ void CTBCglp::PassGridCellEvent(ROWCOL nRow, ROWCOL nCol) {
   if (IsRowInEdit()) ShowLinkOf(nRow, nCol);
 }
 
+BOOL CTBCglp::OnValidateRecord(ROWCOL nRow) {
+  ROWCOL col;
+  if (GetColumnNoFor(ID_LINK, col)) {
+    const CString text = GetValueRowCol(nRow, col);
+    int nErr = 0;
+    if (!text.IsEmpty() && IsValidLongNumber(text, nErr) && !LinkOf((UINT)std::atol(text))) {
+      CString msg;
+      msg.Format(CMsgDll::LoadStr("IDS_TB_CGLP_LINK_UNKNOWN"), GetColTitle(ID_LINK).GetString(), text.GetString());
+      SetWarningText(msg);
+      return FALSE;
+    }
+  }
+  return TableBase::OnValidateRecord(nRow);
+}
+
 // ---- Updates -----------------------------------------------------------------------
 
 void CTBCglp::OnBufferArrived(CViewBuff* pBuff) {
