@@ -72,10 +72,7 @@ TB_TABLE_REGISTRATION(CTBCglp, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(k
 CTBCglp::CTBCglp()
     : CTBLinkTable(Setup{.pReg = &s_reg,
                       .cols = kColumns,
-                      .sort = kSort,
-                      .bAppendRow = TRUE,
-                      .nNewKey = NEWKEY_NONE,
-                      .bKeylessAdd = TRUE}) {}
+                      .sort = kSort}) {}
 
 CTBCglp::~CTBCglp() = default;
 
