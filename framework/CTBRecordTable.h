@@ -332,7 +332,11 @@ class CTBRecordTable : public CTBCommonWnd {
     const UINT nKey = pPont && !s.IsEmpty() ? pPont->GetPontKeyByNo((UINT)std::atol(s)) : 0;
     if (nKey == 0) {
       if (s.IsEmpty()) RefuseText(ReadingColumnTitle() + ": " + CMsgDll::LoadStr("IDS_TB_has_not_been_entered"));
-      else RefuseNamedText("IDS_TB_NODE_UNKNOWN", s);
+      else {
+        CString msg;
+        msg.Format(CMsgDll::LoadStr("IDS_TB_NODE_UNKNOWN"), s.GetString());
+        RefuseText(msg);
+      }
     }
     return nKey;
   }
