@@ -479,7 +479,8 @@ class Builder {
 
 SampleCounts BuildSampleTower(DB_CDataBase& db, const SampleOptions& opt) {
   Builder b(db, opt);
-  const SampleCounts counts = b.Run();
+  SampleCounts counts = b.Run();
+  AddSampleSupports(db, opt, counts);
   AddSampleLinks(db);
   return counts;
 }

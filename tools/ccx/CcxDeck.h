@@ -1,5 +1,6 @@
 // The solver deck of a model: frames as beam elements, walls as shells,
-// floors as lumped masses and loads, fixed supports at the lowest level, one
+// floors as lumped masses and loads, rigid elastic links as stiff beams,
+// the fixed supports of the support records, one
 // static step per load case, a frequency step and two modal time histories
 // under a synthetic ground acceleration. Units: kN, m, t, s.
 //
@@ -94,6 +95,8 @@ class CcxDeck {
   const std::vector<int>& EdgeNodes(int a, int b, int n);
   ElemSet& Set(const std::string& key, const std::string& type, const std::string& section);
   BOOL AddMembers(DB_CDataBase& db, CString& strError);
-  void AddSupports();
+  int UseNode(DB_CDataBase& db, UINT nKey);
+  BOOL AddLinks(DB_CDataBase& db, CString& strError);
+  BOOL AddSupports(DB_CDataBase& db, CString& strError);
   void AddCases(DB_CDataBase& db);
 };

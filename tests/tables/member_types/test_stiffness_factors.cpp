@@ -121,4 +121,21 @@ TEST_F(FrsfTest, PasteOverRowsModifiesTheFactorsOfThoseMembers) {
   EXPECT_EQ(Cell(RowOf(CTBFrsf::ID_MEMBER, "110"), CTBFrsf::ID_VY), "0.6");
 }
 
+// Rows answer member keys: a selection made in the model view marks its
+// rows again once an update has rewritten them, the member renumbered.
+TEST_F(FrsfTest, SelectedRowsAreMarkedAgainAfterAnUpdate) {
+  Open("model_basic.json");
+  UINT sel = 2003;
+  table->OnChangedSelectionPublic(&sel, 1);
+  T_MEMB_D m;
+  ASSERT_TRUE(Get<CClassMemb>()->Get(2003, m));
+  m.nNo = 130;
+  ASSERT_TRUE(Get<CClassMemb>()->TR_Modify(2003, m));
+  T_FRSF_D rec;
+  ASSERT_TRUE(Frsf()->Get(2003, rec));
+  rec.dVz = 0.9;
+  ASSERT_TRUE(Frsf()->TR_Modify(2003, rec));
+  EXPECT_EQ(table->GetMarkedRows(), std::vector<ROWCOL>{RowOf(CTBFrsf::ID_MEMBER, "130")});
+}
+
 }  // namespace
