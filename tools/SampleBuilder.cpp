@@ -480,6 +480,7 @@ class Builder {
 SampleCounts BuildSampleTower(DB_CDataBase& db, const SampleOptions& opt) {
   Builder b(db, opt);
   SampleCounts n = b.Run();
+  AddSampleSupports(db, opt, n);
   AddSampleLinks(db);
   AddSampleMemberBoundaries(db);
   AddSampleAreaLoads(db, opt);

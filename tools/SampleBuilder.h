@@ -26,8 +26,14 @@ struct SampleCounts {
 // Fills db (which must be empty) and returns the node and member counts.
 SampleCounts BuildSampleTower(DB_CDataBase& db, const SampleOptions& opt);
 
-// The sample's rigid diaphragms, damper links, their properties and one
-// property change (tools/SampleLinks.cpp).
+// The additions of the tables' topics, each in its own file, called by
+// BuildSampleTower in this order; each updates the counts.
+// SampleSpts.cpp: the basement story B1 (columns, perimeter walls, slabs),
+// supports at every base node, rigid elastic links under one bay, local
+// axes by each method.
+void AddSampleSupports(DB_CDataBase& db, const SampleOptions& opt, SampleCounts& counts);
+// SampleLinks.cpp: a rigid diaphragm per floor, damper links in the braced
+// bay with their two properties, one property change.
 void AddSampleLinks(DB_CDataBase& db);
 // The additions of each topic, in the order BuildSampleTower calls them.
 // Member boundaries: releases, offsets and springs (tools/SampleMbnd.cpp).

@@ -35,15 +35,15 @@ std::map<std::string, int> RowsPerCase(const std::string& out) {
 TEST(HostSelection, TheDefaultsShowEveryNodeUnderEachStaticCase) {
   HostRun r = Exec({"--model", kSample, "--result", "2"});
   ASSERT_EQ(r.code, 0) << r.err;
-  const std::map<std::string, int> expected = {{"DL", 572}, {"LL", 572}, {"WX", 572}, {"WY", 572}, {"EX", 572},
-                                               {"EY", 572}, {"EV", 572}, {"TU", 572}, {"TD", 572}};
+  const std::map<std::string, int> expected = {{"DL", 600}, {"LL", 600}, {"WX", 600}, {"WY", 600}, {"EX", 600},
+                                               {"EY", 600}, {"EV", 600}, {"TU", 600}, {"TD", 600}};
   EXPECT_EQ(RowsPerCase(r.out), expected);
 }
 
 TEST(HostSelection, CasesNamesExactlyTheLoadCasesShown) {
   HostRun r = Exec({"--model", kSample, "--result", "2", "--cases", "DL, LL"});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(RowsPerCase(r.out), (std::map<std::string, int>{{"DL", 572}, {"LL", 572}}));
+  EXPECT_EQ(RowsPerCase(r.out), (std::map<std::string, int>{{"DL", 600}, {"LL", 600}}));
   HostRun c = Exec({"--model", kResults, "--result", "2", "--cases=WX"});
   ASSERT_EQ(c.code, 0) << c.err;
   EXPECT_EQ(RowsPerCase(c.out), (std::map<std::string, int>{{"WX", 4}}));
@@ -120,5 +120,5 @@ TEST(HostSelection, ModeShapesFollowTheChosenModes) {
       ++rowsPerMode[line.substr(a + 1, b - a - 1)];
   }
   EXPECT_EQ(captions.size(), 4u);
-  EXPECT_EQ(rowsPerMode, (std::map<std::string, int>{{"1", 572}, {"2", 572}}));
+  EXPECT_EQ(rowsPerMode, (std::map<std::string, int>{{"1", 600}, {"2", 600}}));
 }

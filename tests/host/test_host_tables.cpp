@@ -56,7 +56,7 @@ TEST(HostTables, AWorkbookPrintsEachWorksheetAfterItsLabel) {
   std::vector<std::string> rows = Lines(r.out, "\r\n");
   ASSERT_GT(rows.size(), 2u);
   EXPECT_EQ(rows[0], "# " + CTBPreView::GetTableName(1).str());
-  size_t nSecond = 1 + 1 + 572;
+  size_t nSecond = 1 + 1 + 600;
   ASSERT_GT(rows.size(), nSecond);
   EXPECT_EQ(rows[nSecond], "# " + CTBPreView::GetTableName(2).str());
 }

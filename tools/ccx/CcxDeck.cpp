@@ -135,9 +135,37 @@ CcxDeck::ElemSet& CcxDeck::Set(const std::string& key, const std::string& type, 
 }
 
 BOOL CcxDeck::Build(DB_CDataBase& db, CString& strError) {
-  if (!AddMembers(db, strError)) return FALSE;
-  AddSupports();
+  if (!AddMembers(db, strError) || !AddLinks(db, strError) || !AddSupports(db, strError)) return FALSE;
   AddCases(db);
+  return TRUE;
+}
+
+// A model node the deck holds, at its absolute position.
+int CcxDeck::UseNode(DB_CDataBase& db, UINT nKey) {
+  auto* pont = db.Get<CClassPont>();
+  const int no = (int)pont->GetPontNoByKey(nKey);
+  if (!m_modelNodes.count(no)) {
+    const T_PONT_D p = pont->Get3DPos(nKey);
+    m_modelNodes[no] = nKey;
+    m_pos[no] = {Round(p.dX), Round(p.dY), Round(p.dZ)};
+  }
+  return no;
+}
+
+// Rigid elastic links become stiff beams between their two nodes.
+BOOL CcxDeck::AddLinks(DB_CDataBase& db, CString& strError) {
+  for (const auto& [key, link] : db.Get<CClassElnk>()->GetRecords()) {
+    if (link.nType != 1) {
+      strError.Format("elastic link %u: the deck holds rigid links only", key);
+      return FALSE;
+    }
+    const int a = UseNode(db, link.nPont1), b = UseNode(db, link.nPont2);
+    const CcxVec d = Sub(m_pos[b], m_pos[a]);
+    // The section's axis must not lie along the link.
+    const bool bVertical = std::fabs(d[2]) > std::fabs(d[0]) + std::fabs(d[1]);
+    const char* card = bVertical ? "MATERIAL=STUB, SECTION=RECT\n1, 1\n1, 0, 0" : "MATERIAL=STUB, SECTION=RECT\n1, 1\n0, 0, 1";
+    Set(bVertical ? " link v" : " link h", "B31", card).elems.push_back(Elem{m_nNextElem++, {a, b}});
+  }
   return TRUE;
 }
 
@@ -325,13 +353,17 @@ void CcxDeck::AddAreaLoads(DB_CDataBase& db, const std::map<UINT, std::vector<in
   }
 }
 
-void CcxDeck::AddSupports() {
-  double zmin = 1e300;
-  for (const auto& [n, key] : m_modelNodes) zmin = std::min(zmin, m_pos[n][2]);
+// The support records: each fixed support is a pinned node with two stubs
+// (the deck holds fixed supports only).
+BOOL CcxDeck::AddSupports(DB_CDataBase& db, CString& strError) {
   Set(" stub v", "B31", "MATERIAL=STUB, SECTION=RECT\n1, 1\n1, 0, 0");
   Set(" stub h", "B31", "MATERIAL=STUB, SECTION=RECT\n1, 1\n0, 0, 1");
-  for (const auto& [n, key] : m_modelNodes) {
-    if (m_pos[n][2] > zmin + 1e-6) continue;
+  for (const auto& [key, spt] : db.Get<CClassSpts>()->GetRecords()) {
+    if (std::string(spt.szFlag, 6) != "111111") {
+      strError.Format("support of node %u: the deck holds fixed supports only", db.Get<CClassPont>()->GetPontNoByKey(key));
+      return FALSE;
+    }
+    const int n = UseNode(db, key);
     CcxSupport s;
     s.nNode = n;
     s.nStubV = AddNode(Add(m_pos[n], {0, 0, -kStubLength}));
@@ -340,6 +372,7 @@ void CcxDeck::AddSupports() {
     m_sets[m_setIndex[" stub h"]].elems.push_back(Elem{m_nNextElem++, {s.nNode, s.nStubH}});
     m_supports.push_back(s);
   }
+  return TRUE;
 }
 
 void CcxDeck::AddCases(DB_CDataBase& db) {
@@ -355,11 +388,11 @@ void CcxDeck::AddCases(DB_CDataBase& db) {
       m_mass[n] = w / kGravity;
     }
   }
-  // Levels above the supports, ascending, with the nodes on each.
-  double zmin = 1e300, xmin = 1e300, ymin = 1e300, xmax = -1e300, ymax = -1e300;
+  // Levels above the highest support, ascending, with the nodes on each.
+  double zmin = -1e300, xmin = 1e300, ymin = 1e300, xmax = -1e300, ymax = -1e300;
+  for (const CcxSupport& s : m_supports) zmin = std::max(zmin, m_pos[s.nNode][2]);
   for (const auto& [n, key] : m_modelNodes) {
     const CcxVec& p = m_pos[n];
-    zmin = std::min(zmin, p[2]);
     xmin = std::min(xmin, p[0]);
     xmax = std::max(xmax, p[0]);
     ymin = std::min(ymin, p[1]);

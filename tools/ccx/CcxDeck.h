@@ -1,6 +1,7 @@
 // The solver deck of a model: frames as beam elements, walls as shells,
 // floors as lumped masses and loads (the model's area loads, else loads the
-// deck assumes), fixed supports at the lowest level, one
+// deck assumes), rigid elastic links as stiff beams, the fixed supports of
+// the support records, one
 // static step per load case, a frequency step and two modal time histories
 // under a synthetic ground acceleration. Units: kN, m, t, s.
 //
@@ -97,6 +98,8 @@ class CcxDeck {
   ElemSet& Set(const std::string& key, const std::string& type, const std::string& section);
   BOOL AddMembers(DB_CDataBase& db, CString& strError);
   void AddAreaLoads(DB_CDataBase& db, const std::map<UINT, std::vector<int>>& cornersOf, std::map<int, CcxVec>& where);
-  void AddSupports();
+  int UseNode(DB_CDataBase& db, UINT nKey);
+  BOOL AddLinks(DB_CDataBase& db, CString& strError);
+  BOOL AddSupports(DB_CDataBase& db, CString& strError);
   void AddCases(DB_CDataBase& db);
 };

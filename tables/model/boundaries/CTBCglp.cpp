@@ -72,10 +72,7 @@ TB_TABLE_REGISTRATION(CTBCglp, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(k
 CTBCglp::CTBCglp()
     : CTBLinkTable(Setup{.pReg = &s_reg,
                       .cols = kColumns,
-                      .sort = kSort,
-                      .bAppendRow = TRUE,
-                      .nNewKey = NEWKEY_NONE,
-                      .bKeylessAdd = TRUE}) {}
+                      .sort = kSort}) {}
 
 CTBCglp::~CTBCglp() = default;
 
@@ -117,6 +114,21 @@ void CTBCglp::OnModifyCell(ROWCOL nRow, ROWCOL nCol) {
 void CTBCglp::PassGridCellEvent(ROWCOL nRow, ROWCOL nCol) {
   TableBase::PassGridCellEvent(nRow, nCol);
   if (IsRowInEdit()) ShowLinkOf(nRow, nCol);
+}
+
+BOOL CTBCglp::OnValidateRecord(ROWCOL nRow) {
+  ROWCOL col;
+  if (GetColumnNoFor(ID_LINK, col)) {
+    const CString text = GetValueRowCol(nRow, col);
+    int nErr = 0;
+    if (!text.IsEmpty() && IsValidLongNumber(text, nErr) && !LinkOf((UINT)std::atol(text))) {
+      CString msg;
+      msg.Format(CMsgDll::LoadStr("IDS_TB_CGLP_LINK_UNKNOWN"), GetColTitle(ID_LINK).GetString(), text.GetString());
+      SetWarningText(msg);
+      return FALSE;
+    }
+  }
+  return TableBase::OnValidateRecord(nRow);
 }
 
 // ---- Updates -----------------------------------------------------------------------

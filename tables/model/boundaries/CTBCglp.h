@@ -21,6 +21,9 @@ class CTBCglp : public CTBLinkTable<CClassCglp, T_CGLP_D> {
   BOOL OnStartEditing(ROWCOL nRow, ROWCOL nCol) override;
   void OnModifyCell(ROWCOL nRow, ROWCOL nCol) override;
   void PassGridCellEvent(ROWCOL nRow, ROWCOL nCol) override;
+  // A No that names no link empties the shown cells: that is what an edit
+  // of a stored row is refused for, before its numbers are checked.
+  BOOL OnValidateRecord(ROWCOL nRow) override;
 
  protected:
   void OnBufferArrived(CViewBuff* pBuff) override;

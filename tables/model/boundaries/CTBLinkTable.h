@@ -11,7 +11,9 @@ template <class TClass, class TRecord>
 class CTBLinkTable : public CTBRecordTable<TClass, TRecord> {
  public:
   using Base = CTBRecordTable<TClass, TRecord>;
-  using Base::Base;
+  // Every link table has an append row whose new records the database
+  // numbers: a new row shows no key.
+  explicit CTBLinkTable(typename Base::Setup setup) : Base(LinkSetup(setup)) {}
 
   BOOL ModifyRecords(CStringArray& oldKeyTexts, CPtrArray& keys, CPtrArray& records) override {
     return this->ModifyPastedInPlace(oldKeyTexts, keys, records, [](UINT, TRecord&) { return TRUE; });
@@ -30,6 +32,12 @@ class CTBLinkTable : public CTBRecordTable<TClass, TRecord> {
   }
 
  protected:
+  static typename Base::Setup LinkSetup(typename Base::Setup s) {
+    s.bAppendRow = TRUE;
+    s.nNewKey = Base::NEWKEY_NONE;
+    s.bKeylessAdd = TRUE;
+    return s;
+  }
   // The keys of the records a detail view of these nodes shows, ascending.
   virtual void KeysAtNodes(const CArray<UINT>& nodes, CArray<UINT>& keys) = 0;
 };

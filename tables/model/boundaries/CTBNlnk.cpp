@@ -125,11 +125,8 @@ CTBNlnk::CTBNlnk()
     : CTBLinkTable(Setup{.pReg = &s_reg,
                       .cols = kColumns,
                       .sort = kSort,
-                      .bAppendRow = TRUE,
                       .nViewKey = VIEW_NODE,
-                      .nNewKey = NEWKEY_NONE,
-                      .pDependent = &kDependent,
-                      .bKeylessAdd = TRUE}) {
+                      .pDependent = &kDependent}) {
   // A new row starts as an ELEMENT link with the first method, in the
   // texts of the current language.
   if (CStringArray* p = s_reg.GetDefaultColTexts(); p && p->GetSize() > ID_METHOD - 1) {

@@ -90,10 +90,7 @@ CTBRigd::CTBRigd()
     : CTBLinkTable(Setup{.pReg = &s_reg,
                       .cols = kColumns,
                       .sort = kSort,
-                      .bAppendRow = TRUE,
-                      .nViewKey = VIEW_NODE,
-                      .nNewKey = NEWKEY_NONE,
-                      .bKeylessAdd = TRUE}) {}
+                      .nViewKey = VIEW_NODE}) {}
 
 CTBRigd::~CTBRigd() = default;
 

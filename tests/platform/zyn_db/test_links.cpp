@@ -123,12 +123,12 @@ TEST_F(Links, RecordsNamingWhatIsMissingAreRefusedWithThePlace) {
        "general-link property 2 is used by nlnk (key 2).propKey"},
       {"slave re-keyed", [&] {
          T_PONT_D p;
-         Table<CClassPont>()->Get(1003, p);
-         T_RIGD_D r = Rigid(1001, 1, {1003});
-         rigd->TR_Add(r);
-         return Table<CClassPont>()->TR_Modify(1003, 1099, p);
+         p.nNo = 901;
+         Table<CClassPont>()->TR_Add(9001, p);
+         rigd->TR_Add(Rigid(1001, 1, {9001}));
+         return Table<CClassPont>()->TR_Modify(9001, 9099, p);
        },
-       "key in use: rigd (key 3).slaves[0] names node 1003"},
+       "key in use: rigd (key 3).slaves[0] names node 9001"},
       {"link with changes re-keyed", [&] {
          T_NLNK_D l;
          nlnk->Get(1, l);

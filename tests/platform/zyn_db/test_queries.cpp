@@ -11,7 +11,7 @@ TEST_F(Queries, NodesShowNumbersApartFromKeysAndAbsoluteZ) {
   EXPECT_EQ(pont->GetPontNoByKey(1007), 7u);
   EXPECT_EQ(pont->GetPontKeyByNo(7), 1007u);
   EXPECT_EQ(pont->GetPontKeyByNo(9999), 0u);
-  EXPECT_EQ(pont->GetNewNo(), 21u);
+  EXPECT_EQ(pont->GetNewNo(), 22u);
   // Node 1007 sits on story 32 (level 0, height 3.5).
   EXPECT_DOUBLE_EQ(pont->Get3DPos(1007).dZ, 3.5);
   T_PONT_D rec;

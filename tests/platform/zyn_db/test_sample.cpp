@@ -35,7 +35,13 @@ TEST(Sample, TowerScalesWithStoriesAndBaysAndStaysConsistent) {
     CDataBase db;
     SampleCounts n = BuildSampleTower(db, o);
     const int perLevel = (c.bx + 1) * (c.by + 1) + c.bx * (c.by + 1);
-    EXPECT_EQ(n.nNodes, (c.stories + 1) * perLevel);
+    // The basement floor's grid nodes and the four ground nodes under the
+    // linked bay.
+    EXPECT_EQ(n.nNodes, (c.stories + 1) * perLevel + (c.bx + 1) * (c.by + 1) + 4);
+    EXPECT_EQ(db.Get<CClassPont>()->GetCount(), n.nNodes);
+    EXPECT_EQ(db.Get<CClassSpts>()->GetCount(), (c.bx + 1) * (c.by + 1));
+    EXPECT_EQ(db.Get<CClassElnk>()->GetCount(), 4);
+    EXPECT_EQ(db.Get<CClassSkew>()->GetCount(), 3);
     EXPECT_EQ(db.Get<CClassMemb>()->GetCount(), n.nMembers);
     for (DB_CDataClass* cls : db.GetClasses())
       EXPECT_EQ(cls->CheckReferences(), "") << cls->GetDataCode();
@@ -43,7 +49,7 @@ TEST(Sample, TowerScalesWithStoriesAndBaysAndStaysConsistent) {
     const auto& recs = db.Get<CClassMemb>()->GetRecords();
     EXPECT_NE(recs.begin()->first, recs.begin()->second.nNo);
     CArray<UINT, UINT> keys;
-    EXPECT_EQ(db.Get<CClassMemb>()->GetWallKeyList(keys), 4 * c.stories);
+    EXPECT_EQ(db.Get<CClassMemb>()->GetWallKeyList(keys), 4 * c.stories + 4);
     EXPECT_EQ(db.Get<CClassAwop>()->GetCount(), 2 * c.stories);
   }
 }

@@ -187,8 +187,10 @@ TEST_F(Transactions, RefusedTransactionChangesFillsAndBroadcastsNothing) {
          pont->Get(1002, q);
          c.Delete(1003);
          c.Modify(1002, 1002, q);
-         c.Modify(1001, 5001, p);
-         return pont->TR_Apply(c); }, "key in use: node 1001", 2},
+         T_PONT_D q7;
+         pont->Get(1007, q7);
+         c.Modify(1007, 5001, q7);
+         return pont->TR_Apply(c); }, "key in use: node 1007", 2},
       {"a member others name moves away", [&] {
          DBChangeSet<T_MEMB_D> c;
          T_MEMB_D wall;

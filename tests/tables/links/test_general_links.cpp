@@ -13,6 +13,13 @@ using C = CTBCglp;
 
 std::string Text(const char* key) { return CMsgDll::LoadStr(key).str(); }
 
+// The drop-down list of a column, as its cells compose it.
+std::string ChoiceList(CTBCommonWnd& t, ROWCOL nCol) {
+  CGXStyle style;
+  t.ComposeStyleRowCol(1, nCol, &style);
+  return style.GetChoiceList().str();
+}
+
 TEST_F(NlnkTest, ANewRowStartsAsAnElementLinkAndTheRulesFollowTheTypeAndMethod) {
   const ROWCOL r = table->GetRecordRowCount() + 1;
   ASSERT_TRUE(table->SimulateEdit(r, Col(N::ID_PROP), "Damper-A", FALSE));
@@ -106,12 +113,16 @@ TEST_F(NlnkTest, RowsFollowPropertiesNodesAndDeletions) {
   ASSERT_TRUE(Get<CClassNlnk>()->TR_Modify(1, l));
   EXPECT_EQ(Cell(RowOfKey(1), N::ID_ANGLE), "0");
 
-  // A property rename shows in every row at once.
+  // The properties in sequence order (1 and 3); a rename shows in the list
+  // and in every row at once.
+  EXPECT_EQ(ChoiceList(*table, Col(N::ID_PROP)), "Damper-A\nDamper-B\n");
   T_NLLP_D p;
   ASSERT_TRUE(Get<CClassNllp>()->Get(1, p));
   p.strName = "Viscous-1";
+  p.nSeq = 4;
   ASSERT_TRUE(Get<CClassNllp>()->TR_Modify(1, p));
   EXPECT_EQ(Cell(RowOfKey(1), N::ID_PROP), "Viscous-1");
+  EXPECT_EQ(ChoiceList(*table, Col(N::ID_PROP)), "Damper-B\nViscous-1\n");
 
   // Renumbered nodes show their new numbers.
   T_PONT_D n;
@@ -184,6 +195,7 @@ TEST_F(CglpTest, RowsFollowTheirLinksAndProperties) {
   p.strName = "Damper-C";
   ASSERT_TRUE(Get<CClassNllp>()->TR_Modify(2, p));
   EXPECT_EQ(Cell(1, C::ID_PROP2), "Damper-C");
+  EXPECT_EQ(ChoiceList(*table, Col(C::ID_PROP2)), "Damper-A\nDamper-C\n");
   // Rows stand by link number, then key.
   T_CGLP_D c;
   c.nLink = 2;

@@ -10,7 +10,7 @@ namespace {
 
 class NodeList : public TableHarness {
  protected:
-  void SetUp() override { Load("model_basic.json"); }   // nodes 1..20, key = 1000 + number
+  void SetUp() override { Load("model_basic.json"); }   // nodes 1..21, key = 1000 + number
   std::vector<UINT> Keys(const CArray<UINT, UINT>& k) { return k.vec(); }
 };
 
@@ -33,11 +33,11 @@ TEST_F(NodeList, ReadsTheGrammarIntoAscendingKeysOrSaysWhatIsWrong) {
       {"2-8:0", TBNodeList::MALFORMED, {}, ""},
       {"0", TBNodeList::MISSING, {}, "0"},
       // The span of a stepped range is checked, not only the numbers taken.
-      {"18-25:3", TBNodeList::MISSING, {}, "21-25"},
+      {"18-25:3", TBNodeList::MISSING, {}, "22-25"},
       {"5 30 22-24 40", TBNodeList::MISSING, {}, "22-24 30 40"},
       // Past the largest node number: one range, found without a look-up each.
-      {"1-2000000000", TBNodeList::MISSING, {}, "21-2000000000"},
-      {"1-99999999999", TBNodeList::MISSING, {}, "21-99999999999"},
+      {"1-2000000000", TBNodeList::MISSING, {}, "22-2000000000"},
+      {"1-99999999999", TBNodeList::MISSING, {}, "22-99999999999"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -56,7 +56,7 @@ TEST_F(NodeList, AHugeRangeIsAnsweredAtOnce) {
   for (int i = 0; i < 100; ++i)
     EXPECT_EQ(TBNodeList::Read(Get<CClassPont>(), "2-4000000000:2 1-4000000000", keys, missing), TBNodeList::MISSING);
   EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1));
-  EXPECT_EQ(missing.str(), "21-4000000000");
+  EXPECT_EQ(missing.str(), "22-4000000000");
 }
 
 TEST_F(NodeList, AModelWithoutNodesTakesNoList) {

@@ -39,9 +39,9 @@ TEST_F(RigdTest, BadInputGetsOneMessageAndChangesNothing) {
     const char* text;
     std::string message;
   } cases[] = {
-      {SLAVES, "1-2000000000", Fmt("IDS_TB_RIGD_Number_of_slave_point_not_exist_", "21-2000000000")},
+      {SLAVES, "1-2000000000", Fmt("IDS_TB_RIGD_Number_of_slave_point_not_exist_", "22-2000000000")},
       // A stepped range checks every number between its ends.
-      {SLAVES, "18-24:3", Fmt("IDS_TB_RIGD_Number_of_slave_point_not_exist_", "21-24")},
+      {SLAVES, "18-24:3", Fmt("IDS_TB_RIGD_Number_of_slave_point_not_exist_", "22-24")},
       {SLAVES, "9-3", Fmt("IDS_TB_NODE_LIST_MALFORMED", title, "9-3")},
       {DOF, "000000", Msg("IDS_TB_RIGD_Slave_Type_was_not_selected_")},
       {MASTER, "9999", Fmt("IDS_TB_NODE_UNKNOWN", "9999")},

@@ -286,7 +286,7 @@ TEST_F(PasteRefusalTest, ARefusedDeletionNamesTheRowAndWhatUsesItsRecord) {
     ASSERT_EQ(AfxUI::MessageBoxes().size(), 1u);
     EXPECT_EQ(AfxUI::MessageBoxes()[0].strText, RowMsg((int)used, reason));
     EXPECT_EQ(SavedModel(), before);
-    EXPECT_EQ(t.GetRecordRowCount(), 20u);
+    EXPECT_EQ(t.GetRecordRowCount(), 21u);
   }
 }
 
