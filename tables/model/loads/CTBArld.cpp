@@ -21,10 +21,28 @@ void ReadArea(T& t, const CString& s, UINT&, T_ARLD_D& r) {
   CClassMemb* pMemb = static_cast<CTBArld&>(t).Memb();
   r.nMembK = pMemb ? pMemb->GetMembKeyByNo((UINT)std::atol(s)) : 0;
 }
-void WriteArea(T& t, UINT, const T_ARLD_D& r, std::string& out) { out = t.MembNoText(r.nMembK).str(); }
+// An existing member's number straight from its record (one look-up, no
+// string made on the way: every row of a load writes it); the number of a
+// member the update deleted, "0" or empty as MembNoText says otherwise.
+void WriteArea(T& t, UINT, const T_ARLD_D& r, std::string& out) {
+  CClassMemb* pMemb = static_cast<CTBArld&>(t).Memb();
+  if (const T_MEMB_D* p = pMemb && r.nMembK ? pMemb->Find(r.nMembK) : nullptr) {
+    TBCellText::Int32(out, (int)p->nNo);
+    return;
+  }
+  out = t.MembNoText(r.nMembK).str();
+}
 
 void ReadCase(T& t, const CString& s, UINT&, T_ARLD_D& r) { r.nStldK = t.GetStldKey(s); }
-void WriteCase(T& t, UINT, const T_ARLD_D& r, std::string& out) { out = t.GetStldName(r.nStldK).str(); }
+void WriteCase(T& t, UINT, const T_ARLD_D& r, std::string& out) {
+  CDataBase* pDB = CTBCommonWnd::GetDB();
+  CClassStld* pStld = pDB ? pDB->Get<CClassStld>() : nullptr;
+  if (const T_STLD_D* p = pStld && r.nStldK ? pStld->Find(r.nStldK) : nullptr) {
+    out = p->strName.str();
+    return;
+  }
+  out = t.GetStldName(r.nStldK).str();
+}
 
 void ReadUniform(T&, const CString& s, UINT&, T_ARLD_D& r) { r.nUniform = CTBArld::IsUniformText(s) ? 1 : 0; }
 void WriteUniform(T&, UINT, const T_ARLD_D& r, std::string& out) { out = r.nUniform == 1 ? "1" : "0"; }
