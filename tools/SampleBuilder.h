@@ -25,3 +25,7 @@ struct SampleCounts {
 
 // Fills db (which must be empty) and returns the node and member counts.
 SampleCounts BuildSampleTower(DB_CDataBase& db, const SampleOptions& opt);
+
+// Member parts of the columns, walls, beams and sub-beams of a built tower,
+// some divided, with force-adjustment factors on some of them.
+void BuildSampleParts(DB_CDataBase& db);

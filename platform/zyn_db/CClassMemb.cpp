@@ -4,6 +4,7 @@
 #include <map>
 
 #include "CClassAwop.h"
+#include "CClassPrel.h"
 #include "CClassFrsf.h"
 #include "CClassSflt.h"
 #include "CClassSfmd.h"
@@ -215,6 +216,9 @@ BOOL CClassMemb::OnBuildTxn(CDBTxn& txn) {
     for (DB_CDataClass* pCls : perMember)
       if (pCls && pCls->Exist(k)) pCls->AppendDeleteStep(k, txn);
   }
+  // Member parts, each member's followed by the records keyed by them.
+  if (const CClassPrel* pPrel = m_pDB->Get<CClassPrel>())
+    for (UINT k : deletedKeys) CClassPrel::AppendPartDeletes(*m_pDB, pPrel->GetKeysOfMemb(k), txn);
   return TRUE;
 }
 

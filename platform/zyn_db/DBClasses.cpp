@@ -29,6 +29,9 @@ template class CClassT<T_LCCT_D>;
 template class CClassT<T_POAS_D>;
 template class CClassT<T_DCTL_D>;
 template class CClassT<T_QCHK_D>;
+template class CClassT<T_PREL_D, DBPrelIndex>;
+template class CClassT<T_LFCW_D>;
+template class CClassT<T_LFBM_D>;
 
 const int T_PONT_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_MEMB_D::unit[2] = {DBU_ANGLE, DBU_ANGLE};
@@ -75,4 +78,7 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassPoas);
   db.AddClass(new CClassDctl);
   db.AddClass(new CClassQchk);
+  db.AddClass(new CClassPrel);
+  db.AddClass(new CClassLfcw);
+  db.AddClass(new CClassLfbm);
 }

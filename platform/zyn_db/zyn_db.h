@@ -33,5 +33,8 @@
 #include "CClassPoas.h"
 #include "CClassDctl.h"
 #include "CClassQchk.h"
+#include "CClassPrel.h"
+#include "CClassLfcw.h"
+#include "CClassLfbm.h"
 #include "CDBLib.h"
 #include "CViewBuffDecoder.h"
