@@ -32,6 +32,7 @@ template class CClassT<T_QCHK_D>;
 template class CClassT<T_PREL_D, DBPrelIndex>;
 template class CClassT<T_LFCW_D>;
 template class CClassT<T_LFBM_D>;
+template class CClassT<T_LFEG_D>;
 
 const int T_PONT_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_MEMB_D::unit[2] = {DBU_ANGLE, DBU_ANGLE};
@@ -81,4 +82,5 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassPrel);
   db.AddClass(new CClassLfcw);
   db.AddClass(new CClassLfbm);
+  db.AddClass(new CClassLfeg);
 }

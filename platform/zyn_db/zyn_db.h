@@ -36,5 +36,6 @@
 #include "CClassPrel.h"
 #include "CClassLfcw.h"
 #include "CClassLfbm.h"
+#include "CClassLfeg.h"
 #include "CDBLib.h"
 #include "CViewBuffDecoder.h"

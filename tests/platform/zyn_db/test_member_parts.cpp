@@ -106,6 +106,40 @@ TEST_F(MemberParts, DeletingAMemberDeletesItsPartsAndTheirFactorsInOneTransactio
   EXPECT_EQ(Buffer(), (Entries{{CClassPrel::UR_PREL_DEL, 4002}, {CClassLfcw::UR_LFCW_DEL, 4002}}));
 }
 
+TEST_F(MemberParts, SeismicGradesAreKeyedByPartsAndGoWithThem) {
+  CClassLfeg* pLfeg = Table<CClassLfeg>();
+  T_LFEG_D g;
+  g.nInnerC = 302;
+  g.nStructSRC = 309;
+  ASSERT_TRUE(pLfeg->TR_Add(4006, g));
+  ASSERT_TRUE(pLfeg->TR_Add(4002, g));
+  EXPECT_FALSE(pLfeg->TR_Add(5000, g));
+  EXPECT_EQ(db->GetTransactionLog().back().strRefusal, "lfeg (key 5000): names missing part");
+  CArray<UINT> keys;
+  CArray<T_LFEG_D> grades;
+  EXPECT_EQ(pLfeg->GetListByMemb(Keys({2004}), keys, &grades), 1);
+  EXPECT_EQ(grades[0].nStructSRC, 309);
+  EXPECT_EQ(pLfeg->GetListByPMemb(Keys({102, 104}), keys), 2);
+  EXPECT_EQ(Vec(keys), (std::vector<UINT>{4002, 4006}));
+  // A file keeps every grade field, whatever its code.
+  g.nInnerS = 12345;
+  ASSERT_TRUE(pLfeg->TR_Modify(4002, g));
+  const std::string text = Snapshot();
+  EXPECT_NE(text.find("\"lfeg\": ["), std::string::npos);
+  CString err;
+  ASSERT_TRUE(doc.LoadModelFromText(text, err)) << err.str();
+  ASSERT_TRUE(Table<CClassLfeg>()->Get(4002, g));
+  EXPECT_EQ(g.nInnerS, 12345);
+  EXPECT_EQ(g.nInnerC, 302);
+
+  // The member's parts take their grades along, after the other records
+  // keyed by them.
+  ASSERT_TRUE(Table<CClassMemb>()->TR_Del(2004));
+  EXPECT_FALSE(Table<CClassLfeg>()->Exist(4006));
+  EXPECT_EQ(Buffer().back(), std::make_pair(CClassLfeg::UR_LFEG_DEL, 4006u));
+  EXPECT_TRUE(Table<CClassLfeg>()->Exist(4002));
+}
+
 TEST_F(MemberParts, APartNamesAMemberAndAFactorNamesAPart) {
   T_PREL_D part;
   part.nMembK = 9999;
