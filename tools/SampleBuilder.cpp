@@ -484,6 +484,7 @@ SampleCounts BuildSampleTower(DB_CDataBase& db, const SampleOptions& opt) {
   AddSampleLinks(db);
   AddSampleMemberBoundaries(db);
   AddSampleAreaLoads(db, opt);
+  BuildSampleParts(db);
   n.nMembers = db.Get<CClassMemb>()->GetCount();
   return n;
 }

@@ -41,3 +41,6 @@ void AddSampleMemberBoundaries(DB_CDataBase& db);
 // The floor loads: area members over every bay of every floor above the
 // base, with dead and live area loads (tools/SampleArld.cpp).
 void AddSampleAreaLoads(DB_CDataBase& db, const SampleOptions& opt);
+// Member parts of the columns, walls, beams and sub-beams of a built tower,
+// some divided, with force-adjustment factors on some of them.
+void BuildSampleParts(DB_CDataBase& db);

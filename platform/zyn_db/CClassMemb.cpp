@@ -5,6 +5,7 @@
 
 #include "CClassArld.h"
 #include "CClassAwop.h"
+#include "CClassPrel.h"
 #include "CClassFrsf.h"
 #include "CClassSflt.h"
 #include "CClassSfmd.h"
@@ -220,6 +221,9 @@ BOOL CClassMemb::OnBuildTxn(CDBTxn& txn) {
     for (DB_CDataClass* pCls : perMember)
       if (pCls && pCls->Exist(k)) pCls->AppendDeleteStep(k, txn);
   }
+  // Member parts, each member's followed by the records keyed by them.
+  if (const CClassPrel* pPrel = m_pDB->Get<CClassPrel>())
+    for (UINT k : deletedKeys) CClassPrel::AppendPartDeletes(*m_pDB, pPrel->GetKeysOfMemb(k), txn);
 
   // Member boundaries: beam end and plate edge releases, offsets, springs.
   // Offsets of other members that name a deleted member as a reference

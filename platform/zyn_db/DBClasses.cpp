@@ -29,6 +29,9 @@ template class CClassT<T_LCCT_D>;
 template class CClassT<T_POAS_D>;
 template class CClassT<T_DCTL_D>;
 template class CClassT<T_QCHK_D>;
+template class CClassT<T_PREL_D, DBPrelIndex>;
+template class CClassT<T_LFCW_D>;
+template class CClassT<T_LFBM_D>;
 template class CClassT<T_SPTS_D>;
 template class CClassT<T_SKEW_D>;
 template class CClassT<T_ELNK_D, DBElnkIndex>;
@@ -42,6 +45,7 @@ template class CClassT<T_SRLS_D>;
 template class CClassT<T_OFFS_D>;
 template class CClassT<T_SSPT_D>;
 template class CClassT<T_ARLD_D, DBArldIndex>;
+template class CClassT<T_LFEG_D>;
 
 const int T_PONT_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_MEMB_D::unit[2] = {DBU_ANGLE, DBU_ANGLE};
@@ -100,6 +104,9 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassPoas);
   db.AddClass(new CClassDctl);
   db.AddClass(new CClassQchk);
+  db.AddClass(new CClassPrel);
+  db.AddClass(new CClassLfcw);
+  db.AddClass(new CClassLfbm);
   db.AddClass(new CClassSpts);
   db.AddClass(new CClassSkew);
   db.AddClass(new CClassElnk);
@@ -113,4 +120,5 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassOffs);
   db.AddClass(new CClassSspt);
   db.AddClass(new CClassArld);
+  db.AddClass(new CClassLfeg);
 }

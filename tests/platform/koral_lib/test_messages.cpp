@@ -58,6 +58,7 @@ TEST(CMsgDll, FormatTextsCarryExactlyTheConversionsTheirCallersPass) {
       {"IDS_TB_RIGD_Number_of_slave_point_not_exist_", {"s"}},
       {"IDS_TB_AWOP_NEGATIVE_COUNT", {"d"}},
       {"IDS_TB_FRSF_UNKNOWN_MEMB", {"d"}},
+      {"IDS_TB_PART_UNKNOWN", {"d"}},
       {"IDS_TB_PASTE_ROW", {"d", "s"}},
       {"IDS_TB_PASTE_KEY_USED", {"u"}},
       {"IDS_TB_PASTE_REFUSED", {"s"}},
@@ -151,6 +152,15 @@ TEST(CMsgDll, TableSyntax) {
   EXPECT_EQ(problems.size(), 2u);  // the line without a tab, the unknown escape
 }
 
+// A text ending in '_' that begins keys with texts: the start of several
+// keys, which the source completes.
+static bool IsKeyPrefix(const std::string& text) {
+  if (text.back() != '_') return false;
+  for (const auto& [key, value] : CMsgDll::GetAllTexts())
+    if (std::string(key).rfind(text, 0) == 0) return true;
+  return false;
+}
+
 // Every message key that the module's sources name must have a text, so a
 // table never shows a raw key.
 TEST(CMsgDll, EveryKeyNamedInTheSourcesHasAText) {
@@ -171,7 +181,8 @@ TEST(CMsgDll, EveryKeyNamedInTheSourcesHasAText) {
       ++files;
       for (auto it = std::sregex_iterator(src.begin(), src.end(), keyRe); it != std::sregex_iterator(); ++it) {
         std::string key = (*it)[1].str();
-        if (!CMsgDll::HasText(key.c_str())) missing.insert(key + " (" + e.path().filename().string() + ")");
+        if (CMsgDll::HasText(key.c_str()) || IsKeyPrefix(key)) continue;
+        missing.insert(key + " (" + e.path().filename().string() + ")");
       }
     }
   }

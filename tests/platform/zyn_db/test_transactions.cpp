@@ -290,7 +290,8 @@ TEST_F(Transactions, MemberDeletionCascadesInOneBuffer) {
   CClassMemb* memb = Table<CClassMemb>();
   // 2001 is the only user of member type 91; 2003 shares 92 with 2004 and
   // has stiffness factors of two kinds; wall 2007 has five openings (record
-  // 3003).
+  // 3003). 2001 and 2003 are kept whole as parts 4001 and 4005, each with a
+  // force-adjustment factor.
   CArray<UINT, UINT> keys;
   keys.Add(2001); keys.Add(2003); keys.Add(2007);
   ASSERT_TRUE(memb->TR_Del(keys));
@@ -299,7 +300,9 @@ TEST_F(Transactions, MemberDeletionCascadesInOneBuffer) {
   const std::vector<Entry> expected = {
       {CClassMemb::UR_MEMB_DEL, 2001}, {CClassMemb::UR_MEMB_DEL, 2003},
       {CClassMemb::UR_MEMB_DEL, 2007}, {CClassMbtp::UR_MBTP_DEL, 91},
-      {CClassFrsf::UR_FRSF_DEL, 2003}, {CClassSflt::UR_SFLT_DEL, 2003}, {CClassAwop::UR_AWOP_DEL, 3003}};
+      {CClassFrsf::UR_FRSF_DEL, 2003}, {CClassSflt::UR_SFLT_DEL, 2003}, {CClassAwop::UR_AWOP_DEL, 3003},
+      {CClassPrel::UR_PREL_DEL, 4001}, {CClassLfcw::UR_LFCW_DEL, 4001}, {CClassPrel::UR_PREL_DEL, 4005},
+      {CClassLfbm::UR_LFBM_DEL, 4005}};
   EXPECT_EQ(std::multiset<Entry>(entries.begin(), entries.end()),
             std::multiset<Entry>(expected.begin(), expected.end()));
   EXPECT_EQ(std::vector<Entry>(entries.begin(), entries.begin() + 3),
@@ -317,11 +320,12 @@ TEST_F(Transactions, MemberDeletionCascadesInOneBuffer) {
   ASSERT_TRUE(buff->GetData(img));
   EXPECT_EQ(img.m_Data.nNo, 101u);
 
-  // The last user of 92 takes it along, and its middle and side factors.
+  // The last user of 92 takes it along, and its middle and side factors,
+  // then its three parts and the two beam factors on them.
   ASSERT_TRUE(memb->TR_Del(2004));
   EXPECT_FALSE(Table<CClassMbtp>()->Exist(92));
   EXPECT_FALSE(Table<CClassSfmd>()->Exist(2004));
-  EXPECT_EQ(db->GetViewBuff()->GetCount(), 3);
+  EXPECT_EQ(db->GetViewBuff()->GetCount(), 3 + 3 + 2);
 }
 
 TEST_F(Transactions, KeylessAddAssignsGetNewKeyAndLogsFlags) {

@@ -1,0 +1,30 @@
+// Force-adjustment factors of column and wall parts: a factor and the forces
+// it applies to, keyed by the part's key.
+#pragma once
+
+#include "CClassPartKeyedT.h"
+
+struct T_LFCW_D {
+  double dFactor = 0.0;
+  int nAll = 0;      // 1 when the factor applies to all three forces
+  int nAxial = 0;
+  int nMoment = 0;
+  int nShear = 0;
+  DB_RECORD(T_LFCW_D)
+  template <class S, class V>
+  static void FieldsOf(S& s, V& v) {
+    v("factor", s.dFactor);
+    v("allForces", s.nAll);
+    v("axial", s.nAxial);
+    v("moment", s.nMoment);
+    v("shear", s.nShear);
+  }
+};
+
+extern template class CClassT<T_LFCW_D>;
+
+class CClassLfcw : public CClassPartKeyedT<T_LFCW_D> {
+  DB_CLASS_IDENTITY(LFCW, "lfcw", 28)
+};
+
+DB_DATA_WRAPPER(Lfcw, T_LFCW_D)

@@ -1,0 +1,44 @@
+// zyn-tb --table 62: the force-adjustment factors of the sample's member
+// parts, one worksheet after another.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "CClassLfbm.h"
+#include "CClassLfcw.h"
+#include "CModelFile.h"
+#include "DB_CDataBase.h"
+#include "HostTestSupport.h"
+#include "views/CTBPreView.h"
+
+namespace {
+
+const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
+
+TEST(HostPartFactors, TheGroupPrintsBothTablesAndTheEmptyThirdAfterTheirLabels) {
+  CDataBase db;
+  CString err;
+  ASSERT_TRUE(CModelFile::Load(kSample.c_str(), db, nullptr, err)) << err.str();
+  const size_t nColumnWall = (size_t)db.Get<CClassLfcw>()->GetCount();
+  const size_t nBeam = (size_t)db.Get<CClassLfbm>()->GetCount();
+  ASSERT_GT(nColumnWall, 0u);
+  ASSERT_GT(nBeam, 0u);
+
+  HostRun r = Exec({"--model", kSample, "--table", "62", "--csv"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::vector<std::string> rows = Lines(r.out, "\r\n");
+  // Label, header, one line per record.
+  const size_t nBeams = 2 + nColumnWall, nThird = nBeams + 2 + nBeam;
+  ASSERT_GT(rows.size(), nThird);
+  EXPECT_EQ(rows[0], "# " + CTBPreView::GetTableName(59).str());
+  EXPECT_EQ(rows[nBeams], "# " + CTBPreView::GetTableName(60).str());
+  EXPECT_EQ(rows[nThird], "# " + CTBPreView::GetTableName(61).str());
+  EXPECT_LE(rows.size(), nThird + 2);   // the placeholder's empty header at most
+  // Divided columns show their part; every Force text is three flags.
+  const auto columnWall = std::vector<std::string>(rows.begin() + 2, rows.begin() + (long)nBeams);
+  EXPECT_TRUE(std::any_of(columnWall.begin(), columnWall.end(),
+                          [](const std::string& s) { return s.find(" - 1/2,") != std::string::npos; }));
+  for (const std::string& s : columnWall) EXPECT_EQ(s.find_last_not_of("01"), s.size() - 4) << s;
+}
+
+}  // namespace
