@@ -479,5 +479,7 @@ class Builder {
 
 SampleCounts BuildSampleTower(DB_CDataBase& db, const SampleOptions& opt) {
   Builder b(db, opt);
-  return b.Run();
+  const SampleCounts counts = b.Run();
+  AddSampleCivilDefence(db);
+  return counts;
 }

@@ -25,3 +25,7 @@ struct SampleCounts {
 
 // Fills db (which must be empty) and returns the node and member counts.
 SampleCounts BuildSampleTower(DB_CDataBase& db, const SampleOptions& opt);
+
+// The civil-defence loads of the basement (its perimeter walls and the
+// slabs over and under it) in their nine fixed load cases.
+void AddSampleCivilDefence(DB_CDataBase& db);

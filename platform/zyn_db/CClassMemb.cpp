@@ -9,6 +9,7 @@
 #include "CClassSfmd.h"
 #include "CClassSfwb.h"
 #include "CClassWssf.h"
+#include "CClassCivilLoads.h"
 #include "CClassMbtp.h"
 #include "CClassMatl.h"
 #include "CClassMctl.h"
@@ -215,6 +216,12 @@ BOOL CClassMemb::OnBuildTxn(CDBTxn& txn) {
     for (DB_CDataClass* pCls : perMember)
       if (pCls && pCls->Exist(k)) pCls->AppendDeleteStep(k, txn);
   }
+  // Civil-defence loads on the deleted members, table by table.
+  DBForEachCivilLoadClass(*m_pDB, [&](DB_CDataClass* pCls) {
+    if (!pCls) return;
+    for (UINT k : deletedKeys)
+      if (pCls->Exist(k)) pCls->AppendDeleteStep(k, txn);
+  });
   return TRUE;
 }
 

@@ -29,6 +29,18 @@ template class CClassT<T_LCCT_D>;
 template class CClassT<T_POAS_D>;
 template class CClassT<T_DCTL_D>;
 template class CClassT<T_QCHK_D>;
+// Civil-defence loads.
+template class CClassT<T_SPRS_D>;
+template class CClassT<T_WPRS_D>;
+template class CClassT<T_GWEX_D>;
+template class CClassT<T_NWEX_D>;
+template class CClassT<T_DRLD_D>;
+template class CClassT<T_WNLD_D>;
+template class CClassT<T_GWUP_D>;
+template class CClassT<T_NWUP_D>;
+template class CClassT<T_NWLW_D>;
+template class CClassT<T_NDLD_D>;
+template class CClassT<T_NWLD_D>;
 
 const int T_PONT_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_MEMB_D::unit[2] = {DBU_ANGLE, DBU_ANGLE};
@@ -75,4 +87,16 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassPoas);
   db.AddClass(new CClassDctl);
   db.AddClass(new CClassQchk);
+  // Civil-defence loads.
+  db.AddClass(new CClassSprs);
+  db.AddClass(new CClassWprs);
+  db.AddClass(new CClassGwex);
+  db.AddClass(new CClassNwex);
+  db.AddClass(new CClassDrld);
+  db.AddClass(new CClassWnld);
+  db.AddClass(new CClassGwup);
+  db.AddClass(new CClassNwup);
+  db.AddClass(new CClassNwlw);
+  db.AddClass(new CClassNdld);
+  db.AddClass(new CClassNwld);
 }

@@ -33,5 +33,6 @@
 #include "CClassPoas.h"
 #include "CClassDctl.h"
 #include "CClassQchk.h"
+#include "CClassCivilLoads.h"
 #include "CDBLib.h"
 #include "CViewBuffDecoder.h"
