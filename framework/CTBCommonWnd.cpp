@@ -1,6 +1,7 @@
 #include "framework/CTBCommonWnd.h"
 
 #include "CClassMemb.h"
+#include "CClassPont.h"
 #include "CDBDoc.h"
 #include "framework/CTBNumberConverter.h"
 
@@ -22,6 +23,18 @@ CString CTBCommonWnd::MembNoText(UINT nMembKey) {
   int nNo = 0;
   if (pMemb && pMemb->Exist(nMembKey)) nNo = (int)pMemb->GetMembNoByKey(nMembKey);
   else if (IsDeletedMemb(nMembKey)) nNo = GetMembNoByDeletedKey(nMembKey);
+  s.Format("%d", nNo);
+  return s;
+}
+
+CString CTBCommonWnd::PontNoText(UINT nPontKey) {
+  CString s;
+  if (nPontKey == 0) return s;
+  CDataBase* pDB = GetDB();
+  CClassPont* pPont = pDB ? pDB->Get<CClassPont>() : nullptr;
+  int nNo = 0;
+  if (pPont && pPont->Exist(nPontKey)) nNo = (int)pPont->GetPontNoByKey(nPontKey);
+  else if (IsDeletedPont(nPontKey)) nNo = GetPontNoByDeletedKey(nPontKey);
   s.Format("%d", nNo);
   return s;
 }

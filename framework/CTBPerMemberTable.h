@@ -1,10 +1,7 @@
-// CTBPerMemberTable<TClass, TRecord>: a table of records kept one per
-// member and keyed by the member's key (stiffness factors of frames, walls
-// and beams). Its rows show and take the member's number; the key is never
-// shown. The member column (column id 0) is checked against a member rule:
-// the member must exist and be of a type the table accepts. Rows stay in
-// member-number order and follow deletions and renumberings (the
-// member-keyed mixin).
+// CTBPerMemberTable<TClass, TRecord>: a number-key table of records kept one
+// per member under the member's key (stiffness factors of walls and beams),
+// whose member column is column id 0. It gives those tables their shared
+// Setup and member rule in the form they were written with.
 //
 //   class CTBXxxx : public CTBPerMemberTable<CClassXxxx, T_XXXX_D>
 //   CTBXxxx() : CTBPerMemberTable(MemberSetup(&s_reg, kColumns, kSort), kRule) {}
@@ -13,13 +10,7 @@
 // `ReadMember`, `WriteMember`.
 #pragma once
 
-#include <cstdlib>
-
-#include "CClassMemb.h"
-#include "CMsgDll.h"
-#include "framework/CTBMemberKeyed.h"
-#include "framework/CTBRecordTable.h"
-#include "framework/TBRowRestore.h"
+#include "framework/CTBNumberKeyTable.h"
 
 // Which members a per-member table takes, and what it says about the rest.
 struct STBMemberRule {
@@ -31,14 +22,14 @@ struct STBMemberRule {
 };
 
 template <class TClass, class TRecord>
-class CTBPerMemberTable : public CTBMemberKeyed<CTBRecordTable<TClass, TRecord>> {
+class CTBPerMemberTable : public CTBNumberKeyTable<TClass, TRecord> {
  public:
-  using Base = CTBMemberKeyed<CTBRecordTable<TClass, TRecord>>;
+  using Base = CTBNumberKeyTable<TClass, TRecord>;
   using TableBase = CTBRecordTable<TClass, TRecord>;
   using typename TableBase::Setup;
   static constexpr int ID_MEMBER = 0;
 
-  CTBPerMemberTable(const Setup& setup, const STBMemberRule& rule) : Base(setup, ID_MEMBER), m_rule(rule) {}
+  CTBPerMemberTable(const Setup& setup, const STBMemberRule& rule) : Base(setup, NumberKeyOf(rule)) {}
 
   // The Setup every per-member table shares: new rows in the append row
   // (the user types the member), run mode 2 shows what the model view
@@ -52,13 +43,11 @@ class CTBPerMemberTable : public CTBMemberKeyed<CTBRecordTable<TClass, TRecord>>
                  .nViewKey = TableBase::VIEW_MEMBER,
                  .nNewKey = TableBase::NEWKEY_NONE};
   }
-
-  // The member column's reader and writer.
-  static void ReadMember(TableBase& t, const CString& s, UINT& nKey, TRecord&) {
-    nKey = static_cast<CTBPerMemberTable&>(t).MembKeyOfText(s);
+  static void ReadMember(TableBase& t, const CString& s, UINT& nKey, TRecord& rec) {
+    Base::ReadNumberKey(t, s, nKey, rec);
   }
-  static void WriteMember(TableBase& t, UINT nKey, const TRecord&, std::string& out) {
-    out = t.MembNoText(nKey).str();
+  static void WriteMember(TableBase& t, UINT nKey, const TRecord& rec, std::string& out) {
+    Base::WriteNumberKey(t, nKey, rec, out);
   }
 
   // The member table of the current document's model database.
@@ -66,85 +55,13 @@ class CTBPerMemberTable : public CTBMemberKeyed<CTBRecordTable<TClass, TRecord>>
     CDataBase* pDB = this->GetDB();
     return pDB ? pDB->Get<CClassMemb>() : nullptr;
   }
-  // The member key of a typed number (0 for none).
-  UINT MembKeyOfText(const CString& strNo) {
-    CClassMemb* pMemb = Memb();
-    return pMemb ? pMemb->GetMembKeyByNo((UINT)std::atol(strNo)) : 0;
-  }
-
-  // ---- Record operations ---------------------------------------------------
-  // The framework checks only numbers in an edited row, so a member number
-  // changed there gets the same check as one typed into the append row. The
-  // record moves from the old member to the new one.
-  BOOL ModifyRecord(ROWCOL nRow) override {
-    if (!this->CanSaveData() || !this->Class()) return FALSE;
-    ROWCOL col;
-    if (!this->GetColumnNoFor(ID_MEMBER, col)) return FALSE;
-    CString oldNo = this->GetValueRowColBeforeEdit(nRow, col);
-    CString newNo = this->GetValueRowCol(nRow, col);
-    this->ConvertFormulaToValue(newNo);
-    if (newNo.IsEmpty()) {
-      this->SetWarningText(this->GetColTitle(ID_MEMBER) + ": " + CMsgDll::LoadStr("IDS_TB_has_not_been_entered"));
-      return FALSE;
-    }
-    if (newNo != oldNo && !ValidateCellText(newNo, ID_MEMBER)) return FALSE;
-    const UINT nOldKey = MembKeyOfText(oldNo);
-    UINT nKey;
-    TRecord rec;
-    this->ReadRecordRow(nRow, nKey, rec, this->Class()->Find(nOldKey), nOldKey);
-    return this->KeyRefusalShown(this->Class()->TR_Modify(nOldKey, nKey, rec));
-  }
-  BOOL DeleteRecords(CRowColArray& rows) override {
-    if (rows.GetSize() == 0) return TRUE;
-    ROWCOL col;
-    if (!this->Class() || !this->GetColumnNoFor(ID_MEMBER, col)) return FALSE;
-    CArray<UINT, UINT> keys;
-    for (ROWCOL r : rows) keys.Add(MembKeyOfText(this->GetValueRowColBeforeEdit(r, col)));
-    return this->Class()->TR_Del(keys);
-  }
-  // Member: a whole number naming an existing member of an accepted type
-  // (an empty text is left to the row check, which requires it).
-  BOOL ValidateCellText(const CString& strText, int nColID) override {
-    if (nColID < 0 || (ROWCOL)nColID >= this->GetColCount()) return FALSE;
-    if (nColID != ID_MEMBER) return TableBase::ValidateCellText(strText, nColID);
-    CString text = strText;
-    this->ConvertFormulaToValue(text);
-    int nErr = 0;
-    if (!this->IsValidLongNumber(text, nErr)) return this->InvalidLongNumber(nErr);
-    if (text.IsEmpty()) return TRUE;
-    CClassMemb* pMemb = Memb();
-    if (!pMemb || pMemb->GetCount() <= 0) return Refuse(CMsgDll::LoadStr("IDS_TB_NO_EXIST_MEMB_ERROR"));
-    T_MEMB_D memb;
-    if (!pMemb->Get(MembKeyOfText(text), memb)) {
-      if (!m_rule.pszUnknown) return Refuse(CMsgDll::LoadStr(m_rule.pszWrongType));
-      CString msg;
-      msg.Format(CMsgDll::LoadStr(m_rule.pszUnknown), std::atoi(text));
-      return Refuse(msg);
-    }
-    if (!m_rule.pfnAccepts(memb.nType)) return Refuse(CMsgDll::LoadStr(m_rule.pszWrongType));
-    return TRUE;
-  }
-  // The row shows the stored record again.
-  BOOL OnCanceledModify() override {
-    TableBase::OnCanceledModify();
-    CClassMemb* pMemb = Memb();
-    if (!pMemb || pMemb->GetCount() <= 0) return FALSE;
-    ROWCOL col;
-    if (!this->GetColumnNoFor(ID_MEMBER, col)) return TRUE;
-    TBRestoreCurrentRow(*this, [&](ROWCOL r) { return MembKeyOfText(this->GetValueRowCol(r, col)); });
-    return TRUE;
-  }
-
- protected:
-  // Rows name their records by member number: a paste over rows takes the
-  // old keys from the numbers the rows showed.
-  UINT KeyOfKeyText(const CString& strKeyText) override { return MembKeyOfText(strKeyText); }
 
  private:
-  BOOL Refuse(const CString& msg) {
-    this->SetWarningText(msg);
-    return FALSE;
+  static STBNumberKey NumberKeyOf(const STBMemberRule& rule) {
+    return STBNumberKey{.nOf = TBNumberOf::Member,
+                        .pfnAccepts = rule.pfnAccepts,
+                        .pszWrongType = rule.pszWrongType,
+                        .pszUnknown = rule.pszUnknown,
+                        .bUnknownIsWrongType = rule.pszUnknown == nullptr};
   }
-
-  STBMemberRule m_rule;
 };

@@ -24,6 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "CClassPont.h"
 #include "CClassStor.h"
 #include "CDBDoc.h"
 #include "CMsgDll.h"
@@ -33,6 +34,8 @@
 #include "DB_CDataBase.h"
 #include "framework/TBCellText.h"
 #include "framework/TBColumnDef.h"
+#include "framework/TBColumnHelpers.h"
+#include "CTBCheckListComboBox.h"
 #include "ICmdDialog.h"
 #include "TBTextUtil.h"
 
@@ -88,6 +91,12 @@ class CTBRecordTable : public CTBCommonWnd {
     // The command dialog that edits one record (its key as the parameter),
     // opened by a double-click on a record row; null for none.
     const char* pszEditor = nullptr;
+    // Cells enabled by other cells of their row (TBColumnHelpers.h); null
+    // for none.
+    const STBDependentCells* pDependent = nullptr;
+    // New records take their keys from the database (the keyless TR_Add),
+    // whatever key a new row shows.
+    BOOL bKeylessAdd = FALSE;
   };
 
   explicit CTBRecordTable(const Setup& setup) : m_setup(setup) {
@@ -96,6 +105,16 @@ class CTBRecordTable : public CTBCommonWnd {
       AddColInfo(title, (int)c.nKind, c.pUnit ? *c.pUnit : 0);
     }
     AddKeyColID(0);
+    if (m_setup.pDependent) {
+      m_depOf.assign(m_setup.cols.size(), -1);
+      m_isControl.assign(m_setup.cols.size(), 0);
+      for (size_t i = 0; i < m_setup.pDependent->dependents.size(); ++i) {
+        const int id = m_setup.pDependent->dependents[i];
+        if (id >= 0 && (size_t)id < m_depOf.size()) m_depOf[(size_t)id] = (int)i;
+      }
+      for (int id : m_setup.pDependent->controls)
+        if (id >= 0 && (size_t)id < m_isControl.size()) m_isControl[(size_t)id] = 1;
+    }
   }
 
   // The preference callback body: one item per column.
@@ -183,6 +202,25 @@ class CTBRecordTable : public CTBCommonWnd {
   static void WriteReal(TableBase&, UINT, const TRecord& r, std::string& out) {
     TBCellText::Real(out, r.*M);
   }
+  // Element I of an array field of reals (arrays of arrays counted row by
+  // row).
+  template <auto M, int I>
+  static void ReadRealAt(TableBase&, const CString& s, UINT&, TRecord& r) {
+    double& d = ElementAt<double, I>(r.*M);
+    if (TBCellText::Shows(s.str(), d)) return;
+    d = std::atof(s);
+  }
+  template <auto M, int I>
+  static void WriteRealAt(TableBase&, UINT, const TRecord& r, std::string& out) {
+    TBCellText::Real(out, ElementAt<double, I>(r.*M));
+  }
+  template <class E, int I, class A>
+  static auto& ElementAt(A& a) {
+    using Elem = std::conditional_t<std::is_const_v<std::remove_all_extents_t<A>>, const E, E>;
+    static_assert(std::is_same_v<std::remove_cv_t<std::remove_all_extents_t<A>>, E>);
+    static_assert(I >= 0 && (size_t)I < sizeof(A) / sizeof(E));
+    return reinterpret_cast<Elem*>(&a)[I];
+  }
   template <auto M>
   static void ReadStory(TableBase& t, const CString& s, UINT&, TRecord& r) {
     r.*M = t.GetStorKey(s);
@@ -199,6 +237,107 @@ class CTBRecordTable : public CTBCommonWnd {
   static void WriteStoryLevel(TableBase& t, UINT, const TRecord& r, std::string& out) {
     TBCellText::Real(out, t.StoryTopLevel(r.*M));
   }
+  // A choice column (TBColumnHelpers.h): the text of the field's code, and
+  // the code of a typed text by the list's case rule; a text that names no
+  // item gives the list's unmatched code or, where the list says so, is
+  // refused. ChoiceItems<L> is the column's drop-down list.
+  template <auto M, const STBChoiceList& L>
+  static void ReadChoice(TableBase& t, const CString& s, UINT&, TRecord& r) {
+    int nCode = L.nUnmatched;
+    if (!TBChoices::CodeOf(L, s, nCode)) {
+      nCode = L.nUnmatched;
+      if (L.bRefuse && !s.IsEmpty()) t.RefuseNamedText("IDS_TB_CHOICE_UNKNOWN", s);
+    }
+    r.*M = static_cast<std::remove_reference_t<decltype(r.*M)>>(nCode);
+  }
+  template <auto M, const STBChoiceList& L>
+  static void WriteChoice(TableBase&, UINT, const TRecord& r, std::string& out) {
+    out = TBChoices::TextOf(L, (int)(r.*M)).str();
+  }
+  // The same for element I of an array field of ints.
+  template <auto M, int I, const STBChoiceList& L>
+  static void ReadChoiceAt(TableBase& t, const CString& s, UINT&, TRecord& r) {
+    int nCode = L.nUnmatched;
+    if (!TBChoices::CodeOf(L, s, nCode)) {
+      nCode = L.nUnmatched;
+      if (L.bRefuse && !s.IsEmpty()) t.RefuseNamedText("IDS_TB_CHOICE_UNKNOWN", s);
+    }
+    ElementAt<int, I>(r.*M) = nCode;
+  }
+  template <auto M, int I, const STBChoiceList& L>
+  static void WriteChoiceAt(TableBase&, UINT, const TRecord& r, std::string& out) {
+    out = TBChoices::TextOf(L, ElementAt<int, I>(r.*M)).str();
+  }
+  template <const STBChoiceList& L>
+  static CString ChoiceItems() {
+    return TBChoices::Items(L);
+  }
+  // A flag column of N characters '0'/'1' in a char array field (with or
+  // without a terminator after them). A text of N such characters is
+  // stored as it is; any other text is refused when bRefuse, else its
+  // characters are taken as far as they go and the rest are '0'.
+  template <auto M, int N, bool bRefuse>
+  static void ReadFlag(TableBase& t, const CString& s, UINT&, TRecord& r) {
+    char* p = r.*M;
+    if (CTBCheckListComboBox::IsFlagText(s, N)) {
+      std::memcpy(p, s.GetString(), (size_t)N);
+      return;
+    }
+    if (bRefuse) {
+      t.RefuseNamedText("IDS_TB_FLAG_INVALID", s, N);
+      return;
+    }
+    for (int k = 0; k < N; ++k) p[k] = k < s.GetLength() ? s[k] : '0';
+  }
+  template <auto M, int N>
+  static void WriteFlag(TableBase&, UINT, const TRecord& r, std::string& out) {
+    const char* p = r.*M;
+    size_t n = 0;
+    while (n < (size_t)N && p[n]) ++n;
+    out.assign(p, n);
+  }
+  // A field that holds a node key, shown and typed as the node's number
+  // (a node deleted by the update being applied keeps its number, an
+  // unknown key shows "0", key 0 an empty cell). A number that names no
+  // node is refused, naming it.
+  template <auto M>
+  static void ReadNode(TableBase& t, const CString& s, UINT&, TRecord& r) {
+    r.*M = t.NodeKeyOfNumber(s);
+  }
+  template <auto M>
+  static void WriteNode(TableBase& t, UINT, const TRecord& r, std::string& out) {
+    out = t.PontNoText(r.*M).str();
+  }
+
+  // ---- Refusals of readers --------------------------------------------------
+  // A reader that cannot take its text refuses the row: the first refusal
+  // is shown and nothing reaches the database.
+  void RefuseText(const CString& strReason) {
+    if (m_strRefusal.IsEmpty()) m_strRefusal = strReason;
+  }
+  // A refusal made from a format with the column's title and the text
+  // (%s, %s), and one number after them when given.
+  void RefuseNamedText(const char* pszFormatKey, const CString& s, int n = 0) {
+    CString msg;
+    msg.Format(CMsgDll::LoadStr(pszFormatKey), ReadingColumnTitle().GetString(), s.GetString(), n);
+    RefuseText(msg);
+  }
+  // The title of the column being read (empty outside a read).
+  CString ReadingColumnTitle() { return m_nReadingCol >= 0 ? GetColTitle(m_nReadingCol) : CString(); }
+  // The node key of a typed number; a number that names no node (or an
+  // empty text) is refused with a message naming it.
+  UINT NodeKeyOfNumber(const CString& s) {
+    CDataBase* pDB = GetDB();
+    CClassPont* pPont = pDB ? pDB->Get<CClassPont>() : nullptr;
+    const UINT nKey = pPont && !s.IsEmpty() ? pPont->GetPontKeyByNo((UINT)std::atol(s)) : 0;
+    if (nKey == 0) {
+      if (s.IsEmpty()) RefuseText(ReadingColumnTitle() + ": " + CMsgDll::LoadStr("IDS_TB_has_not_been_entered"));
+      else RefuseNamedText("IDS_TB_NODE_UNKNOWN", s);
+    }
+    return nKey;
+  }
+  // The refusal a reader made while the row was read; empty when none.
+  const CString& ReadRefusal() const { return m_strRefusal; }
 
   // ---- Opening ----------------------------------------------------------------
   void InitTable(CView* pView = nullptr) override {
@@ -233,6 +372,7 @@ class CTBRecordTable : public CTBCommonWnd {
   // initialised.
   void ReadRecordRow(ROWCOL nRow, UINT& nKey, TRecord& rec, const TRecord* pBase = nullptr, UINT nBaseKey = 0) {
     nKey = 0;
+    m_strRefusal.Empty();
     if (pBase) rec = *pBase;
     else rec.Initialize();
     for (int id = 0; id < NCols(); ++id) {
@@ -242,8 +382,17 @@ class CTBRecordTable : public CTBCommonWnd {
       CString text = GetValueRowCol(nRow, col);
       ConvertFormulaToValue(text);
       if (pBase && ShowsStored(id, text, nBaseKey, *pBase)) continue;
+      m_nReadingCol = id;
       c.pfnRead(*this, text, nKey, rec);
     }
+    m_nReadingCol = -1;
+  }
+  // After a row was read for a transaction: a reader's refusal becomes the
+  // warning text and TRUE is returned (the row is not sent).
+  BOOL RowRefused() {
+    if (m_strRefusal.IsEmpty()) return FALSE;
+    SetWarningText(m_strRefusal);
+    return TRUE;
   }
   // Whether a cell still shows what the table shows for the stored record.
   // Such a cell keeps the stored field: a shown value may be derived (the
@@ -265,6 +414,7 @@ class CTBRecordTable : public CTBCommonWnd {
       ROWCOL col;
       if (GetColumnNoFor(id, col)) WriteCell(nRow, col, id, nKey, rec);
     }
+    ResetDisabledCells(nRow);
     SetRowRecordKey(nRow, nKey);
     OnRecordRowWritten(nRow, nKey, rec);
   }
@@ -368,7 +518,7 @@ class CTBRecordTable : public CTBCommonWnd {
   // double-click anywhere else is the grid's.
   BOOL OnLButtonDblClkRowCol(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint pt) override {
     if (m_setup.pszEditor && nRow >= 1 && nRow <= GetRecordRowCount() && Class()) {
-      const UINT nKey = (UINT)std::atol(GetKeyTextBeforeEdit(nRow));
+      const UINT nKey = RowKeyBeforeEdit(nRow);
       if (nKey && Class()->Exist(nKey)) {
         ICmdDialog::DoModal(m_setup.pszEditor, reinterpret_cast<void*>((uintptr_t)nKey));
         return TRUE;
@@ -383,34 +533,40 @@ class CTBRecordTable : public CTBCommonWnd {
     UINT nKey;
     TRecord rec;
     ReadRecordRow(nRow, nKey, rec);
+    if (RowRefused()) return FALSE;
+    if (m_setup.bKeylessAdd) return Class()->TR_Add(rec);
     return Class()->TR_Add(nKey, rec);
   }
+  // The record of the row's key before the edit takes the row's texts,
+  // under the key they name now.
   BOOL ModifyRecord(ROWCOL nRow) override {
     if (!CanSaveData() || !Class()) return FALSE;
-    UINT nOldKey = (UINT)std::atol(GetKeyTextBeforeEdit(nRow));
+    UINT nOldKey = RowKeyBeforeEdit(nRow);
     UINT nKey;
     TRecord rec;
     ReadRecordRow(nRow, nKey, rec, Class()->Find(nOldKey), nOldKey);
+    if (RowRefused()) return FALSE;
     return KeyRefusalShown(Class()->TR_Modify(nOldKey, nKey, rec));
   }
+  // Deleting one row deletes the record of its key before the edit, as
+  // deleting several does.
   BOOL DeleteRecordOfRow(ROWCOL nRow) override {
     if (!Class()) return FALSE;
-    UINT nKey;
-    TRecord rec;
-    ReadRecordRow(nRow, nKey, rec);
-    return DeleteRefusalShown(Class()->TR_Del(nKey), {nRow});
+    return DeleteRefusalShown(Class()->TR_Del(RowKeyBeforeEdit(nRow)), {nRow});
   }
   BOOL DeleteRecords(CRowColArray& rows) override {
     if (rows.GetSize() == 0) return TRUE;
     if (!Class()) return FALSE;
     CArray<UINT, UINT> keys;
-    for (ROWCOL r : rows) keys.Add((UINT)std::atol(GetKeyTextBeforeEdit(r)));
+    for (ROWCOL r : rows) keys.Add(RowKeyBeforeEdit(r));
     return DeleteRefusalShown(Class()->TR_Del(keys), rows.vec());
   }
   BOOL AddRecords(CPtrArray& keys, CPtrArray& records) override {
     if (!Class()) return FALSE;
-    for (int i = 0; i < keys.GetSize() && i < records.GetSize(); ++i)
-      m_pasted.Add(*static_cast<UINT*>(keys[i]), *static_cast<TRecord*>(records[i]));
+    for (int i = 0; i < keys.GetSize() && i < records.GetSize(); ++i) {
+      if (m_setup.bKeylessAdd) m_pasted.AddNew(*static_cast<TRecord*>(records[i]));
+      else m_pasted.Add(*static_cast<UINT*>(keys[i]), *static_cast<TRecord*>(records[i]));
+    }
     return PastedRowsTaken();
   }
   BOOL ModifyRecords(CStringArray& oldKeyTexts, CPtrArray& keys, CPtrArray& records) override {
@@ -446,12 +602,15 @@ class CTBRecordTable : public CTBCommonWnd {
     keys.Add(pKey);
     records.Add(pRec);
     m_strReadRefusal.Empty();
+    m_strRefusal.Empty();
     BOOL ok = ParseRowTexts(texts, colMap, *pKey, *pRec);
+    m_nReadingCol = -1;
     const BOOL bNew = m_pPaste && m_pPaste->nTop + m_pPaste->nParsed > m_pPaste->nRecords;
     if (ok && !m_strReadRefusal.IsEmpty() && StoresPastedStory(bNew)) {
       SetWarningText(m_strReadRefusal);
       ok = FALSE;
     }
+    if (ok && RowRefused()) ok = FALSE;
     return m_pPaste ? OnPastedRowParsed(ok, *pKey) : ok;
   }
 
@@ -518,7 +677,9 @@ class CTBRecordTable : public CTBCommonWnd {
       CString keyText = TextAt(texts, colMap, 0);
       ConvertFormulaToValue(keyText);
       UINT nStored = 0;
+      m_nReadingCol = 0;
       m_setup.cols[0].pfnRead(*this, keyText, nStored, rec);
+      m_strRefusal.Empty();
       pStored = Class()->Find(nStored);
       if (pStored) {
         rec = *pStored;
@@ -531,8 +692,10 @@ class CTBRecordTable : public CTBCommonWnd {
       CString text = TextAt(texts, colMap, id);
       ConvertFormulaToValue(text);
       if (pStored && id < colMap.GetSize() && colMap[id] >= 0 && ShowsStored(id, text, nStoredKey, *pStored)) continue;
+      m_nReadingCol = id;
       c.pfnRead(*this, text, nKey, rec);
     }
+    m_nReadingCol = -1;
     return TRUE;
   }
   // Every required column must have a text (one line per empty column:
@@ -592,6 +755,7 @@ class CTBRecordTable : public CTBCommonWnd {
         WriteCell(nRow, cols[(size_t)id], id, it.first, *it.second);
         keys.Capture(nRow - 1, id, m_buf);
       }
+      ResetDisabledCells(nRow);
       SetRowRecordKey(nRow, it.first);
       OnRecordRowWritten(nRow, it.first, *it.second);
     }
@@ -618,6 +782,7 @@ class CTBRecordTable : public CTBCommonWnd {
       ++nRow;
       for (int id = 0; id < NCols(); ++id)
         if (cols[(size_t)id]) WriteCell(nRow, cols[(size_t)id], id, pKeys[i], *p);
+      ResetDisabledCells(nRow);
       SetRowRecordKey(nRow, pKeys[i]);
       OnRecordRowWritten(nRow, pKeys[i], *p);
     }
@@ -636,6 +801,7 @@ class CTBRecordTable : public CTBCommonWnd {
       ConvertFormulaToValue(text);
       m_setup.cols[(size_t)id].pfnRead(*this, text, nKey, data.m_Data);
     }
+    m_strRefusal.Empty();
     CDBDoc* pDoc = CDBDoc::m_pDBDoc;
     if (pDoc) data.ConvertUnitPrev(pDoc->GetUnitCtrl());
     WriteRecordRow(nRow, nKey, data.m_Data);
@@ -720,6 +886,65 @@ class CTBRecordTable : public CTBCommonWnd {
     return TRUE;
   }
 
+  // ---- Dependent cells ----------------------------------------------------------
+  // A dependent cell's enabled state comes from its row's controlling
+  // texts whenever its style is asked for.
+  BOOL GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModifyType mt = gxCopy, int nType = 0) override {
+    BOOL bFound = CTBCommonWnd::GetStyleRowCol(nRow, nCol, style, mt, nType);
+    if (!m_setup.pDependent || m_bComposingDependent || nType != 0 || nRow == 0 || nCol == 0 || nRow > GetRowCount())
+      return bFound;
+    int nColID;
+    if (!GetColumnIDFor(nCol, nColID) || nColID < 0 || (size_t)nColID >= m_depOf.size() || m_depOf[(size_t)nColID] < 0)
+      return bFound;
+    if (mt == gxApplyNew && style.GetIncludeEnabled()) return TRUE;
+    style.SetEnabled((DependentMask(nRow) >> m_depOf[(size_t)nColID]) & 1 ? TRUE : FALSE);
+    return TRUE;
+  }
+  // Bit i set when dependents[i] of the row is enabled (all set for a
+  // table without dependent cells).
+  uint64_t DependentMask(ROWCOL nRow) {
+    if (!m_setup.pDependent) return ~uint64_t(0);
+    const STBDependentCells& d = *m_setup.pDependent;
+    const BOOL bOld = m_bComposingDependent;
+    m_bComposingDependent = TRUE;
+    std::vector<CString> texts(d.controls.size());
+    for (size_t k = 0; k < d.controls.size(); ++k) texts[k] = ControlText(nRow, d.controls[k]);
+    m_bComposingDependent = bOld;
+    return d.pfnRule(texts.data());
+  }
+  // The text a controlling cell gives the rule: the pending text of its
+  // control while it is being edited, else its value.
+  CString ControlText(ROWCOL nRow, int nColID) {
+    ROWCOL col;
+    if (!GetColumnNoFor(nColID, col)) return CString();
+    CString text;
+    if (IsCurrentCell(nRow, col) && IsActiveCurrentCell() && GetCurrentCellText(text)) return text;
+    const CGXCellValue* p = PeekValueRowCol(nRow, col);
+    return p ? CString(p->View()) : CString();
+  }
+  // The grid's editing notifications of a controlling cell: the states
+  // follow at once (they are composed from the pending text); a table that
+  // resets disabled cells writes their zeros into the row in edit.
+  BOOL OnStartEditing(ROWCOL nRow, ROWCOL nCol) override {
+    BOOL ok = CTBCommonWnd::OnStartEditing(nRow, nCol);
+    OnControlEvent(nRow, nCol);
+    return ok;
+  }
+  void OnModifyCell(ROWCOL nRow, ROWCOL nCol) override {
+    CTBCommonWnd::OnModifyCell(nRow, nCol);
+    OnControlEvent(nRow, nCol);
+  }
+  void OnEditNotify(ROWCOL nRow, ROWCOL nCol) override {
+    CTBCommonWnd::OnEditNotify(nRow, nCol);
+    OnControlEvent(nRow, nCol);
+  }
+  // A check box stores its new value before this notification.
+  BOOL OnClickedButtonRowCol(ROWCOL nRow, ROWCOL nCol) override {
+    BOOL b = CTBCommonWnd::OnClickedButtonRowCol(nRow, nCol);
+    OnControlEvent(nRow, nCol);
+    return b;
+  }
+
   void UpdateSelInDetail(int nHint, CArray<UINT>& keys) override {
     if ((nHint != 5 && nHint != 6) || !Class()) return;
     CBulkChange lock(*this);
@@ -741,7 +966,9 @@ class CTBRecordTable : public CTBCommonWnd {
   virtual BOOL StoresPastedStory(BOOL bNewRecord) { return TRUE; }
   // Whether pasted new records are added under the keys they were parsed
   // with (a table that numbers them itself answers FALSE).
-  virtual BOOL PastedRecordsKeepTheirKeys() { return TRUE; }
+  virtual BOOL PastedRecordsKeepTheirKeys() { return !m_setup.bKeylessAdd; }
+  // The record key of a row as it was before the row's edit.
+  UINT RowKeyBeforeEdit(ROWCOL nRow) { return KeyOfKeyText(GetKeyStringBeforeEdit(nRow)); }
 
   // A modification the database refused because other records name the
   // record whose key it changes shows why. bDone passes.
@@ -816,12 +1043,37 @@ class CTBRecordTable : public CTBCommonWnd {
       if (c.nFormat >= 0) st.SetFormat(c.nFormat);
       if (c.nPlaces >= 0) st.SetPlaces(c.nPlaces);
       SetStyleRange(CGXRange().SetCols(col), st, gxOverride, 0, GX_NOREDRAW);
-      if (c.pfnChoices) CTBColumnServices::ApplyList(*this, 0, col, c.pfnChoices(), "0", "0", "1", nullptr, TRUE);
+      if (c.pfnChoices && (c.nFlags & TBC_CHECKLIST))
+        SetStyleRangeCheckListComboBox(CGXRange().SetCols(col), c.pfnChoices());
+      else if (c.pfnChoices)
+        CTBColumnServices::ApplyList(*this, 0, col, c.pfnChoices(), "0", "0", "1", nullptr, TRUE);
       if (c.nFlags & TBC_HIDDEN) HideColsByIntend(col, col, TRUE);
     }
   }
 
   int NCols() const { return (int)m_setup.cols.size(); }
+
+  // Where the table resets disabled dependent cells: each disabled cell of
+  // the row that does not show "0" is given "0".
+  void ResetDisabledCells(ROWCOL nRow) {
+    if (!m_setup.pDependent || !m_setup.pDependent->bResetDisabled) return;
+    const uint64_t mask = DependentMask(nRow);
+    const auto& deps = m_setup.pDependent->dependents;
+    for (size_t i = 0; i < deps.size(); ++i) {
+      ROWCOL col;
+      if (((mask >> i) & 1) || !GetColumnNoFor(deps[i], col)) continue;
+      const CGXCellValue* p = PeekValueRowCol(nRow, col);
+      if (p && p->View() == std::string_view("0")) continue;
+      StoreValueRowCol(nRow, col, std::string_view("0"), GX_VT_NUMERIC);
+    }
+  }
+  void OnControlEvent(ROWCOL nRow, ROWCOL nCol) {
+    int nColID;
+    if (!m_setup.pDependent || !GetColumnIDFor(nCol, nColID) || nColID < 0 || (size_t)nColID >= m_isControl.size() ||
+        !m_isControl[(size_t)nColID])
+      return;
+    if (IsRowInEdit() && GetEditRow() == nRow) ResetDisabledCells(nRow);
+  }
 
   Setup m_setup;
 
@@ -884,10 +1136,6 @@ class CTBRecordTable : public CTBCommonWnd {
     return cols;
   }
 
-  CString GetKeyTextBeforeEdit(ROWCOL nRow) {
-    ROWCOL col;
-    return GetColumnNoFor(0, col) ? GetValueRowColBeforeEdit(nRow, col) : CString();
-  }
 
  protected:
   // The text of a column id among a row's texts; empty when the column is
@@ -919,14 +1167,12 @@ class CTBRecordTable : public CTBCommonWnd {
       }
     }
     if (!FindRecordByKey(texts, nRow)) return FALSE;
-    ROWCOL keyCol;
-    if (!GetColumnNoFor(0, keyCol)) return FALSE;
     std::string key;
     TBCellText::Int32(key, (int)nKey);
     for (ROWCOL r = nRow; r <= nLast; ++r) {
       GetSortTextsOfRow(r, crit, got);
       if (CompareSortTexts(got, want, crit) != 0) break;
-      if (GetValueRowColBeforeEdit(r, keyCol).str() == key) {
+      if (GetKeyStringBeforeEdit(r).str() == key) {
         nRow = r;
         if (pbKeyShown) *pbKeyShown = TRUE;
         return TRUE;
@@ -1178,6 +1424,14 @@ class CTBRecordTable : public CTBCommonWnd {
   DBChangeSet<TRecord> m_pasted;
   // Set by a reader that cannot take its text (an unknown story name).
   CString m_strReadRefusal;
+  // Set by a reader that refuses its text whatever the row (RefuseText).
+  CString m_strRefusal;
+  int m_nReadingCol = -1;
+  // Dependent cells: column id -> index among the dependents (-1 none),
+  // column id -> controlling.
+  std::vector<int> m_depOf;
+  std::vector<char> m_isControl;
+  BOOL m_bComposingDependent = FALSE;
 
   TClass* m_pClass = nullptr;
   CDataBase* m_pBoundDB = nullptr;

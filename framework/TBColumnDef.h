@@ -20,6 +20,7 @@ enum : unsigned {
   TBC_LEFT = 1u << 7,          // left-aligned (columns are right-aligned otherwise)
   TBC_CENTER = 1u << 8,        // centred
   TBC_FROM_STORY = 1u << 9,    // shows a value taken from the record's story: rewritten on a story update
+  TBC_CHECKLIST = 1u << 10,    // a check-list combo: the choice list is its items ("\n" first)
 };
 
 // A column's default display preference (STBPrefItem as a literal).

@@ -2,6 +2,9 @@
 
 #include "CClassMemb.h"
 #include "CClassStor.h"
+#include "CClassElnk.h"
+#include "CClassSkew.h"
+#include "CClassSpts.h"
 
 UINT CClassPont::GetPontNoByKey(UINT nKey) const {
   const T_PONT_D* p = Find(nKey);
@@ -32,12 +35,26 @@ std::span<const DBRef<T_PONT_D>> CClassPont::References() const {
 BOOL CClassPont::OnBuildTxn(CDBTxn& txn) {
   const CClassMemb* pMemb = m_pDB ? m_pDB->Get<CClassMemb>() : nullptr;
   if (!pMemb) return TRUE;
+  std::vector<UINT> deleted;
   for (const DBTxnStep& s : txn.Steps()) {
+    if (s.pClass == this && s.nKind == DBTXN_DEL) deleted.push_back(s.nOldKey);
     const bool bRekeyed = s.nKind == DBTXN_MOD && s.nOldKey != s.nNewKey;
     if ((s.nKind == DBTXN_DEL || bRekeyed) && pMemb->GetNodeUseCount(s.nOldKey) > 0)
       return txn.Refuse(std::string(bRekeyed ? "key in use: " : "") + "node " + std::to_string(s.nOldKey) +
                             " is used by a member",
                         s.nItem);
   }
+
+  // Supports, local axes and elastic links of the deleted nodes.
+  CClassSpts* pSpts = m_pDB->Get<CClassSpts>();
+  CClassSkew* pSkew = m_pDB->Get<CClassSkew>();
+  CClassElnk* pElnk = m_pDB->Get<CClassElnk>();
+  for (UINT k : deleted)
+    if (pSpts && pSpts->Exist(k)) pSpts->AppendDeleteStep(k, txn);
+  for (UINT k : deleted)
+    if (pSkew && pSkew->Exist(k)) pSkew->AppendDeleteStep(k, txn);
+  for (UINT k : deleted)
+    for (UINT l : pElnk ? pElnk->GetKeysOfPont(k) : std::vector<UINT>())
+      if (!txn.Removes(pElnk, l)) pElnk->AppendDeleteStep(l, txn);
   return TRUE;
 }

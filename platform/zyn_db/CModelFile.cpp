@@ -232,6 +232,7 @@ class ModelSax {
       case DBFieldKind::Int: return "expected an integer";
       case DBFieldKind::Uint: return "expected an unsigned integer";
       case DBFieldKind::String: return "expected a string";
+      case DBFieldKind::Chars: return "expected a string";
       case DBFieldKind::Object: return "expected an object";
       default: return "expected an array";
     }
@@ -268,6 +269,14 @@ class ModelSax {
       default:
         return Expected(k);
     }
+  }
+  // A text into a char array: at most its size, the rest zeros.
+  static const char* WriteChars(const DBFieldDesc& d, void* p, const Val& v) {
+    if (v.t != Val::STR) return "expected a string";
+    if (v.s->size() > d.nFixed) return "text too long";
+    std::memset(p, 0, d.nFixed);
+    std::memcpy(p, v.s->data(), v.s->size());
+    return nullptr;
   }
   static json Dom(const Val& v) {
     switch (v.t) {
@@ -372,7 +381,11 @@ bool ModelSax::Value(const Val& v) {
         KeyValue(v);
       } else if (f.nField >= 0) {
         const DBFieldDesc& d = f.pTable->fields[(size_t)f.nField];
-        if (const char* why = Write(d.kind, f.pBase + d.nOffset, v)) Problem(m_nDepth, why);
+        if (d.kind == DBFieldKind::Chars) {
+          if (const char* why = WriteChars(d, f.pBase + d.nOffset, v)) Problem(m_nDepth, why);
+        } else if (const char* why = Write(d.kind, f.pBase + d.nOffset, v)) {
+          Problem(m_nDepth, why);
+        }
       }
       return true;
     case Frame::ARRAY: {

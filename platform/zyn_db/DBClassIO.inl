@@ -16,6 +16,10 @@ template <class T>
 ojson ToJson(const T& f) {
   if constexpr (std::is_same_v<T, CString>) {
     return ojson(f.str());
+  } else if constexpr (std::is_array_v<T> && std::is_same_v<std::remove_extent_t<T>, char>) {
+    size_t n = 0;
+    while (n < std::extent_v<T> && f[n]) ++n;
+    return ojson(std::string(f, n));
   } else if constexpr (std::is_array_v<T>) {
     ojson a = ojson::array();
     for (const auto& e : f) a.push_back(ToJson(e));
@@ -26,7 +30,7 @@ ojson ToJson(const T& f) {
     return a;
   } else if constexpr (DBHasFields<T>::value) {
     ojson o = ojson::object();
-    auto writer = [&o](const char* field, const auto& value, int = 0) { o[field] = ToJson(value); };
+    auto writer = [&o](const char* field, const auto& value, DBUnitArg = {}) { o[field] = ToJson(value); };
     T::FieldsOf(f, writer);
     return o;
   } else {

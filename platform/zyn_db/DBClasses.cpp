@@ -29,6 +29,9 @@ template class CClassT<T_LCCT_D>;
 template class CClassT<T_POAS_D>;
 template class CClassT<T_DCTL_D>;
 template class CClassT<T_QCHK_D>;
+template class CClassT<T_SPTS_D>;
+template class CClassT<T_SKEW_D>;
+template class CClassT<T_ELNK_D, DBElnkIndex>;
 // Civil-defence loads.
 template class CClassT<T_SPRS_D>;
 template class CClassT<T_WPRS_D>;
@@ -57,6 +60,11 @@ const int T_TWOP_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_AWOP_DATA::unit[1] = {DBU_LENGTH};
 const int T_STIK_D::unit[1] = {DBU_LENGTH};
 const int T_DCTL_BAR_REBAR_MEMB_DIAMETER::unit[4] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
+const int T_SPTS_D::unit[6] = {DBU_FORCE_PER_LENGTH, DBU_FORCE_PER_LENGTH, DBU_FORCE_PER_LENGTH,
+                               DBU_ROT_SPRING,       DBU_ROT_SPRING,       DBU_ROT_SPRING};
+const int T_SKEW_D::unit[3] = {DBU_ANGLE, DBU_LENGTH, DBU_LENGTH};
+const int T_ELNK_D::unit[7] = {DBU_ANGLE,      DBU_FORCE_PER_LENGTH, DBU_FORCE_PER_LENGTH, DBU_FORCE_PER_LENGTH,
+                               DBU_ROT_SPRING, DBU_ROT_SPRING,       DBU_ROT_SPRING};
 
 // Order matters only for model files: arrays are written in this order and
 // references are checked after all arrays are read.
@@ -87,6 +95,9 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassPoas);
   db.AddClass(new CClassDctl);
   db.AddClass(new CClassQchk);
+  db.AddClass(new CClassSpts);
+  db.AddClass(new CClassSkew);
+  db.AddClass(new CClassElnk);
   // Civil-defence loads.
   db.AddClass(new CClassSprs);
   db.AddClass(new CClassWprs);

@@ -13,7 +13,9 @@
 
 #include "DBRecordVisit.h"
 
-enum class DBFieldKind : unsigned char { Double, Int, Uint, String, Object, Fixed, List };
+// Chars: a char array holding a text of at most its size (a flag such as
+// "110000"), written to model files as a string.
+enum class DBFieldKind : unsigned char { Double, Int, Uint, String, Object, Fixed, List, Chars };
 
 struct DBFieldTable;
 
@@ -24,7 +26,7 @@ struct DBFieldDesc {
   DBFieldKind kind = DBFieldKind::Double;
   DBFieldKind elemKind = DBFieldKind::Double;   // Fixed and List: their elements
   const DBFieldTable* pNested = nullptr;        // Object, or elements that are records
-  size_t nFixed = 0;                   // Fixed: the number of elements
+  size_t nFixed = 0;                   // Fixed: the number of elements; Chars: the size
   size_t nElemSize = 0;                // Fixed: the size of one element
   void (*clear)(void* list) = nullptr;          // List: empties it
   void* (*append)(void* list) = nullptr;        // List: adds an initial element, returns it
@@ -72,12 +74,15 @@ struct DBFieldTableBuilder {
   const T* pBase;
   DBFieldTable& table;
   template <class F>
-  void operator()(const char* name, const F& field, int = 0) {
+  void operator()(const char* name, const F& field, DBUnitArg = {}) {
     DBFieldDesc d;
     d.name = name;
     d.nNameLen = std::strlen(name);
     d.nOffset = (size_t)((const char*)&field - (const char*)pBase);
-    if constexpr (std::is_array_v<F>) {
+    if constexpr (std::is_array_v<F> && std::is_same_v<std::remove_extent_t<F>, char>) {
+      d.kind = DBFieldKind::Chars;
+      d.nFixed = std::extent_v<F>;
+    } else if constexpr (std::is_array_v<F>) {
       using E = std::remove_extent_t<F>;
       d.kind = DBFieldKind::Fixed;
       d.elemKind = DBScalarKind<E>();

@@ -5,8 +5,10 @@
 //   }
 //
 // S is the record or a const record; v receives (name, field reference,
-// unit code = 0). Model files, unit conversion and record comparison all walk
-// this one list, so a field is never described twice.
+// unit code = 0). A fixed array of reals whose elements differ in unit
+// passes the array of their codes instead of one code. Model files, unit
+// conversion and record comparison all walk this one list, so a field is
+// never described twice.
 #pragma once
 
 #include <cmath>
@@ -16,6 +18,15 @@
 
 #include "DBCompactArray.h"
 #include "DBTypes.h"
+
+// The unit of a field: one code, or one code per element of a fixed array.
+struct DBUnitArg {
+  int nCode = 0;
+  const int* pCodes = nullptr;
+  DBUnitArg(int n = 0) : nCode(n) {}
+  DBUnitArg(const int* p) : pCodes(p) {}
+  int At(size_t i) const { return pCodes ? pCodes[i] : nCode; }
+};
 
 template <class T, class = void>
 struct DBHasFields : std::false_type {};
@@ -40,13 +51,17 @@ template <class F>
 struct DBUnitVisitor {
   F& factor;
   template <class T>
-  void operator()(const char*, T& field, int nCode = 0) {
+  void operator()(const char*, T& field, DBUnitArg u = {}) {
+    const int nCode = u.nCode;
     if constexpr (std::is_same_v<T, double>) {
       if (nCode != DBU_NONE) field *= factor(nCode);
     } else if constexpr (std::is_array_v<T>) {
       if constexpr (std::is_same_v<std::remove_extent_t<T>, double>) {
-        if (nCode != DBU_NONE)
-          for (double& d : field) d *= factor(nCode);
+        size_t i = 0;
+        for (double& d : field) {
+          if (u.At(i) != DBU_NONE) d *= factor(u.At(i));
+          ++i;
+        }
       }
     } else if constexpr (DBIsCArray<T>::value) {
       using E = typename DBIsCArray<T>::Element;
@@ -100,7 +115,7 @@ struct DBNonFiniteFinder {
         ++i;
       }
     } else if constexpr (DBHasFields<T>::value) {
-      auto inner = [&](const char* name, const auto& value, int = 0) {
+      auto inner = [&](const char* name, const auto& value, DBUnitArg = {}) {
         using F = std::decay_t<decltype(value)>;
         if constexpr (std::is_same_v<F, double>) {
           if (found.empty() && !std::isfinite(value)) found = path.empty() ? name : path + "." + name;

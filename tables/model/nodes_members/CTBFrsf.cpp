@@ -12,13 +12,15 @@ using T = CTBFrsf::TableBase;
 
 // Type and story are the member's, for information; never read back.
 void WriteType(T& t, UINT nKey, const T_FRSF_D&, std::string& out) {
-  CClassMemb* pMemb = static_cast<CTBFrsf&>(t).Memb();
+  CDataBase* pDB = CTBCommonWnd::GetDB();
+  CClassMemb* pMemb = pDB ? pDB->Get<CClassMemb>() : nullptr;
   T_MEMB_D memb;
   if (pMemb) pMemb->Get(nKey, memb);
   out = CClassMemb::GetMembTypeName(memb.nType).str();
 }
 void WriteStory(T& t, UINT nKey, const T_FRSF_D&, std::string& out) {
-  CClassMemb* pMemb = static_cast<CTBFrsf&>(t).Memb();
+  CDataBase* pDB = CTBCommonWnd::GetDB();
+  CClassMemb* pMemb = pDB ? pDB->Get<CClassMemb>() : nullptr;
   T_MEMB_D memb;
   if (pMemb) pMemb->Get(nKey, memb);
   out = t.StoryName(memb.nStorK).str();
@@ -47,7 +49,7 @@ constexpr T::Column Factor(const char* pszTitle, const char* pszDefault = "0.0")
 }
 
 constexpr T::Column kColumns[] = {
-    {"IDS_TB_Member", Int, nullptr, TBC_REQUIRED | TBC_CHECK_LONG, {Int, 2, 0, 70}, "", CTBFrsf::ReadMember, CTBFrsf::WriteMember, nullptr,
+    {"IDS_TB_Member", Int, nullptr, TBC_REQUIRED | TBC_CHECK_LONG, {Int, 2, 0, 70}, "", CTBFrsf::ReadNumberKey, CTBFrsf::WriteNumberKey, nullptr,
      -1, 0},
     {"IDS_TB_MEMB_Type", Text, nullptr, TBC_DISABLED | TBC_LEFT, {Text, 2, 0, 70}, "0.0", nullptr, WriteType,
      TypeChoices},
@@ -64,12 +66,24 @@ static_assert(std::size(kColumns) == CTBFrsf::ID_COUNT);
 
 constexpr STBSortDef kSort[] = {{CTBFrsf::ID_MEMBER, 0, 0}};
 
-constexpr STBMemberRule kRule{CClassMemb::IsFrameType, "IDS_TB_BWLD_Wrong_MemberType", "IDS_TB_FRSF_UNKNOWN_MEMB"};
+constexpr STBNumberKey kNumberKey{.nOf = TBNumberOf::Member,
+                                  .pfnAccepts = CClassMemb::IsFrameType,
+                                  .pszWrongType = "IDS_TB_BWLD_Wrong_MemberType",
+                                  .pszUnknown = "IDS_TB_FRSF_UNKNOWN_MEMB"};
 
 }  // namespace
 
 TB_TABLE_REGISTRATION(CTBFrsf, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
 
-CTBFrsf::CTBFrsf() : CTBPerMemberTable(MemberSetup(&s_reg, kColumns, kSort), kRule) {}
+// New rows in the append row (the user types the member); run mode 2 shows
+// what the model view shows of the members.
+CTBFrsf::CTBFrsf()
+    : CTBNumberKeyTable(Setup{.pReg = &s_reg,
+                              .cols = kColumns,
+                              .sort = kSort,
+                              .bAppendRow = TRUE,
+                              .nViewKey = VIEW_MEMBER,
+                              .nNewKey = NEWKEY_NONE},
+                        kNumberKey) {}
 
 CTBFrsf::~CTBFrsf() = default;

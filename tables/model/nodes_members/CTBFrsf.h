@@ -6,9 +6,9 @@
 #pragma once
 
 #include "CClassFrsf.h"
-#include "framework/CTBPerMemberTable.h"
+#include "framework/CTBNumberKeyTable.h"
 
-class CTBFrsf : public CTBPerMemberTable<CClassFrsf, T_FRSF_D> {
+class CTBFrsf : public CTBNumberKeyTable<CClassFrsf, T_FRSF_D> {
   DECLARE_DYNCREATE(CTBFrsf)
  public:
   enum { ID_MEMBER = 0, ID_TYPE, ID_STORY, ID_A, ID_VY, ID_VZ, ID_MY, ID_MZ, ID_T, ID_W, ID_COUNT };

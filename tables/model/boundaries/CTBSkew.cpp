@@ -1,0 +1,121 @@
+#include "tables/model/boundaries/CTBSkew.h"
+
+#include <iterator>
+
+#include "tables/TBTableList.h"
+
+IMPLEMENT_DYNCREATE(CTBSkew, CTBCommonWnd)
+
+namespace {
+
+using T = CTBSkew::TableBase;
+using enum TBKind;
+
+// Methods; typed texts must match exactly. A stored code outside the list
+// shows the error text.
+constexpr STBChoice kMethodItems[] = {
+    {1, "IDS_TB_SKEW_Angle"}, {2, "IDS_TB_SKEW_3Points"}, {3, "IDS_TB_SKEW_Vector"}};
+constexpr STBChoiceList kMethods{.items = kMethodItems, .bRefuse = TRUE, .pszOutside = "IDS_TB_SKEW_Error"};
+
+// The method enables its own values: 3 angles, 9 point coordinates, 6
+// vector components; the others show "0".
+constexpr int kControls[] = {CTBSkew::ID_METHOD};
+constexpr int kValues[] = {
+    CTBSkew::ID_ANGLE_X, CTBSkew::ID_ANGLE_Y, CTBSkew::ID_ANGLE_Z,
+    CTBSkew::ID_P0_X, CTBSkew::ID_P0_Y, CTBSkew::ID_P0_Z, CTBSkew::ID_P1_X, CTBSkew::ID_P1_Y, CTBSkew::ID_P1_Z,
+    CTBSkew::ID_P2_X, CTBSkew::ID_P2_Y, CTBSkew::ID_P2_Z,
+    CTBSkew::ID_V1_X, CTBSkew::ID_V1_Y, CTBSkew::ID_V1_Z, CTBSkew::ID_V2_X, CTBSkew::ID_V2_Y, CTBSkew::ID_V2_Z};
+uint64_t MethodCells(const CString* texts) {
+  int nMethod = 0;
+  TBChoices::CodeOf(kMethods, texts[0], nMethod);
+  switch (nMethod) {
+    case 1: return 0x7;
+    case 2: return uint64_t(0x1FF) << 3;
+    case 3: return uint64_t(0x3F) << 12;
+    default: return 0;
+  }
+}
+constexpr STBDependentCells kDependent{kControls, kValues, MethodCells, TRUE};
+
+constexpr unsigned kValue = TBC_REQUIRED | TBC_CHECK_DOUBLE;
+constexpr STBColPref kAnglePref{Real, 2, 2, 70};
+constexpr STBColPref kCoordPref{Real, 2, 4, 80};
+
+template <auto M, int I>
+constexpr T::Column Value(const char* pszTitle, int nUnit, const STBColPref& pref, int nPlaces) {
+  return {pszTitle, Real, &T_SKEW_D::unit[nUnit], kValue, pref, "0", T::ReadRealAt<M, I>, T::WriteRealAt<M, I>,
+          nullptr, GX_FMT_FIXED, nPlaces};
+}
+template <int I>
+constexpr T::Column Angle(const char* pszTitle) {
+  return Value<&T_SKEW_D::dAngle, I>(pszTitle, 0, kAnglePref, 2);
+}
+template <int I>
+constexpr T::Column Point(const char* pszTitle) {
+  return Value<&T_SKEW_D::dPoint, I>(pszTitle, 1, kCoordPref, 4);
+}
+template <int I>
+constexpr T::Column Vector(const char* pszTitle) {
+  return Value<&T_SKEW_D::dVector, I>(pszTitle, 2, kCoordPref, 4);
+}
+
+constexpr T::Column kColumns[] = {
+    {"IDS_TB_Key", Int, nullptr, TBC_CHECK_LONG | TBC_DISABLED | TBC_HIDDEN, {Int, 2, 0, 0}, "", T::ReadKey,
+     T::WriteKey, nullptr, -1, 0},
+    {"IDS_TB_SKEW_Point", Int, nullptr, TBC_REQUIRED | TBC_CHECK_LONG, {Int, 2, 0, 50}, "0", CTBSkew::ReadNumberKey,
+     CTBSkew::WriteNumberKey, nullptr, GX_FMT_FIXED, 0},
+    {"IDS_TB_SKEW_Method", Text, nullptr, TBC_REQUIRED | TBC_LEFT, {Text, 2, 0, 65}, "",
+     T::ReadChoice<&T_SKEW_D::nMethod, kMethods>, T::WriteChoice<&T_SKEW_D::nMethod, kMethods>,
+     T::ChoiceItems<kMethods>},
+    Angle<0>("IDS_TB_SKEW_Angle_X"),
+    Angle<1>("IDS_TB_SKEW_Angle_Y"),
+    Angle<2>("IDS_TB_SKEW_Angle_Z"),
+    Point<0>("IDS_TB_SKEW_P0_X"),
+    Point<1>("IDS_TB_SKEW_P0_Y"),
+    Point<2>("IDS_TB_SKEW_P0_Z"),
+    Point<3>("IDS_TB_SKEW_P1_X"),
+    Point<4>("IDS_TB_SKEW_P1_Y"),
+    Point<5>("IDS_TB_SKEW_P1_Z"),
+    Point<6>("IDS_TB_SKEW_P2_X"),
+    Point<7>("IDS_TB_SKEW_P2_Y"),
+    Point<8>("IDS_TB_SKEW_P2_Z"),
+    Vector<0>("IDS_TB_SKEW_V1_X"),
+    Vector<1>("IDS_TB_SKEW_V1_Y"),
+    Vector<2>("IDS_TB_SKEW_V1_Z"),
+    Vector<3>("IDS_TB_SKEW_V2_X"),
+    Vector<4>("IDS_TB_SKEW_V2_Y"),
+    Vector<5>("IDS_TB_SKEW_V2_Z"),
+};
+static_assert(std::size(kColumns) == CTBSkew::ID_COUNT);
+
+constexpr STBSortDef kSort[] = {{CTBSkew::ID_NODE, 0, 0}};
+
+constexpr STBNumberKey kNumberKey{.nOf = TBNumberOf::Node, .nColID = CTBSkew::ID_NODE};
+
+}  // namespace
+
+TB_TABLE_REGISTRATION(CTBSkew, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
+
+CTBSkew::CTBSkew()
+    : CTBNumberKeyTable(Setup{.pReg = &s_reg,
+                              .cols = kColumns,
+                              .sort = kSort,
+                              .nHeaderHeight = 36,
+                              .bAppendRow = TRUE,
+                              .bInsertByKey = TRUE,
+                              .nViewKey = VIEW_NODE,
+                              .nNewKey = NEWKEY_NONE,
+                              .pDependent = &kDependent},
+                        kNumberKey) {
+  // A new row's method reads "angles" in the current texts.
+  CStringArray* pTexts = s_reg.GetDefaultColTexts();
+  if (pTexts && ID_METHOD - 1 < pTexts->GetSize()) pTexts->SetAt(ID_METHOD - 1, CMsgDll::LoadStr("IDS_TB_SKEW_Angle"));
+}
+
+CTBSkew::~CTBSkew() = default;
+
+// Key and node stay in view when the grid scrolls sideways.
+void CTBSkew::OnInitColumns() {
+  ROWCOL keyCol, nodeCol;
+  if (GetColumnNoFor(ID_KEY, keyCol) && GetColumnNoFor(ID_NODE, nodeCol)) SetFrozenCols(nodeCol, keyCol, GX_NOREDRAW);
+}
