@@ -4,7 +4,9 @@
 #include <set>
 #include <utility>
 
+#include "CMsgDll.h"
 #include "DBTestSupport.h"
+#include "SampleBuilder.h"
 
 namespace {
 
@@ -139,6 +141,57 @@ TEST_F(CivilLoads, DeletingAMemberDeletesItsLoadsOfEveryTable) {
   EXPECT_FALSE(Table<CClassMemb>()->TR_Modify(2007, 2999, memb));
   ASSERT_TRUE(Table<CClassNwlw>()->TR_Add(2013, T_NWLW_D{905, 1.0}));
   EXPECT_FALSE(Table<CClassStld>()->TR_Del(905));
+}
+
+// The sample's loads go by story and member type: the lowest story's walls
+// and the slabs over and under it, whatever their numbers.
+TEST(CivilSample, LoadsGoToTheBasementsWallsAndSlabs) {
+  const char* kModel =
+      ", \"mdul\": [{\"key\": 1, \"name\": \"M\"}]"
+      ", \"stor\": [{\"key\": 1, \"name\": \"B1\", \"mdulKey\": 1, \"level\": -4, \"height\": 4},"
+      "             {\"key\": 2, \"name\": \"1F\", \"mdulKey\": 1, \"height\": 3}]"
+      ", \"pont\": [{\"key\": 1, \"no\": 1, \"storKey\": 1}, {\"key\": 2, \"no\": 2, \"x\": 6, \"storKey\": 1},"
+      "  {\"key\": 3, \"no\": 3, \"x\": 6, \"y\": 6, \"storKey\": 1}, {\"key\": 4, \"no\": 4, \"y\": 6, \"storKey\": 1},"
+      "  {\"key\": 5, \"no\": 5, \"z\": -4, \"storKey\": 1}, {\"key\": 6, \"no\": 6, \"x\": 6, \"z\": -4, \"storKey\": 1},"
+      "  {\"key\": 7, \"no\": 7, \"x\": 6, \"y\": 6, \"z\": -4, \"storKey\": 1},"
+      "  {\"key\": 8, \"no\": 8, \"y\": 6, \"z\": -4, \"storKey\": 1},"
+      "  {\"key\": 9, \"no\": 9, \"storKey\": 2}, {\"key\": 10, \"no\": 10, \"x\": 6, \"storKey\": 2}]"
+      ", \"memb\": [{\"key\": 11, \"no\": 11, \"type\": 202, \"storKey\": 1, \"nodes\": [5, 6, 2, 1]},"
+      "  {\"key\": 12, \"no\": 12, \"type\": 202, \"storKey\": 1, \"nodes\": [6, 7, 3, 2]},"
+      "  {\"key\": 13, \"no\": 13, \"type\": 301, \"storKey\": 1, \"nodes\": [1, 2, 3, 4]},"
+      "  {\"key\": 14, \"no\": 14, \"type\": 301, \"storKey\": 1, \"nodes\": [5, 6, 7, 8]},"
+      "  {\"key\": 15, \"no\": 15, \"type\": 202, \"storKey\": 2, \"nodes\": [1, 2, 10, 9]}]";
+  CDataBase db;
+  CString err;
+  ASSERT_TRUE(CModelFile::Read(Wrap(kModel), db, nullptr, err)) << err.str();
+  AddSampleCivilDefence(db);
+
+  for (const char* key : {"IDS_DB_Earth_Pressure", "IDS_DB_WEAPON_DOOR", "IDS_DB_Nuclear_weapon_bottom_load"})
+    EXPECT_NE(db.Get<CClassStld>()->GetKey(CMsgDll::LoadStr(key)), 0u) << key;
+  EXPECT_EQ(db.Get<CClassStld>()->GetCount(), 9);
+  const UINT nEarth = db.Get<CClassStld>()->GetKey(CMsgDll::LoadStr("IDS_DB_Earth_Pressure"));
+  // Walls of the basement only; the last keeps a height of its own.
+  EXPECT_EQ(db.Get<CClassSprs>()->GetCount(), 2);
+  EXPECT_EQ(db.Get<CClassSprs>()->Find(11)->nAuto, 1);
+  EXPECT_EQ(db.Get<CClassSprs>()->Find(11)->nStldK, nEarth);
+  EXPECT_EQ(db.Get<CClassSprs>()->Find(12)->nAuto, 0);
+  EXPECT_GT(db.Get<CClassSprs>()->Find(12)->dH, 0.0);
+  for (UINT w : {11u, 12u}) {
+    EXPECT_TRUE(db.Get<CClassWprs>()->Exist(w));
+    EXPECT_TRUE(db.Get<CClassGwex>()->Exist(w));
+    EXPECT_TRUE(db.Get<CClassNwex>()->Exist(w));
+  }
+  EXPECT_TRUE(db.Get<CClassDrld>()->Exist(11));
+  EXPECT_TRUE(db.Get<CClassNdld>()->Exist(11));
+  EXPECT_TRUE(db.Get<CClassWnld>()->Exist(12));
+  EXPECT_TRUE(db.Get<CClassNwld>()->Exist(12));
+  // The slab over the basement takes the top loads, the one under it the
+  // bottom load.
+  EXPECT_TRUE(db.Get<CClassGwup>()->Exist(13));
+  EXPECT_TRUE(db.Get<CClassNwup>()->Exist(13));
+  EXPECT_FALSE(db.Get<CClassGwup>()->Exist(14));
+  EXPECT_TRUE(db.Get<CClassNwlw>()->Exist(14));
+  EXPECT_FALSE(db.Get<CClassNwlw>()->Exist(13));
 }
 
 }  // namespace
