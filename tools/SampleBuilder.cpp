@@ -483,6 +483,7 @@ SampleCounts BuildSampleTower(DB_CDataBase& db, const SampleOptions& opt) {
   AddSampleSupports(db, opt, n);
   AddSampleLinks(db);
   AddSampleMemberBoundaries(db);
+  AddSampleCivilDefence(db);
   AddSampleAreaLoads(db, opt);
   BuildSampleParts(db);
   n.nMembers = db.Get<CClassMemb>()->GetCount();

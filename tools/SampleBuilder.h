@@ -38,6 +38,9 @@ void AddSampleLinks(DB_CDataBase& db);
 // The additions of each topic, in the order BuildSampleTower calls them.
 // Member boundaries: releases, offsets and springs (tools/SampleMbnd.cpp).
 void AddSampleMemberBoundaries(DB_CDataBase& db);
+// The civil-defence loads of the basement (its perimeter walls and the
+// slabs over and under it) in their nine fixed load cases.
+void AddSampleCivilDefence(DB_CDataBase& db);
 // The floor loads: area members over every bay of every floor above the
 // base, with dead and live area loads (tools/SampleArld.cpp).
 void AddSampleAreaLoads(DB_CDataBase& db, const SampleOptions& opt);

@@ -15,6 +15,7 @@
 #include "CClassOffs.h"
 #include "CClassSrls.h"
 #include "CClassSspt.h"
+#include "CClassCivilLoads.h"
 #include "CClassMbtp.h"
 #include "CClassMatl.h"
 #include "CClassMctl.h"
@@ -233,6 +234,12 @@ BOOL CClassMemb::OnBuildTxn(CDBTxn& txn) {
   for (UINT k : deletedKeys)
     for (DB_CDataClass* pCls : boundaries)
       if (pCls && pCls->Exist(k)) pCls->AppendDeleteStep(k, txn);
+  // Civil-defence loads on the deleted members, table by table.
+  DBForEachCivilLoadClass(*m_pDB, [&](DB_CDataClass* pCls) {
+    if (!pCls) return;
+    for (UINT k : deletedKeys)
+      if (pCls->Exist(k)) pCls->AppendDeleteStep(k, txn);
+  });
   // Area loads on the deleted members, after every other cascade.
   if (auto* pArld = m_pDB->Get<CClassArld>())
     for (UINT k : deletedKeys)

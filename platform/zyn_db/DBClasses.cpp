@@ -44,6 +44,18 @@ template class CClassT<T_FRLS_D>;
 template class CClassT<T_SRLS_D>;
 template class CClassT<T_OFFS_D>;
 template class CClassT<T_SSPT_D>;
+// Civil-defence loads.
+template class CClassT<T_SPRS_D>;
+template class CClassT<T_WPRS_D>;
+template class CClassT<T_GWEX_D>;
+template class CClassT<T_NWEX_D>;
+template class CClassT<T_DRLD_D>;
+template class CClassT<T_WNLD_D>;
+template class CClassT<T_GWUP_D>;
+template class CClassT<T_NWUP_D>;
+template class CClassT<T_NWLW_D>;
+template class CClassT<T_NDLD_D>;
+template class CClassT<T_NWLD_D>;
 template class CClassT<T_ARLD_D, DBArldIndex>;
 template class CClassT<T_LFEG_D>;
 
@@ -119,6 +131,18 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassSrls);
   db.AddClass(new CClassOffs);
   db.AddClass(new CClassSspt);
+  // Civil-defence loads.
+  db.AddClass(new CClassSprs);
+  db.AddClass(new CClassWprs);
+  db.AddClass(new CClassGwex);
+  db.AddClass(new CClassNwex);
+  db.AddClass(new CClassDrld);
+  db.AddClass(new CClassWnld);
+  db.AddClass(new CClassGwup);
+  db.AddClass(new CClassNwup);
+  db.AddClass(new CClassNwlw);
+  db.AddClass(new CClassNdld);
+  db.AddClass(new CClassNwld);
   db.AddClass(new CClassArld);
   db.AddClass(new CClassLfeg);
 }

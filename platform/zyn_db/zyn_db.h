@@ -47,6 +47,7 @@
 #include "CClassSrls.h"
 #include "CClassOffs.h"
 #include "CClassSspt.h"
+#include "CClassCivilLoads.h"
 #include "CClassArld.h"
 #include "CClassLfeg.h"
 #include "CDBLib.h"

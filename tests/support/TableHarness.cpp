@@ -76,14 +76,36 @@ void TableHarness::LoadFile(const std::string& strPath) {
 CTBCommonWnd* TableHarness::OpenClass(const char* lpszClassName, int nRunMode) {
   const int nKind = CTBTestHostView::KindOfClass(lpszClassName);
   if (nKind < 0 || !doc) return nullptr;
+  CTBTestHostView* pView = NewView();
+  return pView ? pView->OpenKind(nKind, nRunMode) : nullptr;
+}
+
+CTBPreView* TableHarness::OpenAsHost(int nKind) {
+  CTBTestHostView* pView = doc ? NewView() : nullptr;
+  if (pView) pView->SetTable(nKind);
+  return pView;
+}
+
+std::vector<CString> TableHarness::RowCells(CTBCommonWnd& t, ROWCOL nRow) {
+  std::vector<std::vector<CString>> rows;
+  CGXGridCore::ParseTabText(t.GetCopyTextRange(CGXRange(nRow, 1, nRow, t.GetColCount())), rows);
+  return rows.empty() ? std::vector<CString>() : rows[0];
+}
+
+CString TableHarness::TabLine(const std::vector<CString>& cells) {
+  CString s;
+  for (size_t i = 0; i < cells.size(); ++i) s += (i ? "\t" : "") + cells[i];
+  return s + "\r\n";
+}
+
+CTBTestHostView* TableHarness::NewView() {
   CCreateContext ctx;
   ctx.m_pNewViewClass = RUNTIME_CLASS(CTBTestHostView);
   ctx.m_pCurrentDoc = doc.get();
   auto* pFrame = new CMDIChildWnd;
   pFrame->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1000, 700), nullptr, nullptr, 0, &ctx);
   m_frames.push_back(pFrame->m_hWnd);
-  auto* pView = dynamic_cast<CTBTestHostView*>(pFrame->GetActiveView());
-  return pView ? pView->OpenKind(nKind, nRunMode) : nullptr;
+  return dynamic_cast<CTBTestHostView*>(pFrame->GetActiveView());
 }
 
 void TableHarness::HoldHints(bool bHold) {

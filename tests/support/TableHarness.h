@@ -58,6 +58,9 @@ class TableHarness : public ::testing::Test {
   // Opens the table of a class by name, in a view of its own; null when
   // it has none.
   CTBCommonWnd* OpenClass(const char* lpszClassName, int nRunMode);
+  // Opens a kind as the host does (SetTable), in a view of its own: a
+  // worksheet's kind opens its whole workbook.
+  CTBPreView* OpenAsHost(int nKind);
   // Holds the document's hints back from every open view, or lets them
   // through again.
   void HoldHints(bool bHold);
@@ -82,6 +85,10 @@ class TableHarness : public ::testing::Test {
   static std::vector<std::string> ColumnTexts(CTBCommonWnd& t, int nColID);
   // The row whose column shows the text, 0 when none.
   static ROWCOL RowOf(CTBCommonWnd& t, int nColID, const std::string& strText);
+  // The texts of a row as the table copies them, and a line of such texts
+  // as a paste takes it.
+  static std::vector<CString> RowCells(CTBCommonWnd& t, ROWCOL nRow);
+  static CString TabLine(const std::vector<CString>& cells);
  protected:
   // The database calls of that name on that class since the last open.
   std::vector<DBTrCall> CallsOf(const char* lpszCall, int nClassID);
@@ -89,6 +96,8 @@ class TableHarness : public ::testing::Test {
   std::string LastMessage();
 
  private:
+  // A new model-table view in a frame of the document, not built yet.
+  CTBTestHostView* NewView();
   std::vector<HWND> m_frames;
   std::vector<CTBTestHostView*> m_views;
 };
