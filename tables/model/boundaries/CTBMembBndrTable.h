@@ -14,6 +14,8 @@
 #pragma once
 
 #include <cstdlib>
+#include <initializer_list>
+#include <string>
 
 #include "CMsgDll.h"
 #include "framework/CTBNumberKeyTable.h"
@@ -43,6 +45,28 @@ class CTBMembBndrTable : public CTBNumberKeyTable<TClass, TRecord> {
                  .nViewKey = TableBase::VIEW_MEMBER,
                  .nNewKey = TableBase::NEWKEY_NONE,
                  .pDependent = pDependent};
+  }
+
+  // A check-box column of an int field: "1" ticked, "0" not.
+  template <auto M>
+  static void ReadBox(TableBase&, const CString& s, UINT&, TRecord& r) {
+    r.*M = s == "1" ? 1 : 0;
+  }
+  template <auto M>
+  static void WriteBox(TableBase&, UINT, const TRecord& r, std::string& out) {
+    out = r.*M ? "1" : "0";
+  }
+  // The code of the item a text names; -1 when it names none.
+  static int CodeOf(const STBChoiceList& list, const CString& s) {
+    int n = -1;
+    return TBChoices::CodeOf(list, s, n) ? n : -1;
+  }
+  // Makes the columns of these ids check boxes (OnInitColumns).
+  void SetCheckBoxColumns(std::initializer_list<int> ids) {
+    for (int id : ids)
+      if (ROWCOL col; this->GetColumnNoFor(id, col))
+        this->SetStyleRange(CGXRange().SetCols(col), CGXStyle().SetControl(GX_IDS_CTRL_CHECKBOX), gxOverride, 0,
+                            GX_NOREDRAW);
   }
 
   // The member of the number a text gives; null when it names none.

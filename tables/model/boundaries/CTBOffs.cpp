@@ -30,10 +30,7 @@ constexpr STBChoiceList kSideList{kSides, TBCase::Exact, -1, TRUE};
 
 const STBChoiceList& DirectionList(BOOL bEight) { return bEight ? kEightList : kSideList; }
 
-int TypeOfText(const CString& s) {
-  int n = -1;
-  return TBChoices::CodeOf(kTypeList, s, n) ? n : -1;
-}
+int TypeOfText(const CString& s) { return CTBOffs::CodeOf(kTypeList, s); }
 
 CClassMemb* Memb() {
   CDataBase* pDB = CTBCommonWnd::GetDB();
@@ -99,15 +96,6 @@ void ReadLength(T&, const CString& s, UINT&, T_OFFS_D& r) {
   else if (!TBCellText::Shows(s.str(), r.*M)) r.*M = std::atof(s);
 }
 
-template <int T_OFFS_D::*M>
-void WriteBox(T&, UINT, const T_OFFS_D& r, std::string& out) {
-  out = r.*M == 1 ? "1" : "0";
-}
-template <int T_OFFS_D::*M>
-void ReadBox(T&, const CString& s, UINT&, T_OFFS_D& r) {
-  r.*M = s == "1" ? 1 : 0;
-}
-
 CString KindItems() { return TBChoices::Items(kKindList); }
 CString SideItems() { return TBChoices::Items(kSideList); }
 
@@ -134,12 +122,12 @@ constexpr T::Column kColumns[] = {
     Length<&T_OFFS_D::dIEnd1, false>("IDS_TB_I_End1", 0, 63),
     Length<&T_OFFS_D::dIEnd2, false>("IDS_TB_I_End2", 0, 63),
     {"IDS_TB_Using_J_End", Int, nullptr, TBC_CENTER | TBC_DISABLED, {Int, 2, 0, 65}, "0",
-     ReadBox<&T_OFFS_D::nUseJEnd>, WriteBox<&T_OFFS_D::nUseJEnd>},
+     CTBOffs::ReadBox<&T_OFFS_D::nUseJEnd>, CTBOffs::WriteBox<&T_OFFS_D::nUseJEnd>},
     Length<&T_OFFS_D::dJEnd1, true>("IDS_TB_J_End1", 0, 63),
     Length<&T_OFFS_D::dJEnd2, true>("IDS_TB_J_End2", 0, 63),
     Length<&T_OFFS_D::dVertOffset, false>("IDS_TB_Vertical_Offset", 0, 110),
-    {"IDS_TB_Only_for_Display", Int, nullptr, TBC_CENTER, {Int, 2, 0, 70}, "0", ReadBox<&T_OFFS_D::nDisplayOnly>,
-     WriteBox<&T_OFFS_D::nDisplayOnly>},
+    {"IDS_TB_Only_for_Display", Int, nullptr, TBC_CENTER, {Int, 2, 0, 70}, "0", CTBOffs::ReadBox<&T_OFFS_D::nDisplayOnly>,
+     CTBOffs::WriteBox<&T_OFFS_D::nDisplayOnly>},
 };
 static_assert(std::size(kColumns) == CTBOffs::ID_COUNT);
 
@@ -262,11 +250,7 @@ BOOL CTBOffs::ValidateRowTexts(CStringArray& texts, CArray<int>& colMap) {
   return TRUE;
 }
 
-void CTBOffs::OnInitColumns() {
-  for (int id : {ID_USE_REF2, ID_USE_J_END, ID_DISPLAY_ONLY})
-    if (ROWCOL col; GetColumnNoFor(id, col))
-      SetStyleRange(CGXRange().SetCols(col), CGXStyle().SetControl(GX_IDS_CTRL_CHECKBOX), gxOverride, 0, GX_NOREDRAW);
-}
+void CTBOffs::OnInitColumns() { SetCheckBoxColumns({ID_USE_REF2, ID_USE_J_END, ID_DISPLAY_ONLY}); }
 
 void CTBOffs::OnBufferArrived(CViewBuff* pBuff) {
   CTBMembBndrTable::OnBufferArrived(pBuff);

@@ -21,11 +21,6 @@ constexpr STBChoice kDirections[] = {{0, "IDS_TB_SSPT_NormalP"}, {1, "IDS_TB_SSP
                                      {6, "IDS_TB_SSPT_UCS_ZP"},  {7, "IDS_TB_SSPT_UCS_ZM"}};
 constexpr STBChoiceList kDirectionList{kDirections, TBCase::Exact, -1, TRUE};
 
-int CodeOf(const STBChoiceList& list, const CString& s) {
-  int n = -1;
-  return TBChoices::CodeOf(list, s, n) ? n : -1;
-}
-
 bool IsLink(const T_SSPT_D& r) { return r.nConv == CTBSspt::CONV_GENLINK; }
 
 // A value that applies to one conversion: shown and read only with it,
@@ -51,15 +46,6 @@ void ReadDirection(T& t, const CString& s, UINT&, T_SSPT_D& r) {
   int n = -1;
   if (TBChoices::CodeOf(kDirectionList, s, n)) r.nDirection = n;
   else if (!s.IsEmpty() && s != "0") t.RefuseNamedText("IDS_TB_CHOICE_UNKNOWN", s);
-}
-
-template <int T_SSPT_D::*M>
-void WriteBox(T&, UINT, const T_SSPT_D& r, std::string& out) {
-  out = r.*M ? "1" : "0";
-}
-template <int T_SSPT_D::*M>
-void ReadBox(T&, const CString& s, UINT&, T_SSPT_D& r) {
-  r.*M = s == "1" ? 1 : 0;
 }
 
 CString DirectionItems() { return TBChoices::Items(kDirectionList); }
@@ -90,9 +76,9 @@ constexpr T::Column kColumns[] = {
     {"IDS_TB_SSPT_LinkLength", Real, &T_SSPT_D::unit[2], kNumber, {Real, 2, 2, 65}, "0",
      T::ReadReal<&T_SSPT_D::dLinkLength>, T::WriteReal<&T_SSPT_D::dLinkLength>},
     {"IDS_TB_SSPT_TensOnly", Int, nullptr, TBC_REQUIRED | TBC_CENTER | TBC_DISABLED, {Int, 2, 0, 50}, "0",
-     ReadBox<&T_SSPT_D::nTensOnly>, WriteBox<&T_SSPT_D::nTensOnly>},
+     CTBSspt::ReadBox<&T_SSPT_D::nTensOnly>, CTBSspt::WriteBox<&T_SSPT_D::nTensOnly>},
     {"IDS_TB_SSPT_CompOnly", Int, nullptr, TBC_REQUIRED | TBC_CENTER | TBC_DISABLED, {Int, 2, 0, 50}, "0",
-     ReadBox<&T_SSPT_D::nCompOnly>, WriteBox<&T_SSPT_D::nCompOnly>},
+     CTBSspt::ReadBox<&T_SSPT_D::nCompOnly>, CTBSspt::WriteBox<&T_SSPT_D::nCompOnly>},
 };
 static_assert(std::size(kColumns) == CTBSspt::ID_COUNT);
 
@@ -106,8 +92,8 @@ constexpr int kDependents[] = {CTBSspt::ID_WIDTH,     CTBSspt::ID_KX,         CT
                                CTBSspt::ID_KZ,        CTBSspt::ID_DIRECTION,  CTBSspt::ID_MODULUS,
                                CTBSspt::ID_LINK_LENGTH, CTBSspt::ID_TENS_ONLY, CTBSspt::ID_COMP_ONLY};
 uint64_t OpenSpringCells(const CString* texts) {
-  const int nConv = CodeOf(kConvList, texts[0]);
-  uint64_t on = CodeOf(kMemTypeList, texts[1]) == 1 ? 1u : 0u;
+  const int nConv = CTBSspt::CodeOf(kConvList, texts[0]);
+  uint64_t on = CTBSspt::CodeOf(kMemTypeList, texts[1]) == 1 ? 1u : 0u;
   if (nConv == CTBSspt::CONV_SUPPORT) on |= 0x7u << 1;
   if (nConv == CTBSspt::CONV_GENLINK) on |= 0x1Fu << 4;
   return on;
@@ -128,16 +114,12 @@ CTBSspt::CTBSspt()
 
 CTBSspt::~CTBSspt() = default;
 
-void CTBSspt::OnInitColumns() {
-  for (int id : {ID_TENS_ONLY, ID_COMP_ONLY})
-    if (ROWCOL col; GetColumnNoFor(id, col))
-      SetStyleRange(CGXRange().SetCols(col), CGXStyle().SetControl(GX_IDS_CTRL_CHECKBOX), gxOverride, 0, GX_NOREDRAW);
-}
+void CTBSspt::OnInitColumns() { SetCheckBoxColumns({ID_TENS_ONLY, ID_COMP_ONLY}); }
 
 // The member is required; with general links a direction too. Tension only
 // and compression only exclude each other.
 BOOL CTBSspt::ValidateRowTexts(CStringArray& texts, CArray<int>& colMap) {
-  const BOOL bLink = CodeOf(kConvList, TextAt(texts, colMap, ID_CONV)) == CONV_GENLINK;
+  const BOOL bLink = CTBSspt::CodeOf(kConvList, TextAt(texts, colMap, ID_CONV)) == CONV_GENLINK;
   const CString dir = TextAt(texts, colMap, ID_DIRECTION);
   if (!CheckRowTexts(texts, colMap, ID_COUNT, [&](int id) {
         if (id == ID_DIRECTION) return bLink && dir != "0" ? TextCheck::Required : TextCheck::Skip;

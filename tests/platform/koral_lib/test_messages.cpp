@@ -70,6 +70,8 @@ TEST(CMsgDll, FormatTextsCarryExactlyTheConversionsTheirCallersPass) {
       {"IDS_TB_MEMBER_UNKNOWN", {"s"}},
       {"IDS_TB_CHOICE_UNKNOWN", {"s", "s"}},
       {"IDS_TB_FLAG_INVALID", {"s", "s", "d"}},
+      {"IDS_TB_MEMBER_HAS_RECORD", {"s"}},
+      {"IDS_TB_FLAG_DIGITS", {"s", "s"}},
   };
   for (const auto& [key, conv] : formats) {
     ASSERT_TRUE(CMsgDll::HasText(key.c_str())) << key;

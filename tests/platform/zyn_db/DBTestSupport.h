@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "zyn_db.h"
@@ -31,6 +32,19 @@ class RecordingReceiver : public IDBUpdateReceiver {
   void OnDBUpdate(CView*, LPARAM lHint, CObject*) override { hints.push_back(lHint); }
   std::vector<LPARAM> hints;
 };
+
+// The update buffer's entries as (code, key), in order.
+using Entry = std::pair<int, UINT>;
+inline std::vector<Entry> BufferEntries(CViewBuff* buff) {
+  std::vector<Entry> out;
+  for (POSITION pos = buff->GetStartPosition(); pos;) {
+    int code;
+    UINT key;
+    buff->GetNext(pos, code, key);
+    out.emplace_back(code, key);
+  }
+  return out;
+}
 
 inline std::string FixturePath(const char* name) { return std::string(ZYN_FIXTURE_DIR) + "/" + name; }
 

@@ -12,19 +12,6 @@
 
 namespace {
 
-using Entry = std::pair<int, UINT>;
-
-std::vector<Entry> BufferEntries(CViewBuff* buff) {
-  std::vector<Entry> out;
-  for (POSITION pos = buff->GetStartPosition(); pos;) {
-    int code;
-    UINT key;
-    buff->GetNext(pos, code, key);
-    out.emplace_back(code, key);
-  }
-  return out;
-}
-
 template <size_t N>
 void SetFlag(char (&f)[N], const char* text) {
   std::memset(f, 0, N);

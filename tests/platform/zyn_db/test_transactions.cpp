@@ -6,19 +6,6 @@
 
 namespace {
 
-using Entry = std::pair<int, UINT>;
-
-std::vector<Entry> BufferEntries(CViewBuff* buff) {
-  std::vector<Entry> out;
-  for (POSITION pos = buff->GetStartPosition(); pos;) {
-    int code;
-    UINT key;
-    buff->GetNext(pos, code, key);
-    out.emplace_back(code, key);
-  }
-  return out;
-}
-
 class Transactions : public DBFixture {
  protected:
   // Wall openings name opening types 81 and 82: tests that move those keys
