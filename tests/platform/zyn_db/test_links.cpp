@@ -7,19 +7,6 @@
 
 namespace {
 
-using Entry = std::pair<int, UINT>;
-
-std::vector<Entry> BufferEntries(CViewBuff* buff) {
-  std::vector<Entry> out;
-  for (POSITION pos = buff->GetStartPosition(); pos;) {
-    int code;
-    UINT key;
-    buff->GetNext(pos, code, key);
-    out.emplace_back(code, key);
-  }
-  return out;
-}
-
 T_RIGD_D Rigid(UINT master, int dof, std::initializer_list<UINT> slaves) {
   T_RIGD_D r;
   r.nMaster = master;
