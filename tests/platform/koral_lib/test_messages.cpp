@@ -35,7 +35,13 @@ TEST(CMsgDll, TheCompiledTableIsHealthy) {
   EXPECT_GT(CMsgDll::GetAllTexts().size(), 1000u);
   // Tables find columns by title, so every key has a text of its own, also
   // when case is ignored; only the pairs the module needs equal are.
-  const std::set<std::set<std::string>> allowedEqual = {{"IDS_TB_PREVIEW_Lnld", "IDS_TB_PREVIEW_Line_Load"}};
+  // Titles of two tables (local axes, general links) and a worksheet's tab
+  // beside the load case it fills may read alike.
+  const std::set<std::set<std::string>> allowedEqual = {{"IDS_TB_PREVIEW_Lnld", "IDS_TB_PREVIEW_Line_Load"},
+                                                        {"IDS_TB_NLNK_P2_Y", "IDS_TB_SKEW_P2_Y"},
+                                                        {"IDS_TB_NLNK_P2_Z", "IDS_TB_SKEW_P2_Z"},
+                                                        {"IDB_TB_PREVIEW_Sprs", "IDS_DB_Earth_Pressure"},
+                                                        {"IDB_TB_PREVIEW_Wprs", "IDS_DB_Water_Pressure"}};
   std::map<std::string, std::set<std::string>> byText;
   for (const auto& [key, text] : CMsgDll::GetAllTexts()) {
     EXPECT_FALSE(text.empty()) << key;
@@ -72,6 +78,11 @@ TEST(CMsgDll, FormatTextsCarryExactlyTheConversionsTheirCallersPass) {
       {"IDS_TB_FLAG_INVALID", {"s", "s", "d"}},
       {"IDS_TB_MEMBER_HAS_RECORD", {"s"}},
       {"IDS_TB_FLAG_DIGITS", {"s", "s"}},
+      {"IDS_TB_NODE_LIST_MALFORMED", {"s", "s"}},
+      {"IDS_TB_CGLP_LINK_UNKNOWN", {"s", "s"}},
+      {"IDS_TB_NLNK_POINT_ZERO", {"s", "s"}},
+      {"IDS_TB_CIVIL_CASE_MISSING", {"s"}},
+      {"IDS_TB_CIVIL_MEMBER_HAS_LOAD", {"s"}},
   };
   for (const auto& [key, conv] : formats) {
     ASSERT_TRUE(CMsgDll::HasText(key.c_str())) << key;

@@ -125,7 +125,8 @@ TEST_F(CivilLoads, DeletingAMemberDeletesItsLoadsOfEveryTable) {
     buff->GetNext(pos, code, key);
     entries.emplace_back(code, key);
   }
-  ASSERT_EQ(entries.size(), 14u);  // the member, its opening record, its wall factors, 11 loads
+  // the member, its opening record, its wall factors, its part, 11 loads
+  ASSERT_EQ(entries.size(), 15u);
   EXPECT_EQ(entries.front(), Entry(CClassMemb::UR_MEMB_DEL, 2006));
   std::vector<Entry> loads(entries.end() - 11, entries.end());
   std::vector<Entry> expected;
