@@ -120,12 +120,19 @@ void BottomSlabSprings(DB_CDataBase& db) {
   const CClassMemb& memb = *db.Get<CClassMemb>();
   const CClassPont& pont = *db.Get<CClassPont>();
   const CClassStor& stor = *db.Get<CClassStor>();
+  // The lowest slab level, not the lowest node: nodes under the base (the
+  // ground ends of elastic links) lie below the bottom slabs.
   double lowest = 0.0;
   bool bAny = false;
-  for (const auto& [key, p] : pont.GetRecords()) {
-    const double z = Elevation(stor, p);
-    if (!bAny || z < lowest) lowest = z;
-    bAny = true;
+  for (const auto& [key, m] : memb.GetRecords()) {
+    if (m.nType != MT_SLAB) continue;
+    for (UINT n : m.aNodeK.vec()) {
+      T_PONT_D p;
+      if (!pont.Get(n, p)) continue;
+      const double z = Elevation(stor, p);
+      if (!bAny || z < lowest) lowest = z;
+      bAny = true;
+    }
   }
   int nLinks = 0;
   for (const auto& [key, m] : memb.GetRecords()) {
