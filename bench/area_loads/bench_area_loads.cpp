@@ -5,13 +5,12 @@
 // again), and one buffered modification at 10^3 and 10^5 rows.
 #include <benchmark/benchmark.h>
 
-#include <charconv>
 #include <memory>
-#include <string>
 
 #include "CDBDoc.h"
 #include "CDBHint.h"
 #include "tables/model/loads/CTBArld.h"
+#include "bench/BenchTableSupport.h"
 #include "zyn_db.h"
 
 namespace {
@@ -37,25 +36,14 @@ Model& GetModel(int n) {
   model->n = n;
   model->doc = std::make_unique<CDBDoc>();
   CDataBase* db = model->DB();
-  T_MDUL_D md;
-  md.strName = "Tower";
-  db->Get<CClassMdul>()->LoadRecord(1, md);
   for (UINT k = 0; k < 4; ++k) {
     T_STLD_D c;
     c.strName = kCases[k];
     db->Get<CClassStld>()->LoadRecord(k + 1, c);
   }
   const int nPlates = (n + 1) / 2;
-  const int nStories = (nPlates + kPlatesPerStory - 1) / kPlatesPerStory;
+  zyn_bench::AddTower(db, (nPlates + kPlatesPerStory - 1) / kPlatesPerStory);
   UINT nodeKey = 0;
-  for (int s = 0; s < nStories; ++s) {
-    T_STOR_D st;
-    st.strName.Format("%dF", s + 1);
-    st.nMdulK = 1;
-    st.dLevel = 3.3 * s;
-    st.dHeight = 3.3;
-    db->Get<CClassStor>()->LoadRecord((UINT)(s + 1), st);
-  }
   CClassPont* pont = db->Get<CClassPont>();
   CClassMemb* memb = db->Get<CClassMemb>();
   // Plates in rows of 50 bays; each plate its own four nodes (the table
@@ -90,23 +78,9 @@ Model& GetModel(int n) {
   return *model;
 }
 
-std::unique_ptr<CTBArld> OpenTable() {
-  auto t = std::make_unique<CTBArld>();
-  t->InitTable();
-  t->MakeItemEx(nullptr, -2, 0);
-  t->OnAfterOpen();
-  return t;
-}
-
 void BM_OpenArldTable(benchmark::State& state) {
   Model& m = GetModel((int)state.range(0));
-  auto t = std::make_unique<CTBArld>();
-  t->InitTable();
-  for (auto _ : state) {
-    t->MakeItemEx(nullptr, -2, 0);
-    benchmark::DoNotOptimize(t->GetRowCount());
-  }
-  state.SetItemsProcessed(state.iterations() * m.n);
+  zyn_bench::OpenLoop<CTBArld>(state, m.n);
 }
 
 // The floor: the same eight cells per load formatted with std::to_chars
@@ -117,22 +91,16 @@ void BM_FormatFloor(benchmark::State& state) {
   const CClassMemb* memb = m.DB()->Get<CClassMemb>();
   const CClassStld* stld = m.DB()->Get<CClassStld>();
   for (auto _ : state) {
-    std::string buf;
-    char tmp[32];
-    auto put = [&](const char* b, const char* e) {
-      buf.append(b, e);
-      buf.push_back('\t');
-    };
+    zyn_bench::FloorBuffer buf;
     for (const auto& kv : m.Arld()->GetRecords()) {
       const T_ARLD_D& r = kv.second;
-      put(tmp, std::to_chars(tmp, tmp + 32, (int)kv.first).ptr);
-      put(tmp, std::to_chars(tmp, tmp + 32, (int)memb->GetMembNoByKey(r.nMembK)).ptr);
-      buf.append(stld->Find(r.nStldK)->strName.str());
-      buf.push_back('\t');
-      buf.append(r.nUniform == 1 ? "1\t" : "0\t");
-      for (double w : r.dW) put(tmp, std::to_chars(tmp, tmp + 32, w, std::chars_format::general, 15).ptr);
+      buf.PutInt((int)kv.first);
+      buf.PutInt((int)memb->GetMembNoByKey(r.nMembK));
+      buf.PutText(stld->Find(r.nStldK)->strName.str());
+      buf.PutText(r.nUniform == 1 ? "1" : "0");
+      for (double w : r.dW) buf.PutReal(w);
     }
-    benchmark::DoNotOptimize(buf.data());
+    benchmark::DoNotOptimize(buf.Data());
   }
   state.SetItemsProcessed(state.iterations() * m.n);
 }
@@ -141,7 +109,7 @@ void BM_FormatFloor(benchmark::State& state) {
 // table; the next iteration renames it back.
 void BM_RenameCase(benchmark::State& state) {
   Model& m = GetModel((int)state.range(0));
-  auto t = OpenTable();
+  auto t = zyn_bench::OpenTable<CTBArld>();
   CClassStld* stld = m.DB()->Get<CClassStld>();
   CDBHint hint(DB_CDataBase::DB_MODEL);
   bool flip = false;
@@ -159,28 +127,14 @@ void BM_RenameCase(benchmark::State& state) {
 // MFD, then old image MFS), applied to an open table of n rows.
 void BM_UpdateBuffer(benchmark::State& state) {
   Model& m = GetModel((int)state.range(0));
-  auto t = OpenTable();
+  auto t = zyn_bench::OpenTable<CTBArld>();
   const UINT key = (UINT)(m.n / 2 + 1);
   T_ARLD_D oldRec;
   m.Arld()->Get(key, oldRec);
   T_ARLD_D newRec = oldRec;
   newRec.dW[0] += 0.5;
-  CViewBuff there, back;
-  there.Add(CClassArld::UR_ARLD_MFD, key, newRec);
-  there.Add(CClassArld::UR_ARLD_MFS, key, oldRec);
-  back.Add(CClassArld::UR_ARLD_MFD, key, oldRec);
-  back.Add(CClassArld::UR_ARLD_MFS, key, newRec);
-  CViewBuff* pBuff = m.DB()->GetViewBuff();
-  CDBHint hint(DB_CDataBase::DB_MODEL);
-  bool bThere = true;
-  for (auto _ : state) {
-    state.PauseTiming();
-    *pBuff = bThere ? there : back;
-    state.ResumeTiming();
-    t->UpdateBuffer(&hint);
-    bThere = !bThere;
-  }
-  state.SetItemsProcessed(state.iterations());
+  zyn_bench::ModifyBackLoop(state, *t, m.DB(), CClassArld::UR_ARLD_MFD, CClassArld::UR_ARLD_MFS, key, oldRec,
+                            newRec);
 }
 
 }  // namespace

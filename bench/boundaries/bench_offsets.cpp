@@ -4,11 +4,11 @@
 // std::to_chars.
 #include <benchmark/benchmark.h>
 
-#include <charconv>
 #include <memory>
 #include <string>
 
 #include "CDBDoc.h"
+#include "bench/BenchTableSupport.h"
 #include "tables/model/boundaries/CTBOffs.h"
 #include "zyn_db.h"
 
@@ -33,18 +33,7 @@ Model& GetModel(int n) {
   model->n = n;
   model->doc = std::make_unique<CDBDoc>();
   CDataBase* db = model->DB();
-  T_MDUL_D md;
-  md.strName = "Tower";
-  db->Get<CClassMdul>()->LoadRecord(1, md);
-  const int nStories = (n + kMembersPerStory - 1) / kMembersPerStory;
-  for (int s = 0; s < nStories; ++s) {
-    T_STOR_D st;
-    st.strName.Format("%dF", s + 1);
-    st.nMdulK = 1;
-    st.dLevel = 3.3 * s;
-    st.dHeight = 3.3;
-    db->Get<CClassStor>()->LoadRecord((UINT)(s + 1), st);
-  }
+  zyn_bench::AddTower(db, (n + kMembersPerStory - 1) / kMembersPerStory);
   CClassMemb* memb = db->Get<CClassMemb>();
   CClassOffs* offs = db->Get<CClassOffs>();
   for (int i = 0; i < n; ++i) {
@@ -75,13 +64,7 @@ Model& GetModel(int n) {
 
 void BM_OpenOffsetTable(benchmark::State& state) {
   Model& m = GetModel((int)state.range(0));
-  auto t = std::make_unique<CTBOffs>();
-  t->InitTable();
-  for (auto _ : state) {
-    t->MakeItemEx(nullptr, -2, 0);
-    benchmark::DoNotOptimize(t->GetRowCount());
-  }
-  state.SetItemsProcessed(state.iterations() * m.n);
+  zyn_bench::OpenLoop<CTBOffs>(state, m.n);
 }
 
 // The floor: the same fifteen cells per offset formatted with
@@ -94,18 +77,10 @@ void BM_OffsetFormatFloor(benchmark::State& state) {
   const std::string kind[] = {"Column", "Beam"}, type[] = {"Ref member no.", "Value (offset)"};
   const std::string dir = "Mnypsz";
   for (auto _ : state) {
-    std::string buf;
-    char tmp[32];
-    auto put = [&](const char* b, const char* e) {
-      buf.append(b, e);
-      buf.push_back('\t');
-    };
-    auto text = [&](const std::string& s) {
-      buf.append(s);
-      buf.push_back('\t');
-    };
-    auto real = [&](double d) { put(tmp, std::to_chars(tmp, tmp + 32, d, std::chars_format::general, 15).ptr); };
-    auto whole = [&](int v) { put(tmp, std::to_chars(tmp, tmp + 32, v).ptr); };
+    zyn_bench::FloorBuffer buf;
+    auto text = [&](const std::string& s) { buf.PutText(s); };
+    auto real = [&](double d) { buf.PutReal(d); };
+    auto whole = [&](int v) { buf.PutInt(v); };
     for (const auto& kv : m.DB()->Get<CClassOffs>()->GetRecords()) {
       const T_OFFS_D& o = kv.second;
       const T_MEMB_D* p = memb->Find(kv.first);
@@ -126,7 +101,7 @@ void BM_OffsetFormatFloor(benchmark::State& state) {
       real(o.dVertOffset);
       whole(o.nDisplayOnly);
     }
-    benchmark::DoNotOptimize(buf.data());
+    benchmark::DoNotOptimize(buf.Data());
   }
   state.SetItemsProcessed(state.iterations() * m.n);
 }

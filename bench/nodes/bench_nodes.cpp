@@ -13,6 +13,7 @@
 
 #include "CDBDoc.h"
 #include "CScriptedUIDriver.h"
+#include "bench/BenchTableSupport.h"
 #include "tables/model/nodes_members/CTBPont.h"
 #include "zyn_db.h"
 
@@ -36,18 +37,7 @@ Model& GetModel(int n) {
   model->n = n;
   model->doc = std::make_unique<CDBDoc>();
   CDataBase* db = model->DB();
-  T_MDUL_D md;
-  md.strName = "Tower";
-  db->Get<CClassMdul>()->LoadRecord(1, md);
-  int nStories = (n + kNodesPerStory - 1) / kNodesPerStory;
-  for (int s = 0; s < nStories; ++s) {
-    T_STOR_D st;
-    st.strName.Format("%dF", s + 1);
-    st.nMdulK = 1;
-    st.dLevel = 3.3 * s;
-    st.dHeight = 3.3;
-    db->Get<CClassStor>()->LoadRecord((UINT)(s + 1), st);
-  }
+  zyn_bench::AddTower(db, (n + kNodesPerStory - 1) / kNodesPerStory);
   CClassPont* pont = db->Get<CClassPont>();
   for (int i = 0; i < n; ++i) {
     T_PONT_D p;
@@ -63,23 +53,9 @@ Model& GetModel(int n) {
   return *model;
 }
 
-std::unique_ptr<CTBPont> OpenTable() {
-  auto t = std::make_unique<CTBPont>();
-  t->InitTable();
-  t->MakeItemEx(nullptr, -2, 0);
-  t->OnAfterOpen();
-  return t;
-}
-
 void BM_OpenNodeTable(benchmark::State& state) {
   Model& m = GetModel((int)state.range(0));
-  auto t = std::make_unique<CTBPont>();
-  t->InitTable();
-  for (auto _ : state) {
-    t->MakeItemEx(nullptr, -2, 0);
-    benchmark::DoNotOptimize(t->GetRowCount());
-  }
-  state.SetItemsProcessed(state.iterations() * m.n);
+  zyn_bench::OpenLoop<CTBPont>(state, m.n);
 }
 
 // The floor: the same nine cells per node formatted with std::to_chars
@@ -89,28 +65,22 @@ void BM_FormatFloor(benchmark::State& state) {
   Model& m = GetModel((int)state.range(0));
   const CClassStor* stor = m.DB()->Get<CClassStor>();
   for (auto _ : state) {
-    std::string buf;
-    char tmp[32];
-    auto put = [&](const char* b, const char* e) {
-      buf.append(b, e);
-      buf.push_back('\t');
-    };
+    zyn_bench::FloorBuffer buf;
     for (const auto& kv : m.Pont()->GetRecords()) {
       const T_PONT_D& p = kv.second;
       const T_STOR_D* s = stor->Find(p.nStorK);
       double level = s->dLevel + s->dHeight;
-      put(tmp, std::to_chars(tmp, tmp + 32, (int)kv.first).ptr);
-      put(tmp, std::to_chars(tmp, tmp + 32, (int)p.nNo).ptr);
-      buf.append(s->strName.str());
-      buf.push_back('\t');
-      put(tmp, std::to_chars(tmp, tmp + 32, level, std::chars_format::general, 15).ptr);
-      put(tmp, std::to_chars(tmp, tmp + 32, p.dX, std::chars_format::general, 15).ptr);
-      put(tmp, std::to_chars(tmp, tmp + 32, p.dY, std::chars_format::general, 15).ptr);
-      put(tmp, std::to_chars(tmp, tmp + 32, p.dZ + level, std::chars_format::general, 15).ptr);
-      buf.push_back('\t');
-      put(tmp, std::to_chars(tmp, tmp + 32, p.nPlanNo).ptr);
+      buf.PutInt((int)kv.first);
+      buf.PutInt((int)p.nNo);
+      buf.PutText(s->strName.str());
+      buf.PutReal(level);
+      buf.PutReal(p.dX);
+      buf.PutReal(p.dY);
+      buf.PutReal(p.dZ + level);
+      buf.PutEmpty();
+      buf.PutInt(p.nPlanNo);
     }
-    benchmark::DoNotOptimize(buf.data());
+    benchmark::DoNotOptimize(buf.Data());
   }
   state.SetItemsProcessed(state.iterations() * m.n);
 }
@@ -134,7 +104,7 @@ void FillBuffer(CViewBuff& b, Model& m, int nCount, double dFrom, double dTo) {
 void BM_UpdateBuffer(benchmark::State& state) {
   Model& m = GetModel(1000000);
   static std::unique_ptr<CTBPont> t;
-  if (!t) t = OpenTable();
+  if (!t) t = zyn_bench::OpenTable<CTBPont>();
   const int nCount = (int)state.range(0);
   // A model-view selection makes every buffer mark the selected rows again.
   std::vector<UINT> sel;
@@ -162,7 +132,7 @@ void BM_Paste10000Rows(benchmark::State& state) {
   Model& m = GetModel((int)state.range(0));
   CScriptedUIDriver driver;
   CUIDriverScope scope(&driver);
-  auto t = OpenTable();
+  auto t = zyn_bench::OpenTable<CTBPont>();
   const ROWCOL nCols = t->GetColCount();
   ROWCOL xCol = 0;
   t->GetColumnNoFor(CTBPont::ID_X, xCol);
@@ -188,7 +158,7 @@ void BM_Paste10000Rows(benchmark::State& state) {
 // reorders the rows (a row permutation; no cell text is written).
 void BM_SortNodeTable(benchmark::State& state) {
   Model& m = GetModel((int)state.range(0));
-  auto t = OpenTable();
+  auto t = zyn_bench::OpenTable<CTBPont>();
   int flip = 0;
   for (auto _ : state) {
     CTBSortInfoArray crit;

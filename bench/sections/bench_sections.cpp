@@ -4,11 +4,10 @@
 // The properties are the records' own, so opening costs formatting only.
 #include <benchmark/benchmark.h>
 
-#include <charconv>
 #include <memory>
-#include <string>
 
 #include "CDBDoc.h"
+#include "bench/BenchTableSupport.h"
 #include "tables/model/properties/CTBSect.h"
 #include "zyn_db.h"
 
@@ -58,13 +57,7 @@ Model& GetModel(int n) {
 
 void BM_OpenSectionTable(benchmark::State& state) {
   Model& m = GetModel((int)state.range(0));
-  auto t = std::make_unique<CTBSect>();
-  t->InitTable();
-  for (auto _ : state) {
-    t->MakeItemEx(nullptr, -2, 0);
-    benchmark::DoNotOptimize(t->GetRowCount());
-  }
-  state.SetItemsProcessed(state.iterations() * m.n);
+  zyn_bench::OpenLoop<CTBSect>(state, m.n);
 }
 
 // The floor: the ID and the 18 property cells of every section formatted
@@ -72,22 +65,16 @@ void BM_OpenSectionTable(benchmark::State& state) {
 void BM_SectionFormatFloor(benchmark::State& state) {
   Model& m = GetModel((int)state.range(0));
   for (auto _ : state) {
-    std::string buf;
-    char tmp[32];
-    auto put = [&](const char* e) {
-      buf.append(tmp, (size_t)(e - tmp));
-      buf.push_back('\t');
-    };
-    auto real = [&](double d) { put(std::to_chars(tmp, tmp + 32, d, std::chars_format::general, 15).ptr); };
+    zyn_bench::FloorBuffer buf;
     for (const auto& kv : m.Sect()->GetRecords()) {
       const T_SECT_SECTBASE_D& b = kv.second.part1.base1;
-      put(std::to_chars(tmp, tmp + 32, (int)kv.first).ptr);
+      buf.PutInt((int)kv.first);
       for (double d : {b.stiff.dArea, b.stiff.dAsy, b.stiff.dAsz, b.design.dEy, b.design.dEz, b.design.dWey,
                        b.design.dWez, b.design.dWpy, b.design.dWpz, b.stiff.dIx, b.stiff.dIy, b.stiff.dIz,
                        b.design.dCwp, b.design.dIy, b.design.dIz, b.design.dIp, b.dPeriOut, b.dPeriIn})
-        real(d);
+        buf.PutReal(d);
     }
-    benchmark::DoNotOptimize(buf.data());
+    benchmark::DoNotOptimize(buf.Data());
   }
   state.SetItemsProcessed(state.iterations() * m.n);
 }

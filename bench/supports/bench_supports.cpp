@@ -5,13 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 #include <memory>
-#include <string>
 
 #include "CDBDoc.h"
 #include "CMsgDll.h"
+#include "bench/BenchTableSupport.h"
 #include "tables/model/boundaries/CTBSpts.h"
 #include "zyn_db.h"
 
@@ -61,13 +60,7 @@ Model& GetModel(int n) {
 
 void BM_OpenSupportTable(benchmark::State& state) {
   Model& m = GetModel((int)state.range(0));
-  auto t = std::make_unique<CTBSpts>();
-  t->InitTable();
-  for (auto _ : state) {
-    t->MakeItemEx(nullptr, -2, 0);
-    benchmark::DoNotOptimize(t->GetRowCount());
-  }
-  state.SetItemsProcessed(state.iterations() * m.n);
+  zyn_bench::OpenLoop<CTBSpts>(state, m.n);
 }
 
 // The floor: the same eleven cells per support formatted with std::to_chars
@@ -78,24 +71,15 @@ void BM_SupportFormatFloor(benchmark::State& state) {
   const CString dirs[3] = {CMsgDll::LoadStr("IDS_TB_NONE_DIR"), CMsgDll::LoadStr("IDS_TB_POSITIVE_DIR"),
                            CMsgDll::LoadStr("IDS_TB_NEGATIVE_DIR")};
   for (auto _ : state) {
-    std::string buf;
-    char tmp[32];
+    zyn_bench::FloorBuffer buf;
     for (const auto& kv : m.Spts()->GetRecords()) {
       const T_SPTS_D& s = kv.second;
-      buf.append(tmp, std::to_chars(tmp, tmp + 32, (int)kv.first).ptr);
-      buf.push_back('\t');
-      buf.append(s.szFlag, 6);
-      buf.push_back('\t');
-      for (double d : s.dValue) {
-        buf.append(tmp, std::to_chars(tmp, tmp + 32, d, std::chars_format::general, 15).ptr);
-        buf.push_back('\t');
-      }
-      for (int c : s.nCompType) {
-        buf.append(dirs[c >= 0 && c < 3 ? c : 0].str());
-        buf.push_back('\t');
-      }
+      buf.PutInt((int)kv.first);
+      buf.PutText(std::string_view(s.szFlag, 6));
+      for (double d : s.dValue) buf.PutReal(d);
+      for (int c : s.nCompType) buf.PutText(dirs[c >= 0 && c < 3 ? c : 0].str());
     }
-    benchmark::DoNotOptimize(buf.data());
+    benchmark::DoNotOptimize(buf.Data());
   }
   state.SetItemsProcessed(state.iterations() * m.n);
 }
@@ -104,31 +88,13 @@ void BM_SupportFormatFloor(benchmark::State& state) {
 // image MFD, then old image MFS), applied to an open table.
 void BM_ModifyOneSupport(benchmark::State& state) {
   Model& m = GetModel((int)state.range(0));
-  auto t = std::make_unique<CTBSpts>();
-  t->InitTable();
-  t->MakeItemEx(nullptr, -2, 0);
-  t->OnAfterOpen();
+  auto t = zyn_bench::OpenTable<CTBSpts>();
   const UINT key = (UINT)(m.n / 2 + 1);
   T_SPTS_D a;
   m.Spts()->Get(key, a);
   T_SPTS_D b = a;
   b.dValue[5] += 1.0;
-  CViewBuff there, back;
-  there.Add(CClassSpts::UR_SPTS_MFD, key, b);
-  there.Add(CClassSpts::UR_SPTS_MFS, key, a);
-  back.Add(CClassSpts::UR_SPTS_MFD, key, a);
-  back.Add(CClassSpts::UR_SPTS_MFS, key, b);
-  CViewBuff* pBuff = m.DB()->GetViewBuff();
-  CDBHint hint(DB_CDataBase::DB_MODEL);
-  bool bThere = true;
-  for (auto _ : state) {
-    state.PauseTiming();
-    *pBuff = bThere ? there : back;
-    state.ResumeTiming();
-    t->UpdateBuffer(&hint);
-    bThere = !bThere;
-  }
-  state.SetItemsProcessed(state.iterations());
+  zyn_bench::ModifyBackLoop(state, *t, m.DB(), CClassSpts::UR_SPTS_MFD, CClassSpts::UR_SPTS_MFS, key, a, b);
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+// What the table benchmarks share: a module of stories to hang a generated
+// model on, opening a table as the view opens it, timing the open of every
+// record, the plain-buffer floor the open is measured against, and timing
+// one buffered modification.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "CDBHint.h"
+#include "zyn_db.h"
+
+namespace zyn_bench {
+
+// Module 1 ("Tower") with stories 1..nStories named "1F", "2F", ..., each
+// 3.3 high, stacked from level 0.
+inline void AddTower(CDataBase* db, int nStories) {
+  T_MDUL_D md;
+  md.strName = "Tower";
+  db->Get<CClassMdul>()->LoadRecord(1, md);
+  for (int s = 0; s < nStories; ++s) {
+    T_STOR_D st;
+    st.strName.Format("%dF", s + 1);
+    st.nMdulK = 1;
+    st.dLevel = 3.3 * s;
+    st.dHeight = 3.3;
+    db->Get<CClassStor>()->LoadRecord((UINT)(s + 1), st);
+  }
+}
+
+// A table built, filled and opened, ready to take buffered updates.
+template <class Table>
+std::unique_ptr<Table> OpenTable() {
+  auto t = std::make_unique<Table>();
+  t->InitTable();
+  t->MakeItemEx(nullptr, -2, 0);
+  t->OnAfterOpen();
+  return t;
+}
+
+// Times MakeItemEx of every record on a table built once; nRows items per
+// iteration.
+template <class Table>
+void OpenLoop(benchmark::State& state, int nRows) {
+  auto t = std::make_unique<Table>();
+  t->InitTable();
+  for (auto _ : state) {
+    t->MakeItemEx(nullptr, -2, 0);
+    benchmark::DoNotOptimize(t->GetRowCount());
+  }
+  state.SetItemsProcessed(state.iterations() * nRows);
+}
+
+// The floor the open is held against: each cell formatted with
+// std::to_chars (reals as "%.15g" would) or copied, tab after tab, into one
+// growing string. Make a fresh one each iteration, as the table's cells are
+// fresh memory each open.
+class FloorBuffer {
+ public:
+  void PutInt(int v) { Put(std::to_chars(m_tmp, m_tmp + sizeof m_tmp, v).ptr); }
+  void PutReal(double d) {
+    Put(std::to_chars(m_tmp, m_tmp + sizeof m_tmp, d, std::chars_format::general, 15).ptr);
+  }
+  void PutText(std::string_view s) {
+    m_buf.append(s);
+    m_buf.push_back('\t');
+  }
+  void PutEmpty() { m_buf.push_back('\t'); }
+  const char* Data() const { return m_buf.data(); }
+
+ private:
+  void Put(const char* end) { PutText(std::string_view(m_tmp, (size_t)(end - m_tmp))); }
+
+  std::string m_buf;
+  char m_tmp[32];
+};
+
+// Times one record changed from a to b and back, as the database buffers
+// it (new image under nModified, then old image under nModifiedFrom),
+// applied to an open table. Filling the buffer is left out of the timing.
+template <class Table, class Rec>
+void ModifyBackLoop(benchmark::State& state, Table& t, CDataBase* db, int nModified, int nModifiedFrom,
+                    UINT nKey, const Rec& a, const Rec& b) {
+  CViewBuff there, back;
+  there.Add(nModified, nKey, b);
+  there.Add(nModifiedFrom, nKey, a);
+  back.Add(nModified, nKey, a);
+  back.Add(nModifiedFrom, nKey, b);
+  CViewBuff* pBuff = db->GetViewBuff();
+  CDBHint hint(DB_CDataBase::DB_MODEL);
+  bool bThere = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    *pBuff = bThere ? there : back;
+    state.ResumeTiming();
+    t.UpdateBuffer(&hint);
+    bThere = !bThere;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+}  // namespace zyn_bench
