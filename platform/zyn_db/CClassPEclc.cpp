@@ -1,7 +1,7 @@
 #include "CClassPEclc.h"
 
 BOOL CClassPEclc::MakeLoadComb(UINT nKey, T_PLCOM_D& comb) const {
-  // Reset first, so a miss leaves no stale fields behind.
+  // Reset first: a caller reusing comb after a miss sees no old fields.
   comb.Initialize();
   const T_PECLC_D* p = Find(nKey);
   if (!p) return FALSE;

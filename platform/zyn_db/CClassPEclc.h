@@ -1,5 +1,6 @@
-// Seismic combinations that the analysis generated. They have a table of
-// their own so that editing the user's combinations never touches them.
+// Load combinations the seismic analysis wrote with its results. Kept apart
+// from the combinations an engineer defines, so that editing those can
+// neither change nor delete these.
 #pragma once
 
 #include "CClassPLcom.h"
@@ -22,8 +23,9 @@ struct T_PECLC_D {
 class CClassPEclc : public CClassPostT<T_PECLC_D>, public DBPerformCaseList<CClassPEclc> {
   DB_CLASS_IDENTITY(PECLC, "peclc", 59)
  public:
-  // Result tables evaluate every combination as a T_PLCOM_D; this lets a
-  // generated one take the same road. FALSE when nKey is not stored.
+  // Copies the record into a T_PLCOM_D, the one shape the result readers
+  // evaluate, numbered by its key. FALSE (and comb reset) when nKey is
+  // not stored.
   BOOL MakeLoadComb(UINT nKey, T_PLCOM_D& comb) const;
 };
 
