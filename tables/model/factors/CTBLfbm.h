@@ -3,7 +3,7 @@
 #pragma once
 
 #include "CClassLfbm.h"
-#include "tables/model/factors/CTBPartTable.h"
+#include "framework/CTBPartTable.h"
 
 class CTBLfbm : public CTBPartTable<CClassLfbm, T_LFBM_D> {
   DECLARE_DYNCREATE(CTBLfbm)

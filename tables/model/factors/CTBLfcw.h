@@ -4,7 +4,7 @@
 #pragma once
 
 #include "CClassLfcw.h"
-#include "tables/model/factors/CTBPartTable.h"
+#include "framework/CTBPartTable.h"
 
 class CTBLfcw : public CTBPartTable<CClassLfcw, T_LFCW_D> {
   DECLARE_DYNCREATE(CTBLfcw)
