@@ -298,11 +298,21 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxDat& dat, j
     T_PONT_D a = pont->Get3DPos(key);
     pnode.push_back({{"key", p.nNo}, {"x", a.dX}, {"y", a.dY}, {"z", a.dZ}, {"storKey", p.nStorK}});
   }
-  for (const auto& [key, m] : db.Get<CClassMemb>()->GetRecords()) {
+  // Each member with the type of the material that applies to it.
+  const CClassMemb* pMemb = db.Get<CClassMemb>();
+  for (const auto& [key, m] : pMemb->GetRecords()) {
     const auto& nodes = m.aNodeK.vec();
-    pmemb.push_back({{"key", m.nNo}, {"type", m.nType}, {"storKey", m.nStorK},
-                     {"nodeI", nodes.size() > 0 ? numberOf[nodes[0]] : 0},
-                     {"nodeJ", nodes.size() > 1 ? numberOf[nodes[1]] : 0}});
+    UINT nMatlKey = 0;
+    int nFromStory = 0;
+    T_MATL_D matl;
+    const bool bMatl = pMemb->GetAppliedMatlKey(key, nMatlKey, nFromStory, nullptr, nullptr,
+                                                static_cast<const T_MCTL_D*>(nullptr), nullptr) &&
+                       db.Get<CClassMatl>()->Get(nMatlKey, matl);
+    json rec = {{"key", m.nNo}, {"type", m.nType}, {"storKey", m.nStorK},
+                {"nodeI", nodes.size() > 0 ? numberOf[nodes[0]] : 0},
+                {"nodeJ", nodes.size() > 1 ? numberOf[nodes[1]] : 0}};
+    if (bMatl) rec["matlType"] = matl.strType.str();
+    pmemb.push_back(std::move(rec));
   }
   T_EIGV_D eigv;
   db.Get<CClassEigv>()->Get(CClassEigv::RECORD_KEY, eigv);

@@ -1,0 +1,236 @@
+// CTBPartTableBase<TClass, TRecord>: what every table of records kept one
+// per member part shares, whether its rows show the part's model member
+// (CTBPartTable) or the physical member the part belongs to
+// (CTBPhysPartTable):
+//
+// - the record key is the part key; column 0 (Key) holds it and column 1
+//   (Member) shows the member; rows are kept in (Member, Key) order, the
+//   Member cell compared as the framework compares sort texts, and a
+//   record's row is found by those two texts;
+// - a record whose part the update being applied deleted still shows what
+//   it showed: the deleted-part map remembers the parts the buffer deleted,
+//   by key and by member;
+// - rows of a member whose parts were added, removed or moved (and, where
+//   the table says so, of a renumbered member) are rewritten before the
+//   buffer is walked, and the rows sorted again;
+// - the member detail view's keys are model member keys: the records of
+//   their parts are shown, and a record added later gets a row when the
+//   model view shows its part's member;
+// - the Key check: a whole number naming a part.
+//
+// There is no append row and no new key: records come from the database
+// (or from pasted rows).
+#pragma once
+
+#include <cstdlib>
+#include <span>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "CClassMemb.h"
+#include "CClassPrel.h"
+#include "CMsgDll.h"
+#include "CViewBuffDecoder.h"
+#include "framework/CTBRecordTable.h"
+#include "framework/TBRowRestore.h"
+
+template <class TClass, class TRecord>
+class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
+ public:
+  using TableBase = CTBRecordTable<TClass, TRecord>;
+  using typename TableBase::Column;
+  using typename TableBase::Setup;
+  enum { ID_KEY = 0, ID_MEMBER = 1 };
+  static constexpr STBSortDef kSort[] = {{ID_MEMBER, 0, 0}, {ID_KEY, 0, 0}};
+
+  explicit CTBPartTableBase(const Setup& setup) : TableBase(setup) {}
+
+  static Setup PartSetup(CTBTableRegistration* pReg, std::span<const Column> cols) {
+    return Setup{.pReg = pReg, .cols = cols, .sort = kSort, .nNewKey = TableBase::NEWKEY_NONE};
+  }
+  // The Key column: hidden, required in a pasted row; nFlags TBC_DISABLED
+  // or 0.
+  static constexpr Column KeyColumn(unsigned nFlags) {
+    return {"IDS_TB_Key", TBKind::Int, nullptr, nFlags | TBC_REQUIRED | TBC_CHECK_LONG | TBC_HIDDEN,
+            {TBKind::Int, 2, 0, 0}, "", TableBase::ReadKey, TableBase::WriteKey, nullptr, -1, 0};
+  }
+  // The registered default texts: the columns from nFirst on.
+  static std::vector<const char*> DefaultTextsFrom(std::span<const Column> cols, size_t nFirst) {
+    std::vector<const char*> texts;
+    for (size_t i = nFirst; i < cols.size(); ++i) texts.push_back(cols[i].pszDefault ? cols[i].pszDefault : "");
+    return texts;
+  }
+
+  // ---- Parts -------------------------------------------------------------------
+  CClassPrel* Prel() {
+    CDataBase* pDB = this->GetDB();
+    return pDB ? pDB->Get<CClassPrel>() : nullptr;
+  }
+  CClassMemb* Memb() {
+    CDataBase* pDB = this->GetDB();
+    return pDB ? pDB->Get<CClassMemb>() : nullptr;
+  }
+  // The part as it is, or as it was when the update being applied deleted
+  // it; null when neither.
+  const T_PREL_D* PartOf(UINT nKey) {
+    CClassPrel* pPrel = Prel();
+    if (const T_PREL_D* p = pPrel ? pPrel->Find(nKey) : nullptr) return p;
+    auto it = m_deletedParts.find(nKey);
+    return it == m_deletedParts.end() ? nullptr : &it->second;
+  }
+  // The part's "i/n" text; "-" for a key that names no part.
+  CString PartText(UINT nKey) {
+    CClassPrel* pPrel = Prel();
+    const T_PREL_D* p = PartOf(nKey);
+    if (!pPrel || !p) return CString("-");
+    if (pPrel->Exist(nKey)) return pPrel->GetPartText(nKey);
+    return pPrel->GetPartText(nKey, *p, DeletedPartsOf(p->nMembK));
+  }
+  // How many parts the member has (had, for a part the update deleted).
+  size_t PartCount(UINT nKey) {
+    CClassPrel* pPrel = Prel();
+    const T_PREL_D* p = PartOf(nKey);
+    if (!pPrel || !p) return 0;
+    size_t n = pPrel->GetKeysOfMemb(p->nMembK).size();
+    if (!pPrel->Exist(nKey)) n += DeletedPartsOf(p->nMembK).size();
+    return n;
+  }
+
+  // ---- Record operations ---------------------------------------------------------
+  // The row shows the stored record again; FALSE when the table has no
+  // members to show (model members, or physical members for a twin).
+  BOOL OnCanceledModify() override {
+    TableBase::OnCanceledModify();
+    if (!HasMembers()) return FALSE;
+    TBRestoreCurrentRowByKeyColumn(*this, ID_KEY);
+    return TRUE;
+  }
+
+  // ---- Member detail view ----------------------------------------------------------
+  // The keys given are model member keys: the records of their parts.
+  void PreFilterRecord(CArray<UINT>& membKeys) override {
+    CArray<UINT> keys;
+    if (TClass* pClass = this->Class()) pClass->GetListByMemb(membKeys, keys);
+    this->FilterRecord(keys.GetData(), keys.GetSize());
+  }
+  void UpdateSelInDetail(int nHint, CArray<UINT>& membKeys) override {
+    TClass* pClass = this->Class();
+    if ((nHint != 5 && nHint != 6) || !pClass) return;
+    CArray<UINT> keys;
+    CArray<TRecord> recs;
+    pClass->GetListByMemb(membKeys, keys, &recs);
+    typename TableBase::CBulkChange lock(*this);
+    for (int i = 0; i < keys.GetSize(); ++i) {
+      if (nHint == 5) this->InsertRecordRow(keys[i], recs[i]);
+      else this->RemoveRecordRow(keys[i], recs[i]);
+    }
+  }
+
+  // ---- Updates ----------------------------------------------------------------------
+  void UpdateBuffer(CObject* pHint) override {
+    TableBase::UpdateBuffer(pHint);
+    this->RemoveAllDeletedMembMap();
+    m_deletedParts.clear();
+    m_deletedByMemb.clear();
+  }
+
+ protected:
+  // Whether there are members whose parts the rows could show.
+  virtual BOOL HasMembers() {
+    CClassMemb* pMemb = Memb();
+    return pMemb && pMemb->GetCount() > 0;
+  }
+  // Whether a member's number shows in the rows (a renumbering rewrites
+  // them).
+  virtual BOOL ShowsMemberNumbers() const { return TRUE; }
+
+  // The Key check: a whole number naming a part, else a message naming it.
+  BOOL ValidateKeyText(const CString& strText) {
+    CString text = strText;
+    this->ConvertFormulaToValue(text);
+    int nErr = 0;
+    if (!this->IsValidLongNumber(text, nErr)) return this->InvalidLongNumber(nErr);
+    const long n = std::atol(text);
+    CClassPrel* pPrel = Prel();
+    return pPrel && pPrel->Exist((UINT)n) ? TRUE : Refuse("IDS_TB_PART_UNKNOWN", n);
+  }
+  // The message of the key (formatted with the number when given) becomes
+  // the warning; FALSE.
+  BOOL Refuse(const char* pszKey, long nNamed = 0) {
+    CString msg;
+    if (nNamed) msg.Format(CMsgDll::LoadStr(pszKey), (int)nNamed);
+    else msg = CMsgDll::LoadStr(pszKey);
+    this->SetWarningText(msg);
+    return FALSE;
+  }
+
+  void OnBufferArrived(CViewBuff* pBuff) override {
+    this->MakeDeletedMembMap(pBuff);
+    m_deletedParts.clear();
+    m_deletedByMemb.clear();
+    std::unordered_set<UINT> members;   // whose rows may show other texts now
+    typedef TViewBuffEvent<T_PREL_D> PartEvent;
+    CViewBuffDecoder::ForEach<T_PREL_D>(pBuff, CClassPrel::m_nClassID, [&](const PartEvent& ev) {
+      if (ev.pOld) members.insert(ev.pOld->nMembK);
+      if (ev.pNew) members.insert(ev.pNew->nMembK);
+      if (ev.nKind == PartEvent::REMOVED) {
+        m_deletedParts[ev.nOldKey] = *ev.pOld;
+        m_deletedByMemb[ev.pOld->nMembK].emplace_back(ev.nOldKey, *ev.pOld);
+      }
+    });
+    if (ShowsMemberNumbers()) {
+      typedef TViewBuffEvent<T_MEMB_D> MembEvent;
+      CViewBuffDecoder::ForEach<T_MEMB_D>(pBuff, CClassMemb::m_nClassID, [&](const MembEvent& ev) {
+        if (ev.nKind == MembEvent::CHANGED && ev.pOld->nNo != ev.pNew->nNo) members.insert(ev.nNewKey);
+      });
+    }
+    RewriteRowsOfMembers(members);
+    TableBase::OnBufferArrived(pBuff);
+  }
+  BOOL IsShownInView(CViewCtrl* pView, UINT nKey, const TRecord&) override {
+    const T_PREL_D* p = PartOf(nKey);
+    return p && pView->IsExistMemb(p->nMembK);
+  }
+
+ private:
+  std::span<const CClassPrel::Part> DeletedPartsOf(UINT nMembK) const {
+    auto it = m_deletedByMemb.find(nMembK);
+    if (it == m_deletedByMemb.end()) return {};
+    return it->second;
+  }
+  // The rows of the records of the members' parts are written again from
+  // the database; the rows are sorted again when a row's sort texts
+  // changed. A row in edit keeps the user's texts.
+  void RewriteRowsOfMembers(const std::unordered_set<UINT>& members) {
+    CClassPrel* pPrel = Prel();
+    TClass* pClass = this->Class();
+    if (members.empty() || !pPrel || !pClass) return;
+    const ROWCOL nLast = this->GetRecordRowCount();
+    const ROWCOL editRow = this->IsRowInEdit() ? this->GetEditRow() : 0;
+    CTBSortInfoArray crit;
+    this->GetEffectiveSortInfo(crit);
+    std::vector<CString> before, after;
+    BOOL bMoved = FALSE;
+    const BOOL bOldRO = this->GetParam()->SetLockReadOnly(FALSE);
+    for (UINT m : members)
+      for (UINT p : pPrel->GetKeysOfMemb(m)) {
+        const TRecord* pRec = pClass->Find(p);
+        const ROWCOL r = pRec ? this->FindRowByRecordKey(p) : 0;
+        if (!r || r > nLast || r == editRow) continue;
+        this->GetSortTextsOfRow(r, crit, before);
+        this->WriteRecordRow(r, p, *pRec);
+        this->GetSortTextsOfRow(r, crit, after);
+        if (before != after) bMoved = TRUE;
+      }
+    this->GetParam()->SetLockReadOnly(bOldRO);
+    if (!bMoved || editRow) return;
+    CTBSortInfoArray sortInfo;
+    sortInfo.Copy(this->GetSortInfo());
+    this->SortTable(sortInfo);
+  }
+
+  // Parts the update being applied deleted: by key, and by member.
+  std::unordered_map<UINT, T_PREL_D> m_deletedParts;
+  std::unordered_map<UINT, std::vector<CClassPrel::Part>> m_deletedByMemb;
+};

@@ -1,0 +1,202 @@
+// CTBPhysPartTable<TClass, TRecord>: the physical-member twin of a
+// part-keyed model table. It edits the same records of the model database,
+// one row per part key, and shows in its Member column the physical member
+// (a key of the design database's result members) that the part belongs
+// to; there is no Part column. Columns: 0 Key (hidden), 1 Member, then the
+// values from column id 2 on.
+//
+// - Member shows the part's physical-member key when the design database
+//   holds that member, else "0" (so "0" throughout without a design
+//   database). A member renumbering changes no cell: neither column shows
+//   a member number.
+// - The Member cell is checked against the design database and never
+//   read: editing it stores nothing, the record goes back with its own key.
+// - Records are not deleted here: a deletion is refused with a message
+//   naming the model-side table, where they are deleted.
+// - The rest is CTBPartTableBase: (Member, Key) order, the deleted-part
+//   map, rows rewritten when their member's parts change, and the member
+//   detail view by the part's model member (its selection holds model
+//   members, like that of the model-side tables).
+//
+//   class CTBPXxxx : public CTBPhysPartTable<CClassXxxx, T_XXXX_D>
+//   constexpr STBPhysPartRule kRule = {AcceptsBeam, "IDS_TB_XXXX_Wrong_MemberType", "IDB_TB_PREVIEW_Xxxx"};
+//   constexpr T::Column kColumns[] = {CTBPXxxx::KeyColumn(TBC_DISABLED),
+//                                     CTBPXxxx::MemberColumn(TBC_DISABLED), ...values};
+//   TB_TABLE_REGISTRATION(CTBPXxxx, s_reg, PrefCallback, CTBPXxxx::TwinDefaultTexts(kColumns));
+//   CTBPXxxx() : CTBPhysPartTable(PartSetup(&s_reg, kColumns), kRule) {}
+#pragma once
+
+#include <string>
+
+#include "CClassPMemb.h"
+#include "CDBDoc.h"
+#include "framework/CTBPartTableBase.h"
+
+// Which physical members a twin takes, and where its records are deleted.
+struct STBPhysPartRule {
+  BOOL (*pfnAccepts)(int nType);
+  const char* pszWrongType;   // message key: a physical member of another type
+  const char* pszModelTable;  // caption key of the model-side table
+};
+
+template <class TClass, class TRecord>
+class CTBPhysPartTable : public CTBPartTableBase<TClass, TRecord> {
+ public:
+  using PartBase = CTBPartTableBase<TClass, TRecord>;
+  using typename PartBase::TableBase;
+  using typename PartBase::Column;
+  using typename PartBase::Setup;
+  enum { ID_KEY = 0, ID_MEMBER = 1, ID_FIRST_VALUE = 2 };
+
+  CTBPhysPartTable(const Setup& setup, const STBPhysPartRule& rule) : PartBase(setup), m_rule(rule) {}
+
+  // The Member column (nFlags: TBC_DISABLED or 0), required in a pasted
+  // row and never read.
+  static constexpr Column MemberColumn(unsigned nFlags) {
+    return {"IDS_TB_Member", TBKind::Int, nullptr, nFlags | TBC_REQUIRED, {TBKind::Int, 2, 0, 70}, "", nullptr,
+            WriteMember, nullptr, -1, 0};
+  }
+  // The default texts a table registers: the value columns.
+  static std::vector<const char*> TwinDefaultTexts(std::span<const Column> cols) {
+    return PartBase::DefaultTextsFrom(cols, ID_FIRST_VALUE);
+  }
+
+  // The result members of the current document's design database; null
+  // without one.
+  static CClassPMemb* PMemb() {
+    CDBDoc* pDoc = CDBDoc::m_pDBDoc;
+    CDataBase* pPost = pDoc ? pDoc->GetMDBCtrl()->GetDBPost() : nullptr;
+    return pPost ? pPost->Get<CClassPMemb>() : nullptr;
+  }
+  // The physical member of a part (also of one the update being applied
+  // deleted) when the design database holds it, else 0.
+  UINT PMembOf(UINT nKey) {
+    const T_PREL_D* p = this->PartOf(nKey);
+    CClassPMemb* pPMemb = PMemb();
+    return p && pPMemb && pPMemb->Exist(p->nPMembK) ? p->nPMembK : 0;
+  }
+  static void WriteMember(TableBase& t, UINT nKey, const TRecord&, std::string& out) {
+    if (nKey == 0) return;
+    TBCellText::Int32(out, (int)static_cast<CTBPhysPartTable&>(t).PMembOf(nKey));
+  }
+
+  // ---- Record operations ---------------------------------------------------------
+  // Entry i of the registered texts belongs to the column after Member.
+  CString GetDefaultColText(int nIndex) override {
+    return nIndex <= 0 ? CString() : TableBase::GetDefaultColText(nIndex - 1);
+  }
+  // Key: a whole number naming a part. Member: the whole text a number
+  // naming a physical member of an accepted type.
+  BOOL ValidateCellText(const CString& strText, int nColID) override {
+    if (nColID < 0 || nColID >= this->GetColumnDefCount()) return FALSE;
+    if (nColID == ID_KEY) return this->ValidateKeyText(strText);
+    if (nColID != ID_MEMBER) return TableBase::ValidateCellText(strText, nColID);
+    CString text = strText;
+    this->ConvertFormulaToValue(text);
+    int nErr = 0;
+    if (!this->IsValidLongNumber(text, nErr)) return this->InvalidLongNumber(nErr);
+    const long n = std::atol(text);
+    CClassPMemb* pPMemb = PMemb();
+    if (!pPMemb || pPMemb->GetCount() <= 0) return this->Refuse("IDS_TB_NO_EXIST_MEMB_ERROR");
+    T_PMEMB_D memb;
+    if (!pPMemb->Get((UINT)n, memb)) return this->Refuse("IDS_TB_PMEMB_UNKNOWN", n);
+    return m_rule.pfnAccepts(memb.nType) ? TRUE : this->Refuse(m_rule.pszWrongType);
+  }
+  // Records are deleted in the model-side table; the rows stay.
+  BOOL DeleteRecordOfRow(ROWCOL) override { return RefuseDeletion(); }
+  BOOL DeleteRecords(CRowColArray&) override { return RefuseDeletion(); }
+
+  // ---- Single-factor twins: Key, Member and the factor ------------------------------
+  // A twin whose record begins with its factor (dFactor) and whose columns
+  // are Key, Member and Factor uses these converters: its factor column is
+  // PFactorColumn and its ParseRowTexts is ParsePFactorRow.
+  //
+  // One cell into the key or the record: Key the part key (an unsigned
+  // decimal, as every key column reads it), Member nothing, Factor the
+  // factor; other ids nothing.
+  void ParsePFactorCell(int nColID, const CString& strText, UINT& nKey, TRecord& rec) {
+    if (nColID == ID_KEY) TableBase::ReadKey(*this, strText, nKey, rec);
+    else if (nColID == ID_FIRST_VALUE) TableBase::template ReadReal<&TRecord::dFactor>(*this, strText, nKey, rec);
+  }
+  // The text of one cell: the key ("" for key 0), the physical member, the
+  // factor ("%.15g"); other ids nothing.
+  void FormatPFactorCell(int nColID, UINT nKey, const TRecord& rec, std::string& out) {
+    out.clear();
+    if (nColID == ID_KEY) TableBase::WriteKey(*this, nKey, rec, out);
+    else if (nColID == ID_MEMBER) WriteMember(*this, nKey, rec, out);
+    else if (nColID == ID_FIRST_VALUE) TBCellText::Real(out, rec.dFactor);
+  }
+  // The row check, then every column id's text through ParsePFactorCell.
+  BOOL ParsePFactorRow(CStringArray& texts, CArray<int>& colMap, UINT& nKey, TRecord& rec) {
+    return ParseRowBy(texts, colMap, nKey, rec, &CTBPhysPartTable::ParsePFactorCell);
+  }
+  // The texts of the sort columns (Member, Key) by which the record's row
+  // is found.
+  void FormatPFactorRow(UINT nKey, const TRecord& rec, CStringArray& texts) {
+    FormatRowBy(nKey, rec, texts, &CTBPhysPartTable::FormatPFactorCell);
+  }
+  // The factor column of such a twin, read and written by the converters.
+  static constexpr Column PFactorColumn(const char* pszTitle, STBColPref pref) {
+    return {pszTitle, TBKind::Real, nullptr, TBC_REQUIRED | TBC_CHECK_DOUBLE, pref, "0.0",
+            ReadPFactorCell<ID_FIRST_VALUE>, WritePFactorCell<ID_FIRST_VALUE>};
+  }
+  template <int ID>
+  static void ReadPFactorCell(TableBase& t, const CString& s, UINT& nKey, TRecord& rec) {
+    static_cast<CTBPhysPartTable&>(t).ParsePFactorCell(ID, s, nKey, rec);
+  }
+  template <int ID>
+  static void WritePFactorCell(TableBase& t, UINT nKey, const TRecord& rec, std::string& out) {
+    static_cast<CTBPhysPartTable&>(t).FormatPFactorCell(ID, nKey, rec, out);
+  }
+
+ protected:
+  // The row check, then every column id's text (formulas turned into
+  // values) through a cell parser of the table.
+  template <class Self>
+  BOOL ParseRowBy(CStringArray& texts, CArray<int>& colMap, UINT& nKey, TRecord& rec,
+                  void (Self::*parse)(int, const CString&, UINT&, TRecord&)) {
+    if (!this->ValidateRowTexts(texts, colMap)) return FALSE;
+    for (int id = 0; id < this->GetColumnDefCount(); ++id) {
+      CString text = TableBase::TextAt(texts, colMap, id);
+      this->ConvertFormulaToValue(text);
+      (static_cast<Self*>(this)->*parse)(id, text, nKey, rec);
+    }
+    return TRUE;
+  }
+  // The texts of the sort columns through a cell formatter of the table.
+  template <class Self>
+  void FormatRowBy(UINT nKey, const TRecord& rec, CStringArray& texts,
+                   void (Self::*format)(int, UINT, const TRecord&, std::string&)) {
+    CTBSortInfoArray crit;
+    this->GetEffectiveSortInfo(crit);
+    texts.RemoveAll();
+    std::string text;
+    for (const CTBSortInfo& si : crit) {
+      (static_cast<Self*>(this)->*format)(si.m_nColID, nKey, rec, text);
+      texts.Add(CString(text));
+    }
+  }
+
+  BOOL HasMembers() override {
+    CClassPMemb* pPMemb = PMemb();
+    return pPMemb && pPMemb->GetCount() > 0;
+  }
+  BOOL ShowsMemberNumbers() const override { return FALSE; }
+
+  STBPhysPartRule m_rule;
+
+ private:
+  BOOL RefuseDeletion() {
+    CString msg;
+    msg.Format(CMsgDll::LoadStr("IDS_TB_TWIN_DELETE_REFUSED"), CMsgDll::LoadStr(m_rule.pszModelTable).GetString());
+    this->SetWarningText(msg);
+    return FALSE;
+  }
+};
+
+// The preference callback of the single-factor twins: Key, Member, Factor.
+inline void PFactorPrefItems(CArray<STBPrefItem>* pItems) {
+  for (const STBColPref& p : {STBColPref{TBKind::Int, 2, 0, 0}, STBColPref{TBKind::Int, 2, 0, 70},
+                              STBColPref{TBKind::Text, 2, 3, 385}})
+    if (pItems) pItems->Add(p.Item());
+}
