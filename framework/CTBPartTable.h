@@ -49,7 +49,7 @@ class CTBPartTable : public CTBPartTableBase<TClass, TRecord> {
             WriteMember, nullptr, -1, 0};
   }
   static constexpr Column PartColumn() {
-    return {"IDS_TB_POSTDISP_Part", TBKind::Text, nullptr, TBC_REQUIRED | TBC_HIDDEN | TBC_LEFT,
+    return {"IDS_TB_POSTDISP_Part", TBKind::Text, nullptr, TBC_REQUIRED | TBC_HIDDEN | TBC_LEFT | TBC_DISABLED,
             {TBKind::Text, 2, 0, 100}, "", nullptr, WritePart};
   }
   // The default texts a table registers: the columns after Member.

@@ -47,3 +47,6 @@ void AddSampleAreaLoads(DB_CDataBase& db, const SampleOptions& opt);
 // Member parts of the columns, walls, beams and sub-beams of a built tower,
 // some divided, with force-adjustment factors on some of them.
 void BuildSampleParts(DB_CDataBase& db);
+// Seismic grades on every part of the columns, walls, beams and braces
+// (tools/SampleSeismic.cpp).
+void AddSampleSeismicGrades(DB_CDataBase& db);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "CModelFile.h"
@@ -153,6 +154,28 @@ TEST_F(SampleResults, EveryPeakTimeLiesInsideTheRecord) {
     }
     EXPECT_EQ(nRows, (int)(4 * deck->ModelNodes().size() + deck->Supports().size())) << rec.strName.str();
   }
+}
+
+// The seismic-grade twin enables the grades of a physical member by its
+// material type, which the results carry from the model member's applied
+// material.
+TEST_F(SampleResults, EveryPhysicalMemberCarriesItsAppliedMaterialsType) {
+  const CClassMemb* memb = model->Get<CClassMemb>();
+  CClassPMemb* pmemb = doc->GetMDBCtrl()->GetDBPost()->Get<CClassPMemb>();
+  ASSERT_EQ(pmemb->GetCount(), memb->GetCount());
+  std::map<std::string, int> types;
+  for (const auto& [key, m] : memb->GetRecords()) {
+    UINT nMatlKey = 0;
+    int nFromStory = 0;
+    T_MATL_D matl;
+    ASSERT_TRUE(memb->GetAppliedMatlKey(key, nMatlKey, nFromStory, nullptr, nullptr,
+                                        static_cast<const T_MCTL_D*>(nullptr), nullptr));
+    const std::string want = model->Get<CClassMatl>()->Get(nMatlKey, matl) ? matl.strType.str() : "";
+    EXPECT_EQ(pmemb->GetMatlType(m.nNo).str(), want) << "member " << m.nNo;
+    ++types[want];
+  }
+  EXPECT_GT(types["C"], 0);
+  EXPECT_GT(types["S"], 0);   // the braces
 }
 
 }  // namespace

@@ -41,4 +41,22 @@ TEST(HostPartFactors, TheGroupPrintsBothTablesAndTheEmptyThirdAfterTheirLabels) 
   for (const std::string& s : columnWall) EXPECT_EQ(s.find_last_not_of("01"), s.size() - 4) << s;
 }
 
+const std::string kDesign = ZYN_SOURCE_DIR "/tests/fixtures/member_parts_design.json";
+
+TEST(HostPartFactors, TheGradeTablesShowFourColumnsAndThePhysicalMembers) {
+  HostRun r = Exec({"--model", kDesign, "--table", "55", "--csv"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> rows = Lines(r.out, "\r\n");
+  ASSERT_EQ(rows.size(), 1u + 11u);
+  EXPECT_EQ(std::count(rows[0].begin(), rows[0].end(), ','), 3) << rows[0];
+  EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const std::string& s) { return s.rfind("102 - 1/2,", 0) == 0; }));
+
+  r = Exec({"--model", kDesign, "--table", "56", "--csv"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  rows = Lines(r.out, "\r\n");
+  ASSERT_EQ(rows.size(), 1u + 11u);
+  EXPECT_EQ(rows[2].rfind("102,", 0), 0u) << rows[2];
+  EXPECT_EQ(rows[3].rfind("102,", 0), 0u) << rows[3];
+}
+
 }  // namespace
