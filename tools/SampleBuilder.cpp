@@ -487,6 +487,7 @@ SampleCounts BuildSampleTower(DB_CDataBase& db, const SampleOptions& opt) {
   AddSampleAreaLoads(db, opt);
   BuildSampleParts(db);
   AddSampleSeismicGrades(db);
+  AddSampleSecondFactors(db);
   n.nMembers = db.Get<CClassMemb>()->GetCount();
   return n;
 }

@@ -50,3 +50,6 @@ void BuildSampleParts(DB_CDataBase& db);
 // Seismic grades on every part of the columns, walls, beams and braces
 // (tools/SampleSeismic.cpp).
 void AddSampleSeismicGrades(DB_CDataBase& db);
+// Second column and wall factors on the parts of the bottom story's columns
+// and of the core walls (tools/SampleSecondFactors.cpp).
+void AddSampleSecondFactors(DB_CDataBase& db);

@@ -6,6 +6,7 @@
 #include "CClassLfbm.h"
 #include "CClassLfcw.h"
 #include "CClassLfeg.h"
+#include "CClassLffd.h"
 #include "CClassMemb.h"
 
 std::vector<UINT> CClassPrel::KeysOf(const DBOrderedSet& set, UINT nOwner) {
@@ -68,7 +69,8 @@ int CClassPrel::GetKeyListFromPMembK(UINT nPMembK, CArray<UINT>& keys) const {
 }
 
 std::span<const int> CClassPrel::PartKeyedClassIDs() {
-  static const int ids[] = {CClassLfcw::m_nClassID, CClassLfbm::m_nClassID, CClassLfeg::m_nClassID};
+  static const int ids[] = {CClassLfcw::m_nClassID, CClassLfbm::m_nClassID, CClassLfeg::m_nClassID,
+                            CClassLffd::m_nClassID};
   return ids;
 }
 

@@ -6,6 +6,7 @@
 
 #include "CClassLfbm.h"
 #include "CClassLfcw.h"
+#include "CClassLffd.h"
 #include "CModelFile.h"
 #include "DB_CDataBase.h"
 #include "HostTestSupport.h"
@@ -15,7 +16,7 @@ namespace {
 
 const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
 
-TEST(HostPartFactors, TheGroupPrintsBothTablesAndTheEmptyThirdAfterTheirLabels) {
+TEST(HostPartFactors, TheGroupPrintsTheThreeTablesAfterTheirLabels) {
   CDataBase db;
   CString err;
   ASSERT_TRUE(CModelFile::Load(kSample.c_str(), db, nullptr, err)) << err.str();
@@ -33,7 +34,8 @@ TEST(HostPartFactors, TheGroupPrintsBothTablesAndTheEmptyThirdAfterTheirLabels) 
   EXPECT_EQ(rows[0], "# " + CTBPreView::GetTableName(59).str());
   EXPECT_EQ(rows[nBeams], "# " + CTBPreView::GetTableName(60).str());
   EXPECT_EQ(rows[nThird], "# " + CTBPreView::GetTableName(61).str());
-  EXPECT_LE(rows.size(), nThird + 2);   // the placeholder's empty header at most
+  const size_t nSecond = (size_t)db.Get<CClassLffd>()->GetCount();
+  EXPECT_EQ(rows.size(), nThird + 2 + nSecond);
   // Divided columns show their part; every Force text is three flags.
   const auto columnWall = std::vector<std::string>(rows.begin() + 2, rows.begin() + (long)nBeams);
   EXPECT_TRUE(std::any_of(columnWall.begin(), columnWall.end(),
@@ -42,6 +44,35 @@ TEST(HostPartFactors, TheGroupPrintsBothTablesAndTheEmptyThirdAfterTheirLabels) 
 }
 
 const std::string kDesign = ZYN_SOURCE_DIR "/tests/fixtures/member_parts_design.json";
+
+// The worksheets of a printed workbook: each label and the rows after it.
+std::vector<std::pair<std::string, std::vector<std::string>>> Worksheets(const std::vector<std::string>& rows) {
+  std::vector<std::pair<std::string, std::vector<std::string>>> sheets;
+  for (const std::string& row : rows) {
+    if (row.rfind("# ", 0) == 0) sheets.emplace_back(row.substr(2), std::vector<std::string>());
+    else if (!sheets.empty()) sheets.back().second.push_back(row);
+  }
+  return sheets;
+}
+
+TEST(HostPartFactors, EachFactorWorkbookPrintsItsThreeWorksheetsWithRows) {
+  const struct {
+    const char* kind;
+    int first;
+    size_t records[3];
+  } books[] = {{"62", 59, {4, 5, 4}}, {"66", 63, {4, 5, 4}}};
+  for (const auto& b : books) {
+    SCOPED_TRACE(b.kind);
+    HostRun r = Exec({"--model", kDesign, "--table", b.kind, "--csv"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto sheets = Worksheets(Lines(r.out, "\r\n"));
+    ASSERT_EQ(sheets.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(sheets[i].first, CTBPreView::GetTableName(b.first + i).str());
+      EXPECT_EQ(sheets[i].second.size(), 1 + b.records[i]);   // header, one line per record
+    }
+  }
+}
 
 TEST(HostPartFactors, TheGradeTablesShowFourColumnsAndThePhysicalMembers) {
   HostRun r = Exec({"--model", kDesign, "--table", "55", "--csv"});

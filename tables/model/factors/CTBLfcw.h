@@ -5,15 +5,10 @@
 
 #include "CClassLfcw.h"
 #include "framework/CTBPartTable.h"
+#include "tables/model/factors/TBForceFactor.h"
 
-class CTBLfcw : public CTBPartTable<CClassLfcw, T_LFCW_D> {
+class CTBLfcw : public TBForceFactor::CTBForceTable<CTBPartTable<CClassLfcw, T_LFCW_D>> {
   DECLARE_DYNCREATE(CTBLfcw)
  public:
-  enum { ID_FACTOR = ID_FIRST_VALUE, ID_FORCE, ID_COUNT };
-
   CTBLfcw();
-
- protected:
-  // The Force column is the check list of the three forces.
-  void OnInitColumns() override;
 };
