@@ -488,6 +488,7 @@ SampleCounts BuildSampleTower(DB_CDataBase& db, const SampleOptions& opt) {
   BuildSampleParts(db);
   AddSampleSeismicGrades(db);
   AddSampleSecondFactors(db);
+  AddSampleNodeLoads(db, opt);
   n.nMembers = db.Get<CClassMemb>()->GetCount();
   return n;
 }

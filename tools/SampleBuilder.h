@@ -44,6 +44,12 @@ void AddSampleCivilDefence(DB_CDataBase& db);
 // The floor loads: area members over every bay of every floor above the
 // base, with dead and live area loads (tools/SampleArld.cpp).
 void AddSampleAreaLoads(DB_CDataBase& db, const SampleOptions& opt);
+// The node loads (tools/SampleNodeLoads.cpp): a settlement case "SET"
+// after the existing cases; wind in WX and WY on the facade nodes of every
+// floor and earthquake forces in EX and EY on every floor node, both
+// growing with height; roof equipment loads (DL, LL) and masses; a 10 mm
+// settlement of a corner base node in SET.
+void AddSampleNodeLoads(DB_CDataBase& db, const SampleOptions& opt);
 // Member parts of the columns, walls, beams and sub-beams of a built tower,
 // some divided, with force-adjustment factors on some of them.
 void BuildSampleParts(DB_CDataBase& db);

@@ -33,6 +33,11 @@ class CClassStld : public CClassT<T_STLD_D> {
   int GetLastKeyListFlag() const { return m_nLastKeyListFlag; }
   static const char* const* TypeCodes();   // the 19 codes, null-terminated
 
+ protected:
+  // Deleting load cases deletes every record that names them (records of
+  // no case stay).
+  BOOL OnBuildTxn(CDBTxn& txn) override;
+
  private:
   int m_nLastKeyListFlag = -1;
 };

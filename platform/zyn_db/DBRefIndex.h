@@ -4,6 +4,7 @@
 #pragma once
 
 #include <set>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -24,5 +25,25 @@ struct DBRefIndex {
   std::vector<UINT> KeysOf(UINT nRefKey) const {
     auto it = byRef.find(nRefKey);
     return it == byRef.end() ? std::vector<UINT>() : std::vector<UINT>(it->second.begin(), it->second.end());
+  }
+};
+
+// The same for several fields at once (the loads on a node and the loads
+// of a load case): KeysOf<&Rec::field>(k).
+template <class Rec, UINT Rec::*... Ms>
+struct DBRefIndexes {
+  std::tuple<DBRefIndex<Rec, Ms>...> each;
+  void Insert(UINT nKey, const Rec& r) {
+    std::apply([&](auto&... i) { (i.Insert(nKey, r), ...); }, each);
+  }
+  void Erase(UINT nKey, const Rec& r) {
+    std::apply([&](auto&... i) { (i.Erase(nKey, r), ...); }, each);
+  }
+  void Clear() {
+    std::apply([](auto&... i) { (i.Clear(), ...); }, each);
+  }
+  template <UINT Rec::*M>
+  std::vector<UINT> KeysOf(UINT nRefKey) const {
+    return std::get<DBRefIndex<Rec, M>>(each).KeysOf(nRefKey);
   }
 };

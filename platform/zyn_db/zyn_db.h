@@ -51,5 +51,6 @@
 #include "CClassArld.h"
 #include "CClassLfeg.h"
 #include "CClassLffd.h"
+#include "CClassNodeLoads.h"
 #include "CDBLib.h"
 #include "CViewBuffDecoder.h"

@@ -46,12 +46,15 @@ TEST(AreaLoadLumping, EveryCaseCarriesItsAreaLoadsWholeAtTheCorners) {
     nRising += r.nUniform ? 0 : 1;
   }
   ASSERT_EQ(nRising, 3);
+  // The case's nodal loads come on top.
+  for (const auto& [key, r] : db.Get<CClassPtld>()->GetRecords()) expected[r.nStldK] -= r.dValue[2];
   CcxDeck deck;
   CString err;
   ASSERT_TRUE(deck.Build(db, err)) << err.str();
   const CcxStaticCase* live = LiveCase(db, deck);
   ASSERT_NE(live, nullptr);
   // Slabs carry no live load of their own once the model has area loads.
+  ASSERT_GT(db.Get<CClassPtld>()->GetKeysOfStld(live->nStldKey).size(), 0u);
   const double want = expected[live->nStldKey];
   EXPECT_NEAR(DownwardTotal(*live), want, 1e-6 * want);
 }
@@ -77,6 +80,10 @@ TEST(AreaLoadLumping, ARisingLoadIsSharedAsItVariesBetweenTheCorners) {
     r.dW[0] = 0.0, r.dW[1] = 0.0, r.dW[2] = 6.0, r.dW[3] = 0.0;
     ASSERT_TRUE(arld->TR_Modify(k, r));
   }
+  // Only the area load: the roof equipment's nodal loads go.
+  CArray<UINT, UINT> equipment;
+  for (UINT k : db.Get<CClassPtld>()->GetKeysOfStld(liveKey)) equipment.Add(k);
+  if (equipment.GetSize()) ASSERT_TRUE(db.Get<CClassPtld>()->TR_Del(equipment));
   CcxDeck deck;
   CString err;
   ASSERT_TRUE(deck.Build(db, err)) << err.str();

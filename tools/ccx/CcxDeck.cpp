@@ -136,6 +136,7 @@ CcxDeck::ElemSet& CcxDeck::Set(const std::string& key, const std::string& type, 
 
 BOOL CcxDeck::Build(DB_CDataBase& db, CString& strError) {
   if (!AddMembers(db, strError) || !AddLinks(db, strError) || !AddSupports(db, strError)) return FALSE;
+  AddNodeRecords(db);
   AddCases(db);
   return TRUE;
 }
@@ -388,6 +389,7 @@ void CcxDeck::AddCases(DB_CDataBase& db) {
       m_mass[n] = w / kGravity;
     }
   }
+  AddNodeMasses(db);
   // Levels above the highest support, ascending, with the nodes on each.
   double zmin = -1e300, xmin = 1e300, ymin = 1e300, xmax = -1e300, ymax = -1e300;
   for (const CcxSupport& s : m_supports) zmin = std::max(zmin, m_pos[s.nNode][2]);
@@ -435,24 +437,27 @@ void CcxDeck::AddCases(DB_CDataBase& db) {
     c.strName = stld.strName;
     const std::string type = stld.strType.str(), name = stld.strName.str();
     const int dir = !name.empty() && name.back() == 'Y' ? 1 : 0;
-    if (type == "D") {
+    if (IsSettlementCase(key)) {
+      // Only its records.
+    } else if (type == "D") {
       for (const auto& [n, w] : m_dead) c.loads[n][2] -= w;
     } else if (type == "L") {
       for (const auto& [n, w] : m_live) c.loads[n][2] -= w;
     } else if (type == "W") {
-      lateral(c, dir, true);
+      if (!HasNodeForces(key)) lateral(c, dir, true);
     } else if (type == "E") {
-      lateral(c, dir, false);
+      if (!HasNodeForces(key)) lateral(c, dir, false);
     } else if (type == "EV") {
       for (const auto& [n, w] : weight) c.loads[n][2] -= kVertical * w;
     } else if (type == "TU") {
       c.dTemperature = kTemperature;
     } else if (type == "TD") {
       c.dTemperature = -kTemperature;
-    } else if (!m_caseLoads.count(key)) {
+    } else if (!m_caseLoads.count(key) && !m_nodeRecords.count(key)) {
       continue;   // a case the deck does not load
     }
-    if (type != "D" && type != "L")
+    ApplyNodeRecords(c);
+    if (type != "D" && type != "L" && !IsSettlementCase(key))
       if (auto it = m_caseLoads.find(key); it != m_caseLoads.end())
         for (const auto& [n, w] : it->second) c.loads[n][2] -= w;
     m_cases.push_back(std::move(c));
@@ -517,7 +522,10 @@ std::string CcxDeck::Write() const {
   list("NSTUBV", stubV);
   list("NSTUBH", stubH);
   o += "*NSET, NSET=NSUP\nNPIN, NSTUBV, NSTUBH\n*NSET, NSET=NALL\nNMODEL, NEXTRA\n";
-  o += "*BOUNDARY\nNPIN, 1, 3\nNSTUBV, 1, 2\nNSTUBH, 2, 2\n";
+  const std::string kSupportBoundary = "NPIN, 1, 3\nNSTUBV, 1, 2\nNSTUBH, 2, 2\n";
+  bool bImposed = false;
+  for (const CcxStaticCase& c : m_cases) bImposed = bImposed || !c.imposed.empty();
+  o += "*BOUNDARY\n" + kSupportBoundary;
   o += "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nNALL, 0\n";
   o += "*AMPLITUDE, NAME=AG\n";
   for (int i = 0; i <= CcxGroundMotion::Count(); ++i)
@@ -535,14 +543,28 @@ std::string CcxDeck::Write() const {
           o += Fmt("%d, %d, %.9g\n", n, d + 1, f[d]);
           ++lines;
         }
+    for (const auto& [n, m] : c.moments)
+      for (int d = 0; d < 3; ++d)
+        if (m[d] != 0) {
+          o += Fmt("%d, %d, %.9g\n", n, d + 4, m[d]);
+          ++lines;
+        }
     if (!lines) o += Fmt("%d, 1, 0\n", m_modelNodes.begin()->first);
+    if (bImposed) {
+      // Each case's own imposed translations over the supports.
+      o += "*BOUNDARY, OP=NEW\n" + kSupportBoundary;
+      for (const auto& [nd, v] : c.imposed) o += Fmt("%d, %d, %d, %.9g\n", nd.first, nd.second, nd.second, v);
+    }
     o += Fmt("*TEMPERATURE\nNALL, %.9g\n", c.dTemperature);
     output("U");
     o += "*END STEP\n";
   }
   // The ground motion reaches the structure as inertia loads on the masses,
   // so the frequency step names the same loaded degrees of freedom.
-  o += Fmt("** modes\n*STEP\n*FREQUENCY, STORAGE=YES\n%d\n*CLOAD, OP=NEW\n", kModes);
+  o += Fmt("** modes\n*STEP\n*FREQUENCY, STORAGE=YES\n%d\n", kModes);
+  // The supports alone again after cases that imposed displacements.
+  if (bImposed) o += "*BOUNDARY, OP=NEW\n" + kSupportBoundary;
+  o += "*CLOAD, OP=NEW\n";
   for (const auto& [n, m] : m_mass) o += Fmt("%d, 1, 0\n%d, 2, 0\n", n, n);
   o += "*TEMPERATURE\nNALL, 0\n*NODE PRINT, NSET=NMODEL\nU\n*END STEP\n";
   for (int dir = 0; dir < 2; ++dir) {

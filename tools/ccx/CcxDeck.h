@@ -1,6 +1,9 @@
 // The solver deck of a model: frames as beam elements, walls as shells,
 // floors as lumped masses and loads (the model's area loads, else loads the
-// deck assumes), rigid elastic links as stiff beams, the fixed supports of
+// deck assumes), the model's nodal loads, imposed displacements and added
+// masses (a lateral case with nodal loads takes those instead of the loads
+// the deck assumes; a case with imposed displacements carries only its
+// records), rigid elastic links as stiff beams, the fixed supports of
 // the support records, one
 // static step per load case, a frequency step and two modal time histories
 // under a synthetic ground acceleration. Units: kN, m, t, s.
@@ -26,6 +29,8 @@ struct CcxStaticCase {
   CString strName;
   double dTemperature = 0.0;            // uniform change, temperature cases
   std::map<int, CcxVec> loads;          // deck node -> force
+  std::map<int, CcxVec> moments;        // deck node -> moment (the model's nodal loads)
+  std::map<std::pair<int, int>, double> imposed;   // (deck node, dof 1-3) -> displacement
 };
 
 struct CcxSupport {
@@ -88,6 +93,9 @@ class CcxDeck {
   std::map<int, double> m_dead, m_live;  // gravity weights per node (kN)
   std::map<int, double> m_mass;          // lumped mass per node (t)
   std::map<UINT, std::map<int, double>> m_caseLoads;  // area loads of other cases: case -> node -> kN
+  // The nodal loads and imposed translations of each case, by case key
+  // (tools/ccx/CcxDeckNodeLoads.cpp).
+  std::map<UINT, CcxStaticCase> m_nodeRecords;
   std::vector<CcxStaticCase> m_cases;
   int m_nNextNode = kExtraNodeBase;
   int m_nNextElem = 1;
@@ -102,4 +110,14 @@ class CcxDeck {
   BOOL AddLinks(DB_CDataBase& db, CString& strError);
   BOOL AddSupports(DB_CDataBase& db, CString& strError);
   void AddCases(DB_CDataBase& db);
+  // Reads the nodal loads and imposed displacements into m_nodeRecords.
+  void AddNodeRecords(DB_CDataBase& db);
+  // Adds the model's nodal masses to the lumped masses.
+  void AddNodeMasses(DB_CDataBase& db);
+  // The records of a case onto its static case; FALSE when it has none.
+  BOOL ApplyNodeRecords(CcxStaticCase& c) const;
+  // Whether the case's imposed displacements make it carry nothing else.
+  BOOL IsSettlementCase(UINT nStldKey) const;
+  // Whether the case's nodal loads replace the lateral loads the deck assumes.
+  BOOL HasNodeForces(UINT nStldKey) const;
 };

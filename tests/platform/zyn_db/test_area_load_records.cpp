@@ -100,15 +100,19 @@ TEST_F(AreaLoadRecords, DeletingMembersTakesTheirLoadsAfterTheOtherCascades) {
   EXPECT_TRUE(Arld()->GetKeysOfMemb(201).empty());
 }
 
-TEST_F(AreaLoadRecords, AMemberOrCaseALoadNamesKeepsItsKey) {
+TEST_F(AreaLoadRecords, AMemberOrCaseALoadNamesKeepsItsKeyAndACaseTakesItsLoadsWithIt) {
   T_MEMB_D m;
   ASSERT_TRUE(Table<CClassMemb>()->Get(202, m));
   EXPECT_FALSE(Table<CClassMemb>()->TR_Modify(202, 299, m));
   EXPECT_EQ(db->GetTransactionLog().back().strRefusal.rfind("key in use", 0), 0u);
-  // A case a load names stays: the model would name a missing case.
-  EXPECT_FALSE(Table<CClassStld>()->TR_Del(3));
-  ASSERT_TRUE(Arld()->TR_Del(6));
-  EXPECT_TRUE(Table<CClassStld>()->TR_Del(3));
+  T_STLD_D lc;
+  ASSERT_TRUE(Table<CClassStld>()->Get(3, lc));
+  EXPECT_FALSE(Table<CClassStld>()->TR_Modify(3, 33, lc));
+  // Deleting the case deletes its loads in the same update, found by case.
+  ASSERT_TRUE(Table<CClassStld>()->TR_Del(3));
+  EXPECT_FALSE(Arld()->Exist(6));
+  EXPECT_TRUE(Arld()->GetKeysOfStld(3).empty());
+  EXPECT_TRUE(db->GetViewBuff()->HasCode(CClassArld::UR_ARLD_DEL));
 }
 
 TEST_F(AreaLoadRecords, ValuesFollowTheUnitsAsPressure) {

@@ -135,13 +135,15 @@ TEST_F(CivilLoads, DeletingAMemberDeletesItsLoadsOfEveryTable) {
   EXPECT_TRUE(Table<CClassSprs>()->Exist(2007));
   EXPECT_EQ(view.hints.size(), 1u);
 
-  // A member that loads name cannot be re-keyed; the load case they name
-  // stays while they name it.
+  // A member that loads name cannot be re-keyed; deleting the load case
+  // they name deletes them with it, in the same update.
   T_MEMB_D memb;
   ASSERT_TRUE(Table<CClassMemb>()->Get(2007, memb));
   EXPECT_FALSE(Table<CClassMemb>()->TR_Modify(2007, 2999, memb));
   ASSERT_TRUE(Table<CClassNwlw>()->TR_Add(2013, T_NWLW_D{905, 1.0}));
-  EXPECT_FALSE(Table<CClassStld>()->TR_Del(905));
+  ASSERT_TRUE(Table<CClassStld>()->TR_Del(905));
+  EXPECT_FALSE(Table<CClassNwlw>()->Exist(2013));
+  EXPECT_TRUE(buff->HasCode(CClassNwlw::UR_NWLW_DEL));
 }
 
 // The sample's loads go by story and member type: the lowest story's walls
