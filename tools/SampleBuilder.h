@@ -47,3 +47,8 @@ void AddSampleAreaLoads(DB_CDataBase& db, const SampleOptions& opt);
 // Member parts of the columns, walls, beams and sub-beams of a built tower,
 // some divided, with force-adjustment factors on some of them.
 void BuildSampleParts(DB_CDataBase& db);
+// Self-weight and temperatures (tools/SampleTemps.cpp): the self-weight of
+// every member but the area members in DL, a vertical share on the roof in
+// EV; system temperatures in TU and TD, nodal temperatures at the roof
+// nodes in TU, element temperatures of the roof's slabs and beams.
+void AddSampleSelfWeightTemps(DB_CDataBase& db);

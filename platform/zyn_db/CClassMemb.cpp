@@ -4,6 +4,8 @@
 #include <map>
 
 #include "CClassArld.h"
+#include "CClassMtmp.h"
+#include "CClassSwgt.h"
 #include "CClassAwop.h"
 #include "CClassPrel.h"
 #include "CClassFrsf.h"
@@ -244,6 +246,14 @@ BOOL CClassMemb::OnBuildTxn(CDBTxn& txn) {
   if (auto* pArld = m_pDB->Get<CClassArld>())
     for (UINT k : deletedKeys)
       for (UINT a : pArld->GetKeysOfMemb(k)) pArld->AppendDeleteStep(a, txn);
+
+  // Self-weight, then element temperatures of the deleted members.
+  if (auto* pSwgt = m_pDB->Get<CClassSwgt>())
+    for (UINT k : deletedKeys)
+      for (UINT a : pSwgt->GetKeysOfMemb(k)) pSwgt->AppendDeleteStep(a, txn);
+  if (auto* pMtmp = m_pDB->Get<CClassMtmp>())
+    for (UINT k : deletedKeys)
+      if (pMtmp->Exist(k)) pMtmp->AppendDeleteStep(k, txn);
   return TRUE;
 }
 

@@ -2,6 +2,7 @@
 
 #include "CClassMemb.h"
 #include "CClassNlnk.h"
+#include "CClassPtmp.h"
 #include "CClassRigd.h"
 #include "CClassStor.h"
 #include "CClassElnk.h"
@@ -63,5 +64,10 @@ BOOL CClassPont::OnBuildTxn(CDBTxn& txn) {
   // changes), then the rigid links (deleted as master, modified as slave).
   if (auto* pNlnk = m_pDB->Get<CClassNlnk>()) pNlnk->CascadeNodeDeletion(deleted, txn);
   if (auto* pRigd = m_pDB->Get<CClassRigd>()) pRigd->CascadeNodeDeletion(deleted, txn);
+
+  // Nodal temperatures of the deleted nodes.
+  if (auto* pPtmp = m_pDB->Get<CClassPtmp>())
+    for (UINT k : deleted)
+      for (UINT t : pPtmp->GetKeysOfPont(k)) pPtmp->AppendDeleteStep(t, txn);
   return TRUE;
 }

@@ -33,6 +33,10 @@ class CClassStld : public CClassT<T_STLD_D> {
   int GetLastKeyListFlag() const { return m_nLastKeyListFlag; }
   static const char* const* TypeCodes();   // the 19 codes, null-terminated
 
+ protected:
+  // Deleting cases deletes the records that name them.
+  BOOL OnBuildTxn(CDBTxn& txn) override;
+
  private:
   int m_nLastKeyListFlag = -1;
 };

@@ -145,4 +145,9 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassNwld);
   db.AddClass(new CClassArld);
   db.AddClass(new CClassLfeg);
+  // Self-weight and temperatures.
+  db.AddClass(new CClassSwgt);
+  db.AddClass(new CClassStmp);
+  db.AddClass(new CClassPtmp);
+  db.AddClass(new CClassMtmp);
 }

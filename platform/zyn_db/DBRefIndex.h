@@ -26,3 +26,24 @@ struct DBRefIndex {
     return it == byRef.end() ? std::vector<UINT>() : std::vector<UINT>(it->second.begin(), it->second.end());
   }
 };
+
+// Two such indexes kept together: the records that name a key through the
+// first field (the loads on a member or node) and through the second (the
+// loads of a load case).
+template <class Rec, UINT Rec::*M1, UINT Rec::*M2>
+struct DBRefIndex2 {
+  DBRefIndex<Rec, M1> first;
+  DBRefIndex<Rec, M2> second;
+  void Insert(UINT nKey, const Rec& r) {
+    first.Insert(nKey, r);
+    second.Insert(nKey, r);
+  }
+  void Erase(UINT nKey, const Rec& r) {
+    first.Erase(nKey, r);
+    second.Erase(nKey, r);
+  }
+  void Clear() {
+    first.Clear();
+    second.Clear();
+  }
+};

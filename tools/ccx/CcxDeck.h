@@ -24,7 +24,8 @@ using CcxVec = std::array<double, 3>;
 struct CcxStaticCase {
   UINT nStldKey = 0;
   CString strName;
-  double dTemperature = 0.0;            // uniform change, temperature cases
+  double dTemperature = 0.0;            // uniform change: the case's system temperature
+  std::map<int, double> nodeTemperatures;  // deck node -> further change there
   std::map<int, CcxVec> loads;          // deck node -> force
 };
 
@@ -86,6 +87,9 @@ class CcxDeck {
   std::map<CcxVec, int> m_byPos;         // model nodes by position
   std::vector<CcxSupport> m_supports;
   std::map<int, double> m_dead, m_live;  // gravity weights per node (kN)
+  // Each member's weight as it reaches the deck's nodes (kN): what its
+  // self-weight records scale; all of it counts in the mass.
+  std::map<UINT, std::vector<std::pair<int, double>>> m_memberWeight;
   std::map<int, double> m_mass;          // lumped mass per node (t)
   std::map<UINT, std::map<int, double>> m_caseLoads;  // area loads of other cases: case -> node -> kN
   std::vector<CcxStaticCase> m_cases;
@@ -102,4 +106,7 @@ class CcxDeck {
   BOOL AddLinks(DB_CDataBase& db, CString& strError);
   BOOL AddSupports(DB_CDataBase& db, CString& strError);
   void AddCases(DB_CDataBase& db);
+  // The case's self-weight, system and nodal temperatures from the
+  // records (CcxDeckSelfWeightTemps.cpp); TRUE when it has any.
+  BOOL AddSelfWeightTemps(DB_CDataBase& db, CcxStaticCase& c) const;
 };
