@@ -23,7 +23,7 @@ struct T_PTMP_D {
   }
 };
 
-using DBPtmpIndex = DBRefIndex2<T_PTMP_D, &T_PTMP_D::nPontK, &T_PTMP_D::nStldK>;
+using DBPtmpIndex = DBRefIndexes<T_PTMP_D, &T_PTMP_D::nPontK, &T_PTMP_D::nStldK>;
 
 extern template class CClassT<T_PTMP_D, DBPtmpIndex>;
 
@@ -31,8 +31,12 @@ class CClassPtmp : public CClassT<T_PTMP_D, DBPtmpIndex> {
   DB_CLASS_IDENTITY(PTMP, "ptmp", 82)
  public:
   // Ascending keys of the records naming a node, or a load case.
-  std::vector<UINT> GetKeysOfPont(UINT nPontKey) const { return GetIndex().first.KeysOf(nPontKey); }
-  std::vector<UINT> GetKeysOfStld(UINT nStldKey) const { return GetIndex().second.KeysOf(nStldKey); }
+  std::vector<UINT> GetKeysOfPont(UINT nPontKey) const {
+    return GetIndex().template KeysOf<&T_PTMP_D::nPontK>(nPontKey);
+  }
+  std::vector<UINT> GetKeysOfStld(UINT nStldKey) const {
+    return GetIndex().template KeysOf<&T_PTMP_D::nStldK>(nStldKey);
+  }
 
  protected:
   std::span<const DBRef<T_PTMP_D>> References() const override;

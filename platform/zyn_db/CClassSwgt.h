@@ -22,7 +22,7 @@ struct T_SWGT_D {
   }
 };
 
-using DBSwgtIndex = DBRefIndex2<T_SWGT_D, &T_SWGT_D::nMembK, &T_SWGT_D::nStldK>;
+using DBSwgtIndex = DBRefIndexes<T_SWGT_D, &T_SWGT_D::nMembK, &T_SWGT_D::nStldK>;
 
 extern template class CClassT<T_SWGT_D, DBSwgtIndex>;
 
@@ -30,8 +30,12 @@ class CClassSwgt : public CClassT<T_SWGT_D, DBSwgtIndex> {
   DB_CLASS_IDENTITY(SWGT, "swgt", 80)
  public:
   // Ascending keys of the records naming a member, or a load case.
-  std::vector<UINT> GetKeysOfMemb(UINT nMembKey) const { return GetIndex().first.KeysOf(nMembKey); }
-  std::vector<UINT> GetKeysOfStld(UINT nStldKey) const { return GetIndex().second.KeysOf(nStldKey); }
+  std::vector<UINT> GetKeysOfMemb(UINT nMembKey) const {
+    return GetIndex().template KeysOf<&T_SWGT_D::nMembK>(nMembKey);
+  }
+  std::vector<UINT> GetKeysOfStld(UINT nStldKey) const {
+    return GetIndex().template KeysOf<&T_SWGT_D::nStldK>(nStldKey);
+  }
 
  protected:
   std::span<const DBRef<T_SWGT_D>> References() const override;

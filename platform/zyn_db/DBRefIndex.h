@@ -4,6 +4,7 @@
 #pragma once
 
 #include <set>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -27,23 +28,22 @@ struct DBRefIndex {
   }
 };
 
-// Two such indexes kept together: the records that name a key through the
-// first field (the loads on a member or node) and through the second (the
-// loads of a load case).
-template <class Rec, UINT Rec::*M1, UINT Rec::*M2>
-struct DBRefIndex2 {
-  DBRefIndex<Rec, M1> first;
-  DBRefIndex<Rec, M2> second;
+// The same for several fields at once (the loads on a node and the loads
+// of a load case): KeysOf<&Rec::field>(k).
+template <class Rec, UINT Rec::*... Ms>
+struct DBRefIndexes {
+  std::tuple<DBRefIndex<Rec, Ms>...> each;
   void Insert(UINT nKey, const Rec& r) {
-    first.Insert(nKey, r);
-    second.Insert(nKey, r);
+    std::apply([&](auto&... i) { (i.Insert(nKey, r), ...); }, each);
   }
   void Erase(UINT nKey, const Rec& r) {
-    first.Erase(nKey, r);
-    second.Erase(nKey, r);
+    std::apply([&](auto&... i) { (i.Erase(nKey, r), ...); }, each);
   }
   void Clear() {
-    first.Clear();
-    second.Clear();
+    std::apply([](auto&... i) { (i.Clear(), ...); }, each);
+  }
+  template <UINT Rec::*M>
+  std::vector<UINT> KeysOf(UINT nRefKey) const {
+    return std::get<DBRefIndex<Rec, M>>(each).KeysOf(nRefKey);
   }
 };

@@ -20,13 +20,13 @@ BOOL CcxDeck::AddSelfWeightTemps(DB_CDataBase& db, CcxStaticCase& c) const {
         for (int d = 0; d < 3; ++d) c.loads[n][d] += r->dFactor[d] * w;
     }
   if (const CClassStmp* stmp = db.Get<CClassStmp>())
-    if (const T_STMP_D* t = stmp->Find(c.nStldK)) {
+    if (const T_STMP_D* t = stmp->Find(c.nStldKey)) {
       c.dTemperature = t->dTemp;
       bAny = TRUE;
     }
   if (const CClassPtmp* ptmp = db.Get<CClassPtmp>()) {
     const CClassPont* pont = db.Get<CClassPont>();
-    for (UINT k : ptmp->GetKeysOfStld(c.nStldK)) {
+    for (UINT k : ptmp->GetKeysOfStld(c.nStldKey)) {
       const T_PTMP_D* r = ptmp->Find(k);
       const int n = (int)pont->GetPontNoByKey(r->nPontK);
       bAny = TRUE;
