@@ -219,9 +219,8 @@ TEST_F(LineLoadTest, BadInputIsRefusedTypedOrPastedNamingIt) {
     const std::string member = Cell(t, r, LL_MEMBER);
     // A stored row edited.
     AfxUI::ClearRecords();
-    ASSERT_TRUE(t.SimulateEdit(r, Col(t, c.id), c.text, FALSE) || !t.GetWarningText().IsEmpty());
-    if (t.IsRowInEdit()) EXPECT_FALSE(t.CommitRecordEdit());
-    EXPECT_NE(t.GetWarningText().str().find(c.message), std::string::npos) << t.GetWarningText().str();
+    EXPECT_FALSE(t.SimulateEdit(r, Col(t, c.id), c.text, FALSE) && t.CommitRecordEdit());
+    EXPECT_NE(LastMessage().find(c.message), std::string::npos) << LastMessage();
     t.CancelRecordEdit();
     // Pasted over the row and as a new row.
     for (ROWCOL at : {r, t.GetRecordRowCount() + 1}) {
@@ -344,6 +343,9 @@ TEST_F(LineLoadTest, DetailViewsFollowTheMembersAndHideWhatTheModelViewHides) {
   ASSERT_TRUE(Get<CClassLnld>()->TR_Add(rec));
   EXPECT_TRUE(Keys(t).empty());
   CTBBeamld& b = OpenTable<CTBBeamld>(2);
+  CArray<UINT> none;
+  b.PreFilterRecord(none);
+  EXPECT_TRUE(Keys(b).empty());
   rec.nMembK = 341;
   ASSERT_TRUE(Get<CClassLnld>()->TR_Add(rec));
   EXPECT_EQ(Keys(b), (Texts{"9"}));
