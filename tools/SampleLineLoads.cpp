@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <type_traits>
 #include <vector>
 
 #include "SampleBuilder.h"
@@ -72,9 +73,10 @@ void AddSampleLineLoads(DB_CDataBase& db, const SampleOptions& opt) {
   };
 
   UINT lineKey = lnld->GetNewKey(), colKey = cmld->GetNewKey();
-  auto line = [&](UINT membK, UINT stldK, int type, int dir, std::vector<double> x, std::vector<double> p,
-                  BOOL bProjection = FALSE) {
-    T_LNLD_D r;
+  // One load record: on a beam, line element or wall, or on a column.
+  auto put = [&](auto* cls, UINT& key, UINT membK, UINT stldK, int type, int dir, std::vector<double> x,
+                 std::vector<double> p, BOOL bProjection) {
+    typename std::remove_pointer_t<decltype(cls)>::RecordType r;
     r.nMembK = membK;
     r.nStldK = stldK;
     r.nLoadType = type;
@@ -82,17 +84,12 @@ void AddSampleLineLoads(DB_CDataBase& db, const SampleOptions& opt) {
     r.bProjection = bProjection;
     std::copy(x.begin(), x.end(), r.dX);
     std::copy(p.begin(), p.end(), r.dP);
-    lnld->LoadRecord(lineKey++, r);
+    cls->LoadRecord(key++, r);
   };
+  auto line = [&](UINT membK, UINT stldK, int type, int dir, std::vector<double> x, std::vector<double> p,
+                  BOOL bProjection = FALSE) { put(lnld, lineKey, membK, stldK, type, dir, x, p, bProjection); };
   auto column = [&](UINT membK, UINT stldK, int type, int dir, std::vector<double> x, std::vector<double> p) {
-    T_CMLD_D r;
-    r.nMembK = membK;
-    r.nStldK = stldK;
-    r.nLoadType = type;
-    r.nDirection = dir;
-    std::copy(x.begin(), x.end(), r.dX);
-    std::copy(p.begin(), p.end(), r.dP);
-    cmld->LoadRecord(colKey++, r);
+    put(cmld, colKey, membK, stldK, type, dir, x, p, FALSE);
   };
 
   // ---- The plant frame: line elements after every other member ----------------

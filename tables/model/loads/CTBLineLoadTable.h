@@ -138,24 +138,16 @@ class CTBLineLoadTable : public CTBMemberLoadTable<TClass, TRecord, &TRecord::nM
     this->SetWarningText(msg);
     return FALSE;
   }
-  // An edited row is checked whole, as a new or pasted one is.
-  BOOL ModifyRecord(ROWCOL nRow) override {
+  // A typed row, new or edited, is checked whole, as a pasted one is.
+  BOOL ModifyRecord(ROWCOL nRow) override { return RowTextsPass(nRow) && TableBase::ModifyRecord(nRow); }
+  BOOL AddRecord(ROWCOL nRow) override { return RowTextsPass(nRow) && TableBase::AddRecord(nRow); }
+  BOOL RowTextsPass(ROWCOL nRow) {
     if (!this->CanSaveData() || !this->Class()) return FALSE;
     CStringArray texts;
     CArray<int> colMap;
     this->GetRowTexts(nRow, texts, FALSE);
     this->GetColumnMap(colMap);
-    if (!this->ValidateRowTexts(texts, colMap)) return FALSE;
-    return TableBase::ModifyRecord(nRow);
-  }
-  BOOL AddRecord(ROWCOL nRow) override {
-    if (!this->CanSaveData() || !this->Class()) return FALSE;
-    CStringArray texts;
-    CArray<int> colMap;
-    this->GetRowTexts(nRow, texts, FALSE);
-    this->GetColumnMap(colMap);
-    if (!this->ValidateRowTexts(texts, colMap)) return FALSE;
-    return TableBase::AddRecord(nRow);
+    return this->ValidateRowTexts(texts, colMap);
   }
   // A pasted row rewrites the record of the row it covers, under its key.
   BOOL ModifyRecords(CStringArray& oldKeyTexts, CPtrArray& keys, CPtrArray& records) override {
@@ -279,15 +271,21 @@ struct STBLineLoadLayout {
   CString (*pfnDirections)() = nullptr;
 };
 
+// X1-X4 and P1-P4: element I of an array of four reals.
+template <class T, auto M, int I>
+constexpr typename T::Column LineLoadValue(const char* pszTitle, const STBLineLoadLayout& l) {
+  using Tb = typename T::TableBase;
+  return {pszTitle, TBKind::Real, nullptr, TBC_REQUIRED | TBC_CHECK_DOUBLE, {TBKind::Real, 2, l.nDecimals, 60}, "0",
+          Tb::template ReadRealAt<M, I>, Tb::template WriteRealAt<M, I>, nullptr, l.bOwnFormat ? 2 : -1,
+          l.bOwnFormat ? 2 : -1};
+}
+
 template <class T>
 constexpr std::array<typename T::Column, LL_COUNT> LineLoadColumns(const STBLineLoadLayout& l) {
   using enum TBKind;
   using Tb = typename T::TableBase;
   using R = typename T::Record;
   const unsigned hideDir = l.bHideDirection ? TBC_HIDDEN : 0u;
-  const int fmt = l.bOwnFormat ? 2 : -1, places = l.bOwnFormat ? 2 : -1;
-  const unsigned num = TBC_REQUIRED | TBC_CHECK_DOUBLE;
-  const STBColPref pref{Real, 2, l.nDecimals, 60};
   return {{
       {"IDS_TB_Key", Int, nullptr, TBC_CHECK_LONG | TBC_HIDDEN, {Int, 2, 0, 0}, "", Tb::ReadKey, Tb::WriteKey},
       {"IDS_TB_Member", Int, nullptr, TBC_REQUIRED | TBC_CHECK_LONG, {Int, 2, 0, 75}, "", T::ReadMember,
@@ -302,22 +300,10 @@ constexpr std::array<typename T::Column, LL_COUNT> LineLoadColumns(const STBLine
        T::ReadDirection, T::WriteDirection, l.pfnDirections},
       {"IDS_TB_LNLD_Projection", Text, nullptr, TBC_REQUIRED | TBC_LEFT | hideDir, {Text, 2, 0, 80}, "",
        T::ReadProjection, T::WriteProjection},
-      {"IDS_TB_LNLD_X1", Real, nullptr, num, pref, "0", Tb::template ReadRealAt<&R::dX, 0>,
-       Tb::template WriteRealAt<&R::dX, 0>, nullptr, fmt, places},
-      {"IDS_TB_LNLD_X2", Real, nullptr, num, pref, "0", Tb::template ReadRealAt<&R::dX, 1>,
-       Tb::template WriteRealAt<&R::dX, 1>, nullptr, fmt, places},
-      {"IDS_TB_LNLD_X3", Real, nullptr, num, pref, "0", Tb::template ReadRealAt<&R::dX, 2>,
-       Tb::template WriteRealAt<&R::dX, 2>, nullptr, fmt, places},
-      {"IDS_TB_LNLD_X4", Real, nullptr, num, pref, "0", Tb::template ReadRealAt<&R::dX, 3>,
-       Tb::template WriteRealAt<&R::dX, 3>, nullptr, fmt, places},
-      {"IDS_TB_LNLD_P1", Real, nullptr, num, pref, "0", Tb::template ReadRealAt<&R::dP, 0>,
-       Tb::template WriteRealAt<&R::dP, 0>, nullptr, fmt, places},
-      {"IDS_TB_LNLD_P2", Real, nullptr, num, pref, "0", Tb::template ReadRealAt<&R::dP, 1>,
-       Tb::template WriteRealAt<&R::dP, 1>, nullptr, fmt, places},
-      {"IDS_TB_LNLD_P3", Real, nullptr, num, pref, "0", Tb::template ReadRealAt<&R::dP, 2>,
-       Tb::template WriteRealAt<&R::dP, 2>, nullptr, fmt, places},
-      {"IDS_TB_LNLD_P4", Real, nullptr, num, pref, "0", Tb::template ReadRealAt<&R::dP, 3>,
-       Tb::template WriteRealAt<&R::dP, 3>, nullptr, fmt, places},
+      LineLoadValue<T, &R::dX, 0>("IDS_TB_LNLD_X1", l), LineLoadValue<T, &R::dX, 1>("IDS_TB_LNLD_X2", l),
+      LineLoadValue<T, &R::dX, 2>("IDS_TB_LNLD_X3", l), LineLoadValue<T, &R::dX, 3>("IDS_TB_LNLD_X4", l),
+      LineLoadValue<T, &R::dP, 0>("IDS_TB_LNLD_P1", l), LineLoadValue<T, &R::dP, 1>("IDS_TB_LNLD_P2", l),
+      LineLoadValue<T, &R::dP, 2>("IDS_TB_LNLD_P3", l), LineLoadValue<T, &R::dP, 3>("IDS_TB_LNLD_P4", l),
       {"IDS_TB_LNLD_Unit", Text, nullptr, TBC_DISABLED | TBC_LEFT, {Text, 2, 0, 80}, "", nullptr, T::WriteUnit},
       {"IDS_TB_LNLD_Description", Text, nullptr, TBC_HIDDEN | TBC_LEFT, {Text, 2, 0, 150}, "", T::ReadDesc,
        T::WriteDesc},
