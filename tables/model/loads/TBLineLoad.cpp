@@ -37,11 +37,19 @@ uint64_t ProjectionRule(const CString* texts) {
   return ProjectionApplies(LoadTypeOf(texts[0]), nDir) ? 1 : 0;
 }
 
+// Every row asks: the four texts are made once per unit system.
 CString UnitText(int nLoadType) {
-  CString s;
   CDBDoc* pDoc = CDBDoc::m_pDBDoc;
-  if (pDoc && nLoadType >= 1 && nLoadType <= 4) pDoc->GetUnitCtrl()->GetUnitSystem(T_LNLD_D::UnitOfType(nLoadType), s);
-  return s;
+  if (!pDoc || nLoadType < 1 || nLoadType > 4) return CString();
+  static int s_nForce = -1, s_nLength = -1;
+  static CString s_texts[4];
+  const CUnitCtrl* pUnits = pDoc->GetUnitCtrl();
+  if (pUnits->GetForceUnit() != s_nForce || pUnits->GetLengthUnit() != s_nLength) {
+    s_nForce = pUnits->GetForceUnit();
+    s_nLength = pUnits->GetLengthUnit();
+    for (int t = 1; t <= 4; ++t) pUnits->GetUnitSystem(T_LNLD_D::UnitOfType(t), s_texts[t - 1]);
+  }
+  return s_texts[nLoadType - 1];
 }
 
 }  // namespace TBLineLoad
