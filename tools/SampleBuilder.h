@@ -47,6 +47,10 @@ void AddSampleAreaLoads(DB_CDataBase& db, const SampleOptions& opt);
 // Member parts of the columns, walls, beams and sub-beams of a built tower,
 // some divided, with force-adjustment factors on some of them.
 void BuildSampleParts(DB_CDataBase& db);
+// Member loads: a rooftop plant frame of line elements (made after every
+// other member), loads on beams, walls, columns and the frame
+// (tools/SampleLineLoads.cpp).
+void AddSampleLineLoads(DB_CDataBase& db, const SampleOptions& opt);
 // Self-weight and temperatures (tools/SampleTemps.cpp): the self-weight of
 // every member but the area members in DL, a vertical share on the roof in
 // EV; system temperatures in TU and TD, nodal temperatures at the roof

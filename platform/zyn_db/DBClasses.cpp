@@ -58,6 +58,9 @@ template class CClassT<T_NDLD_D>;
 template class CClassT<T_NWLD_D>;
 template class CClassT<T_ARLD_D, DBArldIndex>;
 template class CClassT<T_LFEG_D>;
+// Member loads.
+template class CClassT<T_LNLD_D, DBLnldIndex>;
+template class CClassT<T_CMLD_D, DBMembLoadIndex<T_CMLD_D>>;
 
 const int T_PONT_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_MEMB_D::unit[2] = {DBU_ANGLE, DBU_ANGLE};
@@ -145,6 +148,9 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassNwld);
   db.AddClass(new CClassArld);
   db.AddClass(new CClassLfeg);
+  // Member loads.
+  db.AddClass(new CClassLnld);
+  db.AddClass(new CClassCmld);
   // Self-weight and temperatures.
   db.AddClass(new CClassSwgt);
   db.AddClass(new CClassStmp);

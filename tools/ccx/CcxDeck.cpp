@@ -133,6 +133,7 @@ CcxDeck::ElemSet& CcxDeck::Set(const std::string& key, const std::string& type, 
 
 BOOL CcxDeck::Build(DB_CDataBase& db, CString& strError) {
   if (!AddMembers(db, strError) || !AddLinks(db, strError) || !AddSupports(db, strError)) return FALSE;
+  AddMemberLoads(db);
   AddCases(db);
   return TRUE;
 }
@@ -445,14 +446,19 @@ void CcxDeck::AddCases(DB_CDataBase& db) {
     } else if (type == "L") {
       for (const auto& [n, w] : m_live) c.loads[n][2] -= w;
     } else if (type == "W") {
-      lateral(c, dir, true);
+      // A wind case the member loads carry takes no wind of the deck's own.
+      if (!m_memberLoads.count(key)) lateral(c, dir, true);
     } else if (type == "E") {
       lateral(c, dir, false);
     }
     // Self-weight and temperatures are the records'.
     const BOOL bOwn = AddSelfWeightTemps(db, c);
-    if (type != "D" && type != "L" && type != "W" && type != "E" && !bOwn && !m_caseLoads.count(key))
+    if (type != "D" && type != "L" && type != "W" && type != "E" && !bOwn && !m_caseLoads.count(key) &&
+        !m_memberLoads.count(key))
       continue;   // a case the deck does not load
+    if (auto it = m_memberLoads.find(key); it != m_memberLoads.end())
+      for (const auto& [n, f] : it->second)
+        for (int d = 0; d < 3; ++d) c.loads[n][d] += f[d];
     if (type != "D" && type != "L")
       if (auto it = m_caseLoads.find(key); it != m_caseLoads.end())
         for (const auto& [n, w] : it->second) c.loads[n][2] -= w;
