@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "CClassPont.h"
+#include "CClassStld.h"
 #include "CClassStor.h"
 #include "CDBDoc.h"
 #include "CMsgDll.h"
@@ -101,6 +102,9 @@ class CTBRecordTable : public CTBCommonWnd {
     // image removes the row that shows it, whatever the test would say of
     // it now (its member may be gone in the same update).
     BOOL bTestNewImagesOnly = FALSE;
+    // The load-case column, and the reload of every row on a load-case
+    // change (TBColumnDef.h); null for none.
+    const STBCaseColumn* pCases = nullptr;
   };
 
   explicit CTBRecordTable(const Setup& setup) : m_setup(setup) {
@@ -311,6 +315,35 @@ class CTBRecordTable : public CTBCommonWnd {
   template <auto M>
   static void WriteNode(TableBase& t, UINT, const TRecord& r, std::string& out) {
     out = t.PontNoText(r.*M).str();
+  }
+
+  // A field holding a load-case key, shown and typed as the case's name
+  // (the table's STBCaseColumn says whether the none text is case 0). A
+  // name that names no case is refused, naming it; so is an empty cell
+  // where case 0 is not taken.
+  template <auto M>
+  static void ReadCase(TableBase& t, const CString& s, UINT&, TRecord& r) {
+    const BOOL bNone = t.m_setup.pCases && t.m_setup.pCases->bNoneIsCase0;
+    r.*M = 0;
+    if (s.IsEmpty() || (bNone && CTBColumnServices::IsNoneText(s))) {
+      if (!bNone) t.RefuseText(t.ReadingColumnTitle() + ": " + CMsgDll::LoadStr("IDS_TB_has_not_been_entered"));
+      return;
+    }
+    CDataBase* pDB = GetDB();
+    const CClassStld* pStld = pDB ? pDB->Get<CClassStld>() : nullptr;
+    r.*M = pStld ? pStld->GetKey(s) : 0;
+    if (r.*M == 0) t.RefuseNamedText("IDS_TB_STLD_UNKNOWN", s);
+  }
+  template <auto M>
+  static void WriteCase(TableBase& t, UINT, const TRecord& r, std::string& out) {
+    const UINT k = r.*M;
+    if (k == 0) {
+      if (t.m_setup.pCases && t.m_setup.pCases->bNoneIsCase0) out = CTBColumnServices::NoneText().str();
+      return;
+    }
+    CDataBase* pDB = GetDB();
+    const CClassStld* pStld = pDB ? pDB->Get<CClassStld>() : nullptr;
+    if (const T_STLD_D* p = pStld ? pStld->Find(k) : nullptr) out = p->strName.str();
   }
 
   // ---- Refusals of readers --------------------------------------------------
@@ -844,6 +877,8 @@ class CTBRecordTable : public CTBCommonWnd {
     if (!pBuff || pBuff->IsEmpty(pView)) return;
     CBulkChange lock(*this);
     BulkScope bulk(*this, FALSE);
+    const BOOL bCases = m_setup.pCases && CViewBuffDecoder::HasClass(pBuff, CClassStld::m_nClassID);
+    if (bCases) ApplyCaseList();
     OnBufferArrived(pBuff);
     typedef TViewBuffEvent<TRecord> Event;
     BOOL bChanged = FALSE;
@@ -874,6 +909,7 @@ class CTBRecordTable : public CTBCommonWnd {
       }
     });
     OnBufferWalked(pBuff);
+    if (bCases && ReloadRecordRows()) bChanged = TRUE;
     if (CViewBuffDecoder::HasClass(pBuff, CClassStor::m_nClassID) && RefreshStoryCells()) bChanged = TRUE;
     if (bChanged) ShowSelected();
     AdjustAppendRowNo(0);
@@ -931,6 +967,53 @@ class CTBRecordTable : public CTBCommonWnd {
     CTBSortInfoArray sortInfo;
     sortInfo.Copy(m_SortInfo);
     SortTable(sortInfo);
+  // After a load-case change: every row shown is written again from its
+  // record (a case renamed shows its new name, the rows of a removed case
+  // have gone with it), then the rows are put in order again. The rows
+  // stay those shown, so a detail view keeps its filter; the row being
+  // edited keeps the user's texts. FALSE when there is no row.
+  BOOL ReloadRecordRows() {
+    if (!Class()) return FALSE;
+    const ROWCOL nRows = GetRecordRowCount(), editRow = IsRowInEdit() ? GetEditRow() : 0;
+    if (nRows == 0) return FALSE;
+    const BOOL bOldRO = GetParam()->SetLockReadOnly(FALSE);
+    std::vector<ROWCOL> gone;
+    for (ROWCOL r = 1; r <= nRows; ++r) {
+      if (r == editRow) continue;
+      const UINT nKey = GetRowRecordKey(r);
+      if (const TRecord* p = nKey ? Class()->Find(nKey) : nullptr) WriteRecordRow(r, nKey, *p);
+      else if (nKey) gone.push_back(r);
+    }
+    for (auto it = gone.rbegin(); it != gone.rend(); ++it) DeleteRecord(*it);
+    GetParam()->SetLockReadOnly(bOldRO);
+    if (!editRow && !m_SortInfo.IsEmpty()) {
+      CTBSortInfoArray sortInfo;
+      sortInfo.Copy(m_SortInfo);
+      SortTable(sortInfo);
+    }
+    return TRUE;
+  }
+  // The story cells (TBC_FROM_STORY) of the rows of these records written
+  // again: their node or member moved to another story.
+  void RewriteStoryCellsOfKeys(const std::vector<UINT>& keys) {
+    if (!Class()) return;
+    const ROWCOL editRow = IsRowInEdit() ? GetEditRow() : 0;
+    for (UINT k : keys) {
+      const ROWCOL r = FindRowByRecordKey(k);
+      const TRecord* p = r && r != editRow && r <= GetRecordRowCount() ? Class()->Find(k) : nullptr;
+      if (!p) continue;
+      for (int id = 0; id < NCols(); ++id) {
+        ROWCOL c;
+        if ((m_setup.cols[(size_t)id].nFlags & TBC_FROM_STORY) && GetColumnNoFor(id, c)) WriteCell(r, c, id, k, *p);
+      }
+    }
+  }
+  // The load-case column's list, from the cases the model holds now.
+  void ApplyCaseList() {
+    ROWCOL c;
+    if (!m_setup.pCases || m_setup.pCases->nColID < 0 || !GetColumnNoFor(m_setup.pCases->nColID, c)) return;
+    if (m_setup.pCases->nMask < 0) SetStldNameColumn(c);
+    else SetPartialStldNameColumn(c, m_setup.pCases->nMask);
   }
 
   // ---- Dependent cells ----------------------------------------------------------
@@ -1096,6 +1179,7 @@ class CTBRecordTable : public CTBCommonWnd {
         CTBColumnServices::ApplyList(*this, 0, col, c.pfnChoices(), "0", "0", "1", nullptr, TRUE);
       if (c.nFlags & TBC_HIDDEN) HideColsByIntend(col, col, TRUE);
     }
+    ApplyCaseList();
   }
 
   int NCols() const { return (int)m_setup.cols.size(); }

@@ -103,6 +103,20 @@ struct STBDependentCells {
   BOOL bResetDisabled = FALSE;
 };
 
+// ---- Load-case column ----------------------------------------------------------------
+// A column naming a static load case by its name, and the reload that
+// load-case changes bring. nColID -1: the table shows no such column (its
+// records still name a case), yet its rows are reloaded.
+struct STBCaseColumn {
+  int nColID = -1;
+  // The cases offered: -1 every static case, else the cases whose type code
+  // has its bit set (bit i: entry i of the type-code list).
+  int nMask = -1;
+  // Whether the none text (and an empty cell) stands for case 0; otherwise
+  // it names no case and an empty cell is not entered.
+  BOOL bNoneIsCase0 = FALSE;
+};
+
 // ---- Number keys ------------------------------------------------------------------
 enum class TBNumberOf { Node, Member };
 

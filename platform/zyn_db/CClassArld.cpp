@@ -3,7 +3,12 @@
 #include "CClassMemb.h"
 #include "CClassStld.h"
 
-std::vector<UINT> CClassArld::GetKeysOfMemb(UINT nMembKey) const { return GetIndex().KeysOf(nMembKey); }
+std::vector<UINT> CClassArld::GetKeysOfMemb(UINT nMembKey) const {
+  return GetIndex().KeysOf<&T_ARLD_D::nMembK>(nMembKey);
+}
+std::vector<UINT> CClassArld::GetKeysOfStld(UINT nStldKey) const {
+  return GetIndex().KeysOf<&T_ARLD_D::nStldK>(nStldKey);
+}
 
 std::span<const DBRef<T_ARLD_D>> CClassArld::References() const {
   static const DBRef<T_ARLD_D> refs[] = {
@@ -14,7 +19,8 @@ std::span<const DBRef<T_ARLD_D>> CClassArld::References() const {
 }
 
 bool CClassArld::KeysNaming(const DBRef<T_ARLD_D>& r, UINT k, std::vector<UINT>& keys) const {
-  if (r.nClassID != CClassMemb::m_nClassID) return CClassT::KeysNaming(r, k, keys);
-  keys = GetKeysOfMemb(k);
+  if (r.nClassID == CClassMemb::m_nClassID) keys = GetKeysOfMemb(k);
+  else if (r.nClassID == CClassStld::m_nClassID) keys = GetKeysOfStld(k);
+  else return CClassT::KeysNaming(r, k, keys);
   return true;
 }

@@ -28,7 +28,7 @@ struct T_ARLD_D {
   }
 };
 
-using DBArldIndex = DBRefIndex<T_ARLD_D, &T_ARLD_D::nMembK>;
+using DBArldIndex = DBRefIndexes<T_ARLD_D, &T_ARLD_D::nMembK, &T_ARLD_D::nStldK>;
 
 extern template class CClassT<T_ARLD_D, DBArldIndex>;
 
@@ -37,10 +37,12 @@ class CClassArld : public CClassT<T_ARLD_D, DBArldIndex> {
  public:
   // Keys of the loads on a member, ascending.
   std::vector<UINT> GetKeysOfMemb(UINT nMembKey) const;
+  // Keys of the loads of a load case, ascending.
+  std::vector<UINT> GetKeysOfStld(UINT nStldKey) const;
 
  protected:
   std::span<const DBRef<T_ARLD_D>> References() const override;
-  // The loads of a member, from the index.
+  // The loads of a member or of a load case, from the index.
   bool KeysNaming(const DBRef<T_ARLD_D>& r, UINT k, std::vector<UINT>& keys) const override;
 };
 

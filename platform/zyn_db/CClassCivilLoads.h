@@ -12,6 +12,7 @@
 
 #include "CClassMembFactorT.h"
 #include "CClassStld.h"
+#include "DBRefIndex.h"
 
 // Pressure on a wall: the height h (taken from the story when nAuto is
 // set) and the pressures at its two ends.
@@ -126,11 +127,24 @@ using T_NWLW_D = TDBBlastLoad<69>;
 using T_NDLD_D = TDBDoorLoad<70>;
 using T_NWLD_D = TDBWindowLoad<71>;
 
+// The records of a civil-defence table by the load case they name.
+template <class Rec>
+using DBCivilLoadIndex = DBRefIndex<Rec, &Rec::nStldK>;
+
 // A civil-defence load table: the key is an existing member's, and the
 // load case is 0 or an existing case.
 template <class Rec>
-class CClassCivilLoadT : public CClassMembFactorT<Rec> {
+class CClassCivilLoadT : public CClassMembFactorT<Rec, DBCivilLoadIndex<Rec>> {
+ public:
+  // Keys of the records of a load case, ascending, from the index.
+  std::vector<UINT> GetKeysOfStld(UINT nStldKey) const { return this->GetIndex().KeysOf(nStldKey); }
+
  protected:
+  bool KeysNaming(const DBRef<Rec>& r, UINT k, std::vector<UINT>& keys) const override {
+    if (r.nClassID != CClassStld::m_nClassID) return CClassMembFactorT<Rec, DBCivilLoadIndex<Rec>>::KeysNaming(r, k, keys);
+    keys = GetKeysOfStld(k);
+    return true;
+  }
   std::span<const DBRef<Rec>> References() const override {
     static const DBRef<Rec> refs[] = {
         {"", [](UINT nKey, const Rec&) { return nKey; }, CClassMemb::m_nClassID, "member", true},
@@ -140,7 +154,7 @@ class CClassCivilLoadT : public CClassMembFactorT<Rec> {
 };
 
 #define DB_CIVIL_LOAD_CLASS(Xxxx, XXXX, code, id)                      \
-  extern template class CClassT<T_##XXXX##_D>;                         \
+  extern template class CClassT<T_##XXXX##_D, DBCivilLoadIndex<T_##XXXX##_D>>; \
   class CClass##Xxxx : public CClassCivilLoadT<T_##XXXX##_D> {         \
     DB_CLASS_IDENTITY(XXXX, code, id)                                  \
   };                                                                   \

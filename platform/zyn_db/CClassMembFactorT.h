@@ -21,8 +21,8 @@ struct TDBMembFactor {
   }
 };
 
-template <class Rec>
-class CClassMembFactorT : public CClassT<Rec> {
+template <class Rec, class Index = DBNoIndex<Rec>>
+class CClassMembFactorT : public CClassT<Rec, Index> {
  protected:
   BOOL CheckRecord(UINT nKey, const Rec&, CDBTxn& txn) const override {
     const CClassMemb* pMemb = this->m_pDB ? this->m_pDB->template Get<CClassMemb>() : nullptr;

@@ -2,6 +2,7 @@
 
 #include "CClassMemb.h"
 #include "CClassNlnk.h"
+#include "CClassNodeLoads.h"
 #include "CClassPtmp.h"
 #include "CClassRigd.h"
 #include "CClassStor.h"
@@ -65,6 +66,16 @@ BOOL CClassPont::OnBuildTxn(CDBTxn& txn) {
   if (auto* pNlnk = m_pDB->Get<CClassNlnk>()) pNlnk->CascadeNodeDeletion(deleted, txn);
   if (auto* pRigd = m_pDB->Get<CClassRigd>()) pRigd->CascadeNodeDeletion(deleted, txn);
 
+  // Node loads, imposed displacements and masses.
+  if (auto* pPtld = m_pDB->Get<CClassPtld>())
+    for (UINT k : deleted)
+      for (UINT l : pPtld->GetKeysOfPont(k)) pPtld->AppendDeleteStep(l, txn);
+  if (auto* pSdsp = m_pDB->Get<CClassSdsp>())
+    for (UINT k : deleted)
+      for (UINT l : pSdsp->GetKeysOfPont(k)) pSdsp->AppendDeleteStep(l, txn);
+  if (auto* pPmas = m_pDB->Get<CClassPmas>())
+    for (UINT k : deleted)
+      if (pPmas->Exist(k)) pPmas->AppendDeleteStep(k, txn);
   // Nodal temperatures of the deleted nodes.
   if (auto* pPtmp = m_pDB->Get<CClassPtmp>())
     for (UINT k : deleted)

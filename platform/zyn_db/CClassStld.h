@@ -34,7 +34,8 @@ class CClassStld : public CClassT<T_STLD_D> {
   static const char* const* TypeCodes();   // the 19 codes, null-terminated
 
  protected:
-  // Deleting cases deletes the records that name them.
+  // Deleting load cases deletes every record that names them (records of
+  // no case stay).
   BOOL OnBuildTxn(CDBTxn& txn) override;
 
  private:

@@ -36,6 +36,7 @@ const CodeDef kCodes[] = {
     {DBU_TEMPERATURE, 0, 0, "[C]", nullptr},
     {DBU_ANGLE, 0, 0, "deg", nullptr},
     {DBU_WARPING, 0, 6, nullptr, nullptr},
+    {DBU_ROTATION, 0, 0, "rad", nullptr},
     {DBU_MOMENT, 1, 1, nullptr, nullptr},
     {DBU_MOMENT_PER_LENGTH, 1, 0, nullptr, nullptr},
     {DBU_FORCE_PER_LENGTH, 1, -1, nullptr, nullptr},

@@ -45,19 +45,23 @@ template class CClassT<T_SRLS_D>;
 template class CClassT<T_OFFS_D>;
 template class CClassT<T_SSPT_D>;
 // Civil-defence loads.
-template class CClassT<T_SPRS_D>;
-template class CClassT<T_WPRS_D>;
-template class CClassT<T_GWEX_D>;
-template class CClassT<T_NWEX_D>;
-template class CClassT<T_DRLD_D>;
-template class CClassT<T_WNLD_D>;
-template class CClassT<T_GWUP_D>;
-template class CClassT<T_NWUP_D>;
-template class CClassT<T_NWLW_D>;
-template class CClassT<T_NDLD_D>;
-template class CClassT<T_NWLD_D>;
+template class CClassT<T_SPRS_D, DBCivilLoadIndex<T_SPRS_D>>;
+template class CClassT<T_WPRS_D, DBCivilLoadIndex<T_WPRS_D>>;
+template class CClassT<T_GWEX_D, DBCivilLoadIndex<T_GWEX_D>>;
+template class CClassT<T_NWEX_D, DBCivilLoadIndex<T_NWEX_D>>;
+template class CClassT<T_DRLD_D, DBCivilLoadIndex<T_DRLD_D>>;
+template class CClassT<T_WNLD_D, DBCivilLoadIndex<T_WNLD_D>>;
+template class CClassT<T_GWUP_D, DBCivilLoadIndex<T_GWUP_D>>;
+template class CClassT<T_NWUP_D, DBCivilLoadIndex<T_NWUP_D>>;
+template class CClassT<T_NWLW_D, DBCivilLoadIndex<T_NWLW_D>>;
+template class CClassT<T_NDLD_D, DBCivilLoadIndex<T_NDLD_D>>;
+template class CClassT<T_NWLD_D, DBCivilLoadIndex<T_NWLD_D>>;
 template class CClassT<T_ARLD_D, DBArldIndex>;
 template class CClassT<T_LFEG_D>;
+// Node loads.
+template class CClassT<T_PTLD_D, DBPtldIndex>;
+template class CClassT<T_SDSP_D, DBSdspIndex>;
+template class CClassT<T_PMAS_D>;
 // Member loads.
 template class CClassT<T_LNLD_D, DBLnldIndex>;
 template class CClassT<T_CMLD_D, DBMembLoadIndex<T_CMLD_D>>;
@@ -89,6 +93,10 @@ const int T_NLNK_D::unit[1] = {DBU_ANGLE};
 const int T_OFFS_D::unit[5] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_SSPT_D::unit[3] = {DBU_LENGTH, DBU_WEIGHT_DENSITY, DBU_LENGTH};   // modulus F/L^3
 const int T_ARLD_D::unit[1] = {DBU_STRESS};
+// Node loads.
+const int T_PTLD_D::unit[6] = {DBU_FORCE, DBU_FORCE, DBU_FORCE, DBU_MOMENT, DBU_MOMENT, DBU_MOMENT};
+const int T_SDSP_D::unit[6] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH, DBU_ROTATION, DBU_ROTATION, DBU_ROTATION};
+const int T_PMAS_D::unit[6] = {DBU_MASS, DBU_MASS, DBU_MASS, DBU_ROT_MASS, DBU_ROT_MASS, DBU_ROT_MASS};
 
 // Order matters only for model files: arrays are written in this order and
 // references are checked after all arrays are read.
@@ -148,6 +156,10 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassNwld);
   db.AddClass(new CClassArld);
   db.AddClass(new CClassLfeg);
+  // Node loads.
+  db.AddClass(new CClassPtld);
+  db.AddClass(new CClassSdsp);
+  db.AddClass(new CClassPmas);
   // Member loads.
   db.AddClass(new CClassLnld);
   db.AddClass(new CClassCmld);

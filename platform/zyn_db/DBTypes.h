@@ -21,6 +21,7 @@ enum DBUnitCode : int {
   DBU_TEMPERATURE = 8,
   DBU_ANGLE = 9,            // degrees, never converted
   DBU_WARPING = 10,         // L^6 (warping constant)
+  DBU_ROTATION = 11,        // radians, never converted
   DBU_MOMENT = 12,          // F*L
   DBU_MOMENT_PER_LENGTH = 13,  // F*L/L
   DBU_FORCE_PER_LENGTH = 14,   // F/L (line load, spring)

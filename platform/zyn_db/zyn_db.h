@@ -50,6 +50,7 @@
 #include "CClassCivilLoads.h"
 #include "CClassArld.h"
 #include "CClassLfeg.h"
+#include "CClassNodeLoads.h"
 #include "CClassLnld.h"
 #include "CClassSwgt.h"
 #include "CClassStmp.h"

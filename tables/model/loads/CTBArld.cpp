@@ -33,17 +33,6 @@ void WriteArea(T& t, UINT, const T_ARLD_D& r, std::string& out) {
   out = t.MembNoText(r.nMembK).str();
 }
 
-void ReadCase(T& t, const CString& s, UINT&, T_ARLD_D& r) { r.nStldK = t.GetStldKey(s); }
-void WriteCase(T& t, UINT, const T_ARLD_D& r, std::string& out) {
-  CDataBase* pDB = CTBCommonWnd::GetDB();
-  CClassStld* pStld = pDB ? pDB->Get<CClassStld>() : nullptr;
-  if (const T_STLD_D* p = pStld && r.nStldK ? pStld->Find(r.nStldK) : nullptr) {
-    out = p->strName.str();
-    return;
-  }
-  out = t.GetStldName(r.nStldK).str();
-}
-
 void ReadUniform(T&, const CString& s, UINT&, T_ARLD_D& r) { r.nUniform = CTBArld::IsUniformText(s) ? 1 : 0; }
 void WriteUniform(T&, UINT, const T_ARLD_D& r, std::string& out) { out = r.nUniform == 1 ? "1" : "0"; }
 
@@ -58,7 +47,8 @@ constexpr T::Column W(const char* pszTitle) {
 constexpr T::Column kColumns[] = {
     {"IDS_TB_Key", Int, nullptr, TBC_CHECK_LONG | TBC_HIDDEN, {Int, 2, 0, 0}, "", T::ReadKey, T::WriteKey},
     {"IDS_TB_Area", Int, nullptr, TBC_CHECK_LONG, {Int, 2, 0, 80}, "", ReadArea, WriteArea},
-    {"IDS_TB_LoadCase", Text, nullptr, TBC_REQUIRED | TBC_LEFT, {Text, 2, 0, 160}, "", ReadCase, WriteCase},
+    {"IDS_TB_LoadCase", Text, nullptr, TBC_REQUIRED | TBC_LEFT, {Text, 2, 0, 160}, "",
+     T::ReadCase<&T_ARLD_D::nStldK>, T::WriteCase<&T_ARLD_D::nStldK>},
     {"IDS_TB_ARLD_Uniform", Text, nullptr, TBC_REQUIRED | TBC_CHECK_DOUBLE | TBC_CENTER, {Text, 2, 0, 80}, "1",
      ReadUniform, WriteUniform},
     W<0>("IDS_TB_ARLD_W1"),
@@ -73,6 +63,7 @@ constexpr STBSortDef kSort[] = {{CTBArld::ID_AREA, 0, 0}, {CTBArld::ID_LOADCASE,
 constexpr int kControls[] = {CTBArld::ID_UNIFORM};
 constexpr int kOthers[] = {CTBArld::ID_W2, CTBArld::ID_W3, CTBArld::ID_W4};
 constexpr STBDependentCells kDependent{kControls, kOthers, CTBArld::UniformRule};
+constexpr STBCaseColumn kCases{.nColID = CTBArld::ID_LOADCASE};
 
 }  // namespace
 
@@ -87,7 +78,8 @@ CTBArld::CTBArld()
                            .nViewKey = VIEW_MEMBER,
                            .nNewKey = NEWKEY_NONE,
                            .pDependent = &kDependent,
-                           .bKeylessAdd = TRUE},
+                           .bKeylessAdd = TRUE,
+                           .pCases = &kCases},
                      ID_AREA) {}
 
 CTBArld::~CTBArld() = default;
@@ -105,7 +97,6 @@ ROWCOL CTBArld::GridCol(int nColID) {
 // ---- Columns and cell states ---------------------------------------------------------
 
 void CTBArld::OnInitColumns() {
-  if (ROWCOL c = GridCol(ID_LOADCASE)) SetStldNameColumn(c);
   if (ROWCOL c = GridCol(ID_UNIFORM)) {
     CGXStyle st;
     st.SetControl(GX_IDS_CTRL_CHECKBOX).SetHorizontalAlignment(DT_CENTER).SetEnabled(TRUE);
@@ -223,42 +214,3 @@ void CTBArld::UpdateSelInDetail(int nHint, CArray<UINT>& keys) {
 }
 
 BOOL CTBArld::IsShownInView(CViewCtrl* pView, UINT, const T_ARLD_D& rec) { return pView->IsExistMemb(rec.nMembK); }
-
-// A load-case change rebuilds the case list; once the walk is done every
-// row is written again, so that the rows show the cases' names.
-void CTBArld::OnBufferArrived(CViewBuff* pBuff) {
-  CTBMemberKeyed::OnBufferArrived(pBuff);
-  m_bCasesChanged = CViewBuffDecoder::HasClass(pBuff, CClassStld::m_nClassID);
-  if (m_bCasesChanged)
-    if (ROWCOL c = GridCol(ID_LOADCASE)) SetStldNameColumn(c);
-}
-
-void CTBArld::OnBufferWalked(CViewBuff* pBuff) {
-  CTBMemberKeyed::OnBufferWalked(pBuff);
-  if (std::exchange(m_bCasesChanged, FALSE)) RewriteCaseCells();
-}
-
-// Every row's LoadCase cell again from its record (the row being edited
-// keeps the user's texts), then the rows in order again: a renamed case
-// may sort elsewhere. Rows stay the ones shown, so a detail view keeps
-// its selection.
-void CTBArld::RewriteCaseCells() {
-  const ROWCOL c = GridCol(ID_LOADCASE);
-  if (!c || !Class()) return;
-  const BOOL bOldRO = GetParam()->SetLockReadOnly(FALSE);
-  const ROWCOL nRows = GetRecordRowCount(), editRow = IsRowInEdit() ? GetEditRow() : 0;
-  std::unordered_map<UINT, CString> names;
-  for (ROWCOL r = 1; r <= nRows; ++r) {
-    if (r == editRow) continue;
-    const T_ARLD_D* p = Class()->Find(GetRowRecordKey(r));
-    if (!p) continue;
-    auto it = names.find(p->nStldK);
-    if (it == names.end()) it = names.emplace(p->nStldK, GetStldName(p->nStldK)).first;
-    StoreValueRowCol(r, c, std::string_view(it->second.str()), GX_VT_STRING);
-  }
-  GetParam()->SetLockReadOnly(bOldRO);
-  if (editRow) return;
-  CTBSortInfoArray sortInfo;
-  sortInfo.Copy(m_SortInfo);
-  SortTable(sortInfo);
-}

@@ -43,14 +43,10 @@ class CTBArld : public CTBMemberKeyed<CTBRecordTable<CClassArld, T_ARLD_D>> {
 
  protected:
   void OnInitColumns() override;
-  void OnBufferArrived(CViewBuff* pBuff) override;
-  void OnBufferWalked(CViewBuff* pBuff) override;
   BOOL IsShownInView(CViewCtrl* pView, UINT nKey, const T_ARLD_D& rec) override;
 
  private:
   ROWCOL GridCol(int nColID);
   // The load keys on the given members, ascending.
   void KeysOnMembers(const CArray<UINT>& membKeys, CArray<UINT>& loadKeys);
-  void RewriteCaseCells();
-  BOOL m_bCasesChanged = FALSE;
 };

@@ -72,12 +72,15 @@ class CTBCivilDefenceTable : public CTBNumberKeyTable<TClass, TRecord> {
   // the append row, where the user types the member.
   static Setup CivilSetup(CTBTableRegistration* pReg, std::span<const Column> cols) {
     static constexpr STBSortDef kSort[] = {{ID_KEY, 0, 0}};
+    // No case column: the case is fixed, yet a case change reloads the rows.
+    static constexpr STBCaseColumn kCases{};
     return Setup{.pReg = pReg,
                  .cols = cols,
                  .sort = kSort,
                  .bAppendRow = TRUE,
                  .nViewKey = TableBase::VIEW_MEMBER,
-                 .nNewKey = TableBase::NEWKEY_NONE};
+                 .nNewKey = TableBase::NEWKEY_NONE,
+                 .pCases = &kCases};
   }
 
   // ---- The common columns ----------------------------------------------------
@@ -177,11 +180,6 @@ class CTBCivilDefenceTable : public CTBNumberKeyTable<TClass, TRecord> {
   // an initialised one), before any cell but the key: a table drops here
   // what its cells hide.
   virtual void OnReadingRecord(TRecord& rec) {}
-  // Any load-case change reloads every row.
-  void OnBufferWalked(CViewBuff* pBuff) override {
-    Base::OnBufferWalked(pBuff);
-    if (CViewBuffDecoder::HasClass(pBuff, CClassStld::m_nClassID)) this->MakeItemEx(nullptr, -2, 0);
-  }
 
  private:
   // Whether the row's Member names a member other than nOwnKey's that has

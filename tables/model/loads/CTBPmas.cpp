@@ -1,0 +1,71 @@
+#include "tables/model/loads/CTBPmas.h"
+
+#include <iterator>
+
+#include "tables/TBTableList.h"
+
+IMPLEMENT_DYNCREATE(CTBPmas, CTBCommonWnd)
+
+namespace {
+
+using T = CTBPmas::TableBase;
+using enum TBKind;
+
+template <int I>
+constexpr T::Column Mass(const char* pszTitle, int nWidth) {
+  return {pszTitle, Real, &T_PMAS_D::unit[I], TBC_REQUIRED | TBC_CHECK_DOUBLE, {Real, 2, 4, nWidth}, "0",
+          T::ReadRealAt<&T_PMAS_D::dMass, I>, T::WriteRealAt<&T_PMAS_D::dMass, I>};
+}
+
+constexpr T::Column kColumns[] = {
+    {"IDS_TB_Point", Int, nullptr, TBC_REQUIRED | TBC_CHECK_LONG, {Int, 2, 0, 50}, "", CTBPmas::ReadNumberKey,
+     CTBPmas::WriteNumberKey},
+    Mass<0>("IDS_TB_mX", 80),
+    Mass<1>("IDS_TB_mY", 80),
+    Mass<2>("IDS_TB_mZ", 80),
+    Mass<3>("IDS_TB_rmX", 120),
+    Mass<4>("IDS_TB_rmY", 120),
+    Mass<5>("IDS_TB_rmZ", 120),
+};
+static_assert(std::size(kColumns) == CTBPmas::ID_COUNT);
+
+constexpr STBSortDef kSort[] = {{CTBPmas::ID_POINT, 0, 0}};
+
+}  // namespace
+
+TB_TABLE_REGISTRATION(CTBPmas, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
+
+// New rows in the append row, where the user types the node.
+CTBPmas::CTBPmas()
+    : CTBNodeLoadTable(Setup{.pReg = &s_reg,
+                             .cols = kColumns,
+                             .sort = kSort,
+                             .nHeaderHeight = 36,
+                             .bAppendRow = TRUE,
+                             .nViewKey = VIEW_NODE,
+                             .nNewKey = NEWKEY_NONE}) {}
+
+CTBPmas::~CTBPmas() = default;
+
+BOOL CTBPmas::AddRecord(ROWCOL nRow) {
+  if (NamesNodeWithMass(nRow, 0)) return FALSE;
+  return CTBNodeLoadTable::AddRecord(nRow);
+}
+
+BOOL CTBPmas::ModifyRecord(ROWCOL nRow) {
+  if (NamesNodeWithMass(nRow, RowKeyBeforeEdit(nRow))) return FALSE;
+  return CTBNodeLoadTable::ModifyRecord(nRow);
+}
+
+BOOL CTBPmas::NamesNodeWithMass(ROWCOL nRow, UINT nOwnKey) {
+  ROWCOL col;
+  if (!Class() || !GetColumnNoFor(ID_POINT, col)) return FALSE;
+  CString no = GetValueRowCol(nRow, col);
+  ConvertFormulaToValue(no);
+  CString msg;
+  const UINT nKey = no.IsEmpty() ? 0 : KeyOfNumber(no, msg);
+  if (!nKey || nKey == nOwnKey || !Class()->Exist(nKey)) return FALSE;
+  msg.Format(CMsgDll::LoadStr("IDS_TB_NODE_HAS_MASS"), no.GetString());
+  SetWarningText(msg);
+  return TRUE;
+}

@@ -1,0 +1,58 @@
+#include "tables/model/loads/CTBPtld.h"
+
+#include <iterator>
+
+#include "tables/TBTableList.h"
+
+IMPLEMENT_DYNCREATE(CTBPtld, CTBCommonWnd)
+
+namespace {
+
+using T = CTBPtld::TableBase;
+using enum TBKind;
+
+template <int I>
+constexpr T::Column Value(const char* pszTitle) {
+  return {pszTitle, Real, &T_PTLD_D::unit[I], TBC_REQUIRED | TBC_CHECK_DOUBLE, {Real, 2, 3, 80}, "0",
+          T::ReadRealAt<&T_PTLD_D::dValue, I>, T::WriteRealAt<&T_PTLD_D::dValue, I>};
+}
+
+constexpr T::Column kColumns[] = {
+    {"IDS_TB_Key", Int, nullptr, TBC_CHECK_LONG | TBC_HIDDEN | TBC_DISABLED, {Int, 2, 0, 0}, "", T::ReadKey,
+     T::WriteKey},
+    CTBPtld::PointColumn("IDS_TB_Point", {Int, 2, 0, 50}),
+    CTBPtld::StoryColumn("IDS_TB_Story", {Text, 2, 0, 100}),
+    {"IDS_TB_LOAD_CASE", Text, nullptr, TBC_REQUIRED | TBC_LEFT, {Text, 2, 0, 80}, "",
+     T::ReadCase<&T_PTLD_D::nStldK>, T::WriteCase<&T_PTLD_D::nStldK>},
+    Value<0>("IDS_TB_POSTDISP_FX"),
+    Value<1>("IDS_TB_POSTDISP_FY"),
+    Value<2>("IDS_TB_POSTDISP_FZ"),
+    Value<3>("IDS_TB_POSTDISP_MX"),
+    Value<4>("IDS_TB_POSTDISP_MY"),
+    Value<5>("IDS_TB_POSTDISP_MZ"),
+};
+static_assert(std::size(kColumns) == CTBPtld::ID_COUNT);
+
+constexpr STBSortDef kSort[] = {{CTBPtld::ID_KEY, 0, 0}};
+
+// The cases of types D, L, W, E and EV; the none text names no case.
+constexpr STBCaseColumn kCases{.nColID = CTBPtld::ID_LOADCASE, .nMask = 0x1F};
+
+}  // namespace
+
+TB_TABLE_REGISTRATION(CTBPtld, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
+
+// New rows in the append row; the database numbers them (the key shown is
+// the one the next keyless add gives).
+CTBPtld::CTBPtld()
+    : CTBNodeLoadTable(Setup{.pReg = &s_reg,
+                             .cols = kColumns,
+                             .sort = kSort,
+                             .nHeaderHeight = 36,
+                             .bAppendRow = TRUE,
+                             .nViewKey = VIEW_NODE,
+                             .bKeylessAdd = TRUE,
+                             .pCases = &kCases},
+                       ID_POINT) {}
+
+CTBPtld::~CTBPtld() = default;
