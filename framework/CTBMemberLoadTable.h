@@ -20,22 +20,35 @@
 //
 //   class CTBXxxx : public CTBMemberLoadTable<CClassXxxx, T_XXXX_D, &T_XXXX_D::nMembK>
 //   CTBXxxx() : CTBMemberLoadTable(Setup{...}, MemberRule{ID_MEMBER, ...}) {}
+//
+// Records kept one per member under the member's key (element
+// temperatures) leave MembK out: the Member column then decides the record
+// key (CTBNumberKeyTable), an edit naming another member moves the record
+// there, and a row naming a member that has a record already is refused
+// with MemberRule::pszHasRecord, naming the member.
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
+#include <type_traits>
 #include <vector>
 
 #include "CClassMemb.h"
 #include "CMsgDll.h"
 #include "CViewBuffDecoder.h"
 #include "framework/CTBMemberKeyed.h"
+#include "framework/CTBNumberKeyTable.h"
 
-template <class TClass, class TRecord, auto MembK>
-class CTBMemberLoadTable : public CTBMemberKeyed<CTBRecordTable<TClass, TRecord>> {
+template <class TClass, class TRecord, auto MembK = nullptr>
+class CTBMemberLoadTable
+    : public std::conditional_t<std::is_same_v<decltype(MembK), std::nullptr_t>, CTBNumberKeyTable<TClass, TRecord>,
+                                CTBMemberKeyed<CTBRecordTable<TClass, TRecord>>> {
  public:
+  // Whether the record key is the member key.
+  static constexpr bool kMemberIsKey = std::is_same_v<decltype(MembK), std::nullptr_t>;
   using TableBase = CTBRecordTable<TClass, TRecord>;
-  using Keyed = CTBMemberKeyed<TableBase>;
+  using Keyed = std::conditional_t<kMemberIsKey, CTBNumberKeyTable<TClass, TRecord>, CTBMemberKeyed<TableBase>>;
   using typename TableBase::Setup;
 
   // How the table's records name their member.
@@ -48,10 +61,26 @@ class CTBMemberLoadTable : public CTBMemberKeyed<CTBRecordTable<TClass, TRecord>
     // Whether a new image of the buffer belongs to the table, by its
     // member's type (null: every record of the class).
     BOOL (*pfnKind)(int nType) = nullptr;
+    // Records keyed by their member: the format key (the member's number
+    // as text) of a row naming a member that has a record already.
+    const char* pszHasRecord = nullptr;
   };
 
   CTBMemberLoadTable(Setup setup, const MemberRule& rule)
+    requires(!kMemberIsKey)
       : Keyed(WithFamily(setup, rule), rule.nMemberColID), m_rule(rule) {}
+  CTBMemberLoadTable(Setup setup, const MemberRule& rule)
+    requires kMemberIsKey
+      : Keyed(WithFamily(setup, rule), STBNumberKey{.nOf = TBNumberOf::Member,
+                                                    .nColID = rule.nMemberColID,
+                                                    .pfnAccepts = rule.pfnAccepts,
+                                                    .pszWrongType = rule.pszWrongType}),
+        m_rule(rule) {}
+
+  static UINT MemberOf(UINT nKey, const TRecord& rec) {
+    if constexpr (kMemberIsKey) return nKey;
+    else return rec.*MembK;
+  }
 
   const MemberRule& GetMemberRule() const { return m_rule; }
 
@@ -61,29 +90,35 @@ class CTBMemberLoadTable : public CTBMemberKeyed<CTBRecordTable<TClass, TRecord>
   }
 
   // ---- Member and Story columns ---------------------------------------------------
-  static void ReadMember(TableBase& t, const CString& s, UINT&, TRecord& r) {
-    auto& self = static_cast<CTBMemberLoadTable&>(t);
-    CString msg;
-    r.*MembK = self.MemberKeyOfText(s, msg);
-    if (!msg.IsEmpty()) t.RefuseText(msg);
+  static void ReadMember(TableBase& t, const CString& s, UINT& nKey, TRecord& r) {
+    if constexpr (kMemberIsKey) {
+      Keyed::ReadNumberKey(t, s, nKey, r);
+    } else {
+      auto& self = static_cast<CTBMemberLoadTable&>(t);
+      CString msg;
+      r.*MembK = self.MemberKeyOfText(s, msg);
+      if (!msg.IsEmpty()) t.RefuseText(msg);
+    }
   }
   // An existing member's number straight from its record (one look-up, no
   // string made on the way); a deleted member's former number, "0" or an
   // empty cell as MembNoText says otherwise.
-  static void WriteMember(TableBase& t, UINT, const TRecord& r, std::string& out) {
+  static void WriteMember(TableBase& t, UINT nKey, const TRecord& r, std::string& out) {
     auto& self = static_cast<CTBMemberLoadTable&>(t);
     CClassMemb* pMemb = self.Memb();
-    if (const T_MEMB_D* p = pMemb && r.*MembK ? pMemb->Find(r.*MembK) : nullptr) {
+    const UINT nMemb = MemberOf(nKey, r);
+    if (const T_MEMB_D* p = pMemb && nMemb ? pMemb->Find(nMemb) : nullptr) {
       TBCellText::Int32(out, (int)p->nNo);
       return;
     }
-    out = t.MembNoText(r.*MembK).str();
+    out = t.MembNoText(nMemb).str();
   }
   // The member's story; empty when the member does not exist.
-  static void WriteMemberStory(TableBase& t, UINT, const TRecord& r, std::string& out) {
+  static void WriteMemberStory(TableBase& t, UINT nKey, const TRecord& r, std::string& out) {
     auto& self = static_cast<CTBMemberLoadTable&>(t);
     CClassMemb* pMemb = self.Memb();
-    if (const T_MEMB_D* p = pMemb && r.*MembK ? pMemb->Find(r.*MembK) : nullptr) out = t.StoryName(p->nStorK).str();
+    const UINT nMemb = MemberOf(nKey, r);
+    if (const T_MEMB_D* p = pMemb && nMemb ? pMemb->Find(nMemb) : nullptr) out = t.StoryName(p->nStorK).str();
   }
 
   // The member key a Member text names; msg gets the refusal of a text that
@@ -117,6 +152,7 @@ class CTBMemberLoadTable : public CTBMemberKeyed<CTBRecordTable<TClass, TRecord>
   // ---- Checks ---------------------------------------------------------------------
   // A Member text is checked as its reader reads it (typed or pasted).
   BOOL ValidateCellText(const CString& strText, int nColID) override {
+    if constexpr (kMemberIsKey) return Keyed::ValidateCellText(strText, nColID);
     if (nColID != m_rule.nMemberColID) return TableBase::ValidateCellText(strText, nColID);
     CString text = strText;
     this->ConvertFormulaToValue(text);
@@ -137,7 +173,7 @@ class CTBMemberLoadTable : public CTBMemberKeyed<CTBRecordTable<TClass, TRecord>
     if (!pClass) return;
     std::vector<UINT> keys;
     for (UINT m : membKeys)
-      for (UINT k : pClass->GetKeysOfMemb(m))
+      for (UINT k : KeysOfMemb(m))
         if (const TRecord* p = pClass->Find(k); p && this->IsInTable(k, *p)) keys.push_back(k);
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
@@ -154,8 +190,23 @@ class CTBMemberLoadTable : public CTBMemberKeyed<CTBRecordTable<TClass, TRecord>
     TableBase::UpdateSelInDetail(nHint, loads);
   }
 
+  // Records keyed by their member: a row naming a member other than its own
+  // that has a record already is refused, naming the member.
+  BOOL AddRecord(ROWCOL nRow) override {
+    if constexpr (kMemberIsKey)
+      if (NamesMemberWithRecord(nRow, 0)) return FALSE;
+    return Keyed::AddRecord(nRow);
+  }
+  BOOL ModifyRecord(ROWCOL nRow) override {
+    if constexpr (kMemberIsKey)
+      if (NamesMemberWithRecord(nRow, this->RowKeyBeforeEdit(nRow))) return FALSE;
+    return Keyed::ModifyRecord(nRow);
+  }
+
  protected:
-  BOOL IsShownInView(CViewCtrl* pView, UINT, const TRecord& rec) override { return pView->IsExistMemb(rec.*MembK); }
+  BOOL IsShownInView(CViewCtrl* pView, UINT nKey, const TRecord& rec) override {
+    return pView->IsExistMemb(MemberOf(nKey, rec));
+  }
 
   // A member moved to another story: the Story cells of its records' rows
   // are written again (a story rename is the template's TBC_FROM_STORY).
@@ -178,7 +229,7 @@ class CTBMemberLoadTable : public CTBMemberKeyed<CTBRecordTable<TClass, TRecord>
     const ROWCOL editRow = this->IsRowInEdit() ? this->GetEditRow() : 0;
     std::string text;
     for (UINT m : moved)
-      for (UINT k : pClass->GetKeysOfMemb(m)) {
+      for (UINT k : KeysOfMemb(m)) {
         const ROWCOL r = this->FindRowByRecordKey(k);
         const TRecord* p = pClass->Find(k);
         if (!r || r > this->GetRecordRowCount() || r == editRow || !p) continue;
@@ -191,10 +242,29 @@ class CTBMemberLoadTable : public CTBMemberKeyed<CTBRecordTable<TClass, TRecord>
   }
 
  private:
-  static BOOL IsOfKind(TableBase& t, UINT, const TRecord& r) {
+  // The keys of the table's class's records on a member, ascending.
+  std::vector<UINT> KeysOfMemb(UINT nMemb) {
+    TClass* pClass = this->Class();
+    if (!pClass) return {};
+    if constexpr (kMemberIsKey) return pClass->Exist(nMemb) ? std::vector<UINT>{nMemb} : std::vector<UINT>();
+    else return pClass->GetKeysOfMemb(nMemb);
+  }
+  BOOL NamesMemberWithRecord(ROWCOL nRow, UINT nOwnKey) {
+    ROWCOL col;
+    if (!this->Class() || !this->GetColumnNoFor(m_rule.nMemberColID, col)) return FALSE;
+    CString no = this->GetValueRowCol(nRow, col);
+    this->ConvertFormulaToValue(no);
+    CString msg;
+    const UINT nKey = no.IsEmpty() ? 0 : this->KeyOfNumber(no, msg);
+    if (!nKey || nKey == nOwnKey || !this->Class()->Exist(nKey)) return FALSE;
+    msg.Format(CMsgDll::LoadStr(m_rule.pszHasRecord ? m_rule.pszHasRecord : "IDS_TB_MEMBER_HAS_RECORD"), no.GetString());
+    this->SetWarningText(msg);
+    return TRUE;
+  }
+  static BOOL IsOfKind(TableBase& t, UINT nKey, const TRecord& r) {
     auto& self = static_cast<CTBMemberLoadTable&>(t);
     CClassMemb* pMemb = self.Memb();
-    return pMemb && self.m_rule.pfnKind(pMemb->GetMembType(r.*MembK));
+    return pMemb && self.m_rule.pfnKind(pMemb->GetMembType(MemberOf(nKey, r)));
   }
   static Setup WithFamily(Setup setup, const MemberRule& rule) {
     setup.nViewKey = TableBase::VIEW_MEMBER;

@@ -967,6 +967,7 @@ class CTBRecordTable : public CTBCommonWnd {
     CTBSortInfoArray sortInfo;
     sortInfo.Copy(m_SortInfo);
     SortTable(sortInfo);
+  }
   // After a load-case change: every row shown is written again from its
   // record (a case renamed shows its new name, the rows of a removed case
   // have gone with it), then the rows are put in order again. The rows
