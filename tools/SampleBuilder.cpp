@@ -489,6 +489,8 @@ SampleCounts BuildSampleTower(DB_CDataBase& db, const SampleOptions& opt) {
   AddSampleSeismicGrades(db);
   AddSampleSecondFactors(db);
   AddSampleNodeLoads(db, opt);
+  AddSampleLineLoads(db, opt);
+  AddSampleSelfWeightTemps(db);
   n.nMembers = db.Get<CClassMemb>()->GetCount();
   return n;
 }

@@ -59,3 +59,12 @@ void AddSampleSeismicGrades(DB_CDataBase& db);
 // Second column and wall factors on the parts of the bottom story's columns
 // and of the core walls (tools/SampleSecondFactors.cpp).
 void AddSampleSecondFactors(DB_CDataBase& db);
+// Member loads: a rooftop plant frame of line elements (made after every
+// other member), loads on beams, walls, columns and the frame
+// (tools/SampleLineLoads.cpp).
+void AddSampleLineLoads(DB_CDataBase& db, const SampleOptions& opt);
+// Self-weight and temperatures (tools/SampleTemps.cpp): the self-weight of
+// every member but the area members in DL, a vertical share on the roof in
+// EV; system temperatures in TU and TD, nodal temperatures at the roof
+// nodes in TU, element temperatures of the roof's slabs and beams.
+void AddSampleSelfWeightTemps(DB_CDataBase& db);

@@ -4,6 +4,8 @@
 #include <map>
 
 #include "CClassArld.h"
+#include "CClassMtmp.h"
+#include "CClassSwgt.h"
 #include "CClassAwop.h"
 #include "CClassPrel.h"
 #include "CClassFrsf.h"
@@ -16,6 +18,7 @@
 #include "CClassSrls.h"
 #include "CClassSspt.h"
 #include "CClassCivilLoads.h"
+#include "CClassLnld.h"
 #include "CClassMbtp.h"
 #include "CClassMatl.h"
 #include "CClassMctl.h"
@@ -200,6 +203,12 @@ BOOL CClassMemb::OnBuildTxn(CDBTxn& txn) {
       deleted.push_back(std::any_cast<T_MEMB_D>(&s.oldImage));
       deletedKeys.push_back(s.nOldKey);
     }
+  // Line loads: a member they name keeps the kind of its type.
+  if (const CClassLnld* pLnld = m_pDB ? m_pDB->Get<CClassLnld>() : nullptr) {
+    int nItem = -1;
+    const std::string why = pLnld->KindChangeRefusal(txn, nItem);
+    if (!why.empty()) return txn.Refuse(why, nItem);
+  }
   if (deleted.empty() || !m_pDB) return TRUE;
 
   // Member types that lose their last member.
@@ -244,6 +253,17 @@ BOOL CClassMemb::OnBuildTxn(CDBTxn& txn) {
   if (auto* pArld = m_pDB->Get<CClassArld>())
     for (UINT k : deletedKeys)
       for (UINT a : pArld->GetKeysOfMemb(k)) pArld->AppendDeleteStep(a, txn);
+  // Line and column loads on the deleted members.
+  if (auto* pLnld = m_pDB->Get<CClassLnld>()) pLnld->AppendMembDeletes(deletedKeys, txn);
+  if (auto* pCmld = m_pDB->Get<CClassCmld>()) pCmld->AppendMembDeletes(deletedKeys, txn);
+
+  // Self-weight, then element temperatures of the deleted members.
+  if (auto* pSwgt = m_pDB->Get<CClassSwgt>())
+    for (UINT k : deletedKeys)
+      for (UINT a : pSwgt->GetKeysOfMemb(k)) pSwgt->AppendDeleteStep(a, txn);
+  if (auto* pMtmp = m_pDB->Get<CClassMtmp>())
+    for (UINT k : deletedKeys)
+      if (pMtmp->Exist(k)) pMtmp->AppendDeleteStep(k, txn);
   return TRUE;
 }
 

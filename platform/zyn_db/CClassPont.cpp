@@ -3,6 +3,7 @@
 #include "CClassMemb.h"
 #include "CClassNlnk.h"
 #include "CClassNodeLoads.h"
+#include "CClassPtmp.h"
 #include "CClassRigd.h"
 #include "CClassStor.h"
 #include "CClassElnk.h"
@@ -75,5 +76,9 @@ BOOL CClassPont::OnBuildTxn(CDBTxn& txn) {
   if (auto* pPmas = m_pDB->Get<CClassPmas>())
     for (UINT k : deleted)
       if (pPmas->Exist(k)) pPmas->AppendDeleteStep(k, txn);
+  // Nodal temperatures of the deleted nodes.
+  if (auto* pPtmp = m_pDB->Get<CClassPtmp>())
+    for (UINT k : deleted)
+      for (UINT t : pPtmp->GetKeysOfPont(k)) pPtmp->AppendDeleteStep(t, txn);
   return TRUE;
 }

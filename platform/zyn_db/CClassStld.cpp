@@ -2,7 +2,9 @@
 
 #include "CClassArld.h"
 #include "CClassCivilLoads.h"
+#include "CClassLnld.h"
 #include "CClassNodeLoads.h"
+#include "DBTempLoads.h"
 #include "DBTransaction.h"
 
 const char* const* CClassStld::TypeCodes() {
@@ -30,6 +32,13 @@ BOOL CClassStld::OnBuildTxn(CDBTxn& txn) {
   // Node loads and imposed displacements.
   cascade(m_pDB->Get<CClassPtld>());
   cascade(m_pDB->Get<CClassSdsp>());
+  // Line and column loads.
+  if (auto* pLnld = m_pDB->Get<CClassLnld>()) pLnld->AppendCaseDeletes(deleted, txn);
+  if (auto* pCmld = m_pDB->Get<CClassCmld>()) pCmld->AppendCaseDeletes(deleted, txn);
+  // Self-weight and system temperatures. Nodal temperatures sit under a
+  // case their table never shows: the case stays while it holds any, so
+  // that they do not leave unseen.
+  if (!DBCascadeStldToTempLoads(*m_pDB, deleted, txn)) return FALSE;
   // ---- Further load tables add their records here, in class-id order. ----
   return TRUE;
 }

@@ -63,6 +63,9 @@ template class CClassT<T_LFFD_D>;
 template class CClassT<T_PTLD_D, DBPtldIndex>;
 template class CClassT<T_SDSP_D, DBSdspIndex>;
 template class CClassT<T_PMAS_D>;
+// Member loads.
+template class CClassT<T_LNLD_D, DBLnldIndex>;
+template class CClassT<T_CMLD_D, DBMembLoadIndex<T_CMLD_D>>;
 
 const int T_PONT_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_MEMB_D::unit[2] = {DBU_ANGLE, DBU_ANGLE};
@@ -159,4 +162,12 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassPtld);
   db.AddClass(new CClassSdsp);
   db.AddClass(new CClassPmas);
+  // Member loads.
+  db.AddClass(new CClassLnld);
+  db.AddClass(new CClassCmld);
+  // Self-weight and temperatures.
+  db.AddClass(new CClassSwgt);
+  db.AddClass(new CClassStmp);
+  db.AddClass(new CClassPtmp);
+  db.AddClass(new CClassMtmp);
 }

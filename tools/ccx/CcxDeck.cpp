@@ -17,11 +17,8 @@ constexpr double kLiveFloor = 2.0;
 constexpr double kLiveRoof = 0.5;
 constexpr double kLiveStair = 3.5;
 constexpr double kWindPressure = 0.8;
-// Equivalent static earthquake: base shear over seismic weight, and the
-// vertical earthquake's share of the seismic weight.
+// Equivalent static earthquake: base shear over seismic weight.
 constexpr double kBaseShear = 0.08;
-constexpr double kVertical = 0.052;
-constexpr double kTemperature = 25.0;   // rise and drop (deg C)
 // Wall mesh: divisions along the wall and up its height.
 constexpr int kWallAlong = 4;
 constexpr int kWallUp = 2;
@@ -137,6 +134,7 @@ CcxDeck::ElemSet& CcxDeck::Set(const std::string& key, const std::string& type, 
 BOOL CcxDeck::Build(DB_CDataBase& db, CString& strError) {
   if (!AddMembers(db, strError) || !AddLinks(db, strError) || !AddSupports(db, strError)) return FALSE;
   AddNodeRecords(db);
+  AddMemberLoads(db);
   AddCases(db);
   return TRUE;
 }
@@ -256,7 +254,7 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
         return FALSE;
       }
       m_nNextElem = std::max(m_nNextElem, (int)m.nNo + 1);
-      for (int n : nodes) m_dead[n] += gamma * area * len / 2;
+      for (int n : nodes) m_memberWeight[key].emplace_back(n, gamma * area * len / 2);
     } else if (CClassMemb::IsWall(m.nType)) {
       const T_THIK_D* t = thik->Find(m.nPropK);
       if (!t || nodes.size() != 4) {
@@ -287,7 +285,7 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
       std::vector<CcxVec> poly;
       for (int n : nodes) poly.push_back(where[n]);
       const double w = gamma * t->dThik * PolygonArea(poly);
-      for (int n : nodes) m_dead[n] += w / 4;
+      for (int n : nodes) m_memberWeight[key].emplace_back(n, w / 4);
     } else {
       // Slabs, stairs and plates carry their weight, finishes and live
       // load to their corners; the deck has no element for them.
@@ -303,7 +301,8 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
       const double area = PolygonArea(poly);
       const double live = CClassMemb::IsStair(m, 1) ? kLiveStair : z >= topLevel - 1e-6 ? kLiveRoof : kLiveFloor;
       for (int n : nodes) {
-        m_dead[n] += (gamma * thick + (bAreaLoads ? 0.0 : kFinishes)) * area / nodes.size();
+        m_memberWeight[key].emplace_back(n, gamma * thick * area / nodes.size());
+        if (!bAreaLoads) m_dead[n] += kFinishes * area / nodes.size();
         if (!bAreaLoads) m_live[n] += live * area / nodes.size();
       }
     }
@@ -318,6 +317,8 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
   for (auto& [k, w] : m_caseLoads) weights.push_back(&w);
   for (auto* w : weights)
     for (auto it = w->begin(); it != w->end();) it = m_pos.count(it->first) ? std::next(it) : w->erase(it);
+  for (auto& [key, shares] : m_memberWeight)
+    std::erase_if(shares, [&](const std::pair<int, double>& s) { return !m_pos.count(s.first); });
   for (const auto& [key, rec] : pont->GetRecords())
     if (m_modelNodes.count((int)rec.nNo)) m_modelNodes[(int)rec.nNo] = key;
   return TRUE;
@@ -379,11 +380,16 @@ BOOL CcxDeck::AddSupports(DB_CDataBase& db, CString& strError) {
 void CcxDeck::AddCases(DB_CDataBase& db) {
   std::set<int> supported;
   for (const CcxSupport& s : m_supports) supported.insert(s.nNode);
-  // Seismic weight and mass of every free model node.
+  // Seismic weight and mass of every free model node: the members' own
+  // weight, dead and half the live floor loads.
+  std::map<int, double> own;
+  for (const auto& [key, shares] : m_memberWeight)
+    for (const auto& [n, w] : shares) own[n] += w;
   std::map<int, double> weight;
   for (const auto& [n, key] : m_modelNodes) {
     if (supported.count(n)) continue;
-    const double w = (m_dead.count(n) ? m_dead.at(n) : 0.0) + 0.5 * (m_live.count(n) ? m_live.at(n) : 0.0);
+    const double w = (own.count(n) ? own.at(n) : 0.0) + (m_dead.count(n) ? m_dead.at(n) : 0.0) +
+                     0.5 * (m_live.count(n) ? m_live.at(n) : 0.0);
     if (w > 0) {
       weight[n] = w;
       m_mass[n] = w / kGravity;
@@ -444,18 +450,20 @@ void CcxDeck::AddCases(DB_CDataBase& db) {
     } else if (type == "L") {
       for (const auto& [n, w] : m_live) c.loads[n][2] -= w;
     } else if (type == "W") {
-      if (!HasNodeForces(key)) lateral(c, dir, true);
+      // A wind case that nodal or member loads carry takes no wind of the
+      // deck's own.
+      if (!HasNodeForces(key) && !m_memberLoads.count(key)) lateral(c, dir, true);
     } else if (type == "E") {
       if (!HasNodeForces(key)) lateral(c, dir, false);
-    } else if (type == "EV") {
-      for (const auto& [n, w] : weight) c.loads[n][2] -= kVertical * w;
-    } else if (type == "TU") {
-      c.dTemperature = kTemperature;
-    } else if (type == "TD") {
-      c.dTemperature = -kTemperature;
-    } else if (!m_caseLoads.count(key) && !m_nodeRecords.count(key)) {
-      continue;   // a case the deck does not load
     }
+    // Self-weight and temperatures are the records'.
+    const BOOL bOwn = AddSelfWeightTemps(db, c);
+    if (type != "D" && type != "L" && type != "W" && type != "E" && !bOwn && !m_caseLoads.count(key) &&
+        !m_memberLoads.count(key) && !m_nodeRecords.count(key))
+      continue;   // a case the deck does not load
+    if (auto it = m_memberLoads.find(key); it != m_memberLoads.end())
+      for (const auto& [n, f] : it->second)
+        for (int d = 0; d < 3; ++d) c.loads[n][d] += f[d];
     ApplyNodeRecords(c);
     if (type != "D" && type != "L" && !IsSettlementCase(key))
       if (auto it = m_caseLoads.find(key); it != m_caseLoads.end())
@@ -556,6 +564,7 @@ std::string CcxDeck::Write() const {
       for (const auto& [nd, v] : c.imposed) o += Fmt("%d, %d, %d, %.9g\n", nd.first, nd.second, nd.second, v);
     }
     o += Fmt("*TEMPERATURE\nNALL, %.9g\n", c.dTemperature);
+    for (const auto& [n, t] : c.nodeTemperatures) o += Fmt("%d, %.9g\n", n, c.dTemperature + t);
     output("U");
     o += "*END STEP\n";
   }

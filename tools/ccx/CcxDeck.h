@@ -27,7 +27,8 @@ using CcxVec = std::array<double, 3>;
 struct CcxStaticCase {
   UINT nStldKey = 0;
   CString strName;
-  double dTemperature = 0.0;            // uniform change, temperature cases
+  double dTemperature = 0.0;            // uniform change: the case's system temperature
+  std::map<int, double> nodeTemperatures;  // deck node -> further change there
   std::map<int, CcxVec> loads;          // deck node -> force
   std::map<int, CcxVec> moments;        // deck node -> moment (the model's nodal loads)
   std::map<std::pair<int, int>, double> imposed;   // (deck node, dof 1-3) -> displacement
@@ -91,11 +92,15 @@ class CcxDeck {
   std::map<CcxVec, int> m_byPos;         // model nodes by position
   std::vector<CcxSupport> m_supports;
   std::map<int, double> m_dead, m_live;  // gravity weights per node (kN)
+  // Each member's weight as it reaches the deck's nodes (kN): what its
+  // self-weight records scale; all of it counts in the mass.
+  std::map<UINT, std::vector<std::pair<int, double>>> m_memberWeight;
   std::map<int, double> m_mass;          // lumped mass per node (t)
   std::map<UINT, std::map<int, double>> m_caseLoads;  // area loads of other cases: case -> node -> kN
   // The nodal loads and imposed translations of each case, by case key
   // (tools/ccx/CcxDeckNodeLoads.cpp).
   std::map<UINT, CcxStaticCase> m_nodeRecords;
+  std::map<UINT, std::map<int, CcxVec>> m_memberLoads;  // member loads: case -> node -> kN
   std::vector<CcxStaticCase> m_cases;
   int m_nNextNode = kExtraNodeBase;
   int m_nNextElem = 1;
@@ -109,6 +114,8 @@ class CcxDeck {
   int UseNode(DB_CDataBase& db, UINT nKey);
   BOOL AddLinks(DB_CDataBase& db, CString& strError);
   BOOL AddSupports(DB_CDataBase& db, CString& strError);
+  // The line and column load records as nodal loads (CcxDeckLineLoads.cpp).
+  void AddMemberLoads(DB_CDataBase& db);
   void AddCases(DB_CDataBase& db);
   // Reads the nodal loads and imposed displacements into m_nodeRecords.
   void AddNodeRecords(DB_CDataBase& db);
@@ -120,4 +127,7 @@ class CcxDeck {
   BOOL IsSettlementCase(UINT nStldKey) const;
   // Whether the case's nodal loads replace the lateral loads the deck assumes.
   BOOL HasNodeForces(UINT nStldKey) const;
+  // The case's self-weight, system and nodal temperatures from the
+  // records (CcxDeckSelfWeightTemps.cpp); TRUE when it has any.
+  BOOL AddSelfWeightTemps(DB_CDataBase& db, CcxStaticCase& c) const;
 };

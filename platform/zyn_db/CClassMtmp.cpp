@@ -1,0 +1,5 @@
+#include "CClassMtmp.h"
+
+#include "DBClassIO.inl"
+
+template class CClassT<T_MTMP_D>;

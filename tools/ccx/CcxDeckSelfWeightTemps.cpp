@@ -1,0 +1,37 @@
+// A static case's self-weight, system and nodal temperatures, from the
+// model's records. A self-weight record makes its member's weight, as it
+// reaches the deck's nodes, act times its three factors along global X, Y
+// and Z in its case (a record in no case acts nowhere). The system
+// temperature is the uniform change of every node in its case; a nodal
+// temperature adds to it at its node. Element temperatures name no case:
+// the deck leaves them out.
+#include "CcxDeck.h"
+#include "zyn_db.h"
+
+BOOL CcxDeck::AddSelfWeightTemps(DB_CDataBase& db, CcxStaticCase& c) const {
+  BOOL bAny = FALSE;
+  if (const CClassSwgt* swgt = db.Get<CClassSwgt>())
+    for (UINT k : swgt->GetKeysOfStld(c.nStldKey)) {
+      const T_SWGT_D* r = swgt->Find(k);
+      auto it = m_memberWeight.find(r->nMembK);
+      bAny = TRUE;
+      if (it == m_memberWeight.end()) continue;   // a member that weighs nothing in the deck
+      for (const auto& [n, w] : it->second)
+        for (int d = 0; d < 3; ++d) c.loads[n][d] += r->dFactor[d] * w;
+    }
+  if (const CClassStmp* stmp = db.Get<CClassStmp>())
+    if (const T_STMP_D* t = stmp->Find(c.nStldKey)) {
+      c.dTemperature = t->dTemp;
+      bAny = TRUE;
+    }
+  if (const CClassPtmp* ptmp = db.Get<CClassPtmp>()) {
+    const CClassPont* pont = db.Get<CClassPont>();
+    for (UINT k : ptmp->GetKeysOfStld(c.nStldKey)) {
+      const T_PTMP_D* r = ptmp->Find(k);
+      const int n = (int)pont->GetPontNoByKey(r->nPontK);
+      bAny = TRUE;
+      if (m_pos.count(n)) c.nodeTemperatures[n] += r->dTemp;
+    }
+  }
+  return bAny;
+}
