@@ -47,3 +47,7 @@ void AddSampleAreaLoads(DB_CDataBase& db, const SampleOptions& opt);
 // Member parts of the columns, walls, beams and sub-beams of a built tower,
 // some divided, with force-adjustment factors on some of them.
 void BuildSampleParts(DB_CDataBase& db);
+// Named load types on the members: slab-load types on every slab by its
+// use, beam-wall types on interior and roof edge beams, beam-load types on
+// perimeter beams (tools/SampleLoadTypes.cpp).
+void AddSampleLoadTypes(DB_CDataBase& db, const SampleOptions& opt);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "CClassArld.h"
+#include "CClassLoadAssign.h"
 #include "CClassAwop.h"
 #include "CClassPrel.h"
 #include "CClassFrsf.h"
@@ -244,6 +245,14 @@ BOOL CClassMemb::OnBuildTxn(CDBTxn& txn) {
   if (auto* pArld = m_pDB->Get<CClassArld>())
     for (UINT k : deletedKeys)
       for (UINT a : pArld->GetKeysOfMemb(k)) pArld->AppendDeleteStep(a, txn);
+
+  // Slab-load, beam-wall and beam-load assignments, table by table.
+  if (auto* pSbla = m_pDB->Get<CClassSbla>())
+    for (UINT k : deletedKeys) pSbla->AppendMembDeletes(k, txn);
+  if (auto* pBwld = m_pDB->Get<CClassBwld>())
+    for (UINT k : deletedKeys) pBwld->AppendMembDeletes(k, txn);
+  if (auto* pBmla = m_pDB->Get<CClassBmla>())
+    for (UINT k : deletedKeys) pBmla->AppendMembDeletes(k, txn);
   return TRUE;
 }
 

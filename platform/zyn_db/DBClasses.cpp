@@ -2,6 +2,7 @@
 // unit descriptors, and the list a model database is built from.
 #include "DBClassIO.inl"
 #include "zyn_db.h"
+#include "CClassLoadAssign.h"
 
 template class CClassT<T_PONT_D, DBNumberIndex<T_PONT_D>>;
 template class CClassT<T_MEMB_D, DBMembIndex>;
@@ -58,6 +59,13 @@ template class CClassT<T_NDLD_D>;
 template class CClassT<T_NWLD_D>;
 template class CClassT<T_ARLD_D, DBArldIndex>;
 template class CClassT<T_LFEG_D>;
+// Load types and their assignments to members.
+template class CClassT<T_SLTP_D>;
+template class CClassT<T_SBLA_D, DBLoadAssignIndex<T_SBLA_D, &T_SBLA_D::nSltpK>>;
+template class CClassT<T_BWTP_D>;
+template class CClassT<T_BWLD_D, DBLoadAssignIndex<T_BWLD_D, &T_BWLD_D::nBwtpK>>;
+template class CClassT<T_BLTP_D>;
+template class CClassT<T_BMLA_D, DBLoadAssignIndex<T_BMLA_D, &T_BMLA_D::nBltpK, &T_BMLA_D::nMembK>>;
 
 const int T_PONT_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_MEMB_D::unit[2] = {DBU_ANGLE, DBU_ANGLE};
@@ -86,6 +94,11 @@ const int T_NLNK_D::unit[1] = {DBU_ANGLE};
 const int T_OFFS_D::unit[5] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_SSPT_D::unit[3] = {DBU_LENGTH, DBU_WEIGHT_DENSITY, DBU_LENGTH};   // modulus F/L^3
 const int T_ARLD_D::unit[1] = {DBU_STRESS};
+// Load types and their assignments.
+const int T_SLTP_D::unit[2] = {DBU_STRESS, DBU_STRESS};
+const int T_SBLA_D::unit[2] = {DBU_STRESS, DBU_STRESS};
+const int T_BWTP_D::unit[2] = {DBU_STRESS, DBU_LENGTH};
+const int T_BMLA_D::unit[1] = {DBU_LENGTH};
 
 // Order matters only for model files: arrays are written in this order and
 // references are checked after all arrays are read.
@@ -145,4 +158,11 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassNwld);
   db.AddClass(new CClassArld);
   db.AddClass(new CClassLfeg);
+  // Load types and their assignments.
+  db.AddClass(new CClassSltp);
+  db.AddClass(new CClassSbla);
+  db.AddClass(new CClassBwtp);
+  db.AddClass(new CClassBwld);
+  db.AddClass(new CClassBltp);
+  db.AddClass(new CClassBmla);
 }
