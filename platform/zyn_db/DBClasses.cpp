@@ -59,6 +59,9 @@ template class CClassT<T_NDLD_D>;
 template class CClassT<T_NWLD_D>;
 template class CClassT<T_ARLD_D, DBArldIndex>;
 template class CClassT<T_LFEG_D>;
+// Member loads.
+template class CClassT<T_LNLD_D, DBLnldIndex>;
+template class CClassT<T_CMLD_D, DBMembLoadIndex<T_CMLD_D>>;
 // Load types and their assignments to members.
 template class CClassT<T_SLTP_D>;
 template class CClassT<T_SBLA_D, DBLoadAssignIndex<T_SBLA_D, &T_SBLA_D::nSltpK>>;
@@ -158,6 +161,9 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassNwld);
   db.AddClass(new CClassArld);
   db.AddClass(new CClassLfeg);
+  // Member loads.
+  db.AddClass(new CClassLnld);
+  db.AddClass(new CClassCmld);
   // Load types and their assignments.
   db.AddClass(new CClassSltp);
   db.AddClass(new CClassSbla);
