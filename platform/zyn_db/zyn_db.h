@@ -51,5 +51,6 @@
 #include "CClassArld.h"
 #include "CClassLfeg.h"
 #include "CClassLnld.h"
+#include "CClassLoadAssign.h"
 #include "CDBLib.h"
 #include "CViewBuffDecoder.h"
