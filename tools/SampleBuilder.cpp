@@ -491,6 +491,7 @@ SampleCounts BuildSampleTower(DB_CDataBase& db, const SampleOptions& opt) {
   AddSampleNodeLoads(db, opt);
   AddSampleLineLoads(db, opt);
   AddSampleSelfWeightTemps(db);
+  AddSampleLoadTypes(db, opt);
   n.nMembers = db.Get<CClassMemb>()->GetCount();
   return n;
 }

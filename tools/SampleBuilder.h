@@ -68,3 +68,7 @@ void AddSampleLineLoads(DB_CDataBase& db, const SampleOptions& opt);
 // EV; system temperatures in TU and TD, nodal temperatures at the roof
 // nodes in TU, element temperatures of the roof's slabs and beams.
 void AddSampleSelfWeightTemps(DB_CDataBase& db);
+// Named load types on the members: slab-load types on every slab by its
+// use, beam-wall types on interior and roof edge beams, beam-load types on
+// perimeter beams (tools/SampleLoadTypes.cpp).
+void AddSampleLoadTypes(DB_CDataBase& db, const SampleOptions& opt);

@@ -6,6 +6,7 @@
 #include "CClassArld.h"
 #include "CClassMtmp.h"
 #include "CClassSwgt.h"
+#include "CClassLoadAssign.h"
 #include "CClassAwop.h"
 #include "CClassPrel.h"
 #include "CClassFrsf.h"
@@ -264,6 +265,13 @@ BOOL CClassMemb::OnBuildTxn(CDBTxn& txn) {
   if (auto* pMtmp = m_pDB->Get<CClassMtmp>())
     for (UINT k : deletedKeys)
       if (pMtmp->Exist(k)) pMtmp->AppendDeleteStep(k, txn);
+  // Slab-load, beam-wall and beam-load assignments, table by table.
+  if (auto* pSbla = m_pDB->Get<CClassSbla>())
+    for (UINT k : deletedKeys) pSbla->AppendMembDeletes(k, txn);
+  if (auto* pBwld = m_pDB->Get<CClassBwld>())
+    for (UINT k : deletedKeys) pBwld->AppendMembDeletes(k, txn);
+  if (auto* pBmla = m_pDB->Get<CClassBmla>())
+    for (UINT k : deletedKeys) pBmla->AppendMembDeletes(k, txn);
   return TRUE;
 }
 

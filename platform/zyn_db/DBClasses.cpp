@@ -2,6 +2,7 @@
 // unit descriptors, and the list a model database is built from.
 #include "DBClassIO.inl"
 #include "zyn_db.h"
+#include "CClassLoadAssign.h"
 
 template class CClassT<T_PONT_D, DBNumberIndex<T_PONT_D>>;
 template class CClassT<T_MEMB_D, DBMembIndex>;
@@ -66,6 +67,13 @@ template class CClassT<T_PMAS_D>;
 // Member loads.
 template class CClassT<T_LNLD_D, DBLnldIndex>;
 template class CClassT<T_CMLD_D, DBMembLoadIndex<T_CMLD_D>>;
+// Load types and their assignments to members.
+template class CClassT<T_SLTP_D>;
+template class CClassT<T_SBLA_D, DBLoadAssignIndex<T_SBLA_D, &T_SBLA_D::nSltpK>>;
+template class CClassT<T_BWTP_D>;
+template class CClassT<T_BWLD_D, DBLoadAssignIndex<T_BWLD_D, &T_BWLD_D::nBwtpK>>;
+template class CClassT<T_BLTP_D>;
+template class CClassT<T_BMLA_D, DBLoadAssignIndex<T_BMLA_D, &T_BMLA_D::nBltpK, &T_BMLA_D::nMembK>>;
 
 const int T_PONT_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_MEMB_D::unit[2] = {DBU_ANGLE, DBU_ANGLE};
@@ -98,6 +106,11 @@ const int T_ARLD_D::unit[1] = {DBU_STRESS};
 const int T_PTLD_D::unit[6] = {DBU_FORCE, DBU_FORCE, DBU_FORCE, DBU_MOMENT, DBU_MOMENT, DBU_MOMENT};
 const int T_SDSP_D::unit[6] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH, DBU_ROTATION, DBU_ROTATION, DBU_ROTATION};
 const int T_PMAS_D::unit[6] = {DBU_MASS, DBU_MASS, DBU_MASS, DBU_ROT_MASS, DBU_ROT_MASS, DBU_ROT_MASS};
+// Load types and their assignments.
+const int T_SLTP_D::unit[2] = {DBU_STRESS, DBU_STRESS};
+const int T_SBLA_D::unit[2] = {DBU_STRESS, DBU_STRESS};
+const int T_BWTP_D::unit[2] = {DBU_STRESS, DBU_LENGTH};
+const int T_BMLA_D::unit[1] = {DBU_LENGTH};
 
 // Order matters only for model files: arrays are written in this order and
 // references are checked after all arrays are read.
@@ -170,4 +183,11 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassStmp);
   db.AddClass(new CClassPtmp);
   db.AddClass(new CClassMtmp);
+  // Load types and their assignments.
+  db.AddClass(new CClassSltp);
+  db.AddClass(new CClassSbla);
+  db.AddClass(new CClassBwtp);
+  db.AddClass(new CClassBwld);
+  db.AddClass(new CClassBltp);
+  db.AddClass(new CClassBmla);
 }

@@ -57,5 +57,6 @@
 #include "CClassStmp.h"
 #include "CClassPtmp.h"
 #include "CClassMtmp.h"
+#include "CClassLoadAssign.h"
 #include "CDBLib.h"
 #include "CViewBuffDecoder.h"
