@@ -47,3 +47,6 @@ void AddSampleAreaLoads(DB_CDataBase& db, const SampleOptions& opt);
 // Member parts of the columns, walls, beams and sub-beams of a built tower,
 // some divided, with force-adjustment factors on some of them.
 void BuildSampleParts(DB_CDataBase& db);
+// Initial member forces: brace pretensions, one floor beam, the damper
+// links (tools/SampleInitialForces.cpp).
+void AddSampleInitialForces(DB_CDataBase& db);

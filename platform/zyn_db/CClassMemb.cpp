@@ -16,6 +16,7 @@
 #include "CClassSrls.h"
 #include "CClassSspt.h"
 #include "CClassCivilLoads.h"
+#include "CClassInmf.h"
 #include "CClassMbtp.h"
 #include "CClassMatl.h"
 #include "CClassMctl.h"
@@ -244,6 +245,9 @@ BOOL CClassMemb::OnBuildTxn(CDBTxn& txn) {
   if (auto* pArld = m_pDB->Get<CClassArld>())
     for (UINT k : deletedKeys)
       for (UINT a : pArld->GetKeysOfMemb(k)) pArld->AppendDeleteStep(a, txn);
+
+  // Initial forces of the deleted truss and beam members.
+  if (auto* pInmf = m_pDB->Get<CClassInmf>()) pInmf->AppendDeletesOfMembs(deletedKeys, txn);
   return TRUE;
 }
 

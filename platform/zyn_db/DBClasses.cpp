@@ -2,6 +2,7 @@
 // unit descriptors, and the list a model database is built from.
 #include "DBClassIO.inl"
 #include "zyn_db.h"
+#include "CClassInmf.h"
 
 template class CClassT<T_PONT_D, DBNumberIndex<T_PONT_D>>;
 template class CClassT<T_MEMB_D, DBMembIndex>;
@@ -58,6 +59,7 @@ template class CClassT<T_NDLD_D>;
 template class CClassT<T_NWLD_D>;
 template class CClassT<T_ARLD_D, DBArldIndex>;
 template class CClassT<T_LFEG_D>;
+template class CClassT<T_INMF_D, DBInmfIndex>;
 
 const int T_PONT_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_MEMB_D::unit[2] = {DBU_ANGLE, DBU_ANGLE};
@@ -86,6 +88,9 @@ const int T_NLNK_D::unit[1] = {DBU_ANGLE};
 const int T_OFFS_D::unit[5] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_SSPT_D::unit[3] = {DBU_LENGTH, DBU_WEIGHT_DENSITY, DBU_LENGTH};   // modulus F/L^3
 const int T_ARLD_D::unit[1] = {DBU_STRESS};
+const int T_INMF_D::unit[6] = {DBU_FORCE, DBU_FORCE, DBU_FORCE, DBU_MOMENT, DBU_MOMENT, DBU_MOMENT};
+const int T_INMF_D::unitOfForce[12] = {DBU_FORCE,  DBU_FORCE,  DBU_FORCE, DBU_MOMENT, DBU_MOMENT, DBU_MOMENT,
+                                       DBU_FORCE,  DBU_FORCE,  DBU_FORCE, DBU_MOMENT, DBU_MOMENT, DBU_MOMENT};
 
 // Order matters only for model files: arrays are written in this order and
 // references are checked after all arrays are read.
@@ -145,4 +150,5 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassNwld);
   db.AddClass(new CClassArld);
   db.AddClass(new CClassLfeg);
+  db.AddClass(new CClassInmf);
 }
