@@ -39,8 +39,6 @@ class CTBArld : public CTBMemberKeyed<CTBRecordTable<CClassArld, T_ARLD_D>> {
   void PreFilterRecord(CArray<UINT>& keys) override;
   void UpdateSelInDetail(int nHint, CArray<UINT>& keys) override;
 
-  CClassMemb* Memb();
-
  protected:
   void OnInitColumns() override;
   void OnBufferArrived(CViewBuff* pBuff) override;
@@ -48,9 +46,6 @@ class CTBArld : public CTBMemberKeyed<CTBRecordTable<CClassArld, T_ARLD_D>> {
   BOOL IsShownInView(CViewCtrl* pView, UINT nKey, const T_ARLD_D& rec) override;
 
  private:
-  ROWCOL GridCol(int nColID);
-  // The load keys on the given members, ascending.
-  void KeysOnMembers(const CArray<UINT>& membKeys, CArray<UINT>& loadKeys);
   void RewriteCaseCells();
   BOOL m_bCasesChanged = FALSE;
 };
