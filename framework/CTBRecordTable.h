@@ -97,6 +97,10 @@ class CTBRecordTable : public CTBCommonWnd {
     // New records take their keys from the database (the keyless TR_Add),
     // whatever key a new row shows.
     BOOL bKeylessAdd = FALSE;
+    // The membership test is asked of new images only: an old or deleted
+    // image removes the row that shows it, whatever the test would say of
+    // it now (its member may be gone in the same update).
+    BOOL bTestNewImagesOnly = FALSE;
   };
 
   explicit CTBRecordTable(const Setup& setup) : m_setup(setup) {
@@ -851,14 +855,16 @@ class CTBRecordTable : public CTBCommonWnd {
             bChanged = TRUE;
           break;
         case Event::REMOVED:
-          if (IsInTable(ev.nOldKey, *ev.pOld)) {
+          if (m_setup.bTestNewImagesOnly) {
+            if (RemoveRecordRow(ev.nOldKey, *ev.pOld)) bChanged = TRUE;
+          } else if (IsInTable(ev.nOldKey, *ev.pOld)) {
             RemoveRecordRow(ev.nOldKey, *ev.pOld);
             bChanged = TRUE;
           }
           break;
         case Event::CHANGED: {
           bChanged = TRUE;
-          const BOOL bOldIn = IsInTable(ev.nOldKey, *ev.pOld);
+          const BOOL bOldIn = m_setup.bTestNewImagesOnly || IsInTable(ev.nOldKey, *ev.pOld);
           const BOOL bNewIn = IsInTable(ev.nNewKey, *ev.pNew);
           if (!bOldIn && !bNewIn) break;
           ReplaceRecordRow(ev.nOldKey, *ev.pOld, ev.nNewKey, *ev.pNew,
@@ -903,6 +909,28 @@ class CTBRecordTable : public CTBCommonWnd {
       SortTable(sortInfo);
     }
     return TRUE;
+  }
+
+  // Every record row written again from its stored record (the row being
+  // edited keeps the user's texts), then the rows sorted again unless a row
+  // is in edit: what a row shows of other records (a renamed load case) is
+  // current, and the rows shown stay the ones shown.
+  void RewriteRecordRows() {
+    TClass* pClass = Class();
+    if (!pClass) return;
+    BulkScope bulk(*this, FALSE);
+    const BOOL bOldRO = GetParam()->SetLockReadOnly(FALSE);
+    const ROWCOL nRows = GetRecordRowCount(), editRow = IsRowInEdit() ? GetEditRow() : 0;
+    for (ROWCOL r = 1; r <= nRows; ++r) {
+      const UINT nKey = GetRowRecordKey(r);
+      const TRecord* p = r != editRow && nKey ? pClass->Find(nKey) : nullptr;
+      if (p) WriteRecordRow(r, nKey, *p);
+    }
+    GetParam()->SetLockReadOnly(bOldRO);
+    if (editRow || m_SortInfo.IsEmpty()) return;
+    CTBSortInfoArray sortInfo;
+    sortInfo.Copy(m_SortInfo);
+    SortTable(sortInfo);
   }
 
   // ---- Dependent cells ----------------------------------------------------------

@@ -486,6 +486,7 @@ SampleCounts BuildSampleTower(DB_CDataBase& db, const SampleOptions& opt) {
   AddSampleCivilDefence(db);
   AddSampleAreaLoads(db, opt);
   BuildSampleParts(db);
+  AddSampleLineLoads(db, opt);
   AddSampleInitialForces(db);
   n.nMembers = db.Get<CClassMemb>()->GetCount();
   return n;

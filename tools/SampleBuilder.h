@@ -47,6 +47,10 @@ void AddSampleAreaLoads(DB_CDataBase& db, const SampleOptions& opt);
 // Member parts of the columns, walls, beams and sub-beams of a built tower,
 // some divided, with force-adjustment factors on some of them.
 void BuildSampleParts(DB_CDataBase& db);
+// Member loads: a rooftop plant frame of line elements (made after every
+// other member), loads on beams, walls, columns and the frame
+// (tools/SampleLineLoads.cpp).
+void AddSampleLineLoads(DB_CDataBase& db, const SampleOptions& opt);
 // Initial member forces: brace pretensions, one floor beam, the damper
 // links (tools/SampleInitialForces.cpp).
 void AddSampleInitialForces(DB_CDataBase& db);

@@ -16,6 +16,7 @@
 #include "CClassSrls.h"
 #include "CClassSspt.h"
 #include "CClassCivilLoads.h"
+#include "CClassLnld.h"
 #include "CClassInmf.h"
 #include "CClassMbtp.h"
 #include "CClassMatl.h"
@@ -201,6 +202,12 @@ BOOL CClassMemb::OnBuildTxn(CDBTxn& txn) {
       deleted.push_back(std::any_cast<T_MEMB_D>(&s.oldImage));
       deletedKeys.push_back(s.nOldKey);
     }
+  // Line loads: a member they name keeps the kind of its type.
+  if (const CClassLnld* pLnld = m_pDB ? m_pDB->Get<CClassLnld>() : nullptr) {
+    int nItem = -1;
+    const std::string why = pLnld->KindChangeRefusal(txn, nItem);
+    if (!why.empty()) return txn.Refuse(why, nItem);
+  }
   if (deleted.empty() || !m_pDB) return TRUE;
 
   // Member types that lose their last member.
@@ -245,6 +252,9 @@ BOOL CClassMemb::OnBuildTxn(CDBTxn& txn) {
   if (auto* pArld = m_pDB->Get<CClassArld>())
     for (UINT k : deletedKeys)
       for (UINT a : pArld->GetKeysOfMemb(k)) pArld->AppendDeleteStep(a, txn);
+  // Line and column loads on the deleted members.
+  if (auto* pLnld = m_pDB->Get<CClassLnld>()) pLnld->AppendMembDeletes(deletedKeys, txn);
+  if (auto* pCmld = m_pDB->Get<CClassCmld>()) pCmld->AppendMembDeletes(deletedKeys, txn);
 
   // Initial forces of the deleted truss and beam members.
   if (auto* pInmf = m_pDB->Get<CClassInmf>()) pInmf->AppendDeletesOfMembs(deletedKeys, txn);

@@ -59,6 +59,9 @@ template class CClassT<T_NDLD_D>;
 template class CClassT<T_NWLD_D>;
 template class CClassT<T_ARLD_D, DBArldIndex>;
 template class CClassT<T_LFEG_D>;
+// Member loads.
+template class CClassT<T_LNLD_D, DBLnldIndex>;
+template class CClassT<T_CMLD_D, DBMembLoadIndex<T_CMLD_D>>;
 template class CClassT<T_INMF_D, DBInmfIndex>;
 
 const int T_PONT_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
@@ -150,5 +153,8 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassNwld);
   db.AddClass(new CClassArld);
   db.AddClass(new CClassLfeg);
+  // Member loads.
+  db.AddClass(new CClassLnld);
+  db.AddClass(new CClassCmld);
   db.AddClass(new CClassInmf);
 }

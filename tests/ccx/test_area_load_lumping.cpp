@@ -26,6 +26,13 @@ const CcxStaticCase* LiveCase(DB_CDataBase& db, const CcxDeck& deck) {
   return nullptr;
 }
 
+// The sample's line and column loads are lumped on their own
+// (test_member_load_lumping.cpp): here only the area loads count.
+void DropMemberLoads(DB_CDataBase& db) {
+  db.Get<CClassLnld>()->RemoveAllRecords();
+  db.Get<CClassCmld>()->RemoveAllRecords();
+}
+
 double DownwardTotal(const CcxStaticCase& c) {
   double fz = 0;
   for (const auto& [n, f] : c.loads) fz -= f[2];
@@ -36,6 +43,7 @@ TEST(AreaLoadLumping, EveryCaseCarriesItsAreaLoadsWholeAtTheCorners) {
   CDataBase db;
   const SampleOptions opt = Tower(3, 3, 2);
   BuildSampleTower(db, opt);
+  DropMemberLoads(db);
   // A load's total: its mean value over the area (exact for a load varying
   // bilinearly over a rectangle) times the area.
   const double bay = opt.dSpanX * opt.dSpanY;
@@ -63,6 +71,7 @@ TEST(AreaLoadLumping, ARisingLoadIsSharedAsItVariesBetweenTheCorners) {
   CDataBase db;
   const SampleOptions opt = Tower(1, 1, 1);
   BuildSampleTower(db, opt);
+  DropMemberLoads(db);
   CClassArld* arld = db.Get<CClassArld>();
   const UINT liveKey = db.Get<CClassStld>()->GetKey("LL");
   CArray<UINT, UINT> keys;

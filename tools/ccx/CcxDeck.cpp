@@ -136,6 +136,7 @@ CcxDeck::ElemSet& CcxDeck::Set(const std::string& key, const std::string& type, 
 
 BOOL CcxDeck::Build(DB_CDataBase& db, CString& strError) {
   if (!AddMembers(db, strError) || !AddLinks(db, strError) || !AddSupports(db, strError)) return FALSE;
+  AddMemberLoads(db);
   AddCases(db);
   return TRUE;
 }
@@ -440,7 +441,8 @@ void CcxDeck::AddCases(DB_CDataBase& db) {
     } else if (type == "L") {
       for (const auto& [n, w] : m_live) c.loads[n][2] -= w;
     } else if (type == "W") {
-      lateral(c, dir, true);
+      // A wind case the member loads carry takes no wind of the deck's own.
+      if (!m_memberLoads.count(key)) lateral(c, dir, true);
     } else if (type == "E") {
       lateral(c, dir, false);
     } else if (type == "EV") {
@@ -449,9 +451,12 @@ void CcxDeck::AddCases(DB_CDataBase& db) {
       c.dTemperature = kTemperature;
     } else if (type == "TD") {
       c.dTemperature = -kTemperature;
-    } else if (!m_caseLoads.count(key)) {
+    } else if (!m_caseLoads.count(key) && !m_memberLoads.count(key)) {
       continue;   // a case the deck does not load
     }
+    if (auto it = m_memberLoads.find(key); it != m_memberLoads.end())
+      for (const auto& [n, f] : it->second)
+        for (int d = 0; d < 3; ++d) c.loads[n][d] += f[d];
     if (type != "D" && type != "L")
       if (auto it = m_caseLoads.find(key); it != m_caseLoads.end())
         for (const auto& [n, w] : it->second) c.loads[n][2] -= w;

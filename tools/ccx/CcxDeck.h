@@ -88,6 +88,7 @@ class CcxDeck {
   std::map<int, double> m_dead, m_live;  // gravity weights per node (kN)
   std::map<int, double> m_mass;          // lumped mass per node (t)
   std::map<UINT, std::map<int, double>> m_caseLoads;  // area loads of other cases: case -> node -> kN
+  std::map<UINT, std::map<int, CcxVec>> m_memberLoads;  // member loads: case -> node -> kN
   std::vector<CcxStaticCase> m_cases;
   int m_nNextNode = kExtraNodeBase;
   int m_nNextElem = 1;
@@ -101,5 +102,7 @@ class CcxDeck {
   int UseNode(DB_CDataBase& db, UINT nKey);
   BOOL AddLinks(DB_CDataBase& db, CString& strError);
   BOOL AddSupports(DB_CDataBase& db, CString& strError);
+  // The line and column load records as nodal loads (CcxDeckLineLoads.cpp).
+  void AddMemberLoads(DB_CDataBase& db);
   void AddCases(DB_CDataBase& db);
 };
