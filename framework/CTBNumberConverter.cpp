@@ -58,7 +58,8 @@ CTBNumberConverter::NumberMap CTBNumberConverter::MemberRenumbering(const CViewB
   return Renumbering<T_MEMB_D>(pBuff, CClassMemb::m_nClassID);
 }
 
-BOOL CTBNumberConverter::Apply(CTBBrowserWndEx& table, const NumberMap& map, const std::vector<int>& colIDs) {
+BOOL CTBNumberConverter::Apply(CTBBrowserWndEx& table, const NumberMap& map, const std::vector<int>& colIDs,
+                               const RowFilter& rowFilter) {
   if (map.empty()) return FALSE;
   ROWCOL curRow = 0, curCol = 0;
   table.GetCurrentCell(curRow, curCol);
@@ -71,6 +72,7 @@ BOOL CTBNumberConverter::Apply(CTBBrowserWndEx& table, const NumberMap& map, con
   const ROWCOL nRows = table.GetRecordRowCount();
   CString text;
   for (ROWCOL r = 1; r <= nRows; ++r) {
+    if (rowFilter && !rowFilter(r)) continue;
     for (ROWCOL c : cols) {
       const BOOL bEdited = r == editRow;
       CString old = bEdited ? table.GetValueRowColBeforeEdit(r, c) : table.GetValueRowCol(r, c);

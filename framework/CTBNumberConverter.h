@@ -6,6 +6,7 @@
 // current cell; its before-edit value follows the renumbering.
 #pragma once
 
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -22,8 +23,11 @@ class CTBNumberConverter {
   static NumberMap NodeRenumbering(const CViewBuff* pBuff);
   static NumberMap MemberRenumbering(const CViewBuff* pBuff);
 
-  // Rewrites the cells of the given column ids (every record row; a real
-  // append row is left alone), then re-sorts the rows unless a row is in
-  // edit. FALSE when the map is empty: nothing changes.
-  static BOOL Apply(CTBBrowserWndEx& table, const NumberMap& map, const std::vector<int>& colIDs);
+  // Rewrites the cells of the given column ids (every record row that
+  // rowFilter, when given, accepts; a real append row is left alone), then
+  // re-sorts the rows unless a row is in edit. FALSE when the map is empty:
+  // nothing changes.
+  typedef std::function<bool(ROWCOL)> RowFilter;
+  static BOOL Apply(CTBBrowserWndEx& table, const NumberMap& map, const std::vector<int>& colIDs,
+                    const RowFilter& rowFilter = {});
 };

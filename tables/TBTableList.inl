@@ -74,7 +74,7 @@ TB_MODEL(WRITTEN,          CTBMtmp,        "TBMtmp",     SINGLE,    20,  -1,  -1
 TB_MODEL(WRITTEN,          CTBBmla,        "TBBmla",     SINGLE,    21,  -1,  -1,  "IDS_TB_PREVIEW_Bmla",           "IDS_TB_PREVIEW_Bmla",           SINGLE_BUILDER,  OninitialUpdateBmla,  21)
 TB_MODEL(WRITTEN,          CTBArld,        "TBArld",     SINGLE,    22,  -1,  -1,  "IDS_TB_PREVIEW_Arld",           "IDS_TB_PREVIEW_Arld",           SINGLE_BUILDER,  OninitialUpdateArld,  22)
 TB_MODEL(WRITTEN,          CTBLnld,        "CTBLnld",    SINGLE,    23,  -1,  -1,  "IDS_TB_PREVIEW_Line_Load",      "IDS_TB_PREVIEW_Line_Load",      SINGLE_BUILDER,  OninitialUpdateLnld,  23)
-TB_MODEL(PLACEHOLDER,      CTBInmf,        "TBInmf",     SINGLE,    24,  -1,  -1,  "IDS_TB_PREVIEW_Inmf",           "IDS_TB_PREVIEW_Inmf",           SINGLE_BUILDER,  OninitialUpdateInmf,  24)
+TB_MODEL(WRITTEN,          CTBInmf,        "TBInmf",     SINGLE,    24,  -1,  -1,  "IDS_TB_PREVIEW_Inmf",           "IDS_TB_PREVIEW_Inmf",           SINGLE_BUILDER,  OninitialUpdateInmf,  24)
 TB_MODEL(WRITTEN,          CTBAwop,        "TBAwop",     SINGLE,    25,  -1,  -1,  "IDS_TB_PREVIEW_Awop",           "IDS_TB_PREVIEW_Awop",           SINGLE_BUILDER,  OninitialUpdateAwop,  25)
 TB_MODEL(WRITTEN,          CTBOffs,        "TBOffs",     SINGLE,    26,  -1,  -1,  "IDS_TB_PREVIEW_Offs",           "IDS_TB_PREVIEW_Offs",           SINGLE_BUILDER,  OninitialUpdateOffs,  26)
 TB_MODEL(WRITTEN,          CTBBeamld,      "CTBBeamld",  SINGLE,    28,  -1,  -1,  "IDS_TB_PREVIEW_Bmla",           "IDS_TB_PREVIEW_Bmla",           SINGLE_BUILDER,  OninitialUpdateBmld,  28)

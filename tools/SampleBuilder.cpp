@@ -492,6 +492,7 @@ SampleCounts BuildSampleTower(DB_CDataBase& db, const SampleOptions& opt) {
   AddSampleLineLoads(db, opt);
   AddSampleSelfWeightTemps(db);
   AddSampleLoadTypes(db, opt);
+  AddSampleInitialForces(db);
   n.nMembers = db.Get<CClassMemb>()->GetCount();
   return n;
 }

@@ -72,3 +72,6 @@ void AddSampleSelfWeightTemps(DB_CDataBase& db);
 // use, beam-wall types on interior and roof edge beams, beam-load types on
 // perimeter beams (tools/SampleLoadTypes.cpp).
 void AddSampleLoadTypes(DB_CDataBase& db, const SampleOptions& opt);
+// Initial member forces: brace pretensions, one floor beam, the damper
+// links (tools/SampleInitialForces.cpp).
+void AddSampleInitialForces(DB_CDataBase& db);

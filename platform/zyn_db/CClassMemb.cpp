@@ -20,6 +20,7 @@
 #include "CClassSspt.h"
 #include "CClassCivilLoads.h"
 #include "CClassLnld.h"
+#include "CClassInmf.h"
 #include "CClassMbtp.h"
 #include "CClassMatl.h"
 #include "CClassMctl.h"
@@ -272,6 +273,8 @@ BOOL CClassMemb::OnBuildTxn(CDBTxn& txn) {
     for (UINT k : deletedKeys) pBwld->AppendMembDeletes(k, txn);
   if (auto* pBmla = m_pDB->Get<CClassBmla>())
     for (UINT k : deletedKeys) pBmla->AppendMembDeletes(k, txn);
+  // Initial forces of the deleted truss and beam members.
+  if (auto* pInmf = m_pDB->Get<CClassInmf>()) pInmf->AppendDeletesOfMembs(deletedKeys, txn);
   return TRUE;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CClassCglp.h"
+#include "CClassInmf.h"
 #include "CClassNllp.h"
 #include "CClassPont.h"
 
@@ -20,11 +21,15 @@ bool CClassNlnk::KeysNaming(const DBRef<T_NLNK_D>& r, UINT k, std::vector<UINT>&
   return true;
 }
 
+// What deleted links take with them: their property changes, then their
+// initial forces.
 void CClassNlnk::DeleteChangesOf(const std::vector<UINT>& links, CDBTxn& txn) {
-  CClassCglp* pCglp = m_pDB ? m_pDB->Get<CClassCglp>() : nullptr;
-  if (!pCglp) return;
-  for (UINT l : links)
-    for (UINT c : pCglp->GetKeysOfLink(l)) pCglp->AppendDeleteStep(c, txn);
+  if (!m_pDB) return;
+  if (CClassCglp* pCglp = m_pDB->Get<CClassCglp>())
+    for (UINT l : links)
+      for (UINT c : pCglp->GetKeysOfLink(l)) pCglp->AppendDeleteStep(c, txn);
+  // The links' initial forces, after their property changes.
+  if (auto* pInmf = m_pDB->Get<CClassInmf>()) pInmf->AppendDeletesOfLinks(links, txn);
 }
 
 BOOL CClassNlnk::OnBuildTxn(CDBTxn& txn) {

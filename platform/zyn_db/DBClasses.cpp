@@ -3,6 +3,7 @@
 #include "DBClassIO.inl"
 #include "zyn_db.h"
 #include "CClassLoadAssign.h"
+#include "CClassInmf.h"
 
 template class CClassT<T_PONT_D, DBNumberIndex<T_PONT_D>>;
 template class CClassT<T_MEMB_D, DBMembIndex>;
@@ -74,6 +75,7 @@ template class CClassT<T_BWTP_D>;
 template class CClassT<T_BWLD_D, DBLoadAssignIndex<T_BWLD_D, &T_BWLD_D::nBwtpK>>;
 template class CClassT<T_BLTP_D>;
 template class CClassT<T_BMLA_D, DBLoadAssignIndex<T_BMLA_D, &T_BMLA_D::nBltpK, &T_BMLA_D::nMembK>>;
+template class CClassT<T_INMF_D, DBInmfIndex>;
 
 const int T_PONT_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_MEMB_D::unit[2] = {DBU_ANGLE, DBU_ANGLE};
@@ -111,6 +113,9 @@ const int T_SLTP_D::unit[2] = {DBU_STRESS, DBU_STRESS};
 const int T_SBLA_D::unit[2] = {DBU_STRESS, DBU_STRESS};
 const int T_BWTP_D::unit[2] = {DBU_STRESS, DBU_LENGTH};
 const int T_BMLA_D::unit[1] = {DBU_LENGTH};
+const int T_INMF_D::unit[6] = {DBU_FORCE, DBU_FORCE, DBU_FORCE, DBU_MOMENT, DBU_MOMENT, DBU_MOMENT};
+const int T_INMF_D::unitOfForce[12] = {DBU_FORCE,  DBU_FORCE,  DBU_FORCE, DBU_MOMENT, DBU_MOMENT, DBU_MOMENT,
+                                       DBU_FORCE,  DBU_FORCE,  DBU_FORCE, DBU_MOMENT, DBU_MOMENT, DBU_MOMENT};
 
 // Order matters only for model files: arrays are written in this order and
 // references are checked after all arrays are read.
@@ -190,4 +195,5 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassBwld);
   db.AddClass(new CClassBltp);
   db.AddClass(new CClassBmla);
+  db.AddClass(new CClassInmf);
 }

@@ -84,16 +84,6 @@ CTBArld::CTBArld()
 
 CTBArld::~CTBArld() = default;
 
-CClassMemb* CTBArld::Memb() {
-  CDataBase* pDB = GetDB();
-  return pDB ? pDB->Get<CClassMemb>() : nullptr;
-}
-
-ROWCOL CTBArld::GridCol(int nColID) {
-  ROWCOL c = 0;
-  return GetColumnNoFor(nColID, c) ? c : 0;
-}
-
 // ---- Columns and cell states ---------------------------------------------------------
 
 void CTBArld::OnInitColumns() {
@@ -172,12 +162,7 @@ BOOL CTBArld::ValidateRowTexts(CStringArray& texts, CArray<int>& colMap) {
 // texts are checked here as a new row's are; the record then starts from
 // the stored one (the template's modification).
 BOOL CTBArld::ModifyRecord(ROWCOL nRow) {
-  if (!CanSaveData() || !Class()) return FALSE;
-  CStringArray texts;
-  CArray<int> colMap;
-  GetRowTexts(nRow, texts, FALSE);
-  GetColumnMap(colMap);
-  if (!ValidateRowTexts(texts, colMap)) return FALSE;
+  if (!CanSaveData() || !Class() || !RowTextsValid(nRow)) return FALSE;
   return TableBase::ModifyRecord(nRow);
 }
 
@@ -188,29 +173,8 @@ BOOL CTBArld::ModifyRecords(CStringArray& oldKeyTexts, CPtrArray& keys, CPtrArra
 
 // ---- Detail views and updates ---------------------------------------------------------------
 
-void CTBArld::KeysOnMembers(const CArray<UINT>& membKeys, CArray<UINT>& loadKeys) {
-  loadKeys.RemoveAll();
-  if (!Class()) return;
-  std::vector<UINT> keys;
-  for (UINT m : membKeys) {
-    std::vector<UINT> k = Class()->GetKeysOfMemb(m);
-    keys.insert(keys.end(), k.begin(), k.end());
-  }
-  std::sort(keys.begin(), keys.end());
-  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-  for (UINT k : keys) loadKeys.Add(k);
-}
+void CTBArld::PreFilterRecord(CArray<UINT>& keys) { PreFilterByMembers(keys); }
 
-void CTBArld::PreFilterRecord(CArray<UINT>& keys) {
-  CArray<UINT> loads;
-  KeysOnMembers(keys, loads);
-  TableBase::PreFilterRecord(loads);
-}
-
-void CTBArld::UpdateSelInDetail(int nHint, CArray<UINT>& keys) {
-  CArray<UINT> loads;
-  KeysOnMembers(keys, loads);
-  TableBase::UpdateSelInDetail(nHint, loads);
-}
+void CTBArld::UpdateSelInDetail(int nHint, CArray<UINT>& keys) { UpdateSelByMembers(nHint, keys); }
 
 BOOL CTBArld::IsShownInView(CViewCtrl* pView, UINT, const T_ARLD_D& rec) { return pView->IsExistMemb(rec.nMembK); }

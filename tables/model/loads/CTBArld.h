@@ -39,14 +39,9 @@ class CTBArld : public CTBMemberKeyed<CTBRecordTable<CClassArld, T_ARLD_D>> {
   void PreFilterRecord(CArray<UINT>& keys) override;
   void UpdateSelInDetail(int nHint, CArray<UINT>& keys) override;
 
-  CClassMemb* Memb();
-
  protected:
   void OnInitColumns() override;
   BOOL IsShownInView(CViewCtrl* pView, UINT nKey, const T_ARLD_D& rec) override;
 
  private:
-  ROWCOL GridCol(int nColID);
-  // The load keys on the given members, ascending.
-  void KeysOnMembers(const CArray<UINT>& membKeys, CArray<UINT>& loadKeys);
 };

@@ -159,11 +159,6 @@ CTBAwop::CTBAwop()
 
 CTBAwop::~CTBAwop() = default;
 
-CClassMemb* CTBAwop::Memb() {
-  CDataBase* pDB = GetDB();
-  return pDB ? pDB->Get<CClassMemb>() : nullptr;
-}
-
 CString CTBAwop::MemberText(UINT nMembKey) { return MembNoText(nMembKey); }
 
 CString CTBAwop::FormatOpeningDirection(int nDir) {

@@ -29,7 +29,6 @@ class CTBAwop : public CTBMemberKeyed<CTBRecordTable<CClassAwop, T_AWOP_D>> {
   ~CTBAwop() override;
 
 
-  CClassMemb* Memb();
   // Member number text of a member key: empty for 0, the member's number,
   // the number of a member this update deleted, else "0".
   CString MemberText(UINT nMembKey);

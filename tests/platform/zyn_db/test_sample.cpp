@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "CClassInmf.h"
 #include "DBTestSupport.h"
 #include "SampleBuilder.h"
 
@@ -52,6 +53,34 @@ TEST(Sample, TowerScalesWithStoriesAndBaysAndStaysConsistent) {
     EXPECT_EQ(db.Get<CClassMemb>()->GetWallKeyList(keys), 4 * c.stories + 4);
     EXPECT_EQ(db.Get<CClassAwop>()->GetCount(), 2 * c.stories);
   }
+}
+
+// Braces pretensioned, one floor beam, every damper link.
+TEST(Sample, InitialForcesOnTheBracesOneFloorBeamAndTheDampers) {
+  CDataBase db;
+  BuildSampleTower(db, SampleOptions());
+  const CClassMemb* memb = db.Get<CClassMemb>();
+  int braces = 0, trusses = 0, beams = 0, links = 0;
+  for (const auto& [k, m] : memb->GetRecords()) braces += m.nType == MT_BRACE;
+  for (const auto& [k, r] : db.Get<CClassInmf>()->GetRecords()) {
+    if (r.nType == INMF_TRUSS) {
+      ++trusses;
+      EXPECT_EQ(memb->GetMembType(r.nElemK), MT_BRACE);
+      EXPECT_EQ(r.dForce[0], 150.0);
+      EXPECT_EQ(r.dForce[6], 150.0);
+    } else if (r.nType == INMF_BEAM) {
+      ++beams;
+      EXPECT_EQ(memb->GetMembType(r.nElemK), MT_BEAM);
+      EXPECT_NE(r.dForce[4], 0.0);
+    } else {
+      ++links;
+      EXPECT_TRUE(db.Get<CClassNlnk>()->Exist(r.nElemK));
+    }
+  }
+  EXPECT_GT(braces, 0);
+  EXPECT_EQ(trusses, braces);
+  EXPECT_EQ(beams, 1);
+  EXPECT_EQ(links, db.Get<CClassNlnk>()->GetCount());
 }
 
 }  // namespace

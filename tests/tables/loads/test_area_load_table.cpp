@@ -241,6 +241,67 @@ TEST_F(ArldTest, DeletedMembersTakeTheirRowsAndRenumberedOnesFollow) {
   EXPECT_EQ(Rows(), (Texts{"14 SDL 6", "40 DL 1", "40 LL 4"}));
 }
 
+// While a cell is in edit the rows keep their places: the numbers follow,
+// the edited row's before-edit number too, and the user's text stays.
+TEST_F(ArldTest, ARenumberingDuringAnEditRewritesAreaButDoesNotSort) {
+  const ROWCOL r = RowOfKey("1");   // 12 DL
+  ASSERT_TRUE(table->SimulateEdit(r, Col(CTBArld::ID_W1), "7", FALSE));
+  T_MEMB_D m;
+  ASSERT_TRUE(Get<CClassMemb>()->Get(201, m));
+  m.nNo = 40;
+  ASSERT_TRUE(Get<CClassMemb>()->TR_Modify(201, m));
+  EXPECT_EQ(Rows(), (Texts{"40 DL 3", "40 LL 2", "40 LL 5", "12 DL 1", "12 LL 4", "14 SDL 6"}));
+  ASSERT_TRUE(Get<CClassMemb>()->Get(202, m));
+  m.nNo = 41;
+  ASSERT_TRUE(Get<CClassMemb>()->TR_Modify(202, m));
+  EXPECT_EQ(table->GetValueRowColBeforeEdit(r, Col(CTBArld::ID_AREA)).str(), "41");
+  ASSERT_TRUE(table->CommitRecordEdit()) << table->GetWarningText().str();
+  EXPECT_EQ(Get<CClassArld>()->Find(1)->dW[0], 7.0);
+  EXPECT_EQ(Get<CClassArld>()->Find(1)->nMembK, 202u);
+}
+
+// The units change: W1 to W4 are shown in the new ones, and every row keeps
+// the cells its Uniform flag enables.
+TEST_F(ArldTest, AUnitChangeConvertsWAndKeepsEachRowsEnabledCells) {
+  ASSERT_TRUE(doc->ChangeUnit(CUnitCtrl::FORCE_N, CUnitCtrl::LENGTH_MM));
+  EXPECT_EQ(Cell(RowOfKey("1"), CTBArld::ID_W4), "0.004");   // 4 kN/m^2 in N/mm^2
+  EXPECT_EQ(Cell(RowOfKey("2"), CTBArld::ID_W2), "0.009");
+  EXPECT_EQ(WEnabled(RowOfKey("1")), kEnabled);
+  EXPECT_EQ(WEnabled(RowOfKey("2")), kDisabled);
+  EXPECT_NE(table->GetValueRowCol(0, Col(CTBArld::ID_W1)).Find("mm"), -1);
+}
+
+// A cancelled edit shows the stored record, even one changed behind the
+// row; a row whose record has gone stays as it was.
+TEST_F(ArldTest, ACancelledEditShowsTheStoredRecordOrLeavesAnOrphanRowAlone) {
+  HoldHints(true);
+  T_ARLD_D rec;
+  ASSERT_TRUE(Arld()->Get(1, rec));
+  rec.dW[0] = 9.0;
+  ASSERT_TRUE(Arld()->TR_Modify(1, rec));
+  ASSERT_TRUE(Arld()->TR_Del(4));
+  HoldHints(false);
+  ASSERT_TRUE(table->SimulateEdit(RowOfKey("1"), Col(CTBArld::ID_W1), "5", FALSE));
+  table->CancelRecordEdit();
+  EXPECT_EQ(Cell(RowOfKey("1"), CTBArld::ID_W1), "9");
+  ASSERT_TRUE(table->SimulateEdit(RowOfKey("4"), Col(CTBArld::ID_W1), "5", FALSE));
+  table->CancelRecordEdit();
+  EXPECT_EQ(Cell(RowOfKey("4"), CTBArld::ID_W1), "2");
+  EXPECT_EQ(Rows(), (Texts{"11 DL 3", "11 LL 2", "11 LL 5", "12 DL 1", "12 LL 4", "14 SDL 6"}));
+}
+
+TEST_F(ArldTest, AnUpdateMarksTheSelectedRowsAgain) {
+  UINT sel = 6;
+  table->OnChangedSelectionPublic(&sel, 1);
+  // Load 1 moves from plate 12 to plate 16, past the selected row.
+  T_ARLD_D rec;
+  ASSERT_TRUE(Arld()->Get(1, rec));
+  rec.nMembK = 206;
+  ASSERT_TRUE(Arld()->TR_Modify(1, rec));
+  EXPECT_EQ(Rows(), (Texts{"11 DL 3", "11 LL 2", "11 LL 5", "12 LL 4", "14 SDL 6", "16 DL 1"}));
+  EXPECT_EQ(table->GetMarkedRows(), std::vector<ROWCOL>{RowOfKey("6")});
+}
+
 TEST_F(ArldTest, AreaCellsShowNumbersFormerNumbersOrZero) {
   const auto& area = table->GetColumnDef(CTBArld::ID_AREA);
   T_ARLD_D rec;
@@ -270,6 +331,12 @@ TEST_F(ArldTest, DetailViewsFollowTheAreaMembers) {
   table->UpdateSelInDetail(5, membs);
   EXPECT_EQ(Rows(), (Texts{"11 DL 3", "11 LL 2", "11 LL 5", "12 DL 1", "12 LL 4"}));
   table->UpdateSelInDetail(6, membs);
+  EXPECT_EQ(Rows(), (Texts{"12 DL 1", "12 LL 4"}));
+  // Members without loads, or none at all, add nothing.
+  membs.RemoveAll();
+  membs.Add(203);
+  membs.Add(999);
+  table->UpdateSelInDetail(5, membs);
   EXPECT_EQ(Rows(), (Texts{"12 DL 1", "12 LL 4"}));
   // A load on an area the model view hides gets no row; one it shows does.
   CArray<UINT, UINT> shown;

@@ -1,0 +1,222 @@
+#include "tables/model/loads/CTBInmf.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "CClassNlnk.h"
+#include "framework/TBRowRestore.h"
+#include "tables/TBTableList.h"
+
+IMPLEMENT_DYNCREATE(CTBInmf, CTBCommonWnd)
+
+namespace {
+
+using T = CTBInmf::TableBase;
+using enum TBKind;
+
+constexpr STBChoice kTypeItems[] = {{INMF_TRUSS, "IDS_TB_INMF_TYPE_TRUSS"},
+                                    {INMF_BEAM, "IDS_TB_INMF_TYPE_BEAM"},
+                                    {INMF_NLNK, "IDS_TB_INMF_TYPE_NLNK"}};
+constexpr STBChoiceList kTypes{.items = kTypeItems, .nUnmatched = -1, .bRefuse = TRUE};
+constexpr STBChoiceList kTypesNoLink{.items = std::span(kTypeItems).first(2), .nUnmatched = -1, .bRefuse = TRUE};
+
+CString Named(const char* pszFormatKey, const CString& s) {
+  CString msg;
+  msg.Format(CMsgDll::LoadStr(pszFormatKey), s.GetString());
+  return msg;
+}
+
+// The ID reads by the type already read (columns are read in order): a
+// member number for Truss and Beam, a general link's key for the link. A
+// number that names no such element is refused, naming it; with no type
+// the ID means nothing.
+void ReadID(T& t, const CString& s, UINT&, T_INMF_D& r) {
+  CDataBase* pDB = CTBCommonWnd::GetDB();
+  const UINT n = (UINT)std::atol(s);
+  r.nElemK = 0;
+  if (T_INMF_D::NamesMember(r)) {
+    CClassMemb* pMemb = pDB ? pDB->Get<CClassMemb>() : nullptr;
+    r.nElemK = pMemb && n ? pMemb->GetMembKeyByNo(n) : 0;
+    if (!r.nElemK) t.RefuseText(Named("IDS_TB_MEMBER_UNKNOWN", s));
+  } else if (T_INMF_D::NamesLink(r)) {
+    CClassNlnk* pNlnk = pDB ? pDB->Get<CClassNlnk>() : nullptr;
+    r.nElemK = n;
+    if (!n || !pNlnk || !pNlnk->Exist(n)) t.RefuseText(Named("IDS_TB_NLNK_UNKNOWN", s));
+  }
+}
+// A member's number (a member the update deleted: its former number; an
+// unknown key "0"; key 0 an empty cell); a link's key as it is, "0" too.
+void WriteID(T& t, UINT, const T_INMF_D& r, std::string& out) {
+  if (T_INMF_D::NamesMember(r)) out = t.MembNoText(r.nElemK).str();
+  else if (T_INMF_D::NamesLink(r)) TBCellText::Int32(out, (int)r.nElemK);
+}
+
+template <int I>
+constexpr T::Column F(const char* pszTitle) {
+  return {pszTitle, Real, &T_INMF_D::unit[I % 6], TBC_CHECK_DOUBLE, {Real, 1, 4, 100}, "0.0",
+          T::ReadRealAt<&T_INMF_D::dForce, I>, T::WriteRealAt<&T_INMF_D::dForce, I>};
+}
+
+constexpr T::Column kColumns[] = {
+    {"IDS_TB_Key", Int, nullptr, TBC_CHECK_LONG | TBC_HIDDEN, {Int, 2, 0, 0}, "", T::ReadKey, T::WriteKey},
+    {"IDS_TB_INMF_Type", Text, nullptr, TBC_REQUIRED | TBC_LEFT, {Text, 2, 0, 100}, "",
+     T::ReadChoice<&T_INMF_D::nType, kTypes>, T::WriteChoice<&T_INMF_D::nType, kTypes>,
+     T::ChoiceItems<kTypes>},
+    {"IDS_TB_INMF_ID", Int, nullptr, TBC_CHECK_LONG, {Int, 2, 0, 100}, "", ReadID, WriteID},
+    F<0>("IDS_TB_INMF_Axial_i"),
+    F<1>("IDS_TB_INMF_Shear_y_i"),
+    F<2>("IDS_TB_INMF_Shear_z_i"),
+    F<3>("IDS_TB_INMF_Torsion_i"),
+    F<4>("IDS_TB_INMF_Mement_y_i"),
+    F<5>("IDS_TB_INMF_Mement_z_i"),
+    F<6>("IDS_TB_INMF_Axial_j"),
+    F<7>("IDS_TB_INMF_Shear_y_j"),
+    F<8>("IDS_TB_INMF_Shear_z_j"),
+    F<9>("IDS_TB_INMF_Torsion_j"),
+    F<10>("IDS_TB_INMF_Mement_y_j"),
+    F<11>("IDS_TB_INMF_Mement_z_j"),
+};
+static_assert(std::size(kColumns) == CTBInmf::ID_COUNT);
+
+// Type as text, then ID as a number; equal rows by key.
+constexpr STBSortDef kSort[] = {{CTBInmf::ID_TYPE, 1, 0}, {CTBInmf::ID_ID, 0, 0}};
+
+constexpr int kControls[] = {CTBInmf::ID_TYPE};
+constexpr int kOthers[] = {CTBInmf::ID_SHEAR_Y_I,  CTBInmf::ID_SHEAR_Z_I,  CTBInmf::ID_TORSION_I, CTBInmf::ID_MOMENT_Y_I,
+                           CTBInmf::ID_MOMENT_Z_I, CTBInmf::ID_SHEAR_Y_J,  CTBInmf::ID_SHEAR_Z_J, CTBInmf::ID_TORSION_J,
+                           CTBInmf::ID_MOMENT_Y_J, CTBInmf::ID_MOMENT_Z_J};
+constexpr STBDependentCells kDependent{kControls, kOthers, CTBInmf::TypeRule};
+
+// A detail view (run mode 2) lists truss and beam records only.
+BOOL IsListed(T& t, UINT, const T_INMF_D& r) { return t.GetTableRunMode() != 2 || T_INMF_D::NamesMember(r); }
+
+}  // namespace
+
+TB_TABLE_REGISTRATION(CTBInmf, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
+
+CTBInmf::CTBInmf()
+    : CTBMemberKeyed(Setup{.pReg = &s_reg,
+                           .cols = kColumns,
+                           .sort = kSort,
+                           .nHeaderHeight = 36,
+                           .bAppendRow = TRUE,
+                           .nNewKey = NEWKEY_NONE,
+                           .pfnIsIn = IsListed,
+                           .pDependent = &kDependent,
+                           .bKeylessAdd = TRUE},
+                     ID_ID) {}
+
+CTBInmf::~CTBInmf() = default;
+
+// ---- Types -----------------------------------------------------------------------------
+
+int CTBInmf::TypeFromText(const CString& strText) {
+  int nCode = -1;
+  return TBChoices::CodeOf(kTypes, strText, nCode) ? nCode : -1;
+}
+
+CString CTBInmf::TypeToText(int nType) { return TBChoices::TextOf(kTypes, nType); }
+
+CString CTBInmf::TypeChoices(BOOL bWithLink) { return TBChoices::Items(bWithLink ? kTypes : kTypesNoLink); }
+
+uint64_t CTBInmf::TypeRule(const CString* texts) {
+  return TypeFromText(texts[0]) == INMF_TRUSS ? 0 : (uint64_t(1) << std::size(kOthers)) - 1;
+}
+
+// ---- Columns and cell events -----------------------------------------------------------
+
+// Key, Type and ID stay in view when the table scrolls sideways.
+void CTBInmf::OnInitColumns() {
+  if (ROWCOL c = GridCol(ID_ID)) SetFrozenCols(c, 0, GX_NOREDRAW);
+}
+
+// In a detail view the Type list loses the general link at its first
+// event: those records are not shown there.
+void CTBInmf::OnTypeCellEvent(ROWCOL nCol) {
+  if (m_bLinkChoiceRemoved || GetTableRunMode() != 2 || nCol == 0 || nCol != GridCol(ID_TYPE)) return;
+  m_bLinkChoiceRemoved = TRUE;
+  CTBColumnServices::ApplyList(*this, 0, nCol, TypeChoices(FALSE), "0", "0", "1", nullptr, TRUE);
+}
+
+BOOL CTBInmf::OnStartEditing(ROWCOL nRow, ROWCOL nCol) {
+  BOOL ok = CTBMemberKeyed::OnStartEditing(nRow, nCol);
+  OnTypeCellEvent(nCol);
+  return ok;
+}
+
+void CTBInmf::OnModifyCell(ROWCOL nRow, ROWCOL nCol) {
+  CTBMemberKeyed::OnModifyCell(nRow, nCol);
+  OnTypeCellEvent(nCol);
+}
+
+void CTBInmf::OnEditNotify(ROWCOL nRow, ROWCOL nCol) {
+  CTBMemberKeyed::OnEditNotify(nRow, nCol);
+  OnTypeCellEvent(nCol);
+}
+
+BOOL CTBInmf::OnCanceledModify() {
+  TableBase::OnCanceledModify();
+  TBRestoreCurrentRowByKeyColumn(*this, ID_KEY);
+  return TRUE;
+}
+
+// ---- Checks and edits ------------------------------------------------------------------
+
+// An empty ID or force goes through its number check; an empty Type is
+// reported as not entered; every given text passes its cell check.
+BOOL CTBInmf::ValidateRowTexts(CStringArray& texts, CArray<int>& colMap) {
+  for (int id = ID_ID; id < ID_COUNT; ++id)
+    if (TextAt(texts, colMap, id).IsEmpty() && !ValidateCellText(CString(), id)) return FALSE;
+  return CheckRowTexts(texts, colMap, ID_COUNT, [](int id) {
+    return id == ID_TYPE ? TextCheck::Required : id == ID_KEY ? TextCheck::Skip : TextCheck::Optional;
+  });
+}
+
+// A stored row edited: its texts are checked as a new row's are, then the
+// record starts from the stored one.
+BOOL CTBInmf::ModifyRecord(ROWCOL nRow) {
+  if (!CanSaveData() || !Class() || !RowTextsValid(nRow)) return FALSE;
+  const UINT nOldKey = RowKeyBeforeEdit(nRow);
+  const T_INMF_D* pStored = Class()->Find(nOldKey);
+  UINT nKey;
+  T_INMF_D rec;
+  ReadRecordRow(nRow, nKey, rec, pStored, nOldKey);
+  ROWCOL c = GridCol(ID_ID);
+  RereadIDOfNewType(pStored, c ? GetValueRowCol(nRow, c) : CString(), nKey, rec);
+  if (RowRefused()) return FALSE;
+  return KeyRefusalShown(Class()->TR_Modify(nOldKey, nKey, rec));
+}
+
+// A pasted row over a stored record, likewise.
+BOOL CTBInmf::ParseRowTexts(CStringArray& texts, CArray<int>& colMap, UINT& nKey, T_INMF_D& rec) {
+  if (!TableBase::ParseRowTexts(texts, colMap, nKey, rec)) return FALSE;
+  const T_INMF_D* pStored = Class() ? Class()->Find((UINT)std::atol(TextAt(texts, colMap, ID_KEY))) : nullptr;
+  RereadIDOfNewType(pStored, TextAt(texts, colMap, ID_ID), nKey, rec);
+  return TRUE;
+}
+
+// An ID cell left as it showed the stored record is not read again; when
+// the type changed it names an element of another table and is.
+void CTBInmf::RereadIDOfNewType(const T_INMF_D* pStored, CString strID, UINT& nKey, T_INMF_D& rec) {
+  if (!pStored || pStored->nType == rec.nType) return;
+  ConvertFormulaToValue(strID);
+  ReadID(*this, strID, nKey, rec);
+}
+
+// ---- Detail views and updates ---------------------------------------------------------
+
+BOOL CTBInmf::RowNamesMember(ROWCOL nRow) {
+  const ROWCOL c = GridCol(ID_TYPE);
+  if (!c) return TRUE;
+  const BOOL bEdited = IsRowInEdit() && GetEditRow() == nRow;
+  return TypeFromText(bEdited ? GetValueRowColBeforeEdit(nRow, c) : GetValueRowCol(nRow, c)) != INMF_NLNK;
+}
+
+BOOL CTBInmf::IsShownInView(CViewCtrl* pView, UINT, const T_INMF_D& rec) {
+  return T_INMF_D::NamesMember(rec) && pView->IsExistMemb(rec.nElemK);
+}
+
+void CTBInmf::PreFilterRecord(CArray<UINT>& keys) { PreFilterByMembers(keys); }
+
+void CTBInmf::UpdateSelInDetail(int nHint, CArray<UINT>& keys) { UpdateSelByMembers(nHint, keys); }
