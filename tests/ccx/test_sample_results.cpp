@@ -164,6 +164,8 @@ TEST_F(SampleResults, EveryPhysicalMemberCarriesItsAppliedMaterialsType) {
   CClassPMemb* pmemb = doc->GetMDBCtrl()->GetDBPost()->Get<CClassPMemb>();
   ASSERT_EQ(pmemb->GetCount(), memb->GetCount());
   std::map<std::string, int> types;
+  int nWrong = 0;
+  std::string firstWrong;
   for (const auto& [key, m] : memb->GetRecords()) {
     UINT nMatlKey = 0;
     int nFromStory = 0;
@@ -171,9 +173,12 @@ TEST_F(SampleResults, EveryPhysicalMemberCarriesItsAppliedMaterialsType) {
     ASSERT_TRUE(memb->GetAppliedMatlKey(key, nMatlKey, nFromStory, nullptr, nullptr,
                                         static_cast<const T_MCTL_D*>(nullptr), nullptr));
     const std::string want = model->Get<CClassMatl>()->Get(nMatlKey, matl) ? matl.strType.str() : "";
-    EXPECT_EQ(pmemb->GetMatlType(m.nNo).str(), want) << "member " << m.nNo;
+    if (pmemb->GetMatlType(m.nNo).str() != want && nWrong++ == 0)
+      firstWrong = "member " + std::to_string(m.nNo) + " shows \"" + pmemb->GetMatlType(m.nNo).str() + "\", not \"" +
+                   want + "\"";
     ++types[want];
   }
+  EXPECT_EQ(nWrong, 0) << firstWrong;
   EXPECT_GT(types["C"], 0);
   EXPECT_GT(types["S"], 0);   // the braces
 }
