@@ -67,6 +67,13 @@ class CTBNodeLoadTable
     return {pszTitle, TBKind::Int, nullptr, TBC_REQUIRED | TBC_CHECK_LONG, pref, pszDefault,
             TableBase::template ReadNode<NodeField>, TableBase::template WriteNode<NodeField>};
   }
+  // Element I of the record's array of reals M, with the unit of entry I
+  // of the record's unit descriptor; required, a number, "0" in a new row.
+  template <auto M, int I>
+  static constexpr Column ValueColumn(const char* pszTitle, STBColPref pref) {
+    return {pszTitle, TBKind::Real, &TRecord::unit[I], TBC_REQUIRED | TBC_CHECK_DOUBLE, pref, "0",
+            TableBase::template ReadRealAt<M, I>, TableBase::template WriteRealAt<M, I>};
+  }
   // The node's story, shown, never typed.
   static constexpr Column StoryColumn(const char* pszTitle, STBColPref pref) {
     return {pszTitle, TBKind::Text, nullptr, TBC_DISABLED | TBC_FROM_STORY | TBC_LEFT, pref, "", nullptr,

@@ -11,21 +11,15 @@ namespace {
 using T = CTBPmas::TableBase;
 using enum TBKind;
 
-template <int I>
-constexpr T::Column Mass(const char* pszTitle, int nWidth) {
-  return {pszTitle, Real, &T_PMAS_D::unit[I], TBC_REQUIRED | TBC_CHECK_DOUBLE, {Real, 2, 4, nWidth}, "0",
-          T::ReadRealAt<&T_PMAS_D::dMass, I>, T::WriteRealAt<&T_PMAS_D::dMass, I>};
-}
-
 constexpr T::Column kColumns[] = {
     {"IDS_TB_Point", Int, nullptr, TBC_REQUIRED | TBC_CHECK_LONG, {Int, 2, 0, 50}, "", CTBPmas::ReadNumberKey,
      CTBPmas::WriteNumberKey},
-    Mass<0>("IDS_TB_mX", 80),
-    Mass<1>("IDS_TB_mY", 80),
-    Mass<2>("IDS_TB_mZ", 80),
-    Mass<3>("IDS_TB_rmX", 120),
-    Mass<4>("IDS_TB_rmY", 120),
-    Mass<5>("IDS_TB_rmZ", 120),
+    CTBPmas::ValueColumn<&T_PMAS_D::dMass, 0>("IDS_TB_mX", {Real, 2, 4, 80}),
+    CTBPmas::ValueColumn<&T_PMAS_D::dMass, 1>("IDS_TB_mY", {Real, 2, 4, 80}),
+    CTBPmas::ValueColumn<&T_PMAS_D::dMass, 2>("IDS_TB_mZ", {Real, 2, 4, 80}),
+    CTBPmas::ValueColumn<&T_PMAS_D::dMass, 3>("IDS_TB_rmX", {Real, 2, 4, 120}),
+    CTBPmas::ValueColumn<&T_PMAS_D::dMass, 4>("IDS_TB_rmY", {Real, 2, 4, 120}),
+    CTBPmas::ValueColumn<&T_PMAS_D::dMass, 5>("IDS_TB_rmZ", {Real, 2, 4, 120}),
 };
 static_assert(std::size(kColumns) == CTBPmas::ID_COUNT);
 

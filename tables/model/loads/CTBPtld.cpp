@@ -11,11 +11,7 @@ namespace {
 using T = CTBPtld::TableBase;
 using enum TBKind;
 
-template <int I>
-constexpr T::Column Value(const char* pszTitle) {
-  return {pszTitle, Real, &T_PTLD_D::unit[I], TBC_REQUIRED | TBC_CHECK_DOUBLE, {Real, 2, 3, 80}, "0",
-          T::ReadRealAt<&T_PTLD_D::dValue, I>, T::WriteRealAt<&T_PTLD_D::dValue, I>};
-}
+constexpr STBColPref kValuePref{Real, 2, 3, 80};
 
 constexpr T::Column kColumns[] = {
     {"IDS_TB_Key", Int, nullptr, TBC_CHECK_LONG | TBC_HIDDEN | TBC_DISABLED, {Int, 2, 0, 0}, "", T::ReadKey,
@@ -24,12 +20,12 @@ constexpr T::Column kColumns[] = {
     CTBPtld::StoryColumn("IDS_TB_Story", {Text, 2, 0, 100}),
     {"IDS_TB_LOAD_CASE", Text, nullptr, TBC_REQUIRED | TBC_LEFT, {Text, 2, 0, 80}, "",
      T::ReadCase<&T_PTLD_D::nStldK>, T::WriteCase<&T_PTLD_D::nStldK>},
-    Value<0>("IDS_TB_POSTDISP_FX"),
-    Value<1>("IDS_TB_POSTDISP_FY"),
-    Value<2>("IDS_TB_POSTDISP_FZ"),
-    Value<3>("IDS_TB_POSTDISP_MX"),
-    Value<4>("IDS_TB_POSTDISP_MY"),
-    Value<5>("IDS_TB_POSTDISP_MZ"),
+    CTBPtld::ValueColumn<&T_PTLD_D::dValue, 0>("IDS_TB_POSTDISP_FX", kValuePref),
+    CTBPtld::ValueColumn<&T_PTLD_D::dValue, 1>("IDS_TB_POSTDISP_FY", kValuePref),
+    CTBPtld::ValueColumn<&T_PTLD_D::dValue, 2>("IDS_TB_POSTDISP_FZ", kValuePref),
+    CTBPtld::ValueColumn<&T_PTLD_D::dValue, 3>("IDS_TB_POSTDISP_MX", kValuePref),
+    CTBPtld::ValueColumn<&T_PTLD_D::dValue, 4>("IDS_TB_POSTDISP_MY", kValuePref),
+    CTBPtld::ValueColumn<&T_PTLD_D::dValue, 5>("IDS_TB_POSTDISP_MZ", kValuePref),
 };
 static_assert(std::size(kColumns) == CTBPtld::ID_COUNT);
 

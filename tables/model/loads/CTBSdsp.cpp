@@ -21,12 +21,6 @@ void ReadFlag(T& t, const CString& s, UINT&, T_SDSP_D& r) {
 }
 void WriteFlag(T&, UINT, const T_SDSP_D& r, std::string& out) { out.assign(r.szFlag, 6); }
 
-template <int I>
-constexpr T::Column Value(const char* pszTitle, int nWidth) {
-  return {pszTitle, Real, &T_SDSP_D::unit[I], TBC_REQUIRED | TBC_CHECK_DOUBLE, {Real, 2, 3, nWidth}, "0",
-          T::ReadRealAt<&T_SDSP_D::dValue, I>, T::WriteRealAt<&T_SDSP_D::dValue, I>};
-}
-
 constexpr T::Column kColumns[] = {
     {"IDS_TB_Key", Int, nullptr, TBC_CHECK_LONG | TBC_HIDDEN, {Int, 2, 0, 0}, "", T::ReadKey, T::WriteKey},
     CTBSdsp::PointColumn("IDS_TB_SDSP_PointNo", {Int, 2, 0, 70}),
@@ -36,12 +30,12 @@ constexpr T::Column kColumns[] = {
     // Kept as text, so the leading zeros stay.
     {"IDS_TB_SDSP_Flag", Text, nullptr, TBC_LEFT | TBC_CHECKLIST, {Text, 2, 0, 65}, "111111", ReadFlag, WriteFlag,
      DofItems},
-    Value<0>("IDS_TB_SDSP_Dx", 55),
-    Value<1>("IDS_TB_SDSP_Dy", 55),
-    Value<2>("IDS_TB_SDSP_Dz", 55),
-    Value<3>("IDS_TB_SDSP_Rx", 65),
-    Value<4>("IDS_TB_SDSP_Ry", 65),
-    Value<5>("IDS_TB_SDSP_Rz", 65),
+    CTBSdsp::ValueColumn<&T_SDSP_D::dValue, 0>("IDS_TB_SDSP_Dx", {Real, 2, 3, 55}),
+    CTBSdsp::ValueColumn<&T_SDSP_D::dValue, 1>("IDS_TB_SDSP_Dy", {Real, 2, 3, 55}),
+    CTBSdsp::ValueColumn<&T_SDSP_D::dValue, 2>("IDS_TB_SDSP_Dz", {Real, 2, 3, 55}),
+    CTBSdsp::ValueColumn<&T_SDSP_D::dValue, 3>("IDS_TB_SDSP_Rx", {Real, 2, 3, 65}),
+    CTBSdsp::ValueColumn<&T_SDSP_D::dValue, 4>("IDS_TB_SDSP_Ry", {Real, 2, 3, 65}),
+    CTBSdsp::ValueColumn<&T_SDSP_D::dValue, 5>("IDS_TB_SDSP_Rz", {Real, 2, 3, 65}),
 };
 static_assert(std::size(kColumns) == CTBSdsp::ID_COUNT);
 

@@ -403,6 +403,19 @@ TEST_F(PmasTest, AMassMovesWithItsPointAndANodeTakesOneMass) {
   EXPECT_EQ(CModelFile::Write(*DB(), nullptr), before);
 }
 
+// A paste over a row names the node the mass goes to.
+TEST_F(PmasTest, APasteOverARowMovesItsMassToTheNodeItNames) {
+  const ROWCOL r = RowOfNode("4");
+  ASSERT_TRUE(table->PasteTextFromBuffer(Line(r, {{CTBPmas::ID_POINT, "6"}, {CTBPmas::ID_MY, "7"}}), CGXRange(r, 1)))
+      << LastMessage();
+  EXPECT_FALSE(Get<CClassPmas>()->Exist(106));
+  T_PMAS_D m;
+  ASSERT_TRUE(Get<CClassPmas>()->Get(104, m));
+  EXPECT_EQ(m.dMass[1], 7.0);
+  EXPECT_EQ(m.dMass[5], 0.5);
+  EXPECT_EQ(Rows(), (Texts{"1 1", "5 3", "6 2"}));
+}
+
 TEST_F(PmasTest, DeletingRowsDeletesTheMassesOfTheirNodesAndRenumberedNodesResort) {
   Renumber(102, 8);
   EXPECT_EQ(Rows(), (Texts{"4 2", "5 3", "8 1"}));
