@@ -103,4 +103,22 @@ void ModifyBackLoop(benchmark::State& state, Table& t, CDataBase* db, int nModif
   state.SetItemsProcessed(state.iterations());
 }
 
+// Times one load case renamed (a, then b, then a, ...) in the database and
+// the update applied to an open table of nRows rows.
+template <class Table>
+void RenameCaseLoop(benchmark::State& state, Table& t, CDataBase* db, UINT nCase, const char* a, const char* b,
+                    int nRows) {
+  CClassStld* stld = db->Get<CClassStld>();
+  CDBHint hint(DB_CDataBase::DB_MODEL);
+  bool flip = false;
+  for (auto _ : state) {
+    T_STLD_D c;
+    stld->Get(nCase, c);
+    c.strName = (flip = !flip) ? a : b;
+    if (!stld->TR_Modify(nCase, c)) state.SkipWithError("rename refused");
+    t.UpdateBuffer(&hint);
+  }
+  state.SetItemsProcessed(state.iterations() * nRows);
+}
+
 }  // namespace zyn_bench

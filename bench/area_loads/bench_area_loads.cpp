@@ -110,17 +110,7 @@ void BM_FormatFloor(benchmark::State& state) {
 void BM_RenameCase(benchmark::State& state) {
   Model& m = GetModel((int)state.range(0));
   auto t = zyn_bench::OpenTable<CTBArld>();
-  CClassStld* stld = m.DB()->Get<CClassStld>();
-  CDBHint hint(DB_CDataBase::DB_MODEL);
-  bool flip = false;
-  for (auto _ : state) {
-    T_STLD_D c;
-    stld->Get(2, c);
-    c.strName = (flip = !flip) ? "ZZ-LIVE" : "LL";
-    if (!stld->TR_Modify(2, c)) state.SkipWithError("rename refused");
-    t->UpdateBuffer(&hint);
-  }
-  state.SetItemsProcessed(state.iterations() * m.n);
+  zyn_bench::RenameCaseLoop(state, *t, m.DB(), 2, "ZZ-LIVE", "LL", m.n);
 }
 
 // One load's W1 changed and back, as the database buffers it (new image

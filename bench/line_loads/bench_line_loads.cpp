@@ -129,17 +129,7 @@ void BM_FormatFloor(benchmark::State& state) {
 void BM_RenameCase(benchmark::State& state) {
   Model& m = GetModel((int)state.range(0), false);
   auto t = zyn_bench::OpenTable<CTBBeamld>();
-  CClassStld* stld = m.DB()->Get<CClassStld>();
-  CDBHint hint(DB_CDataBase::DB_MODEL);
-  bool flip = false;
-  for (auto _ : state) {
-    T_STLD_D c;
-    stld->Get(2, c);
-    c.strName = (flip = !flip) ? "ZZ-LIVE" : "LL";
-    if (!stld->TR_Modify(2, c)) state.SkipWithError("rename refused");
-    t->UpdateBuffer(&hint);
-  }
-  state.SetItemsProcessed(state.iterations() * m.n);
+  zyn_bench::RenameCaseLoop(state, *t, m.DB(), 2, "ZZ-LIVE", "LL", m.n);
 }
 
 // One load's P1 changed and back, as the database buffers it, applied to an

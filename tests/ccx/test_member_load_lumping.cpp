@@ -12,25 +12,22 @@
 
 namespace {
 
-struct OneBay : ::testing::Test {
+struct SmallTower : ::testing::Test {
   CDataBase db;
   UINT beam = 0, column = 0, windX = 0;
   void SetUp() override {
     SampleOptions opt;
-    opt.nStories = 1;
-    opt.nBaysX = 1;
-    opt.nBaysY = 1;
+    opt.nStories = 2;
+    opt.nBaysX = 3;
+    opt.nBaysY = 2;
     BuildSampleTower(db, opt);
     db.Get<CClassLnld>()->RemoveAllRecords();
     db.Get<CClassCmld>()->RemoveAllRecords();
     windX = db.Get<CClassStld>()->GetKey("WX");
-    // A level beam along X, and a column that shares no node with it.
+    // A beam, and a column that shares no node with it.
     const CClassMemb* memb = db.Get<CClassMemb>();
-    for (const auto& [key, m] : memb->GetRecords()) {
-      const T_PONT_D* a = db.Get<CClassPont>()->Find(m.aNodeK[0]);
-      const T_PONT_D* b = m.aNodeK.GetSize() > 1 ? db.Get<CClassPont>()->Find(m.aNodeK[1]) : nullptr;
-      if (!beam && m.nType == MT_BEAM && a && b && a->dY == b->dY) beam = key;
-    }
+    beam = memb->FindKey([](const T_MEMB_D& m) { return m.nType == MT_BEAM; });
+    ASSERT_NE(beam, 0u);
     const auto& bn = memb->Find(beam)->aNodeK.vec();
     for (const auto& [key, m] : memb->GetRecords())
       if (!column && m.nType == MT_COLUMN && std::find(bn.begin(), bn.end(), m.aNodeK[0]) == bn.end() &&
@@ -54,7 +51,7 @@ struct OneBay : ::testing::Test {
   }
 };
 
-TEST_F(OneBay, LoadsReachTheEndNodesByTheLeverRuleAndReplaceTheDecksWind) {
+TEST_F(SmallTower, LoadsReachTheEndNodesByTheLeverRuleAndReplaceTheDecksWind) {
   // On the beam: 10 kN along global X at a quarter; -4 kN/m down over its
   // middle half, its resultant at mid-span.
   T_LNLD_D r;

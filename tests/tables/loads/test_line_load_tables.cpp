@@ -197,7 +197,7 @@ TEST_F(LineLoadTest, BadInputIsRefusedTypedOrPastedNamingIt) {
   struct Case {
     const char* cls;
     int id;
-    const char* text;
+    std::string text;
     std::string message;
   } cases[] = {
       {"CTBBeamld", LL_X1, "1.5", "X1 must lie between 0 and 1 (entered: 1.5)."},
@@ -209,24 +209,25 @@ TEST_F(LineLoadTest, BadInputIsRefusedTypedOrPastedNamingIt) {
       {"CTBLnld", LL_MEMBER, "41", Str("IDS_TB_LOAD_NOT_LINE_TYPE")},
       {"CTBBeamld", LL_LOADCASE, "XX", Str("IDS_TB_LoadCase") + ": \"XX\" is not one of the choices."},
       {"CTBBeamld", LL_LOADTYPE, "Sideways", Str("IDS_TB_LNLD_LoadType") + ": \"Sideways\" is not one of the choices."},
-      {"CTBWallld", LL_DIRECTION, Msg("IDS_TB_LNLD_Local_y").GetString(),
+      {"CTBWallld", LL_DIRECTION, Str("IDS_TB_LNLD_Local_y"),
        Str("IDS_TB_LNLD_Direction") + ": \"" + Str("IDS_TB_LNLD_Local_y") + "\" is not one of the choices."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.cls) + " " + c.text);
+    const char* text = c.text.c_str();
     CTBCommonWnd& t = *OpenClass(c.cls, 0);
     const ROWCOL r = 1;
     const std::string member = Cell(t, r, LL_MEMBER);
     // A stored row edited.
     AfxUI::ClearRecords();
-    EXPECT_FALSE(t.SimulateEdit(r, Col(t, c.id), c.text, FALSE) && t.CommitRecordEdit());
+    EXPECT_FALSE(t.SimulateEdit(r, Col(t, c.id), text, FALSE) && t.CommitRecordEdit());
     EXPECT_NE(LastMessage().find(c.message), std::string::npos) << LastMessage();
     t.CancelRecordEdit();
     // Pasted over the row and as a new row.
     for (ROWCOL at : {r, t.GetRecordRowCount() + 1}) {
       AfxUI::ClearRecords();
-      CString line = at == r ? Line(t, r, {{c.id, c.text}})
-                             : Line(t, 0, {{LL_MEMBER, member.c_str()}, {LL_LOADCASE, "DL"}, {c.id, c.text}});
+      CString line = at == r ? Line(t, r, {{c.id, text}})
+                             : Line(t, 0, {{LL_MEMBER, member.c_str()}, {LL_LOADCASE, "DL"}, {c.id, text}});
       EXPECT_FALSE(t.PasteTextFromBuffer(line, CGXRange(at, 1)));
       EXPECT_NE(LastMessage().find(c.message), std::string::npos) << LastMessage();
     }
