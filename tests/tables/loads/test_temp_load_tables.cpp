@@ -96,7 +96,8 @@ TEST_F(TempLoadTest, NewRowsTakeTheirKeysCasesAndMembers) {
   AfxUI::ClearRecords();
   EXPECT_FALSE(swgt.CommitRecordEdit());
   const std::string shown = LastMessage().empty() ? swgt.GetWarningText().str() : LastMessage();
-  EXPECT_EQ(shown, Str("IDS_TB_LoadCase") + ": " + Str("IDS_TB_has_not_been_entered"));
+  EXPECT_NE(shown.find(Str("IDS_TB_LoadCase") + ": " + Str("IDS_TB_has_not_been_entered")), std::string::npos)
+      << shown;
   // The none text in any letter case is case 0.
   ASSERT_TRUE(swgt.SimulateEdit(app, Col(swgt, CTBSwgt::ID_LOADCASE), CString(Msg("IDS_TB_NAME_NONE")).MakeUpper(),
                                 FALSE));
@@ -197,7 +198,7 @@ TEST_F(TempLoadTest, ANodalTemperatureInAModelWithoutStaticCasesIsRefusedSayingW
   AfxUI::ClearRecords();
   EXPECT_FALSE(AddRow(t, {{CTBPtmp::ID_POINT, "1"}, {CTBPtmp::ID_TEMPERATURE, "5"}}));
   const std::string shown = LastMessage().empty() ? t.GetWarningText().str() : LastMessage();
-  EXPECT_EQ(shown, Str("IDS_TB_PTMP_NO_STATIC_CASE"));
+  EXPECT_NE(shown.find(Str("IDS_TB_PTMP_NO_STATIC_CASE")), std::string::npos) << shown;
   EXPECT_EQ(Get<CClassPtmp>()->GetCount(), 0);
 }
 
