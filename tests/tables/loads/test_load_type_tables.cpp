@@ -229,6 +229,28 @@ TEST_F(SblaTest, BadInputIsRefusedWithOneMessageAndMakesNoType) {
   EXPECT_EQ(Snapshot(), before);
 }
 
+// In tracer mode the load the check follows is red: DL for check modes 0
+// and 1, LL for 3, 4 and 16, neither otherwise.
+TEST_F(SblaTest, TracerModeColoursTheFollowedLoad) {
+  auto red = [&](int id) {
+    const CGXStyle st = table->LookupStyleRowCol(1, Col(id));
+    return st.GetIncludeTextColor() && st.GetTextColor() == RGB(255, 0, 0);
+  };
+  EXPECT_FALSE(red(CTBSbla::ID_DL));
+  doc->StartTracerMode();
+  const struct {
+    int mode;
+    bool dl, ll;
+  } cases[] = {{0, true, false}, {1, true, false}, {3, false, true}, {4, false, true}, {16, false, true}, {2, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    doc->SetCheckMode(c.mode);
+    EXPECT_EQ(red(CTBSbla::ID_DL), c.dl);
+    EXPECT_EQ(red(CTBSbla::ID_LL), c.ll);
+  }
+  doc->EndTracerMode();
+}
+
 // A row is deleted by the member it showed before the edit.
 TEST_F(SblaTest, DeletingARowDeletesTheRecordItShowed) {
   const ROWCOL r = RowOfMember("31");
