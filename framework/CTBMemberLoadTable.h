@@ -55,11 +55,6 @@ class CTBMemberLoadTable : public CTBMemberKeyed<CTBRecordTable<TClass, TRecord>
 
   const MemberRule& GetMemberRule() const { return m_rule; }
 
-  CClassMemb* Memb() {
-    CDataBase* pDB = this->GetDB();
-    return pDB ? pDB->template Get<CClassMemb>() : nullptr;
-  }
-
   // ---- Member and Story columns ---------------------------------------------------
   static void ReadMember(TableBase& t, const CString& s, UINT&, TRecord& r) {
     auto& self = static_cast<CTBMemberLoadTable&>(t);
@@ -92,7 +87,7 @@ class CTBMemberLoadTable : public CTBMemberKeyed<CTBRecordTable<TClass, TRecord>
     msg.Empty();
     CString text = strText;
     this->ConvertFormulaToValue(text);
-    CClassMemb* pMemb = Memb();
+    CClassMemb* pMemb = this->Memb();
     if (!pMemb || pMemb->GetCount() <= 0) {
       msg = CMsgDll::LoadStr("IDS_TB_NO_EXIST_MEMB_ERROR");
       return 0;
@@ -130,29 +125,9 @@ class CTBMemberLoadTable : public CTBMemberKeyed<CTBRecordTable<TClass, TRecord>
   }
 
   // ---- Detail views ---------------------------------------------------------------
-  // The table's records on these members, ascending.
-  void KeysOnMembers(const CArray<UINT>& membKeys, CArray<UINT>& loadKeys) {
-    loadKeys.RemoveAll();
-    TClass* pClass = this->Class();
-    if (!pClass) return;
-    std::vector<UINT> keys;
-    for (UINT m : membKeys)
-      for (UINT k : pClass->GetKeysOfMemb(m))
-        if (const TRecord* p = pClass->Find(k); p && this->IsInTable(k, *p)) keys.push_back(k);
-    std::sort(keys.begin(), keys.end());
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-    for (UINT k : keys) loadKeys.Add(k);
-  }
-  void PreFilterRecord(CArray<UINT>& membKeys) override {
-    CArray<UINT> loads;
-    KeysOnMembers(membKeys, loads);
-    TableBase::PreFilterRecord(loads);
-  }
-  void UpdateSelInDetail(int nHint, CArray<UINT>& membKeys) override {
-    CArray<UINT> loads;
-    KeysOnMembers(membKeys, loads);
-    TableBase::UpdateSelInDetail(nHint, loads);
-  }
+  // The table's records on these members (CTBMemberKeyed).
+  void PreFilterRecord(CArray<UINT>& membKeys) override { this->PreFilterByMembers(membKeys); }
+  void UpdateSelInDetail(int nHint, CArray<UINT>& membKeys) override { this->UpdateSelByMembers(nHint, membKeys); }
 
  protected:
   BOOL IsShownInView(CViewCtrl* pView, UINT, const TRecord& rec) override { return pView->IsExistMemb(rec.*MembK); }
