@@ -47,9 +47,9 @@ class CTBMemberKeyed : public TBase {
   // Whether a row's member column shows a member number (followed by a
   // renumbering).
   virtual BOOL RowNamesMember(ROWCOL nRow) { return TRUE; }
-  // The detail views' member keys as the keys of the records on those
-  // members (one index look-up per member), then the framework's filter or
-  // selection change.
+  // The detail views' member keys as the keys of the table's records on
+  // those members (one index look-up per member), then the framework's
+  // filter or selection change.
   void PreFilterByMembers(CArray<UINT>& membKeys) {
     CArray<UINT> recs;
     KeysOfMembers(membKeys, recs);
@@ -78,12 +78,12 @@ class CTBMemberKeyed : public TBase {
   // Ascending, without repeats.
   void KeysOfMembers(const CArray<UINT>& membKeys, CArray<UINT>& recKeys) {
     recKeys.RemoveAll();
-    if (!this->Class()) return;
+    auto* pClass = this->Class();
+    if (!pClass) return;
     std::vector<UINT> keys;
-    for (UINT m : membKeys) {
-      std::vector<UINT> k = this->Class()->GetKeysOfMemb(m);
-      keys.insert(keys.end(), k.begin(), k.end());
-    }
+    for (UINT m : membKeys)
+      for (UINT k : pClass->GetKeysOfMemb(m))
+        if (const auto* p = pClass->Find(k); p && this->IsInTable(k, *p)) keys.push_back(k);
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     for (UINT k : keys) recKeys.Add(k);

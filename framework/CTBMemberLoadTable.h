@@ -84,11 +84,6 @@ class CTBMemberLoadTable
 
   const MemberRule& GetMemberRule() const { return m_rule; }
 
-  CClassMemb* Memb() {
-    CDataBase* pDB = this->GetDB();
-    return pDB ? pDB->template Get<CClassMemb>() : nullptr;
-  }
-
   // ---- Member and Story columns ---------------------------------------------------
   static void ReadMember(TableBase& t, const CString& s, UINT& nKey, TRecord& r) {
     if constexpr (kMemberIsKey) {
@@ -127,7 +122,7 @@ class CTBMemberLoadTable
     msg.Empty();
     CString text = strText;
     this->ConvertFormulaToValue(text);
-    CClassMemb* pMemb = Memb();
+    CClassMemb* pMemb = this->Memb();
     if (!pMemb || pMemb->GetCount() <= 0) {
       msg = CMsgDll::LoadStr("IDS_TB_NO_EXIST_MEMB_ERROR");
       return 0;

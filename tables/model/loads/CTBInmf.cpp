@@ -28,27 +28,24 @@ CString Named(const char* pszFormatKey, const CString& s) {
 }
 
 // The ID reads by the type already read (columns are read in order): a
-// member number for Truss and Beam, a general link's key for the link. A
-// number that names no such element is refused, naming it; with no type
-// the ID means nothing.
-void ReadID(T& t, const CString& s, UINT&, T_INMF_D& r) {
-  CDataBase* pDB = CTBCommonWnd::GetDB();
-  const UINT n = (UINT)std::atol(s);
+// member number for Truss and Beam (the family's Member rule: any member
+// type), a general link's key for the link. A text that names no such
+// element is refused, naming it; with no type the ID means nothing.
+void ReadID(T& t, const CString& s, UINT& nKey, T_INMF_D& r) {
   r.nElemK = 0;
   if (T_INMF_D::NamesMember(r)) {
-    CClassMemb* pMemb = pDB ? pDB->Get<CClassMemb>() : nullptr;
-    r.nElemK = pMemb && n ? pMemb->GetMembKeyByNo(n) : 0;
-    if (!r.nElemK) t.RefuseText(Named("IDS_TB_MEMBER_UNKNOWN", s));
+    CTBInmf::Family::ReadMember(t, s, nKey, r);
   } else if (T_INMF_D::NamesLink(r)) {
+    CDataBase* pDB = CTBCommonWnd::GetDB();
     CClassNlnk* pNlnk = pDB ? pDB->Get<CClassNlnk>() : nullptr;
-    r.nElemK = n;
-    if (!n || !pNlnk || !pNlnk->Exist(n)) t.RefuseText(Named("IDS_TB_NLNK_UNKNOWN", s));
+    r.nElemK = (UINT)std::atol(s);
+    if (!r.nElemK || !pNlnk || !pNlnk->Exist(r.nElemK)) t.RefuseText(Named("IDS_TB_NLNK_UNKNOWN", s));
   }
 }
 // A member's number (a member the update deleted: its former number; an
 // unknown key "0"; key 0 an empty cell); a link's key as it is, "0" too.
-void WriteID(T& t, UINT, const T_INMF_D& r, std::string& out) {
-  if (T_INMF_D::NamesMember(r)) out = t.MembNoText(r.nElemK).str();
+void WriteID(T& t, UINT nKey, const T_INMF_D& r, std::string& out) {
+  if (T_INMF_D::NamesMember(r)) CTBInmf::Family::WriteMember(t, nKey, r, out);
   else if (T_INMF_D::NamesLink(r)) TBCellText::Int32(out, (int)r.nElemK);
 }
 
@@ -96,7 +93,7 @@ BOOL IsListed(T& t, UINT, const T_INMF_D& r) { return t.GetTableRunMode() != 2 |
 TB_TABLE_REGISTRATION(CTBInmf, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
 
 CTBInmf::CTBInmf()
-    : CTBMemberKeyed(Setup{.pReg = &s_reg,
+    : Family(Setup{.pReg = &s_reg,
                            .cols = kColumns,
                            .sort = kSort,
                            .nHeaderHeight = 36,
@@ -105,7 +102,7 @@ CTBInmf::CTBInmf()
                            .pfnIsIn = IsListed,
                            .pDependent = &kDependent,
                            .bKeylessAdd = TRUE},
-                     ID_ID) {}
+             MemberRule{.nMemberColID = ID_ID}) {}
 
 CTBInmf::~CTBInmf() = default;
 
@@ -140,18 +137,18 @@ void CTBInmf::OnTypeCellEvent(ROWCOL nCol) {
 }
 
 BOOL CTBInmf::OnStartEditing(ROWCOL nRow, ROWCOL nCol) {
-  BOOL ok = CTBMemberKeyed::OnStartEditing(nRow, nCol);
+  BOOL ok = Family::OnStartEditing(nRow, nCol);
   OnTypeCellEvent(nCol);
   return ok;
 }
 
 void CTBInmf::OnModifyCell(ROWCOL nRow, ROWCOL nCol) {
-  CTBMemberKeyed::OnModifyCell(nRow, nCol);
+  Family::OnModifyCell(nRow, nCol);
   OnTypeCellEvent(nCol);
 }
 
 void CTBInmf::OnEditNotify(ROWCOL nRow, ROWCOL nCol) {
-  CTBMemberKeyed::OnEditNotify(nRow, nCol);
+  Family::OnEditNotify(nRow, nCol);
   OnTypeCellEvent(nCol);
 }
 
@@ -162,6 +159,13 @@ BOOL CTBInmf::OnCanceledModify() {
 }
 
 // ---- Checks and edits ------------------------------------------------------------------
+
+// The ID is a number here; which element it names depends on the type, so
+// its reader decides (and refuses, naming it).
+BOOL CTBInmf::ValidateCellText(const CString& strText, int nColID) {
+  if (nColID == ID_ID) return TableBase::ValidateCellText(strText, nColID);
+  return Family::ValidateCellText(strText, nColID);
+}
 
 // An empty ID or force goes through its number check; an empty Type is
 // reported as not entered; every given text passes its cell check.
@@ -216,7 +220,3 @@ BOOL CTBInmf::RowNamesMember(ROWCOL nRow) {
 BOOL CTBInmf::IsShownInView(CViewCtrl* pView, UINT, const T_INMF_D& rec) {
   return T_INMF_D::NamesMember(rec) && pView->IsExistMemb(rec.nElemK);
 }
-
-void CTBInmf::PreFilterRecord(CArray<UINT>& keys) { PreFilterByMembers(keys); }
-
-void CTBInmf::UpdateSelInDetail(int nHint, CArray<UINT>& keys) { UpdateSelByMembers(nHint, keys); }

@@ -8,12 +8,14 @@
 #pragma once
 
 #include "CClassInmf.h"
-#include "CClassMemb.h"
-#include "framework/CTBMemberKeyed.h"
+#include "framework/CTBMemberLoadTable.h"
 
-class CTBInmf : public CTBMemberKeyed<CTBRecordTable<CClassInmf, T_INMF_D>> {
+// The member-load family serves the truss and beam rows, whose ID is the
+// element's member; a link row's ID is the link's own key.
+class CTBInmf : public CTBMemberLoadTable<CClassInmf, T_INMF_D, &T_INMF_D::nElemK> {
   DECLARE_DYNCREATE(CTBInmf)
  public:
+  using Family = CTBMemberLoadTable<CClassInmf, T_INMF_D, &T_INMF_D::nElemK>;
   enum {
     ID_KEY = 0, ID_TYPE, ID_ID,
     ID_AXIAL_I, ID_SHEAR_Y_I, ID_SHEAR_Z_I, ID_TORSION_I, ID_MOMENT_Y_I, ID_MOMENT_Z_I,
@@ -38,17 +40,13 @@ class CTBInmf : public CTBMemberKeyed<CTBRecordTable<CClassInmf, T_INMF_D>> {
 
   // ---- Operations of the framework ----------------------------------------
   BOOL OnCanceledModify() override;
+  BOOL ValidateCellText(const CString& strText, int nColID) override;
   BOOL ValidateRowTexts(CStringArray& texts, CArray<int>& colMap) override;
   BOOL ModifyRecord(ROWCOL nRow) override;
   BOOL ParseRowTexts(CStringArray& texts, CArray<int>& colMap, UINT& nKey, T_INMF_D& rec) override;
   BOOL OnStartEditing(ROWCOL nRow, ROWCOL nCol) override;
   void OnModifyCell(ROWCOL nRow, ROWCOL nCol) override;
   void OnEditNotify(ROWCOL nRow, ROWCOL nCol) override;
-
-  // Detail views go by the member: its truss and beam records, never a
-  // general link's.
-  void PreFilterRecord(CArray<UINT>& keys) override;
-  void UpdateSelInDetail(int nHint, CArray<UINT>& keys) override;
 
   // Whether the Type list still offers the general link (run mode 2 drops it
   // at the first Type event).

@@ -179,7 +179,7 @@ TEST_F(InmfTest, BadInputIsRefusedWithOneMessageAndChangesNothing) {
     std::string message;
     bool bTyped;  // a drop-down list offers only its items: pasted only
   } cases[] = {
-      {{{CTBInmf::ID_TYPE, "Cable"}}, Msg("IDS_TB_INMF_Type").str() + ": \"Cable\" is not one of the choices.", false},
+      {{{CTBInmf::ID_TYPE, "Cable"}, {CTBInmf::ID_ID, "104"}}, Msg("IDS_TB_INMF_Type").str() + ": \"Cable\" is not one of the choices.", false},
       {{{CTBInmf::ID_TYPE, beam}, {CTBInmf::ID_ID, "9999"}}, "Member 9999 does not exist in the model.", true},
       {{{CTBInmf::ID_TYPE, link}, {CTBInmf::ID_ID, "9999"}}, "General link 9999 does not exist in the model.", true},
       {{{CTBInmf::ID_TYPE, beam}, {CTBInmf::ID_ID, "104"}, {CTBInmf::ID_SHEAR_Z_J, "abc"}},
