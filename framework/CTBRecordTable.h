@@ -947,27 +947,6 @@ class CTBRecordTable : public CTBCommonWnd {
     return TRUE;
   }
 
-  // Every record row written again from its stored record (the row being
-  // edited keeps the user's texts), then the rows sorted again unless a row
-  // is in edit: what a row shows of other records (a renamed load case) is
-  // current, and the rows shown stay the ones shown.
-  void RewriteRecordRows() {
-    TClass* pClass = Class();
-    if (!pClass) return;
-    BulkScope bulk(*this, FALSE);
-    const BOOL bOldRO = GetParam()->SetLockReadOnly(FALSE);
-    const ROWCOL nRows = GetRecordRowCount(), editRow = IsRowInEdit() ? GetEditRow() : 0;
-    for (ROWCOL r = 1; r <= nRows; ++r) {
-      const UINT nKey = GetRowRecordKey(r);
-      const TRecord* p = r != editRow && nKey ? pClass->Find(nKey) : nullptr;
-      if (p) WriteRecordRow(r, nKey, *p);
-    }
-    GetParam()->SetLockReadOnly(bOldRO);
-    if (editRow || m_SortInfo.IsEmpty()) return;
-    CTBSortInfoArray sortInfo;
-    sortInfo.Copy(m_SortInfo);
-    SortTable(sortInfo);
-  }
   // After a load-case change: every row shown is written again from its
   // record (a case renamed shows its new name, the rows of a removed case
   // have gone with it), then the rows are put in order again. The rows

@@ -11,7 +11,7 @@ BOOL Accepts(int t) { return t == MT_BEAM || t == MT_SBEAM; }
 
 constexpr auto kColumns = LineLoadColumns<CTBBeamld>({.nDecimals = 2, .bOwnFormat = TRUE, .pfnDirections = AllDirections});
 
-constexpr STBLineLoadTraits kTraits{LK_BEAM, Accepts, "IDS_TB_LOAD_NOT_BEAM_TYPE", 7, &TBLineLoad::kDirections, TRUE};
+constexpr STBLineLoadTraits kTraits{LK_BEAM, Accepts, "IDS_TB_LOAD_NOT_BEAM_TYPE", {.nColID = LL_LOADCASE, .nMask = 7, .bNoneIsCase0 = TRUE}, &TBLineLoad::kDirections, TRUE};
 
 }  // namespace
 

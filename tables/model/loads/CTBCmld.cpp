@@ -16,7 +16,7 @@ BOOL Accepts(int t) { return t == MT_COLUMN || t == MT_TRUSS; }
 
 constexpr auto kColumns = LineLoadColumns<CTBCmld>({.nDecimals = 3, .pfnDirections = ColumnDirections});
 
-constexpr STBLineLoadTraits kTraits{LK_NONE, Accepts, "IDS_TB_LOAD_NOT_COLM_TYPE", 7, &TBLineLoad::kDirections, FALSE};
+constexpr STBLineLoadTraits kTraits{LK_NONE, Accepts, "IDS_TB_LOAD_NOT_COLM_TYPE", {.nColID = LL_LOADCASE, .nMask = 7, .bNoneIsCase0 = TRUE}, &TBLineLoad::kDirections, FALSE};
 
 }  // namespace
 

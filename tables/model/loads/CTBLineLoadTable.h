@@ -59,7 +59,7 @@ struct STBLineLoadTraits {
   int nKind;                         // LK_BEAM, LK_LINE, LK_WALL: a subset of CClassLnld; LK_NONE: every record
   BOOL (*pfnAccepts)(int nType);     // member types a typed Member may name
   const char* pszWrongType;          // the message for another type
-  int nCaseMask;                     // load-case types offered (bit 0 D, 1 L, 2 W)
+  STBCaseColumn cases;               // the Load case column: the types offered (bit 0 D, 1 L, 2 W)
   const STBChoiceList* pDirections;  // directions read and written
   BOOL bTracerRed;                   // P1-P4 red while the model checker traces
 };
@@ -86,20 +86,6 @@ class CTBLineLoadTable : public CTBMemberLoadTable<TClass, TRecord, &TRecord::nM
   const STBLineLoadTraits& Traits() const { return m_traits; }
 
   // ---- Columns ----------------------------------------------------------------------
-  static void ReadCase(TableBase& t, const CString& s, UINT&, TRecord& r) {
-    r.nStldK = t.GetStldKey(s);
-    if (r.nStldK == 0 && !s.IsEmpty() && s.CompareNoCase(CMsgDll::LoadStr("IDS_TB_NAME_NONE")) != 0)
-      t.RefuseNamedText("IDS_TB_CHOICE_UNKNOWN", s);
-  }
-  static void WriteCase(TableBase& t, UINT, const TRecord& r, std::string& out) {
-    CDataBase* pDB = CTBCommonWnd::GetDB();
-    CClassStld* pStld = pDB ? pDB->Get<CClassStld>() : nullptr;
-    if (const T_STLD_D* p = pStld && r.nStldK ? pStld->Find(r.nStldK) : nullptr) {
-      out = p->strName.str();
-      return;
-    }
-    out = t.GetStldName(r.nStldK).str();
-  }
   static void ReadDirection(TableBase& t, const CString& s, UINT&, TRecord& r) {
     const STBChoiceList& list = *static_cast<CTBLineLoadTable&>(t).m_traits.pDirections;
     if (!TBChoices::CodeOf(list, s, r.nDirection)) {
@@ -201,25 +187,8 @@ class CTBLineLoadTable : public CTBMemberLoadTable<TClass, TRecord, &TRecord::nM
  protected:
   void OnInitColumns() override {
     ROWCOL c;
-    if (this->GetColumnNoFor(LL_LOADCASE, c)) this->SetPartialStldNameColumn(c, m_traits.nCaseMask);
     if (this->GetColumnNoFor(LL_PROJECTION, c)) this->SetYesNoColumn(c);
   }
-  // A load-case change: the list again before the walk, every row written
-  // again after it (renamed cases show their new names, and may sort
-  // elsewhere).
-  void OnBufferArrived(CViewBuff* pBuff) override {
-    Family::OnBufferArrived(pBuff);
-    m_bCasesChanged = CViewBuffDecoder::HasClass(pBuff, CClassStld::m_nClassID);
-    ROWCOL c;
-    if (m_bCasesChanged && this->GetColumnNoFor(LL_LOADCASE, c)) this->SetPartialStldNameColumn(c, m_traits.nCaseMask);
-  }
-  void OnBufferWalked(CViewBuff* pBuff) override {
-    Family::OnBufferWalked(pBuff);
-    if (!m_bCasesChanged) return;
-    m_bCasesChanged = FALSE;
-    this->RewriteRecordRows();
-  }
-
  private:
   static int DefaultDirection(const STBLineLoadTraits& t) {
     // The column table's Direction starts at local z; the others at global Z.
@@ -250,13 +219,13 @@ class CTBLineLoadTable : public CTBMemberLoadTable<TClass, TRecord, &TRecord::nM
             .bAppendRow = TRUE,
             .nNewKey = TableBase::NEWKEY_NONE,
             .pDependent = &kDependent,
-            .bKeylessAdd = TRUE};
+            .bKeylessAdd = TRUE,
+            .pCases = &traits.cases};
     if (traits.nKind != LK_NONE) s.pfnKeyList = &SubsetKeys;
     return s;
   }
 
   STBLineLoadTraits m_traits;
-  BOOL m_bCasesChanged = FALSE;
 };
 
 // The 17 columns of a line-load table; what differs between tables: whether
@@ -292,7 +261,8 @@ constexpr std::array<typename T::Column, LL_COUNT> LineLoadColumns(const STBLine
        T::WriteMember},
       {"IDS_TB_Story", Text, nullptr, TBC_DISABLED | TBC_FROM_STORY | TBC_LEFT, {Text, 2, 0, 100}, "", nullptr,
        T::WriteMemberStory, Tb::StoryChoices},
-      {"IDS_TB_LoadCase", Text, nullptr, TBC_REQUIRED | TBC_LEFT, {Text, 2, 0, 80}, "", T::ReadCase, T::WriteCase},
+      {"IDS_TB_LoadCase", Text, nullptr, TBC_REQUIRED | TBC_LEFT, {Text, 2, 0, 80}, "", Tb::template ReadCase<&R::nStldK>,
+       Tb::template WriteCase<&R::nStldK>},
       {"IDS_TB_LNLD_LoadType", Text, nullptr, TBC_REQUIRED | TBC_LEFT, {Text, 2, 0, 160}, "",
        Tb::template ReadChoice<&R::nLoadType, TBLineLoad::kLoadTypes>,
        Tb::template WriteChoice<&R::nLoadType, TBLineLoad::kLoadTypes>, l.pfnLoadTypes},

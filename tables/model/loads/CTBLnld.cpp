@@ -16,7 +16,7 @@ BOOL Accepts(int t) { return t == MT_LINE; }
 
 constexpr auto kColumns = LineLoadColumns<CTBLnld>({.bHideDirection = TRUE, .pfnDirections = LineDirections});
 
-constexpr STBLineLoadTraits kTraits{LK_LINE, Accepts, "IDS_TB_LOAD_NOT_LINE_TYPE", 3, &TBLineLoad::kDirections, FALSE};
+constexpr STBLineLoadTraits kTraits{LK_LINE, Accepts, "IDS_TB_LOAD_NOT_LINE_TYPE", {.nColID = LL_LOADCASE, .nMask = 3, .bNoneIsCase0 = TRUE}, &TBLineLoad::kDirections, FALSE};
 
 }  // namespace
 

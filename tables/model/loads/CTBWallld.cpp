@@ -13,7 +13,7 @@ BOOL Accepts(int t) { return t == MT_WALL; }
 
 constexpr auto kColumns = LineLoadColumns<CTBWallld>({.pfnDirections = WallDirections});
 
-constexpr STBLineLoadTraits kTraits{LK_WALL, Accepts, "IDS_TB_LOAD_NOT_WALL_TYPE", 3, &kWallDirections, FALSE};
+constexpr STBLineLoadTraits kTraits{LK_WALL, Accepts, "IDS_TB_LOAD_NOT_WALL_TYPE", {.nColID = LL_LOADCASE, .nMask = 3, .bNoneIsCase0 = TRUE}, &kWallDirections, FALSE};
 
 }  // namespace
 
