@@ -84,6 +84,13 @@ class CTBMemberLoadTable
 
   const MemberRule& GetMemberRule() const { return m_rule; }
 
+  // The member class (the keyed base has its own; the member-as-key base
+  // does not).
+  CClassMemb* Memb() {
+    CDataBase* pDB = this->GetDB();
+    return pDB ? pDB->template Get<CClassMemb>() : nullptr;
+  }
+
   // ---- Member and Story columns ---------------------------------------------------
   static void ReadMember(TableBase& t, const CString& s, UINT& nKey, TRecord& r) {
     if constexpr (kMemberIsKey) {
