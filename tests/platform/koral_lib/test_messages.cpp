@@ -36,8 +36,10 @@ TEST(CMsgDll, TheCompiledTableIsHealthy) {
   // Tables find columns by title, so every key has a text of its own, also
   // when case is ignored; only the pairs the module needs equal are.
   // Titles of two tables (local axes, general links) and a worksheet's tab
-  // beside the load case it fills may read alike.
+  // beside the load case it fills may read alike, and so may the automatic
+  // mark a wall-on-beam cell shows and the general one.
   const std::set<std::set<std::string>> allowedEqual = {{"IDS_TB_PREVIEW_Lnld", "IDS_TB_PREVIEW_Line_Load"},
+                                                        {"IDS_TB_AUTO", "IDS_TB_BWLD_AUTO"},
                                                         {"IDS_TB_NLNK_P2_Y", "IDS_TB_SKEW_P2_Y"},
                                                         {"IDS_TB_NLNK_P2_Z", "IDS_TB_SKEW_P2_Z"},
                                                         {"IDB_TB_PREVIEW_Sprs", "IDS_DB_Earth_Pressure"},
