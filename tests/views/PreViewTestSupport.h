@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "CModelFile.h"
 #include "CMsgDll.h"
 #include "framework/CMyGXTabWnd.h"
+#include "framework/CTBCommonWnd.h"
 #include "CScriptedUIDriver.h"
 #include "views/CTBPreView.h"
 #include "CViewCtrl.h"
@@ -67,6 +69,21 @@ class PreViewTest : public ::testing::Test {
     return labels;
   }
   static std::string Text(const char* key) { return CMsgDll::pfuncLoadStr(key, 0); }
+  // The keys a table's rows show in its column id 0.
+  static std::set<UINT> ShownKeys(CTBCommonWnd& t) {
+    std::set<UINT> keys;
+    ROWCOL c = 0;
+    if (!t.GetColumnNoFor(0, c)) return keys;
+    for (ROWCOL r = 1; r <= t.GetRecordRowCount(); ++r) keys.insert((UINT)std::atol(t.GetValueRowCol(r, c)));
+    return keys;
+  }
+  // The view's worksheet of that table class, null when it has none.
+  template <class TTable>
+  static TTable* Worksheet(CTBPreView* pView) {
+    for (CTBCommonWnd* p : pView->GetWorksheetTables())
+      if (auto* t = dynamic_cast<TTable*>(p)) return t;
+    return nullptr;
+  }
 
   CDBDoc doc;
   std::vector<HWND> frames;

@@ -9,25 +9,12 @@
 #include "CClassMemb.h"
 #include "CClassNlnk.h"
 #include "PreViewTestSupport.h"
+#include "dialogs/CTBDisplayDlg.h"
+#include "dialogs/CTBDisplayPreDlg.h"
 #include "tables/model/loads/CTBArld.h"
 #include "tables/model/loads/CTBInmf.h"
 
 namespace {
-
-std::set<UINT> ShownKeys(CTBCommonWnd& t) {
-  std::set<UINT> keys;
-  ROWCOL c = 0;
-  if (!t.GetColumnNoFor(0, c)) return keys;
-  for (ROWCOL r = 1; r <= t.GetRecordRowCount(); ++r) keys.insert((UINT)std::atol(t.GetValueRowCol(r, c)));
-  return keys;
-}
-
-template <class TTable>
-TTable* Worksheet(CTBPreView* pView) {
-  for (CTBCommonWnd* p : pView->GetWorksheetTables())
-    if (auto* t = dynamic_cast<TTable*>(p)) return t;
-  return nullptr;
-}
 
 TEST_F(PreViewTest, TheMemberDetailViewsLoadWorksheetsFollowTheSelection) {
   // A brace, a floor beam and two loaded area members, found by type.
@@ -63,6 +50,21 @@ TEST_F(PreViewTest, TheMemberDetailViewsLoadWorksheetsFollowTheSelection) {
   };
   ViewCtrl()->SetSelectedMemb({brace, areas[0]});
   CTBPreView* pView = Open(86);
+  {
+    // The two worksheets come through the view's table display dialog.
+    CScriptedUIDriver driver;
+    CUIDriverScope scope(&driver);
+    driver.QueueDialog(19015, [&](CDialog* pDlg) {
+      auto* pPage = dynamic_cast<CTBDisplayPreDlg*>(static_cast<CTBDisplayDlg*>(pDlg)->GetPage(0));
+      if (!pPage) return IDCANCEL;
+      for (int nItem = 1; nItem <= CTBDisplayPreDlg::ITEM_COUNT; ++nItem)
+        if (CTBDisplayPreDlg::GetItemKind(nItem) == 22 || CTBDisplayPreDlg::GetItemKind(nItem) == 24)
+          pPage->UserToggleItem(CTBDisplayPreDlg::IDC_TABLE_LIST, nItem - 1);
+      return IDOK;
+    });
+    pView->SendMessage(WM_COMMAND, 19000, 0);
+    EXPECT_EQ(driver.PendingDialogs(), 0);
+  }
   auto* pArldSheet = Worksheet<CTBArld>(pView);
   auto* pInmfSheet = Worksheet<CTBInmf>(pView);
   ASSERT_TRUE(pArldSheet && pInmfSheet);

@@ -12,22 +12,6 @@
 
 namespace {
 
-// The part keys the table's rows show.
-std::set<UINT> ShownKeys(CTBCommonWnd& t) {
-  std::set<UINT> keys;
-  ROWCOL c = 0;
-  if (!t.GetColumnNoFor(0, c)) return keys;
-  for (ROWCOL r = 1; r <= t.GetRecordRowCount(); ++r) keys.insert((UINT)std::atol(t.GetValueRowCol(r, c)));
-  return keys;
-}
-
-template <class TTable>
-TTable* Worksheet(CTBPreView* pView) {
-  for (CTBCommonWnd* p : pView->GetWorksheetTables())
-    if (auto* t = dynamic_cast<TTable*>(p)) return t;
-  return nullptr;
-}
-
 TEST_F(PreViewTest, TheMemberDetailViewShowsTheFactorsOfTheSelectedMembersParts) {
   // The members of the first column or wall factor and of the first beam
   // factor, found in the database.
