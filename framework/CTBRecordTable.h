@@ -947,13 +947,18 @@ class CTBRecordTable : public CTBCommonWnd {
     return TRUE;
   }
 
-  // After a load-case change: every row shown is written again from its
-  // record (a case renamed shows its new name, the rows of a removed case
-  // have gone with it), then the rows are put in order again. The rows
-  // stay those shown, so a detail view keeps its filter; the row being
-  // edited keeps the user's texts. FALSE when there is no row.
+  // After a load-case change every row is loaded again (a case renamed
+  // shows its new name, the rows of a removed case have gone with it). In
+  // a detail view, or while a row is edited, the rows shown are written
+  // again from their records instead and put in order again: the view
+  // keeps its filter, the row being edited the user's texts. FALSE when
+  // there is no row.
   BOOL ReloadRecordRows() {
     if (!Class()) return FALSE;
+    if (m_nTableRunMode != 2 && !IsRowInEdit()) {
+      MakeItemEx(nullptr, -2, 0);
+      return TRUE;
+    }
     const ROWCOL nRows = GetRecordRowCount(), editRow = IsRowInEdit() ? GetEditRow() : 0;
     if (nRows == 0) return FALSE;
     const BOOL bOldRO = GetParam()->SetLockReadOnly(FALSE);

@@ -85,6 +85,8 @@ TEST(CMsgDll, FormatTextsCarryExactlyTheConversionsTheirCallersPass) {
       {"IDS_TB_NLNK_POINT_ZERO", {"s", "s"}},
       {"IDS_TB_CIVIL_CASE_MISSING", {"s"}},
       {"IDS_TB_CIVIL_MEMBER_HAS_LOAD", {"s"}},
+      {"IDS_TB_STLD_UNKNOWN", {"s", "s"}},
+      {"IDS_TB_NODE_HAS_MASS", {"s"}},
   };
   for (const auto& [key, conv] : formats) {
     ASSERT_TRUE(CMsgDll::HasText(key.c_str())) << key;
