@@ -229,6 +229,16 @@ TEST_F(ArldTest, ARenamedCaseShowsInEveryRowAndSortsAnew) {
   EXPECT_EQ(WEnabled(RowOfKey("1")), kEnabled);
 }
 
+// Deleting a load case deletes its loads in the same update, and their rows
+// go with them; the other cases' rows stay as they were.
+TEST_F(ArldTest, ADeletedCaseTakesItsLoadsAndTheirRows) {
+  const UINT nSdl = Get<CClassStld>()->GetKey("SDL");
+  ASSERT_NE(nSdl, 0u);
+  ASSERT_TRUE(Get<CClassStld>()->TR_Del(nSdl));
+  EXPECT_FALSE(Get<CClassArld>()->Exist(6));
+  EXPECT_EQ(Rows(), (Texts{"11 DL 3", "11 LL 2", "11 LL 5", "12 DL 1", "12 LL 4"}));
+}
+
 // Rows are found by what they show: a member deleted in the update still
 // shows its number, so its rows go; renumbered members follow.
 TEST_F(ArldTest, DeletedMembersTakeTheirRowsAndRenumberedOnesFollow) {
