@@ -1,8 +1,16 @@
-# zyn_layer(NAME DEPS ...): a static library from every .cpp of the calling folder.
+# The kind of library a layer builds: static, or shared with ZYN_SHARED_LIBS.
+if(ZYN_SHARED_LIBS)
+  set(ZYN_LIBRARY_TYPE SHARED)
+else()
+  set(ZYN_LIBRARY_TYPE STATIC)
+endif()
+
+# zyn_layer(NAME DEPS ...): a library from every .cpp of the calling folder.
 function(zyn_layer name)
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(${name} STATIC ${_srcs})
+  add_library(${name} ${ZYN_LIBRARY_TYPE} ${_srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  zyn_use_pch(${name} lib)
   if(ARGN)
     target_link_libraries(${name} PUBLIC ${ARGN})
   endif()
@@ -14,6 +22,7 @@ function(zyn_test name)
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${_srcs} ${PROJECT_SOURCE_DIR}/tests/support/PerProcessConfigDir.cpp)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
+  zyn_use_pch(${name} test)
   target_compile_definitions(${name} PRIVATE
     ZYN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     ZYN_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
@@ -29,4 +38,32 @@ function(zyn_bench name)
   add_executable(${name} ${_srcs})
   target_link_libraries(${name} PRIVATE ${ARGN} benchmark::benchmark benchmark::benchmark_main)
   target_compile_definitions(${name} PRIVATE ZYN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# Precompiled headers (ZYN_PCH): the standard headers nearly every file pulls
+# in are compiled once for the layer libraries and once, with GoogleTest, for
+# the tests, and every library or test reuses them. A PCH is only reused by
+# files compiled with the same options, hence one for each kind.
+set(ZYN_PCH_STD
+  <algorithm> <any> <array> <charconv> <climits> <cmath> <cstdarg> <cstddef>
+  <cstdint> <cstdio> <cstdlib> <cstring> <deque> <functional> <initializer_list>
+  <iterator> <limits> <map> <memory> <numeric> <set> <span> <stdexcept> <string>
+  <string_view> <tuple> <type_traits> <unordered_map> <unordered_set> <utility>
+  <vector>)
+
+# zyn_pch_target(NAME HEADERS ...): an object library that only makes the PCH.
+function(zyn_pch_target name)
+  set(_src ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  if(NOT EXISTS ${_src})
+    file(WRITE ${_src} "// Compiled only for its precompiled header.\n")
+  endif()
+  add_library(${name} OBJECT ${_src})
+  target_precompile_headers(${name} PRIVATE ${ARGN})
+endfunction()
+
+# zyn_use_pch(TARGET KIND): TARGET reuses the PCH of KIND (lib or test).
+function(zyn_use_pch target kind)
+  if(ZYN_PCH)
+    target_precompile_headers(${target} REUSE_FROM zyn_pch_${kind})
+  endif()
 endfunction()

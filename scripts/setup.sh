@@ -3,7 +3,7 @@
 # Quiet when everything is present.
 set -euo pipefail
 
-PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev
+PACKAGES=(cmake ninja-build g++ lld pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev
           nlohmann-json3-dev libxlsxwriter-dev libcairo2-dev poppler-utils python3
           python3-openpyxl)
 

@@ -5,7 +5,8 @@
 //   - TBTableOf<Class>: the list's facts of one class, known at compile time
 //     (a table file takes its registered name from here);
 //   - kTBTables: one entry per line, checked at compile time (names, classes
-//     and kinds unique, kinds within 0-149, groups consistent with roles).
+//     and kinds unique, kinds within 0-149, groups consistent with roles) by
+//     tables/TBTableListCheck.cpp.
 #pragma once
 
 #include "framework/CTBTableRegistration.h"
@@ -148,9 +149,8 @@ constexpr bool GroupsFollowRoles() {
   return true;
 }
 
-static_assert(NamesAndClassesUnique(), "a registered name or class is listed twice");
-static_assert(KindsUniqueAndInRange(), "a kind is listed twice or lies outside 0-149");
-static_assert(GroupsFollowRoles(), "a table's group does not fit its role");
+// The checks above are asserted once, in tables/TBTableListCheck.cpp: they
+// compare every entry with every other, too slow for every including file.
 
 // Whether the list names this as a name its own file registers.
 constexpr bool IsNameFile(const char* lpszName) {
