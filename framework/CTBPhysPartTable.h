@@ -19,7 +19,7 @@
 //   members, like that of the model-side tables).
 //
 //   class CTBPXxxx : public CTBPhysPartTable<CClassXxxx, T_XXXX_D>
-//   constexpr STBPhysPartRule kRule = {AcceptsBeam, "IDS_TB_XXXX_Wrong_MemberType", "IDB_TB_PREVIEW_Xxxx"};
+//   constexpr STBPhysPartRule kRule = {AcceptsBeam, "IDS_TB_LFBM_Wrong_MemberType", "IDB_TB_PREVIEW_Lfbm"};
 //   constexpr T::Column kColumns[] = {CTBPXxxx::KeyColumn(TBC_DISABLED),
 //                                     CTBPXxxx::MemberColumn(TBC_DISABLED), ...values};
 //   TB_TABLE_REGISTRATION(CTBPXxxx, s_reg, PrefCallback, CTBPXxxx::TwinDefaultTexts(kColumns));

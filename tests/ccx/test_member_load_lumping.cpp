@@ -23,6 +23,7 @@ struct SmallTower : ::testing::Test {
     BuildSampleTower(db, opt);
     db.Get<CClassLnld>()->RemoveAllRecords();
     db.Get<CClassCmld>()->RemoveAllRecords();
+    db.Get<CClassPtld>()->RemoveAllRecords();
     windX = db.Get<CClassStld>()->GetKey("WX");
     // A beam, and a column that shares no node with it.
     const CClassMemb* memb = db.Get<CClassMemb>();

@@ -26,6 +26,10 @@ TEST(NodeLoadsDeck, CasesCarryTheRecordsInPlaceOfAssumedLoads) {
   opt.nBaysX = 3;
   opt.nBaysY = 2;
   BuildSampleTower(db, opt);
+  // The member loads of the sample's wind cases reach nodes too: only the
+  // nodal records are looked at here.
+  db.Get<CClassLnld>()->RemoveAllRecords();
+  db.Get<CClassCmld>()->RemoveAllRecords();
   CcxDeck deck;
   CString err;
   ASSERT_TRUE(deck.Build(db, err)) << err.str();

@@ -68,7 +68,7 @@ TEST_F(SampleResults, DeckIsWhatTheWriterMakesOfTheSample) {
 }
 
 TEST_F(SampleResults, EveryStaticCaseHasReactionsThatBalanceTheDecksLoads) {
-  ASSERT_EQ(deck->StaticCases().size(), 9u);
+  ASSERT_EQ(deck->StaticCases().size(), 10u);
   for (const CcxStaticCase& c : deck->StaticCases()) {
     T_PLCOM_D comb;
     ASSERT_TRUE(Post()->MakeLoadComb(1, c.nStldKey, comb)) << c.strName.str();

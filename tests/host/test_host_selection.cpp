@@ -36,7 +36,7 @@ TEST(HostSelection, TheDefaultsShowEveryNodeUnderEachStaticCase) {
   HostRun r = Exec({"--model", kSample, "--result", "2"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::map<std::string, int> expected = {{"DL", 600}, {"LL", 600}, {"WX", 600}, {"WY", 600}, {"EX", 600},
-                                               {"EY", 600}, {"EV", 600}, {"TU", 600}, {"TD", 600}};
+                                               {"EY", 600}, {"EV", 600}, {"TU", 600}, {"TD", 600}, {"SET", 600}};
   EXPECT_EQ(RowsPerCase(r.out), expected);
 }
 

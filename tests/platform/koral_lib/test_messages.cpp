@@ -87,6 +87,10 @@ TEST(CMsgDll, FormatTextsCarryExactlyTheConversionsTheirCallersPass) {
       {"IDS_TB_CIVIL_MEMBER_HAS_LOAD", {"s"}},
       {"IDS_TB_STLD_UNKNOWN", {"s", "s"}},
       {"IDS_TB_NODE_HAS_MASS", {"s"}},
+      {"IDS_TB_PMEMB_UNKNOWN", {"d"}},
+      {"IDS_TB_TWIN_DELETE_REFUSED", {"s"}},
+      {"IDS_TB_STMP_CASE_HAS_ONE", {"s"}},
+      {"IDS_TB_NLNK_UNKNOWN", {"s"}},
   };
   for (const auto& [key, conv] : formats) {
     ASSERT_TRUE(CMsgDll::HasText(key.c_str())) << key;

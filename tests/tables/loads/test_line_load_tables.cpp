@@ -207,7 +207,7 @@ TEST_F(LineLoadTest, BadInputIsRefusedTypedOrPastedNamingIt) {
       {"CTBCmld", LL_MEMBER, "21", Str("IDS_TB_LOAD_NOT_COLM_TYPE")},
       {"CTBWallld", LL_MEMBER, "51", Str("IDS_TB_LOAD_NOT_WALL_TYPE")},
       {"CTBLnld", LL_MEMBER, "41", Str("IDS_TB_LOAD_NOT_LINE_TYPE")},
-      {"CTBBeamld", LL_LOADCASE, "XX", Str("IDS_TB_LoadCase") + ": \"XX\" is not one of the choices."},
+      {"CTBBeamld", LL_LOADCASE, "XX", Str("IDS_TB_LoadCase") + ": no load case is named \"XX\"."},
       {"CTBBeamld", LL_LOADTYPE, "Sideways", Str("IDS_TB_LNLD_LoadType") + ": \"Sideways\" is not one of the choices."},
       {"CTBWallld", LL_DIRECTION, Str("IDS_TB_LNLD_Local_y"),
        Str("IDS_TB_LNLD_Direction") + ": \"" + Str("IDS_TB_LNLD_Local_y") + "\" is not one of the choices."},
