@@ -1,7 +1,8 @@
 #include "CClassPEclc.h"
 
 BOOL CClassPEclc::MakeLoadComb(UINT nKey, T_PLCOM_D& comb) const {
-  // Reset first: a caller reusing comb after a miss sees no old fields.
+  // Reset first, so a caller that reuses comb after a miss sees none of
+  // its old fields.
   comb.Initialize();
   const T_PECLC_D* p = Find(nKey);
   if (!p) return FALSE;

@@ -1,6 +1,6 @@
-// Load combinations the seismic analysis wrote with its results. Kept apart
-// from the combinations an engineer defines, so that editing those can
-// neither change nor delete these.
+// The load combinations that come with the seismic results: the analysis
+// makes them, the engineer does not. They live in their own class so that
+// editing the engineer's combinations can neither change nor delete them.
 #pragma once
 
 #include "CClassPLcom.h"
@@ -8,7 +8,7 @@
 struct T_PECLC_D {
   CString strName;
   CString strDesc;
-  int bPerform = 0;
+  int bPerform = 0;   // made for the performance check: lists that leave those out skip it
   CArray<T_PLCOM_COMP> aComp;
   DB_RECORD(T_PECLC_D)
   template <class S, class V>
@@ -23,9 +23,9 @@ struct T_PECLC_D {
 class CClassPEclc : public CClassPostT<T_PECLC_D>, public DBPerformCaseList<CClassPEclc> {
   DB_CLASS_IDENTITY(PECLC, "peclc", 59)
  public:
-  // Copies the record into a T_PLCOM_D, the one shape the result readers
-  // evaluate, numbered by its key. FALSE (and comb reset) when nKey is
-  // not stored.
+  // The combination as the result readers evaluate every combination: a
+  // T_PLCOM_D numbered by its key. FALSE, with comb reset, when no record
+  // has that key.
   BOOL MakeLoadComb(UINT nKey, T_PLCOM_D& comb) const;
 };
 
