@@ -486,6 +486,8 @@ SampleCounts BuildSampleTower(DB_CDataBase& db, const SampleOptions& opt) {
   AddSampleCivilDefence(db);
   AddSampleAreaLoads(db, opt);
   BuildSampleParts(db);
+  AddSampleSlabBraceParts(db);
+  AddSampleDesignParams(db);
   n.nMembers = db.Get<CClassMemb>()->GetCount();
   return n;
 }

@@ -47,3 +47,10 @@ void AddSampleAreaLoads(DB_CDataBase& db, const SampleOptions& opt);
 // Member parts of the columns, walls, beams and sub-beams of a built tower,
 // some divided, with force-adjustment factors on some of them.
 void BuildSampleParts(DB_CDataBase& db);
+// tools/SampleDesignParams.cpp: the slabs and braces get their parts, one
+// per member, two slabs divided in two (called right after
+// BuildSampleParts); then the design parameters per part: K factors,
+// lengths, slenderness limits, Cb and CB, slab directions, performance
+// levels, MRFT/TRFT and SUEQ factors.
+void AddSampleSlabBraceParts(DB_CDataBase& db);
+void AddSampleDesignParams(DB_CDataBase& db);

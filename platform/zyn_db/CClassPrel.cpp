@@ -6,6 +6,7 @@
 #include "CClassLfbm.h"
 #include "CClassLfcw.h"
 #include "CClassLfeg.h"
+#include "CClassDesignParams.h"
 #include "CClassMemb.h"
 
 std::vector<UINT> CClassPrel::KeysOf(const DBOrderedSet& set, UINT nOwner) {
@@ -68,7 +69,12 @@ int CClassPrel::GetKeyListFromPMembK(UINT nPMembK, CArray<UINT>& keys) const {
 }
 
 std::span<const int> CClassPrel::PartKeyedClassIDs() {
-  static const int ids[] = {CClassLfcw::m_nClassID, CClassLfbm::m_nClassID, CClassLfeg::m_nClassID};
+  static const int ids[] = {
+      CClassLfcw::m_nClassID, CClassLfbm::m_nClassID, CClassLfeg::m_nClassID,
+      // Design parameters.
+      CClassKfac::m_nClassID, CClassLeng::m_nClassID, CClassLtsr::m_nClassID, CClassCbft::m_nClassID,
+      CClassUccf::m_nClassID, CClassSdir::m_nClassID, CClassMpff::m_nClassID, CClassMrft::m_nClassID,
+      CClassTrft::m_nClassID, CClassSueq::m_nClassID};
   return ids;
 }
 

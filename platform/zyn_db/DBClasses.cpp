@@ -58,6 +58,17 @@ template class CClassT<T_NDLD_D>;
 template class CClassT<T_NWLD_D>;
 template class CClassT<T_ARLD_D, DBArldIndex>;
 template class CClassT<T_LFEG_D>;
+// Design parameters per member part.
+template class CClassT<T_KFAC_D>;
+template class CClassT<T_LENG_D>;
+template class CClassT<T_LTSR_D>;
+template class CClassT<T_CBFT_D>;
+template class CClassT<T_UCCF_D>;
+template class CClassT<T_SDIR_D>;
+template class CClassT<T_MPFF_D>;
+template class CClassT<T_MRFT_D>;
+template class CClassT<T_TRFT_D>;
+template class CClassT<T_SUEQ_D>;
 
 const int T_PONT_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_MEMB_D::unit[2] = {DBU_ANGLE, DBU_ANGLE};
@@ -145,4 +156,15 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassNwld);
   db.AddClass(new CClassArld);
   db.AddClass(new CClassLfeg);
+  // Design parameters per member part.
+  db.AddClass(new CClassKfac);
+  db.AddClass(new CClassLeng);
+  db.AddClass(new CClassLtsr);
+  db.AddClass(new CClassCbft);
+  db.AddClass(new CClassUccf);
+  db.AddClass(new CClassSdir);
+  db.AddClass(new CClassMpff);
+  db.AddClass(new CClassMrft);
+  db.AddClass(new CClassTrft);
+  db.AddClass(new CClassSueq);
 }

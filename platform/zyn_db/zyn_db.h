@@ -50,5 +50,6 @@
 #include "CClassCivilLoads.h"
 #include "CClassArld.h"
 #include "CClassLfeg.h"
+#include "CClassDesignParams.h"
 #include "CDBLib.h"
 #include "CViewBuffDecoder.h"
