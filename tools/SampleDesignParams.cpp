@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SampleBuilder.h"
+#include "CClassDesignParams.h"
 #include "zyn_db.h"
 
 namespace {

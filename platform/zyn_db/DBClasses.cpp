@@ -1,5 +1,6 @@
 // The model data types: their table classes instantiated once, their static
 // unit descriptors, and the list a model database is built from.
+#include "CClassDesignParams.h"
 #include "DBClassIO.inl"
 #include "zyn_db.h"
 

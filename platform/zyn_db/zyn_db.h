@@ -50,6 +50,5 @@
 #include "CClassCivilLoads.h"
 #include "CClassArld.h"
 #include "CClassLfeg.h"
-#include "CClassDesignParams.h"
 #include "CDBLib.h"
 #include "CViewBuffDecoder.h"

@@ -22,6 +22,7 @@
 //   CTBXxxx() : CTBPartTable(PartSetup(&s_reg, kColumns), kRule) {}
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <span>
 #include <unordered_map>
@@ -45,6 +46,12 @@ struct STBPartRule {
   // The Part cell shows "-" for a member kept whole (part kinds other than
   // 1 to 3).
   BOOL bPartOfDividedOnly;
+  // The table has no Part column: its values follow Member from column id
+  // 2 on.
+  BOOL bNoPartColumn = FALSE;
+  // Records come with the model's parts: the table adds none, and this
+  // message key says so. Null: pasted rows past the last add records.
+  const char* pszNoNewRows = nullptr;
 };
 
 template <class TClass, class TRecord>
@@ -142,7 +149,7 @@ class CTBPartTable : public CTBRecordTable<TClass, TRecord> {
   // member of an accepted type. Part: any text (the column is never read).
   BOOL ValidateCellText(const CString& strText, int nColID) override {
     if (nColID < 0 || nColID >= this->GetColumnDefCount()) return FALSE;
-    if (nColID == ID_PART) return TRUE;
+    if (nColID == ID_PART && !m_rule.bNoPartColumn) return TRUE;
     if (nColID != ID_KEY && nColID != ID_MEMBER) return TableBase::ValidateCellText(strText, nColID);
     CString text = strText;
     this->ConvertFormulaToValue(text);
@@ -161,8 +168,64 @@ class CTBPartTable : public CTBRecordTable<TClass, TRecord> {
     CClassMemb* pMemb = Memb();
     if (!pMemb || pMemb->GetCount() <= 0) return Refuse("IDS_TB_NO_EXIST_MEMB_ERROR");
     T_MEMB_D memb;
-    if (!pMemb->Get(pMemb->GetMembKeyByNo((UINT)n), memb)) return Refuse("IDS_TB_FRSF_UNKNOWN_MEMB", n);
-    return m_rule.pfnAccepts(memb.nType) ? TRUE : Refuse(m_rule.pszWrongType);
+    const UINT nMembK = pMemb->GetMembKeyByNo((UINT)n);
+    if (!pMemb->Get(nMembK, memb)) return Refuse("IDS_TB_FRSF_UNKNOWN_MEMB", n);
+    return AcceptsMember(nMembK, memb) ? TRUE : Refuse(m_rule.pszWrongType);
+  }
+  // Rows pasted over others whose Keys give their records other parts are
+  // checked against those parts' members (the Member text stores nothing),
+  // before anything is sent.
+  BOOL ModifyRecords(CStringArray& oldKeyTexts, CPtrArray& keys, CPtrArray& records) override {
+    for (int i = 0; i < keys.GetSize() && i < oldKeyTexts.GetSize(); ++i) {
+      const UINT nKey = *static_cast<UINT*>(keys[i]);
+      if (nKey != this->KeyOfKeyText(oldKeyTexts[i]) && !AcceptsPart(nKey)) return Refuse(m_rule.pszWrongType);
+    }
+    return TableBase::ModifyRecords(oldKeyTexts, keys, records);
+  }
+  // A table whose records come with the parts adds none: a new row is
+  // refused, and so is a paste that reaches past the last row, whole and
+  // before anything is sent.
+  BOOL AddRecord(ROWCOL nRow) override {
+    return m_rule.pszNoNewRows ? Refuse(m_rule.pszNoNewRows) : TableBase::AddRecord(nRow);
+  }
+  BOOL AddRecords(CPtrArray& keys, CPtrArray& records) override {
+    if (m_rule.pszNoNewRows && keys.GetSize() > 0) return Refuse(m_rule.pszNoNewRows);
+    return TableBase::AddRecords(keys, records);
+  }
+  BOOL PasteTextFromBuffer(const CString& text, const CGXRange& rgTarget) override {
+    if (m_rule.pszNoNewRows) {
+      const ROWCOL nTop = std::max<ROWCOL>(1, rgTarget.top), nRecords = this->GetRecordRowCount();
+      const ROWCOL nLines = PastedLineCount(text);
+      if (nLines > 0 && nTop + nLines - 1 > nRecords) {
+        CString msg;
+        msg.Format(CMsgDll::LoadStr("IDS_TB_PASTE_ROW"), (int)std::max(nTop, nRecords + 1),
+                   CMsgDll::LoadStr(m_rule.pszNoNewRows).GetString());
+        AfxMessageBox(msg, MB_OK | MB_ICONWARNING);
+        return FALSE;
+      }
+    }
+    return TableBase::PasteTextFromBuffer(text, rgTarget);
+  }
+  // Whether the table takes records of this member's parts; by default the
+  // rule on its type.
+  virtual BOOL AcceptsMember(UINT /*nMembK*/, const T_MEMB_D& memb) { return m_rule.pfnAccepts(memb.nType); }
+  // Whether the table takes records of this part: of its member; a key
+  // that names no part is the Key check's to refuse.
+  BOOL AcceptsPart(UINT nKey) {
+    CClassPrel* pPrel = Prel();
+    CClassMemb* pMemb = Memb();
+    T_PREL_D part;
+    T_MEMB_D memb;
+    if (!pPrel || !pMemb || !pPrel->Get(nKey, part) || !pMemb->Get(part.nMembK, memb)) return TRUE;
+    return AcceptsMember(part.nMembK, memb);
+  }
+  // The rows a pasted text holds (a last line break ends the last row).
+  static ROWCOL PastedLineCount(const CString& text) {
+    const std::string& s = text.str();
+    if (s.empty()) return 0;
+    ROWCOL n = (ROWCOL)std::count(s.begin(), s.end(), '\n');
+    if (s.back() != '\n') ++n;
+    return n;
   }
   // The row shows the stored record again.
   BOOL OnCanceledModify() override {

@@ -3,6 +3,7 @@
 // the steel brace 110 and line 118, the SRC column 119, the divided column
 // 102, beam 104 and slab 114); parts 4010 (wall 106) and 4024 (wall beam
 // 112) have none.
+#include "CClassDesignParams.h"
 #include "DBTestSupport.h"
 
 namespace {

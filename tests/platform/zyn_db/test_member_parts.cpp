@@ -4,6 +4,7 @@
 // 4007 (0.3) and 4008 (0.7); whole parts 4004 (wall 105), 4005 (beam 103),
 // 4009 (sub-beam 109), 4010 (wall 106). Column and wall factors on 4001 to
 // 4004, beam factors on 4005, 4006, 4007 and 4009.
+#include "CClassDesignParams.h"
 #include "DBTestSupport.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include <set>
 #include <utility>
 
+#include "CClassDesignParams.h"
 #include "DBTestSupport.h"
 
 namespace {
