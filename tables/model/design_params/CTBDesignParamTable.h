@@ -7,7 +7,7 @@
 //     using Record = T_XXXX_D;
 //     static constexpr std::array<Column, N> kValues = {...};
 //     static constexpr TBDesignParamRules::Rule kRule = ...;
-//     static constexpr const char* kWrongType = "IDS_TB_XXXX_Wrong_MemberType";
+//     static constexpr const char* kWrongType = ...;   // message key
 //   };
 //
 // What every such table does beyond the part-keyed base:
