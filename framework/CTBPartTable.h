@@ -28,6 +28,9 @@ struct STBPartRule {
   // The Part cell shows "-" for a member kept whole (part kinds other than
   // 1 to 3).
   BOOL bPartOfDividedOnly;
+  // The table has no Part column: its values follow Member from column id
+  // 2 on.
+  BOOL bNoPartColumn = FALSE;
 };
 
 template <class TClass, class TRecord>
@@ -80,7 +83,7 @@ class CTBPartTable : public CTBPartTableBase<TClass, TRecord> {
   // member of an accepted type. Part: any text (the column is never read).
   BOOL ValidateCellText(const CString& strText, int nColID) override {
     if (nColID < 0 || nColID >= this->GetColumnDefCount()) return FALSE;
-    if (nColID == ID_PART) return TRUE;
+    if (nColID == ID_PART && !m_rule.bNoPartColumn) return TRUE;
     if (nColID == ID_KEY) return this->ValidateKeyText(strText);
     if (nColID != ID_MEMBER) return TableBase::ValidateCellText(strText, nColID);
     CString text = strText;
@@ -96,10 +99,26 @@ class CTBPartTable : public CTBPartTableBase<TClass, TRecord> {
     CClassMemb* pMemb = this->Memb();
     if (!pMemb || pMemb->GetCount() <= 0) return this->Refuse("IDS_TB_NO_EXIST_MEMB_ERROR");
     T_MEMB_D memb;
-    if (!pMemb->Get(pMemb->GetMembKeyByNo((UINT)n), memb)) return this->Refuse("IDS_TB_FRSF_UNKNOWN_MEMB", n);
-    return m_rule.pfnAccepts(memb.nType) ? TRUE : this->Refuse(m_rule.pszWrongType);
+    const UINT nMembK = pMemb->GetMembKeyByNo((UINT)n);
+    if (!pMemb->Get(nMembK, memb)) return this->Refuse("IDS_TB_FRSF_UNKNOWN_MEMB", n);
+    return AcceptsMember(nMembK, memb) ? TRUE : this->Refuse(m_rule.pszWrongType);
+  }
+  // Whether the table takes records of this member's parts; by default the
+  // rule on its type.
+  virtual BOOL AcceptsMember(UINT /*nMembK*/, const T_MEMB_D& memb) {
+    return !m_rule.pfnAccepts || m_rule.pfnAccepts(memb.nType);
+  }
+  BOOL AcceptsPart(UINT nKey) override {
+    CClassPrel* pPrel = this->Prel();
+    CClassMemb* pMemb = this->Memb();
+    T_PREL_D part;
+    T_MEMB_D memb;
+    if (!pPrel || !pMemb || !pPrel->Get(nKey, part) || !pMemb->Get(part.nMembK, memb)) return TRUE;
+    return AcceptsMember(part.nMembK, memb);
   }
 
  protected:
+  const char* WrongTypeMessage() const override { return m_rule.pszWrongType; }
+
   STBPartRule m_rule;
 };

@@ -107,6 +107,20 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
     return TRUE;
   }
 
+  // Rows pasted over others whose Keys give their records other parts are
+  // checked against those parts' members (the Member text stores nothing),
+  // before anything is sent.
+  BOOL ModifyRecords(CStringArray& oldKeyTexts, CPtrArray& keys, CPtrArray& records) override {
+    for (int i = 0; i < keys.GetSize() && i < oldKeyTexts.GetSize(); ++i) {
+      const UINT nKey = *static_cast<UINT*>(keys[i]);
+      if (nKey != this->KeyOfKeyText(oldKeyTexts[i]) && !AcceptsPart(nKey)) return Refuse(WrongTypeMessage());
+    }
+    return TableBase::ModifyRecords(oldKeyTexts, keys, records);
+  }
+  // Whether the table takes records of this part (by its member's type); a
+  // key that names no part is the Key check's to refuse.
+  virtual BOOL AcceptsPart(UINT /*nKey*/) { return TRUE; }
+
   // ---- Member detail view ----------------------------------------------------------
   // The keys given are model member keys: the records of their parts.
   void PreFilterRecord(CArray<UINT>& membKeys) override {
@@ -144,6 +158,8 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
   // Whether a member's number shows in the rows (a renumbering rewrites
   // them).
   virtual BOOL ShowsMemberNumbers() const { return TRUE; }
+  // The message key of a member of a type the table does not take.
+  virtual const char* WrongTypeMessage() const { return nullptr; }
 
   // The Key check: a whole number naming a part, else a message naming it.
   BOOL ValidateKeyText(const CString& strText) {
@@ -158,6 +174,7 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
   // The message of the key (formatted with the number when given) becomes
   // the warning; FALSE.
   BOOL Refuse(const char* pszKey, long nNamed = 0) {
+    if (!pszKey) return FALSE;
     CString msg;
     if (nNamed) msg.Format(CMsgDll::LoadStr(pszKey), (int)nNamed);
     else msg = CMsgDll::LoadStr(pszKey);

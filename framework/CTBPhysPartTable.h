@@ -100,7 +100,18 @@ class CTBPhysPartTable : public CTBPartTableBase<TClass, TRecord> {
     if (!pPMemb || pPMemb->GetCount() <= 0) return this->Refuse("IDS_TB_NO_EXIST_MEMB_ERROR");
     T_PMEMB_D memb;
     if (!pPMemb->Get((UINT)n, memb)) return this->Refuse("IDS_TB_PMEMB_UNKNOWN", n);
-    return m_rule.pfnAccepts(memb.nType) ? TRUE : this->Refuse(m_rule.pszWrongType);
+    return AcceptsPMember(memb) ? TRUE : this->Refuse(m_rule.pszWrongType);
+  }
+  // Whether the table takes records of this physical member's parts; by
+  // default the rule on its type.
+  virtual BOOL AcceptsPMember(const T_PMEMB_D& memb) { return !m_rule.pfnAccepts || m_rule.pfnAccepts(memb.nType); }
+  // A part whose physical member the design database holds goes by that
+  // member; any other by nothing here (the Key check names a missing part).
+  BOOL AcceptsPart(UINT nKey) override {
+    CClassPMemb* pPMemb = PMemb();
+    const UINT nPMembK = PMembOf(nKey);
+    T_PMEMB_D memb;
+    return !nPMembK || !pPMemb || !pPMemb->Get(nPMembK, memb) || AcceptsPMember(memb);
   }
   // Records are deleted in the model-side table; the rows stay.
   BOOL DeleteRecordOfRow(ROWCOL) override { return RefuseDeletion(); }
@@ -182,6 +193,7 @@ class CTBPhysPartTable : public CTBPartTableBase<TClass, TRecord> {
     return pPMemb && pPMemb->GetCount() > 0;
   }
   BOOL ShowsMemberNumbers() const override { return FALSE; }
+  const char* WrongTypeMessage() const override { return m_rule.pszWrongType; }
 
   STBPhysPartRule m_rule;
 

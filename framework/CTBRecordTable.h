@@ -105,6 +105,10 @@ class CTBRecordTable : public CTBCommonWnd {
     // The load-case column, and the reload of every row on a load-case
     // change (TBColumnDef.h); null for none.
     const STBCaseColumn* pCases = nullptr;
+    // The records come from elsewhere (the model's parts): a new row, and a
+    // paste reaching past the last row, are refused whole with this message
+    // key before anything is sent. Null: new rows add records.
+    const char* pszNoNewRows = nullptr;
   };
 
   explicit CTBRecordTable(const Setup& setup) : m_setup(setup) {
@@ -585,6 +589,10 @@ class CTBRecordTable : public CTBCommonWnd {
 
   // ---- Record operations ------------------------------------------------------------
   BOOL AddRecord(ROWCOL nRow) override {
+    if (m_setup.pszNoNewRows) {
+      SetWarningText(CMsgDll::LoadStr(m_setup.pszNoNewRows));
+      return FALSE;
+    }
     if (!CanSaveData() || !Class()) return FALSE;
     UINT nKey;
     TRecord rec;
@@ -618,6 +626,10 @@ class CTBRecordTable : public CTBCommonWnd {
     return DeleteRefusalShown(Class()->TR_Del(keys), rows.vec());
   }
   BOOL AddRecords(CPtrArray& keys, CPtrArray& records) override {
+    if (m_setup.pszNoNewRows && keys.GetSize() > 0) {
+      SetWarningText(CMsgDll::LoadStr(m_setup.pszNoNewRows));
+      return FALSE;
+    }
     if (!Class()) return FALSE;
     for (int i = 0; i < keys.GetSize() && i < records.GetSize(); ++i) {
       if (m_setup.bKeylessAdd) m_pasted.AddNew(*static_cast<TRecord*>(records[i]));
@@ -685,6 +697,11 @@ class CTBRecordTable : public CTBCommonWnd {
     std::vector<std::vector<CString>> lines;
     ParseTabText(text, lines);
     const ROWCOL nLines = (ROWCOL)lines.size();
+    if (m_setup.pszNoNewRows && nLines > 0 && run.nTop + nLines - 1 > run.nRecords) {
+      AfxMessageBox(RowMessage(std::max(run.nTop, run.nRecords + 1), CMsgDll::LoadStr(m_setup.pszNoNewRows)),
+                    MB_OK | MB_ICONWARNING);
+      return FALSE;
+    }
     if (m_bAppendRow || m_bInsertByKey)
       run.nExpected = nLines;
     else
@@ -1401,16 +1418,20 @@ class CTBRecordTable : public CTBCommonWnd {
       for (size_t k : m_critOfCol[(size_t)nColID]) {
         Value& v = m_vals[nRow * m_nCrit + k];
         v.bNum = false;
+        v.nStr = -1;
+        std::string_view suffix;
         if (m_crit[(int)k].m_nSortType == 0) {
           const char* b = text.data();
           const char* e = b + text.size();
           auto res = std::from_chars(b, e, v.d);
           if (!text.empty() && res.ec == std::errc() && res.ptr == e && std::isfinite(v.d)) v.bNum = true;
-          else v.bNum = TBText::ParseNumber(text.c_str(), v.d);
+          else v.bNum = TBText::ParseSortNumberWithSuffix(text, v.d, suffix);
         }
-        if (!v.bNum) {
+        // A text, or a number's " - " suffix (a member's part), kept to
+        // order equal numbers as CompareSortText does.
+        if (!v.bNum || !suffix.empty()) {
           v.nStr = (int)m_strs.size();
-          m_strs.push_back(text);
+          m_strs.emplace_back(v.bNum ? std::string(suffix) : text);
         }
       }
     }
@@ -1436,7 +1457,7 @@ class CTBRecordTable : public CTBCommonWnd {
         const Value& x = m_vals[a * m_nCrit + k];
         const Value& y = m_vals[b * m_nCrit + k];
         int c;
-        if (x.bNum && y.bNum) c = x.d < y.d ? -1 : (x.d > y.d ? 1 : 0);
+        if (x.bNum && y.bNum) c = x.d < y.d ? -1 : (x.d > y.d ? 1 : std::strcmp(Str(x), Str(y)));
         else if (x.bNum != y.bNum) c = x.bNum ? -1 : 1;
         else c = std::strcmp(Str(x), Str(y));
         if (m_crit[(int)k].m_nSortOrder != 0) c = -c;

@@ -486,6 +486,7 @@ SampleCounts BuildSampleTower(DB_CDataBase& db, const SampleOptions& opt) {
   AddSampleCivilDefence(db);
   AddSampleAreaLoads(db, opt);
   BuildSampleParts(db);
+  AddSampleSlabBraceParts(db);
   AddSampleSeismicGrades(db);
   AddSampleSecondFactors(db);
   AddSampleNodeLoads(db, opt);
@@ -493,6 +494,7 @@ SampleCounts BuildSampleTower(DB_CDataBase& db, const SampleOptions& opt) {
   AddSampleSelfWeightTemps(db);
   AddSampleLoadTypes(db, opt);
   AddSampleInitialForces(db);
+  AddSampleDesignParams(db);
   n.nMembers = db.Get<CClassMemb>()->GetCount();
   return n;
 }

@@ -75,3 +75,10 @@ void AddSampleLoadTypes(DB_CDataBase& db, const SampleOptions& opt);
 // Initial member forces: brace pretensions, one floor beam, the damper
 // links (tools/SampleInitialForces.cpp).
 void AddSampleInitialForces(DB_CDataBase& db);
+// tools/SampleDesignParams.cpp: the slabs and braces get their parts, one
+// per member, two slabs divided in two (called right after
+// BuildSampleParts); then the design parameters per part: K factors,
+// lengths, slenderness limits, Cb and CB, slab directions, performance
+// levels, MRFT/TRFT and SUEQ factors.
+void AddSampleSlabBraceParts(DB_CDataBase& db);
+void AddSampleDesignParams(DB_CDataBase& db);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <mutex>
 #include <new>
+#include <vector>
 
 #include <sys/mman.h>
 
@@ -54,7 +56,46 @@ void CGXCellValue::Assign(std::string_view s, WORD nValueType) {
   m_b[kFlags] = (char)flags;
 }
 
+namespace {
+
+// Largest blocks freed by one table and taken again by the next fill (a
+// table refilled, or another opened): memory the process has touched
+// already, where a block given back to the system would have to be faulted
+// in page by page again. Bounded, so a closed large table keeps at most
+// this much.
+class SpareBlocks {
+ public:
+  static constexpr size_t kMaxBlocks = 32;   // 64 MB of 2 MB blocks
+  char* Take() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_blocks.empty()) return nullptr;
+    char* p = m_blocks.back();
+    m_blocks.pop_back();
+    return p;
+  }
+  bool Keep(char* p) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_blocks.size() >= kMaxBlocks) return false;
+    m_blocks.push_back(p);
+    return true;
+  }
+ private:
+  std::mutex m_mutex;
+  std::vector<char*> m_blocks;
+};
+
+// Never destroyed: grids held by static objects free their rows after
+// every function-local static is gone.
+SpareBlocks& Spares() {
+  static SpareBlocks* s = new SpareBlocks;
+  return *s;
+}
+
+}  // namespace
+
 char* CGXRowArena::NewBlock(size_t nSize) {
+  if (nSize == kLargestBlock)
+    if (char* p = Spares().Take()) return p;
   // From the heap, so a table filled again reuses warm memory.
   char* p = static_cast<char*>(::operator new(nSize));
 #ifdef MADV_HUGEPAGE
@@ -67,7 +108,10 @@ char* CGXRowArena::NewBlock(size_t nSize) {
   return p;
 }
 
-void CGXRowArena::FreeBlock(char* p, size_t) { ::operator delete(p); }
+void CGXRowArena::FreeBlock(char* p, size_t nSize) {
+  if (nSize == kLargestBlock && Spares().Keep(p)) return;
+  ::operator delete(p);
+}
 
 CGXRowArena::~CGXRowArena() {
   for (auto& b : m_blocks) FreeBlock(b.first, b.second.nSize);

@@ -315,7 +315,7 @@ BOOL CTBBrowserWndEx::SortTable(const CTBSortInfoArray& sortInfo) {
   }
   struct Part {
     double d = 0;
-    std::string_view s;
+    std::string_view s;  // the text; for a number, its " - " suffix if any
     bool bNum = false;
   };
   std::vector<Part> parts((size_t)n * nCrit);
@@ -339,7 +339,11 @@ BOOL CTBBrowserWndEx::SortTable(const CTBSortInfoArray& sortInfo) {
         made.push_back(CString(GetValueRowCol(r, cols[k])).str());
         p.s = made.back();
       }
-      if (bNumeric) p.bNum = TBText::ParseSortNumber(p.s, p.d);
+      if (bNumeric) {
+        std::string_view suffix;
+        p.bNum = TBText::ParseSortNumberWithSuffix(p.s, p.d, suffix);
+        if (p.bNum) p.s = suffix;
+      }
     }
     keys[r - 1] = GetRowKeyNumber(r);
   }
@@ -349,7 +353,7 @@ BOOL CTBBrowserWndEx::SortTable(const CTBSortInfoArray& sortInfo) {
       const Part& x = parts[(size_t)a * nCrit + k];
       const Part& y = parts[(size_t)b * nCrit + k];
       int c;
-      if (x.bNum && y.bNum) c = x.d < y.d ? -1 : (x.d > y.d ? 1 : 0);
+      if (x.bNum && y.bNum) c = x.d < y.d ? -1 : (x.d > y.d ? 1 : (x.s < y.s ? -1 : (x.s == y.s ? 0 : 1)));
       else if (x.bNum != y.bNum) c = x.bNum ? -1 : 1;
       else c = x.s.compare(y.s) < 0 ? -1 : (x.s == y.s ? 0 : 1);
       if (crit[(int)k].m_nSortOrder != 0) c = -c;

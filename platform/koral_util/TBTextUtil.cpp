@@ -103,6 +103,16 @@ bool ParseSortNumber(std::string_view text, double& value) {
   return ParseNumber(copy.c_str(), value) != FALSE;
 }
 
+bool ParseSortNumberWithSuffix(std::string_view text, double& value, std::string_view& suffix) {
+  suffix = {};
+  if (ParseSortNumber(text, value)) return true;
+  // "12 - 1/2": a member number and the text of its part.
+  const size_t at = text.find(" - ");
+  if (at == std::string_view::npos || at == 0 || !ParseSortNumber(text.substr(0, at), value)) return false;
+  suffix = text.substr(at);
+  return true;
+}
+
 namespace {
 
 // Recursive descent over: expr = term {(+|-) term}; term = factor {(*|/)
@@ -188,8 +198,13 @@ int CompareSortText(LPCSTR a, LPCSTR b, BOOL bNumeric) {
   if (!b) b = "";
   if (bNumeric) {
     double x = 0, y = 0;
-    bool nx = ParseNumber(a, x), ny = ParseNumber(b, y);
-    if (nx && ny) return x < y ? -1 : (x > y ? 1 : 0);
+    std::string_view sx, sy;
+    bool nx = ParseSortNumberWithSuffix(a, x, sx), ny = ParseSortNumberWithSuffix(b, y, sy);
+    if (nx && ny) {
+      if (x != y) return x < y ? -1 : 1;
+      const int c = sx.compare(sy);
+      return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
     if (nx != ny) return nx ? -1 : 1;
   }
   int c = std::strcmp(a, b);

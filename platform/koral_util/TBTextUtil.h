@@ -27,8 +27,15 @@ BOOL ParseNumber(LPCSTR text, double& value);
 // cells store) is read without a copy.
 bool ParseSortNumber(std::string_view text, double& value);
 
+// The same, also for a number followed by " - " and a text ("12 - 1/2", a
+// member and its part): the number, and the suffix from " - " on (empty for
+// a plain number).
+bool ParseSortNumberWithSuffix(std::string_view text, double& value, std::string_view& suffix);
+
 // Order of two sort texts: numeric when bNumeric (texts that are not numbers
-// sort after numbers, and among themselves by bytes), else by bytes.
+// sort after numbers, and among themselves by bytes), else by bytes. In a
+// numeric order a number with a " - " suffix sorts with its number, after
+// the plain number, by the suffix's bytes (3, 12, 12 - 1/2, 12 - 2/2).
 // Negative, zero or positive.
 int CompareSortText(LPCSTR a, LPCSTR b, BOOL bNumeric);
 

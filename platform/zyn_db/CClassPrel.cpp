@@ -7,6 +7,7 @@
 #include "CClassLfcw.h"
 #include "CClassLfeg.h"
 #include "CClassLffd.h"
+#include "CClassDesignParams.h"
 #include "CClassMemb.h"
 
 std::vector<UINT> CClassPrel::KeysOf(const DBOrderedSet& set, UINT nOwner) {
@@ -69,8 +70,12 @@ int CClassPrel::GetKeyListFromPMembK(UINT nPMembK, CArray<UINT>& keys) const {
 }
 
 std::span<const int> CClassPrel::PartKeyedClassIDs() {
-  static const int ids[] = {CClassLfcw::m_nClassID, CClassLfbm::m_nClassID, CClassLfeg::m_nClassID,
-                            CClassLffd::m_nClassID};
+  static const int ids[] = {
+      CClassLfcw::m_nClassID, CClassLfbm::m_nClassID, CClassLfeg::m_nClassID, CClassLffd::m_nClassID,
+      // Design parameters.
+      CClassKfac::m_nClassID, CClassLeng::m_nClassID, CClassLtsr::m_nClassID, CClassCbft::m_nClassID,
+      CClassUccf::m_nClassID, CClassSdir::m_nClassID, CClassMpff::m_nClassID, CClassMrft::m_nClassID,
+      CClassTrft::m_nClassID, CClassSueq::m_nClassID};
   return ids;
 }
 

@@ -1,5 +1,6 @@
 // The model data types: their table classes instantiated once, their static
 // unit descriptors, and the list a model database is built from.
+#include "CClassDesignParams.h"
 #include "DBClassIO.inl"
 #include "zyn_db.h"
 #include "CClassLoadAssign.h"
@@ -76,6 +77,17 @@ template class CClassT<T_BWLD_D, DBLoadAssignIndex<T_BWLD_D, &T_BWLD_D::nBwtpK>>
 template class CClassT<T_BLTP_D>;
 template class CClassT<T_BMLA_D, DBLoadAssignIndex<T_BMLA_D, &T_BMLA_D::nBltpK, &T_BMLA_D::nMembK>>;
 template class CClassT<T_INMF_D, DBInmfIndex>;
+// Design parameters per member part.
+template class CClassT<T_KFAC_D>;
+template class CClassT<T_LENG_D>;
+template class CClassT<T_LTSR_D>;
+template class CClassT<T_CBFT_D>;
+template class CClassT<T_UCCF_D>;
+template class CClassT<T_SDIR_D>;
+template class CClassT<T_MPFF_D>;
+template class CClassT<T_MRFT_D>;
+template class CClassT<T_TRFT_D>;
+template class CClassT<T_SUEQ_D>;
 
 const int T_PONT_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_MEMB_D::unit[2] = {DBU_ANGLE, DBU_ANGLE};
@@ -196,4 +208,15 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassBltp);
   db.AddClass(new CClassBmla);
   db.AddClass(new CClassInmf);
+  // Design parameters per member part.
+  db.AddClass(new CClassKfac);
+  db.AddClass(new CClassLeng);
+  db.AddClass(new CClassLtsr);
+  db.AddClass(new CClassCbft);
+  db.AddClass(new CClassUccf);
+  db.AddClass(new CClassSdir);
+  db.AddClass(new CClassMpff);
+  db.AddClass(new CClassMrft);
+  db.AddClass(new CClassTrft);
+  db.AddClass(new CClassSueq);
 }

@@ -186,3 +186,35 @@ TEST(SortTable, NumbersThenOtherTextsAndEqualTextsByKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// A member with its part ("12 - 1/2") sorts with its number, after the
+// plain number, by the part text; the sort, the lookup of a row by its
+// texts and the text comparison agree.
+TEST(SortTable, AMemberWithItsPartSortsByNumberThenPart) {
+  CTestTable t;
+  const char* names[] = {"12 - 2/2", "3", "12 - 1/2", "12", "100 - 1/3", "x", "5"};
+  UINT k = 1;
+  for (const char* n : names) t.db[k++] = {0, 0.0, n};
+  t.Open(TRUE);
+  CTBSortInfoArray byName;
+  byName.Add(CTBSortInfo(CTestTable::ID_NAME, 0, 0));
+  ASSERT_TRUE(t.SortTable(byName));
+  std::vector<std::string> got;
+  for (ROWCOL r = 1; r <= t.GetRecordRowCount(); ++r) got.push_back(t.Cell(r, CTestTable::ID_NAME).str());
+  const std::vector<std::string> want = {"3", "5", "12", "12 - 1/2", "12 - 2/2", "100 - 1/3", "x"};
+  EXPECT_EQ(got, want);
+  for (size_t i = 0; i + 1 < want.size(); ++i)
+    EXPECT_LT(TBText::CompareSortText(want[i].c_str(), want[i + 1].c_str(), TRUE), 0) << want[i];
+  CStringArray key;
+  key.Add("12 - 2/2");
+  t.SetSortInfo(byName);
+  ROWCOL r = 0;
+  ASSERT_TRUE(t.FindRecordByKey(key, r));
+  EXPECT_EQ(t.Cell(r, CTestTable::ID_NAME), "12 - 2/2");
+  // A text sort keeps byte order.
+  EXPECT_GT(TBText::CompareSortText("3", "12 - 1/2", FALSE), 0);
+}
+
+}  // namespace

@@ -156,7 +156,9 @@ TEST_F(MemberBoundaries, TransactionsCheckTheMemberTheFlagWidthAndNewReferenceMe
 
 TEST_F(MemberBoundaries, ADeletedReferenceMemberIsKeptButNotRekeyedAway) {
   CClassMemb* memb = Table<CClassMemb>();
-  // Re-keying a member an offset names as a reference member is refused.
+  // Re-keying a member an offset names as a reference member is refused
+  // (once the member's part, which would refuse it first, has gone).
+  ASSERT_TRUE(Table<CClassPrel>()->TR_Del(4030));
   T_MEMB_D m;
   ASSERT_TRUE(memb->Get(2019, m));
   EXPECT_FALSE(memb->TR_Modify(2019, 2999, m));

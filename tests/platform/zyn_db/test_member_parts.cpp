@@ -4,6 +4,7 @@
 // 4007 (0.3) and 4008 (0.7); whole parts 4004 (wall 105), 4005 (beam 103),
 // 4009 (sub-beam 109), 4010 (wall 106). Column and wall factors on 4001 to
 // 4004, beam factors on 4005, 4006, 4007 and 4009.
+#include "CClassDesignParams.h"
 #include "DBTestSupport.h"
 
 namespace {
@@ -90,8 +91,10 @@ TEST_F(MemberParts, DeletingAMemberDeletesItsPartsAndTheirFactorsInOneTransactio
   EXPECT_TRUE(Table<CClassLfbm>()->Exist(4005));
   // The member's own entries and today's cascades, then its parts, then
   // the factors keyed by them.
-  const auto buff = Buffer();
+  // (The design parameters keyed by the parts follow these.)
+  auto buff = Buffer();
   using Entries = std::vector<std::pair<int, UINT>>;
+  std::erase_if(buff, [](const std::pair<int, UINT>& e) { return e.first / 10 >= CClassKfac::m_nClassID; });
   const Entries tail = {
       {CClassPrel::UR_PREL_DEL, 4006}, {CClassPrel::UR_PREL_DEL, 4007}, {CClassPrel::UR_PREL_DEL, 4008},
       {CClassLfbm::UR_LFBM_DEL, 4006}, {CClassLfbm::UR_LFBM_DEL, 4007}};
@@ -100,10 +103,14 @@ TEST_F(MemberParts, DeletingAMemberDeletesItsPartsAndTheirFactorsInOneTransactio
   EXPECT_EQ(Entries(buff.end() - (long)tail.size(), buff.end()), tail);
   EXPECT_EQ(view.hints.size(), 1u);
 
-  // Deleting a part on its own takes its factor with it.
+  // Deleting a part on its own takes its factor with it (and then its
+  // design parameters).
   ASSERT_TRUE(Prel()->TR_Del(4002));
   EXPECT_FALSE(Table<CClassLfcw>()->Exist(4002));
-  EXPECT_EQ(Buffer(), (Entries{{CClassPrel::UR_PREL_DEL, 4002}, {CClassLfcw::UR_LFCW_DEL, 4002}}));
+  const Entries alone = Buffer();
+  ASSERT_GE(alone.size(), 2u);
+  EXPECT_EQ(Entries(alone.begin(), alone.begin() + 2),
+            (Entries{{CClassPrel::UR_PREL_DEL, 4002}, {CClassLfcw::UR_LFCW_DEL, 4002}}));
 }
 
 TEST_F(MemberParts, SeismicGradesAreKeyedByPartsAndGoWithThem) {
@@ -136,7 +143,9 @@ TEST_F(MemberParts, SeismicGradesAreKeyedByPartsAndGoWithThem) {
   // keyed by them.
   ASSERT_TRUE(Table<CClassMemb>()->TR_Del(2004));
   EXPECT_FALSE(Table<CClassLfeg>()->Exist(4006));
-  EXPECT_EQ(Buffer().back(), std::make_pair(CClassLfeg::UR_LFEG_DEL, 4006u));
+  auto buff = Buffer();
+  std::erase_if(buff, [](const std::pair<int, UINT>& e) { return e.first / 10 >= CClassKfac::m_nClassID; });
+  EXPECT_EQ(buff.back(), std::make_pair(CClassLfeg::UR_LFEG_DEL, 4006u));
   EXPECT_TRUE(Table<CClassLfeg>()->Exist(4002));
 }
 
@@ -155,8 +164,8 @@ TEST_F(MemberParts, APartNamesAMemberAndAFactorNamesAPart) {
   EXPECT_FALSE(Prel()->TR_Modify(4001, 5001, p));
   EXPECT_EQ(db->GetTransactionLog().back().strRefusal.rfind("key in use", 0), 0u);
   T_MEMB_D m;
-  ASSERT_TRUE(Table<CClassMemb>()->Get(2018, m));
-  ASSERT_TRUE(Table<CClassMemb>()->TR_Modify(2018, 2999, m));   // no part names line 118
+  ASSERT_TRUE(Table<CClassMemb>()->Get(2020, m));
+  ASSERT_TRUE(Table<CClassMemb>()->TR_Modify(2020, 2999, m));   // no part names beam 125
   ASSERT_TRUE(Table<CClassMemb>()->Get(2005, m));
   EXPECT_FALSE(Table<CClassMemb>()->TR_Modify(2005, 2998, m));
   EXPECT_EQ(db->GetTransactionLog().back().strRefusal.rfind("key in use", 0), 0u);

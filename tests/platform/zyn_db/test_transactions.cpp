@@ -2,6 +2,7 @@
 #include <set>
 #include <utility>
 
+#include "CClassDesignParams.h"
 #include "DBTestSupport.h"
 
 namespace {
@@ -290,8 +291,11 @@ TEST_F(Transactions, MemberDeletionCascadesInOneBuffer) {
       {CClassFrsf::UR_FRSF_DEL, 2003}, {CClassSflt::UR_SFLT_DEL, 2003}, {CClassAwop::UR_AWOP_DEL, 3003},
       {CClassPrel::UR_PREL_DEL, 4001}, {CClassLfcw::UR_LFCW_DEL, 4001}, {CClassPrel::UR_PREL_DEL, 4005},
       {CClassLfbm::UR_LFBM_DEL, 4005}};
-  EXPECT_EQ(std::multiset<Entry>(entries.begin(), entries.end()),
-            std::multiset<Entry>(expected.begin(), expected.end()));
+  // Both parts carry a design parameter of every kind.
+  std::multiset<Entry> all(expected.begin(), expected.end());
+  for (int id = CClassKfac::m_nClassID; id <= CClassSueq::m_nClassID; ++id)
+    for (UINT p : {4001u, 4005u}) all.insert({id * 10 + DBUR_DEL, p});
+  EXPECT_EQ(std::multiset<Entry>(entries.begin(), entries.end()), all);
   EXPECT_EQ(std::vector<Entry>(entries.begin(), entries.begin() + 3),
             std::vector<Entry>(expected.begin(), expected.begin() + 3));
   EXPECT_EQ(view.hints.size(), 1u);
@@ -308,11 +312,12 @@ TEST_F(Transactions, MemberDeletionCascadesInOneBuffer) {
   EXPECT_EQ(img.m_Data.nNo, 101u);
 
   // The last user of 92 takes it along, and its middle and side factors,
-  // then its three parts and the two beam factors on them.
+  // then its three parts, the two beam factors and the ten kinds of
+  // design parameters on them.
   ASSERT_TRUE(memb->TR_Del(2004));
   EXPECT_FALSE(Table<CClassMbtp>()->Exist(92));
   EXPECT_FALSE(Table<CClassSfmd>()->Exist(2004));
-  EXPECT_EQ(db->GetViewBuff()->GetCount(), 3 + 3 + 2);
+  EXPECT_EQ(db->GetViewBuff()->GetCount(), 3 + 3 + 2 + 10 * 3);
 }
 
 TEST_F(Transactions, KeylessAddAssignsGetNewKeyAndLogsFlags) {

@@ -36,9 +36,9 @@ using PLffdTest = FactorTest<CTBPLffd>;
 
 TEST_F(LffdTest, RowsShowEachPartsSecondFactorAndOnlyColumnsAndWallsAreTaken) {
   Open("member_parts_design.json");
-  EXPECT_EQ(ColumnTexts(CTBLffd::ID_MEMBER), (Texts{"101", "105", "102 - 1/2", "102 - 2/2"}));
-  EXPECT_EQ(ColumnTexts(CTBLffd::ID_FACTOR), (Texts{"1.15", "0.85", "1.2", "1.3"}));
-  EXPECT_EQ(ColumnTexts(CTBLffd::ID_FORCE), (Texts{"010", "001", "110", "111"}));
+  EXPECT_EQ(ColumnTexts(CTBLffd::ID_MEMBER), (Texts{"101", "102 - 1/2", "102 - 2/2", "105"}));
+  EXPECT_EQ(ColumnTexts(CTBLffd::ID_FACTOR), (Texts{"1.15", "1.2", "1.3", "0.85"}));
+  EXPECT_EQ(ColumnTexts(CTBLffd::ID_FORCE), (Texts{"010", "110", "111", "001"}));
   EXPECT_FALSE(Enabled(1, CTBLffd::ID_KEY));
   EXPECT_FALSE(Enabled(1, CTBLffd::ID_MEMBER));
   EXPECT_FALSE(Enabled(1, CTBLffd::ID_PART));

@@ -45,13 +45,13 @@ using LfbmTest = PartTableTest<CTBLfbm>;
 TEST_F(LfcwTest, RowsShowEachPartsMemberFactorAndForces) {
   Open("model_basic.json");
   // Rows in (Member, Key) order, the Member text compared as the framework
-  // compares sort texts: numbers first, then texts.
-  EXPECT_EQ(ColumnTexts(CTBLfcw::ID_MEMBER), (Texts{"101", "105", "102 - 1/2", "102 - 2/2"}));
-  EXPECT_EQ(ColumnTexts(CTBLfcw::ID_KEY), (Texts{"4001", "4004", "4002", "4003"}));
-  EXPECT_EQ(ColumnTexts(CTBLfcw::ID_PART), (Texts{"-", "-", "1/2", "2/2"}));
-  EXPECT_EQ(ColumnTexts(CTBLfcw::ID_FACTOR), (Texts{"1.1", "0.9", "1.2", "1.3"}));
+  // compares sort texts: a member's parts by its number, then the part.
+  EXPECT_EQ(ColumnTexts(CTBLfcw::ID_MEMBER), (Texts{"101", "102 - 1/2", "102 - 2/2", "105"}));
+  EXPECT_EQ(ColumnTexts(CTBLfcw::ID_KEY), (Texts{"4001", "4002", "4003", "4004"}));
+  EXPECT_EQ(ColumnTexts(CTBLfcw::ID_PART), (Texts{"-", "1/2", "2/2", "-"}));
+  EXPECT_EQ(ColumnTexts(CTBLfcw::ID_FACTOR), (Texts{"1.1", "1.2", "1.3", "0.9"}));
   // The all-forces flag reads "111" whatever the three flags hold.
-  EXPECT_EQ(ColumnTexts(CTBLfcw::ID_FORCE), (Texts{"111", "111", "110", "001"}));
+  EXPECT_EQ(ColumnTexts(CTBLfcw::ID_FORCE), (Texts{"111", "110", "001", "111"}));
   EXPECT_EQ(table->GetRecordCount(), 4);
 
   EXPECT_TRUE(table->IsHiddenByIntend(Col(CTBLfcw::ID_KEY)));
@@ -167,12 +167,12 @@ TEST_F(LfbmTest, TheMemberCheckTakesBeamsAndSubBeamsByTheWholeText) {
 // Every paste carries the hidden Part text of the rows it covers.
 TEST_F(LfcwTest, FactorsPastedOntoRowsAreSavedWithOneModification) {
   Open("model_basic.json");
-  ASSERT_TRUE(table->PasteTextFromBuffer(Lines({{"2.5"}, {"2.6"}}), CGXRange(1, Col(CTBLfcw::ID_FACTOR))))
+  ASSERT_TRUE(table->PasteTextFromBuffer(Lines({{"2.5"}, {"2.6"}}), CGXRange(3, Col(CTBLfcw::ID_FACTOR))))
       << table->GetWarningText().str();
   std::vector<DBTrCall> calls = CallsOf("TR_Modify", CClassLfcw::m_nClassID);
   ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0].keys, (std::vector<UINT>{4001, 4004}));
-  EXPECT_EQ(ColumnTexts(CTBLfcw::ID_FACTOR), (Texts{"2.5", "2.6", "1.2", "1.3"}));
+  EXPECT_EQ(calls[0].keys, (std::vector<UINT>{4003, 4004}));
+  EXPECT_EQ(ColumnTexts(CTBLfcw::ID_FACTOR), (Texts{"1.1", "1.2", "2.5", "2.6"}));
   T_LFCW_D rec;
   ASSERT_TRUE(Get<CClassLfcw>()->Get(4004, rec));
   EXPECT_EQ(rec.nAll, 1);
@@ -222,8 +222,8 @@ TEST_F(LfcwTest, RowsFollowPartsMembersAndTheirNumbers) {
   T_LFCW_D f;
   f.dFactor = 1.5;
   ASSERT_TRUE(Get<CClassLfcw>()->TR_Add(4010, f));
-  EXPECT_EQ(ColumnTexts(CTBLfcw::ID_MEMBER), (Texts{"101", "105", "106", "102 - 1/2", "102 - 2/2"}));
-  EXPECT_EQ(Cell(3, CTBLfcw::ID_FORCE), "000");
+  EXPECT_EQ(ColumnTexts(CTBLfcw::ID_MEMBER), (Texts{"101", "102 - 1/2", "102 - 2/2", "105", "106"}));
+  EXPECT_EQ(Cell(5, CTBLfcw::ID_FORCE), "000");
 
   // Renumbered members show their new numbers at once, with the part's
   // text, in order; the keys stay.

@@ -115,12 +115,12 @@ TEST_F(LfegTest, OutsideSTModeFourColumnsShowWithTheIntensityLists) {
   EXPECT_FALSE(table->HasAppendRow());
   EXPECT_EQ(table->GetRecordCount(), 11);
 
-  // Divided members show their part; the rows go by (Member, Key), the
-  // numbers before the texts.
-  EXPECT_EQ(ColumnTexts(CTBLfeg::ID_MEMBER), (Texts{"101", "103", "105", "106", "108", "109", "110", "119",
-                                                    "102 - 1/2", "102 - 2/2", "104 - 1/3"}));
-  EXPECT_EQ(ColumnTexts(CTBLfeg::ID_PART), (Texts{"1/1", "1/1", "1/1", "1/1", "1/1", "1/1", "1/1", "1/1", "1/2",
-                                                  "2/2", "1/3"}));
+  // Divided members show their part; the rows go by (Member, Key), a
+  // member's parts by its number, then the part.
+  EXPECT_EQ(ColumnTexts(CTBLfeg::ID_MEMBER), (Texts{"101", "102 - 1/2", "102 - 2/2", "103", "104 - 1/3", "105",
+                                                    "106", "108", "109", "110", "119"}));
+  EXPECT_EQ(ColumnTexts(CTBLfeg::ID_PART), (Texts{"1/1", "1/2", "2/2", "1/1", "1/3", "1/1", "1/1", "1/1", "1/1",
+                                                  "1/1", "1/1"}));
   const ROWCOL r = RowOf(CTBLfeg::ID_KEY, "4001");
   EXPECT_EQ(Cell(r, CTBLfeg::ID_CONCRETE_INNER), Msg("IDS_TB_LFEG_GRAD_1").str());
   EXPECT_EQ(Cell(r, CTBLfeg::ID_CONCRETE_STRUCT), Msg("IDS_TB_LFEG_GRAD_2").str());
