@@ -22,6 +22,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "CClassPont.h"
@@ -547,6 +548,15 @@ class CTBRecordTable : public CTBCommonWnd {
     ROWCOL nRow = 0;
     return FindRowOf(nKey, texts, nRow) ? nRow : 0;
   }
+  // Removes the rows of records in one pass (the rows below move once);
+  // the append row and rows out of range are left.
+  void DeleteRecordRows(std::vector<ROWCOL> rows) {
+    const ROWCOL nRecords = GetRecordRowCount();
+    std::erase_if(rows, [&](ROWCOL r) { return r < 1 || r > nRecords || IsAppendRow(r); });
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    RemoveRowSet(rows, GX_NOREDRAW);
+  }
   // Removes the record's row; FALSE when it is not shown.
   BOOL RemoveRecordRow(UINT nKey, const TRecord& rec) {
     ROWCOL nRow = FindRecordRow(nKey, rec);
@@ -899,7 +909,9 @@ class CTBRecordTable : public CTBCommonWnd {
     OnBufferArrived(pBuff);
     typedef TViewBuffEvent<TRecord> Event;
     BOOL bChanged = FALSE;
+    const std::unordered_set<UINT> removed = RemoveRowsOfDeletedRecords(pBuff, bChanged);
     CViewBuffDecoder::ForEach<TRecord>(pBuff, TClass::m_nClassID, [&](const Event& ev) {
+      if (ev.nKind == Event::REMOVED && removed.count(ev.nOldKey)) return;
       switch (ev.nKind) {
         case Event::ADDED:
           if (IsInTable(ev.nNewKey, *ev.pNew) && IsShown(pView, ev.nNewKey, *ev.pNew) &&
@@ -930,6 +942,42 @@ class CTBRecordTable : public CTBCommonWnd {
     if (CViewBuffDecoder::HasClass(pBuff, CClassStor::m_nClassID) && RefreshStoryCells()) bChanged = TRUE;
     if (bChanged) ShowSelected();
     AdjustAppendRowNo(0);
+  }
+  // Records deleted by the update and named by no other change of it (a
+  // member's parts and their records, a node's loads) lose their rows in
+  // one pass before the update is walked, so each row below moves once
+  // rather than once per deleted row. The keys whose rows were handled
+  // here; empty when fewer than two would be.
+  std::unordered_set<UINT> RemoveRowsOfDeletedRecords(CViewBuff* pBuff, BOOL& bChanged) {
+    typedef TViewBuffEvent<TRecord> Event;
+    std::unordered_set<UINT> named;
+    std::vector<Event> events;
+    CViewBuffDecoder::ForEach<TRecord>(pBuff, TClass::m_nClassID, [&](const Event& ev) {
+      if (ev.nKind == Event::REMOVED) {
+        events.push_back(ev);
+      } else {
+        if (ev.pOld) named.insert(ev.nOldKey);
+        if (ev.pNew) named.insert(ev.nNewKey);
+      }
+    });
+    std::unordered_set<UINT> keys;
+    if (events.size() < 2) return keys;
+    std::vector<ROWCOL> rows;
+    for (const Event& ev : events) {
+      if (named.count(ev.nOldKey) || !keys.insert(ev.nOldKey).second) continue;
+      if (!m_setup.bTestNewImagesOnly && !IsInTable(ev.nOldKey, *ev.pOld)) continue;
+      if (!m_setup.bTestNewImagesOnly) bChanged = TRUE;
+      if (ROWCOL r = FindRecordRow(ev.nOldKey, *ev.pOld)) {
+        rows.push_back(r);
+        bChanged = TRUE;
+      }
+    }
+    if (keys.size() < 2) {
+      keys.clear();   // the walk removes the one row as usual
+      return keys;
+    }
+    DeleteRecordRows(std::move(rows));
+    return keys;
   }
   // After a story update: the cells of the columns that show a value of the
   // record's story are written again from each row's record (a cell being
@@ -986,7 +1034,7 @@ class CTBRecordTable : public CTBCommonWnd {
       if (const TRecord* p = nKey ? Class()->Find(nKey) : nullptr) WriteRecordRow(r, nKey, *p);
       else if (nKey) gone.push_back(r);
     }
-    for (auto it = gone.rbegin(); it != gone.rend(); ++it) DeleteRecord(*it);
+    DeleteRecordRows(std::move(gone));
     GetParam()->SetLockReadOnly(bOldRO);
     if (!editRow && !m_SortInfo.IsEmpty()) {
       CTBSortInfoArray sortInfo;

@@ -55,6 +55,11 @@ class CGXCellSource {
   // ---- Structure (follows the grid's rows and columns) ---------------------
   virtual void InsertRows(ROWCOL nRow, ROWCOL nCount) {}
   virtual void RemoveRows(ROWCOL nFrom, ROWCOL nTo) {}
+  // The rows listed (ascending, distinct) go; the rows between them move up
+  // together. By default one at a time, from the last.
+  virtual void RemoveRowSet(const std::vector<ROWCOL>& rows) {
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) RemoveRows(*it, *it);
+  }
   virtual void InsertCols(ROWCOL nCol, ROWCOL nCount) {}
   virtual void RemoveCols(ROWCOL nFrom, ROWCOL nTo) {}
   // Rows nFirst.. take the rows listed in order (order[i] = the old row that

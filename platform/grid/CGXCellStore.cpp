@@ -159,6 +159,19 @@ void CGXCellStore::InsertRows(ROWCOL nRow, ROWCOL nCount) {
   m_rows.insert(m_rows.begin() + nRow, nCount, Row(RowAlloc()));
 }
 
+void CGXCellStore::RemoveRowSet(const std::vector<ROWCOL>& rows) {
+  if (rows.empty() || rows.front() >= m_rows.size()) return;
+  size_t out = rows.front(), next = 0;
+  for (size_t r = rows.front(); r < m_rows.size(); ++r) {
+    if (next < rows.size() && rows[next] == r) {
+      ++next;
+      continue;
+    }
+    m_rows[out++] = std::move(m_rows[r]);
+  }
+  m_rows.erase(m_rows.begin() + (ptrdiff_t)out, m_rows.end());
+}
+
 void CGXCellStore::RemoveRows(ROWCOL nFrom, ROWCOL nTo) {
   if (nFrom >= m_rows.size() || nTo < nFrom) return;
   size_t end = std::min<size_t>((size_t)nTo + 1, m_rows.size());

@@ -162,6 +162,8 @@ class CGXCellStore final : public CGXCellSource {
   void InsertRows(ROWCOL nRow, ROWCOL nCount) override;
   // Removes rows nFrom..nTo.
   void RemoveRows(ROWCOL nFrom, ROWCOL nTo) override;
+  // Every row below the first listed moves once.
+  void RemoveRowSet(const std::vector<ROWCOL>& rows) override;
   void InsertCols(ROWCOL nCol, ROWCOL nCount) override;
   void RemoveCols(ROWCOL nFrom, ROWCOL nTo) override;
   // Drops rows beyond nRowCount and columns beyond nColCount.

@@ -296,6 +296,90 @@ BOOL CGXGridCore::RemoveRows(ROWCOL nFromRow, ROWCOL nToRow, UINT flags) {
   return TRUE;
 }
 
+BOOL CGXGridCore::RemoveRowSet(const std::vector<ROWCOL>& rows, UINT flags) {
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (rows[i] == 0 || rows[i] > m_nRows || (i && rows[i] <= rows[i - 1])) return FALSE;
+  if (rows.size() <= 1) return rows.empty() || RemoveRows(rows[0], rows[0], flags);
+  // Covered cells are rare and have their own rules: row by row.
+  if (!m_covered.empty()) {
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) RemoveRows(*it, *it, GX_NOREDRAW);
+    NoteUpdate(flags, TRUE);
+    return TRUE;
+  }
+  // The row a row becomes; 0 for a removed one.
+  auto newRow = [&](ROWCOL r) -> ROWCOL {
+    auto it = std::lower_bound(rows.begin(), rows.end(), r);
+    if (it != rows.end() && *it == r) return 0;
+    return r - (ROWCOL)(it - rows.begin());
+  };
+  m_pSource->RemoveRowSet(rows);
+  // Identities: the removed rows' keys are forgotten, the rest move up.
+  if (!m_rowIds.empty()) {
+    size_t out = rows.front(), next = 0;
+    for (size_t r = rows.front(); r < m_rowIds.size(); ++r) {
+      if (next < rows.size() && rows[next] == r) {
+        ++next;
+        const UINT id = m_rowIds[r];
+        if (m_bKeyMapBuilt && id < m_keyOfId.size()) {
+          auto it = m_idOfKey.find(m_keyOfId[id]);
+          if (it != m_idOfKey.end() && it->second == id) m_idOfKey.erase(it);
+        }
+        continue;
+      }
+      m_rowIds[out++] = m_rowIds[r];
+    }
+    m_rowIds.resize(out);
+    if (m_rowIds.size() <= 1) {
+      m_rowIds.clear();
+      m_keyOfId.clear();
+      m_rowOfId.clear();
+      m_idOfKey.clear();
+      m_bKeyMapBuilt = FALSE;
+    }
+    m_nRowOfIdStale = std::min(m_nRowOfIdStale, rows.front());
+  }
+  auto remapMap = [&](auto& m) {
+    if (m.empty() || m.lower_bound(rows.front()) == m.end()) return;
+    std::remove_reference_t<decltype(m)> out;
+    for (auto& kv : m)
+      if (ROWCOL r = kv.first < rows.front() ? kv.first : newRow(kv.first)) out.emplace(r, std::move(kv.second));
+    m.swap(out);
+  };
+  remapMap(m_rowStyles);
+  remapMap(m_rowHeights);
+  if (!m_hiddenRows.empty() && m_hiddenRows.lower_bound(rows.front()) != m_hiddenRows.end()) {
+    std::set<ROWCOL> out;
+    for (ROWCOL h : m_hiddenRows)
+      if (ROWCOL r = h < rows.front() ? h : newRow(h)) out.insert(r);
+    m_hiddenRows.swap(out);
+  }
+  if (!m_cellStyles.empty()) {
+    std::unordered_map<uint64_t, CGXStyle> out;
+    out.reserve(m_cellStyles.size());
+    for (auto& kv : m_cellStyles) {
+      const ROWCOL r = (ROWCOL)(kv.first >> 32), c = (ROWCOL)(kv.first & 0xffffffffu);
+      if (ROWCOL n = r < rows.front() ? r : newRow(r)) out.emplace(CellKey(n, c), std::move(kv.second));
+    }
+    m_cellStyles.swap(out);
+  }
+  GetParam()->GetRangeList()->DeleteAll();
+  m_nRows -= (ROWCOL)rows.size();
+  if (m_bHasCurrent && m_nCurRow >= rows.front()) {
+    if (ROWCOL r = newRow(m_nCurRow)) {
+      m_nCurRow = r;
+      if (m_pCurControl) m_pCurControl->m_nRow = r;
+    } else {
+      ResetCurrentCell(FALSE);
+    }
+  }
+  if (m_nEditRow >= rows.front()) {
+    if (ROWCOL r = newRow(m_nEditRow)) m_nEditRow = r;
+    else ClearEditRow();
+  }
+  NoteUpdate(flags, TRUE);
+  return TRUE;
+}
+
 BOOL CGXGridCore::InsertCols(ROWCOL nCol, ROWCOL nCount, int* anWidthArray, UINT flags) {
   if (nCol == 0 || nCol > m_nCols + 1 || nCount == 0 || (uint64_t)m_nCols + nCount > GX_MAXROWCOL) return FALSE;
   m_pSource->InsertCols(nCol, nCount);

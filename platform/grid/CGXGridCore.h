@@ -71,6 +71,10 @@ class CGXGridCore {
   virtual BOOL SetColCount(ROWCOL nCols, UINT flags = GX_UPDATENOW);
   virtual BOOL InsertRows(ROWCOL nRow, ROWCOL nCount, int* anHeightArray = nullptr, UINT flags = GX_UPDATENOW);
   virtual BOOL RemoveRows(ROWCOL nFromRow, ROWCOL nToRow, UINT flags = GX_UPDATENOW);
+  // Removes the rows listed (ascending, distinct, each an existing row) as
+  // RemoveRows would one by one from the last, but moving every row below
+  // the first of them once. FALSE, nothing done, for a list out of order.
+  BOOL RemoveRowSet(const std::vector<ROWCOL>& rows, UINT flags = GX_UPDATENOW);
   virtual BOOL InsertCols(ROWCOL nCol, ROWCOL nCount, int* anWidthArray = nullptr, UINT flags = GX_UPDATENOW);
   virtual BOOL RemoveCols(ROWCOL nFromCol, ROWCOL nToCol, UINT flags = GX_UPDATENOW);
 

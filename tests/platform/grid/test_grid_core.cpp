@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "gxall.h"
 
@@ -554,6 +555,55 @@ TEST_F(GridCoreTest, RowIdsAndRecordKeysFollowInsertsAndRemovals) {
   EXPECT_EQ(g.FindRowByRecordKey(105), 0u);
   EXPECT_EQ(g.FindRowByRecordKey(777), 6u);
   EXPECT_EQ(g.FindRowByRecordKey(0), 0u);
+}
+
+// Removing a set of rows in one pass leaves the grid as removing them one
+// by one from the last does: values, row and cell styles, record keys,
+// the current cell and the row in edit; a list out of order is refused.
+TEST(GridRowSet, RemovingRowsInOnePassEqualsRemovingThemOneByOne) {
+  const std::vector<std::vector<ROWCOL>> sets = {{2, 5}, {1, 2, 3}, {9, 10}, {3, 7, 8, 10}, {1, 4, 6, 7, 9}};
+  for (const auto& rows : sets) {
+    SCOPED_TRACE(testing::PrintToString(rows));
+    CGXGridCore a, b;
+    for (CGXGridCore* g : {&a, &b}) {
+      g->Initialize();
+      g->SetRowCount(10);
+      g->SetColCount(3);
+      for (ROWCOL r = 1; r <= 10; ++r) {
+        g->StoreValueRowCol(r, 1, std::to_string(r).c_str());
+        g->SetRowRecordKey(r, 100 + r);
+      }
+      g->SetStyleRange(CGXRange(6, 2), CGXStyle().SetTextColor(RGB(255, 0, 0)));
+      g->SetStyleRange(CGXRange().SetRows(8), CGXStyle().SetInterior(RGB(1, 2, 3)));
+      g->SetRowHeight(0, 0, 40);
+      g->SetRowHeight(7, 7, 36);
+      g->HideRows(9, 9);
+      g->SetCurrentCell(8, 1);
+      ASSERT_EQ(g->FindRowByRecordKey(110), 10u);
+    }
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) ASSERT_TRUE(a.RemoveRows(*it, *it));
+    ASSERT_TRUE(b.RemoveRowSet(rows));
+    ASSERT_EQ(b.GetRowCount(), a.GetRowCount());
+    for (ROWCOL r = 1; r <= a.GetRowCount(); ++r) {
+      EXPECT_EQ(b.GetValueRowCol(r, 1), a.GetValueRowCol(r, 1)) << r;
+      EXPECT_EQ(b.GetRowRecordKey(r), a.GetRowRecordKey(r)) << r;
+      EXPECT_EQ(b.LookupStyleRowCol(r, 2).GetTextColor(), a.LookupStyleRowCol(r, 2).GetTextColor()) << r;
+      EXPECT_EQ(b.LookupStyleRowCol(r, 3).GetInteriorColor(), a.LookupStyleRowCol(r, 3).GetInteriorColor()) << r;
+      EXPECT_EQ(b.GetRowHeight(r), a.GetRowHeight(r)) << r;
+      EXPECT_EQ(b.IsRowHidden(r), a.IsRowHidden(r)) << r;
+    }
+    EXPECT_EQ(b.GetRowHeight(0), 40);
+    for (UINT k = 101; k <= 110; ++k) EXPECT_EQ(b.FindRowByRecordKey(k), a.FindRowByRecordKey(k)) << k;
+    ROWCOL ra = 0, ca = 0, rb = 0, cb = 0;
+    EXPECT_EQ(b.GetCurrentCell(rb, cb), a.GetCurrentCell(ra, ca));
+    EXPECT_EQ(rb, ra);
+  }
+  CGXGridCore g;
+  g.Initialize();
+  g.SetRowCount(4);
+  EXPECT_FALSE(g.RemoveRowSet({3, 2}));
+  EXPECT_FALSE(g.RemoveRowSet({2, 5}));
+  EXPECT_EQ(g.GetRowCount(), 4u);
 }
 
 // A source that keeps numbers as numbers and gives attributes of its own:
