@@ -118,10 +118,25 @@ class CTBSdirTable : public TBase {
     return TableBase::AddRecords(keys, records);
   }
 
+  // The Type cells: a drop-down list of the Auto and User texts, in the
+  // style of the other model tables' lists, its text aligned left.
+  void SetTypeColumn(ROWCOL nCol) {
+    CString items;
+    items.Format("%s\n%s", CMsgDll::LoadStr(TBSdirCells::kTypes[0].pszKey).GetString(),
+                 CMsgDll::LoadStr(TBSdirCells::kTypes[1].pszKey).GetString());
+    CTBColumnServices::ApplyList(*this, 0, nCol, items, "0", "0", "1", nullptr, TRUE);
+  }
+
  protected:
   // The part a Member text names; FALSE (with the warning set) when it
   // names none.
   virtual BOOL PartOfMemberText(const CString& strText, UINT& nKey) = 0;
+
+  void OnInitColumns() override {
+    TBase::OnInitColumns();
+    ROWCOL col;
+    if (this->GetColumnNoFor(ID_TYPE, col)) SetTypeColumn(col);
+  }
 
   // The warning of a format with the column's title and the text; FALSE.
   BOOL RefuseNamed(const char* pszFormatKey, int nColID, const CString& strText) {

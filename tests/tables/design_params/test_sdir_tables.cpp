@@ -187,8 +187,8 @@ TEST_F(SdirTest, PastedRowsWithKeysAreAddedInOneTransactionOrNotAtAll) {
   DB()->ClearTransactionLog();
   const ROWCOL end = table->GetRecordRowCount() + 1;
   const std::string user = User(), autoText = Auto();
-  ASSERT_TRUE(table->PasteTextFromBuffer(Line({"4025", "113", "", user.c_str(), "12.5"}) +
-                                             Line({"4028", "115", "", autoText.c_str(), "0"}),
+  ASSERT_TRUE(table->PasteTextFromBuffer(Line({"4025", "113", "-", user.c_str(), "12.5"}) +
+                                             Line({"4028", "115", "-", autoText.c_str(), "0"}),
                                          CGXRange(end, 1)))
       << table->GetWarningText().str();
   std::vector<DBTrCall> calls = CallsOf("TR_Add", CClassSdir::m_nClassID);
@@ -217,16 +217,16 @@ TEST_F(SdirTest, PastedRowsWithKeysAreAddedInOneTransactionOrNotAtAll) {
     std::string message;
   } cases[] = {
       // A wall beam's part, whatever the Member text says.
-      {Line({"4024", "113", "", autoText.c_str(), "0"}), Msg("IDS_TB_SBLA_Wrong_MemberType").str()},
+      {Line({"4024", "113", "-", autoText.c_str(), "0"}), Msg("IDS_TB_SBLA_Wrong_MemberType").str()},
       // A wall's member in a row without a Key.
       {Line({"0", "106", "", autoText.c_str(), "0"}), Msg("IDS_TB_SBLA_Wrong_MemberType").str()},
       // A part with a direction, or one part twice.
-      {Line({"4025", "113", "", autoText.c_str(), "0"}), hasOne.str()},
-      {Line({"0", "114 - 2/2", "", autoText.c_str(), "0"}) + Line({"4027", "114 - 2/2", "", user.c_str(), "5"}),
+      {Line({"4025", "113", "-", autoText.c_str(), "0"}), hasOne.str()},
+      {Line({"0", "114 - 2/2", "", autoText.c_str(), "0"}) + Line({"4027", "114 - 2/2", "2/2", user.c_str(), "5"}),
        twice.str()},
-      {Line({"4026", "114 - 1/2", "", "Manual", "0"}), choice.str()},
-      {Line({"4026", "114 - 1/2", "", lower.GetString(), "0"}), choiceLower.str()},
-      {Line({"4026", "114 - 1/2", "", user.c_str(), "abc"}), number.str()},
+      {Line({"4026", "114 - 1/2", "1/2", "Manual", "0"}), choice.str()},
+      {Line({"4026", "114 - 1/2", "1/2", lower.GetString(), "0"}), choiceLower.str()},
+      {Line({"4026", "114 - 1/2", "1/2", user.c_str(), "abc"}), number.str()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
