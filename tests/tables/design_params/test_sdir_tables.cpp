@@ -48,6 +48,19 @@ struct SdirTestT : TableTest<TTable> {
     if (!*member) return r;
     return t.SimulateEdit(r, this->Col(TTable::ID_MEMBER), member, FALSE) ? r : 0;
   }
+  // A new row naming this member is refused with one message and leaves
+  // no row behind.
+  void ExpectNewRowRefused(const char* member, const std::string& message) {
+    SCOPED_TRACE(member);
+    const ROWCOL r = NewRow(member);
+    ASSERT_NE(r, 0u);
+    AfxUI::ClearRecords();
+    EXPECT_FALSE(this->table->CommitRecordEdit());
+    EXPECT_EQ(this->LastMessage(), message);
+    EXPECT_EQ(AfxUI::MessageBoxes().size(), 1u);
+    this->table->CancelRecordEdit();
+    EXPECT_FALSE(this->table->IsRowInEdit());
+  }
   // A line of cells in column order, as a paste takes it.
   CString Line(std::initializer_list<const char*> cells) {
     std::vector<CString> v;
@@ -164,17 +177,7 @@ TEST_F(SdirTest, ANewRowNamingNoFreeSlabPartIsRefusedWithAMessageNamingTheMember
       {"114 - 1/2", fmt("IDS_TB_SDIR_PART_HAS_DIRECTION", "114 - 1/2")},
       {"", Msg("IDS_TB_Member").str() + ": " + Msg("IDS_TB_has_not_been_entered").str()},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.member);
-    const ROWCOL r = NewRow(c.member);
-    ASSERT_NE(r, 0u);
-    AfxUI::ClearRecords();
-    EXPECT_FALSE(table->CommitRecordEdit());
-    EXPECT_EQ(LastMessage(), c.message);
-    EXPECT_EQ(AfxUI::MessageBoxes().size(), 1u);
-    table->CancelRecordEdit();
-    EXPECT_FALSE(table->IsRowInEdit());
-  }
+  for (const auto& c : cases) ExpectNewRowRefused(c.member, c.message);
   EXPECT_EQ(Calls("TR_Add", CClassSdir::m_nClassID), 0u);
   EXPECT_EQ(Model(), before);
   EXPECT_EQ(ColumnTexts(CTBSdir::ID_KEY).size(), 17u);
@@ -288,15 +291,7 @@ TEST_F(PSdirTest, ThePhysicalMemberNamesItsOneSlabPartInANewRow) {
       {"114", parts.str()},
       {"103", Msg("IDS_TB_SBLA_Wrong_MemberType").str()},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.member);
-    const ROWCOL r = NewRow(c.member);
-    ASSERT_NE(r, 0u);
-    AfxUI::ClearRecords();
-    EXPECT_FALSE(table->CommitRecordEdit());
-    EXPECT_EQ(LastMessage(), c.message);
-    table->CancelRecordEdit();
-  }
+  for (const auto& c : cases) ExpectNewRowRefused(c.member, c.message);
   EXPECT_EQ(Calls("TR_Add", CClassSdir::m_nClassID), 0u);
 
   const ROWCOL r = NewRow("113");
