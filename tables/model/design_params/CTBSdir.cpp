@@ -13,6 +13,8 @@ constexpr auto kColumns = [] {
   cols[CTBSdir::ID_MEMBER].nKind = TBKind::Text;
   cols[CTBSdir::ID_MEMBER].nFlags |= TBC_LEFT;
   cols[CTBSdir::ID_MEMBER].pref = {TBKind::Text, 2, 0, 100};
+  cols[CTBSdir::ID_MEMBER].pfnWrite = CTBSdir::WriteMemberText;
+  cols[CTBSdir::ID_PART].pfnWrite = CTBSdir::WritePartText;
   return cols;
 }();
 static_assert(kColumns.size() == CTBSdir::ID_COUNT);
@@ -28,6 +30,38 @@ BOOL CTBSdir::OnCanceledModify() {
   TableBase::OnCanceledModify();
   TBRestoreCurrentRowByKeyColumn(*this, ID_KEY);
   return TRUE;
+}
+
+void CTBSdir::LoadAllRecords(int nCount, CArray<int>& colMap) {
+  m_partsShown.clear();
+  CTBSdirTable::LoadAllRecords(nCount, colMap);
+  m_partsShown.clear();
+}
+
+const CTBSdir::SPartShown* CTBSdir::PartShown(UINT nKey) {
+  CClassPrel* pPrel = Prel();
+  if (!IsWritingStored() || !pPrel) return nullptr;
+  if (auto it = m_partsShown.find(nKey); it != m_partsShown.end()) return &it->second;
+  const T_PREL_D* p = pPrel->Find(nKey);
+  if (!p) return nullptr;
+  const std::vector<UINT> parts = pPrel->GetKeysOfMemb(p->nMembK);
+  for (UINT k : parts) m_partsShown[k] = SPartShown{parts.size(), pPrel->GetPartText(k).str()};
+  auto it = m_partsShown.find(nKey);
+  return it == m_partsShown.end() ? nullptr : &it->second;
+}
+
+void CTBSdir::WriteMemberText(TableBase& t, UINT nKey, const T_SDIR_D& rec, std::string& out) {
+  auto& self = static_cast<CTBSdir&>(t);
+  const SPartShown* p = nKey ? self.PartShown(nKey) : nullptr;
+  if (!p) return CTBPartTable::WriteMember(t, nKey, rec, out);
+  out = self.MembNoText(self.Prel()->Find(nKey)->nMembK).str();
+  if (p->nParts > 1) out.append(" - ").append(p->strText);
+}
+
+void CTBSdir::WritePartText(TableBase& t, UINT nKey, const T_SDIR_D& rec, std::string& out) {
+  const SPartShown* p = static_cast<CTBSdir&>(t).PartShown(nKey);
+  if (!p) return CTBPartTable::WritePart(t, nKey, rec, out);
+  out = p->strText;
 }
 
 BOOL CTBSdir::PartOfMemberText(const CString& strText, UINT& nKey) {

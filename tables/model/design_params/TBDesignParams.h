@@ -4,9 +4,8 @@
 // (CTBDesignParamTable.h).
 #pragma once
 
-#include <algorithm>
 #include <array>
-#include <cstdio>
+#include <charconv>
 
 #include "CClassDesignParams.h"
 #include "tables/model/design_params/CTBDesignParamTable.h"
@@ -72,9 +71,9 @@ inline void ReadAngle(T& t, const CString& s, UINT&, T_SDIR_D& r) {
   else t.RefuseNamedText("IDS_TB_NOT_A_NUMBER", s);
 }
 inline void WriteAngle(T&, UINT, const T_SDIR_D& r, std::string& out) {
-  char buf[64];
-  const int n = std::snprintf(buf, sizeof buf, "%f", r.dAngle);
-  out.assign(buf, n > 0 ? (size_t)std::min(n, (int)sizeof buf - 1) : 0);
+  char buf[512];
+  const auto res = std::to_chars(buf, buf + sizeof buf, r.dAngle, std::chars_format::fixed, 6);
+  out.assign(buf, res.ec == std::errc() ? (size_t)(res.ptr - buf) : 0);
 }
 }  // namespace TBSdirCells
 
