@@ -1,5 +1,7 @@
 #include "tables/model/design_params/CTBSdir.h"
 
+#include <algorithm>
+
 #include "framework/TBRowRestore.h"
 #include "tables/TBTableList.h"
 
@@ -44,8 +46,15 @@ const CTBSdir::SPartShown* CTBSdir::PartShown(UINT nKey) {
   if (auto it = m_partsShown.find(nKey); it != m_partsShown.end()) return &it->second;
   const T_PREL_D* p = pPrel->Find(nKey);
   if (!p) return nullptr;
-  const std::vector<UINT> parts = pPrel->GetKeysOfMemb(p->nMembK);
-  for (UINT k : parts) m_partsShown[k] = SPartShown{parts.size(), pPrel->GetPartText(k).str()};
+  // The member's parts in order of position (then key), numbered "i/n"
+  // as the part table numbers them.
+  std::vector<std::pair<double, UINT>> order;
+  for (UINT k : pPrel->GetKeysOfMemb(p->nMembK))
+    if (const T_PREL_D* q = pPrel->Find(k)) order.emplace_back(q->dPos, k);
+  std::sort(order.begin(), order.end());
+  const std::string n = "/" + std::to_string(order.size());
+  for (size_t i = 0; i < order.size(); ++i)
+    m_partsShown[order[i].second] = SPartShown{order.size(), std::to_string(i + 1) + n};
   auto it = m_partsShown.find(nKey);
   return it == m_partsShown.end() ? nullptr : &it->second;
 }
