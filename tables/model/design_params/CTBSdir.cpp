@@ -36,8 +36,23 @@ BOOL CTBSdir::OnCanceledModify() {
 
 void CTBSdir::LoadAllRecords(int nCount, CArray<int>& colMap) {
   m_partsShown.clear();
+  // Every part numbered in one pass over the parts, grouped by member.
+  if (CClassPrel* pPrel = Prel()) {
+    std::unordered_map<UINT, std::vector<std::pair<double, UINT>>> byMemb;
+    for (const auto& [k, part] : pPrel->GetRecords()) byMemb[part.nMembK].emplace_back(part.dPos, k);
+    for (auto& [m, order] : byMemb) NumberParts(order);
+  }
   CTBSdirTable::LoadAllRecords(nCount, colMap);
   m_partsShown.clear();
+}
+
+// The parts of a member in order of position (then key), numbered "i/n"
+// as the part table numbers them.
+void CTBSdir::NumberParts(std::vector<std::pair<double, UINT>>& order) {
+  std::sort(order.begin(), order.end());
+  const std::string n = "/" + std::to_string(order.size());
+  for (size_t i = 0; i < order.size(); ++i)
+    m_partsShown[order[i].second] = SPartShown{order.size(), std::to_string(i + 1) + n};
 }
 
 const CTBSdir::SPartShown* CTBSdir::PartShown(UINT nKey) {
@@ -46,15 +61,10 @@ const CTBSdir::SPartShown* CTBSdir::PartShown(UINT nKey) {
   if (auto it = m_partsShown.find(nKey); it != m_partsShown.end()) return &it->second;
   const T_PREL_D* p = pPrel->Find(nKey);
   if (!p) return nullptr;
-  // The member's parts in order of position (then key), numbered "i/n"
-  // as the part table numbers them.
   std::vector<std::pair<double, UINT>> order;
   for (UINT k : pPrel->GetKeysOfMemb(p->nMembK))
     if (const T_PREL_D* q = pPrel->Find(k)) order.emplace_back(q->dPos, k);
-  std::sort(order.begin(), order.end());
-  const std::string n = "/" + std::to_string(order.size());
-  for (size_t i = 0; i < order.size(); ++i)
-    m_partsShown[order[i].second] = SPartShown{order.size(), std::to_string(i + 1) + n};
+  NumberParts(order);
   auto it = m_partsShown.find(nKey);
   return it == m_partsShown.end() ? nullptr : &it->second;
 }

@@ -6,6 +6,8 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "tables/model/design_params/CTBSdirTable.h"
 
@@ -38,5 +40,6 @@ class CTBSdir : public CTBSdirTable<CTBDesignParamTable<TBSdirParam>, 3> {
   // The part as a load shows it; null outside a load (the rows are then
   // written by the part table's own writers).
   const SPartShown* PartShown(UINT nKey);
+  void NumberParts(std::vector<std::pair<double, UINT>>& order);
   std::unordered_map<UINT, SPartShown> m_partsShown;
 };
