@@ -40,6 +40,8 @@ struct STBDesignParamSettings {
   BOOL bMemberShowsPart;   // the Member text adds " - " and the part
   BOOL bKeyMemberEnabled;  // Key and Member cells can be edited
   BOOL bAddsRecords = FALSE;  // new rows and pastes past the end add records
+  // Cells enabled by other cells of their row; null for none.
+  const STBDependentCells* pDependent = nullptr;
 };
 
 // What a table and its twin set up alike.
@@ -47,7 +49,11 @@ template <class TTable>
 typename TTable::Setup DesignParamSetup(CTBTableRegistration* pReg, std::span<const typename TTable::Column> cols,
                                         const STBDesignParamSettings& s) {
   typename TTable::Setup setup = TTable::PartSetup(pReg, cols);
-  if (!s.bAddsRecords) setup.pszNoNewRows = "IDS_TB_DESIGN_NO_NEW_ROWS";
+  // A table that adds records takes new rows by key (there is no append
+  // row in any of them).
+  if (s.bAddsRecords) setup.bInsertByKey = TRUE;
+  else setup.pszNoNewRows = "IDS_TB_DESIGN_NO_NEW_ROWS";
+  setup.pDependent = s.pDependent;
   return setup;
 }
 
@@ -141,10 +147,13 @@ template <class TRecord, class TField>
 struct TBRecordOfField<TField TRecord::*> {
   using type = TRecord;
 };
+// pUnit: the field's unit code (converted with the model's units, shown in
+// the title), null for none.
 template <class TClass, auto M>
-constexpr auto DesignRealColumn(const char* pszTitle, const char* pszDefault, int nWidth) {
+constexpr auto DesignRealColumn(const char* pszTitle, const char* pszDefault, int nWidth,
+                                const int* pUnit = nullptr) {
   using T = CTBRecordTable<TClass, typename TBRecordOfField<decltype(M)>::type>;
-  return typename T::Column{pszTitle, TBKind::Real, nullptr, TBC_REQUIRED | TBC_CHECK_DOUBLE,
+  return typename T::Column{pszTitle, TBKind::Real, pUnit, TBC_REQUIRED | TBC_CHECK_DOUBLE,
                             {TBKind::Text, 2, 3, nWidth}, pszDefault, T::template ReadReal<M>,
                             T::template WriteReal<M>};
 }

@@ -13,11 +13,13 @@ typedef BOOL (*Rule)(int nType, const CString& strMatlType);
 
 // K factors: columns and walls.
 inline BOOL TakesKFactor(int nType, const CString&) { return nType == MT_COLUMN || nType == MT_WALL; }
-// Slenderness limits (and member lengths): frame members.
+// Slenderness limits and member lengths: frame members.
 inline BOOL TakesSlenderness(int nType, const CString&) { return CClassMemb::IsFrameType(nType); }
 // Cb factors: beams and columns.
 inline BOOL TakesCb(int nType, const CString&) { return CClassMemb::IsBeam(nType) || CClassMemb::IsColumn(nType); }
 // CB coefficients: any member.
 inline BOOL TakesCB(int, const CString&) { return TRUE; }
+// Design directions: slabs and opening slabs.
+inline BOOL TakesDirection(int nType, const CString&) { return nType == MT_SLAB || nType == MT_OSLAB; }
 
 }  // namespace TBDesignParamRules

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 
 #include "CClassDesignParams.h"
 #include "tables/model/design_params/CTBDesignParamTable.h"
+#include "TBTextUtil.h"
 
 struct TBKfacParam {
   static constexpr const char* kCaption = "IDB_TB_PREVIEW_Kfac";
@@ -50,4 +52,69 @@ struct TBUccfParam {
       DesignRealColumn<CClassUccf, &T_UCCF_D::dValue>("IDS_TB_UCCF_CB", "1.0", 80)};
   static constexpr TBDesignParamRules::Rule kRule = TBDesignParamRules::TakesCB;
   static constexpr const char* kWrongType = nullptr;   // any member
+};
+
+// Slab design directions: a Type (Auto or User, matched exactly) and an
+// Angle, which counts only while the Type is User.
+namespace TBSdirCells {
+using T = CTBRecordTable<CClassSdir, T_SDIR_D>;
+inline constexpr STBChoice kTypes[] = {{T_SDIR_D::AUTO, "IDS_TB_PHGE_PROP_Auto"},
+                                       {T_SDIR_D::USER, "IDS_TB_PHGE_PROP_User"}};
+// A text that is neither choice is refused, naming it; a stored type of
+// another code (an older file) shows an empty cell.
+inline constexpr STBChoiceList kTypeList{.items = kTypes, .nCase = TBCase::Exact, .nUnmatched = -1, .bRefuse = TRUE};
+// The Angle: any number (a formula is turned into its value first); a text
+// that is no number is refused, naming it. "%f" (six decimals).
+inline void ReadAngle(T& t, const CString& s, UINT&, T_SDIR_D& r) {
+  double d = 0.0;
+  if (TBText::ParseNumber(s, d)) r.dAngle = d;
+  else t.RefuseNamedText("IDS_TB_NOT_A_NUMBER", s);
+}
+inline void WriteAngle(T&, UINT, const T_SDIR_D& r, std::string& out) {
+  char buf[512];
+  const auto res = std::to_chars(buf, buf + sizeof buf, r.dAngle, std::chars_format::fixed, 6);
+  out.assign(buf, res.ec == std::errc() ? (size_t)(res.ptr - buf) : 0);
+}
+}  // namespace TBSdirCells
+
+struct TBSdirParam {
+  static constexpr const char* kCaption = "IDB_TB_PREVIEW_Sdir";
+  using Class = CClassSdir;
+  using Record = T_SDIR_D;
+  using T = TBSdirCells::T;
+  static constexpr std::array kValues = {
+      T::Column{"IDS_TB_POSTDISP_Type", TBKind::Text, nullptr, TBC_REQUIRED | TBC_LEFT, {TBKind::Text, 2, 0, 100},
+                "", T::ReadChoice<&T_SDIR_D::nType, TBSdirCells::kTypeList>,
+                T::WriteChoice<&T_SDIR_D::nType, TBSdirCells::kTypeList>},
+      T::Column{"IDS_TB_POSTDISP_Angle", TBKind::Text, nullptr, TBC_REQUIRED, {TBKind::Text, 2, 0, 100}, "0.0",
+                TBSdirCells::ReadAngle, TBSdirCells::WriteAngle}};
+  static constexpr TBDesignParamRules::Rule kRule = TBDesignParamRules::TakesDirection;
+  static constexpr const char* kWrongType = "IDS_TB_SBLA_Wrong_MemberType";
+};
+
+// Member lengths: Ly, Lz and Lb in the model's length unit, and the check
+// box Dnc ("1" or "0") that switches Lb off.
+namespace TBLengCells {
+using T = CTBRecordTable<CClassLeng, T_LENG_D>;
+// Dnc takes "1" and "0" only; any other text is refused.
+inline void ReadDnc(T& t, const CString& s, UINT&, T_LENG_D& r) {
+  if (s == "1" || s == "0") r.nDnc = s == "1" ? 1 : 0;
+  else t.RefuseText(CMsgDll::LoadStr("IDS_TB_LENG_Wrong_BOOLType"));
+}
+inline void WriteDnc(T&, UINT, const T_LENG_D& r, std::string& out) { out = r.nDnc ? "1" : "0"; }
+}  // namespace TBLengCells
+
+struct TBLengParam {
+  static constexpr const char* kCaption = "IDB_TB_PREVIEW_Leng";
+  using Class = CClassLeng;
+  using Record = T_LENG_D;
+  using T = TBLengCells::T;
+  static constexpr std::array kValues = {
+      DesignRealColumn<CClassLeng, &T_LENG_D::dLy>("IDS_TB_LENG_Ly", "1.0", 80, &T_LENG_D::unit[0]),
+      DesignRealColumn<CClassLeng, &T_LENG_D::dLz>("IDS_TB_LENG_Lz", "1.0", 80, &T_LENG_D::unit[1]),
+      DesignRealColumn<CClassLeng, &T_LENG_D::dLb>("IDS_TB_LENG_Lb", "1.0", 80, &T_LENG_D::unit[2]),
+      T::Column{"IDS_TB_LENG_Dnc", TBKind::Int, nullptr, TBC_REQUIRED | TBC_CENTER, {TBKind::Text, 2, 0, 150}, "0",
+                TBLengCells::ReadDnc, TBLengCells::WriteDnc}};
+  static constexpr TBDesignParamRules::Rule kRule = TBDesignParamRules::TakesSlenderness;
+  static constexpr const char* kWrongType = "IDS_TB_LENG_Wrong_MemberType";
 };

@@ -91,6 +91,12 @@ TEST(CMsgDll, FormatTextsCarryExactlyTheConversionsTheirCallersPass) {
       {"IDS_TB_TWIN_DELETE_REFUSED", {"s"}},
       {"IDS_TB_STMP_CASE_HAS_ONE", {"s"}},
       {"IDS_TB_NLNK_UNKNOWN", {"s"}},
+      {"IDS_TB_NOT_A_NUMBER", {"s", "s"}},
+      {"IDS_TB_SDIR_PART_UNKNOWN", {"s"}},
+      {"IDS_TB_SDIR_MEMBER_NO_PART", {"s"}},
+      {"IDS_TB_SDIR_MEMBER_DIVIDED", {"s"}},
+      {"IDS_TB_SDIR_PART_HAS_DIRECTION", {"s"}},
+      {"IDS_TB_SDIR_PMEMB_PARTS", {"s"}},
   };
   for (const auto& [key, conv] : formats) {
     ASSERT_TRUE(CMsgDll::HasText(key.c_str())) << key;

@@ -30,4 +30,10 @@ TEST(DesignParamRules, EachParameterTakesItsMemberTypes) {
   }
 }
 
+TEST(DesignParamRules, DirectionsGoToSlabsAndOpeningSlabsOnly) {
+  for (int nType : std::initializer_list<int>{MT_SLAB, MT_OSLAB}) EXPECT_TRUE(TakesDirection(nType, CString("C"))) << nType;
+  for (int nType : std::initializer_list<int>{MT_PLATE, MT_WALL, MT_BEAM, MT_COLUMN, MT_WALLBEAM, MT_MEMBRANE, 0})
+    EXPECT_FALSE(TakesDirection(nType, CString("C"))) << nType;
+}
+
 }  // namespace
