@@ -19,5 +19,7 @@ inline BOOL TakesSlenderness(int nType, const CString&) { return CClassMemb::IsF
 inline BOOL TakesCb(int nType, const CString&) { return CClassMemb::IsBeam(nType) || CClassMemb::IsColumn(nType); }
 // CB coefficients: any member.
 inline BOOL TakesCB(int, const CString&) { return TRUE; }
+// Performance levels: any member.
+inline BOOL TakesPerfLevel(int, const CString&) { return TRUE; }
 
 }  // namespace TBDesignParamRules

@@ -8,6 +8,7 @@
 
 #include "CClassDesignParams.h"
 #include "tables/model/design_params/CTBDesignParamTable.h"
+#include "tables/model/design_params/TBPerfLevelColumns.h"
 
 struct TBKfacParam {
   static constexpr const char* kCaption = "IDB_TB_PREVIEW_Kfac";
@@ -49,5 +50,16 @@ struct TBUccfParam {
   static constexpr std::array kValues = {
       DesignRealColumn<CClassUccf, &T_UCCF_D::dValue>("IDS_TB_UCCF_CB", "1.0", 80)};
   static constexpr TBDesignParamRules::Rule kRule = TBDesignParamRules::TakesCB;
+  static constexpr const char* kWrongType = nullptr;   // any member
+};
+
+// Performance levels: any member takes them. The single-level table's
+// columns; the tables of the component pair give theirs.
+struct TBMpffParam {
+  static constexpr const char* kCaption = "IDB_TB_PREVIEW_Mpff";
+  using Class = CClassMpff;
+  using Record = T_MPFF_D;
+  static constexpr std::array kValues = TBPerfLevelColumns::kSingleLevelColumns;
+  static constexpr TBDesignParamRules::Rule kRule = TBDesignParamRules::TakesPerfLevel;
   static constexpr const char* kWrongType = nullptr;   // any member
 };

@@ -91,6 +91,7 @@ TEST(CMsgDll, FormatTextsCarryExactlyTheConversionsTheirCallersPass) {
       {"IDS_TB_TWIN_DELETE_REFUSED", {"s"}},
       {"IDS_TB_STMP_CASE_HAS_ONE", {"s"}},
       {"IDS_TB_NLNK_UNKNOWN", {"s"}},
+      {"IDS_TB_MPFF_LEVEL_UNKNOWN", {"s", "s"}},
   };
   for (const auto& [key, conv] : formats) {
     ASSERT_TRUE(CMsgDll::HasText(key.c_str())) << key;
