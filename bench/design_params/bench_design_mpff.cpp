@@ -36,39 +36,40 @@ void BM_Open(benchmark::State& state) {
   zyn_bench::OpenLoop<Table>(state, m.nParts);
 }
 
-// Key, member number, FREQ, MIDD, SCAR, member type.
-void BM_MpffFloor(benchmark::State& state) {
+// The floor of a table: key and member number of every record, then the
+// row's own texts.
+template <class PutRow>
+void FloorLoop(benchmark::State& state, PutRow putRow) {
   Model& m = GetModel((int)state.range(0));
   const Texts t;
   for (auto _ : state) {
     zyn_bench::FloorBuffer buf;
     for (const auto& [k, r] : m.Get<CClassMpff>()->GetRecords()) {
       PutPartCells(buf, m, k, FALSE);
-      buf.PutText(t.Level(r.nFreqSet, r.nFreqLevel, 4));
-      buf.PutText(t.Level(r.nMiddSet, r.nMiddLevel, 4));
-      buf.PutText(t.Level(r.nScarSet, r.nScarLevel, 4));
-      buf.PutText(t.types[(size_t)(r.nMemberType >= 0 && r.nMemberType < 5 ? r.nMemberType : 0)]);
+      putRow(buf, t, r);
     }
     benchmark::DoNotOptimize(buf.Data());
   }
   state.SetItemsProcessed(state.iterations() * m.nParts);
 }
 
-// Key, member number, the nine component levels.
+// FREQ, MIDD, SCAR, member type.
+void BM_MpffFloor(benchmark::State& state) {
+  FloorLoop(state, [](zyn_bench::FloorBuffer& buf, const Texts& t, const T_MPFF_D& r) {
+    buf.PutText(t.Level(r.nFreqSet, r.nFreqLevel, 4));
+    buf.PutText(t.Level(r.nMiddSet, r.nMiddLevel, 4));
+    buf.PutText(t.Level(r.nScarSet, r.nScarLevel, 4));
+    buf.PutText(t.types[(size_t)(r.nMemberType >= 0 && r.nMemberType < 5 ? r.nMemberType : 0)]);
+  });
+}
+
+// The nine component levels.
 void BM_MpffHan1Floor(benchmark::State& state) {
-  Model& m = GetModel((int)state.range(0));
-  const Texts t;
-  for (auto _ : state) {
-    zyn_bench::FloorBuffer buf;
-    for (const auto& [k, r] : m.Get<CClassMpff>()->GetRecords()) {
-      PutPartCells(buf, m, k, FALSE);
-      for (int n : {r.nFreqLevelN, r.nFreqLevelM, r.nFreqLevelV}) buf.PutText(t.Level(r.nFreqSet, n, 3));
-      for (int n : {r.nMiddLevelN, r.nMiddLevelM, r.nMiddLevelV}) buf.PutText(t.Level(r.nMiddSet, n, 3));
-      for (int n : {r.nScarLevelN, r.nScarLevelM, r.nScarLevelV}) buf.PutText(t.Level(r.nScarSet, n, 3));
-    }
-    benchmark::DoNotOptimize(buf.Data());
-  }
-  state.SetItemsProcessed(state.iterations() * m.nParts);
+  FloorLoop(state, [](zyn_bench::FloorBuffer& buf, const Texts& t, const T_MPFF_D& r) {
+    for (int n : {r.nFreqLevelN, r.nFreqLevelM, r.nFreqLevelV}) buf.PutText(t.Level(r.nFreqSet, n, 3));
+    for (int n : {r.nMiddLevelN, r.nMiddLevelM, r.nMiddLevelV}) buf.PutText(t.Level(r.nMiddSet, n, 3));
+    for (int n : {r.nScarLevelN, r.nScarLevelM, r.nScarLevelV}) buf.PutText(t.Level(r.nScarSet, n, 3));
+  });
 }
 
 }  // namespace
