@@ -248,6 +248,7 @@ class Builder {
       db_.Get<CClassStld>()->LoadRecord(k++, r);
     }
     T_PFCT_D pf;
+    if (o_.bPerfByForce) pf.nForm = 2;
     pf.nLevel = 2;
     pf.dFactor = 1.0;
     pf.strDesc = "Performance level C";

@@ -16,6 +16,9 @@ struct SampleOptions {
   double dSpanY = 7.5;
   double dFirstHeight = 4.5;
   double dHeight = 3.6;
+  // The performance-design setting asks levels per force component
+  // instead of one per earthquake level (the records are the same).
+  bool bPerfByForce = false;
 };
 
 struct SampleCounts {

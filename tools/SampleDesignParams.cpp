@@ -169,12 +169,17 @@ void AddSampleDesignParams(DB_CDataBase& db) {
       if (m.nType == MT_COLUMN || m.nType == MT_WALL || m.nType == MT_BEAM) {
         // Operational under the frequent earthquake, moderate damage
         // under the rare one; walls are allowed more in bending than in
-        // shear, so their levels go by force.
+        // shear, so their levels go by force. The components of the other
+        // levels repeat the single level: the model reads the same in the
+        // single form and by force.
         T_MPFF_D f;
         f.nFreqSet = f.nMiddSet = f.nScarSet = 1;
         f.nFreqLevel = 0;
         f.nMiddLevel = m.nType == MT_BEAM ? 2 : 1;
-        f.nScarLevel = m.nType == MT_BEAM ? 4 : 3;
+        f.nScarLevel = 3;
+        f.nFreqLevelN = f.nFreqLevelM = f.nFreqLevelV = f.nFreqLevel;
+        f.nMiddLevelN = f.nMiddLevelM = f.nMiddLevelV = f.nMiddLevel;
+        f.nScarLevelN = f.nScarLevelM = f.nScarLevelV = f.nScarLevel;
         if (m.nType == MT_WALL) {
           f.nMiddByForce = f.nScarByForce = 1;
           f.nMiddLevelN = 1, f.nMiddLevelM = 2, f.nMiddLevelV = 1;

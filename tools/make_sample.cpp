@@ -1,5 +1,6 @@
 // zyn-make-sample: writes the sample tower as a model file.
-//   zyn-make-sample [--stories N] [--bays-x N] [--bays-y N] [-o FILE]
+//   zyn-make-sample [--stories N] [--bays-x N] [--bays-y N] [--perf-by-force] [-o FILE]
+// --perf-by-force: performance levels are set per force component.
 // Without -o the model goes to standard output.
 #include <cstdio>
 #include <cstdlib>
@@ -31,9 +32,10 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[i], "--stories")) opt.nStories = count("--stories");
     else if (!std::strcmp(argv[i], "--bays-x")) opt.nBaysX = count("--bays-x");
     else if (!std::strcmp(argv[i], "--bays-y")) opt.nBaysY = count("--bays-y");
+    else if (!std::strcmp(argv[i], "--perf-by-force")) opt.bPerfByForce = true;
     else if (!std::strcmp(argv[i], "-o")) out = next("-o");
     else {
-      std::fprintf(stderr, "usage: zyn-make-sample [--stories N] [--bays-x N] [--bays-y N] [-o FILE]\n");
+      std::fprintf(stderr, "usage: zyn-make-sample [--stories N] [--bays-x N] [--bays-y N] [--perf-by-force] [-o FILE]\n");
       return 2;
     }
   }

@@ -114,9 +114,10 @@ const std::vector<GroupRow>& GroupRows() {
       {148, ALWAYS, {139, 140, 141, 142, 143, 144, 145, 146, 147}},
       {84, ALWAYS, {1, 2}},
       {85, ALWAYS, {1, 3, 7, 6, 16}},
+      // 74: the performance-level worksheets, as that group makes them.
       {86, PRE_MODE, {2, 25, 11, 26, 30, 28, 29, 23, 32, 20, 55, 15, 14, 59, 60, 61, 45, 46,
-                      47, 48, 57, 70, 71, 72, 73, 56, 63, 64, 65, 50, 51, 52, 53, 58}},
-      {86, NOT_PRE_MODE, {56, 63, 64, 65, 50, 51, 52, 53, 58, 70, 71, 72, 73}},
+                      47, 48, 57, 70, 71, 72, 73, 74, 56, 63, 64, 65, 50, 51, 52, 53, 58}},
+      {86, NOT_PRE_MODE, {56, 63, 64, 65, 50, 51, 52, 53, 58, 70, 71, 72, 73, 74}},
       {120, SCOPE_ALL, {122, 121}},
       {120, SCOPE_SELECTED, {125, 124}},
       {123, ALWAYS, {125, 124}},
@@ -213,7 +214,16 @@ BOOL GetGroupTables(int nViewKind, const TBGroupContext& ctx, std::vector<int>& 
   for (const GroupRow& row : GroupRows()) {
     if (row.nViewKind != nViewKind) continue;
     bKnown = true;
-    if (Applies(row.nCondition, ctx)) tables.insert(tables.end(), row.tables.begin(), row.tables.end());
+    if (!Applies(row.nCondition, ctx)) continue;
+    for (int k : row.tables) {
+      // A group listed in another view brings its worksheets, chosen by
+      // the same model facts.
+      std::vector<int> inner;
+      if (k != nViewKind && GetRole(k) == TBK_GROUP && GetGroupTables(k, ctx, inner))
+        tables.insert(tables.end(), inner.begin(), inner.end());
+      else
+        tables.push_back(k);
+    }
   }
   return bKnown ? TRUE : FALSE;
 }

@@ -203,6 +203,17 @@ TEST(PreViewKinds, GroupWorksheetsFollowTheModel) {
   EXPECT_EQ(pre.front(), TBKIND_MEMB);
   for (int k : post) EXPECT_NE(std::find(pre.begin(), pre.end(), k), pre.end()) << k;
   EXPECT_EQ(std::find(post.begin(), post.end(), TBKIND_MEMB), post.end());
+  // Both lists bring the performance-level worksheets after the CB
+  // coefficients (73), as their group makes them.
+  for (BOOL bPre : {FALSE, TRUE})
+    for (BOOL bSingle : {FALSE, TRUE}) {
+      const std::vector<int> got = Worksheets(86, Context(bSingle, FALSE, bPre, 0));
+      const std::vector<int> perf = Worksheets(74, Context(bSingle, FALSE, bPre, 0));
+      auto it = std::find(got.begin(), got.end(), 73);
+      ASSERT_NE(it, got.end());
+      EXPECT_TRUE(std::equal(perf.begin(), perf.end(), it + 1)) << bPre << bSingle;
+      EXPECT_EQ(std::find(got.begin(), got.end(), TBKIND_GROUP_MPFF), got.end());
+    }
 }
 
 }  // namespace

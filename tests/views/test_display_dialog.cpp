@@ -17,7 +17,7 @@ class DisplayDialogTest : public PreViewTest {
     PreViewTest::SetUp();
     ViewCtrl()->SetSelectedMemb({500003, 500001});
     view = Open(86);
-    ASSERT_EQ(view->GetWorksheetTables().GetSize(), 34);
+    ASSERT_EQ(view->GetWorksheetTables().GetSize(), 35);
   }
   // Runs the command: the user toggles the items (1 to 13), then presses
   // the button; inspect sees the page as it opened.
@@ -88,7 +88,7 @@ TEST_F(DisplayDialogTest, TickedTablesAreAddedLastTickedFirstAndEverythingReload
 
 TEST_F(DisplayDialogTest, UntickingRemovesThatTableAndCancelChangesNothing) {
   RunCommand({2, 9}, IDCANCEL);
-  EXPECT_EQ(view->GetWorksheetTables().GetSize(), 34);
+  EXPECT_EQ(view->GetWorksheetTables().GetSize(), 35);
 
   // The all-members item is disabled: toggling it changes nothing.
   RunCommand({1, 2}, IDOK);

@@ -115,11 +115,23 @@ TEST_F(PreViewTest, NodeDetailViewHasFiveWorksheetsWithoutAppendRows) {
 
 TEST_F(PreViewTest, MemberDetailListDependsOnTheMode) {
   ViewCtrl()->SetSelectedMemb({500002, 500001});
-  EXPECT_EQ(Open(86)->GetWorksheetTables().GetSize(), 34);
+  EXPECT_EQ(Open(86)->GetWorksheetTables().GetSize(), 35);
   doc.SetModePost();
   CTBPreView* pView = Open(86);
-  EXPECT_EQ(pView->GetWorksheetTables().GetSize(), 13);
+  EXPECT_EQ(pView->GetWorksheetTables().GetSize(), 14);
   EXPECT_EQ(Labels(pView)[0], Text("IDB_TB_PREVIEW_Lfeg"));
+  // The performance levels after the CB coefficients, in the model's form.
+  EXPECT_EQ(Labels(pView)[12], Text("IDB_TB_PREVIEW_Uccf"));
+  EXPECT_EQ(Labels(pView)[13], Text("IDB_TB_PREVIEW_Mpff"));
+  CClassPfct* pPfct = DB()->Get<CClassPfct>();
+  T_PFCT_D pfct;
+  pPfct->Get(1, pfct);
+  pfct.nForm = 0;
+  ASSERT_TRUE(pPfct->TR_Modify(1, pfct));
+  pView = Open(86);
+  ASSERT_EQ(pView->GetWorksheetTables().GetSize(), 15);
+  EXPECT_EQ(Labels(pView)[13], Text("IDB_TB_PREVIEW_Mpff_Tab1"));
+  EXPECT_EQ(Labels(pView)[14], Text("IDB_TB_PREVIEW_Mpff_Tab2"));
 }
 
 TEST_F(PreViewTest, PerformanceLevelsFollowTheFactorRecord) {
@@ -132,6 +144,9 @@ TEST_F(PreViewTest, PerformanceLevelsFollowTheFactorRecord) {
   ASSERT_TRUE(pPfct->TR_Modify(1, pfct));
   EXPECT_EQ(Labels(Open(74)),
             (std::vector<std::string>{Text("IDB_TB_PREVIEW_Mpff_Tab1"), Text("IDB_TB_PREVIEW_Mpff_Tab2")}));
+  // Without a record, a new record's form decides: the one table.
+  ASSERT_TRUE(pPfct->TR_Del(1));
+  EXPECT_EQ(Labels(Open(74)), std::vector<std::string>{Text("IDB_TB_PREVIEW_Mpff")});
 }
 
 TEST_F(PreViewTest, HingeViewsTakeTheRecordOrAskForIt) {

@@ -21,5 +21,7 @@ inline BOOL TakesCb(int nType, const CString&) { return CClassMemb::IsBeam(nType
 inline BOOL TakesCB(int, const CString&) { return TRUE; }
 // Design directions: slabs and opening slabs.
 inline BOOL TakesDirection(int nType, const CString&) { return nType == MT_SLAB || nType == MT_OSLAB; }
+// Performance levels: any member.
+inline BOOL TakesPerfLevel(int, const CString&) { return TRUE; }
 
 }  // namespace TBDesignParamRules

@@ -10,6 +10,7 @@
 #include "CClassDesignParams.h"
 #include "tables/model/design_params/CTBDesignParamTable.h"
 #include "TBTextUtil.h"
+#include "tables/model/design_params/TBPerfLevelColumns.h"
 
 struct TBKfacParam {
   static constexpr const char* kCaption = "IDB_TB_PREVIEW_Kfac";
@@ -117,4 +118,15 @@ struct TBLengParam {
                 TBLengCells::ReadDnc, TBLengCells::WriteDnc}};
   static constexpr TBDesignParamRules::Rule kRule = TBDesignParamRules::TakesSlenderness;
   static constexpr const char* kWrongType = "IDS_TB_LENG_Wrong_MemberType";
+};
+
+// Performance levels: any member takes them. The single-level table's
+// columns; the tables of the component pair give theirs.
+struct TBMpffParam {
+  static constexpr const char* kCaption = "IDB_TB_PREVIEW_Mpff";
+  using Class = CClassMpff;
+  using Record = T_MPFF_D;
+  static constexpr std::array kValues = TBPerfLevelColumns::kSingleLevelColumns;
+  static constexpr TBDesignParamRules::Rule kRule = TBDesignParamRules::TakesPerfLevel;
+  static constexpr const char* kWrongType = nullptr;   // any member
 };
