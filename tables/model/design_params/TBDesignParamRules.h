@@ -19,5 +19,14 @@ inline BOOL TakesSlenderness(int nType, const CString&) { return CClassMemb::IsF
 inline BOOL TakesCb(int nType, const CString&) { return CClassMemb::IsBeam(nType) || CClassMemb::IsColumn(nType); }
 // CB coefficients: any member.
 inline BOOL TakesCB(int, const CString&) { return TRUE; }
+// MRFT and TRFT factors: concrete beams and sub-beams (not transfer
+// girders nor wall beams).
+inline BOOL TakesBeamReduction(int nType, const CString& strMatlType) {
+  return (nType == MT_BEAM || nType == MT_SBEAM) && strMatlType == "C";
+}
+// SUEQ factors: columns, beams, walls and sub-beams of any material.
+inline BOOL TakesSueq(int nType, const CString&) {
+  return nType == MT_COLUMN || nType == MT_BEAM || nType == MT_WALL || nType == MT_SBEAM;
+}
 
 }  // namespace TBDesignParamRules
