@@ -22,7 +22,7 @@
 #include "tables/model/design_params/CTBTrft.h"
 #include "tables/model/design_params/TBDesignParamRules.h"
 #include "views/TBPreViewKinds.h"
-#include "TableHarness.h"
+#include "DesignTableTest.h"
 
 namespace {
 
@@ -50,25 +50,11 @@ void AddDesignDatabase(CDBDoc& doc, bool bSteelStoryBeams = false) {
 }
 
 template <class TTable>
-struct FactorTest : TableTest<TTable> {
+struct FactorTest : DesignTableTest<TTable> {
   void OpenWithDesign(bool bSteelStoryBeams = false) {
     this->Load("model_basic.json");
     AddDesignDatabase(*this->doc, bSteelStoryBeams);
     this->OpenTable();
-  }
-  BOOL Enabled(ROWCOL r, int nColID) { return this->table->LookupStyleRowCol(r, this->Col(nColID)).GetEnabled(); }
-  std::vector<std::string> RowTexts(ROWCOL r) {
-    std::vector<std::string> row;
-    for (ROWCOL c = 1; c <= this->table->GetColCount(); ++c) row.push_back(this->table->GetValueRowCol(r, c).str());
-    return row;
-  }
-  static CString Lines(std::initializer_list<std::vector<std::string>> rows) {
-    std::string text;
-    for (const auto& cells : rows) {
-      for (size_t i = 0; i < cells.size(); ++i) text += (i ? "\t" : "") + cells[i];
-      text += "\n";
-    }
-    return CString(text.c_str());
   }
   // Story 32 applies the steel material 53 to its beams (103, 104).
   void ApplySteelToStoryBeams() {
@@ -243,8 +229,7 @@ TEST_F(SueqTest, AnEditKeepsTheOtherFactorsAndTheReserve) {
   EXPECT_EQ(TableHarness::Cell(twin, r, CTBPSueq::ID_N), "0.5");
   ASSERT_TRUE(twin.SimulateEdit(r, TableHarness::Col(twin, CTBPSueq::ID_V), "2.5", FALSE));
   ASSERT_TRUE(twin.CommitRecordEdit());
-  std::vector<std::string> cells;
-  for (ROWCOL c = 1; c <= twin.GetColCount(); ++c) cells.push_back(twin.GetValueRowCol(r, c).str());
+  std::vector<std::string> cells = RowTexts(twin, r);
   cells[TableHarness::Col(twin, CTBPSueq::ID_M) - 1] = "4.25";
   ASSERT_TRUE(twin.PasteTextFromBuffer(Lines({cells}), CGXRange(r, 1)))
       << twin.GetWarningText().str();
