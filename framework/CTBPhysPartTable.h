@@ -26,6 +26,7 @@
 //   CTBPXxxx() : CTBPhysPartTable(PartSetup(&s_reg, kColumns), kRule) {}
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "CClassPMemb.h"
@@ -117,25 +118,44 @@ class CTBPhysPartTable : public CTBPartTableBase<TClass, TRecord> {
   BOOL DeleteRecordOfRow(ROWCOL) override { return RefuseDeletion(); }
   BOOL DeleteRecords(CRowColArray&) override { return RefuseDeletion(); }
 
-  // ---- Single-factor twins: Key, Member and the factor ------------------------------
-  // A twin whose record begins with its factor (dFactor) and whose columns
-  // are Key, Member and Factor uses these converters: its factor column is
-  // PFactorColumn and its ParseRowTexts is ParsePFactorRow.
+  // ---- Factor twins: Key, Member and the factors ---------------------------------
+  // A twin whose columns are Key, Member and real factors of its record
+  // uses these converters: its factor columns are PFactorColumn<ID> and its
+  // ParseRowTexts is ParsePFactorRow. The factors are the record's dFactor
+  // alone unless the table names its fields (SetPFactorFields), the first
+  // one at column id 2, the next at 3 and so on.
+  using FactorField = double TRecord::*;
+  void SetPFactorFields(std::span<const FactorField> fields) { m_factorFields = fields; }
+  std::span<const FactorField> PFactorFields() const {
+    if constexpr (requires { &TRecord::dFactor; }) {
+      static constexpr FactorField kSingle[] = {&TRecord::dFactor};
+      if (m_factorFields.empty()) return kSingle;
+    }
+    return m_factorFields;
+  }
+  // The factor field shown at a column id; null for any other id.
+  FactorField PFactorFieldAt(int nColID) const {
+    const std::span<const FactorField> fields = PFactorFields();
+    const int i = nColID - ID_FIRST_VALUE;
+    return i >= 0 && (size_t)i < fields.size() ? fields[(size_t)i] : nullptr;
+  }
   //
   // One cell into the key or the record: Key the part key (an unsigned
-  // decimal, as every key column reads it), Member nothing, Factor the
-  // factor; other ids nothing.
+  // decimal, as every key column reads it), Member nothing, a factor its
+  // field; other ids nothing. A factor cell still showing the field's value
+  // keeps it as stored (the text may be rounded).
   void ParsePFactorCell(int nColID, const CString& strText, UINT& nKey, TRecord& rec) {
-    if (nColID == ID_KEY) TableBase::ReadKey(*this, strText, nKey, rec);
-    else if (nColID == ID_FIRST_VALUE) TableBase::template ReadReal<&TRecord::dFactor>(*this, strText, nKey, rec);
+    if (nColID == ID_KEY) return TableBase::ReadKey(*this, strText, nKey, rec);
+    const FactorField f = PFactorFieldAt(nColID);
+    if (f && !TBCellText::Shows(strText.str(), rec.*f)) rec.*f = std::atof(strText);
   }
-  // The text of one cell: the key ("" for key 0), the physical member, the
+  // The text of one cell: the key ("" for key 0), the physical member, a
   // factor ("%.15g"); other ids nothing.
   void FormatPFactorCell(int nColID, UINT nKey, const TRecord& rec, std::string& out) {
     out.clear();
     if (nColID == ID_KEY) TableBase::WriteKey(*this, nKey, rec, out);
     else if (nColID == ID_MEMBER) WriteMember(*this, nKey, rec, out);
-    else if (nColID == ID_FIRST_VALUE) TBCellText::Real(out, rec.dFactor);
+    else if (const FactorField f = PFactorFieldAt(nColID)) TBCellText::Real(out, rec.*f);
   }
   // The row check, then every column id's text through ParsePFactorCell.
   BOOL ParsePFactorRow(CStringArray& texts, CArray<int>& colMap, UINT& nKey, TRecord& rec) {
@@ -146,10 +166,12 @@ class CTBPhysPartTable : public CTBPartTableBase<TClass, TRecord> {
   void FormatPFactorRow(UINT nKey, const TRecord& rec, CStringArray& texts) {
     FormatRowBy(nKey, rec, texts, &CTBPhysPartTable::FormatPFactorCell);
   }
-  // The factor column of such a twin, read and written by the converters.
-  static constexpr Column PFactorColumn(const char* pszTitle, STBColPref pref) {
-    return {pszTitle, TBKind::Real, nullptr, TBC_REQUIRED | TBC_CHECK_DOUBLE, pref, "0.0",
-            ReadPFactorCell<ID_FIRST_VALUE>, WritePFactorCell<ID_FIRST_VALUE>};
+  // A factor column of such a twin (the first by default), read and
+  // written by the converters.
+  template <int ID = ID_FIRST_VALUE>
+  static constexpr Column PFactorColumn(const char* pszTitle, STBColPref pref, const char* pszDefault = "0.0") {
+    return {pszTitle, TBKind::Real, nullptr, TBC_REQUIRED | TBC_CHECK_DOUBLE, pref, pszDefault,
+            ReadPFactorCell<ID>, WritePFactorCell<ID>};
   }
   template <int ID>
   static void ReadPFactorCell(TableBase& t, const CString& s, UINT& nKey, TRecord& rec) {
@@ -167,6 +189,11 @@ class CTBPhysPartTable : public CTBPartTableBase<TClass, TRecord> {
   BOOL ParseRowBy(CStringArray& texts, CArray<int>& colMap, UINT& nKey, TRecord& rec,
                   void (Self::*parse)(int, const CString&, UINT&, TRecord&)) {
     if (!this->ValidateRowTexts(texts, colMap)) return FALSE;
+    // A row naming a stored record starts from it: fields that no column
+    // shows are kept, as a cell edit keeps them.
+    CString keyText = TableBase::TextAt(texts, colMap, ID_KEY);
+    this->ConvertFormulaToValue(keyText);
+    if (const TRecord* pStored = this->Class() ? this->Class()->Find((UINT)std::atol(keyText)) : nullptr) rec = *pStored;
     for (int id = 0; id < this->GetColumnDefCount(); ++id) {
       CString text = TableBase::TextAt(texts, colMap, id);
       this->ConvertFormulaToValue(text);
@@ -198,6 +225,7 @@ class CTBPhysPartTable : public CTBPartTableBase<TClass, TRecord> {
   STBPhysPartRule m_rule;
 
  private:
+  std::span<const FactorField> m_factorFields;
   BOOL RefuseDeletion() {
     CString msg;
     msg.Format(CMsgDll::LoadStr("IDS_TB_TWIN_DELETE_REFUSED"), CMsgDll::LoadStr(m_rule.pszModelTable).GetString());

@@ -105,10 +105,15 @@ bool ParseSortNumber(std::string_view text, double& value) {
 
 bool ParseSortNumberWithSuffix(std::string_view text, double& value, std::string_view& suffix) {
   suffix = {};
-  if (ParseSortNumber(text, value)) return true;
-  // "12 - 1/2": a member number and the text of its part.
+  // "12 - 1/2": a member number and the text of its part. Looked for first:
+  // a table of divided members holds many, and the whole text is no number.
   const size_t at = text.find(" - ");
-  if (at == std::string_view::npos || at == 0 || !ParseSortNumber(text.substr(0, at), value)) return false;
+  if (at == std::string_view::npos || at == 0) return ParseSortNumber(text, value);
+  const char* b = text.data();
+  auto res = std::from_chars(b, b + at, value);
+  if (res.ec != std::errc() || res.ptr != b + at || !std::isfinite(value)) {
+    if (!ParseSortNumber(text.substr(0, at), value)) return ParseSortNumber(text, value);
+  }
   suffix = text.substr(at);
   return true;
 }

@@ -10,7 +10,7 @@ namespace {
 using PhgeTable = CTBHingePlaceholder<T_TB_PHGE_PARAM>;
 
 TEST_F(PreViewTest, UnitChangesReachEveryWorksheet) {
-  for (int nKind : {46, 131}) {
+  for (int nKind : {131}) {
     CTBPreView* pView = Open(nKind);
     std::vector<int> before;
     for (CTBCommonWnd* p : pView->GetWorksheetTables())

@@ -24,6 +24,7 @@
 
 #include <array>
 #include <span>
+#include <utility>
 
 #include "CClassMatl.h"
 #include "CClassMctl.h"
@@ -122,6 +123,10 @@ class CTBPDesignParamTable : public CTBPhysPartTable<typename TDesc::Class, type
   using Setup = typename TableBase::Setup;
   static constexpr size_t kValueCount = std::tuple_size_v<decltype(TDesc::kValues)>;
 
+  // A description naming its factor fields (kFactorFields) has its value
+  // columns read and written by the twin base's factor converters.
+  static constexpr bool kFactorConverters = requires { TDesc::kFactorFields; };
+
   // The columns of a twin: Key, Member, the values.
   static constexpr auto Columns(unsigned nKeyMemberFlags) {
     std::array<Column, kValueCount + 2> cols{};
@@ -129,14 +134,32 @@ class CTBPDesignParamTable : public CTBPhysPartTable<typename TDesc::Class, type
     cols[n++] = PartBase::KeyColumn(nKeyMemberFlags);
     cols[n++] = PartBase::MemberColumn(nKeyMemberFlags);
     for (const Column& c : TDesc::kValues) cols[n++] = c;
+    if constexpr (kFactorConverters) UseFactorConverters(cols, std::make_index_sequence<kValueCount>());
     return cols;
   }
 
   CTBPDesignParamTable(CTBTableRegistration* pReg, std::span<const Column> cols, const STBDesignParamSettings& s)
-      : PartBase(DesignParamSetup<PartBase>(pReg, cols, s), STBPhysPartRule{nullptr, TDesc::kWrongType, TDesc::kCaption}) {}
+      : PartBase(DesignParamSetup<PartBase>(pReg, cols, s), STBPhysPartRule{nullptr, TDesc::kWrongType, TDesc::kCaption}) {
+    if constexpr (kFactorConverters) this->SetPFactorFields(TDesc::kFactorFields);
+  }
+
+  BOOL ParseRowTexts(CStringArray& texts, CArray<int>& colMap, UINT& nKey, typename TDesc::Record& rec) override {
+    if constexpr (kFactorConverters) return this->ParsePFactorRow(texts, colMap, nKey, rec);
+    else return PartBase::ParseRowTexts(texts, colMap, nKey, rec);
+  }
 
  protected:
   BOOL AcceptsPMember(const T_PMEMB_D& memb) override { return TDesc::kRule(memb.nType, memb.strMatlType); }
+
+ private:
+  template <size_t... I>
+  static constexpr void UseFactorConverters(std::array<Column, kValueCount + 2>& cols, std::index_sequence<I...>) {
+    static_assert(std::tuple_size_v<decltype(TDesc::kFactorFields)> == kValueCount);
+    ((cols[PartBase::ID_FIRST_VALUE + I] =
+          PartBase::template PFactorColumn<PartBase::ID_FIRST_VALUE + I>(TDesc::kValues[I].pszTitle, TDesc::kValues[I].pref,
+                                                                         TDesc::kValues[I].pszDefault)),
+     ...);
+  }
 };
 
 // A real value column of a design parameter: required, checked as a real,

@@ -23,5 +23,14 @@ inline BOOL TakesCB(int, const CString&) { return TRUE; }
 inline BOOL TakesDirection(int nType, const CString&) { return nType == MT_SLAB || nType == MT_OSLAB; }
 // Performance levels: any member.
 inline BOOL TakesPerfLevel(int, const CString&) { return TRUE; }
+// MRFT and TRFT factors: concrete beams and sub-beams (not transfer
+// girders nor wall beams).
+inline BOOL TakesBeamReduction(int nType, const CString& strMatlType) {
+  return (nType == MT_BEAM || nType == MT_SBEAM) && strMatlType == "C";
+}
+// SUEQ factors: columns, beams, walls and sub-beams of any material.
+inline BOOL TakesSueq(int nType, const CString&) {
+  return nType == MT_COLUMN || nType == MT_BEAM || nType == MT_WALL || nType == MT_SBEAM;
+}
 
 }  // namespace TBDesignParamRules

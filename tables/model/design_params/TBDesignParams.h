@@ -130,3 +130,42 @@ struct TBMpffParam {
   static constexpr TBDesignParamRules::Rule kRule = TBDesignParamRules::TakesPerfLevel;
   static constexpr const char* kWrongType = nullptr;   // any member
 };
+
+// The factor descriptions also name their factor fields (kFactorFields):
+// their twins read and write them with the physical-member factor
+// converters (CTBPhysPartTable).
+struct TBMrftParam {
+  static constexpr const char* kCaption = "IDB_TB_PREVIEW_Mrft";
+  using Class = CClassMrft;
+  using Record = T_MRFT_D;
+  static constexpr std::array kFactorFields = {&T_MRFT_D::dFactor};
+  static constexpr std::array kValues = {
+      DesignRealColumn<CClassMrft, &T_MRFT_D::dFactor>("IDS_TB_MRFT_Factor", "0.0", 385)};
+  static constexpr TBDesignParamRules::Rule kRule = TBDesignParamRules::TakesBeamReduction;
+  static constexpr const char* kWrongType = "IDS_TB_MRFT_Wrong_MemberType";
+};
+
+struct TBTrftParam {
+  static constexpr const char* kCaption = "IDB_TB_PREVIEW_Trft";
+  using Class = CClassTrft;
+  using Record = T_TRFT_D;
+  static constexpr std::array kFactorFields = {&T_TRFT_D::dFactor};
+  static constexpr std::array kValues = {
+      DesignRealColumn<CClassTrft, &T_TRFT_D::dFactor>("IDS_TB_TRFT_Factor", "0.0", 385)};
+  static constexpr TBDesignParamRules::Rule kRule = TBDesignParamRules::TakesBeamReduction;
+  static constexpr const char* kWrongType = "IDS_TB_TRFT_Wrong_MemberType";
+};
+
+// N, M and V; the record's reserve is shown nowhere and kept by every edit.
+struct TBSueqParam {
+  static constexpr const char* kCaption = "IDB_TB_PREVIEW_Sueq";
+  using Class = CClassSueq;
+  using Record = T_SUEQ_D;
+  static constexpr std::array kFactorFields = {&T_SUEQ_D::dN, &T_SUEQ_D::dM, &T_SUEQ_D::dV};
+  static constexpr std::array kValues = {
+      DesignRealColumn<CClassSueq, &T_SUEQ_D::dN>("IDS_TB_SUEQ_Factor_N", "0.0", 200),
+      DesignRealColumn<CClassSueq, &T_SUEQ_D::dM>("IDS_TB_SUEQ_Factor_M", "0.0", 200),
+      DesignRealColumn<CClassSueq, &T_SUEQ_D::dV>("IDS_TB_SUEQ_Factor_V", "0.0", 200)};
+  static constexpr TBDesignParamRules::Rule kRule = TBDesignParamRules::TakesSueq;
+  static constexpr const char* kWrongType = "IDS_TB_SUEQ_Wrong_MemberType";
+};

@@ -11,37 +11,11 @@
 #include "tables/model/design_params/CTBKfac.h"
 #include "tables/model/design_params/CTBLtsr.h"
 #include "tables/model/design_params/CTBUccf.h"
-#include "TableHarness.h"
+#include "DesignTableTest.h"
 
 namespace {
 
 using Texts = std::vector<std::string>;
-
-template <class TTable>
-struct DesignTableTest : TableTest<TTable> {
-  CClassMemb* Memb() { return this->template Get<CClassMemb>(); }
-  BOOL Enabled(ROWCOL r, int nColID) { return this->table->LookupStyleRowCol(r, this->Col(nColID)).GetEnabled(); }
-  void Renumber(UINT nKey, UINT nNo) {
-    T_MEMB_D m;
-    ASSERT_TRUE(Memb()->Get(nKey, m));
-    m.nNo = nNo;
-    ASSERT_TRUE(Memb()->TR_Modify(nKey, m));
-  }
-  // A row's cells as the grid copies them.
-  std::vector<std::string> RowTexts(ROWCOL r) {
-    std::vector<std::string> row;
-    for (ROWCOL c = 1; c <= this->table->GetColCount(); ++c) row.push_back(this->table->GetValueRowCol(r, c).str());
-    return row;
-  }
-  static CString Lines(std::initializer_list<std::vector<std::string>> rows) {
-    std::string text;
-    for (const auto& cells : rows) {
-      for (size_t i = 0; i < cells.size(); ++i) text += (i ? "\t" : "") + cells[i];
-      text += "\n";
-    }
-    return CString(text.c_str());
-  }
-};
 
 using KfacTest = DesignTableTest<CTBKfac>;
 using CbftTest = DesignTableTest<CTBCbft>;
