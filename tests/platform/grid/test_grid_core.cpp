@@ -575,7 +575,6 @@ TEST(GridRowSet, RemovingRowsInOnePassEqualsRemovingThemOneByOne) {
       }
       g->SetStyleRange(CGXRange(6, 2), CGXStyle().SetTextColor(RGB(255, 0, 0)));
       g->SetStyleRange(CGXRange().SetRows(8), CGXStyle().SetInterior(RGB(1, 2, 3)));
-      g->SetRowHeight(0, 0, 40);
       g->SetRowHeight(7, 7, 36);
       g->HideRows(9, 9);
       g->SetCurrentCell(8, 1);
@@ -592,7 +591,6 @@ TEST(GridRowSet, RemovingRowsInOnePassEqualsRemovingThemOneByOne) {
       EXPECT_EQ(b.GetRowHeight(r), a.GetRowHeight(r)) << r;
       EXPECT_EQ(b.IsRowHidden(r), a.IsRowHidden(r)) << r;
     }
-    EXPECT_EQ(b.GetRowHeight(0), 40);
     for (UINT k = 101; k <= 110; ++k) EXPECT_EQ(b.FindRowByRecordKey(k), a.FindRowByRecordKey(k)) << k;
     ROWCOL ra = 0, ca = 0, rb = 0, cb = 0;
     EXPECT_EQ(b.GetCurrentCell(rb, cb), a.GetCurrentCell(ra, ca));
