@@ -1,8 +1,7 @@
 #include "CClassPEclc.h"
 
 BOOL CClassPEclc::MakeLoadComb(UINT nKey, T_PLCOM_D& comb) const {
-  // Reset first, so a caller that reuses comb after a miss sees none of
-  // its old fields.
+  // Reset first: after a miss the caller finds no stale fields.
   comb.Initialize();
   const T_PECLC_D* p = Find(nKey);
   if (!p) return FALSE;

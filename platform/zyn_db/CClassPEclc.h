@@ -1,6 +1,6 @@
-// The load combinations that come with the seismic results: the analysis
-// makes them, the engineer does not. They live in their own class so that
-// editing the engineer's combinations can neither change nor delete them.
+// CClassPEclc: load combinations stored in the result database beside the
+// seismic results. A class of their own, so that edits of the user's
+// combinations (CClassPLcom) cannot reach them.
 #pragma once
 
 #include "CClassPLcom.h"
@@ -8,7 +8,7 @@
 struct T_PECLC_D {
   CString strName;
   CString strDesc;
-  int bPerform = 0;   // made for the performance check: lists that leave those out skip it
+  int bPerform = 0;   // 1: a performance-check combination (some lists skip those)
   CArray<T_PLCOM_COMP> aComp;
   DB_RECORD(T_PECLC_D)
   template <class S, class V>
@@ -23,9 +23,8 @@ struct T_PECLC_D {
 class CClassPEclc : public CClassPostT<T_PECLC_D>, public DBPerformCaseList<CClassPEclc> {
   DB_CLASS_IDENTITY(PECLC, "peclc", 59)
  public:
-  // The combination as the result readers evaluate every combination: a
-  // T_PLCOM_D numbered by its key. FALSE, with comb reset, when no record
-  // has that key.
+  // Fills comb from the record of nKey, numbered nKey: the form every
+  // combination is evaluated in. FALSE, comb reset, when nKey has no record.
   BOOL MakeLoadComb(UINT nKey, T_PLCOM_D& comb) const;
 };
 
