@@ -22,10 +22,12 @@
 // (or from pasted rows).
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "CClassMemb.h"
@@ -81,6 +83,7 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
   }
   // The part's "i/n" text; "-" for a key that names no part.
   CString PartText(UINT nKey) {
+    if (const LoadPart* l = LoadPartOf(nKey)) return l->strText;
     CClassPrel* pPrel = Prel();
     const T_PREL_D* p = PartOf(nKey);
     if (!pPrel || !p) return CString("-");
@@ -89,6 +92,7 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
   }
   // How many parts the member has (had, for a part the update deleted).
   size_t PartCount(UINT nKey) {
+    if (const LoadPart* l = LoadPartOf(nKey)) return l->nParts;
     CClassPrel* pPrel = Prel();
     const T_PREL_D* p = PartOf(nKey);
     if (!pPrel || !p) return 0;
@@ -98,6 +102,13 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
   }
 
   // ---- Record operations ---------------------------------------------------------
+  // A full load numbers each member's parts once, however many of its
+  // rows (and cells of a row) name them.
+  void LoadAllRecords(int nCount, CArray<int>& colMap) override {
+    m_loadParts.clear();
+    TableBase::LoadAllRecords(nCount, colMap);
+    m_loadParts.clear();
+  }
   // The row shows the stored record again; FALSE when the table has no
   // members to show (model members, or physical members for a twin).
   BOOL OnCanceledModify() override {
@@ -211,6 +222,33 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
   }
 
  private:
+  // A part as a full load shows it: its member's part count and its text.
+  struct LoadPart {
+    size_t nParts;
+    CString strText;
+  };
+  // The part's numbering while a full load writes stored records (the
+  // member's parts numbered together, in order of position, then key, as
+  // CClassPrel::GetPartText numbers them); null otherwise or for a key
+  // that names no part.
+  const LoadPart* LoadPartOf(UINT nKey) {
+    if (!this->IsWritingStored()) return nullptr;
+    if (auto it = m_loadParts.find(nKey); it != m_loadParts.end()) return &it->second;
+    CClassPrel* pPrel = Prel();
+    const T_PREL_D* p = pPrel ? pPrel->Find(nKey) : nullptr;
+    if (!p) return nullptr;
+    std::vector<std::pair<double, UINT>> order;
+    for (UINT k : pPrel->GetKeysOfMemb(p->nMembK))
+      if (const T_PREL_D* q = pPrel->Find(k)) order.emplace_back(q->dPos, k);
+    std::sort(order.begin(), order.end());
+    for (size_t i = 0; i < order.size(); ++i) {
+      CString text;
+      text.Format("%d/%d", (int)i + 1, (int)order.size());
+      m_loadParts[order[i].second] = LoadPart{order.size(), text};
+    }
+    auto it = m_loadParts.find(nKey);
+    return it == m_loadParts.end() ? nullptr : &it->second;
+  }
   std::span<const CClassPrel::Part> DeletedPartsOf(UINT nMembK) const {
     auto it = m_deletedByMemb.find(nMembK);
     if (it == m_deletedByMemb.end()) return {};
@@ -249,5 +287,7 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
 
   // Parts the update being applied deleted: by key, and by member.
   std::unordered_map<UINT, T_PREL_D> m_deletedParts;
+  // The parts a full load has numbered so far.
+  std::unordered_map<UINT, LoadPart> m_loadParts;
   std::unordered_map<UINT, std::vector<CClassPrel::Part>> m_deletedByMemb;
 };

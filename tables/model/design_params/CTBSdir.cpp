@@ -1,7 +1,5 @@
 #include "tables/model/design_params/CTBSdir.h"
 
-#include <algorithm>
-
 #include "framework/TBRowRestore.h"
 #include "tables/TBTableList.h"
 
@@ -15,8 +13,6 @@ constexpr auto kColumns = [] {
   cols[CTBSdir::ID_MEMBER].nKind = TBKind::Text;
   cols[CTBSdir::ID_MEMBER].nFlags |= TBC_LEFT;
   cols[CTBSdir::ID_MEMBER].pref = {TBKind::Text, 2, 0, 100};
-  cols[CTBSdir::ID_MEMBER].pfnWrite = CTBSdir::WriteMemberText;
-  cols[CTBSdir::ID_PART].pfnWrite = CTBSdir::WritePartText;
   return cols;
 }();
 static_assert(kColumns.size() == CTBSdir::ID_COUNT);
@@ -32,55 +28,6 @@ BOOL CTBSdir::OnCanceledModify() {
   TableBase::OnCanceledModify();
   TBRestoreCurrentRowByKeyColumn(*this, ID_KEY);
   return TRUE;
-}
-
-void CTBSdir::LoadAllRecords(int nCount, CArray<int>& colMap) {
-  m_partsShown.clear();
-  // Every part numbered in one pass over the parts, grouped by member.
-  if (CClassPrel* pPrel = Prel()) {
-    std::unordered_map<UINT, std::vector<std::pair<double, UINT>>> byMemb;
-    for (const auto& [k, part] : pPrel->GetRecords()) byMemb[part.nMembK].emplace_back(part.dPos, k);
-    for (auto& [m, order] : byMemb) NumberParts(order);
-  }
-  CTBSdirTable::LoadAllRecords(nCount, colMap);
-  m_partsShown.clear();
-}
-
-// The parts of a member in order of position (then key), numbered "i/n"
-// as the part table numbers them.
-void CTBSdir::NumberParts(std::vector<std::pair<double, UINT>>& order) {
-  std::sort(order.begin(), order.end());
-  const std::string n = "/" + std::to_string(order.size());
-  for (size_t i = 0; i < order.size(); ++i)
-    m_partsShown[order[i].second] = SPartShown{order.size(), std::to_string(i + 1) + n};
-}
-
-const CTBSdir::SPartShown* CTBSdir::PartShown(UINT nKey) {
-  CClassPrel* pPrel = Prel();
-  if (!IsWritingStored() || !pPrel) return nullptr;
-  if (auto it = m_partsShown.find(nKey); it != m_partsShown.end()) return &it->second;
-  const T_PREL_D* p = pPrel->Find(nKey);
-  if (!p) return nullptr;
-  std::vector<std::pair<double, UINT>> order;
-  for (UINT k : pPrel->GetKeysOfMemb(p->nMembK))
-    if (const T_PREL_D* q = pPrel->Find(k)) order.emplace_back(q->dPos, k);
-  NumberParts(order);
-  auto it = m_partsShown.find(nKey);
-  return it == m_partsShown.end() ? nullptr : &it->second;
-}
-
-void CTBSdir::WriteMemberText(TableBase& t, UINT nKey, const T_SDIR_D& rec, std::string& out) {
-  auto& self = static_cast<CTBSdir&>(t);
-  const SPartShown* p = nKey ? self.PartShown(nKey) : nullptr;
-  if (!p) return CTBPartTable::WriteMember(t, nKey, rec, out);
-  out = self.MembNoText(self.Prel()->Find(nKey)->nMembK).str();
-  if (p->nParts > 1) out.append(" - ").append(p->strText);
-}
-
-void CTBSdir::WritePartText(TableBase& t, UINT nKey, const T_SDIR_D& rec, std::string& out) {
-  const SPartShown* p = static_cast<CTBSdir&>(t).PartShown(nKey);
-  if (!p) return CTBPartTable::WritePart(t, nKey, rec, out);
-  out = p->strText;
 }
 
 BOOL CTBSdir::PartOfMemberText(const CString& strText, UINT& nKey) {
