@@ -137,6 +137,16 @@ inline Model& GetModel(int n) {
   return *model;
 }
 
+// Times opening a table on the model of state.range(0) members, and checks
+// that every record got its row.
+template <class Table>
+void BM_Open(benchmark::State& state) {
+  Model& m = GetModel((int)state.range(0));
+  OpenLoop<Table>(state, m.nParts);
+  auto t = OpenTable<Table>();
+  if ((long long)t->GetRecordRowCount() != m.nParts) state.SkipWithError("not every record has a row");
+}
+
 // The floor's first cells of a part row: its key and its member's number,
 // then (bPartText) the part text ("1/2", "2/2", or the whole member's) as
 // the table would show it, copied.

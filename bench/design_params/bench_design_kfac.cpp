@@ -11,12 +11,6 @@ namespace {
 
 using namespace zyn_bench::design;
 
-template <class Table>
-void BM_Open(benchmark::State& state) {
-  Model& m = GetModel((int)state.range(0));
-  zyn_bench::OpenLoop<Table>(state, m.nParts);
-}
-
 // Key, member number, part text, Ky, Kz.
 void BM_KfacFloor(benchmark::State& state) {
   Model& m = GetModel((int)state.range(0));

@@ -12,12 +12,6 @@ namespace {
 
 using namespace zyn_bench::design;
 
-template <class Table>
-void BM_Open(benchmark::State& state) {
-  Model& m = GetModel((int)state.range(0));
-  zyn_bench::OpenLoop<Table>(state, m.nParts);
-}
-
 // Key, member number, Ly, Lz, Lb ("0" while Dnc is 1), Dnc.
 void BM_LengFloor(benchmark::State& state) {
   Model& m = GetModel((int)state.range(0));

@@ -30,15 +30,6 @@ struct Texts {
   }
 };
 
-// Opening, and a check that every record got its row.
-template <class Table>
-void BM_Open(benchmark::State& state) {
-  Model& m = GetModel((int)state.range(0));
-  zyn_bench::OpenLoop<Table>(state, m.nParts);
-  auto t = zyn_bench::OpenTable<Table>();
-  if (t->GetRecordRowCount() != (ROWCOL)m.nParts) state.SkipWithError("not every record has a row");
-}
-
 // The floor of a table: key and member number of every record, then the
 // row's own texts.
 template <class PutRow>

@@ -12,12 +12,6 @@ namespace {
 
 using namespace zyn_bench::design;
 
-template <class Table>
-void BM_FactorOpen(benchmark::State& state) {
-  Model& m = GetModel((int)state.range(0));
-  zyn_bench::OpenLoop<Table>(state, m.nParts);
-}
-
 // Key, Member ("12 - 1/2" for a member of two parts), part text, N, M, V.
 void BM_SueqFloor(benchmark::State& state) {
   Model& m = GetModel((int)state.range(0));
@@ -62,6 +56,6 @@ void BM_PMrftFloor(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_SueqFloor)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FactorOpen<CTBSueq>)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open<CTBSueq>)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PMrftFloor)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FactorOpen<CTBPMrft>)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open<CTBPMrft>)->Arg(100000)->Unit(benchmark::kMillisecond);
