@@ -156,47 +156,46 @@ void CGXRowArena::Deallocate(void* p, size_t nBytes) {
 
 void CGXCellStore::InsertRows(ROWCOL nRow, ROWCOL nCount) {
   if (nRow >= m_rows.size() || nCount == 0) return;
-  m_rows.insert(m_rows.begin() + nRow, nCount, Row(RowAlloc()));
+  m_rows.insert(nRow, nCount, Row(RowAlloc()));
 }
 
 void CGXCellStore::RemoveRowSet(const std::vector<ROWCOL>& rows) {
   if (rows.empty() || rows.front() >= m_rows.size()) return;
-  size_t out = rows.front(), next = 0;
-  for (size_t r = rows.front(); r < m_rows.size(); ++r) {
-    if (next < rows.size() && rows[next] == r) {
-      ++next;
-      continue;
-    }
-    m_rows[out++] = std::move(m_rows[r]);
+  // Rows past the stored ones hold nothing to remove.
+  auto end = std::lower_bound(rows.begin(), rows.end(), (ROWCOL)m_rows.size());
+  if (end == rows.end()) {
+    m_rows.erase_sorted(rows);
+  } else {
+    m_rows.erase_sorted(std::vector<ROWCOL>(rows.begin(), end));
   }
-  m_rows.erase(m_rows.begin() + (ptrdiff_t)out, m_rows.end());
 }
 
 void CGXCellStore::RemoveRows(ROWCOL nFrom, ROWCOL nTo) {
   if (nFrom >= m_rows.size() || nTo < nFrom) return;
-  size_t end = std::min<size_t>((size_t)nTo + 1, m_rows.size());
-  m_rows.erase(m_rows.begin() + nFrom, m_rows.begin() + (ptrdiff_t)end);
+  m_rows.erase(nFrom, (size_t)nTo + 1);
 }
 
 void CGXCellStore::InsertCols(ROWCOL nCol, ROWCOL nCount) {
   if (nCount == 0) return;
-  for (auto& r : m_rows)
+  m_rows.ForEach([&](Row& r) {
     if (nCol < r.size()) r.insert(r.begin() + nCol, nCount, CGXCellValue());
+  });
 }
 
 void CGXCellStore::RemoveCols(ROWCOL nFrom, ROWCOL nTo) {
   if (nTo < nFrom) return;
-  for (auto& r : m_rows) {
-    if (nFrom >= r.size()) continue;
+  m_rows.ForEach([&](Row& r) {
+    if (nFrom >= r.size()) return;
     size_t end = std::min<size_t>((size_t)nTo + 1, r.size());
     r.erase(r.begin() + nFrom, r.begin() + (ptrdiff_t)end);
-  }
+  });
 }
 
 void CGXCellStore::Truncate(ROWCOL nRowCount, ROWCOL nColCount) {
-  if (m_rows.size() > (size_t)nRowCount + 1) m_rows.resize((size_t)nRowCount + 1, Row(RowAlloc()));
-  for (auto& r : m_rows)
+  if (m_rows.size() > (size_t)nRowCount + 1) m_rows.erase((size_t)nRowCount + 1, m_rows.size());
+  m_rows.ForEach([&](Row& r) {
     if (r.size() > (size_t)nColCount + 1) r.resize((size_t)nColCount + 1);
+  });
 }
 
 BOOL CGXCellStore::GetCellData(ROWCOL nRow, ROWCOL nCol, CGXCellData& data) {
@@ -215,25 +214,26 @@ BOOL CGXCellStore::PermuteRows(ROWCOL nFirst, const std::vector<ROWCOL>& order) 
   // Rows past the stored ones are empty; room for them makes the moves plain.
   if (m_rows.size() < last) m_rows.resize(last, Row(RowAlloc()));
   // One pass: the span is rebuilt from the old rows, each moved whole.
-  std::vector<Row> out;
-  out.reserve(m_rows.size());
-  for (size_t r = 0; r < nFirst; ++r) out.push_back(std::move(m_rows[r]));
-  for (ROWCOL r : order) out.push_back(std::move(m_rows[r]));
-  for (size_t r = last; r < m_rows.size(); ++r) out.push_back(std::move(m_rows[r]));
-  m_rows.swap(out);
+  std::vector<Row> old = m_rows.TakeAll(), out;
+  out.reserve(old.size());
+  for (size_t r = 0; r < nFirst; ++r) out.push_back(std::move(old[r]));
+  for (ROWCOL r : order) out.push_back(std::move(old[r]));
+  for (size_t r = last; r < old.size(); ++r) out.push_back(std::move(old[r]));
+  old.clear();
   // Trailing empty rows stored only for the move go again.
-  while (!m_rows.empty() && m_rows.back().empty()) m_rows.pop_back();
+  while (!out.empty() && out.back().empty()) out.pop_back();
+  m_rows.Assign(std::move(out));
   return TRUE;
 }
 
 BOOL CGXCellStore::PermuteCols(const std::vector<ROWCOL>& newOf) {
   const size_t n = newOf.size();
   std::vector<CGXCellValue> tmp(n);
-  for (auto& r : m_rows) {
-    if (r.empty()) continue;
+  m_rows.ForEach([&](Row& r) {
+    if (r.empty()) return;
     if (r.size() < n) r.resize(n);
     for (size_t c = 0; c < n; ++c) tmp[newOf[c]] = std::move(r[c]);
     for (size_t c = 0; c < n; ++c) r[c] = std::move(tmp[c]);
-  }
+  });
   return TRUE;
 }

@@ -6,6 +6,8 @@
 // values come from elsewhere (a virtual result table) costs nothing here.
 // Rows are carved out of large shared blocks (CGXRowArena): filling a
 // table of a million rows makes a few thousand allocations, not a million.
+// The rows themselves are held in blocks of positions (CGXBlockVector), so
+// removing a row in the middle moves the rows of its block only.
 #pragma once
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "CGXBlockVector.h"
 #include "CGXCellSource.h"
 #include "gxtypes.h"
 
@@ -151,12 +154,9 @@ class CGXCellStore final : public CGXCellSource {
     return r[nCol];
   }
   void Clear(ROWCOL nRow, ROWCOL nCol) {
-    if (nRow < m_rows.size() && nCol < m_rows[nRow].size()) m_rows[nRow][nCol].Clear();
-  }
-  // Prepares room for nRows rows (no effect on what is stored); growing
-  // one row at a time stays amortised.
-  void Reserve(ROWCOL nRows) {
-    if (nRows > m_rows.capacity()) m_rows.reserve(std::max<size_t>(nRows, m_rows.capacity() * 2));
+    if (nRow >= m_rows.size()) return;
+    auto& r = m_rows[nRow];
+    if (nCol < r.size()) r[nCol].Clear();
   }
   // Inserts nCount empty rows before nRow.
   void InsertRows(ROWCOL nRow, ROWCOL nCount) override;
@@ -168,7 +168,7 @@ class CGXCellStore final : public CGXCellSource {
   void RemoveCols(ROWCOL nFrom, ROWCOL nTo) override;
   // Drops rows beyond nRowCount and columns beyond nColCount.
   void Truncate(ROWCOL nRowCount, ROWCOL nColCount);
-  void RemoveAll() { m_rows.clear(); m_rows.shrink_to_fit(); }
+  void RemoveAll() { m_rows.clear(); }
   size_t StoredRowCount() const { return m_rows.size(); }
   // Blocks the rows are carved from (tests).
   size_t RowBlockCount() const { return m_pArena->BlockCount(); }
@@ -178,5 +178,5 @@ class CGXCellStore final : public CGXCellSource {
   CGXRowAllocator<CGXCellValue> RowAlloc() const { return CGXRowAllocator<CGXCellValue>(m_pArena.get()); }
   // Declared before the rows: it outlives them.
   std::unique_ptr<CGXRowArena> m_pArena = std::make_unique<CGXRowArena>();
-  std::vector<Row> m_rows;
+  CGXBlockVector<Row> m_rows;
 };

@@ -184,8 +184,6 @@ BOOL CGXGridCore::SetRowCount(ROWCOL nRows, UINT flags) {
   if (nRows > GX_MAXROWCOL) return FALSE;
   if (nRows < m_nRows) return RemoveRows(nRows + 1, m_nRows, flags);
   InsertRowIds(m_nRows + 1, nRows - m_nRows);
-  // Room for the rows about to be written (none is touched yet).
-  if (m_pSource == &m_cells) m_cells.Reserve(nRows + 1);
   m_nRows = nRows;
   NoteUpdate(flags, TRUE);
   return TRUE;
@@ -204,7 +202,6 @@ void CGXGridCore::ShiftRowKeyed(ROWCOL nRow, long delta, ROWCOL nRemoveTo) {
   ShiftKeys(m_rowStyles, nRow, delta, bRemove, nRemoveTo);
   ShiftKeys(m_rowHeights, nRow, delta, bRemove, nRemoveTo);
   ShiftSet(m_hiddenRows, nRow, delta, bRemove, nRemoveTo);
-  ShiftCellStyles(TRUE, nRow, delta, bRemove, nRemoveTo);
   std::vector<CGXRange> cov;
   for (CGXRange r : m_covered) {
     if (bRemove && r.top >= nRow && r.bottom <= nRemoveTo) continue;
@@ -227,18 +224,18 @@ void CGXGridCore::ShiftRowKeyed(ROWCOL nRow, long delta, ROWCOL nRemoveTo) {
   GetParam()->GetRangeList()->DeleteAll();
 }
 
-void CGXGridCore::ShiftCellStyles(BOOL bRows, ROWCOL nFrom, long delta, BOOL bRemove, ROWCOL nTo) {
+void CGXGridCore::ShiftColCellStyles(ROWCOL nFrom, long delta, BOOL bRemove, ROWCOL nTo) {
   if (m_cellStyles.empty()) return;
-  // Rows or columns removed at the end (a table emptied before a refill)
-  // move no style: the removed ones are erased where they are.
+  // Columns removed at the end move no style: the removed ones are erased
+  // where they are.
   const bool bMoves = std::any_of(m_cellStyles.begin(), m_cellStyles.end(), [&](const auto& kv) {
-    const ROWCOL k = bRows ? (ROWCOL)(kv.first >> 32) : (ROWCOL)(kv.first & 0xffffffffu);
+    const ROWCOL k = (ROWCOL)(kv.first & 0xffffffffu);
     return k >= nFrom && !(bRemove && k <= nTo);
   });
   if (!bMoves) {
     if (bRemove)
       std::erase_if(m_cellStyles, [&](const auto& kv) {
-        const ROWCOL k = bRows ? (ROWCOL)(kv.first >> 32) : (ROWCOL)(kv.first & 0xffffffffu);
+        const ROWCOL k = (ROWCOL)(kv.first & 0xffffffffu);
         return k >= nFrom && k <= nTo;
       });
     return;
@@ -246,10 +243,32 @@ void CGXGridCore::ShiftCellStyles(BOOL bRows, ROWCOL nFrom, long delta, BOOL bRe
   std::unordered_map<uint64_t, CGXStyle> out;
   for (auto& kv : m_cellStyles) {
     ROWCOL r = (ROWCOL)(kv.first >> 32), c = (ROWCOL)(kv.first & 0xffffffffu);
-    if (!ShiftIndex(bRows ? r : c, nFrom, delta, bRemove, nTo)) continue;
+    if (!ShiftIndex(c, nFrom, delta, bRemove, nTo)) continue;
     out.emplace(CellKey(r, c), std::move(kv.second));
   }
   m_cellStyles.swap(out);
+}
+
+void CGXGridCore::EraseRowCellStyles(const std::vector<ROWCOL>& rows) {
+  if (m_cellStyles.empty() || m_rowIds.empty() || rows.empty()) return;
+  // Cell by cell while that is fewer look-ups than one pass over the styles.
+  if ((uint64_t)rows.size() * (m_nCols + 1) <= m_cellStyles.size()) {
+    for (ROWCOL r : rows) {
+      const UINT id = StyleRowKey(r);
+      if (id == kNoStyleRow) continue;
+      for (ROWCOL c = 0; c <= m_nCols; ++c) m_cellStyles.erase(CellKey(id, c));
+    }
+    return;
+  }
+  std::vector<UINT> ids;
+  ids.reserve(rows.size());
+  for (ROWCOL r : rows)
+    if (UINT id = StyleRowKey(r); id != kNoStyleRow) ids.push_back(id);
+  std::sort(ids.begin(), ids.end());
+  std::erase_if(m_cellStyles, [&](const auto& kv) {
+    const UINT id = (UINT)(kv.first >> 32);
+    return id != 0 && std::binary_search(ids.begin(), ids.end(), id);
+  });
 }
 
 void CGXGridCore::ShiftCurrentCell(BOOL bRows, ROWCOL nFrom, long delta, BOOL bRemove, ROWCOL nTo) {
@@ -281,6 +300,11 @@ BOOL CGXGridCore::RemoveRows(ROWCOL nFromRow, ROWCOL nToRow, UINT flags) {
   if (nFromRow == 0 || nFromRow > nToRow || nFromRow > m_nRows) return FALSE;
   nToRow = std::min(nToRow, m_nRows);
   ROWCOL n = nToRow - nFromRow + 1;
+  if (!m_cellStyles.empty() && !m_rowIds.empty()) {
+    std::vector<ROWCOL> gone(n);
+    for (ROWCOL i = 0; i < n; ++i) gone[i] = nFromRow + i;
+    EraseRowCellStyles(gone);
+  }
   m_pSource->RemoveRows(nFromRow, nToRow);
   RemoveRowIds(nFromRow, nToRow);
   ShiftRowKeyed(nFromRow, -(long)n, nToRow);
@@ -312,32 +336,9 @@ BOOL CGXGridCore::RemoveRowSet(const std::vector<ROWCOL>& rows, UINT flags) {
     if (it != rows.end() && *it == r) return 0;
     return r - (ROWCOL)(it - rows.begin());
   };
+  EraseRowCellStyles(rows);
   m_pSource->RemoveRowSet(rows);
-  // Identities: the removed rows' keys are forgotten, the rest move up.
-  if (!m_rowIds.empty()) {
-    size_t out = rows.front(), next = 0;
-    for (size_t r = rows.front(); r < m_rowIds.size(); ++r) {
-      if (next < rows.size() && rows[next] == r) {
-        ++next;
-        const UINT id = m_rowIds[r];
-        if (m_bKeyMapBuilt && id < m_keyOfId.size()) {
-          auto it = m_idOfKey.find(m_keyOfId[id]);
-          if (it != m_idOfKey.end() && it->second == id) m_idOfKey.erase(it);
-        }
-        continue;
-      }
-      m_rowIds[out++] = m_rowIds[r];
-    }
-    m_rowIds.resize(out);
-    if (m_rowIds.size() <= 1) {
-      m_rowIds.clear();
-      m_keyOfId.clear();
-      m_rowOfId.clear();
-      m_idOfKey.clear();
-      m_bKeyMapBuilt = FALSE;
-    }
-    m_nRowOfIdStale = std::min(m_nRowOfIdStale, rows.front());
-  }
+  RemoveRowIdSet(rows);
   auto remapMap = [&](auto& m) {
     if (m.empty() || m.lower_bound(rows.front()) == m.end()) return;
     std::remove_reference_t<decltype(m)> out;
@@ -352,15 +353,6 @@ BOOL CGXGridCore::RemoveRowSet(const std::vector<ROWCOL>& rows, UINT flags) {
     for (ROWCOL h : m_hiddenRows)
       if (ROWCOL r = h < rows.front() ? h : newRow(h)) out.insert(r);
     m_hiddenRows.swap(out);
-  }
-  if (!m_cellStyles.empty()) {
-    std::unordered_map<uint64_t, CGXStyle> out;
-    out.reserve(m_cellStyles.size());
-    for (auto& kv : m_cellStyles) {
-      const ROWCOL r = (ROWCOL)(kv.first >> 32), c = (ROWCOL)(kv.first & 0xffffffffu);
-      if (ROWCOL n = r < rows.front() ? r : newRow(r)) out.emplace(CellKey(n, c), std::move(kv.second));
-    }
-    m_cellStyles.swap(out);
   }
   GetParam()->GetRangeList()->DeleteAll();
   m_nRows -= (ROWCOL)rows.size();
@@ -390,7 +382,7 @@ BOOL CGXGridCore::InsertCols(ROWCOL nCol, ROWCOL nCount, int* anWidthArray, UINT
     if (m_colWidths.size() < (size_t)nCol + nCount) m_colWidths.resize((size_t)nCol + nCount, -1);
     for (ROWCOL i = 0; i < nCount; ++i) m_colWidths[nCol + i] = anWidthArray[i];
   }
-  ShiftCellStyles(FALSE, nCol, (long)nCount, FALSE, 0);
+  ShiftColCellStyles(nCol, (long)nCount, FALSE, 0);
   for (auto& r : m_covered) {
     if (r.left >= nCol) r.left += nCount;
     if (r.right >= nCol) r.right += nCount;
@@ -415,7 +407,7 @@ BOOL CGXGridCore::RemoveCols(ROWCOL nFromCol, ROWCOL nToCol, UINT flags) {
   if (nFromCol < m_colWidths.size())
     m_colWidths.erase(m_colWidths.begin() + nFromCol,
                       m_colWidths.begin() + (ptrdiff_t)std::min<size_t>((size_t)nToCol + 1, m_colWidths.size()));
-  ShiftCellStyles(FALSE, nFromCol, -(long)n, TRUE, nToCol);
+  ShiftColCellStyles(nFromCol, -(long)n, TRUE, nToCol);
   std::vector<CGXRange> cov;
   for (CGXRange r : m_covered) {
     if (r.left >= nFromCol && r.right <= nToCol) continue;
@@ -541,7 +533,7 @@ BOOL CGXGridCore::ClearCells(const CGXRange& range, BOOL bStyleOnly, UINT flags)
   for (ROWCOL row = r.top; row <= r.bottom; ++row)
     for (ROWCOL col = r.left; col <= r.right; ++col) {
       if (!bStyleOnly) m_pSource->ClearCell(row, col);
-      if (!m_cellStyles.empty()) m_cellStyles.erase(CellKey(row, col));
+      if (!m_cellStyles.empty()) m_cellStyles.erase(CellKey(StyleRowKey(row), col));
     }
   NoteUpdate(flags, FALSE);
   return TRUE;
@@ -557,7 +549,7 @@ BOOL CGXGridCore::GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXMo
   BOOL found = FALSE;
   if (nType == 0) {
     if (!m_cellStyles.empty()) {
-      auto it = m_cellStyles.find(CellKey(nRow, nCol));
+      auto it = m_cellStyles.find(CellKey(StyleRowKey(nRow), nCol));
       if (it != m_cellStyles.end()) {
         style.ChangeStyle(it->second, mt);
         found = TRUE;
@@ -601,7 +593,7 @@ BOOL CGXGridCore::StoreStyleRowCol(ROWCOL nRow, ROWCOL nCol, const CGXStyle* pSt
     return TRUE;
   }
   if (nRow > GetRowCount() || nCol > GetColCount()) return FALSE;
-  uint64_t key = CellKey(nRow, nCol);
+  uint64_t key = CellKey(StyleRowKey(nRow), nCol);
   if (!pStyle) {
     m_cellStyles.erase(key);
     m_pSource->ClearCell(nRow, nCol);
@@ -630,6 +622,8 @@ BOOL CGXGridCore::StoreStyleRowCol(ROWCOL nRow, ROWCOL nCol, const CGXStyle* pSt
   auto it = m_cellStyles.find(key);
   if (it == m_cellStyles.end()) {
     if (pRest->IsEmpty() || mt == gxExclude) return TRUE;
+    // A row's styles are kept by its identity, which it now needs.
+    if (nRow != 0) key = CellKey(GetRowId(nRow), nCol);
     // Any other modify type laid over no style gives the style itself.
     m_cellStyles.emplace(key, *pRest);
     return TRUE;
@@ -1468,22 +1462,89 @@ BOOL CGXGridCore::ApplySourceAttributes(ROWCOL nRow, ROWCOL nCol, CGXStyle& styl
 
 void CGXGridCore::EnsureRowIds() {
   if (!m_rowIds.empty()) return;
-  m_rowIds.resize((size_t)m_nRows + 1);
-  for (ROWCOL r = 0; r <= m_nRows; ++r) m_rowIds[r] = r;
+  for (ROWCOL r = 0; r <= m_nRows; ++r) m_rowIds.push_back(r);
   m_nNextRowId = m_nRows + 1;
   m_keyOfId.clear();
-  m_rowOfId.clear();
-  m_nRowOfIdStale = 1;
+  // Every row is where its id says: noted now, so the first look-up after a
+  // fill scans nothing.
+  m_rowOfId.assign(m_nNextRowId, RowPlace{});
+  for (ROWCOL r = 0; r <= m_nRows; ++r) m_rowOfId[r] = RowPlace{r, 0};
+  m_rowEdits.clear();
+  m_nEditBase = 0;
+  m_bAllPlaced = TRUE;
+  ResetKeyIndex();
+}
+
+void CGXGridCore::ResetKeyIndex() {
+  m_idByKey.clear();
+  m_bKeysFlat = TRUE;
   m_idOfKey.clear();
   m_bKeyMapBuilt = FALSE;
+}
+
+void CGXGridCore::UnindexRowKey(UINT nId) {
+  const UINT k = nId < m_keyOfId.size() ? m_keyOfId[nId] : 0;
+  if (!k) return;
+  if (m_bKeysFlat) {
+    if (k < m_idByKey.size() && m_idByKey[k] == nId) m_idByKey[k] = 0;
+  } else if (m_bKeyMapBuilt) {
+    auto it = m_idOfKey.find(k);
+    if (it != m_idOfKey.end() && it->second == nId) m_idOfKey.erase(it);
+  }
+}
+
+void CGXGridCore::NoteRowEdit(RowEdit e) {
+  // Places are replayed through at most this many edits; past that one
+  // rescan of every row is cheaper than the replays.
+  const size_t nMax = 64 + m_rowIds.size() / 256;
+  if (m_rowEdits.size() >= nMax || RowEpoch() >= 0xfffffff0u) {
+    ForgetRowPlaces();
+    return;
+  }
+  m_rowEdits.push_back(std::move(e));
+}
+
+void CGXGridCore::ForgetRowPlaces() {
+  m_rowEdits.clear();
+  if (m_nEditBase >= 0xfffffff0u) {
+    m_rowOfId.clear();
+    m_nEditBase = 0;
+  }
+  ++m_nEditBase;  // every place noted so far is of an older epoch
+  m_bAllPlaced = FALSE;
+}
+
+ROWCOL CGXGridCore::ReplayRowEdits(ROWCOL nRow, UINT nEpoch) const {
+  for (size_t k = nEpoch - m_nEditBase; k < m_rowEdits.size() && nRow; ++k) {
+    const RowEdit& e = m_rowEdits[k];
+    if (!e.set.empty()) {
+      auto it = std::lower_bound(e.set.begin(), e.set.end(), nRow);
+      if (it != e.set.end() && *it == nRow) return 0;
+      nRow -= (ROWCOL)(it - e.set.begin());
+    } else if (e.bInsert) {
+      if (nRow >= e.nFrom) nRow += e.nTo;
+    } else if (nRow > e.nTo) {
+      nRow -= e.nTo - e.nFrom + 1;
+    } else if (nRow >= e.nFrom) {
+      return 0;
+    }
+  }
+  return nRow;
 }
 
 void CGXGridCore::InsertRowIds(ROWCOL nRow, ROWCOL nCount) {
   if (nCount == 0 || m_rowIds.empty()) return;
   nRow = std::min<ROWCOL>(nRow, (ROWCOL)m_rowIds.size());
-  auto at = m_rowIds.insert(m_rowIds.begin() + nRow, nCount, 0);
-  for (ROWCOL i = 0; i < nCount; ++i) *at++ = m_nNextRowId++;
-  m_nRowOfIdStale = std::min(m_nRowOfIdStale, nRow);
+  // Rows added at the end move no other row.
+  if (nRow < m_rowIds.size()) NoteRowEdit(RowEdit{nRow, nCount, true, {}});
+  const UINT nFirstId = m_nNextRowId;
+  m_rowIds.insert(nRow, nCount, 0);
+  for (ROWCOL i = 0; i < nCount; ++i) m_rowIds[nRow + i] = m_nNextRowId++;
+  // The new rows' places are known now (while every other place is).
+  if (m_bAllPlaced) {
+    if (m_rowOfId.size() < m_nNextRowId) m_rowOfId.resize(m_nNextRowId);
+    for (ROWCOL i = 0; i < nCount; ++i) m_rowOfId[nFirstId + i] = RowPlace{nRow + i, RowEpoch()};
+  }
 }
 
 void CGXGridCore::RemoveRowIds(ROWCOL nFrom, ROWCOL nTo) {
@@ -1494,36 +1555,49 @@ void CGXGridCore::RemoveRowIds(ROWCOL nFrom, ROWCOL nTo) {
     m_rowIds.clear();
     m_keyOfId.clear();
     m_rowOfId.clear();
-    m_idOfKey.clear();
-    m_bKeyMapBuilt = FALSE;
+    m_rowEdits.clear();
+    ResetKeyIndex();
     return;
   }
-  if (m_bKeyMapBuilt)
-    for (size_t r = nFrom; r < end; ++r) {
-      UINT id = m_rowIds[r];
-      if (id >= m_keyOfId.size()) continue;
-      auto it = m_idOfKey.find(m_keyOfId[id]);
-      if (it != m_idOfKey.end() && it->second == id) m_idOfKey.erase(it);
-    }
-  m_rowIds.erase(m_rowIds.begin() + nFrom, m_rowIds.begin() + (ptrdiff_t)end);
-  m_nRowOfIdStale = std::min(m_nRowOfIdStale, nFrom);
+  for (size_t r = nFrom; r < end; ++r) UnindexRowKey(m_rowIds[r]);
+  m_rowIds.erase(nFrom, end);
+  NoteRowEdit(RowEdit{nFrom, (ROWCOL)end - 1, false, {}});
+}
+
+void CGXGridCore::RemoveRowIdSet(const std::vector<ROWCOL>& rows) {
+  if (m_rowIds.empty() || rows.empty()) return;
+  if (m_rowIds.size() - rows.size() <= 1) {
+    RemoveRowIds(1, (ROWCOL)m_rowIds.size() - 1);
+    return;
+  }
+  for (ROWCOL r : rows) UnindexRowKey(m_rowIds[r]);
+  m_rowIds.erase_sorted(rows);
+  NoteRowEdit(RowEdit{0, 0, false, rows});
 }
 
 ROWCOL CGXGridCore::FindRowById(UINT nId) {
   if (nId == 0 || nId >= m_nNextRowId || m_rowIds.empty()) return 0;
-  if (m_rowOfId.size() < m_nNextRowId) {
-    m_rowOfId.resize(m_nNextRowId, 0);
-    m_nRowOfIdStale = 1;
+  if (m_rowOfId.size() < m_nNextRowId) m_rowOfId.resize(m_nNextRowId);
+  const RowPlace at = m_rowOfId[nId];
+  if (at.nRow && at.nEpoch >= m_nEditBase) {
+    // A noted place is right at its epoch: replayed, it is right now.
+    const ROWCOL r = ReplayRowEdits(at.nRow, at.nEpoch);
+    if (r && r < m_rowIds.size() && m_rowIds[r] == nId) {
+      m_rowOfId[nId] = RowPlace{r, RowEpoch()};
+      return r;
+    }
+    if (!r) return 0;
+  } else if (m_bAllPlaced) {
+    // After a rescan every row's place is noted: an id without one is gone.
+    return 0;
   }
-  ROWCOL r = m_rowOfId[nId];
-  if (r >= 1 && r < m_rowIds.size() && m_rowIds[r] == nId) return r;
-  if (m_nRowOfIdStale < m_rowIds.size()) {
-    for (ROWCOL i = m_nRowOfIdStale; i < m_rowIds.size(); ++i) m_rowOfId[m_rowIds[i]] = i;
-    m_nRowOfIdStale = (ROWCOL)m_rowIds.size();
-    r = m_rowOfId[nId];
-    if (r >= 1 && r < m_rowIds.size() && m_rowIds[r] == nId) return r;
-  }
-  return 0;
+  m_rowEdits.clear();
+  ++m_nEditBase;
+  const UINT nNow = RowEpoch();
+  for (ROWCOL i = 1; i < m_rowIds.size(); ++i) m_rowOfId[m_rowIds[i]] = RowPlace{i, nNow};
+  m_bAllPlaced = TRUE;
+  const RowPlace now = m_rowOfId[nId];
+  return now.nEpoch == nNow && now.nRow < m_rowIds.size() && m_rowIds[now.nRow] == nId ? now.nRow : 0;
 }
 
 void CGXGridCore::SetRowRecordKey(ROWCOL nRow, UINT nKey) {
@@ -1533,11 +1607,24 @@ void CGXGridCore::SetRowRecordKey(ROWCOL nRow, UINT nKey) {
   if (m_keyOfId.size() < m_nNextRowId) m_keyOfId.resize(m_nNextRowId, 0);
   UINT old = m_keyOfId[id];
   if (old == nKey) return;
+  UnindexRowKey(id);
   m_keyOfId[id] = nKey;
-  if (!m_bKeyMapBuilt) return;
-  auto it = m_idOfKey.find(old);
-  if (it != m_idOfKey.end() && it->second == id) m_idOfKey.erase(it);
-  if (nKey) m_idOfKey[nKey] = id;
+  if (!nKey) return;
+  if (m_bKeysFlat && nKey >= m_idByKey.size()) {
+    // Keys far beyond the row count (sparse keys) go to the hash map, built
+    // when first looked up.
+    if ((uint64_t)nKey < 4ull * m_rowIds.size() + 4096) {
+      m_idByKey.resize((size_t)nKey + 1, 0);
+    } else {
+      m_bKeysFlat = FALSE;
+      m_idByKey = std::vector<UINT>();
+      m_bKeyMapBuilt = FALSE;
+    }
+  }
+  if (m_bKeysFlat)
+    m_idByKey[nKey] = id;
+  else if (m_bKeyMapBuilt)
+    m_idOfKey[nKey] = id;
 }
 
 UINT CGXGridCore::GetRowRecordKey(ROWCOL nRow) const {
@@ -1548,6 +1635,13 @@ UINT CGXGridCore::GetRowRecordKey(ROWCOL nRow) const {
 
 ROWCOL CGXGridCore::FindRowByRecordKey(UINT nKey) {
   if (!nKey || m_rowIds.empty()) return 0;
+  if (m_bKeysFlat) {
+    const UINT id = nKey < m_idByKey.size() ? m_idByKey[nKey] : 0;
+    if (!id) return 0;
+    const ROWCOL r = FindRowById(id);
+    if (!r) m_idByKey[nKey] = 0;
+    return r;
+  }
   if (!m_bKeyMapBuilt) {
     m_idOfKey.clear();
     m_idOfKey.reserve(m_rowIds.size());
@@ -1591,19 +1685,12 @@ BOOL CGXGridCore::PermuteRows(ROWCOL nFirst, const std::vector<ROWCOL>& order, U
     for (ROWCOL r : m_hiddenRows) out.insert(moved(r));
     m_hiddenRows.swap(out);
   }
-  if (!m_cellStyles.empty()) {
-    std::unordered_map<uint64_t, CGXStyle> out;
-    out.reserve(m_cellStyles.size());
-    for (auto& kv : m_cellStyles) {
-      ROWCOL r = (ROWCOL)(kv.first >> 32), c = (ROWCOL)(kv.first & 0xffffffffu);
-      out.emplace(CellKey(moved(r), c), std::move(kv.second));
-    }
-    m_cellStyles.swap(out);
-  }
+  // Cell styles are keyed by the rows' identities and move with them.
   if (!m_rowIds.empty() && nLast < m_rowIds.size()) {
-    std::vector<UINT> ids(m_rowIds.begin() + nFirst, m_rowIds.begin() + nLast + 1);
+    std::vector<UINT> ids(n);
+    for (ROWCOL i = 0; i < n; ++i) ids[i] = m_rowIds[nFirst + i];
     for (ROWCOL i = 0; i < n; ++i) m_rowIds[nFirst + i] = ids[order[i] - nFirst];
-    m_nRowOfIdStale = std::min(m_nRowOfIdStale, nFirst);
+    ForgetRowPlaces();
   }
   if (m_nEditRow != 0) m_nEditRow = moved(m_nEditRow);
   NoteUpdate(flags, TRUE);

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "CArray.h"
+#include "CGXBlockVector.h"
 #include "CGXCellSource.h"
 #include "CGXCellStore.h"
 #include "CGXControl.h"
@@ -430,7 +431,17 @@ class CGXGridCore {
   void ShiftRowKeyed(ROWCOL nRow, long delta, ROWCOL nRemoveTo);
   // Moves the row (bRows) or column part of the cell-style keys after an
   // insertion or removal; the styles of removed cells go.
-  void ShiftCellStyles(BOOL bRows, ROWCOL nFrom, long delta, BOOL bRemove, ROWCOL nTo);
+  // Cell styles follow their columns here; rows carry theirs by identity.
+  void ShiftColCellStyles(ROWCOL nFrom, long delta, BOOL bRemove, ROWCOL nTo);
+  // Forgets the cell styles of rows about to go (ascending rows).
+  void EraseRowCellStyles(const std::vector<ROWCOL>& rows);
+  // The row part of a cell style's key: 0 for the header row, else the
+  // row's identity; kNoStyleRow when the row cannot have a stored style.
+  UINT StyleRowKey(ROWCOL nRow) const {
+    if (nRow == 0) return 0;
+    return nRow < m_rowIds.size() ? m_rowIds[nRow] : kNoStyleRow;
+  }
+  static constexpr UINT kNoStyleRow = 0xffffffffu;
   // The stored value of a cell through the source (a value made on demand
   // lives in a buffer until the next read).
   const CGXCellValue* ReadCell(ROWCOL nRow, ROWCOL nCol) const {
@@ -446,6 +457,19 @@ class CGXGridCore {
   void EnsureRowIds();
   void InsertRowIds(ROWCOL nRow, ROWCOL nCount);
   void RemoveRowIds(ROWCOL nFrom, ROWCOL nTo);
+  void RemoveRowIdSet(const std::vector<ROWCOL>& rows);
+  // Rows that went or came since the places of ids were noted.
+  struct RowEdit {
+    ROWCOL nFrom = 0, nTo = 0;  // rows nFrom..nTo removed, or nTo rows inserted before nFrom
+    bool bInsert = false;
+    std::vector<ROWCOL> set;    // or these rows removed
+  };
+  void NoteRowEdit(RowEdit e);
+  // Every noted place forgotten (the rows were reordered).
+  void ForgetRowPlaces();
+  // The row that row nRow of epoch nEpoch is now; 0 when it went.
+  ROWCOL ReplayRowEdits(ROWCOL nRow, UINT nEpoch) const;
+  UINT RowEpoch() const { return m_nEditBase + (UINT)m_rowEdits.size(); }
   // Moves the current cell's row (bRows) or column likewise; a current cell
   // in removed rows or columns is reset without storing.
   void ShiftCurrentCell(BOOL bRows, ROWCOL nFrom, long delta, BOOL bRemove, ROWCOL nTo);
@@ -459,17 +483,35 @@ class CGXGridCore {
   CGXCellSource* m_pSource = &m_cells;
   mutable CGXCellValue m_readBuffer;
   // Row identity, kept only once asked for (empty: none): the id of each
-  // row (index = row, 0 unused), the record key of each id, a cache of each
-  // id's row (rows from m_nRowOfIdStale on may have moved), and the id of
-  // each key (made on the first look-up, so filling a table hashes nothing).
-  std::vector<UINT> m_rowIds;
+  // row (index = row, 0 unused), the record key of each id, and where each
+  // id's row was and at which epoch (the rows removed and inserted since are
+  // replayed to find it now; a rescan of every row when the log grows long
+  // or rows were reordered).
+  CGXBlockVector<UINT> m_rowIds;
   UINT m_nNextRowId = 1;
   std::vector<UINT> m_keyOfId;
-  std::vector<ROWCOL> m_rowOfId;
-  ROWCOL m_nRowOfIdStale = 1;
+  struct RowPlace {
+    ROWCOL nRow = 0;
+    UINT nEpoch = 0;
+  };
+  std::vector<RowPlace> m_rowOfId;
+  std::vector<RowEdit> m_rowEdits;  // epochs m_nEditBase + 1 ..
+  UINT m_nEditBase = 0;             // places noted before it are unknown
+  BOOL m_bAllPlaced = FALSE;        // every row's place is noted (rescanned since the last reorder)
+  // The id of each record key: while the keys stay within a bound set by
+  // the row count, a vector by key kept up as keys are set (no hashing, no
+  // build on the first look-up); past it a hash map made on the first
+  // look-up.
+  std::vector<UINT> m_idByKey;
+  BOOL m_bKeysFlat = TRUE;
   std::unordered_map<UINT, UINT> m_idOfKey;
   BOOL m_bKeyMapBuilt = FALSE;
-  // Stored styles, only where set. Cell styles never hold the value.
+  void ResetKeyIndex();
+  // The key of a row going away no longer finds it.
+  void UnindexRowKey(UINT nId);
+  // Stored styles, only where set. Cell styles never hold the value; they
+  // are keyed by the row's identity (StyleRowKey) and column, so removing
+  // or sorting rows moves none of them.
   std::unordered_map<uint64_t, CGXStyle> m_cellStyles;
   std::map<ROWCOL, CGXStyle> m_rowStyles;
   std::map<ROWCOL, CGXStyle> m_colStyles;
