@@ -23,6 +23,7 @@
 #pragma once
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <span>
 #include <unordered_map>
@@ -83,7 +84,14 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
   }
   // The part's "i/n" text; "-" for a key that names no part.
   CString PartText(UINT nKey) {
-    if (const LoadPart* l = LoadPartOf(nKey)) return l->strText;
+    if (const LoadPart* l = LoadPartOf(nKey)) {
+      char buf[24];
+      char* e = std::to_chars(buf, buf + 10, l->nIndex).ptr;
+      *e++ = '/';
+      e = std::to_chars(e, buf + 21, l->nParts).ptr;
+      *e = '\0';
+      return CString(buf);
+    }
     CClassPrel* pPrel = Prel();
     const T_PREL_D* p = PartOf(nKey);
     if (!pPrel || !p) return CString("-");
@@ -105,9 +113,10 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
   // A full load numbers each member's parts once, however many of its
   // rows (and cells of a row) name them.
   void LoadAllRecords(int nCount, CArray<int>& colMap) override {
-    m_loadParts.clear();
+    m_loadParts.assign(m_loadParts.size(), LoadPart{});
     TableBase::LoadAllRecords(nCount, colMap);
-    m_loadParts.clear();
+    // Kept for the next load (no allocation then), emptied of this one's.
+    m_loadParts.assign(m_loadParts.size(), LoadPart{});
   }
   // The row shows the stored record again; FALSE when the table has no
   // members to show (model members, or physical members for a twin).
@@ -222,18 +231,20 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
   }
 
  private:
-  // A part as a full load shows it: its member's part count and its text.
+  // A part as a full load shows it: its place among its member's parts,
+  // from 1, and their count (0: not numbered yet).
   struct LoadPart {
-    size_t nParts;
-    CString strText;
+    UINT nIndex = 0, nParts = 0;
   };
   // The part's numbering while a full load writes stored records (the
   // member's parts numbered together, in order of position, then key, as
   // CClassPrel::GetPartText numbers them); null otherwise or for a key
-  // that names no part.
+  // that names no part. Kept by key in a plain vector (no allocation per
+  // part); a key far beyond the part count is numbered each time it is
+  // asked for.
   const LoadPart* LoadPartOf(UINT nKey) {
     if (!this->IsWritingStored()) return nullptr;
-    if (auto it = m_loadParts.find(nKey); it != m_loadParts.end()) return &it->second;
+    if (nKey < m_loadParts.size() && m_loadParts[nKey].nParts) return &m_loadParts[nKey];
     CClassPrel* pPrel = Prel();
     const T_PREL_D* p = pPrel ? pPrel->Find(nKey) : nullptr;
     if (!p) return nullptr;
@@ -241,13 +252,16 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
     for (UINT k : pPrel->GetKeysOfMemb(p->nMembK))
       if (const T_PREL_D* q = pPrel->Find(k)) order.emplace_back(q->dPos, k);
     std::sort(order.begin(), order.end());
+    const uint64_t nReach = 4ull * (uint64_t)pPrel->GetCount() + 4096;
     for (size_t i = 0; i < order.size(); ++i) {
-      CString text;
-      text.Format("%d/%d", (int)i + 1, (int)order.size());
-      m_loadParts[order[i].second] = LoadPart{order.size(), text};
+      const LoadPart l{(UINT)i + 1, (UINT)order.size()};
+      const UINT k = order[i].second;
+      if (k == nKey) m_loadOther = l;
+      if (k >= nReach) continue;
+      if (k >= m_loadParts.size()) m_loadParts.resize(std::max<size_t>(k + 1, std::min<uint64_t>(nReach, m_loadParts.size() * 2)));
+      m_loadParts[k] = l;
     }
-    auto it = m_loadParts.find(nKey);
-    return it == m_loadParts.end() ? nullptr : &it->second;
+    return nKey < m_loadParts.size() ? &m_loadParts[nKey] : &m_loadOther;
   }
   std::span<const CClassPrel::Part> DeletedPartsOf(UINT nMembK) const {
     auto it = m_deletedByMemb.find(nMembK);
@@ -287,7 +301,9 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
 
   // Parts the update being applied deleted: by key, and by member.
   std::unordered_map<UINT, T_PREL_D> m_deletedParts;
-  // The parts a full load has numbered so far.
-  std::unordered_map<UINT, LoadPart> m_loadParts;
+  // The parts a full load has numbered so far, by key; the last numbered
+  // beyond the vector's reach.
+  std::vector<LoadPart> m_loadParts;
+  LoadPart m_loadOther;
   std::unordered_map<UINT, std::vector<CClassPrel::Part>> m_deletedByMemb;
 };

@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -204,14 +206,24 @@ void DeleteMembersLoop(benchmark::State& state, Model& m) {
   for (UINT k = first; k < first + 100; ++k) keys.Add(k);
   SavedMembers saved(m, keys);
   CDBHint hint(DB_CDataBase::DB_MODEL);
+  // The two halves apart: the database's transaction and the table's update.
+  using Clock = std::chrono::steady_clock;
+  Clock::duration dDb{}, dTable{};
   for (auto _ : state) {
+    const auto t0 = Clock::now();
     if (!m.Get<CClassMemb>()->TR_Del(keys)) state.SkipWithError("delete refused");
+    const auto t1 = Clock::now();
     t->UpdateBuffer(&hint);
+    dDb += t1 - t0;
+    dTable += Clock::now() - t1;
     state.PauseTiming();
     saved.Restore();
     t->MakeItemEx(nullptr, -2, 0);
     state.ResumeTiming();
   }
+  const double n = (double)std::max<benchmark::IterationCount>(state.iterations(), 1);
+  state.counters["db_us"] = std::chrono::duration<double, std::micro>(dDb).count() / n;
+  state.counters["table_us"] = std::chrono::duration<double, std::micro>(dTable).count() / n;
   state.SetItemsProcessed(state.iterations());
 }
 
