@@ -70,6 +70,13 @@ class CClassPrel : public CClassT<T_PREL_D, DBPrelIndex> {
   int GetKeyListFromPMembK(UINT nPMembK, CArray<UINT>& keys) const;
   std::vector<UINT> GetKeysOfMemb(UINT nMembK) const { return KeysOf(GetIndex().byMemb, nMembK); }
   std::vector<UINT> GetKeysOfPMemb(UINT nPMembK) const { return KeysOf(GetIndex().byPMemb, nPMembK); }
+  // Calls f(key) for each part of the member, ascending, making no list.
+  template <class F>
+  void ForEachKeyOfMemb(UINT nMembK, F&& f) const {
+    const DBOrderedSet& set = GetIndex().byMemb;
+    for (auto p = set.LowerBound(DBPack(nMembK, 0)); !(p == set.End()) && DBHi(set.At(p)) == nMembK; set.Next(p))
+      f(DBLo(set.At(p)));
+  }
 
   // Deletes the parts and every record keyed by them in the transaction:
   // the parts first, then each part-keyed table's records in table order.

@@ -1,9 +1,10 @@
 // Compact storage of the table classes.
 //
 // DBOrderedSet: ascending 64-bit values in blocks of at most 1,024; a search
-// is two binary searches (blocks, then the block), an insertion or erasure
-// moves at most one block's values (a split also moves the list of blocks, a
-// pointer per 512 values). Values appended in ascending order fill whole
+// is two binary searches (blocks, then the block), or a probe or two near
+// the place found last when values are looked up in order; an insertion or
+// erasure moves at most one block's values (a split also moves the list of
+// blocks, a pointer per 512 values). Values appended in ascending order fill whole
 // blocks. A pair of 32-bit numbers packs into one value (DBPack), so a
 // sorted set of pairs costs 8 bytes per entry instead of a tree node.
 //
@@ -15,6 +16,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <functional>
@@ -39,6 +41,32 @@ class DBOrderedSet {
     bool operator==(const Pos& o) const { return b == o.b && i == o.i; }
   };
 
+  DBOrderedSet() = default;
+  DBOrderedSet(const DBOrderedSet& o) : m_blocks(o.m_blocks), m_first(o.m_first), m_n(o.m_n) {}
+  DBOrderedSet(DBOrderedSet&& o) noexcept
+      : m_blocks(std::move(o.m_blocks)), m_first(std::move(o.m_first)), m_n(o.m_n) {
+    o.Clear();
+  }
+  DBOrderedSet& operator=(const DBOrderedSet& o) {
+    if (this != &o) {
+      m_blocks = o.m_blocks;
+      m_first = o.m_first;
+      m_n = o.m_n;
+      m_hint.store(0, std::memory_order_relaxed);
+    }
+    return *this;
+  }
+  DBOrderedSet& operator=(DBOrderedSet&& o) noexcept {
+    if (this != &o) {
+      m_blocks = std::move(o.m_blocks);
+      m_first = std::move(o.m_first);
+      m_n = o.m_n;
+      m_hint.store(0, std::memory_order_relaxed);
+      o.Clear();
+    }
+    return *this;
+  }
+
   size_t size() const { return m_n; }
   bool empty() const { return m_n == 0; }
   Pos Begin() const { return {}; }
@@ -56,12 +84,35 @@ class DBOrderedSet {
     if (p.i == 0) p.i = m_blocks[--p.b].size();
     --p.i;
   }
-  // The first value not less than v.
+  // The first value not less than v. Searches near the place found last
+  // first: a table read in key order finds each next value in a probe or
+  // two, where a search from scratch runs through two binary searches.
   Pos LowerBound(V v) const {
     if (m_blocks.empty()) return End();
-    size_t b = BlockOf(v);
+    const unsigned long long hint = m_hint.load(std::memory_order_relaxed);
+    size_t b = (size_t)(hint >> 32), i = (size_t)(hint & 0xffffffffu);
+    const bool bNear = b < m_blocks.size() && m_first[b] <= v && (b + 1 == m_blocks.size() || v < m_first[b + 1]);
+    if (!bNear) b = BlockOf(v);
     const std::vector<V>& blk = m_blocks[b];
-    size_t i = (size_t)(std::lower_bound(blk.begin(), blk.end(), v) - blk.begin());
+    size_t lo = 0, hi = blk.size();
+    if (bNear && i < blk.size()) {
+      if (blk[i] < v) {
+        // Gallop forward from the last place.
+        size_t step = 1;
+        lo = i + 1;
+        while (lo + step <= blk.size() && blk[lo + step - 1] < v) {
+          lo += step;
+          step *= 2;
+        }
+        hi = std::min(blk.size(), lo + step);
+      } else if (i == 0 || blk[i - 1] < v) {
+        lo = hi = i;  // the same place again (a key looked up twice in a row)
+      } else {
+        hi = i;
+      }
+    }
+    i = (size_t)(std::lower_bound(blk.begin() + (std::ptrdiff_t)lo, blk.begin() + (std::ptrdiff_t)hi, v) - blk.begin());
+    m_hint.store(((unsigned long long)b << 32) | std::min(i, blk.size() - 1), std::memory_order_relaxed);
     if (i == blk.size()) return {b + 1, 0};
     return {b, i};
   }
@@ -145,6 +196,9 @@ class DBOrderedSet {
   std::vector<std::vector<V>> m_blocks;
   std::vector<V> m_first;
   size_t m_n = 0;
+  // The block and place found last (a hint: checked before it is used, so
+  // any value is safe, and readers on several threads race on nothing).
+  mutable std::atomic<unsigned long long> m_hint{0};
 };
 
 template <class T>

@@ -50,6 +50,36 @@ TEST(Storage, OrderedSetMatchesASetThroughAppendsSplitsAndErasures) {
     EXPECT_EQ(s.Contains(v), ref.count(v) == 1) << v;
 }
 
+// Searches start near the place found last: in order, the same value
+// twice, backwards, at random and between insertions and erasures, every
+// lower bound is the one a std::set gives.
+TEST(Storage, OrderedSetLowerBoundsFromAnyLastPlace) {
+  DBOrderedSet s;
+  std::set<unsigned long long> ref;
+  std::mt19937 rng(3);
+  for (unsigned long long v = 0; v < 20000; v += 1 + rng() % 5) s.Insert(v), ref.insert(v);
+  auto check = [&](unsigned long long v) {
+    const auto p = s.LowerBound(v);
+    const auto r = ref.lower_bound(v);
+    if (r == ref.end()) {
+      EXPECT_TRUE(p == s.End()) << v;
+    } else {
+      ASSERT_FALSE(p == s.End()) << v;
+      EXPECT_EQ(s.At(p), *r) << v;
+    }
+  };
+  for (unsigned long long v = 0; v < 20100; v += 1 + rng() % 3) check(v), check(v);
+  for (unsigned long long v = 20100; v-- > 0;)
+    if (rng() % 7 == 0) check(v);
+  for (int k = 0; k < 5000; ++k) {
+    const unsigned long long v = rng() % 20100;
+    check(v);
+    if (k % 3 == 0) s.Insert(v), ref.insert(v);
+    if (k % 5 == 0 && s.Erase(v + 1)) ref.erase(v + 1);
+    check(v + 1);
+  }
+}
+
 TEST(Storage, ReplaceChangesAPairsLowHalfInPlace) {
   DBOrderedSet s;
   for (UINT k = 1; k <= 3000; ++k) s.Insert(DBPack(k, 1));
