@@ -1,5 +1,7 @@
 #include "framework/CTBCommonWnd.h"
 
+#include <charconv>
+
 #include "CClassMemb.h"
 #include "CClassPont.h"
 #include "CDBDoc.h"
@@ -16,27 +18,38 @@ CDataBase* CTBCommonWnd::GetDB() {
 }
 
 CString CTBCommonWnd::MembNoText(UINT nMembKey) {
-  CString s;
-  if (nMembKey == 0) return s;
+  if (nMembKey == 0) return CString();
+  std::string s;
+  AppendMembNo(nMembKey, s);
+  return CString(s);
+}
+
+void CTBCommonWnd::AppendMembNo(UINT nMembKey, std::string& out) {
   CDataBase* pDB = GetDB();
   CClassMemb* pMemb = pDB ? pDB->Get<CClassMemb>() : nullptr;
   int nNo = 0;
-  if (pMemb && pMemb->Exist(nMembKey)) nNo = (int)pMemb->GetMembNoByKey(nMembKey);
+  if (const T_MEMB_D* p = pMemb ? pMemb->Find(nMembKey) : nullptr) nNo = (int)p->nNo;
   else if (IsDeletedMemb(nMembKey)) nNo = GetMembNoByDeletedKey(nMembKey);
-  s.Format("%d", nNo);
-  return s;
+  char buf[16];
+  out.append(buf, std::to_chars(buf, buf + sizeof buf, nNo).ptr);
 }
 
 CString CTBCommonWnd::PontNoText(UINT nPontKey) {
-  CString s;
-  if (nPontKey == 0) return s;
+  if (nPontKey == 0) return CString();
   CDataBase* pDB = GetDB();
   CClassPont* pPont = pDB ? pDB->Get<CClassPont>() : nullptr;
   int nNo = 0;
-  if (pPont && pPont->Exist(nPontKey)) nNo = (int)pPont->GetPontNoByKey(nPontKey);
+  if (const T_PONT_D* p = pPont ? pPont->Find(nPontKey) : nullptr) nNo = (int)p->nNo;
   else if (IsDeletedPont(nPontKey)) nNo = GetPontNoByDeletedKey(nPontKey);
-  s.Format("%d", nNo);
-  return s;
+  return NumberText(nNo);
+}
+
+// A whole number as "%d" writes it, without a format (every row of a
+// large table writes one or more).
+CString CTBCommonWnd::NumberText(int n) {
+  char buf[16];
+  *std::to_chars(buf, buf + sizeof buf - 1, n).ptr = '\0';
+  return CString(buf);
 }
 
 CDataBase* CTBCommonWnd::GetActiveDB() {

@@ -135,8 +135,12 @@ class CTBCommonWnd : public CTBCommon {
   // number the deleted maps keep for a member that has just gone, else "0";
   // empty for key 0.
   CString MembNoText(UINT nMembKey);
+  // Its number (never empty) added to out.
+  void AppendMembNo(UINT nMembKey, std::string& out);
   // The same for a node key and a node-number cell.
   CString PontNoText(UINT nPontKey);
+  // A whole number's text, as "%d" writes it.
+  static CString NumberText(int n);
   const CTBDeletedKeyMaps& GetDeletedMaps() const { return m_DeletedMaps; }
   // Rewrites node numbers of a renumbering in the given column (and the
   // second one unless it is -1); FALSE when the buffer renumbers nothing.

@@ -64,14 +64,23 @@ class CTBPartTable : public CTBPartTableBase<TClass, TRecord> {
     if (nKey == 0) return;
     auto& self = static_cast<CTBPartTable&>(t);
     const T_PREL_D* p = self.PartOf(nKey);
-    out = p && p->nMembK ? self.MembNoText(p->nMembK).str() : std::string("0");
-    if (self.m_rule.bMemberShowsPart && self.PartCount(nKey) > 1) out += " - " + self.PartText(nKey).str();
+    out.clear();
+    if (p && p->nMembK) self.AppendMembNo(p->nMembK, out);
+    else out = "0";
+    if (self.m_rule.bMemberShowsPart && self.PartCount(nKey) > 1) {
+      out += " - ";
+      self.AppendPartText(nKey, out);
+    }
   }
   static void WritePart(TableBase& t, UINT nKey, const TRecord&, std::string& out) {
     auto& self = static_cast<CTBPartTable&>(t);
     const T_PREL_D* p = self.PartOf(nKey);
-    if (self.m_rule.bPartOfDividedOnly && (!p || p->nKind < 1 || p->nKind > 3)) out = "-";
-    else out = self.PartText(nKey).str();
+    if (self.m_rule.bPartOfDividedOnly && (!p || p->nKind < 1 || p->nKind > 3)) {
+      out = "-";
+    } else {
+      out.clear();
+      self.AppendPartText(nKey, out);
+    }
   }
 
   // ---- Record operations ---------------------------------------------------------

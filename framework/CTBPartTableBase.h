@@ -85,18 +85,20 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
   // The part's "i/n" text; "-" for a key that names no part.
   CString PartText(UINT nKey) {
     if (const LoadPart* l = LoadPartOf(nKey)) {
-      char buf[24];
-      char* e = std::to_chars(buf, buf + 10, l->nIndex).ptr;
-      *e++ = '/';
-      e = std::to_chars(e, buf + 21, l->nParts).ptr;
-      *e = '\0';
-      return CString(buf);
+      std::string s;
+      AppendLoadPart(*l, s);
+      return CString(s);
     }
     CClassPrel* pPrel = Prel();
     const T_PREL_D* p = PartOf(nKey);
     if (!pPrel || !p) return CString("-");
     if (pPrel->Exist(nKey)) return pPrel->GetPartText(nKey);
     return pPrel->GetPartText(nKey, *p, DeletedPartsOf(p->nMembK));
+  }
+  // The same added to out.
+  void AppendPartText(UINT nKey, std::string& out) {
+    if (const LoadPart* l = LoadPartOf(nKey)) AppendLoadPart(*l, out);
+    else out += PartText(nKey).str();
   }
   // How many parts the member has (had, for a part the update deleted).
   size_t PartCount(UINT nKey) {
@@ -242,15 +244,23 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
   // that names no part. Kept by key in a plain vector (no allocation per
   // part); a key far beyond the part count is numbered each time it is
   // asked for.
+  static void AppendLoadPart(const LoadPart& l, std::string& out) {
+    char buf[24];
+    char* e = std::to_chars(buf, buf + 10, l.nIndex).ptr;
+    *e++ = '/';
+    out.append(buf, std::to_chars(e, buf + sizeof buf, l.nParts).ptr);
+  }
   const LoadPart* LoadPartOf(UINT nKey) {
     if (!this->IsWritingStored()) return nullptr;
     if (nKey < m_loadParts.size() && m_loadParts[nKey].nParts) return &m_loadParts[nKey];
     CClassPrel* pPrel = Prel();
     const T_PREL_D* p = pPrel ? pPrel->Find(nKey) : nullptr;
     if (!p) return nullptr;
-    std::vector<std::pair<double, UINT>> order;
-    for (UINT k : pPrel->GetKeysOfMemb(p->nMembK))
+    std::vector<std::pair<double, UINT>>& order = m_loadOrder;
+    order.clear();
+    pPrel->ForEachKeyOfMemb(p->nMembK, [&](UINT k) {
       if (const T_PREL_D* q = pPrel->Find(k)) order.emplace_back(q->dPos, k);
+    });
     std::sort(order.begin(), order.end());
     const uint64_t nReach = 4ull * (uint64_t)pPrel->GetCount() + 4096;
     for (size_t i = 0; i < order.size(); ++i) {
@@ -305,5 +315,6 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
   // beyond the vector's reach.
   std::vector<LoadPart> m_loadParts;
   LoadPart m_loadOther;
+  std::vector<std::pair<double, UINT>> m_loadOrder;  // a member's parts being numbered
   std::unordered_map<UINT, std::vector<CClassPrel::Part>> m_deletedByMemb;
 };

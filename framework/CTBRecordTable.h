@@ -264,8 +264,8 @@ class CTBRecordTable : public CTBCommonWnd {
     r.*M = static_cast<std::remove_reference_t<decltype(r.*M)>>(nCode);
   }
   template <auto M, const STBChoiceList& L>
-  static void WriteChoice(TableBase&, UINT, const TRecord& r, std::string& out) {
-    out = TBChoices::TextOf(L, (int)(r.*M)).str();
+  static void WriteChoice(TableBase& t, UINT, const TRecord& r, std::string& out) {
+    out = t.ChoiceText(L, (int)(r.*M));
   }
   // The same for element I of an array field of ints.
   template <auto M, int I, const STBChoiceList& L>
@@ -278,8 +278,24 @@ class CTBRecordTable : public CTBCommonWnd {
     ElementAt<int, I>(r.*M) = nCode;
   }
   template <auto M, int I, const STBChoiceList& L>
-  static void WriteChoiceAt(TableBase&, UINT, const TRecord& r, std::string& out) {
-    out = TBChoices::TextOf(L, ElementAt<int, I>(r.*M)).str();
+  static void WriteChoiceAt(TableBase& t, UINT, const TRecord& r, std::string& out) {
+    out = t.ChoiceText(L, ElementAt<int, I>(r.*M));
+  }
+  // The text of a code of a list (TBChoices::TextOf); a bulk write looks
+  // each list's texts up once, not once a row.
+  const std::string& ChoiceText(const STBChoiceList& L, int nCode) {
+    if (!m_bBulk) return m_choiceTmp = TBChoices::TextOf(L, nCode).str();
+    auto it = std::find_if(m_choiceTexts.begin(), m_choiceTexts.end(), [&](const auto& e) { return e.first == &L; });
+    if (it == m_choiceTexts.end()) {
+      std::vector<std::string> texts;
+      for (const STBChoice& c : L.items) texts.push_back(TBChoices::TextOf(L, c.nCode).str());
+      texts.push_back(L.pszOutside ? CMsgDll::LoadStr(L.pszOutside).str() : std::string());
+      m_choiceTexts.emplace_back(&L, std::move(texts));
+      it = std::prev(m_choiceTexts.end());
+    }
+    size_t i = 0;
+    while (i < L.items.size() && L.items[i].nCode != nCode) ++i;
+    return it->second[i];
   }
   template <const STBChoiceList& L>
   static CString ChoiceItems() {
@@ -1269,7 +1285,10 @@ class CTBRecordTable : public CTBCommonWnd {
   class BulkScope {
    public:
     BulkScope(TableBase& t, BOOL bStored) : m_t(t), m_bOldBulk(t.m_bBulk), m_bOldStored(t.m_bWritingStored) {
-      if (!t.m_bBulk) t.m_stories.clear();
+      if (!t.m_bBulk) {
+        t.m_stories.clear();
+        t.m_choiceTexts.clear();
+      }
       t.m_bBulk = TRUE;
       t.m_bWritingStored = bStored;
     }
@@ -1629,4 +1648,7 @@ class CTBRecordTable : public CTBCommonWnd {
   BOOL m_bWritingStored = FALSE;
   std::unordered_map<UINT, StoryInfo> m_stories;
   CString m_strStoryTmp;
+  // Each choice list's texts during a bulk write (the outside text last).
+  std::vector<std::pair<const STBChoiceList*, std::vector<std::string>>> m_choiceTexts;
+  std::string m_choiceTmp;
 };
