@@ -1,7 +1,8 @@
 #include "CClassPEclc.h"
 
 BOOL CClassPEclc::MakeLoadComb(UINT nKey, T_PLCOM_D& comb) const {
-  // Reset first: after a miss the caller finds no stale fields.
+  // Cleared before the look-up, so a miss leaves nothing of an earlier
+  // combination in comb.
   comb.Initialize();
   const T_PECLC_D* p = Find(nKey);
   if (!p) return FALSE;

@@ -1,6 +1,7 @@
-// CClassPEclc: load combinations stored in the result database beside the
-// seismic results. A class of their own, so that edits of the user's
-// combinations (CClassPLcom) cannot reach them.
+// CClassPEclc: combinations the analysis writes into the post database
+// together with its earthquake results. They are kept apart from
+// CClassPLcom, the combinations the engineer edits, so that no edit there
+// can rename or remove one of these.
 #pragma once
 
 #include "CClassPLcom.h"
@@ -8,7 +9,7 @@
 struct T_PECLC_D {
   CString strName;
   CString strDesc;
-  int bPerform = 0;   // 1: a performance-check combination (some lists skip those)
+  int bPerform = 0;   // 1 for a combination of the performance check; lists that exclude those test it
   CArray<T_PLCOM_COMP> aComp;
   DB_RECORD(T_PECLC_D)
   template <class S, class V>
@@ -23,8 +24,9 @@ struct T_PECLC_D {
 class CClassPEclc : public CClassPostT<T_PECLC_D>, public DBPerformCaseList<CClassPEclc> {
   DB_CLASS_IDENTITY(PECLC, "peclc", 59)
  public:
-  // Fills comb from the record of nKey, numbered nKey: the form every
-  // combination is evaluated in. FALSE, comb reset, when nKey has no record.
+  // comb becomes the record of nKey as a T_PLCOM_D numbered nKey, so the
+  // result readers evaluate it like any other combination. FALSE, with comb
+  // initialised, when nKey has no record.
   BOOL MakeLoadComb(UINT nKey, T_PLCOM_D& comb) const;
 };
 
