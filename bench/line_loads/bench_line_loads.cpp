@@ -1,8 +1,9 @@
 // The beam-load table on generated models: opening (MakeItemEx of every
 // record) against the floor of formatting the same cells into a plain
 // buffer with std::to_chars, the same open with as many wall loads beside
-// (the subset costs only its own records), renaming one load case of an
-// open table, and one buffered modification at 10^3 and 10^5 rows.
+// (the subset costs only its own records) timed apart and against the open
+// alone in turns, renaming one load case of an open table, and one
+// buffered modification at 10^3 and 10^5 rows.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
