@@ -86,8 +86,10 @@ void Real(std::string& out, double d) {
     return;
   }
   // Two halves of seven and eight digits, two digits at a time: the
-  // halves' divisions do not wait for each other.
-  char dig[15];
+  // halves' divisions do not wait for each other. Zeros follow the digits,
+  // so the copies below are of a fixed length (no call) and pad for free.
+  char dig[32];
+  std::memset(dig + 15, '0', sizeof dig - 15);
   uint32_t hi = (uint32_t)(digits / 100'000'000), lo = (uint32_t)(digits % 100'000'000);
   for (int i = 13; i >= 7; i -= 2) {
     const uint32_t r = lo % 100;
@@ -107,40 +109,32 @@ void Real(std::string& out, double d) {
 
   // "%g": the exponent form below 1e-4 and from 1e15 on, trailing zeros
   // dropped, and the point with them when nothing follows it.
-  char buf[32];
+  char buf[48];
   char* p = buf;
   if (neg) *p++ = '-';
   if (x < -4 || x >= 15) {
-    *p++ = dig[0];
-    if (n > 1) {
-      *p++ = '.';
-      std::memcpy(p, dig + 1, (size_t)(n - 1));
-      p += n - 1;
-    }
-    *p++ = 'e';
-    *p++ = x < 0 ? '-' : '+';
+    p[0] = dig[0];
+    p[1] = '.';
+    std::memcpy(p + 2, dig + 1, 16);
+    p += n > 1 ? n + 1 : 1;
     const int ax = x < 0 ? -x : x;  // two digits within the exact range
-    *p++ = (char)('0' + ax / 10);
-    *p++ = (char)('0' + ax % 10);
+    p[0] = 'e';
+    p[1] = x < 0 ? '-' : '+';
+    p[2] = (char)('0' + ax / 10);
+    p[3] = (char)('0' + ax % 10);
+    p += 4;
   } else if (x >= 0) {
-    if (n <= x + 1) {
-      std::memcpy(p, dig, (size_t)n);
-      p += n;
-      std::memset(p, '0', (size_t)(x + 1 - n));
-      p += x + 1 - n;
-    } else {
-      std::memcpy(p, dig, (size_t)(x + 1));
-      p += x + 1;
-      *p++ = '.';
-      std::memcpy(p, dig + x + 1, (size_t)(n - x - 1));
-      p += n - x - 1;
+    std::memcpy(p, dig, 16);
+    p += x + 1;
+    if (n > x + 1) {
+      *p = '.';
+      std::memcpy(p + 1, dig + x + 1, 16);
+      p += n - x;
     }
   } else {
-    *p++ = '0';
-    *p++ = '.';
-    std::memset(p, '0', (size_t)(-x - 1));
-    p += -x - 1;
-    std::memcpy(p, dig, (size_t)n);
+    std::memcpy(p, "0.000", 5);
+    p += 1 - x;
+    std::memcpy(p, dig, 16);
     p += n;
   }
   out.assign(buf, (size_t)(p - buf));
