@@ -35,7 +35,7 @@ void WriteDesc(T&, UINT, const T_SECT_D& r, std::string& out) { CSectUtil::AutoF
 // The properties a row shows: the record's own blocks (computed when the
 // section was stored, the user's for a value section); zeros for a section
 // of no known type. Eighteen reals a row: written by TBRealText, which
-// gives TBCellText's text at a fraction of its cost.
+// gives TBCellText's text at about half its cost.
 bool HasProperties(const T_SECT_D& r) {
   const int type = CSectUtil::GetSectTypeNo(r.nCategory, r.nMatlKind);
   return type >= 1 && type <= 6;
