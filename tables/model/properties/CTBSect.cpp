@@ -5,6 +5,7 @@
 #include "ICmdDialog.h"
 #include "tables/TBTableList.h"
 #include "tables/model/properties/CBitmapBtnEdit.h"
+#include "tables/model/properties/TBRealText.h"
 
 IMPLEMENT_DYNCREATE(CTBSect, CTBCommonWnd)
 
@@ -15,41 +16,43 @@ using T = CTBSect::TableBase;
 void ReadName(T&, const CString& s, UINT&, T_SECT_D& r) { r.strName = s; }
 void WriteName(T&, UINT, const T_SECT_D& r, std::string& out) { out = r.strName.str(); }
 
-void WriteType(T&, UINT, const T_SECT_D& r, std::string& out) {
-  const char* key = nullptr;
-  switch (r.nCategory) {
-    case 1: key = r.part1.base1.strDBName.IsEmpty() ? "IDS_TB_SECT_USER" : "IDS_TB_SECT_DB"; break;
-    case 2: key = "IDS_TB_SECT_SRC"; break;
-    case 3: key = "IDS_TB_SECT_Value"; break;
-    case 4: key = "IDS_TB_SECT_Comb"; break;
-    case 5: key = "IDS_TB_SECT_Taper"; break;
-    default: out.clear(); return;
-  }
-  out = CMsgDll::pfuncLoadStr(key, 0);
+// The Type cell's text by a code of the section: its category, with a
+// database shape (category 1 with a library name) apart; another category
+// has no text. The texts are looked up once per fill, not once per row.
+constexpr int kTypeDbShape = 6;
+constexpr STBChoice kTypeTexts[] = {{1, "IDS_TB_SECT_USER"},   {kTypeDbShape, "IDS_TB_SECT_DB"},
+                                    {2, "IDS_TB_SECT_SRC"},    {3, "IDS_TB_SECT_Value"},
+                                    {4, "IDS_TB_SECT_Comb"},   {5, "IDS_TB_SECT_Taper"}};
+constexpr STBChoiceList kTypeList{kTypeTexts};
+int TypeCode(const T_SECT_D& r) {
+  if (r.nCategory == 1 && !r.part1.base1.strDBName.IsEmpty()) return kTypeDbShape;
+  return r.nCategory >= 1 && r.nCategory <= 5 ? r.nCategory : 0;
 }
+void WriteType(T& t, UINT, const T_SECT_D& r, std::string& out) { out = t.ChoiceText(kTypeList, TypeCode(r)); }
 
 void WriteDesc(T&, UINT, const T_SECT_D& r, std::string& out) { CSectUtil::AutoFillSectName(r, out); }
 
 // The properties a row shows: the record's own blocks (computed when the
 // section was stored, the user's for a value section); zeros for a section
-// of no known type.
+// of no known type. Eighteen reals a row: written by TBRealText, which
+// gives TBCellText's text at about half its cost.
 bool HasProperties(const T_SECT_D& r) {
   const int type = CSectUtil::GetSectTypeNo(r.nCategory, r.nMatlKind);
   return type >= 1 && type <= 6;
 }
 template <double T_SECT_STIFFNESS::*M>
 void WriteStiff(T&, UINT, const T_SECT_D& r, std::string& out) {
-  TBCellText::Real(out, HasProperties(r) ? CSectUtil::GetProperStiffPosition(r, 0)->*M : 0.0);
+  TBRealText::Real(out, HasProperties(r) ? CSectUtil::GetProperStiffPosition(r, 0)->*M : 0.0);
 }
 template <double T_SECT_DESIGN::*M>
 void WriteDesign(T&, UINT, const T_SECT_D& r, std::string& out) {
-  TBCellText::Real(out, HasProperties(r) ? CSectUtil::GetProperDesignPosition(r, 0)->*M : 0.0);
+  TBRealText::Real(out, HasProperties(r) ? CSectUtil::GetProperDesignPosition(r, 0)->*M : 0.0);
 }
 void WritePeriOut(T&, UINT, const T_SECT_D& r, std::string& out) {
-  TBCellText::Real(out, HasProperties(r) ? *CSectUtil::GetStandForPeriOut(r, 0) : 0.0);
+  TBRealText::Real(out, HasProperties(r) ? *CSectUtil::GetStandForPeriOut(r, 0) : 0.0);
 }
 void WritePeriIn(T&, UINT, const T_SECT_D& r, std::string& out) {
-  TBCellText::Real(out, HasProperties(r) ? *CSectUtil::GetStandForPeriIn(r, 0) : 0.0);
+  TBRealText::Real(out, HasProperties(r) ? *CSectUtil::GetStandForPeriIn(r, 0) : 0.0);
 }
 
 using enum TBKind;
@@ -137,16 +140,15 @@ void CTBSect::OnInitColumns() {
 
 void CTBSect::SetShapeCell(ROWCOL nRow, const T_SECT_D& rec) {
   ROWCOL col;
-  if (!GetColumnNoFor(ID_SHAPE, col)) return;
+  if (!GetColumnNoFor(ID_SHAPE, col) || nRow < 1 || nRow > GetRowCount()) return;
   const UINT id = ShapeControlOf(rec);
   CGXStyle st;
   if (id == 1) st.SetHorizontalAlignment(DT_LEFT);
   else st.SetControl((WORD)id);
-  // The column is read-only: its cells are styled past the read-only lock,
-  // without a redraw and without touching the caller's redraw lock.
-  const BOOL bOldRO = GetParam()->SetLockReadOnly(FALSE);
-  SetStyleRange(CGXRange(nRow, col), st, gxOverride, 0, GX_NOREDRAW);
-  GetParam()->SetLockReadOnly(bOldRO);
+  // The column is read-only: its cells are styled by the store itself, which
+  // the read-only lock does not stop, without a redraw and without touching
+  // the caller's redraw lock.
+  StoreStyleRowCol(nRow, col, &st, gxOverride, 0);
   if (id != 1) StoreValueRowCol(nRow, col, std::string_view(rec.part1.strShape.str()), GX_VT_STRING);
 }
 
