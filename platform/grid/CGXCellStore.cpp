@@ -18,7 +18,7 @@ void CGXCellValue::Release() {
   }
 }
 
-void CGXCellValue::Assign(std::string_view s, WORD nValueType) {
+void CGXCellValue::AssignOther(std::string_view s, WORD nValueType) {
   unsigned char flags = fSet | (nValueType == GX_VT_NUMERIC ? fNumeric : 0);
   if (s.size() <= (size_t)kInline) {
     Release();
@@ -138,13 +138,19 @@ void CGXRowArena::Deallocate(void* p, size_t nBytes) {
     return;
   }
   char* c = static_cast<char*>(p);
-  auto it = m_blocks.upper_bound(c);
-  // The block that starts at or before c holds it.
-  if (it == m_blocks.begin() || c >= std::prev(it)->first + std::prev(it)->second.nSize) {
-    ::operator delete(p);  // not carved here (cannot happen through the allocator)
-    return;
+  // Rows go in the order they were made, mostly: the block of the last
+  // row freed is tried first.
+  auto it = m_lastFreed;
+  if (it == m_blocks.end() || c < it->first || c >= it->first + it->second.nSize) {
+    it = m_blocks.upper_bound(c);
+    // The block that starts at or before c holds it.
+    if (it == m_blocks.begin() || c >= std::prev(it)->first + std::prev(it)->second.nSize) {
+      ::operator delete(p);  // not carved here (cannot happen through the allocator)
+      return;
+    }
+    --it;
   }
-  --it;
+  m_lastFreed = it;
   if (--it->second.nLive) return;
   if (it->first == m_pCur) {
     it->second.nUsed = 0;  // the current block starts over
@@ -152,6 +158,7 @@ void CGXRowArena::Deallocate(void* p, size_t nBytes) {
   }
   FreeBlock(it->first, it->second.nSize);
   m_blocks.erase(it);
+  m_lastFreed = m_blocks.end();
 }
 
 void CGXCellStore::InsertRows(ROWCOL nRow, ROWCOL nCount) {

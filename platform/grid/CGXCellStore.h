@@ -37,8 +37,18 @@ class CGXCellValue {
     return *this;
   }
 
-  // Sets the text and type; marks the value as set.
-  void Assign(std::string_view s, WORD nValueType);
+  // Sets the text and type; marks the value as set. A short text into a
+  // value without a heap text (nearly every cell a table writes) is copied
+  // in place, here.
+  void Assign(std::string_view s, WORD nValueType) {
+    if (s.size() <= (size_t)kInline && (unsigned char)m_b[kLen] != kHeap) {
+      std::memcpy(m_b, s.data(), s.size());
+      m_b[kLen] = (char)s.size();
+      m_b[kFlags] = (char)(fSet | (nValueType == GX_VT_NUMERIC ? fNumeric : 0));
+      return;
+    }
+    AssignOther(s, nValueType);
+  }
   // Back to "no value".
   void Clear() { Release(); std::memset(m_b, 0, sizeof m_b); }
   BOOL IsSet() const { return (m_b[kFlags] & fSet) != 0; }
@@ -56,6 +66,7 @@ class CGXCellValue {
   static constexpr int kInline = 22, kLen = 22, kFlags = 23;
   static constexpr unsigned char kHeap = 0xff;
   enum : unsigned char { fSet = 1, fNumeric = 2 };
+  void AssignOther(std::string_view s, WORD nValueType);
   void Release();
   char m_b[24];
 };
@@ -89,6 +100,7 @@ class CGXRowArena {
   static char* NewBlock(size_t nSize);
   static void FreeBlock(char* p, size_t nSize);
   std::map<char*, Block> m_blocks;  // by start address
+  std::map<char*, Block>::iterator m_lastFreed = m_blocks.end();  // the block a row was last freed from
   char* m_pCur = nullptr;           // the block rows are taken from
   Block* m_pCurBlock = nullptr;     // its entry (map entries stay put)
   size_t m_nNextSize = kFirstBlock;
@@ -124,7 +136,7 @@ class CGXCellStore final : public CGXCellSource {
   // ---- The source interface ---------------------------------------------
   BOOL GetCellData(ROWCOL nRow, ROWCOL nCol, CGXCellData& data) override;
   const CGXCellValue* PeekCell(ROWCOL nRow, ROWCOL nCol) const override { return Get(nRow, nCol); }
-  BOOL StoreCell(ROWCOL nRow, ROWCOL nCol, std::string_view text, WORD nValueType, ROWCOL nColsHint) override {
+  BOOL StoreCell(ROWCOL nRow, ROWCOL nCol, std::string_view text, WORD nValueType, ROWCOL nColsHint) final {
     At(nRow, nCol, nColsHint).Assign(text, nValueType);
     return TRUE;
   }
@@ -153,6 +165,9 @@ class CGXCellStore final : public CGXCellSource {
     }
     return r[nCol];
   }
+  // The slots of a whole row, columns 0..nCols, created on demand: a
+  // writer of every cell of a row looks the row up once.
+  CGXCellValue* RowSlots(ROWCOL nRow, ROWCOL nCols) { return &At(nRow, nCols, nCols) - nCols; }
   void Clear(ROWCOL nRow, ROWCOL nCol) {
     if (nRow >= m_rows.size()) return;
     auto& r = m_rows[nRow];

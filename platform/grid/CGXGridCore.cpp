@@ -491,11 +491,6 @@ WORD CGXGridCore::GetValueTypeRowCol(ROWCOL nRow, ROWCOL nCol) {
   return LookupStyleRowCol(nRow, nCol).GetValueType();
 }
 
-BOOL CGXGridCore::StoreValueRowCol(ROWCOL nRow, ROWCOL nCol, std::string_view text, WORD nValueType) {
-  if (nRow > m_nRows || nCol > m_nCols) return FALSE;
-  return WriteCell(nRow, nCol, text, nValueType);
-}
-
 BOOL CGXGridCore::StoreValueRowCol(ROWCOL nRow, ROWCOL nCol, double d) {
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15);

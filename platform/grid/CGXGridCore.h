@@ -100,7 +100,18 @@ class CGXGridCore {
   WORD GetValueTypeRowCol(ROWCOL nRow, ROWCOL nCol);
   // Direct store into the cell data: no styling, no redraw, no read-only
   // check. The numeric overload writes "%.15g" as a numeric value.
-  BOOL StoreValueRowCol(ROWCOL nRow, ROWCOL nCol, std::string_view text, WORD nValueType = GX_VT_STRING);
+  BOOL StoreValueRowCol(ROWCOL nRow, ROWCOL nCol, std::string_view text, WORD nValueType = GX_VT_STRING) {
+    if (nRow > m_nRows || nCol > m_nCols) return FALSE;
+    return WriteCell(nRow, nCol, text, nValueType);
+  }
+  // The values of row nRow, columns 0..GetColCount(), to be written in
+  // place one after another (a table writing its rows); null when the
+  // grid's values come from another source or the row is beyond the last.
+  // Valid until the rows or columns change.
+  CGXCellValue* RowValuesForWrite(ROWCOL nRow) {
+    if (m_pSource != &m_cells || nRow > m_nRows) return nullptr;
+    return m_cells.RowSlots(nRow, m_nCols);
+  }
   BOOL StoreValueRowCol(ROWCOL nRow, ROWCOL nCol, LPCSTR psz, WORD nValueType = GX_VT_STRING) {
     return StoreValueRowCol(nRow, nCol, std::string_view(psz ? psz : ""), nValueType);
   }
@@ -451,7 +462,10 @@ class CGXGridCore {
   // Lays a source's own attributes of a cell over style; FALSE when none.
   BOOL ApplySourceAttributes(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModifyType mt);
   BOOL WriteCell(ROWCOL nRow, ROWCOL nCol, std::string_view text, WORD nValueType) {
-    return m_pSource->StoreCell(nRow, nCol, text, nValueType, m_nCols);
+    // The grid's own store is called directly: a table's fill writes every
+    // cell through here.
+    return m_pSource == &m_cells ? m_cells.StoreCell(nRow, nCol, text, nValueType, m_nCols)
+                                 : m_pSource->StoreCell(nRow, nCol, text, nValueType, m_nCols);
   }
   // Row ids follow inserted and removed rows.
   void EnsureRowIds();
