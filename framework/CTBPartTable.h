@@ -63,10 +63,8 @@ class CTBPartTable : public CTBPartTableBase<TClass, TRecord> {
   static void WriteMember(TableBase& t, UINT nKey, const TRecord&, std::string& out) {
     if (nKey == 0) return;
     auto& self = static_cast<CTBPartTable&>(t);
-    const T_PREL_D* p = self.PartOf(nKey);
     out.clear();
-    if (p && p->nMembK) self.AppendMembNo(p->nMembK, out);
-    else out = "0";
+    self.AppendMembNoOfPart(nKey, out);
     if (self.m_rule.bMemberShowsPart && self.PartCount(nKey) > 1) {
       out += " - ";
       self.AppendPartText(nKey, out);

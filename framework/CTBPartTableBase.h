@@ -77,6 +77,7 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
   // The part as it is, or as it was when the update being applied deleted
   // it; null when neither.
   const T_PREL_D* PartOf(UINT nKey) {
+    if (const LoadPart* l = LoadPartOf(nKey)) return l->p;
     CClassPrel* pPrel = Prel();
     if (const T_PREL_D* p = pPrel ? pPrel->Find(nKey) : nullptr) return p;
     auto it = m_deletedParts.find(nKey);
@@ -100,6 +101,18 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
     if (const LoadPart* l = LoadPartOf(nKey)) AppendLoadPart(*l, out);
     else out += PartText(nKey).str();
   }
+  // The number of the part's member added to out, "0" for a key that
+  // names no part.
+  void AppendMembNoOfPart(UINT nKey, std::string& out) {
+    if (const LoadPart* l = LoadPartOf(nKey); l && l->nMembNo >= 0) {
+      char buf[16];
+      out.append(buf, std::to_chars(buf, buf + sizeof buf, l->nMembNo).ptr);
+      return;
+    }
+    const T_PREL_D* p = PartOf(nKey);
+    if (p && p->nMembK) this->AppendMembNo(p->nMembK, out);
+    else out += '0';
+  }
   // How many parts the member has (had, for a part the update deleted).
   size_t PartCount(UINT nKey) {
     if (const LoadPart* l = LoadPartOf(nKey)) return l->nParts;
@@ -112,13 +125,16 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
   }
 
   // ---- Record operations ---------------------------------------------------------
-  // A full load numbers each member's parts once, however many of its
-  // rows (and cells of a row) name them.
+  // A load numbers each member's parts once, however many of its rows
+  // (and cells of a row) name them; what it numbered holds for that load
+  // only, as the parts can change before the next.
   void LoadAllRecords(int nCount, CArray<int>& colMap) override {
-    m_loadParts.assign(m_loadParts.size(), LoadPart{});
+    LoadScope scope(*this);
     TableBase::LoadAllRecords(nCount, colMap);
-    // Kept for the next load (no allocation then), emptied of this one's.
-    m_loadParts.assign(m_loadParts.size(), LoadPart{});
+  }
+  void LoadRecordsByKeys(int nCount, UINT* pKeys, CArray<int>& colMap) override {
+    LoadScope scope(*this);
+    TableBase::LoadRecordsByKeys(nCount, pKeys, colMap);
   }
   // The row shows the stored record again; FALSE when the table has no
   // members to show (model members, or physical members for a twin).
@@ -233,13 +249,54 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
   }
 
  private:
-  // A part as a full load shows it: its place among its member's parts,
-  // from 1, and their count (0: not numbered yet).
+  // A part as a load shows it: the stored part, its place among its
+  // member's parts, from 1, their count, and the member's number (-1: the
+  // member is not stored). An entry holds for the load that numbered it
+  // (nLoad) only.
   struct LoadPart {
-    UINT nIndex = 0, nParts = 0;
+    const T_PREL_D* p = nullptr;
+    UINT nIndex = 0, nParts = 0, nLoad = 0;
+    int nMembNo = -1;
   };
-  // The part's numbering while a full load writes stored records (the
-  // member's parts numbered together, in order of position, then key, as
+  // Keys from this on are numbered each time they are asked for (a vector
+  // that far would be mostly empty).
+  static uint64_t ReachOf(const CClassPrel& prel) { return 4ull * (uint64_t)prel.GetCount() + 4096; }
+  // A member's part being numbered: by position, then key.
+  struct Entry {
+    double dPos;
+    UINT nKey;
+    const T_PREL_D* p;
+    bool operator<(const Entry& o) const {
+      if (dPos < o.dPos) return true;
+      if (o.dPos < dPos) return false;
+      return nKey < o.nKey;
+    }
+  };
+  // A load: what the previous one numbered no longer holds.
+  class LoadScope {
+   public:
+    explicit LoadScope(CTBPartTableBase& t) : m_t(t), m_bOld(t.m_bLoading) {
+      if (!m_bOld && ++t.m_nLoad == 0) {
+        // The counter wrapped: no entry may pass for this load's.
+        t.m_loadParts.assign(t.m_loadParts.size(), LoadPart{});
+        t.m_nLoad = 1;
+      }
+      t.m_bLoading = TRUE;
+      // Room for every part key at once (growing it key by key would copy
+      // the entries over and over).
+      if (CClassPrel* pPrel = t.Prel()) {
+        const size_t n = (size_t)std::min<uint64_t>(ReachOf(*pPrel), pPrel->GetNewKey());
+        if (t.m_loadParts.size() < n) t.m_loadParts.resize(n);
+      }
+    }
+    ~LoadScope() { m_t.m_bLoading = m_bOld; }
+
+   private:
+    CTBPartTableBase& m_t;
+    BOOL m_bOld;
+  };
+  // The part's numbering while a load writes stored records (the member's
+  // parts numbered together, in order of position, then key, as
   // CClassPrel::GetPartText numbers them); null otherwise or for a key
   // that names no part. Kept by key in a plain vector (no allocation per
   // part); a key far beyond the part count is numbered each time it is
@@ -251,21 +308,24 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
     out.append(buf, std::to_chars(e, buf + sizeof buf, l.nParts).ptr);
   }
   const LoadPart* LoadPartOf(UINT nKey) {
-    if (!this->IsWritingStored()) return nullptr;
-    if (nKey < m_loadParts.size() && m_loadParts[nKey].nParts) return &m_loadParts[nKey];
+    if (!m_bLoading || !this->IsWritingStored()) return nullptr;
+    if (nKey < m_loadParts.size() && m_loadParts[nKey].nLoad == m_nLoad) return &m_loadParts[nKey];
     CClassPrel* pPrel = Prel();
     const T_PREL_D* p = pPrel ? pPrel->Find(nKey) : nullptr;
     if (!p) return nullptr;
-    std::vector<std::pair<double, UINT>>& order = m_loadOrder;
+    int nMembNo = -1;
+    if (CClassMemb* pMemb = Memb())
+      if (const T_MEMB_D* m = pMemb->Find(p->nMembK)) nMembNo = (int)m->nNo;
+    std::vector<Entry>& order = m_loadOrder;
     order.clear();
     pPrel->ForEachKeyOfMemb(p->nMembK, [&](UINT k) {
-      if (const T_PREL_D* q = pPrel->Find(k)) order.emplace_back(q->dPos, k);
+      if (const T_PREL_D* q = k == nKey ? p : pPrel->Find(k)) order.push_back({q->dPos, k, q});
     });
-    std::sort(order.begin(), order.end());
-    const uint64_t nReach = 4ull * (uint64_t)pPrel->GetCount() + 4096;
+    if (order.size() > 1) std::sort(order.begin(), order.end());
+    const uint64_t nReach = ReachOf(*pPrel);
     for (size_t i = 0; i < order.size(); ++i) {
-      const LoadPart l{(UINT)i + 1, (UINT)order.size()};
-      const UINT k = order[i].second;
+      const UINT k = order[i].nKey;
+      const LoadPart l{order[i].p, (UINT)i + 1, (UINT)order.size(), m_nLoad, nMembNo};
       if (k == nKey) m_loadOther = l;
       if (k >= nReach) continue;
       if (k >= m_loadParts.size()) m_loadParts.resize(std::max<size_t>(k + 1, std::min<uint64_t>(nReach, m_loadParts.size() * 2)));
@@ -315,6 +375,8 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
   // beyond the vector's reach.
   std::vector<LoadPart> m_loadParts;
   LoadPart m_loadOther;
-  std::vector<std::pair<double, UINT>> m_loadOrder;  // a member's parts being numbered
+  UINT m_nLoad = 0;         // the load being written, counted from 1
+  BOOL m_bLoading = FALSE;  // while a load writes its rows
+  std::vector<Entry> m_loadOrder;  // a member's parts being numbered
   std::unordered_map<UINT, std::vector<CClassPrel::Part>> m_deletedByMemb;
 };

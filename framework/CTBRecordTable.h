@@ -849,12 +849,7 @@ class CTBRecordTable : public CTBCommonWnd {
     ROWCOL nRow = 0;
     for (const auto& it : items) {
       ++nRow;
-      for (int id = 0; id < NCols(); ++id) {
-        if (!cols[(size_t)id]) continue;
-        WriteCell(nRow, cols[(size_t)id], id, it.first, *it.second);
-        keys.Capture(nRow - 1, id, m_buf);
-      }
-      ResetDisabledCells(nRow);
+      WriteRowCells(nRow, cols, it.first, *it.second, &keys);
       SetRowRecordKey(nRow, it.first);
       OnRecordRowWritten(nRow, it.first, *it.second);
     }
@@ -879,9 +874,7 @@ class CTBRecordTable : public CTBCommonWnd {
       const TRecord* p = pClass->Find(pKeys[i]);
       if (!p) continue;
       ++nRow;
-      for (int id = 0; id < NCols(); ++id)
-        if (cols[(size_t)id]) WriteCell(nRow, cols[(size_t)id], id, pKeys[i], *p);
-      ResetDisabledCells(nRow);
+      WriteRowCells(nRow, cols, pKeys[i], *p, nullptr);
       SetRowRecordKey(nRow, pKeys[i]);
       OnRecordRowWritten(nRow, pKeys[i], *p);
     }
@@ -1328,6 +1321,58 @@ class CTBRecordTable : public CTBCommonWnd {
                      c.nKind != TBKind::Text && !m_buf.empty() ? GX_VT_NUMERIC : GX_VT_STRING);
   }
 
+  class SortKeys;
+  // A stored record's cells in a new row (cols: the grid column of each
+  // column id, 0 where it is not shown), with keys (when given) taking the
+  // sort texts. Where the table resets disabled number cells to "0", the
+  // controlling cells are written first and a disabled cell gets its "0"
+  // straight away, its value never made (as ResetDisabledCells would leave
+  // it, and sorted as it shows).
+  // The writers only read the database, so the row's values stay where
+  // they are while it is written.
+  void WriteRowCells(ROWCOL nRow, const std::vector<ROWCOL>& cols, UINT nKey, const TRecord& rec, SortKeys* keys) {
+    CGXCellValue* values = RowValuesForWrite(nRow);
+    const auto store = [&](ROWCOL col, std::string_view text, WORD nType) {
+      if (values) values[col].Assign(text, nType);
+      else StoreValueRowCol(nRow, col, text, nType);
+    };
+    const auto write = [&](ROWCOL col, int id) {
+      const Column& c = m_setup.cols[(size_t)id];
+      m_buf.clear();
+      if (c.pfnWrite) c.pfnWrite(*this, nKey, rec, m_buf);
+      store(col, m_buf, c.nKind != TBKind::Text && !m_buf.empty() ? GX_VT_NUMERIC : GX_VT_STRING);
+      if (keys && keys->Sorts(id)) keys->Capture(nRow - 1, id, m_buf);
+    };
+    const STBDependentCells* d = m_setup.pDependent;
+    const bool bReset = d && d->bResetDisabled;
+    uint64_t mask = ~uint64_t(0);
+    if (bReset) {
+      m_controlTexts.resize(d->controls.size());
+      for (size_t k = 0; k < d->controls.size(); ++k) {
+        const int id = d->controls[k];
+        m_controlTexts[k].Empty();
+        if (id < 0 || id >= NCols() || !cols[(size_t)id]) continue;
+        write(cols[(size_t)id], id);
+        m_controlTexts[k] = CString(m_buf);
+      }
+      mask = d->pfnRule(m_controlTexts.data());
+    }
+    for (int id = 0; id < NCols(); ++id) {
+      const ROWCOL col = cols[(size_t)id];
+      if (!col) continue;
+      if (bReset) {
+        if (m_isControl[(size_t)id]) continue;
+        const int dep = m_depOf[(size_t)id];
+        if (dep >= 0 && !((mask >> dep) & 1) && m_setup.cols[(size_t)id].nKind != TBKind::Text) {
+          store(col, std::string_view("0"), GX_VT_NUMERIC);
+          if (keys && keys->Sorts(id)) keys->Capture(nRow - 1, id, "0");
+          continue;
+        }
+      }
+      write(col, id);
+    }
+  }
+
   std::vector<ROWCOL> GridColumns(const CArray<int>& colMap) {
     std::vector<ROWCOL> cols((size_t)NCols(), 0);
     for (int id = 0; id < NCols(); ++id) {
@@ -1481,7 +1526,9 @@ class CTBRecordTable : public CTBCommonWnd {
         if (id >= 0 && id < nCols) m_critOfCol[(size_t)id].push_back(k);
       }
     }
-    void Capture(size_t nRow, int nColID, const std::string& text) {
+    // Whether the column is among the criteria.
+    bool Sorts(int nColID) const { return !m_critOfCol[(size_t)nColID].empty(); }
+    void Capture(size_t nRow, int nColID, std::string_view text) {
       for (size_t k : m_critOfCol[(size_t)nColID]) {
         Value& v = m_vals[nRow * m_nCrit + k];
         v.bNum = false;
@@ -1490,16 +1537,29 @@ class CTBRecordTable : public CTBCommonWnd {
         if (m_crit[(int)k].m_nSortType == 0) {
           const char* b = text.data();
           const char* e = b + text.size();
-          auto res = std::from_chars(b, e, v.d);
-          if (!text.empty() && res.ec == std::errc() && res.ptr == e && std::isfinite(v.d)) v.bNum = true;
-          else v.bNum = TBText::ParseSortNumberWithSuffix(text, v.d, suffix);
+          // Keys and member numbers: whole numbers, read without the
+          // conversion of a real (exact up to 15 digits).
+          const char* q = b;
+          uint64_t n = 0;
+          while (q < e && q - b < 16 && *q >= '0' && *q <= '9') n = n * 10 + (uint64_t)(*q++ - '0');
+          std::from_chars_result res{q, std::errc()};
+          if (q == b || q - b > 15 || (q < e && (*q == '.' || *q == 'e' || *q == 'E')))
+            res = std::from_chars(b, e, v.d);
+          else
+            v.d = (double)n;
+          if (!text.empty() && res.ec == std::errc() && std::isfinite(v.d) &&
+              (res.ptr == e || (e - res.ptr > 3 && std::memcmp(res.ptr, " - ", 3) == 0))) {
+            // A plain number, or a member's number and its part: read
+            // once, as ParseSortNumberWithSuffix reads them.
+            v.bNum = true;
+            suffix = std::string_view(res.ptr, (size_t)(e - res.ptr));
+          } else {
+            v.bNum = TBText::ParseSortNumberWithSuffix(text, v.d, suffix);
+          }
         }
         // A text, or a number's " - " suffix (a member's part), kept to
         // order equal numbers as CompareSortText does.
-        if (!v.bNum || !suffix.empty()) {
-          v.nStr = (int)m_strs.size();
-          m_strs.emplace_back(v.bNum ? std::string(suffix) : text);
-        }
+        if (!v.bNum || !suffix.empty()) Keep(v, v.bNum ? suffix : std::string_view(text));
       }
     }
     // FALSE when the rows are in order already; else the stable order.
@@ -1516,7 +1576,7 @@ class CTBRecordTable : public CTBCommonWnd {
    private:
     struct Value {
       double d = 0.0;
-      int nStr = -1;  // index into m_strs when not a number
+      int nStr = -1;  // offset of its text in m_strs, when it keeps one
       bool bNum = false;
     };
     int Compare(size_t a, size_t b) const {
@@ -1532,12 +1592,18 @@ class CTBRecordTable : public CTBCommonWnd {
       }
       return 0;
     }
-    const char* Str(const Value& v) const { return v.nStr >= 0 ? m_strs[(size_t)v.nStr].c_str() : ""; }
+    const char* Str(const Value& v) const { return v.nStr >= 0 ? m_strs.data() + v.nStr : ""; }
+    // The text kept for the value, ended by a zero byte among the others.
+    void Keep(Value& v, std::string_view text) {
+      v.nStr = (int)m_strs.size();
+      m_strs.append(text);
+      m_strs.push_back('\0');
+    }
 
     const CTBSortInfoArray& m_crit;
     size_t m_nCrit;
     std::vector<Value> m_vals;
-    std::vector<std::string> m_strs;
+    std::string m_strs;  // the texts kept, one after another
     std::vector<std::vector<size_t>> m_critOfCol;
   };
 
@@ -1639,6 +1705,7 @@ class CTBRecordTable : public CTBCommonWnd {
   // column id -> controlling.
   std::vector<int> m_depOf;
   std::vector<char> m_isControl;
+  std::vector<CString> m_controlTexts;  // a row's controlling texts being written
   BOOL m_bComposingDependent = FALSE;
 
   TClass* m_pClass = nullptr;

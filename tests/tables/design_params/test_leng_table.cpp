@@ -3,6 +3,8 @@
 // 3 + 0.25 i, Lz 2 + 0.5 i and Lb 1.5 + 0.1 i for the i-th part in key
 // order, Dnc 1 on every other one (4002 has Dnc 1 and Lb 1.6; 4001 Dnc 0
 // and Lb 1.5).
+#include <algorithm>
+
 #include "afxui.h"
 #include "tables/model/design_params/CTBLeng.h"
 #include "TableHarness.h"
@@ -35,6 +37,21 @@ TEST_F(LengTest, RowsShowTheLengthsWithTheirUnitAndLbOffAsADisabledZero) {
   EXPECT_EQ(Cell(off, CTBLeng::ID_DNC), "1");
   EXPECT_FALSE(Enabled(off, CTBLeng::ID_LB));
   EXPECT_EQ(Stored(4002).dLb, 1.6);
+}
+
+// A table sorted by Lb and filled again orders its rows by the Lb they
+// show: a switched-off Lb shows "0" and sorts as 0, not as its stored value.
+TEST_F(LengTest, AFillSortedByLbOrdersTheRowsByTheLbTheyShow) {
+  Open("model_basic.json");
+  CTBSortInfoArray byLb;
+  byLb.Add(CTBSortInfo(CTBLeng::ID_LB, 0, 0));
+  ASSERT_TRUE(table->SortTable(byLb));
+  table->MakeItemEx(nullptr, -2, 0);
+  std::vector<double> shown;
+  for (const std::string& t : ColumnTexts(CTBLeng::ID_LB)) shown.push_back(std::stod(t));
+  ASSERT_EQ(shown.size(), 18u);
+  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << ::testing::PrintToString(ColumnTexts(CTBLeng::ID_LB));
+  EXPECT_EQ(shown.front(), 0.0);
 }
 
 // The box raises its editing events before its value changes and the

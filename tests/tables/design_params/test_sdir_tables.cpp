@@ -101,6 +101,23 @@ TEST_F(SdirTest, RowsShowPartsOfDividedMembersAndTheAngleFollowsTheType) {
   EXPECT_FALSE(Enabled(Row(4028), CTBSdir::ID_ANGLE));
 }
 
+// Parts are numbered once per fill; a later fill of some records (the
+// member detail view's) numbers them again as they are then.
+TEST_F(SdirTest, AFillByKeysNumbersThePartsAsTheyAreNow) {
+  OpenWithDesign();
+  UINT keys[] = {4026, 4027};
+  table->MakeItemEx(keys, 2, 0);
+  EXPECT_EQ(ColumnTexts(CTBSdir::ID_MEMBER), (Texts{"114 - 1/2", "114 - 2/2"}));
+  // The first half moves behind the second.
+  T_PREL_D part = *Get<CClassPrel>()->Find(4026);
+  part.dPos = 0.75;
+  ASSERT_TRUE(Get<CClassPrel>()->TR_Modify(4026, part));
+  table->MakeItemEx(keys, 2, 0);
+  EXPECT_EQ(Cell(Row(4026), CTBSdir::ID_MEMBER), "114 - 2/2");
+  EXPECT_EQ(Cell(Row(4027), CTBSdir::ID_MEMBER), "114 - 1/2");
+  EXPECT_EQ(Cell(Row(4027), CTBSdir::ID_PART), "1/2");
+}
+
 TEST_F(SdirTest, ChoosingUserEnablesTheAngleAtOnceAndAutoDisablesItKeepingTheAngle) {
   OpenWithDesign();
   const ROWCOL r = Row(4025);
