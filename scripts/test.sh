@@ -13,7 +13,9 @@ JOBS=${JOBS:-$(nproc)}
 # Built for speed from scratch: line tables only (enough for the sanitizers'
 # stack traces), shared layer libraries so no test executable carries its own
 # copy of them, the standard headers and GoogleTest precompiled, lld to link.
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZYN_SANITIZE=ON -DZYN_BUILD_BENCH=OFF \
+# The tests are asked for by name: a build folder configured once without
+# them would otherwise run test programs left from an older build.
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZYN_SANITIZE=ON -DZYN_BUILD_BENCH=OFF -DZYN_BUILD_TESTS=ON \
   -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 -DZYN_SHARED_LIBS=ON -DZYN_PCH=ON >/dev/null
 cmake --build "$BUILD_DIR" -j "$JOBS"
 
