@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <charconv>
 #include <memory>
 #include <string>
@@ -30,6 +32,22 @@ inline void AddTower(CDataBase* db, int nStories) {
     st.dHeight = 3.3;
     db->Get<CClassStor>()->LoadRecord((UINT)(s + 1), st);
   }
+}
+
+// Large blocks taken from the heap and kept by the process when freed, as
+// the grid keeps its row blocks: a floor's fresh buffer then costs what a
+// table's fresh rows cost. Left to itself, the allocator maps each large
+// buffer anew or not depending on what was freed before, and on a virtual
+// machine a page touched for the first time costs many times its writing,
+// so a floor's figure swung two- to six-fold with the benchmarks run
+// before it.
+inline void KeepFreedMemory() {
+  static const bool bDone = [] {
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
+    return true;
+  }();
+  (void)bDone;
 }
 
 // A table built, filled and opened, ready to take buffered updates.

@@ -131,6 +131,7 @@ inline void Build(Model& m, int n) {
 
 // The model of n members, made once per size for the whole program.
 inline Model& GetModel(int n) {
+  KeepFreedMemory();
   static std::unique_ptr<Model> model;
   if (model && model->nMembers == n) return *model;
   model.reset();
