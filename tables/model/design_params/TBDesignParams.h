@@ -71,11 +71,7 @@ inline void ReadAngle(T& t, const CString& s, UINT&, T_SDIR_D& r) {
   if (TBText::ParseNumber(s, d)) r.dAngle = d;
   else t.RefuseNamedText("IDS_TB_NOT_A_NUMBER", s);
 }
-inline void WriteAngle(T&, UINT, const T_SDIR_D& r, std::string& out) {
-  char buf[512];
-  const auto res = std::to_chars(buf, buf + sizeof buf, r.dAngle, std::chars_format::fixed, 6);
-  out.assign(buf, res.ec == std::errc() ? (size_t)(res.ptr - buf) : 0);
-}
+inline void WriteAngle(T&, UINT, const T_SDIR_D& r, std::string& out) { TBCellText::Fixed(out, r.dAngle, 6); }
 }  // namespace TBSdirCells
 
 struct TBSdirParam {

@@ -5,7 +5,6 @@
 #include "ICmdDialog.h"
 #include "tables/TBTableList.h"
 #include "tables/model/properties/CBitmapBtnEdit.h"
-#include "tables/model/properties/TBRealText.h"
 
 IMPLEMENT_DYNCREATE(CTBSect, CTBCommonWnd)
 
@@ -34,25 +33,24 @@ void WriteDesc(T&, UINT, const T_SECT_D& r, std::string& out) { CSectUtil::AutoF
 
 // The properties a row shows: the record's own blocks (computed when the
 // section was stored, the user's for a value section); zeros for a section
-// of no known type. Eighteen reals a row: written by TBRealText, which
-// gives TBCellText's text at about half its cost.
+// of no known type.
 bool HasProperties(const T_SECT_D& r) {
   const int type = CSectUtil::GetSectTypeNo(r.nCategory, r.nMatlKind);
   return type >= 1 && type <= 6;
 }
 template <double T_SECT_STIFFNESS::*M>
 void WriteStiff(T&, UINT, const T_SECT_D& r, std::string& out) {
-  TBRealText::Real(out, HasProperties(r) ? CSectUtil::GetProperStiffPosition(r, 0)->*M : 0.0);
+  TBCellText::Real(out, HasProperties(r) ? CSectUtil::GetProperStiffPosition(r, 0)->*M : 0.0);
 }
 template <double T_SECT_DESIGN::*M>
 void WriteDesign(T&, UINT, const T_SECT_D& r, std::string& out) {
-  TBRealText::Real(out, HasProperties(r) ? CSectUtil::GetProperDesignPosition(r, 0)->*M : 0.0);
+  TBCellText::Real(out, HasProperties(r) ? CSectUtil::GetProperDesignPosition(r, 0)->*M : 0.0);
 }
 void WritePeriOut(T&, UINT, const T_SECT_D& r, std::string& out) {
-  TBRealText::Real(out, HasProperties(r) ? *CSectUtil::GetStandForPeriOut(r, 0) : 0.0);
+  TBCellText::Real(out, HasProperties(r) ? *CSectUtil::GetStandForPeriOut(r, 0) : 0.0);
 }
 void WritePeriIn(T&, UINT, const T_SECT_D& r, std::string& out) {
-  TBRealText::Real(out, HasProperties(r) ? *CSectUtil::GetStandForPeriIn(r, 0) : 0.0);
+  TBCellText::Real(out, HasProperties(r) ? *CSectUtil::GetStandForPeriIn(r, 0) : 0.0);
 }
 
 using enum TBKind;

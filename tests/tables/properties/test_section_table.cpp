@@ -3,11 +3,7 @@
 // to it (3: the update buffer, 4: a unit change).
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "CDBDoc.h"
@@ -19,7 +15,6 @@
 #include "afxwin.h"
 #include "tables/model/properties/CBitmapBtnEdit.h"
 #include "tables/model/properties/CTBSect.h"
-#include "tables/model/properties/TBRealText.h"
 #include "zyn_db.h"
 
 namespace {
@@ -143,45 +138,6 @@ TEST(SectionShapeControls, MapsNeverChooseIds16To31AndOutsideGiveOne) {
     }
   EXPECT_EQ(CTBSect::RegularShapeControl(12), 1u);
   EXPECT_EQ(CTBSect::CombinedShapeControl(-1), 1u);
-}
-
-// The property cells' writer gives TBCellText's "%.15g" for every double:
-// whole numbers, short decimals, every magnitude in and out of its exact
-// range, values just below a power of ten (a wrong first guess at the
-// exponent), exact halves between two fifteen-digit texts (round to even)
-// and the values beside them and beside decimal halves (decided by the
-// exact value), nines that carry into a new digit, signed zeros,
-// subnormals, infinities and NaN.
-TEST(SectionRealText, WritesWhatTBCellTextWrites) {
-  std::string fast, ref;
-  int nBad = 0;
-  auto check = [&](double d) {
-    for (double v : {d, -d, std::nextafter(d, 0.0), std::nextafter(d, HUGE_VAL)}) {
-      TBRealText::Real(fast, v);
-      TBCellText::Real(ref, v);
-      if (fast != ref && ++nBad <= 5) ADD_FAILURE() << std::hexfloat << v << ": " << fast << " != " << ref;
-    }
-  };
-  for (double d : {0.0, 1.0, 0.5, 0.1, 0.25, 3.0, 100.0, 1e-4, 1e-5, 1e-13, 1e-14, 1e14, 1e15, 1e16, 1e-300, 1e300,
-                   5e-324, 2.2250738585072014e-308, 1.7976931348623157e308, 999999999999999.5, 999999999999999.4,
-                   99999.99999999999, 9.9999999999999995, 0.000099999999999999995, 1.0000000000000005,
-                   123456789012345.5, 1234567890123455.0, 0.1234567890123455, 0.00012345678901234567,
-                   HUGE_VAL, std::nan("")})
-    check(d);
-  std::mt19937_64 g(26);
-  for (int i = 0; i < 20000; ++i) {
-    uint64_t bits = g();
-    double d;
-    std::memcpy(&d, &bits, sizeof d);
-    check(d);
-    check(std::pow(10.0, std::uniform_real_distribution<double>(-16, 17)(g)));
-    const double scale = std::pow(10.0, (int)(g() % 34) - 20);
-    check((double)(g() % 1'000'000) * scale);
-    check((double)(g() % 10'000'000'000'000'000ull) * scale);
-    check(((double)(g() % 100'000'000'000'000ull) * 10 + 5) * scale);
-    check(std::ldexp((double)(g() % (1ull << 52)) * 2 + 1, -(int)(g() % 80)));
-  }
-  EXPECT_EQ(nBad, 0);
 }
 
 TEST(SectionShapeControls, ButtonAndTextLayout) {

@@ -1,10 +1,9 @@
-#include "tables/model/properties/TBRealText.h"
+#include "framework/TBRealText.h"
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
-
-#include "framework/TBCellText.h"
 
 namespace TBRealText {
 namespace {
@@ -82,7 +81,8 @@ void Real(std::string& out, double d) {
   // Subnormals, infinities and NaN, magnitudes outside the exact range and
   // exact halves take the general path.
   if (be == 0 || be == 0x7ff || !Digits15(neg ? -d : d, frac | (uint64_t{1} << 52), be - 1075, be - 1023, digits, x)) {
-    TBCellText::Real(out, d);
+    char buf[32];
+    out.assign(buf, (size_t)(std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15).ptr - buf));
     return;
   }
   // Two halves of seven and eight digits, two digits at a time: the
