@@ -1,8 +1,7 @@
 #include "CClassPEclc.h"
 
 BOOL CClassPEclc::MakeLoadComb(UINT nKey, T_PLCOM_D& comb) const {
-  // Cleared before the look-up, so a miss leaves nothing of an earlier
-  // combination in comb.
+  // comb starts empty, so a missing key leaves nothing stale in it.
   comb.Initialize();
   const T_PECLC_D* p = Find(nKey);
   if (!p) return FALSE;

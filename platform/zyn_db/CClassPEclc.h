@@ -1,7 +1,7 @@
-// CClassPEclc: combinations the analysis writes into the post database
-// together with its earthquake results. They are kept apart from
-// CClassPLcom, the combinations the engineer edits, so that no edit there
-// can rename or remove one of these.
+// CClassPEclc: earthquake-result combinations. The analysis makes them and
+// stores them with its results; they live apart from the engineer's own
+// combinations (CClassPLcom), so editing those never renames or drops one
+// of these.
 #pragma once
 
 #include "CClassPLcom.h"
@@ -9,7 +9,7 @@
 struct T_PECLC_D {
   CString strName;
   CString strDesc;
-  int bPerform = 0;   // 1 for a combination of the performance check; lists that exclude those test it
+  int bPerform = 0;   // 1: made for the performance check; lists without such cases skip it
   CArray<T_PLCOM_COMP> aComp;
   DB_RECORD(T_PECLC_D)
   template <class S, class V>
@@ -24,9 +24,9 @@ struct T_PECLC_D {
 class CClassPEclc : public CClassPostT<T_PECLC_D>, public DBPerformCaseList<CClassPEclc> {
   DB_CLASS_IDENTITY(PECLC, "peclc", 59)
  public:
-  // comb becomes the record of nKey as a T_PLCOM_D numbered nKey, so the
-  // result readers evaluate it like any other combination. FALSE, with comb
-  // initialised, when nKey has no record.
+  // Copies record nKey into comb as combination number nKey, so result
+  // readers treat it as any other combination. FALSE (comb left empty)
+  // when there is no such record.
   BOOL MakeLoadComb(UINT nKey, T_PLCOM_D& comb) const;
 };
 
