@@ -1313,12 +1313,17 @@ class CTBRecordTable : public CTBCommonWnd {
     return m_nTableRunMode != 2 || IsShownInView(pView, nKey, rec);
   }
 
-  void WriteCell(ROWCOL nRow, ROWCOL nCol, int nColID, UINT nKey, const TRecord& rec) {
+  // The writer's text of the column into m_buf; its value type (numbers
+  // as numbers, texts as texts).
+  WORD MakeCellText(int nColID, UINT nKey, const TRecord& rec) {
     const Column& c = m_setup.cols[(size_t)nColID];
     m_buf.clear();
     if (c.pfnWrite) c.pfnWrite(*this, nKey, rec, m_buf);
-    StoreValueRowCol(nRow, nCol, std::string_view(m_buf),
-                     c.nKind != TBKind::Text && !m_buf.empty() ? GX_VT_NUMERIC : GX_VT_STRING);
+    return c.nKind != TBKind::Text && !m_buf.empty() ? GX_VT_NUMERIC : GX_VT_STRING;
+  }
+  void WriteCell(ROWCOL nRow, ROWCOL nCol, int nColID, UINT nKey, const TRecord& rec) {
+    const WORD nType = MakeCellText(nColID, nKey, rec);
+    StoreValueRowCol(nRow, nCol, std::string_view(m_buf), nType);
   }
 
   class SortKeys;
@@ -1337,10 +1342,8 @@ class CTBRecordTable : public CTBCommonWnd {
       else StoreValueRowCol(nRow, col, text, nType);
     };
     const auto write = [&](ROWCOL col, int id) {
-      const Column& c = m_setup.cols[(size_t)id];
-      m_buf.clear();
-      if (c.pfnWrite) c.pfnWrite(*this, nKey, rec, m_buf);
-      store(col, m_buf, c.nKind != TBKind::Text && !m_buf.empty() ? GX_VT_NUMERIC : GX_VT_STRING);
+      const WORD nType = MakeCellText(id, nKey, rec);
+      store(col, m_buf, nType);
       if (keys && keys->Sorts(id)) keys->Capture(nRow - 1, id, m_buf);
     };
     const STBDependentCells* d = m_setup.pDependent;
@@ -1534,29 +1537,7 @@ class CTBRecordTable : public CTBCommonWnd {
         v.bNum = false;
         v.nStr = -1;
         std::string_view suffix;
-        if (m_crit[(int)k].m_nSortType == 0) {
-          const char* b = text.data();
-          const char* e = b + text.size();
-          // Keys and member numbers: whole numbers, read without the
-          // conversion of a real (exact up to 15 digits).
-          const char* q = b;
-          uint64_t n = 0;
-          while (q < e && q - b < 16 && *q >= '0' && *q <= '9') n = n * 10 + (uint64_t)(*q++ - '0');
-          std::from_chars_result res{q, std::errc()};
-          if (q == b || q - b > 15 || (q < e && (*q == '.' || *q == 'e' || *q == 'E')))
-            res = std::from_chars(b, e, v.d);
-          else
-            v.d = (double)n;
-          if (!text.empty() && res.ec == std::errc() && std::isfinite(v.d) &&
-              (res.ptr == e || (e - res.ptr > 3 && std::memcmp(res.ptr, " - ", 3) == 0))) {
-            // A plain number, or a member's number and its part: read
-            // once, as ParseSortNumberWithSuffix reads them.
-            v.bNum = true;
-            suffix = std::string_view(res.ptr, (size_t)(e - res.ptr));
-          } else {
-            v.bNum = TBText::ParseSortNumberWithSuffix(text, v.d, suffix);
-          }
-        }
+        if (m_crit[(int)k].m_nSortType == 0) v.bNum = TBText::ParseSortNumberWithSuffix(text, v.d, suffix);
         // A text, or a number's " - " suffix (a member's part), kept to
         // order equal numbers as CompareSortText does.
         if (!v.bNum || !suffix.empty()) Keep(v, v.bNum ? suffix : std::string_view(text));

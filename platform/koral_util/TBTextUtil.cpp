@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -105,11 +106,23 @@ bool ParseSortNumber(std::string_view text, double& value) {
 
 bool ParseSortNumberWithSuffix(std::string_view text, double& value, std::string_view& suffix) {
   suffix = {};
+  // Most sort texts are whole numbers (keys, member numbers), alone or with
+  // a member's part: read without the conversion of a real (exact up to 15
+  // digits).
+  const char* b = text.data();
+  const char* e = b + text.size();
+  const char* q = b;
+  uint64_t n = 0;
+  while (q < e && q - b < 16 && *q >= '0' && *q <= '9') n = n * 10 + (uint64_t)(*q++ - '0');
+  if (q != b && q - b <= 15 && (q == e || (e - q > 3 && std::memcmp(q, " - ", 3) == 0))) {
+    value = (double)n;
+    suffix = std::string_view(q, (size_t)(e - q));
+    return true;
+  }
   // "12 - 1/2": a member number and the text of its part. Looked for first:
   // a table of divided members holds many, and the whole text is no number.
   const size_t at = text.find(" - ");
   if (at == std::string_view::npos || at == 0) return ParseSortNumber(text, value);
-  const char* b = text.data();
   auto res = std::from_chars(b, b + at, value);
   if (res.ec != std::errc() || res.ptr != b + at || !std::isfinite(value)) {
     if (!ParseSortNumber(text.substr(0, at), value)) return ParseSortNumber(text, value);
