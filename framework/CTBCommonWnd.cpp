@@ -1,11 +1,10 @@
 #include "framework/CTBCommonWnd.h"
 
-#include <charconv>
-
 #include "CClassMemb.h"
 #include "CClassPont.h"
 #include "CDBDoc.h"
 #include "framework/CTBNumberConverter.h"
+#include "framework/TBCellText.h"
 
 IMPLEMENT_DYNAMIC(CTBCommonWnd, CTBCommon)
 
@@ -30,8 +29,7 @@ void CTBCommonWnd::AppendMembNo(UINT nMembKey, std::string& out) {
   int nNo = 0;
   if (const T_MEMB_D* p = pMemb ? pMemb->Find(nMembKey) : nullptr) nNo = (int)p->nNo;
   else if (IsDeletedMemb(nMembKey)) nNo = GetMembNoByDeletedKey(nMembKey);
-  char buf[16];
-  out.append(buf, std::to_chars(buf, buf + sizeof buf, nNo).ptr);
+  TBCellText::AppendInt(out, nNo);
 }
 
 CString CTBCommonWnd::PontNoText(UINT nPontKey) {
@@ -47,9 +45,9 @@ CString CTBCommonWnd::PontNoText(UINT nPontKey) {
 // A whole number as "%d" writes it, without a format (every row of a
 // large table writes one or more).
 CString CTBCommonWnd::NumberText(int n) {
-  char buf[16];
-  *std::to_chars(buf, buf + sizeof buf - 1, n).ptr = '\0';
-  return CString(buf);
+  std::string s;
+  TBCellText::AppendInt(s, n);
+  return CString(s);
 }
 
 CDataBase* CTBCommonWnd::GetActiveDB() {

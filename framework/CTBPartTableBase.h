@@ -23,7 +23,6 @@
 #pragma once
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <span>
 #include <unordered_map>
@@ -36,6 +35,7 @@
 #include "CMsgDll.h"
 #include "CViewBuffDecoder.h"
 #include "framework/CTBRecordTable.h"
+#include "framework/TBCellText.h"
 #include "framework/TBRowRestore.h"
 
 template <class TClass, class TRecord>
@@ -105,8 +105,7 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
   // names no part.
   void AppendMembNoOfPart(UINT nKey, std::string& out) {
     if (const LoadPart* l = LoadPartOf(nKey); l && l->nMembNo >= 0) {
-      char buf[16];
-      out.append(buf, std::to_chars(buf, buf + sizeof buf, l->nMembNo).ptr);
+      TBCellText::AppendInt(out, l->nMembNo);
       return;
     }
     const T_PREL_D* p = PartOf(nKey);
@@ -302,10 +301,9 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
   // part); a key far beyond the part count is numbered each time it is
   // asked for.
   static void AppendLoadPart(const LoadPart& l, std::string& out) {
-    char buf[24];
-    char* e = std::to_chars(buf, buf + 10, l.nIndex).ptr;
-    *e++ = '/';
-    out.append(buf, std::to_chars(e, buf + sizeof buf, l.nParts).ptr);
+    TBCellText::AppendInt(out, l.nIndex);
+    out += '/';
+    TBCellText::AppendInt(out, l.nParts);
   }
   const LoadPart* LoadPartOf(UINT nKey) {
     if (!m_bLoading || !this->IsWritingStored()) return nullptr;
@@ -371,8 +369,8 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
 
   // Parts the update being applied deleted: by key, and by member.
   std::unordered_map<UINT, T_PREL_D> m_deletedParts;
-  // The parts a full load has numbered so far, by key; the last numbered
-  // beyond the vector's reach.
+  // The parts numbered so far, by key (an entry holds for the load of its
+  // nLoad); the last numbered beyond the vector's reach.
   std::vector<LoadPart> m_loadParts;
   LoadPart m_loadOther;
   UINT m_nLoad = 0;         // the load being written, counted from 1

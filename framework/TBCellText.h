@@ -15,10 +15,15 @@
 
 namespace TBCellText {
 
-inline void Int(std::string& out, long long n) {
+// "%d" added to out.
+inline void AppendInt(std::string& out, long long n) {
   char buf[24];
-  auto res = std::to_chars(buf, buf + sizeof buf, n);
-  out.assign(buf, (size_t)(res.ptr - buf));
+  out.append(buf, (size_t)(std::to_chars(buf, buf + sizeof buf, n).ptr - buf));
+}
+
+inline void Int(std::string& out, long long n) {
+  out.clear();
+  AppendInt(out, n);
 }
 
 // "%d" of a 32-bit field (an unsigned field prints as its signed value).

@@ -136,7 +136,7 @@ class CGXCellStore final : public CGXCellSource {
   // ---- The source interface ---------------------------------------------
   BOOL GetCellData(ROWCOL nRow, ROWCOL nCol, CGXCellData& data) override;
   const CGXCellValue* PeekCell(ROWCOL nRow, ROWCOL nCol) const override { return Get(nRow, nCol); }
-  BOOL StoreCell(ROWCOL nRow, ROWCOL nCol, std::string_view text, WORD nValueType, ROWCOL nColsHint) final {
+  BOOL StoreCell(ROWCOL nRow, ROWCOL nCol, std::string_view text, WORD nValueType, ROWCOL nColsHint) override {
     At(nRow, nCol, nColsHint).Assign(text, nValueType);
     return TRUE;
   }
