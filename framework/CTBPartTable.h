@@ -64,21 +64,11 @@ class CTBPartTable : public CTBPartTableBase<TClass, TRecord> {
     if (nKey == 0) return;
     auto& self = static_cast<CTBPartTable&>(t);
     out.clear();
-    self.AppendMembNoOfPart(nKey, out);
-    if (self.m_rule.bMemberShowsPart && self.PartCount(nKey) > 1) {
-      out += " - ";
-      self.AppendPartText(nKey, out);
-    }
+    self.AppendMemberText(nKey, self.m_rule.bMemberShowsPart, out);
   }
   static void WritePart(TableBase& t, UINT nKey, const TRecord&, std::string& out) {
     auto& self = static_cast<CTBPartTable&>(t);
-    const T_PREL_D* p = self.PartOf(nKey);
-    if (self.m_rule.bPartOfDividedOnly && (!p || p->nKind < 1 || p->nKind > 3)) {
-      out = "-";
-    } else {
-      out.clear();
-      self.AppendPartText(nKey, out);
-    }
+    self.WritePartCell(nKey, self.m_rule.bPartOfDividedOnly, out);
   }
 
   // ---- Record operations ---------------------------------------------------------

@@ -112,6 +112,34 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
     if (p && p->nMembK) this->AppendMembNo(p->nMembK, out);
     else out += '0';
   }
+  // The Member cell of a part's row: its member's number, then (bWithPart,
+  // for a divided member) " - " and the part's text. A load's numbering is
+  // looked up once for all of it.
+  void AppendMemberText(UINT nKey, BOOL bWithPart, std::string& out) {
+    if (const LoadPart* l = LoadPartOf(nKey); l && l->nMembNo >= 0) {
+      TBCellText::AppendInt(out, l->nMembNo);
+      if (bWithPart && l->nParts > 1) {
+        out += " - ";
+        AppendLoadPart(*l, out);
+      }
+      return;
+    }
+    AppendMembNoOfPart(nKey, out);
+    if (bWithPart && PartCount(nKey) > 1) {
+      out += " - ";
+      AppendPartText(nKey, out);
+    }
+  }
+  // The Part cell: the part's text, or (bDividedOnly) "-" for a key that
+  // names no part of a divided member.
+  void WritePartCell(UINT nKey, BOOL bDividedOnly, std::string& out) {
+    const LoadPart* l = LoadPartOf(nKey);
+    const T_PREL_D* p = l ? l->p : PartOf(nKey);
+    out.clear();
+    if (bDividedOnly && (!p || p->nKind < 1 || p->nKind > 3)) out = "-";
+    else if (l) AppendLoadPart(*l, out);
+    else AppendPartText(nKey, out);
+  }
   // How many parts the member has (had, for a part the update deleted).
   size_t PartCount(UINT nKey) {
     if (const LoadPart* l = LoadPartOf(nKey)) return l->nParts;
@@ -129,6 +157,8 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
   // only, as the parts can change before the next.
   void LoadAllRecords(int nCount, CArray<int>& colMap) override {
     LoadScope scope(*this);
+    if (CClassPrel* pPrel = Prel(); pPrel && 2 * (uint64_t)std::max(nCount, 0) >= (uint64_t)pPrel->GetCount())
+      NumberAllParts(*pPrel);
     TableBase::LoadAllRecords(nCount, colMap);
   }
   void LoadRecordsByKeys(int nCount, UINT* pKeys, CArray<int>& colMap) override {
@@ -308,6 +338,63 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
   const LoadPart* LoadPartOf(UINT nKey) {
     if (!m_bLoading || !this->IsWritingStored()) return nullptr;
     if (nKey < m_loadParts.size() && m_loadParts[nKey].nLoad == m_nLoad) return &m_loadParts[nKey];
+    return NumberLoadParts(nKey);
+  }
+  // Every part numbered at once, for a load that shows most of them: one
+  // pass over the parts in key order, with no search for a member's parts.
+  // A member whose parts come together in that order with their positions
+  // in order (nearly every member) has them numbered in the order they
+  // come, as sorting them by position, then key, would; the others, and
+  // keys beyond the vector's reach, are numbered when asked for.
+  void NumberAllParts(CClassPrel& prel) {
+    CClassMemb* pMemb = Memb();
+    if (!pMemb) return;
+    enum : unsigned char { kUnseen, kNumbered, kLater };
+    std::vector<unsigned char> state((size_t)std::min<uint64_t>(4ull * (uint64_t)pMemb->GetCount() + 4096, pMemb->GetNewKey()));
+    std::vector<UINT> later;
+    const size_t nReach = (size_t)std::min<uint64_t>(ReachOf(prel), m_loadParts.size());
+    std::vector<Entry>& run = m_loadOrder;  // the parts of the member being passed
+    run.clear();
+    UINT nRunMemb = 0;
+    bool bRunInOrder = true;
+    const auto finishRun = [&] {
+      if (run.empty()) return;
+      unsigned char& st = state[nRunMemb];
+      if (st != kUnseen || !bRunInOrder) {
+        // Met before, apart from these parts, or out of order: whatever
+        // was numbered for it is taken back.
+        if (st == kNumbered) later.push_back(nRunMemb);
+        st = kLater;
+      } else {
+        st = kNumbered;
+        const T_MEMB_D* m = pMemb->Find(nRunMemb);
+        const int nNo = m ? (int)m->nNo : -1;
+        for (size_t i = 0; i < run.size(); ++i)
+          if (run[i].nKey < nReach)
+            m_loadParts[run[i].nKey] = LoadPart{run[i].p, (UINT)i + 1, (UINT)run.size(), m_nLoad, nNo};
+      }
+      run.clear();
+    };
+    for (const auto& [k, rec] : prel.GetRecords()) {
+      if (rec.nMembK >= state.size()) continue;
+      if (rec.nMembK != nRunMemb || run.empty()) {
+        finishRun();
+        nRunMemb = rec.nMembK;
+        bRunInOrder = true;
+      } else if (rec.dPos < run.back().dPos) {
+        bRunInOrder = false;
+      }
+      run.push_back({rec.dPos, k, &rec});
+    }
+    finishRun();
+    for (UINT m : later)
+      prel.ForEachKeyOfMemb(m, [&](UINT k) {
+        if (k < m_loadParts.size()) m_loadParts[k].nLoad = 0;
+      });
+  }
+  // The key's member's parts numbered for this load; null for a key that
+  // names no part.
+  const LoadPart* NumberLoadParts(UINT nKey) {
     CClassPrel* pPrel = Prel();
     const T_PREL_D* p = pPrel ? pPrel->Find(nKey) : nullptr;
     if (!p) return nullptr;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -42,7 +43,7 @@ class CGXCellValue {
   // in place, here.
   void Assign(std::string_view s, WORD nValueType) {
     if (s.size() <= (size_t)kInline && (unsigned char)m_b[kLen] != kHeap) {
-      std::memcpy(m_b, s.data(), s.size());
+      CopyShort(m_b, s.data(), s.size());
       m_b[kLen] = (char)s.size();
       m_b[kFlags] = (char)(fSet | (nValueType == GX_VT_NUMERIC ? fNumeric : 0));
       return;
@@ -67,6 +68,32 @@ class CGXCellValue {
   static constexpr unsigned char kHeap = 0xff;
   enum : unsigned char { fSet = 1, fNumeric = 2 };
   void AssignOther(std::string_view s, WORD nValueType);
+  // n <= kInline bytes by a few overlapping fixed-size moves: a table's
+  // cells are short, and a call to the library's copy for each costs more
+  // than the copy.
+  static void CopyShort(char* d, const char* s, size_t n) {
+    if (n >= 8) {
+      uint64_t a, b, c;
+      std::memcpy(&a, s, 8);
+      std::memcpy(&b, s + n - 8, 8);
+      if (n > 16) {
+        std::memcpy(&c, s + 8, 8);
+        std::memcpy(d + 8, &c, 8);
+      }
+      std::memcpy(d, &a, 8);
+      std::memcpy(d + n - 8, &b, 8);
+    } else if (n >= 4) {
+      uint32_t a, b;
+      std::memcpy(&a, s, 4);
+      std::memcpy(&b, s + n - 4, 4);
+      std::memcpy(d, &a, 4);
+      std::memcpy(d + n - 4, &b, 4);
+    } else if (n > 0) {
+      d[0] = s[0];
+      d[n / 2] = s[n / 2];
+      d[n - 1] = s[n - 1];
+    }
+  }
   void Release();
   char m_b[24];
 };

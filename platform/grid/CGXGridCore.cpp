@@ -1608,8 +1608,11 @@ void CGXGridCore::SetRowRecordKey(ROWCOL nRow, UINT nKey) {
   if (m_bKeysFlat && nKey >= m_idByKey.size()) {
     // Keys far beyond the row count (sparse keys) go to the hash map, built
     // when first looked up.
-    if ((uint64_t)nKey < 4ull * m_rowIds.size() + 4096) {
-      m_idByKey.resize((size_t)nKey + 1, 0);
+    const uint64_t nReach = 4ull * m_rowIds.size() + 4096;
+    if ((uint64_t)nKey < nReach) {
+      // Grown by half again at least: a fill tags its rows in ascending
+      // key order, one key past the end each time.
+      m_idByKey.resize((size_t)std::min<uint64_t>(nReach, std::max<uint64_t>((uint64_t)nKey + 1, m_idByKey.size() + m_idByKey.size() / 2)), 0);
     } else {
       m_bKeysFlat = FALSE;
       m_idByKey = std::vector<UINT>();

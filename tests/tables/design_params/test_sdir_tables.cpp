@@ -118,6 +118,29 @@ TEST_F(SdirTest, AFillByKeysNumbersThePartsAsTheyAreNow) {
   EXPECT_EQ(Cell(Row(4027), CTBSdir::ID_PART), "1/2");
 }
 
+// A fill of the whole table numbers the parts in one pass over them;
+// a member whose parts do not come together in key order, or not in
+// order of position, is numbered as the database numbers it.
+TEST_F(SdirTest, AWholeFillNumbersThePartsAsTheDatabaseDoes) {
+  OpenWithDesign();
+  CClassPrel* prel = Get<CClassPrel>();
+  // Slab 114: its first half moves behind the second, and a third part
+  // with the largest key goes between them.
+  T_PREL_D part = *prel->Find(4026);
+  part.dPos = 0.75;
+  ASSERT_TRUE(prel->TR_Modify(4026, part));
+  part.dPos = 0.6;
+  ASSERT_TRUE(prel->TR_Add(prel->GetNewKey(), part));
+  table->MakeItemEx(nullptr, -2, 0);
+  ASSERT_GE(2 * table->GetRecordRowCount(), (ROWCOL)prel->GetCount());
+  for (ROWCOL r = 1; r <= table->GetRecordRowCount(); ++r) {
+    const UINT key = (UINT)std::stoul(Cell(r, CTBSdir::ID_KEY));
+    EXPECT_EQ(Cell(r, CTBSdir::ID_PART), prel->GetPartText(key).str()) << key;
+  }
+  EXPECT_EQ(Cell(Row(4026), CTBSdir::ID_MEMBER), "114 - 3/3");
+  EXPECT_EQ(Cell(Row(4027), CTBSdir::ID_MEMBER), "114 - 1/3");
+}
+
 TEST_F(SdirTest, ChoosingUserEnablesTheAngleAtOnceAndAutoDisablesItKeepingTheAngle) {
   OpenWithDesign();
   const ROWCOL r = Row(4025);
