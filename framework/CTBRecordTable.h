@@ -1333,14 +1333,12 @@ class CTBRecordTable : public CTBCommonWnd {
   // controlling cells are written first and a disabled cell gets its "0"
   // straight away, its value never made (as ResetDisabledCells would leave
   // it, and sorted as it shows).
-  // The writers only read the database, so the row's values stay where
-  // they are while it is written.
+  // The writers only read the database: the row's cells are gathered and
+  // stored in one piece at the end.
   void WriteRowCells(ROWCOL nRow, const std::vector<ROWCOL>& cols, UINT nKey, const TRecord& rec, SortKeys* keys) {
-    CGXCellValue* values = RowValuesForWrite(nRow);
-    const auto store = [&](ROWCOL col, std::string_view text, WORD nType) {
-      if (values) values[col].Assign(text, nType);
-      else StoreValueRowCol(nRow, col, text, nType);
-    };
+    CGXRowValues& values = m_rowValues;
+    values.Reset(GetColCount());
+    const auto store = [&](ROWCOL col, std::string_view text, WORD nType) { values.Set(col, text, nType); };
     const auto write = [&](ROWCOL col, int id) {
       const WORD nType = MakeCellText(id, nKey, rec);
       store(col, m_buf, nType);
@@ -1374,6 +1372,7 @@ class CTBRecordTable : public CTBCommonWnd {
       }
       write(col, id);
     }
+    StoreRowValues(nRow, values);
   }
 
   std::vector<ROWCOL> GridColumns(const CArray<int>& colMap) {
@@ -1687,6 +1686,7 @@ class CTBRecordTable : public CTBCommonWnd {
   std::vector<int> m_depOf;
   std::vector<char> m_isControl;
   std::vector<CString> m_controlTexts;  // a row's controlling texts being written
+  CGXRowValues m_rowValues;             // the cells of the row being written
   BOOL m_bComposingDependent = FALSE;
 
   TClass* m_pClass = nullptr;

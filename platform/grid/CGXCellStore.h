@@ -1,19 +1,24 @@
 // Compact storage of cell values.
 //
-// A value is 24 bytes: texts up to 22 bytes (every "%.15g" number) live
-// inline, longer ones on the heap. Each value carries its type (text or
-// numeric). Rows are stored only up to the last row written, so a grid whose
-// values come from elsewhere (a virtual result table) costs nothing here.
-// Rows are carved out of large shared blocks (CGXRowArena): filling a
-// table of a million rows makes a few thousand allocations, not a million.
-// The rows themselves are held in blocks of positions (CGXBlockVector), so
-// removing a row in the middle moves the rows of its block only.
+// Each row is one packed record of its cells' texts and types (a text or
+// a numeric value), carved out of large shared blocks (CGXRowArena):
+// filling a table of a million rows makes a few thousand allocations, not
+// a million, and touches little more memory than its texts. Rows are
+// stored only up to the last row written, so a grid whose values come from
+// elsewhere (a virtual result table) costs nothing here. The rows
+// themselves are held in blocks of positions (CGXBlockVector), so removing
+// a row in the middle moves the rows of its block only.
+//
+// CGXCellValue is a single value of the text API: 24 bytes, texts up to 22
+// bytes inline, longer ones on the heap.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <cstdint>
 #include <map>
+#include <string>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -114,6 +119,10 @@ class CGXRowArena {
   ~CGXRowArena();
   void* Allocate(size_t nBytes);
   void Deallocate(void* p, size_t nBytes);
+  // Grows the room last handed out (p, nBytes) to nNewBytes where it
+  // stands; false when p is not the last room of the current block or the
+  // block has no more.
+  bool Extend(void* p, size_t nBytes, size_t nNewBytes);
   size_t BlockCount() const { return m_blocks.size(); }
 
   static constexpr size_t kFirstBlock = 32 * 1024, kLargestBlock = 2 * 1024 * 1024, kLargestRow = 16 * 1024;
@@ -133,73 +142,74 @@ class CGXRowArena {
   size_t m_nNextSize = kFirstBlock;
 };
 
-// A row's allocator: its arena's blocks, or the heap for a row made
-// without one. Moves and swaps carry it along with the row it allocated.
-template <class T>
-struct CGXRowAllocator {
-  using value_type = T;
-  using propagate_on_container_copy_assignment = std::true_type;
-  using propagate_on_container_move_assignment = std::true_type;
-  using propagate_on_container_swap = std::true_type;
-  using is_always_equal = std::false_type;
-  CGXRowArena* pArena = nullptr;
-  CGXRowAllocator() = default;
-  explicit CGXRowAllocator(CGXRowArena* p) : pArena(p) {}
-  template <class U>
-  CGXRowAllocator(const CGXRowAllocator<U>& o) : pArena(o.pArena) {}
-  T* allocate(size_t n) {
-    return pArena ? static_cast<T*>(pArena->Allocate(n * sizeof(T))) : std::allocator<T>().allocate(n);
+// The values of one row gathered before they are stored together (a
+// table writing a row): cells may be set in any order, a cell set twice
+// keeps its last text. Reused from row to row, it allocates only while it
+// grows.
+class CGXRowValues {
+ public:
+  // Cells 0..nCols, none set.
+  void Reset(ROWCOL nCols) {
+    m_cells.assign((size_t)nCols + 1, Cell{});
+    m_text.clear();
   }
-  void deallocate(T* p, size_t n) {
-    if (pArena) pArena->Deallocate(p, n * sizeof(T));
-    else std::allocator<T>().deallocate(p, n);
+  void Set(ROWCOL nCol, std::string_view s, WORD nValueType) {
+    if (nCol >= m_cells.size()) m_cells.resize((size_t)nCol + 1);
+    m_cells[nCol] = Cell{(uint32_t)m_text.size(), (uint32_t)s.size(), true, nValueType == GX_VT_NUMERIC};
+    m_text.append(s);
   }
-  template <class U>
-  bool operator==(const CGXRowAllocator<U>& o) const { return pArena == o.pArena; }
+  void Unset(ROWCOL nCol) {
+    if (nCol < m_cells.size()) m_cells[nCol] = Cell{};
+  }
+  // Cells 0..Count()-1 may be set.
+  ROWCOL Count() const { return (ROWCOL)m_cells.size(); }
+  bool IsSet(ROWCOL nCol) const { return nCol < m_cells.size() && m_cells[nCol].bSet; }
+  std::string_view View(ROWCOL nCol) const { return {m_text.data() + m_cells[nCol].nOff, m_cells[nCol].nLen}; }
+  WORD GetValueType(ROWCOL nCol) const { return m_cells[nCol].bNumeric ? GX_VT_NUMERIC : GX_VT_STRING; }
+
+ private:
+  struct Cell {
+    uint32_t nOff = 0, nLen = 0;
+    bool bSet = false, bNumeric = false;
+  };
+  std::vector<Cell> m_cells;
+  std::string m_text;
 };
 
+// A row is one packed record carved from the store's arena: a small head,
+// a flag byte and an end offset per cell, then the cells' texts back to
+// back. A table's row of a dozen short numbers takes about a third of what
+// a fixed slot per cell would; the memory a first fill touches is what
+// it costs. A cell read hands a view of its text in place; the value
+// object of the text API is made on request.
 class CGXCellStore final : public CGXCellSource {
  public:
+  CGXCellStore() = default;
+  CGXCellStore(const CGXCellStore&) = delete;
+  CGXCellStore& operator=(const CGXCellStore&) = delete;
+  ~CGXCellStore() override { RemoveAll(); }
+
   // ---- The source interface ---------------------------------------------
   BOOL GetCellData(ROWCOL nRow, ROWCOL nCol, CGXCellData& data) override;
   const CGXCellValue* PeekCell(ROWCOL nRow, ROWCOL nCol) const override { return Get(nRow, nCol); }
-  BOOL StoreCell(ROWCOL nRow, ROWCOL nCol, std::string_view text, WORD nValueType, ROWCOL nColsHint) override {
-    At(nRow, nCol, nColsHint).Assign(text, nValueType);
-    return TRUE;
-  }
+  BOOL StoreCell(ROWCOL nRow, ROWCOL nCol, std::string_view text, WORD nValueType, ROWCOL nColsHint) override;
   void ClearCell(ROWCOL nRow, ROWCOL nCol) override { Clear(nRow, nCol); }
-  // Moves whole rows (their vectors), never a value.
+  // Moves whole rows (a pointer each), never a value.
   BOOL PermuteRows(ROWCOL nFirst, const std::vector<ROWCOL>& order) override;
-  // Moves the values within each row (24-byte moves, texts stay put).
+  // Repacks each row with its cells in their new columns.
   BOOL PermuteCols(const std::vector<ROWCOL>& newOf) override;
 
   // ---- Direct access ------------------------------------------------------
-  // Value of a cell, nullptr when nothing was stored there.
-  const CGXCellValue* Get(ROWCOL nRow, ROWCOL nCol) const {
-    if (nRow >= m_rows.size()) return nullptr;
-    const auto& r = m_rows[nRow];
-    if (nCol >= r.size() || !r[nCol].IsSet()) return nullptr;
-    return &r[nCol];
-  }
-  // The slot of a cell, created on demand; nColsHint sizes a new row.
-  CGXCellValue& At(ROWCOL nRow, ROWCOL nCol, ROWCOL nColsHint) {
-    if (nRow >= m_rows.size()) m_rows.resize((size_t)nRow + 1, Row(RowAlloc()));
-    auto& r = m_rows[nRow];
-    if (nCol >= r.size()) {
-      size_t n = (size_t)(nCol >= nColsHint ? nCol : nColsHint) + 1;
-      if (r.capacity() < n) r.reserve(n);
-      r.resize(n);
-    }
-    return r[nCol];
-  }
-  // The slots of a whole row, columns 0..nCols, created on demand: a
-  // writer of every cell of a row looks the row up once.
-  CGXCellValue* RowSlots(ROWCOL nRow, ROWCOL nCols) { return &At(nRow, nCols, nCols) - nCols; }
-  void Clear(ROWCOL nRow, ROWCOL nCol) {
-    if (nRow >= m_rows.size()) return;
-    auto& r = m_rows[nRow];
-    if (nCol < r.size()) r[nCol].Clear();
-  }
+  // Value of a cell, nullptr when nothing was stored there. The object is
+  // the store's own and holds the value until the next read.
+  const CGXCellValue* Get(ROWCOL nRow, ROWCOL nCol) const;
+  // The stored text and type of a cell without a copy; FALSE when nothing
+  // was stored there. The view lasts until the row changes.
+  BOOL View(ROWCOL nRow, ROWCOL nCol, std::string_view& text, WORD& nValueType) const;
+  // Stores the cells set in values into row nRow in one piece (the row's
+  // other cells keep their values).
+  void StoreRow(ROWCOL nRow, const CGXRowValues& values);
+  void Clear(ROWCOL nRow, ROWCOL nCol);
   // Inserts nCount empty rows before nRow.
   void InsertRows(ROWCOL nRow, ROWCOL nCount) override;
   // Removes rows nFrom..nTo.
@@ -208,17 +218,34 @@ class CGXCellStore final : public CGXCellSource {
   void RemoveRowSet(const std::vector<ROWCOL>& rows) override;
   void InsertCols(ROWCOL nCol, ROWCOL nCount) override;
   void RemoveCols(ROWCOL nFrom, ROWCOL nTo) override;
-  // Drops rows beyond nRowCount and columns beyond nColCount.
-  void Truncate(ROWCOL nRowCount, ROWCOL nColCount);
-  void RemoveAll() { m_rows.clear(); }
-  size_t StoredRowCount() const { return m_rows.size(); }
+  void RemoveAll();
   // Blocks the rows are carved from (tests).
   size_t RowBlockCount() const { return m_pArena->BlockCount(); }
 
  private:
-  using Row = std::vector<CGXCellValue, CGXRowAllocator<CGXCellValue>>;
-  CGXRowAllocator<CGXCellValue> RowAlloc() const { return CGXRowAllocator<CGXCellValue>(m_pArena.get()); }
+  // Null: a row with no values.
+  using Row = char*;
+  void FreeRow(Row& r);
+  void FreeRows(size_t nFrom, size_t nTo);
+  // Row r's cells into values (cells 0..nCols at least).
+  void Unpack(Row r, CGXRowValues& values, ROWCOL nCols) const;
+  // values into row r: in place when its room suffices, else in new room
+  // (with slack to grow when bSlack: a row written again).
+  void Pack(Row& r, const CGXRowValues& values, bool bSlack);
+  // Room for nBytes in row r, its texts and cells kept: the room grows
+  // where it stands when it is the arena's last, else moves (with slack).
+  void Grow(Row& r, size_t nBytes);
+  // The row unpacked, changed by edit and packed again.
+  template <class Edit>
+  void Rebuild(Row& r, ROWCOL nCols, Edit edit) {
+    Unpack(r, m_scratch, nCols);
+    edit(m_scratch);
+    Pack(r, m_scratch, true);
+  }
+
   // Declared before the rows: it outlives them.
   std::unique_ptr<CGXRowArena> m_pArena = std::make_unique<CGXRowArena>();
   CGXBlockVector<Row> m_rows;
+  CGXRowValues m_scratch;
+  mutable CGXCellValue m_peek;
 };

@@ -551,11 +551,21 @@ BOOL CGXGridCore::GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXMo
       }
     }
     if (m_pSource != &m_cells && ApplySourceAttributes(nRow, nCol, style, mt)) found = TRUE;
-    if (const CGXCellValue* v = ReadCell(nRow, nCol)) {
+    std::string_view text;
+    WORD nValueType = GX_VT_STRING;
+    BOOL bValue = FALSE;
+    if (m_pSource == &m_cells) {
+      bValue = m_cells.View(nRow, nCol, text, nValueType);  // the stored text, not a copy
+    } else if (const CGXCellValue* v = ReadSourceCell(nRow, nCol)) {
+      bValue = TRUE;
+      text = v->View();
+      nValueType = v->GetValueType();
+    }
+    if (bValue) {
       if (mt == gxExclude)
         style.SetIncludeValue(FALSE);
       else if (mt == gxOverride || !style.GetIncludeValue())
-        style.SetValueEx(v->View(), v->GetValueType());
+        style.SetValueEx(text, nValueType);
       found = TRUE;
     }
   } else if (nType == -1) {

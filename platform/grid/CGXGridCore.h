@@ -104,13 +104,19 @@ class CGXGridCore {
     if (nRow > m_nRows || nCol > m_nCols) return FALSE;
     return WriteCell(nRow, nCol, text, nValueType);
   }
-  // The values of row nRow, columns 0..GetColCount(), to be written in
-  // place one after another (a table writing its rows); null when the
-  // grid's values come from another source or the row is beyond the last.
-  // Valid until the rows or columns change.
-  CGXCellValue* RowValuesForWrite(ROWCOL nRow) {
-    if (m_pSource != &m_cells || nRow > m_nRows) return nullptr;
-    return m_cells.RowSlots(nRow, m_nCols);
+  // Stores the cells set in values (columns 0..GetColCount()) into row
+  // nRow in one piece, as StoreValueRowCol would one by one (a table
+  // writing its rows); the row's other cells keep their values.
+  BOOL StoreRowValues(ROWCOL nRow, const CGXRowValues& values) {
+    if (nRow > m_nRows) return FALSE;
+    if (m_pSource == &m_cells) {
+      m_cells.StoreRow(nRow, values);
+      return TRUE;
+    }
+    BOOL ok = TRUE;
+    for (ROWCOL c = 0; c < values.Count() && c <= m_nCols; ++c)
+      if (values.IsSet(c) && !WriteCell(nRow, c, values.View(c), values.GetValueType(c))) ok = FALSE;
+    return ok;
   }
   BOOL StoreValueRowCol(ROWCOL nRow, ROWCOL nCol, LPCSTR psz, WORD nValueType = GX_VT_STRING) {
     return StoreValueRowCol(nRow, nCol, std::string_view(psz ? psz : ""), nValueType);

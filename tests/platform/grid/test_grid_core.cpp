@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -503,6 +504,94 @@ TEST(GridCellStore, RowsInSharedBlocksKeepTheirValuesAndBlocksGoWithTheirRows) {
   // The store fills again from where it is.
   st.StoreCell(3, 2, "again", GX_VT_NUMERIC, 4);
   EXPECT_EQ(st.Get(3, 2)->View(), "again");
+}
+
+// Packed rows answer as a plain table of cells would through any mix of
+// writes: cells stored in any order, replaced by longer and shorter texts,
+// cleared, rows stored whole over earlier cells, a text taken from the
+// row it is stored into, texts long enough to widen a row's offsets, and
+// columns inserted, removed and permuted.
+TEST(GridCellStore, PackedRowsAnswerAsAPlainTableThroughAnyWrites) {
+  CGXCellStore st;
+  std::map<std::pair<ROWCOL, ROWCOL>, std::pair<std::string, WORD>> ref;
+  std::srand(17);
+  auto text = [](int n) {
+    const int kind = std::rand() % 10;
+    if (kind == 0) return std::string();
+    if (kind == 1) return std::string(40000 + std::rand() % 40000, (char)('a' + n % 26));  // widens a row
+    return std::to_string(n) + std::string((size_t)(std::rand() % 30), 'x');
+  };
+  auto check = [&](const char* step) {
+    for (ROWCOL r = 0; r <= 12; ++r)
+      for (ROWCOL c = 0; c <= 14; ++c) {
+        auto it = ref.find({r, c});
+        std::string_view v;
+        WORD t = 0;
+        const BOOL has = st.View(r, c, v, t);
+        ASSERT_EQ(has, it != ref.end()) << step << " " << r << "," << c;
+        if (!has) continue;
+        ASSERT_EQ(std::string(v), it->second.first) << step << " " << r << "," << c;
+        ASSERT_EQ(t, it->second.second) << step << " " << r << "," << c;
+        ASSERT_EQ(st.Get(r, c)->View(), it->second.first);
+      }
+  };
+  for (int step = 0; step < 3000; ++step) {
+    const ROWCOL r = 1 + (ROWCOL)(std::rand() % 10), c = (ROWCOL)(std::rand() % 12);
+    const WORD type = std::rand() % 2 ? GX_VT_NUMERIC : GX_VT_STRING;
+    switch (std::rand() % 8) {
+      case 0: {
+        st.Clear(r, c);
+        ref.erase({r, c});
+        break;
+      }
+      case 1: {  // a whole row over what it holds
+        CGXRowValues v;
+        v.Reset(8);
+        for (ROWCOL k = 0; k <= 8; k += 1 + (ROWCOL)(std::rand() % 3)) {
+          std::string s = text(step + (int)k);
+          v.Set(k, s, type);
+          ref[{r, k}] = {s, type};
+        }
+        st.StoreRow(r, v);
+        break;
+      }
+      case 2: {  // a cell's own row's text
+        std::string_view v;
+        WORD t;
+        const ROWCOL from = (ROWCOL)(std::rand() % 12);
+        if (!st.View(r, from, v, t)) break;
+        std::string copy(v);
+        st.StoreCell(r, c, v, type, 4);
+        ref[{r, c}] = {copy, type};
+        break;
+      }
+      default: {
+        std::string s = text(step);
+        st.StoreCell(r, c, s, type, 4);
+        ref[{r, c}] = {s, type};
+      }
+    }
+    if (step % 100 == 0) check("writes");
+  }
+  check("writes");
+  // Columns: 3 and 4 inserted before 2, 5..6 removed, then 1 and 2 swapped.
+  st.InsertCols(2, 2);
+  decltype(ref) moved;
+  for (auto& [k, v] : ref) moved[{k.first, k.second < 2 ? k.second : k.second + 2}] = v;
+  ref = moved;
+  check("inserted");
+  st.RemoveCols(5, 6);
+  moved.clear();
+  for (auto& [k, v] : ref)
+    if (k.second < 5 || k.second > 6) moved[{k.first, k.second < 5 ? k.second : k.second - 2}] = v;
+  ref = moved;
+  check("removed");
+  std::vector<ROWCOL> newOf = {0, 2, 1};
+  ASSERT_TRUE(st.PermuteCols(newOf));
+  moved.clear();
+  for (auto& [k, v] : ref) moved[{k.first, k.second < 3 ? newOf[k.second] : k.second}] = v;
+  ref = moved;
+  check("permuted");
 }
 
 // Reordering rows moves each row whole: values, cell and row styles,
