@@ -280,9 +280,7 @@ void CGXCellStore::Pack(Row& r, const CGXRowValues& values, bool bSlack) {
     FreeRow(r);
     return;
   }
-  size_t nText = 0;
-  for (size_t c = 0; c < nCells; ++c)
-    if (values.IsSet((ROWCOL)c)) nText += values.View((ROWCOL)c).size();
+  const size_t nText = values.TextBytes();
   if (nCells > 0xffff || nText > 0x7fffffffu) throw std::length_error("grid row too large");
   const bool bWide = nText > kMaxNarrowText;
   const size_t nBytes = RowBytes(nCells, nText, bWide);
@@ -306,7 +304,7 @@ void CGXCellStore::Pack(Row& r, const CGXRowValues& values, bool bSlack) {
     uint8_t f = 0;
     if (values.IsSet((ROWCOL)c)) {
       const std::string_view s = values.View((ROWCOL)c);
-      std::memcpy(texts + e, s.data(), s.size());
+      GXCopyBytes(texts + e, s.data(), s.size());
       e += (uint32_t)s.size();
       f = FlagsFor(values.GetValueType((ROWCOL)c));
     }

@@ -28,6 +28,38 @@
 #include "CGXCellSource.h"
 #include "gxtypes.h"
 
+// n bytes (at most 24) from s to d by a few overlapping fixed-size moves,
+// touching nothing outside either range: a table's cells are short, and a
+// call to the library's copy for each costs more than the copy.
+inline void GXCopyShort(char* d, const char* s, size_t n) {
+  if (n >= 8) {
+    uint64_t a, b, c;
+    std::memcpy(&a, s, 8);
+    std::memcpy(&b, s + n - 8, 8);
+    if (n > 16) {
+      std::memcpy(&c, s + 8, 8);
+      std::memcpy(d + 8, &c, 8);
+    }
+    std::memcpy(d, &a, 8);
+    std::memcpy(d + n - 8, &b, 8);
+  } else if (n >= 4) {
+    uint32_t a, b;
+    std::memcpy(&a, s, 4);
+    std::memcpy(&b, s + n - 4, 4);
+    std::memcpy(d, &a, 4);
+    std::memcpy(d + n - 4, &b, 4);
+  } else if (n > 0) {
+    d[0] = s[0];
+    d[n / 2] = s[n / 2];
+    d[n - 1] = s[n - 1];
+  }
+}
+// Any n: the short ones as above.
+inline void GXCopyBytes(char* d, const char* s, size_t n) {
+  if (n <= 24) GXCopyShort(d, s, n);
+  else std::memcpy(d, s, n);
+}
+
 class CGXCellValue {
  public:
   CGXCellValue() { std::memset(m_b, 0, sizeof m_b); }
@@ -48,7 +80,7 @@ class CGXCellValue {
   // in place, here.
   void Assign(std::string_view s, WORD nValueType) {
     if (s.size() <= (size_t)kInline && (unsigned char)m_b[kLen] != kHeap) {
-      CopyShort(m_b, s.data(), s.size());
+      GXCopyShort(m_b, s.data(), s.size());
       m_b[kLen] = (char)s.size();
       m_b[kFlags] = (char)(fSet | (nValueType == GX_VT_NUMERIC ? fNumeric : 0));
       return;
@@ -73,32 +105,6 @@ class CGXCellValue {
   static constexpr unsigned char kHeap = 0xff;
   enum : unsigned char { fSet = 1, fNumeric = 2 };
   void AssignOther(std::string_view s, WORD nValueType);
-  // n <= kInline bytes by a few overlapping fixed-size moves: a table's
-  // cells are short, and a call to the library's copy for each costs more
-  // than the copy.
-  static void CopyShort(char* d, const char* s, size_t n) {
-    if (n >= 8) {
-      uint64_t a, b, c;
-      std::memcpy(&a, s, 8);
-      std::memcpy(&b, s + n - 8, 8);
-      if (n > 16) {
-        std::memcpy(&c, s + 8, 8);
-        std::memcpy(d + 8, &c, 8);
-      }
-      std::memcpy(d, &a, 8);
-      std::memcpy(d + n - 8, &b, 8);
-    } else if (n >= 4) {
-      uint32_t a, b;
-      std::memcpy(&a, s, 4);
-      std::memcpy(&b, s + n - 4, 4);
-      std::memcpy(d, &a, 4);
-      std::memcpy(d + n - 4, &b, 4);
-    } else if (n > 0) {
-      d[0] = s[0];
-      d[n / 2] = s[n / 2];
-      d[n - 1] = s[n - 1];
-    }
-  }
   void Release();
   char m_b[24];
 };
@@ -151,21 +157,36 @@ class CGXRowValues {
   // Cells 0..nCols, none set.
   void Reset(ROWCOL nCols) {
     m_cells.assign((size_t)nCols + 1, Cell{});
-    m_text.clear();
+    m_nUsed = m_nText = 0;
   }
   void Set(ROWCOL nCol, std::string_view s, WORD nValueType) {
     if (nCol >= m_cells.size()) m_cells.resize((size_t)nCol + 1);
-    m_cells[nCol] = Cell{(uint32_t)m_text.size(), (uint32_t)s.size(), true, nValueType == GX_VT_NUMERIC};
-    m_text.append(s);
+    if (m_nUsed + s.size() > m_text.size()) {
+      // s may be a text of these values: keep it across the growth.
+      const bool bOwn = !m_text.empty() && s.data() >= m_text.data() && s.data() < m_text.data() + m_text.size();
+      const size_t nOff = bOwn ? (size_t)(s.data() - m_text.data()) : 0;
+      m_text.resize(std::max(m_nUsed + s.size(), 2 * m_text.size() + 64));
+      if (bOwn) s = std::string_view(m_text.data() + nOff, s.size());
+    }
+    Cell& c = m_cells[nCol];
+    if (c.bSet) m_nText -= c.nLen;
+    GXCopyBytes(m_text.data() + m_nUsed, s.data(), s.size());
+    c = Cell{(uint32_t)m_nUsed, (uint32_t)s.size(), true, nValueType == GX_VT_NUMERIC};
+    m_nUsed += s.size();
+    m_nText += s.size();
   }
   void Unset(ROWCOL nCol) {
-    if (nCol < m_cells.size()) m_cells[nCol] = Cell{};
+    if (nCol >= m_cells.size() || !m_cells[nCol].bSet) return;
+    m_nText -= m_cells[nCol].nLen;
+    m_cells[nCol] = Cell{};
   }
   // Cells 0..Count()-1 may be set.
   ROWCOL Count() const { return (ROWCOL)m_cells.size(); }
   bool IsSet(ROWCOL nCol) const { return nCol < m_cells.size() && m_cells[nCol].bSet; }
   std::string_view View(ROWCOL nCol) const { return {m_text.data() + m_cells[nCol].nOff, m_cells[nCol].nLen}; }
   WORD GetValueType(ROWCOL nCol) const { return m_cells[nCol].bNumeric ? GX_VT_NUMERIC : GX_VT_STRING; }
+  // The bytes of the set cells' texts together.
+  size_t TextBytes() const { return m_nText; }
 
  private:
   struct Cell {
@@ -173,7 +194,8 @@ class CGXRowValues {
     bool bSet = false, bNumeric = false;
   };
   std::vector<Cell> m_cells;
-  std::string m_text;
+  std::string m_text;  // the texts set, one after another, m_nUsed bytes of it
+  size_t m_nUsed = 0, m_nText = 0;
 };
 
 // A row is one packed record carved from the store's arena: a small head,
