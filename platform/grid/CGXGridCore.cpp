@@ -1619,6 +1619,10 @@ void CGXGridCore::SetRowRecordKey(ROWCOL nRow, UINT nKey) {
     // Keys far beyond the row count (sparse keys) go to the hash map, built
     // when first looked up.
     if ((uint64_t)nKey < 4ull * m_rowIds.size() + 4096) {
+      // A table tagging its rows in key order grows the index row by row:
+      // room for a key per row at once, not a copy per doubling.
+      if (m_idByKey.capacity() <= nKey)
+        m_idByKey.reserve(std::max({(size_t)nKey + 1, m_rowIds.size() + 1, 2 * m_idByKey.capacity()}));
       m_idByKey.resize((size_t)nKey + 1, 0);
     } else {
       m_bKeysFlat = FALSE;
