@@ -274,15 +274,12 @@ void CGXCellStore::Unpack(Row r, CGXRowValues& values, ROWCOL nCols) const {
 }
 
 void CGXCellStore::Pack(Row& r, const CGXRowValues& values, bool bSlack) {
-  size_t nCells = values.Count();
-  while (nCells && !values.IsSet((ROWCOL)nCells - 1)) --nCells;
+  const size_t nCells = values.End();
   if (nCells == 0) {
     FreeRow(r);
     return;
   }
-  size_t nText = 0;
-  for (size_t c = 0; c < nCells; ++c)
-    if (values.IsSet((ROWCOL)c)) nText += values.View((ROWCOL)c).size();
+  const size_t nText = values.TextBytes();
   if (nCells > 0xffff || nText > 0x7fffffffu) throw std::length_error("grid row too large");
   const bool bWide = nText > kMaxNarrowText;
   const size_t nBytes = RowBytes(nCells, nText, bWide);

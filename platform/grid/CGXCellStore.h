@@ -125,17 +125,29 @@ class CGXRowValues {
   void Reset(ROWCOL nCols) {
     m_cells.assign((size_t)nCols + 1, Cell{});
     m_text.clear();
+    m_nSetText = 0;
+    m_nEnd = 0;
   }
   void Set(ROWCOL nCol, std::string_view s, WORD nValueType) {
     if (nCol >= m_cells.size()) m_cells.resize((size_t)nCol + 1);
-    m_cells[nCol] = Cell{(uint32_t)m_text.size(), (uint32_t)s.size(), true, nValueType == GX_VT_NUMERIC};
+    Cell& c = m_cells[nCol];
+    if (c.bSet) m_nSetText -= c.nLen;
+    c = Cell{(uint32_t)m_text.size(), (uint32_t)s.size(), true, nValueType == GX_VT_NUMERIC};
     m_text.append(s);
+    m_nSetText += s.size();
+    if (nCol >= m_nEnd) m_nEnd = nCol + 1;
   }
   void Unset(ROWCOL nCol) {
-    if (nCol < m_cells.size()) m_cells[nCol] = Cell{};
+    if (nCol >= m_cells.size() || !m_cells[nCol].bSet) return;
+    m_nSetText -= m_cells[nCol].nLen;
+    m_cells[nCol] = Cell{};
+    while (m_nEnd && !m_cells[m_nEnd - 1].bSet) --m_nEnd;
   }
   // Cells 0..Count()-1 may be set.
   ROWCOL Count() const { return (ROWCOL)m_cells.size(); }
+  // One past the last cell set; the bytes of the texts set.
+  ROWCOL End() const { return m_nEnd; }
+  size_t TextBytes() const { return m_nSetText; }
   bool IsSet(ROWCOL nCol) const { return nCol < m_cells.size() && m_cells[nCol].bSet; }
   std::string_view View(ROWCOL nCol) const { return {m_text.data() + m_cells[nCol].nOff, m_cells[nCol].nLen}; }
   WORD GetValueType(ROWCOL nCol) const { return m_cells[nCol].bNumeric ? GX_VT_NUMERIC : GX_VT_STRING; }
@@ -145,6 +157,8 @@ class CGXRowValues {
     uint32_t nOff = 0, nLen = 0;
     bool bSet = false, bNumeric = false;
   };
+  size_t m_nSetText = 0;
+  ROWCOL m_nEnd = 0;
   std::vector<Cell> m_cells;
   std::string m_text;
 };
