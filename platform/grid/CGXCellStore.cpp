@@ -274,8 +274,7 @@ void CGXCellStore::Unpack(Row r, CGXRowValues& values, ROWCOL nCols) const {
 }
 
 void CGXCellStore::Pack(Row& r, const CGXRowValues& values, bool bSlack) {
-  size_t nCells = values.Count();
-  while (nCells && !values.IsSet((ROWCOL)nCells - 1)) --nCells;
+  const size_t nCells = values.End();
   if (nCells == 0) {
     FreeRow(r);
     return;

@@ -158,6 +158,7 @@ class CGXRowValues {
   void Reset(ROWCOL nCols) {
     m_cells.assign((size_t)nCols + 1, Cell{});
     m_nUsed = m_nText = 0;
+    m_nEnd = 0;
   }
   void Set(ROWCOL nCol, std::string_view s, WORD nValueType) {
     if (nCol >= m_cells.size()) m_cells.resize((size_t)nCol + 1);
@@ -174,25 +175,29 @@ class CGXRowValues {
     c = Cell{(uint32_t)m_nUsed, (uint32_t)s.size(), true, nValueType == GX_VT_NUMERIC};
     m_nUsed += s.size();
     m_nText += s.size();
+    if (nCol >= m_nEnd) m_nEnd = nCol + 1;
   }
   void Unset(ROWCOL nCol) {
     if (nCol >= m_cells.size() || !m_cells[nCol].bSet) return;
     m_nText -= m_cells[nCol].nLen;
     m_cells[nCol] = Cell{};
+    while (m_nEnd && !m_cells[m_nEnd - 1].bSet) --m_nEnd;
   }
   // Cells 0..Count()-1 may be set.
   ROWCOL Count() const { return (ROWCOL)m_cells.size(); }
+  // One past the last cell set; the bytes of the texts set.
+  ROWCOL End() const { return m_nEnd; }
+  size_t TextBytes() const { return m_nText; }
   bool IsSet(ROWCOL nCol) const { return nCol < m_cells.size() && m_cells[nCol].bSet; }
   std::string_view View(ROWCOL nCol) const { return {m_text.data() + m_cells[nCol].nOff, m_cells[nCol].nLen}; }
   WORD GetValueType(ROWCOL nCol) const { return m_cells[nCol].bNumeric ? GX_VT_NUMERIC : GX_VT_STRING; }
-  // The bytes of the set cells' texts together.
-  size_t TextBytes() const { return m_nText; }
 
  private:
   struct Cell {
     uint32_t nOff = 0, nLen = 0;
     bool bSet = false, bNumeric = false;
   };
+  ROWCOL m_nEnd = 0;
   std::vector<Cell> m_cells;
   std::string m_text;  // the texts set, one after another, m_nUsed bytes of it
   size_t m_nUsed = 0, m_nText = 0;

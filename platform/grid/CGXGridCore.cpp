@@ -1620,8 +1620,11 @@ void CGXGridCore::SetRowRecordKey(ROWCOL nRow, UINT nKey) {
     // when first looked up.
     const uint64_t nReach = 4ull * m_rowIds.size() + 4096;
     if ((uint64_t)nKey < nReach) {
-      // Grown by half again at least: a fill tags its rows in ascending
-      // key order, one key past the end each time.
+      // A table tagging its rows in key order grows the index key by key:
+      // room for a key per row at once, and the size grown by half again
+      // at least, so neither a copy per doubling nor a call per row.
+      if (m_idByKey.capacity() <= nKey)
+        m_idByKey.reserve(std::max({(size_t)nKey + 1, m_rowIds.size() + 1, 2 * m_idByKey.capacity()}));
       m_idByKey.resize((size_t)std::min<uint64_t>(nReach, std::max<uint64_t>((uint64_t)nKey + 1, m_idByKey.size() + m_idByKey.size() / 2)), 0);
     } else {
       m_bKeysFlat = FALSE;
