@@ -724,10 +724,13 @@ namespace {
 class RowListGrid : public CGXGridCore {
  public:
   RowListGrid() {
-    m_lists[0].SetChoiceList("1\tOne\n2\tTwo\n").SetUserAttribute(GX_IDS_UA_TABLIST_KEYCOL, "0").SetUserAttribute(
-        GX_IDS_UA_TABLIST_TEXTCOL, "1");
-    m_lists[1].SetChoiceList("1\tUno\n2\tDos\n").SetUserAttribute(GX_IDS_UA_TABLIST_KEYCOL, "0").SetUserAttribute(
-        GX_IDS_UA_TABLIST_TEXTCOL, "1");
+    const char* const lists[2] = {"1\tOne\n2\tTwo\n", "1\tUno\n2\tDos\n"};
+    for (int i = 0; i < 2; ++i)
+      m_lists[i]
+          .SetControl(GX_IDS_CTRL_CBS_DROPDOWNLIST)
+          .SetChoiceList(lists[i])
+          .SetUserAttribute(GX_IDS_UA_TABLIST_KEYCOL, "0")
+          .SetUserAttribute(GX_IDS_UA_TABLIST_TEXTCOL, "1");
   }
   BOOL GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModifyType mt, int nType) override {
     BOOL found = CGXGridCore::GetStyleRowCol(nRow, nCol, style, mt, nType);
