@@ -63,10 +63,10 @@ void PrintCsv(const Sheet& sheet, std::ostream& out) {
 }
 
 // One line of fields, quoted where needed, ended "\r\n".
-void AppendCsvLine(std::string& buf, const std::vector<CString>& texts) {
+void AppendCsvLine(std::string& buf, const std::vector<std::string_view>& texts) {
   for (size_t c = 0; c < texts.size(); ++c) {
     if (c) buf += ',';
-    AppendCsvField(buf, texts[c].str());
+    AppendCsvField(buf, texts[c]);
   }
   buf += "\r\n";
 }
@@ -277,7 +277,10 @@ int ShowInView(const HostOptions& options, const char* lpszClass, const char* lp
 }  // namespace
 
 void AppendCsvField(std::string& out, std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+  // One pass over the text (most fields are numbers, quoted never).
+  const bool bQuote = std::any_of(text.begin(), text.end(),
+                                  [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+  if (!bQuote) {
     out += text;
     return;
   }
@@ -294,10 +297,10 @@ void WriteCsv(CGXGridCore* pGrid, std::ostream& out) {
   std::vector<ROWCOL> cols;
   CTBPrintPreview::BuildPrintColumns(pGrid, columns, cols);
   std::string buf;
-  std::vector<CString> titles;
-  for (const TBPrintColumn& c : columns) titles.push_back(c.strTitle);
+  std::vector<std::string_view> titles;
+  for (const TBPrintColumn& c : columns) titles.push_back(c.strTitle.str());
   AppendCsvLine(buf, titles);
-  CTBPrintPreview::ForEachPrintRow(pGrid, cols, [&](std::vector<CString>& row) {
+  CTBPrintPreview::ForEachPrintRowText(pGrid, cols, [&](const std::vector<std::string_view>& row) {
     AppendCsvLine(buf, row);
     if (buf.size() >= 65536) {
       out.write(buf.data(), (std::streamsize)buf.size());

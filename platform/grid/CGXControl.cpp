@@ -1,6 +1,7 @@
 #include "CGXControl.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "CGXGridCore.h"
 #include "CGXStyle.h"
@@ -53,6 +54,13 @@ BOOL CGXControl::GetControlText(CString& strResult, ROWCOL nRow, ROWCOL nCol, LP
   return TRUE;
 }
 
+void CGXControl::AppendControlText(std::string& out, ROWCOL, ROWCOL, std::string_view raw, const CGXStyle& style) {
+  if (style.GetIncludeFormat())
+    GXAppendFormattedValue(out, raw, style.GetFormat(), style.GetIncludePlaces() ? style.GetPlaces() : -1);
+  else
+    out += raw;
+}
+
 CRect CGXControl::GetCellRect(ROWCOL nRow, ROWCOL nCol, LPRECT rectItem, const CGXStyle* pStyle) {
   if (rectItem) return CRect(*rectItem);
   return m_pGrid ? m_pGrid->CalcRectFromRowCol(nRow, nCol) : CRect();
@@ -86,9 +94,13 @@ CString CGXComboBox::GetItemColumn(const CString& item, int nCol) {
   return CString(s.substr(start, t == std::string::npos ? std::string::npos : t - start));
 }
 
+// Read for every cell a list shows: plain digits take the fast reader.
 static int ColumnAttr(const CGXStyle& style, WORD id) {
   if (!style.GetIncludeUserAttribute(id)) return -1;
-  return atoi(style.GetUserAttribute(id));
+  const std::string& s = style.GetUserAttribute(id).str();
+  int n = 0;
+  const auto res = std::from_chars(s.data(), s.data() + s.size(), n);
+  return res.ec == std::errc() ? n : atoi(s.c_str());
 }
 
 CString CGXComboBox::GetItemValue(const CGXStyle& style, int nItem) {
@@ -164,21 +176,30 @@ std::string_view CGXComboBox::ShownText(const CGXStyle& style, std::string_view 
   return it == pIndex->textOf.end() ? key : it->second;
 }
 
+std::string_view CGXComboBox::Shown(const CGXStyle& style, std::string_view raw) {
+  int keyCol = ColumnAttr(style, GX_IDS_UA_TABLIST_KEYCOL);
+  int textCol = ColumnAttr(style, GX_IDS_UA_TABLIST_TEXTCOL);
+  if (keyCol < 0 || textCol < 0 || keyCol == textCol) return raw;
+  return ShownText(style, raw, keyCol, textCol);
+}
+
 BOOL CGXComboBox::GetControlText(CString& strResult, ROWCOL nRow, ROWCOL nCol, LPCSTR pszRawValue,
                                  const CGXStyle& style) {
   const std::string_view raw = pszRawValue ? std::string_view(pszRawValue) : std::string_view(style.GetValue().str());
-  int keyCol = ColumnAttr(style, GX_IDS_UA_TABLIST_KEYCOL);
-  int textCol = ColumnAttr(style, GX_IDS_UA_TABLIST_TEXTCOL);
-  if (keyCol < 0 || textCol < 0 || keyCol == textCol) {
-    strResult = CString(raw.data(), (int)raw.size());
-    return TRUE;
-  }
-  const std::string_view shown = ShownText(style, raw, keyCol, textCol);
+  const std::string_view shown = Shown(style, raw);
   strResult = CString(shown.data(), (int)shown.size());
   return TRUE;
+}
+
+void CGXComboBox::AppendControlText(std::string& out, ROWCOL, ROWCOL, std::string_view raw, const CGXStyle& style) {
+  out += Shown(style, raw);
 }
 
 BOOL CGXPushbutton::GetControlText(CString& strResult, ROWCOL, ROWCOL, LPCSTR, const CGXStyle& style) {
   strResult = style.GetChoiceList();
   return TRUE;
+}
+
+void CGXPushbutton::AppendControlText(std::string& out, ROWCOL, ROWCOL, std::string_view, const CGXStyle& style) {
+  out += style.GetChoiceList().str();
 }

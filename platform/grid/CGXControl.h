@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -97,6 +98,11 @@ class CGXControl : public CObject {
   // The displayed text of a value under this control and style.
   virtual BOOL GetControlText(CString& strResult, ROWCOL nRow, ROWCOL nCol, LPCSTR pszRawValue,
                               const CGXStyle& style);
+  // The same text of the value raw, appended to out: printing and export
+  // make every cell's text into one buffer. A control that overrides
+  // GetControlText overrides this too.
+  virtual void AppendControlText(std::string& out, ROWCOL nRow, ROWCOL nCol, std::string_view raw,
+                                 const CGXStyle& style);
 
   // Layout. The text rectangle of a cell, the cell size with borders and the
   // placement of the children.
@@ -156,6 +162,8 @@ class CGXComboBox : public CGXEditControl {
   Kind GetKind() const override { return kindList; }
   BOOL GetControlText(CString& strResult, ROWCOL nRow, ROWCOL nCol, LPCSTR pszRawValue,
                       const CGXStyle& style) override;
+  void AppendControlText(std::string& out, ROWCOL nRow, ROWCOL nCol, std::string_view raw,
+                         const CGXStyle& style) override;
   // The value a choice of item i stores (the key column, or the whole item).
   static CString GetItemValue(const CGXStyle& style, int nItem);
   // Splits a choice list into items.
@@ -169,6 +177,8 @@ class CGXComboBox : public CGXEditControl {
   // once per shared list text and pair of columns, so showing a column of
   // cells that share a list of thousands of items stays linear.
   std::string_view ShownText(const CGXStyle& style, std::string_view key, int keyCol, int textCol);
+  // The text shown for raw under the style's list columns.
+  std::string_view Shown(const CGXStyle& style, std::string_view raw);
   struct ListIndex {
     std::shared_ptr<const CString> pList;
     int keyCol = -1, textCol = -1;
@@ -195,4 +205,6 @@ class CGXPushbutton : public CGXControl {
   Kind GetKind() const override { return kindPushButton; }
   BOOL GetControlText(CString& strResult, ROWCOL nRow, ROWCOL nCol, LPCSTR pszRawValue,
                       const CGXStyle& style) override;
+  void AppendControlText(std::string& out, ROWCOL nRow, ROWCOL nCol, std::string_view raw,
+                         const CGXStyle& style) override;
 };

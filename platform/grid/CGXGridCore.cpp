@@ -515,10 +515,60 @@ CString CGXGridCore::GetDisplayTextRowCol(ROWCOL nRow, ROWCOL nCol) {
 CString CGXGridCore::DisplayText(ROWCOL nRow, ROWCOL nCol, CGXStyle& style) {
   ComposeStyleRowCol(nRow, nCol, &style);
   CString s;
-  CGXControl* ctl = GetRegisteredControl(style.GetControl());
-  if (!ctl) ctl = GetRegisteredControl(GX_IDS_CTRL_EDIT);
-  ctl->GetControlText(s, nRow, nCol, nullptr, style);
+  ControlOf(style)->GetControlText(s, nRow, nCol, nullptr, style);
   return s;
+}
+
+void CGXGridCore::PrepareTextColumns(const std::vector<ROWCOL>& cols, std::vector<TextColumn>& out) {
+  out.clear();
+  out.resize(cols.size());
+  for (size_t i = 0; i < cols.size(); ++i) {
+    TextColumn& t = out[i];
+    t.nCol = cols[i];
+    // Below the header row and right of the header column a cell's style
+    // is its own and its row's over exactly this.
+    GetStyleRowCol(1, t.nCol, t.text.style, gxCopy, -2);
+    t.text.style.ChangeStyle(m_standardStyle, gxApplyNew);
+    t.text.pControl = ControlOf(t.text.style);
+    t.bSource = m_pSource != &m_cells;
+    t.bPerCell = HasCellTextStyles(t.nCol);
+  }
+}
+
+CGXControl* CGXGridCore::ControlOf(const CGXStyle& style) {
+  CGXControl* ctl = GetRegisteredControl(style.GetControl());
+  return ctl ? ctl : GetRegisteredControl(GX_IDS_CTRL_EDIT);
+}
+
+void CGXGridCore::AppendDisplayText(ROWCOL nRow, TextColumn& col, std::string& out) {
+  const ROWCOL nCol = col.nCol;
+  const TextStyle* pText = &col.text;
+  const CGXStyle* pOverlay = nullptr;
+  if (col.bSource || (!m_rowStyles.empty() && m_rowStyles.count(nRow)) ||
+      (!m_cellStyles.empty() && m_cellStyles.count(CellKey(StyleRowKey(nRow), nCol))) ||
+      (col.bPerCell && !GetCellTextOverlay(nRow, nCol, pOverlay))) {
+    out += GetDisplayTextRowCol(nRow, nCol).str();
+    return;
+  }
+  if (pOverlay) {
+    auto it = std::find_if(col.overlays.begin(), col.overlays.end(), [&](const auto& o) { return o.first == pOverlay; });
+    if (it == col.overlays.end()) {
+      // As a cell's own attributes over its column's.
+      TextStyle t;
+      t.style = *pOverlay;
+      t.style.SetIncludeValue(FALSE);
+      t.style.ChangeStyle(col.text.style, gxApplyNew);
+      t.pControl = ControlOf(t.style);
+      it = col.overlays.insert(col.overlays.end(), {pOverlay, std::move(t)});
+    }
+    pText = &it->second;
+  }
+  std::string_view raw;
+  if (const CGXCellValue* v = m_cells.Get(nRow, nCol))
+    raw = v->View();
+  else if (pText->style.GetIncludeValue())
+    raw = pText->style.GetValue().str();
+  pText->pControl->AppendControlText(out, nRow, nCol, raw, pText->style);
 }
 
 BOOL CGXGridCore::ClearCells(const CGXRange& range, BOOL bStyleOnly, UINT flags) {

@@ -136,6 +136,42 @@ class CGXGridCore {
   }
   // The text the cell shows: the value formatted by its style and control.
   CString GetDisplayTextRowCol(ROWCOL nRow, ROWCOL nCol);
+  // ---- Texts of many cells (printing, export) ---------------------------
+  // A column's share of its cells' shown texts: the column's style over the
+  // standard style, composed once, the control it names, whether its cells
+  // may have text attributes of their own (HasCellTextStyles) or come from
+  // another source (then each is composed whole), and the column's style
+  // under each overlay a cell named (GetCellTextOverlay), composed once.
+  struct TextStyle {
+    CGXStyle style;
+    CGXControl* pControl = nullptr;
+  };
+  struct TextColumn {
+    ROWCOL nCol = 0;
+    TextStyle text;
+    BOOL bPerCell = FALSE;
+    BOOL bSource = FALSE;
+    std::vector<std::pair<const CGXStyle*, TextStyle>> overlays;
+  };
+  // The columns prepared for AppendDisplayText; valid while no style,
+  // control or cell source of the grid changes.
+  void PrepareTextColumns(const std::vector<ROWCOL>& cols, std::vector<TextColumn>& out);
+  // Appends to out the text GetDisplayTextRowCol gives the cell of row
+  // nRow (>= 1) in the prepared column. Only a cell with a style of its
+  // own or in a row with a row style is composed whole, unless the column
+  // says every cell is.
+  void AppendDisplayText(ROWCOL nRow, TextColumn& col, std::string& out);
+  // Whether an override of GetStyleRowCol may give single cells or rows of
+  // the column a control, format, places, value or choice list of their own
+  // (what makes a cell's text); then AppendDisplayText composes each of its
+  // cells whole. A grid whose overrides give cells only other attributes
+  // (enabled, read-only, colours) says FALSE.
+  virtual BOOL HasCellTextStyles(ROWCOL nCol) { return TRUE; }
+  // A cell of such a column without a whole compose: TRUE with pOverlay
+  // the attributes its text follows over the column's (null: the column's
+  // alone), a style that stays as it is while many cells are read; FALSE
+  // (the default) when the cell must be composed whole.
+  virtual BOOL GetCellTextOverlay(ROWCOL nRow, ROWCOL nCol, const CGXStyle*& pOverlay) { return FALSE; }
   // Removes values (and cell styles) of the range.
   BOOL ClearCells(const CGXRange& range, BOOL bStyleOnly = FALSE, UINT flags = GX_UPDATENOW);
 
@@ -539,6 +575,8 @@ class CGXGridCore {
   CGXStyle m_styleBuffer, m_composeBuffer, m_textStyleBuffer;
   BOOL m_bMakingText = FALSE;  // GetDisplayTextRowCol is using m_textStyleBuffer
   CString DisplayText(ROWCOL nRow, ROWCOL nCol, CGXStyle& style);
+  // The control a composed style names (the edit control when none is).
+  CGXControl* ControlOf(const CGXStyle& style);
   CString m_valueBuffer;
   // Controls by id, with ownership.
   std::map<WORD, CGXControl*> m_controls;

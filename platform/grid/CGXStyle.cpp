@@ -201,43 +201,59 @@ namespace {
 // The number a text is wholly made of (trailing blanks allowed), read as
 // strtod reads it. Plain decimal texts take the fast reader, the rest
 // (leading blanks, a plus sign, hexadecimal, out of range) strtod itself.
-bool WholeNumber(const std::string& s, double& d) {
-  const char* const first = s.c_str();
+bool WholeNumber(std::string_view s, double& d) {
+  const char* const first = s.data();
   const char* const last = first + s.size();
   auto res = std::from_chars(first, last, d);
   const char* end = res.ptr;
-  if (res.ec != std::errc() || (end != last && *end != ' ')) {
-    char* e = nullptr;
-    d = std::strtod(first, &e);
-    end = e;
-    if (!end || end == first) return false;
+  if (res.ec == std::errc() && (end == last || *end == ' ')) {
+    while (end != last && *end == ' ') ++end;
+    return end == last;
   }
-  while (*end == ' ') ++end;
-  return *end == '\0';
+  // strtod reads a NUL-ended text; a text it reads further than from_chars
+  // is rare enough to be copied.
+  const std::string text(s);
+  char* e = nullptr;
+  d = std::strtod(text.c_str(), &e);
+  if (!e || e == text.c_str()) return false;
+  while (*e == ' ') ++e;
+  return *e == '\0';
 }
 
 // printf's "%.*e", "%.*f" and "%.*g" of d: to_chars with a precision
 // writes the same text.
-CString FormatNumber(double d, std::chars_format fmt, int places, const char* pszPrintf) {
+void AppendNumber(std::string& out, double d, std::chars_format fmt, int places, const char* pszPrintf) {
   char buf[512];
   auto res = std::to_chars(buf, buf + sizeof buf, d, fmt, places);
-  if (res.ec == std::errc()) return CString(buf, (int)(res.ptr - buf));
+  if (res.ec == std::errc()) {
+    out.append(buf, (size_t)(res.ptr - buf));
+    return;
+  }
   std::snprintf(buf, sizeof buf, pszPrintf, places, d);
-  return CString(buf);
+  out += buf;
 }
 
 }  // namespace
 
-CString GXFormatValue(const CString& strValue, WORD nValueType, int nFormat, int nPlaces) {
-  if (nFormat == GX_FMT_DEFAULT || strValue.IsEmpty()) return strValue;
+void GXAppendFormattedValue(std::string& out, std::string_view value, int nFormat, int nPlaces) {
   double d = 0;
   // Only texts that are wholly a number are formatted.
-  if (!WholeNumber(strValue.str(), d)) return strValue;
-  int places = std::clamp(nPlaces, 0, 15);  // nPlaces < 0: not set
-  switch (nFormat) {
-    case GX_FMT_SCIENTIFIC: return FormatNumber(d, std::chars_format::scientific, nPlaces >= 0 ? places : 4, "%.*e");
-    case GX_FMT_FIXED: return FormatNumber(d, std::chars_format::fixed, places, "%.*f");
-    case GX_FMT_GEN: return FormatNumber(d, std::chars_format::general, 6, "%.*g");
-    default: return strValue;
+  if ((nFormat != GX_FMT_SCIENTIFIC && nFormat != GX_FMT_FIXED && nFormat != GX_FMT_GEN) || value.empty() ||
+      !WholeNumber(value, d)) {
+    out += value;
+    return;
   }
+  const int places = std::clamp(nPlaces, 0, 15);  // nPlaces < 0: not set
+  switch (nFormat) {
+    case GX_FMT_SCIENTIFIC: return AppendNumber(out, d, std::chars_format::scientific, nPlaces >= 0 ? places : 4, "%.*e");
+    case GX_FMT_FIXED: return AppendNumber(out, d, std::chars_format::fixed, places, "%.*f");
+    default: return AppendNumber(out, d, std::chars_format::general, 6, "%.*g");
+  }
+}
+
+CString GXFormatValue(const CString& strValue, WORD nValueType, int nFormat, int nPlaces) {
+  if (nFormat == GX_FMT_DEFAULT || strValue.IsEmpty()) return strValue;
+  std::string out;
+  GXAppendFormattedValue(out, strValue.str(), nFormat, nPlaces);
+  return CString(std::move(out));
 }

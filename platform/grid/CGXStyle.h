@@ -5,6 +5,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -162,3 +164,6 @@ class CGXStyle {
 // (4 decimals when nPlaces < 0, i.e. not set), fixed "%.*f", general "%g".
 // Texts that are not wholly a number and GX_FMT_DEFAULT come back as is.
 CString GXFormatValue(const CString& strValue, WORD nValueType, int nFormat, int nPlaces);
+// The same appended to out, for a writer that makes many texts in one
+// buffer.
+void GXAppendFormattedValue(std::string& out, std::string_view value, int nFormat, int nPlaces);

@@ -137,6 +137,7 @@ struct Column {
   ROWCOL nGridCol = 0;
   lxw_format* pFormat = nullptr;
   bool bChoice = false;     // shows a text of its choice list
+  CGXGridCore::TextColumn text;  // its style for the texts, composed once
   size_t nNumbers = 0;      // record cells written as numbers
   size_t nTexts = 0;        // record cells written as texts
 };
@@ -174,6 +175,11 @@ class SheetWriter {
       col.bChoice = st.GetIncludeChoiceList() && st.GetControl() != GX_IDS_CTRL_EDIT;
       m_cols.push_back(col);
     }
+    std::vector<ROWCOL> gridCols;
+    for (const Column& col : m_cols) gridCols.push_back(col.nGridCol);
+    std::vector<CGXGridCore::TextColumn> texts;
+    m_pGrid->PrepareTextColumns(gridCols, texts);
+    for (size_t i = 0; i < m_cols.size(); ++i) m_cols[i].text = std::move(texts[i]);
     for (ROWCOL r = nFirstData; r <= nRows; ++r)
       if (!m_pGrid->IsRowHidden(r)) m_data.push_back(r);
     // The empty append row of a model table.
@@ -299,8 +305,9 @@ class SheetWriter {
           return;
         }
         if (col.bChoice) {
-          CString shown = m_pGrid->GetDisplayTextRowCol(r, col.nGridCol);
-          worksheet_write_string(ws, sr, sc, shown.GetString(), nullptr);
+          m_text.clear();
+          m_pGrid->AppendDisplayText(r, col.text, m_text);
+          worksheet_write_string(ws, sr, sc, m_text.c_str(), nullptr);
         } else {
           m_text.assign(data.text);
           worksheet_write_string(ws, sr, sc, m_text.c_str(), nullptr);

@@ -32,6 +32,10 @@ class CTBBrowserWnd : public CTBGrid {
   // ---- Set-up ----------------------------------------------------------
   virtual void Initialize() override;
   virtual void InitBrowserSettings();
+  // A table's cells take their text's looks from their column; a table
+  // whose GetStyleRowCol gives a column's cells lists or formats of their
+  // own says so for that column.
+  BOOL HasCellTextStyles(ROWCOL nCol) override { return FALSE; }
 
   // ---- Policies --------------------------------------------------------
   // An empty last row that takes new records.

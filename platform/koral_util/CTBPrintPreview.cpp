@@ -113,18 +113,38 @@ void CTBPrintPreview::BuildPrintColumns(CGXGridCore* pGrid, std::vector<TBPrintC
 void CTBPrintPreview::ForEachPrintRow(CGXGridCore* pGrid, const std::vector<ROWCOL>& cols,
                                       const std::function<void(std::vector<CString>&)>& f) {
   std::vector<CString> row;
+  ForEachPrintRowText(pGrid, cols, [&](const std::vector<std::string_view>& texts) {
+    row.resize(texts.size());  // the callback may have taken the texts
+    for (size_t i = 0; i < texts.size(); ++i) row[i] = CString(texts[i]);
+    f(row);
+  });
+}
+
+void CTBPrintPreview::ForEachPrintRowText(CGXGridCore* pGrid, const std::vector<ROWCOL>& cols,
+                                          const std::function<void(const std::vector<std::string_view>&)>& f) {
+  // Styles are composed per column, not per cell; a row's texts are made
+  // one after another into one buffer.
+  std::vector<CGXGridCore::TextColumn> textCols;
+  pGrid->PrepareTextColumns(cols, textCols);
+  std::string buf;
+  std::vector<size_t> ends(cols.size());
+  std::vector<std::string_view> texts(cols.size());
   const ROWCOL nRows = pGrid->GetRowCount();
   for (ROWCOL r = 1; r <= nRows; ++r) {
     if (pGrid->IsRowHidden(r)) continue;
-    row.resize(cols.size());   // the callback may have taken the texts
-    bool any = false;
-    for (size_t i = 0; i < cols.size(); ++i) {
-      row[i] = pGrid->GetDisplayTextRowCol(r, cols[i]);
-      any = any || !row[i].IsEmpty();
+    buf.clear();
+    for (size_t i = 0; i < textCols.size(); ++i) {
+      pGrid->AppendDisplayText(r, textCols[i], buf);
+      ends[i] = buf.size();
     }
     // The empty append row of a model table is not printed.
-    if (!any && r == nRows) continue;
-    f(row);
+    if (buf.empty() && r == nRows) continue;
+    size_t begin = 0;
+    for (size_t i = 0; i < texts.size(); ++i) {
+      texts[i] = std::string_view(buf).substr(begin, ends[i] - begin);
+      begin = ends[i];
+    }
+    f(texts);
   }
 }
 

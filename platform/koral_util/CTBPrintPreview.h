@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "CTBGrid.h"
@@ -48,6 +49,10 @@ class CTBPrintPreview {
   static void BuildPrintColumns(CGXGridCore* pGrid, std::vector<TBPrintColumn>& columns, std::vector<ROWCOL>& cols);
   static void ForEachPrintRow(CGXGridCore* pGrid, const std::vector<ROWCOL>& cols,
                               const std::function<void(std::vector<CString>&)>& f);
+  // The same rows' texts as views into one buffer made for each row (valid
+  // during the call), for a writer that copies them on.
+  static void ForEachPrintRowText(CGXGridCore* pGrid, const std::vector<ROWCOL>& cols,
+                                  const std::function<void(const std::vector<std::string_view>&)>& f);
   // Settings of a grid: its standard font size, its margins, and the
   // caption and file name of the view and document it shows.
   static void BuildSettings(CGXGridCore* pGrid, TBPrintSettings& s);

@@ -199,6 +199,11 @@ BOOL CTBOffs::GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModify
   return TRUE;
 }
 
+BOOL CTBOffs::HasCellTextStyles(ROWCOL nCol) {
+  int nColID;
+  return GetColumnIDFor(nCol, nColID) && nColID == ID_DIRECTION;
+}
+
 // A reference member: a whole number that names a member, or 0 for none.
 BOOL CTBOffs::ValidateCellText(const CString& strText, int nColID) {
   if (nColID != ID_REF1 && nColID != ID_REF2) return CTBMembBndrTable::ValidateCellText(strText, nColID);

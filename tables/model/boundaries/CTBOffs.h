@@ -47,6 +47,7 @@ class CTBOffs : public CTBMembBndrTable<CClassOffs, T_OFFS_D> {
 
   // The row's own direction list, composed when the cell is asked for.
   BOOL GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModifyType mt = gxCopy, int nType = 0) override;
+  BOOL HasCellTextStyles(ROWCOL nCol) override;
   BOOL ValidateRowTexts(CStringArray& texts, CArray<int>& colMap) override;
   BOOL ValidateCellText(const CString& strText, int nColID) override;
 

@@ -176,6 +176,20 @@ BOOL CTBMemb::GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModify
   return TRUE;
 }
 
+BOOL CTBMemb::HasCellTextStyles(ROWCOL nCol) {
+  int nColID;
+  return GetColumnIDFor(nCol, nColID) && nColID == ID_PROP;
+}
+
+BOOL CTBMemb::GetCellTextOverlay(ROWCOL nRow, ROWCOL nCol, const CGXStyle*& pOverlay) {
+  pOverlay = nullptr;
+  int nColID;
+  if (!GetRecordCellColumnID(nRow, nCol, 0, nColID) || nColID != ID_PROP) return TRUE;
+  const CGXCellValue* pType = PeekValueRowCol(nRow, GridCol(ID_TYPE));
+  pOverlay = PropAttributes(HasThickness(pType ? TypeOfText(pType->View()) : 0));
+  return TRUE;
+}
+
 void CTBMemb::UpdateRowCells(ROWCOL nRow, ROWCOL nCol) {
   if (nRow == 0 || nCol == 0) return;
   ClearPartnerFlag(nRow, nCol, ID_CONSIDER_BENDING, ID_TENSION_ONLY);

@@ -54,6 +54,9 @@ class CTBMemb : public CTBMembTableBase {
   // shares one of the two list texts, so a sort, an insertion or a type
   // change needs no refresh.
   BOOL GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModifyType mt = gxCopy, int nType = 0) override;
+  // The property cells show names from their row's list (one of two).
+  BOOL HasCellTextStyles(ROWCOL nCol) override;
+  BOOL GetCellTextOverlay(ROWCOL nRow, ROWCOL nCol, const CGXStyle*& pOverlay) override;
 
   void MakeItemEx(UINT* pKeys, int nCount, int nFlag) override;
   BOOL ValidateRowTexts(CStringArray& texts, CArray<int>& colMap) override;

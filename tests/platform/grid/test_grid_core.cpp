@@ -804,3 +804,104 @@ TEST_F(GridCoreTest, DropDownShowsTheTextOfTheFirstItemWithTheKey) {
     }
   }
 }
+
+namespace {
+
+// Column 4 shows names from one of two lists, chosen by the row's column 1
+// text, as a table whose cells follow their row does; column 5 is coloured
+// per row (not a text attribute). Counts the cell compositions.
+class RowListGrid : public CGXGridCore {
+ public:
+  RowListGrid() {
+    const char* const lists[2] = {"1\tOne\n2\tTwo\n", "1\tUno\n2\tDos\n"};
+    for (int i = 0; i < 2; ++i)
+      m_lists[i]
+          .SetControl(GX_IDS_CTRL_CBS_DROPDOWNLIST)
+          .SetChoiceList(lists[i])
+          .SetUserAttribute(GX_IDS_UA_TABLIST_KEYCOL, "0")
+          .SetUserAttribute(GX_IDS_UA_TABLIST_TEXTCOL, "1");
+  }
+  BOOL GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModifyType mt, int nType) override {
+    BOOL found = CGXGridCore::GetStyleRowCol(nRow, nCol, style, mt, nType);
+    if (nType != 0 || nRow == 0) return found;
+    ++nCellReads;
+    if (nCol == 5) style.SetTextColor(RGB(0, 0, 255));
+    if (nCol != 4 || !ListOf(nRow)) return found;
+    style.ChangeStyle(*ListOf(nRow), mt == gxCopy ? gxOverride : mt);
+    return TRUE;
+  }
+  BOOL HasCellTextStyles(ROWCOL nCol) override { return nCol == 4; }
+  BOOL GetCellTextOverlay(ROWCOL nRow, ROWCOL nCol, const CGXStyle*& pOverlay) override {
+    if (!bOverlay) return FALSE;
+    pOverlay = ListOf(nRow);
+    return TRUE;
+  }
+  const CGXStyle* ListOf(ROWCOL nRow) {
+    const CGXCellValue* v = PeekValueRowCol(nRow, 1);
+    if (!v || v->View().empty()) return nullptr;
+    return &m_lists[v->View() == "es" ? 1 : 0];
+  }
+  BOOL bOverlay = TRUE;
+  int nCellReads = 0;
+
+ private:
+  CGXStyle m_lists[2];
+};
+
+}  // namespace
+
+// Texts of many cells are made with each column's style composed once, and
+// are the texts the cells show: formats, lists, buttons, a cell or row with
+// a style of its own, a column whose cells follow their row.
+TEST(GridTextColumns, EveryCellReadsAsItShowsWithoutComposingItsStyle) {
+  for (BOOL bOverlay : {TRUE, FALSE}) {
+    SCOPED_TRACE(bOverlay);
+    RowListGrid g;
+    g.Initialize();
+    g.bOverlay = bOverlay;
+    g.SetRowCount(6);
+    g.SetColCount(6);
+    g.SetStyleRange(CGXRange().SetCols(2), CGXStyle().SetFormat(GX_FMT_FIXED).SetPlaces(2));
+    g.SetStyleRange(CGXRange().SetCols(3), CGXStyle()
+                                               .SetControl(GX_IDS_CTRL_CBS_DROPDOWNLIST)
+                                               .SetChoiceList("a\tAlpha\nb\tBeta\n")
+                                               .SetUserAttribute(GX_IDS_UA_TABLIST_KEYCOL, "0")
+                                               .SetUserAttribute(GX_IDS_UA_TABLIST_TEXTCOL, "1"));
+    g.SetStyleRange(CGXRange().SetCols(6), CGXStyle().SetControl(GX_IDS_CTRL_PUSHBTN).SetChoiceList("Go"));
+    const char* const rows[6][5] = {
+        {"en", "1.5", "a", "1", "x"},  {"es", "-2", "b", "2", "y"}, {"", "text", "c", "1", ""},
+        {"es", "", "", "3", "1e3"},    {"en", "7", "a", "2", "z"},  {"", " 5", "b", "", ""},
+    };
+    for (ROWCOL r = 1; r <= 6; ++r)
+      for (ROWCOL c = 1; c <= 5; ++c)
+        if (*rows[r - 1][c - 1]) g.StoreValueRowCol(r, c, rows[r - 1][c - 1]);
+    g.SetStyleRange(CGXRange(3, 2), CGXStyle().SetFormat(GX_FMT_SCIENTIFIC).SetPlaces(1));  // a cell's own
+    g.StoreValueRowCol(3, 2, "12.5");
+    g.SetStyleRange(CGXRange().SetRows(5), CGXStyle().SetFormat(GX_FMT_GEN));  // a row's own
+    g.SetStyleRange(CGXRange().SetCols(5), CGXStyle().SetFormat(GX_FMT_FIXED).SetPlaces(0));
+
+    const std::vector<ROWCOL> cols = {1, 2, 3, 4, 5, 6};
+    std::vector<CGXGridCore::TextColumn> textCols;
+    g.PrepareTextColumns(cols, textCols);
+    std::vector<std::string> made;
+    g.nCellReads = 0;
+    for (ROWCOL r = 1; r <= 6; ++r)
+      for (size_t i = 0; i < cols.size(); ++i) {
+        std::string s = "[";
+        g.AppendDisplayText(r, textCols[i], s);
+        made.push_back(s);
+      }
+    // Only the cell and the row with styles of their own (and, without the
+    // overlay, the column that follows its rows) were composed, each cell
+    // reading its own and its row-list column once.
+    const int nComposed = g.nCellReads;
+    EXPECT_EQ(nComposed, bOverlay ? 7 : 12);
+    size_t k = 0;
+    for (ROWCOL r = 1; r <= 6; ++r)
+      for (ROWCOL c : cols) EXPECT_EQ(made[k++], "[" + g.GetDisplayTextRowCol(r, c).str()) << r << "," << c;
+    EXPECT_EQ(made[1 * 6 + 3], "[Dos");
+    EXPECT_EQ(made[2 * 6 + 1], "[1.2e+01");
+    EXPECT_EQ(made[4 * 6 + 1], "[7");
+    EXPECT_EQ(made[3 * 6 + 4], "[1000");
+  }
+}

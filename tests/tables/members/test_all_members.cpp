@@ -2,6 +2,7 @@
 // that change only what was edited, and the lists kept up to date.
 #include "CClassSect.h"
 #include "CMsgDll.h"
+#include "CTBPrintPreview.h"
 #include "tables/model/nodes_members/CTBMemb.h"
 #include "MembersFixture.h"
 
@@ -67,6 +68,38 @@ TEST_F(AllMembers, PropertyCellsOfOneKindShareOneListText) {
   EXPECT_EQ(beam.get(), brace.get());
   EXPECT_EQ(slab.get(), wall.get());
   EXPECT_NE(beam.get(), slab.get());
+}
+
+// Printed rows are made column by column; each text is the one its cell
+// shows, the property names from the list of the row's type also after a
+// member changes type.
+TEST_F(AllMembers, PrintedRowsShowTheTextsOfTheirCells) {
+  M& t = Open<M>();
+  auto expectPrintedAsShown = [&] {
+    std::vector<TBPrintColumn> columns;
+    std::vector<ROWCOL> cols;
+    CTBPrintPreview::BuildPrintColumns(&t, columns, cols);
+    ROWCOL r = 0;
+    CTBPrintPreview::ForEachPrintRowText(&t, cols, [&](const std::vector<std::string_view>& texts) {
+      ++r;
+      ASSERT_EQ(texts.size(), cols.size());
+      for (size_t i = 0; i < cols.size(); ++i) EXPECT_EQ(texts[i], t.GetDisplayTextRowCol(r, cols[i]).str()) << r;
+    });
+    EXPECT_EQ(r, t.GetRecordRowCount());  // the append row is left out
+  };
+  expectPrintedAsShown();
+  const std::string beamProp = t.GetDisplayTextRowCol(t.FindRowOfKey(2003), Col(t, M::ID_PROP)).str();
+  EXPECT_EQ(beamProp.find_first_not_of("0123456789"), 0u) << beamProp;  // a name, not the key
+
+  const T_MEMB_D wall = Stored(2005);
+  ASSERT_TRUE(Change(2003, [&](T_MEMB_D& m) {
+    m.nType = wall.nType;
+    m.nPropK = wall.nPropK;
+  }));
+  auto shownProp = [&](UINT nKey) { return t.GetDisplayTextRowCol(t.FindRowOfKey(nKey), Col(t, M::ID_PROP)).str(); };
+  EXPECT_EQ(shownProp(2003), shownProp(2005));
+  EXPECT_NE(shownProp(2003), beamProp);
+  expectPrintedAsShown();
 }
 
 TEST_F(AllMembers, BraceFlagsExcludeEachOther) {
