@@ -21,6 +21,7 @@ struct T_KFAC_D {
   double dKy = 1.0;
   double dKz = 1.0;
   DB_RECORD(T_KFAC_D)
+  static constexpr bool kShareEqual = true;   // kept once per distinct contents: most hold one of a few
   template <class S, class V>
   static void FieldsOf(S& s, V& v) {
     v("ky", s.dKy);
@@ -36,6 +37,7 @@ struct T_LENG_D {
   double dLb = 1.0;
   static constexpr int unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};   // Ly, Lz, Lb
   DB_RECORD(T_LENG_D)
+  static constexpr bool kShareEqual = true;   // kept once per distinct contents: most hold one of a few
   template <class S, class V>
   static void FieldsOf(S& s, V& v) {
     v("ly", s.dLy, unit[0]);
@@ -50,6 +52,7 @@ struct T_LTSR_D {
   double dClmt = 200.0;
   double dTlmt = 300.0;
   DB_RECORD(T_LTSR_D)
+  static constexpr bool kShareEqual = true;   // kept once per distinct contents: most hold one of a few
   template <class S, class V>
   static void FieldsOf(S& s, V& v) {
     v("clmt", s.dClmt);
@@ -63,6 +66,7 @@ template <int Tag>
 struct TDBPartValue {
   double dValue = 1.0;
   DB_RECORD(TDBPartValue)
+  static constexpr bool kShareEqual = true;   // kept once per distinct contents: most hold one of a few
   template <class S, class V>
   static void FieldsOf(S& s, V& v) {
     v("value", s.dValue);
@@ -77,6 +81,7 @@ struct T_SDIR_D {
   int nType = AUTO;
   double dAngle = 0.0;
   DB_RECORD(T_SDIR_D)
+  static constexpr bool kShareEqual = true;   // kept once per distinct contents: most hold one of a few
   template <class S, class V>
   static void FieldsOf(S& s, V& v) {
     v("type", s.nType);
@@ -110,6 +115,7 @@ struct T_MPFF_D {
   int nReserve2 = 0;     // kept as stored
   int nMemberType = 0;   // 0-4
   DB_RECORD(T_MPFF_D)
+  static constexpr bool kShareEqual = true;   // kept once per distinct contents: most hold one of a few
   template <class S, class V>
   static void FieldsOf(S& s, V& v) {
     v("freqSet", s.nFreqSet);
@@ -141,6 +147,7 @@ template <int Tag>
 struct TDBPartFactor {
   double dFactor = 0.0;
   DB_RECORD(TDBPartFactor)
+  static constexpr bool kShareEqual = true;   // kept once per distinct contents: most hold one of a few
   template <class S, class V>
   static void FieldsOf(S& s, V& v) {
     v("factor", s.dFactor);
@@ -157,6 +164,7 @@ struct T_SUEQ_D {
   double dV = 0.0;
   double dReserve[3] = {0.0, 0.0, 0.0};
   DB_RECORD(T_SUEQ_D)
+  static constexpr bool kShareEqual = true;   // kept once per distinct contents: most hold one of a few
   template <class S, class V>
   static void FieldsOf(S& s, V& v) {
     v("n", s.dN);

@@ -3,8 +3,6 @@
 // indexed so that deleting nodes finds their links without a pass.
 #pragma once
 
-#include <map>
-#include <set>
 #include <vector>
 
 #include "CClassT.h"
@@ -27,22 +25,18 @@ struct T_ELNK_D {
   }
 };
 
-// Node key -> the links that name it.
+// (node key, link key) for each node a link names.
 struct DBElnkIndex {
-  std::map<UINT, std::set<UINT>> byNode;
+  DBOrderedSet byNode;
   void Insert(UINT nKey, const T_ELNK_D& r) {
-    if (r.nPont1) byNode[r.nPont1].insert(nKey);
-    if (r.nPont2) byNode[r.nPont2].insert(nKey);
+    if (r.nPont1) byNode.Insert(DBPack(r.nPont1, nKey));
+    if (r.nPont2) byNode.Insert(DBPack(r.nPont2, nKey));
   }
   void Erase(UINT nKey, const T_ELNK_D& r) {
-    for (UINT n : {r.nPont1, r.nPont2}) {
-      auto it = byNode.find(n);
-      if (it == byNode.end()) continue;
-      it->second.erase(nKey);
-      if (it->second.empty()) byNode.erase(it);
-    }
+    if (r.nPont1) byNode.Erase(DBPack(r.nPont1, nKey));
+    if (r.nPont2) byNode.Erase(DBPack(r.nPont2, nKey));
   }
-  void Clear() { byNode.clear(); }
+  void Clear() { byNode.Clear(); }
 };
 
 extern template class CClassT<T_ELNK_D, DBElnkIndex>;

@@ -9,6 +9,7 @@ struct T_FRLS_D {
   char szFlag[12] = {};   // i end Fx..Mz, then j end; no terminator
   double dValue[12] = {}; // stored as entered, no unit
   DB_RECORD(T_FRLS_D)
+  static constexpr bool kShareEqual = true;   // kept once per distinct contents: most hold one of a few
   template <class S, class V>
   static void FieldsOf(S& s, V& v) {
     v("type", s.nType);

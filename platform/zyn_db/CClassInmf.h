@@ -49,12 +49,6 @@ struct DBInmfIndex {
     byMemb.Clear();
     byLink.Clear();
   }
-  static std::vector<UINT> KeysIn(const DBOrderedSet& s, UINT k) {
-    std::vector<UINT> out;
-    for (auto p = s.LowerBound(DBPack(k, 0)); !(p == s.End()) && DBHi(s.At(p)) == k; s.Next(p))
-      out.push_back(DBLo(s.At(p)));
-    return out;
-  }
 };
 
 extern template class CClassT<T_INMF_D, DBInmfIndex>;
@@ -63,9 +57,9 @@ class CClassInmf : public CClassT<T_INMF_D, DBInmfIndex> {
   DB_CLASS_IDENTITY(INMF, "inmf", 90)
  public:
   // Keys of the truss and beam records of a member, ascending.
-  std::vector<UINT> GetKeysOfMemb(UINT nMembKey) const { return DBInmfIndex::KeysIn(GetIndex().byMemb, nMembKey); }
+  std::vector<UINT> GetKeysOfMemb(UINT nMembKey) const { return DBLowsOf(GetIndex().byMemb, nMembKey); }
   // Keys of the records of a general link, ascending.
-  std::vector<UINT> GetKeysOfLink(UINT nLinkKey) const { return DBInmfIndex::KeysIn(GetIndex().byLink, nLinkKey); }
+  std::vector<UINT> GetKeysOfLink(UINT nLinkKey) const { return DBLowsOf(GetIndex().byLink, nLinkKey); }
   // DEL steps for the records of the given members (types 1, 2) or links
   // (type 3), member by member, ascending keys.
   void AppendDeletesOfMembs(const std::vector<UINT>& membs, CDBTxn& txn);

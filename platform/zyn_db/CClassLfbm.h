@@ -7,6 +7,7 @@
 struct T_LFBM_D {
   double dFactor = 0.0;
   DB_RECORD(T_LFBM_D)
+  static constexpr bool kShareEqual = true;   // kept once per distinct contents: most hold one of a few
   template <class S, class V>
   static void FieldsOf(S& s, V& v) {
     v("factor", s.dFactor);

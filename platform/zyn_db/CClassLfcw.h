@@ -11,6 +11,7 @@ struct T_LFCW_D {
   int nMoment = 0;
   int nShear = 0;
   DB_RECORD(T_LFCW_D)
+  static constexpr bool kShareEqual = true;   // kept once per distinct contents: most hold one of a few
   template <class S, class V>
   static void FieldsOf(S& s, V& v) {
     v("factor", s.dFactor);

@@ -14,6 +14,7 @@ struct T_LFEG_D {
   int nStructS = 0;
   int nStructSRC = 0;
   DB_RECORD(T_LFEG_D)
+  static constexpr bool kShareEqual = true;   // kept once per distinct contents: most hold one of a few
   template <class S, class V>
   static void FieldsOf(S& s, V& v) {
     v("innerC", s.nInnerC);

@@ -11,9 +11,7 @@
 // - The refusal of such a type's deletion names the member that keeps it.
 #pragma once
 
-#include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "CClassMemb.h"
@@ -23,30 +21,18 @@
 // each member; ascending.
 template <class Rec, UINT Rec::*TypeK, UINT Rec::*MembK = nullptr>
 struct DBLoadAssignIndex {
-  std::unordered_map<UINT, std::set<UINT>> byType, byMemb;
+  DBOrderedSet byType, byMemb;   // (named key, assignment key)
   void Insert(UINT nKey, const Rec& r) {
-    byType[r.*TypeK].insert(nKey);
-    if constexpr (MembK != nullptr) byMemb[r.*MembK].insert(nKey);
+    byType.Insert(DBPack(r.*TypeK, nKey));
+    if constexpr (MembK != nullptr) byMemb.Insert(DBPack(r.*MembK, nKey));
   }
   void Erase(UINT nKey, const Rec& r) {
-    EraseFrom(byType, r.*TypeK, nKey);
-    if constexpr (MembK != nullptr) EraseFrom(byMemb, r.*MembK, nKey);
+    byType.Erase(DBPack(r.*TypeK, nKey));
+    if constexpr (MembK != nullptr) byMemb.Erase(DBPack(r.*MembK, nKey));
   }
   void Clear() {
-    byType.clear();
-    byMemb.clear();
-  }
-  static std::vector<UINT> KeysIn(const std::unordered_map<UINT, std::set<UINT>>& m, UINT k) {
-    auto it = m.find(k);
-    return it == m.end() ? std::vector<UINT>() : std::vector<UINT>(it->second.begin(), it->second.end());
-  }
-
- private:
-  static void EraseFrom(std::unordered_map<UINT, std::set<UINT>>& m, UINT k, UINT nKey) {
-    auto it = m.find(k);
-    if (it == m.end()) return;
-    it->second.erase(nKey);
-    if (it->second.empty()) m.erase(it);
+    byType.Clear();
+    byMemb.Clear();
   }
 };
 
@@ -59,11 +45,11 @@ class CClassLoadAssignT : public CClassT<Rec, DBLoadAssignIndex<Rec, TypeK, Memb
   static constexpr bool kMemberKeyed = MembK == nullptr;
 
   // The assignments naming a type, ascending.
-  std::vector<UINT> GetKeysOfType(UINT nTypeKey) const { return Index::KeysIn(this->GetIndex().byType, nTypeKey); }
+  std::vector<UINT> GetKeysOfType(UINT nTypeKey) const { return DBLowsOf(this->GetIndex().byType, nTypeKey); }
   // The assignments of a member, ascending.
   std::vector<UINT> GetKeysOfMemb(UINT nMembKey) const {
     if constexpr (kMemberKeyed) return this->Exist(nMembKey) ? std::vector<UINT>{nMembKey} : std::vector<UINT>();
-    else return Index::KeysIn(this->GetIndex().byMemb, nMembKey);
+    else return DBLowsOf(this->GetIndex().byMemb, nMembKey);
   }
   // The member a record is assigned to.
   static UINT MembKeyOf(UINT nKey, const Rec& r) {

@@ -15,6 +15,7 @@ template <int Tag>
 struct TDBMembFactor {
   double dFactor = 0.0;
   DB_RECORD(TDBMembFactor)
+  static constexpr bool kShareEqual = true;   // kept once per distinct contents: most hold one of a few
   template <class S, class V>
   static void FieldsOf(S& s, V& v) {
     v("factor", s.dFactor);

@@ -10,6 +10,7 @@ struct T_MTMP_D {
   double dTempM = 0.0;
   static constexpr int unit[1] = {DBU_TEMPERATURE};
   DB_RECORD(T_MTMP_D)
+  static constexpr bool kShareEqual = true;   // kept once per distinct contents: most hold one of a few
   template <class S, class V>
   static void FieldsOf(S& s, V& v) {
     v("tempP", s.dTempP, unit[0]);

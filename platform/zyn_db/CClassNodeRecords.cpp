@@ -17,9 +17,7 @@ std::span<const DBRef<T_SKEW_D>> CClassSkew::References() const {
 }
 
 std::vector<UINT> CClassElnk::GetKeysOfPont(UINT nPontKey) const {
-  auto it = GetIndex().byNode.find(nPontKey);
-  if (it == GetIndex().byNode.end()) return {};
-  return std::vector<UINT>(it->second.begin(), it->second.end());
+  return DBLowsOf(GetIndex().byNode, nPontKey);
 }
 
 std::span<const DBRef<T_ELNK_D>> CClassElnk::References() const {

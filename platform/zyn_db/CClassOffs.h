@@ -21,6 +21,7 @@ struct T_OFFS_D {
   int nDisplayOnly = 0;
   static const int unit[5];   // the five lengths, in field order
   DB_RECORD(T_OFFS_D)
+  static constexpr bool kShareEqual = true;   // kept once per distinct contents: most hold one of a few
   template <class S, class V>
   static void FieldsOf(S& s, V& v) {
     v("type", s.nType);

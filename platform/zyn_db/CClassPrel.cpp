@@ -10,13 +10,6 @@
 #include "CClassDesignParams.h"
 #include "CClassMemb.h"
 
-std::vector<UINT> CClassPrel::KeysOf(const DBOrderedSet& set, UINT nOwner) {
-  std::vector<UINT> keys;
-  for (auto p = set.LowerBound(DBPack(nOwner, 0)); !(p == set.End()) && DBHi(set.At(p)) == nOwner; set.Next(p))
-    keys.push_back(DBLo(set.At(p)));
-  return keys;
-}
-
 UINT CClassPrel::GetMembKOfPrel(UINT nKey) const {
   const T_PREL_D* p = Find(nKey);
   return p ? p->nMembK : 0;

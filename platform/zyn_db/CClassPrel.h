@@ -68,8 +68,8 @@ class CClassPrel : public CClassT<T_PREL_D, DBPrelIndex> {
   // count.
   int GetKeyListFromMembK(UINT nMembK, CArray<UINT>& keys) const;
   int GetKeyListFromPMembK(UINT nPMembK, CArray<UINT>& keys) const;
-  std::vector<UINT> GetKeysOfMemb(UINT nMembK) const { return KeysOf(GetIndex().byMemb, nMembK); }
-  std::vector<UINT> GetKeysOfPMemb(UINT nPMembK) const { return KeysOf(GetIndex().byPMemb, nPMembK); }
+  std::vector<UINT> GetKeysOfMemb(UINT nMembK) const { return DBLowsOf(GetIndex().byMemb, nMembK); }
+  std::vector<UINT> GetKeysOfPMemb(UINT nPMembK) const { return DBLowsOf(GetIndex().byPMemb, nPMembK); }
   // Calls f(key) for each part of the member, ascending, making no list.
   template <class F>
   void ForEachKeyOfMemb(UINT nMembK, F&& f) const {
@@ -91,9 +91,6 @@ class CClassPrel : public CClassT<T_PREL_D, DBPrelIndex> {
   std::span<const DBRef<T_PREL_D>> References() const override;
   // The parts of a member, from the index.
   bool KeysNaming(const DBRef<T_PREL_D>& r, UINT k, std::vector<UINT>& keys) const override;
-
- private:
-  static std::vector<UINT> KeysOf(const DBOrderedSet& set, UINT nOwner);
 };
 
 DB_DATA_WRAPPER(Prel, T_PREL_D)

@@ -8,6 +8,7 @@ struct T_SFMD_D {
   double dMiddle = 0.0;
   double dSide = 0.0;
   DB_RECORD(T_SFMD_D)
+  static constexpr bool kShareEqual = true;   // kept once per distinct contents: most hold one of a few
   template <class S, class V>
   static void FieldsOf(S& s, V& v) {
     v("middle", s.dMiddle);

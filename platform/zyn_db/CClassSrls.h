@@ -8,6 +8,7 @@ struct T_SRLS_D {
   char szFlag[3] = {};   // Fz, Mx, My; no terminator
   int nSide = 0;         // 0 both, 1 left, 2 right
   DB_RECORD(T_SRLS_D)
+  static constexpr bool kShareEqual = true;   // kept once per distinct contents: most hold one of a few
   template <class S, class V>
   static void FieldsOf(S& s, V& v) {
     v("flag", s.szFlag);

@@ -19,6 +19,7 @@ struct T_SSPT_D {
   int nCompOnly = 0;
   static const int unit[3];  // width, modulus, link length
   DB_RECORD(T_SSPT_D)
+  static constexpr bool kShareEqual = true;   // kept once per distinct contents: most hold one of a few
   template <class S, class V>
   static void FieldsOf(S& s, V& v) {
     v("conv", s.nConv);

@@ -9,6 +9,7 @@ struct T_WSSF_D {
   double dBending = 1.0;
   double dOutBending = 1.0;
   DB_RECORD(T_WSSF_D)
+  static constexpr bool kShareEqual = true;   // kept once per distinct contents: most hold one of a few
   template <class S, class V>
   static void FieldsOf(S& s, V& v) {
     v("shear", s.dShear);

@@ -3,15 +3,18 @@
 #include <nlohmann/json.hpp>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <deque>
 #include <iterator>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "CModelFileResults.h"
@@ -332,7 +335,7 @@ class ModelSax {
 bool ModelSax::key(json::string_t& name) {
   Frame& f = Top();
   if (f.kind == Frame::RECORD) {
-    if (f.bElement && name == "key") {
+    if (f.bElement && name.size() == 3 && std::memcmp(name.data(), "key", 3) == 0) {
       if (f.bKeySeen) Twice(name);
       f.bKeySeen = true;
       f.nField = kKey;
@@ -599,6 +602,26 @@ struct FdCloser {
   }
 };
 
+// A regular file mapped whole, read-only: the parser then takes it as one
+// range of characters, the cheapest input it has, and nothing is copied.
+// Null data when the file cannot be mapped (then it is read in blocks).
+struct FileMapping {
+  const char* data = nullptr;
+  size_t size = 0;
+  FileMapping(int fd, size_t n) {
+    void* p = ::mmap(nullptr, n, PROT_READ, MAP_PRIVATE, fd, 0);
+    if (p == MAP_FAILED) return;
+    ::madvise(p, n, MADV_SEQUENTIAL);
+    data = static_cast<const char*>(p);
+    size = n;
+  }
+  ~FileMapping() {
+    if (data) ::munmap(const_cast<char*>(data), size);
+  }
+  FileMapping(const FileMapping&) = delete;
+  FileMapping& operator=(const FileMapping&) = delete;
+};
+
 }  // namespace
 
 BOOL CModelFile::Read(const std::string& text, DB_CDataBase& db, const CUnitCtrl* pUnit,
@@ -661,6 +684,13 @@ BOOL CModelFile::Load(const char* path, DB_CDataBase& db, const CUnitCtrl* pUnit
   if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) return fail("is not a file or a pipe");
   FdCloser file{::open(name.c_str(), O_RDONLY | O_CLOEXEC)};
   if (file.fd < 0) return fail("cannot open the file");
+  if (S_ISREG(st.st_mode) && st.st_size > 0) {
+    FileMapping map(file.fd, (size_t)st.st_size);
+    if (map.data) {
+      if (ReadInput(std::string_view(map.data, map.size), db, pUnit, strError)) return TRUE;
+      return fail(strError.str());
+    }
+  }
   auto reader = std::make_unique<BlockReader>(file.fd);
   if (!reader->Fill()) return fail(reader->Error() ? "cannot read the file" : "the file is empty");
   const BOOL bRead = ReadInput(BlockRange{reader.get()}, db, pUnit, strError);

@@ -24,12 +24,7 @@ struct DBKeyIndex {
   }
   void Clear() { byKey.Clear(); }
   // The keys of the records naming k, ascending.
-  std::vector<UINT> KeysNaming(UINT k) const {
-    std::vector<UINT> out;
-    for (auto p = byKey.LowerBound(DBPack(k, 0)); !(p == byKey.End()) && DBHi(byKey.At(p)) == k; byKey.Next(p))
-      out.push_back(DBLo(byKey.At(p)));
-    return out;
-  }
+  std::vector<UINT> KeysNaming(UINT k) const { return DBLowsOf(byKey, k); }
 };
 
 // A fixed two-dimensional array of doubles as the flat array a model file

@@ -1,31 +1,24 @@
 // DBRefIndex<Rec, &Rec::field>: the keys of the records that name each key
 // through one field (the opening records of a wall, the loads on a member),
 // kept in step with the table, so that finding them needs no pass over it.
+// (named key, record key) pairs in one ordered set: 8 bytes a record,
+// where a set per named key cost a tree node per record and a hash node
+// per named key.
 #pragma once
 
-#include <set>
 #include <tuple>
-#include <unordered_map>
 #include <vector>
 
-#include "DBTypes.h"
+#include "DBStorage.h"
 
 template <class Rec, UINT Rec::*M>
 struct DBRefIndex {
-  std::unordered_map<UINT, std::set<UINT>> byRef;
-  void Insert(UINT nKey, const Rec& r) { byRef[r.*M].insert(nKey); }
-  void Erase(UINT nKey, const Rec& r) {
-    auto it = byRef.find(r.*M);
-    if (it == byRef.end()) return;
-    it->second.erase(nKey);
-    if (it->second.empty()) byRef.erase(it);
-  }
-  void Clear() { byRef.clear(); }
+  DBOrderedSet byRef;
+  void Insert(UINT nKey, const Rec& r) { byRef.Insert(DBPack(r.*M, nKey)); }
+  void Erase(UINT nKey, const Rec& r) { byRef.Erase(DBPack(r.*M, nKey)); }
+  void Clear() { byRef.Clear(); }
   // Ascending.
-  std::vector<UINT> KeysOf(UINT nRefKey) const {
-    auto it = byRef.find(nRefKey);
-    return it == byRef.end() ? std::vector<UINT>() : std::vector<UINT>(it->second.begin(), it->second.end());
-  }
+  std::vector<UINT> KeysOf(UINT nRefKey) const { return DBLowsOf(byRef, nRefKey); }
 };
 
 // The same for several fields at once (the loads on a node and the loads

@@ -146,15 +146,29 @@ class DBOrderedSet {
     auto at = std::lower_bound(blk.begin(), blk.end(), v);
     if (at != blk.end() && *at == v) return false;
     ++m_n;
-    blk.insert(at, v);
-    m_first[b] = blk.front();
-    if (blk.size() > 2 * kHalf) {
-      std::vector<V> tail(blk.begin() + (std::ptrdiff_t)kHalf, blk.end());
-      blk.resize(kHalf);
-      blk.shrink_to_fit();
-      m_first.insert(m_first.begin() + (std::ptrdiff_t)b + 1, tail.front());
-      m_blocks.insert(m_blocks.begin() + (std::ptrdiff_t)b + 1, std::move(tail));
+    if (blk.size() < 2 * kHalf) {
+      blk.insert(at, v);
+      m_first[b] = blk.front();
+      return true;
     }
+    // A full block. A value past its last one (the next record of one
+    // load case in an index by case, say) starts a block of its own, as an
+    // append does: such runs fill whole blocks. Else the block splits in
+    // halves (the first keeps its room).
+    std::vector<V> tail;
+    if (at == blk.end()) {
+      tail.reserve(2 * kHalf);
+      tail.push_back(v);
+    } else {
+      const size_t i = (size_t)(at - blk.begin());
+      tail.assign(blk.begin() + (std::ptrdiff_t)kHalf, blk.end());
+      blk.resize(kHalf);
+      if (i < kHalf) blk.insert(blk.begin() + (std::ptrdiff_t)i, v);
+      else tail.insert(tail.begin() + (std::ptrdiff_t)(i - kHalf), v);
+      m_first[b] = blk.front();
+    }
+    m_first.insert(m_first.begin() + (std::ptrdiff_t)b + 1, tail.front());
+    m_blocks.insert(m_blocks.begin() + (std::ptrdiff_t)b + 1, std::move(tail));
     return true;
   }
   // Overwrites the value at p; v must keep the order (a pair set keyed by
@@ -200,6 +214,15 @@ class DBOrderedSet {
   // any value is safe, and readers on several threads race on nothing).
   mutable std::atomic<unsigned long long> m_hint{0};
 };
+
+// The low halves of the pairs whose high half is hi, ascending: the
+// records filed under one named key in a pair index.
+inline std::vector<UINT> DBLowsOf(const DBOrderedSet& set, UINT hi) {
+  std::vector<UINT> out;
+  for (auto p = set.LowerBound(DBPack(hi, 0)); !(p == set.End()) && DBHi(set.At(p)) == hi; set.Next(p))
+    out.push_back(DBLo(set.At(p)));
+  return out;
+}
 
 template <class T>
 class DBArena {
@@ -276,19 +299,25 @@ class DBSharedPlaces {
   template <class T>
   UINT Intern(DBArena<T>& arena, const T& rec) {
     static_assert(std::is_trivially_copyable_v<T>, "shared records are compared by their bytes");
+    // A file lists the records of neighbouring members together, mostly
+    // equal: the place used last is tried before any hashing.
+    if (m_nLast < m_uses.size() && m_uses[m_nLast] && std::memcmp(&arena[m_nLast], &rec, sizeof(T)) == 0) {
+      ++m_uses[m_nLast];
+      return m_nLast;
+    }
     const size_t h = Hash(rec);
     auto range = m_byHash.equal_range(h);
     for (auto it = range.first; it != range.second; ++it)
       if (std::memcmp(&arena[it->second], &rec, sizeof(T)) == 0) {
         ++m_uses[it->second];
-        return it->second;
+        return m_nLast = it->second;
       }
     UINT s = arena.Alloc();
     arena[s] = rec;
     if (m_uses.size() <= s) m_uses.resize((size_t)s + 1, 0);
     m_uses[s] = 1;
     m_byHash.emplace(h, s);
-    return s;
+    return m_nLast = s;
   }
   template <class T>
   void Release(DBArena<T>& arena, UINT s) {
@@ -326,4 +355,5 @@ class DBSharedPlaces {
   }
   std::vector<UINT> m_uses;   // per place: the keys holding it
   std::unordered_multimap<size_t, UINT> m_byHash;
+  UINT m_nLast = 0;           // the place found or made last
 };

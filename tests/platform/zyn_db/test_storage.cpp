@@ -50,6 +50,31 @@ TEST(Storage, OrderedSetMatchesASetThroughAppendsSplitsAndErasures) {
     EXPECT_EQ(s.Contains(v), ref.count(v) == 1) << v;
 }
 
+// An index by a field with few values (the records of each load case)
+// gets each next pair at the end of its value's run, inside the set: runs
+// ending at a full block's end start blocks of their own, others split
+// the block. Either way the set holds what a std::set holds.
+TEST(Storage, OrderedSetTakesRunsGrowingInsideIt) {
+  DBOrderedSet s;
+  std::set<unsigned long long> ref;
+  std::mt19937 rng(11);
+  for (unsigned key = 1; key <= 6000; ++key) {
+    const unsigned long long v = DBPack(1 + key % 3, key);
+    EXPECT_TRUE(s.Insert(v));
+    ref.insert(v);
+    if (key % 4 == 0) {   // and now and then a pair of a fourth value, anywhere
+      const unsigned long long w = DBPack(1 + rng() % 4, 100000 + rng() % 50000);
+      EXPECT_EQ(s.Insert(w), ref.insert(w).second);
+    }
+  }
+  EXPECT_EQ(Values(s), std::vector<unsigned long long>(ref.begin(), ref.end()));
+  for (unsigned hi = 1; hi <= 4; ++hi) {
+    std::vector<UINT> expect;
+    for (auto it = ref.lower_bound(DBPack(hi, 0)); it != ref.end() && DBHi(*it) == hi; ++it) expect.push_back(DBLo(*it));
+    EXPECT_EQ(DBLowsOf(s, hi), expect) << hi;
+  }
+}
+
 // Searches start near the place found last: in order, the same value
 // twice, backwards, at random and between insertions and erasures, every
 // lower bound is the one a std::set gives.
