@@ -13,6 +13,7 @@
 // all-members table's heap per cell beyond the model.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -39,8 +40,13 @@ double Ms(Clock::time_point a, Clock::time_point b) {
 
 // The generated tower of about n nodes (bays 30 x 30: 1,891 nodes per
 // story), written once to a temporary file.
+// The file is named after the process, so runs side by side neither share
+// nor remove each other's files.
+std::string ModelPath(int nNodes) {
+  return "/tmp/zyn_bench_model_" + std::to_string((long)getpid()) + "_" + std::to_string(nNodes) + ".json";
+}
 std::string ModelFile(int nNodes) {
-  std::string path = "/tmp/zyn_bench_model_" + std::to_string(nNodes) + ".json";
+  std::string path = ModelPath(nNodes);
   if (std::ifstream(path).good()) return path;
   SampleOptions o;
   o.nBaysX = o.nBaysY = 30;
@@ -224,7 +230,7 @@ BENCHMARK(BM_UserPath)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark
 // The generated files are removed when the program ends.
 struct RemoveFiles {
   ~RemoveFiles() {
-    std::remove("/tmp/zyn_bench_model_100000.json");
-    std::remove("/tmp/zyn_bench_model_1000000.json");
+    std::remove(ModelPath(100000).c_str());
+    std::remove(ModelPath(1000000).c_str());
   }
 } g_removeFiles;
