@@ -1,7 +1,7 @@
 #include "CClassPEclc.h"
 
 BOOL CClassPEclc::MakeLoadComb(UINT nKey, T_PLCOM_D& comb) const {
-  // comb starts empty, so a missing key leaves nothing stale in it.
+  // Cleared first: a caller that reuses comb never keeps a previous record's components.
   comb.Initialize();
   const T_PECLC_D* p = Find(nKey);
   if (!p) return FALSE;

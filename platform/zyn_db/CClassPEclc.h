@@ -1,7 +1,7 @@
-// CClassPEclc: earthquake-result combinations. The analysis makes them and
-// stores them with its results; they live apart from the engineer's own
-// combinations (CClassPLcom), so editing those never renames or drops one
-// of these.
+// Load combinations written by the seismic analysis together with its
+// results. They sit in a table of their own, next to the combinations an
+// engineer defines (CClassPLcom): editing that list cannot rename or
+// remove one of these.
 #pragma once
 
 #include "CClassPLcom.h"
@@ -9,7 +9,7 @@
 struct T_PECLC_D {
   CString strName;
   CString strDesc;
-  int bPerform = 0;   // 1: made for the performance check; lists without such cases skip it
+  int bPerform = 0;   // nonzero: belongs to the performance check, and lists that leave those cases out leave it out too
   CArray<T_PLCOM_COMP> aComp;
   DB_RECORD(T_PECLC_D)
   template <class S, class V>
@@ -24,9 +24,9 @@ struct T_PECLC_D {
 class CClassPEclc : public CClassPostT<T_PECLC_D>, public DBPerformCaseList<CClassPEclc> {
   DB_CLASS_IDENTITY(PECLC, "peclc", 59)
  public:
-  // Copies record nKey into comb as combination number nKey, so result
-  // readers treat it as any other combination. FALSE (comb left empty)
-  // when there is no such record.
+  // Fills comb from record nKey, numbered nKey, in the shape of an ordinary
+  // combination, so result readers need no path of their own for it.
+  // Returns FALSE, with comb cleared, for an unknown key.
   BOOL MakeLoadComb(UINT nKey, T_PLCOM_D& comb) const;
 };
 
