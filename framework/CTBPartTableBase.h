@@ -101,34 +101,18 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
     if (const LoadPart* l = LoadPartOf(nKey)) AppendLoadPart(*l, out);
     else out += PartText(nKey).str();
   }
-  // The number of the part's member added to out, "0" for a key that
-  // names no part.
-  void AppendMembNoOfPart(UINT nKey, std::string& out) {
-    if (const LoadPart* l = LoadPartOf(nKey); l && l->nMembNo >= 0) {
-      TBCellText::AppendInt(out, l->nMembNo);
-      return;
-    }
-    const T_PREL_D* p = PartOf(nKey);
-    if (p && p->nMembK) this->AppendMembNo(p->nMembK, out);
-    else out += '0';
-  }
-  // The Member cell of a part's row: its member's number, then (bWithPart,
-  // for a divided member) " - " and the part's text. A load's numbering is
-  // looked up once for all of it.
+  // The Member cell of a part's row: its member's number ("0" for a key
+  // that names no part), then (bWithPart, for a divided member) " - " and
+  // the part's text. A load's numbering is looked up once for all of it.
   void AppendMemberText(UINT nKey, BOOL bWithPart, std::string& out) {
-    if (const LoadPart* l = LoadPartOf(nKey); l && l->nMembNo >= 0) {
-      TBCellText::AppendInt(out, l->nMembNo);
-      if (bWithPart && l->nParts > 1) {
-        out += " - ";
-        AppendLoadPart(*l, out);
-      }
-      return;
-    }
-    AppendMembNoOfPart(nKey, out);
-    if (bWithPart && PartCount(nKey) > 1) {
-      out += " - ";
-      AppendPartText(nKey, out);
-    }
+    const LoadPart* l = LoadPartOf(nKey);
+    if (l && l->nMembNo >= 0) TBCellText::AppendInt(out, l->nMembNo);
+    else if (const T_PREL_D* p = PartOf(nKey); p && p->nMembK) this->AppendMembNo(p->nMembK, out);
+    else out += '0';
+    if (!bWithPart || (l ? l->nParts : PartCount(nKey)) <= 1) return;
+    out += " - ";
+    if (l) AppendLoadPart(*l, out);
+    else AppendPartText(nKey, out);
   }
   // The Part cell: the part's text, or (bDividedOnly) "-" for a key that
   // names no part of a divided member.
@@ -289,7 +273,8 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
   };
   // Keys from this on are numbered each time they are asked for (a vector
   // that far would be mostly empty).
-  static uint64_t ReachOf(const CClassPrel& prel) { return 4ull * (uint64_t)prel.GetCount() + 4096; }
+  static uint64_t ReachOf(int nCount) { return 4ull * (uint64_t)std::max(nCount, 0) + 4096; }
+  static uint64_t ReachOf(const CClassPrel& prel) { return ReachOf(prel.GetCount()); }
   // A member's part being numbered: by position, then key.
   struct Entry {
     double dPos;
@@ -350,7 +335,7 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
     CClassMemb* pMemb = Memb();
     if (!pMemb) return;
     enum : unsigned char { kUnseen, kNumbered, kLater };
-    std::vector<unsigned char> state((size_t)std::min<uint64_t>(4ull * (uint64_t)pMemb->GetCount() + 4096, pMemb->GetNewKey()));
+    std::vector<unsigned char> state((size_t)std::min<uint64_t>(ReachOf(pMemb->GetCount()), pMemb->GetNewKey()));
     std::vector<UINT> later;
     const size_t nReach = (size_t)std::min<uint64_t>(ReachOf(prel), m_loadParts.size());
     std::vector<Entry>& run = m_loadOrder;  // the parts of the member being passed

@@ -1338,10 +1338,9 @@ class CTBRecordTable : public CTBCommonWnd {
   void WriteRowCells(ROWCOL nRow, const std::vector<ROWCOL>& cols, UINT nKey, const TRecord& rec, SortKeys* keys) {
     CGXRowValues& values = m_rowValues;
     values.Reset(GetColCount());
-    const auto store = [&](ROWCOL col, std::string_view text, WORD nType) { values.Set(col, text, nType); };
     const auto write = [&](ROWCOL col, int id) {
       const WORD nType = MakeCellText(id, nKey, rec);
-      store(col, m_buf, nType);
+      values.Set(col, m_buf, nType);
       if (keys && keys->Sorts(id)) keys->Capture(nRow - 1, id, m_buf);
     };
     const STBDependentCells* d = m_setup.pDependent;
@@ -1365,7 +1364,7 @@ class CTBRecordTable : public CTBCommonWnd {
         if (m_isControl[(size_t)id]) continue;
         const int dep = m_depOf[(size_t)id];
         if (dep >= 0 && !((mask >> dep) & 1) && m_setup.cols[(size_t)id].nKind != TBKind::Text) {
-          store(col, std::string_view("0"), GX_VT_NUMERIC);
+          values.Set(col, std::string_view("0"), GX_VT_NUMERIC);
           if (keys && keys->Sorts(id)) keys->Capture(nRow - 1, id, "0");
           continue;
         }
