@@ -564,9 +564,8 @@ void CGXGridCore::AppendDisplayText(ROWCOL nRow, TextColumn& col, std::string& o
     pText = &it->second;
   }
   std::string_view raw;
-  if (const CGXCellValue* v = m_cells.Get(nRow, nCol))
-    raw = v->View();
-  else if (pText->style.GetIncludeValue())
+  WORD nValueType;
+  if (!m_cells.View(nRow, nCol, raw, nValueType) && pText->style.GetIncludeValue())
     raw = pText->style.GetValue().str();
   pText->pControl->AppendControlText(out, nRow, nCol, raw, pText->style);
 }
