@@ -120,13 +120,15 @@ class CTBRecordTable : public CTBCommonWnd {
     AddKeyColID(0);
     if (m_setup.pDependent) {
       m_depOf.assign(m_setup.cols.size(), -1);
-      m_isControl.assign(m_setup.cols.size(), 0);
+      m_controlOf.assign(m_setup.cols.size(), 0);
       for (size_t i = 0; i < m_setup.pDependent->dependents.size(); ++i) {
         const int id = m_setup.pDependent->dependents[i];
         if (id >= 0 && (size_t)id < m_depOf.size()) m_depOf[(size_t)id] = (int)i;
       }
-      for (int id : m_setup.pDependent->controls)
-        if (id >= 0 && (size_t)id < m_isControl.size()) m_isControl[(size_t)id] = 1;
+      const auto& controls = m_setup.pDependent->controls;
+      for (size_t k = 0; k < controls.size(); ++k)
+        if (controls[k] >= 0 && (size_t)controls[k] < m_controlOf.size() && !m_controlOf[(size_t)controls[k]])
+          m_controlOf[(size_t)controls[k]] = (int)k + 1;
     }
   }
 
@@ -850,6 +852,7 @@ class CTBRecordTable : public CTBCommonWnd {
     for (const auto& it : items) {
       ++nRow;
       WriteRowCells(nRow, cols, it.first, *it.second, &keys);
+      keys.RowDone(nRow - 1);
       SetRowRecordKey(nRow, it.first);
       OnRecordRowWritten(nRow, it.first, *it.second);
     }
@@ -1261,8 +1264,8 @@ class CTBRecordTable : public CTBCommonWnd {
   }
   void OnControlEvent(ROWCOL nRow, ROWCOL nCol) {
     int nColID;
-    if (!m_setup.pDependent || !GetColumnIDFor(nCol, nColID) || nColID < 0 || (size_t)nColID >= m_isControl.size() ||
-        !m_isControl[(size_t)nColID])
+    if (!m_setup.pDependent || !GetColumnIDFor(nCol, nColID) || nColID < 0 || (size_t)nColID >= m_controlOf.size() ||
+        !m_controlOf[(size_t)nColID])
       return;
     if (IsRowInEdit() && GetEditRow() == nRow) ResetDisabledCells(nRow);
   }
@@ -1333,27 +1336,30 @@ class CTBRecordTable : public CTBCommonWnd {
   // controlling cells are written first and a disabled cell gets its "0"
   // straight away, its value never made (as ResetDisabledCells would leave
   // it, and sorted as it shows).
-  // The writers only read the database: the row's cells are gathered and
-  // stored in one piece at the end.
+  // The writers only read the database: the row's cells are gathered (in
+  // column order, so that they store in one copy) and stored in one piece
+  // at the end.
   void WriteRowCells(ROWCOL nRow, const std::vector<ROWCOL>& cols, UINT nKey, const TRecord& rec, SortKeys* keys) {
     CGXRowValues& values = m_rowValues;
     values.Reset(GetColCount());
-    const auto write = [&](ROWCOL col, int id) {
-      const WORD nType = MakeCellText(id, nKey, rec);
-      values.Set(col, m_buf, nType);
-      if (keys && keys->Sorts(id)) keys->Capture(nRow - 1, id, m_buf);
+    const auto put = [&](ROWCOL col, int id, std::string_view text, WORD nType) {
+      values.Set(col, text, nType);
+      if (keys && keys->Sorts(id)) keys->Capture(nRow - 1, id, text);
     };
     const STBDependentCells* d = m_setup.pDependent;
     const bool bReset = d && d->bResetDisabled;
     uint64_t mask = ~uint64_t(0);
     if (bReset) {
+      // The controlling texts first, for the rule; stored when their
+      // column comes.
       m_controlTexts.resize(d->controls.size());
+      m_controlTypes.resize(d->controls.size());
       for (size_t k = 0; k < d->controls.size(); ++k) {
         const int id = d->controls[k];
         m_controlTexts[k].Empty();
         if (id < 0 || id >= NCols() || !cols[(size_t)id]) continue;
-        write(cols[(size_t)id], id);
-        m_controlTexts[k] = CString(m_buf);
+        m_controlTypes[k] = MakeCellText(id, nKey, rec);
+        m_controlTexts[k].str().swap(m_buf);  // no copy: the next writer clears m_buf anyway
       }
       mask = d->pfnRule(m_controlTexts.data());
     }
@@ -1361,15 +1367,18 @@ class CTBRecordTable : public CTBCommonWnd {
       const ROWCOL col = cols[(size_t)id];
       if (!col) continue;
       if (bReset) {
-        if (m_isControl[(size_t)id]) continue;
+        if (const int k = m_controlOf[(size_t)id]) {
+          put(col, id, m_controlTexts[(size_t)k - 1].str(), m_controlTypes[(size_t)k - 1]);
+          continue;
+        }
         const int dep = m_depOf[(size_t)id];
         if (dep >= 0 && !((mask >> dep) & 1) && m_setup.cols[(size_t)id].nKind != TBKind::Text) {
-          values.Set(col, std::string_view("0"), GX_VT_NUMERIC);
-          if (keys && keys->Sorts(id)) keys->Capture(nRow - 1, id, "0");
+          put(col, id, std::string_view("0"), GX_VT_NUMERIC);
           continue;
         }
       }
-      write(col, id);
+      const WORD nType = MakeCellText(id, nKey, rec);
+      put(col, id, m_buf, nType);
     }
     StoreRowValues(nRow, values);
   }
@@ -1541,9 +1550,18 @@ class CTBRecordTable : public CTBCommonWnd {
         if (!v.bNum || !suffix.empty()) Keep(v, v.bNum ? suffix : std::string_view(text));
       }
     }
+    // After a row's values are all captured: compared with the row before
+    // while both are still in the cache, so rows written in their order
+    // need no second pass.
+    void RowDone(size_t nRow) {
+      if (m_bOutOfOrder || nRow != m_nInOrder || !m_nCrit) return;
+      if (nRow > 0 && Compare(nRow - 1, nRow) > 0) m_bOutOfOrder = true;
+      else m_nInOrder = nRow + 1;
+    }
     // FALSE when the rows are in order already; else the stable order.
     bool Order(std::vector<size_t>& order) const {
       const size_t n = m_nCrit ? m_vals.size() / m_nCrit : 0;
+      if (!m_bOutOfOrder && m_nInOrder == n) return false;
       order.resize(n);
       for (size_t i = 0; i < n; ++i) order[i] = i;
       auto less = [this](size_t a, size_t b) { return Compare(a, b) < 0; };
@@ -1583,6 +1601,8 @@ class CTBRecordTable : public CTBCommonWnd {
     size_t m_nCrit;
     std::vector<Value> m_vals;
     std::string m_strs;  // the texts kept, one after another
+    size_t m_nInOrder = 0;       // rows 0.. this known to be in order
+    bool m_bOutOfOrder = false;  // a row found before the one above it
     std::vector<std::vector<size_t>> m_critOfCol;
   };
 
@@ -1683,8 +1703,9 @@ class CTBRecordTable : public CTBCommonWnd {
   // Dependent cells: column id -> index among the dependents (-1 none),
   // column id -> controlling.
   std::vector<int> m_depOf;
-  std::vector<char> m_isControl;
+  std::vector<int> m_controlOf;  // per column id: 1 + its place among the controls, or 0
   std::vector<CString> m_controlTexts;  // a row's controlling texts being written
+  std::vector<WORD> m_controlTypes;     // and their value types
   CGXRowValues m_rowValues;             // the cells of the row being written
   BOOL m_bComposingDependent = FALSE;
 

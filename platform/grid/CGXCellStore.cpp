@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <mutex>
 #include <new>
@@ -299,6 +300,19 @@ void CGXCellStore::Pack(Row& r, const CGXRowValues& values, bool bSlack) {
   SetHead(r, h);
   char* texts = Texts(r);
   uint32_t e = 0;
+  if (values.InColumnOrder()) {
+    // The texts are already in the row's order: one copy, then the ends.
+    if (nText) std::memcpy(texts, values.TextData(), nText);
+    for (size_t c = 0; c < nCells; ++c) {
+      uint8_t f = 0;
+      if (values.IsSet((ROWCOL)c)) {
+        e += (uint32_t)values.View((ROWCOL)c).size();
+        f = FlagsFor(values.GetValueType((ROWCOL)c));
+      }
+      SetEntry(r, h, c, e, f);
+    }
+    return;
+  }
   for (size_t c = 0; c < nCells; ++c) {
     uint8_t f = 0;
     if (values.IsSet((ROWCOL)c)) {

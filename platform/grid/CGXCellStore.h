@@ -159,18 +159,18 @@ class CGXRowValues {
     m_cells.assign((size_t)nCols + 1, Cell{});
     m_nUsed = m_nText = 0;
     m_nEnd = 0;
+    m_bInOrder = true;
   }
   void Set(ROWCOL nCol, std::string_view s, WORD nValueType) {
     if (nCol >= m_cells.size()) m_cells.resize((size_t)nCol + 1);
-    if (m_nUsed + s.size() > m_text.size()) {
-      // s may be a text of these values: keep it across the growth.
-      const bool bOwn = !m_text.empty() && s.data() >= m_text.data() && s.data() < m_text.data() + m_text.size();
-      const size_t nOff = bOwn ? (size_t)(s.data() - m_text.data()) : 0;
-      m_text.resize(std::max(m_nUsed + s.size(), 2 * m_text.size() + 64));
-      if (bOwn) s = std::string_view(m_text.data() + nOff, s.size());
-    }
+    if (m_nUsed + s.size() > m_text.size()) GrowText(s);
     Cell& c = m_cells[nCol];
-    if (c.bSet) m_nText -= c.nLen;
+    if (c.bSet) {
+      m_nText -= c.nLen;
+      m_bInOrder = false;
+    } else if (nCol < m_nEnd) {
+      m_bInOrder = false;
+    }
     GXCopyBytes(m_text.data() + m_nUsed, s.data(), s.size());
     c = Cell{(uint32_t)m_nUsed, (uint32_t)s.size(), true, nValueType == GX_VT_NUMERIC};
     m_nUsed += s.size();
@@ -181,6 +181,7 @@ class CGXRowValues {
     if (nCol >= m_cells.size() || !m_cells[nCol].bSet) return;
     m_nText -= m_cells[nCol].nLen;
     m_cells[nCol] = Cell{};
+    m_bInOrder = false;
     while (m_nEnd && !m_cells[m_nEnd - 1].bSet) --m_nEnd;
   }
   // Cells 0..Count()-1 may be set.
@@ -191,8 +192,22 @@ class CGXRowValues {
   bool IsSet(ROWCOL nCol) const { return nCol < m_cells.size() && m_cells[nCol].bSet; }
   std::string_view View(ROWCOL nCol) const { return {m_text.data() + m_cells[nCol].nOff, m_cells[nCol].nLen}; }
   WORD GetValueType(ROWCOL nCol) const { return m_cells[nCol].bNumeric ? GX_VT_NUMERIC : GX_VT_STRING; }
+  // Whether the texts set lie back to back in column order (each cell set
+  // once, none before a cell further right, none cleared): a row's texts
+  // then copy in one piece, TextBytes() long from TextData().
+  bool InColumnOrder() const { return m_bInOrder; }
+  const char* TextData() const { return m_text.data(); }
 
  private:
+  // Room for s after the texts; s may be a text of these values, so it is
+  // kept across the growth. Apart, so that Set itself stays small enough
+  // to be inlined into the writers' loops.
+  void GrowText(std::string_view& s) {
+    const bool bOwn = !m_text.empty() && s.data() >= m_text.data() && s.data() < m_text.data() + m_text.size();
+    const size_t nOff = bOwn ? (size_t)(s.data() - m_text.data()) : 0;
+    m_text.resize(std::max(m_nUsed + s.size(), 2 * m_text.size() + 64));
+    if (bOwn) s = std::string_view(m_text.data() + nOff, s.size());
+  }
   struct Cell {
     uint32_t nOff = 0, nLen = 0;
     bool bSet = false, bNumeric = false;
@@ -201,6 +216,7 @@ class CGXRowValues {
   std::vector<Cell> m_cells;
   std::string m_text;  // the texts set, one after another, m_nUsed bytes of it
   size_t m_nUsed = 0, m_nText = 0;
+  bool m_bInOrder = true;
 };
 
 // A row is one packed record carved from the store's arena: a small head,
