@@ -1,6 +1,7 @@
 // Values, styles, locks, geometry and clipboard of the grid core.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -544,10 +545,15 @@ TEST(GridCellStore, PackedRowsAnswerAsAPlainTableThroughAnyWrites) {
         ref.erase({r, c});
         break;
       }
-      case 1: {  // a whole row over what it holds
+      case 1: {  // a whole row over what it holds, its cells set in column order or not
         CGXRowValues v;
         v.Reset(8);
-        for (ROWCOL k = 0; k <= 8; k += 1 + (ROWCOL)(std::rand() % 3)) {
+        std::vector<ROWCOL> cols;
+        for (ROWCOL k = 0; k <= 8; k += 1 + (ROWCOL)(std::rand() % 3)) cols.push_back(k);
+        const int order = std::rand() % 3;
+        if (order == 1) std::reverse(cols.begin(), cols.end());
+        if (order == 2) cols.push_back(cols[(size_t)std::rand() % cols.size()]);  // one set twice
+        for (ROWCOL k : cols) {
           std::string s = text(step + (int)k);
           v.Set(k, s, type);
           ref[{r, k}] = {s, type};
