@@ -87,7 +87,7 @@ void AddSampleAreaLoads(DB_CDataBase& db, const SampleOptions& opt) {
         m.nNo = no++;
         m.nStorK = storKey;
         m.nPlanNo = 1;
-        m.aNodeK.vec() = nodes;
+        m.aNodeK = nodes;
         const UINT area = key++;
         memb->LoadRecord(area, m);
         const auto& bays = stairBays[storKey];

@@ -328,7 +328,7 @@ class Builder {
     m.nPropK = prop;
     m.nMatlK = matl;
     m.nPlanNo = 1;
-    m.aNodeK.vec() = std::move(nodes);
+    m.aNodeK = nodes;
     if (category) {
       mbtp.nCategory = category;
       m.nMbtpK = ++mbtpKey_;

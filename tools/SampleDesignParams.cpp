@@ -46,7 +46,7 @@ std::vector<UINT> DirectionFloors(const CClassStor& stor) {
 bool Contains(const std::vector<UINT>& keys, UINT k) { return std::find(keys.begin(), keys.end(), k) != keys.end(); }
 
 double MemberLength(const CClassPont& pont, const T_MEMB_D& m) {
-  const std::vector<UINT>& nodes = m.aNodeK.vec();
+  const DBKeyList& nodes = m.aNodeK;
   if (nodes.size() < 2) return 0.0;
   const T_PONT_D a = pont.Get3DPos(nodes[0]), b = pont.Get3DPos(nodes[1]);
   return std::sqrt((a.dX - b.dX) * (a.dX - b.dX) + (a.dY - b.dY) * (a.dY - b.dY) + (a.dZ - b.dZ) * (a.dZ - b.dZ));
@@ -105,9 +105,9 @@ void AddSampleDesignParams(DB_CDataBase& db) {
   for (const auto& kv : pont.GetRecords())
     if (!bLine || kv.second.dY < lineY) lineY = kv.second.dY, bLine = true;
   auto onLine = [&](const T_MEMB_D& m) {
-    for (UINT n : m.aNodeK.vec())
+    for (UINT n : m.aNodeK)
       if (std::fabs(pont.Get3DPos(n).dY - lineY) > 1e-6) return false;
-    return !m.aNodeK.vec().empty();
+    return !m.aNodeK.empty();
   };
 
   for (const auto& kv : memb.GetRecords()) {

@@ -122,7 +122,7 @@ void AddSampleLineLoads(DB_CDataBase& db, const SampleOptions& opt) {
       m.nPropK = propK;
       m.nMatlK = matlK;
       m.nPlanNo = 1;
-      m.aNodeK.vec() = {a, b};
+      m.aNodeK = {a, b};
       memb->LoadRecord(key, m);
       frame.push_back(key++);
     }

@@ -53,17 +53,17 @@ void BeamEndOffsets(DB_CDataBase& db) {
   // Half the depth of the column whose top is at a node, per story.
   std::map<std::pair<UINT, UINT>, double> halfDepth;   // (story, node)
   for (const auto& [key, m] : memb.GetRecords()) {
-    if (m.nType != MT_COLUMN || m.aNodeK.vec().size() < 2) continue;
+    if (m.nType != MT_COLUMN || m.aNodeK.size() < 2) continue;
     T_SECT_D s;
-    if (sect.Get(m.nPropK, s)) halfDepth[{m.nStorK, m.aNodeK.vec()[1]}] = s.part1.base1.dDim[0] / 2.0;
+    if (sect.Get(m.nPropK, s)) halfDepth[{m.nStorK, m.aNodeK[1]}] = s.part1.base1.dDim[0] / 2.0;
   }
   auto at = [&](UINT stor, UINT node) {
     auto it = halfDepth.find({stor, node});
     return it == halfDepth.end() ? 0.0 : it->second;
   };
   for (const auto& [key, m] : memb.GetRecords()) {
-    if (m.nType != MT_BEAM || m.aNodeK.vec().size() < 2) continue;
-    const double i = at(m.nStorK, m.aNodeK.vec()[0]), j = at(m.nStorK, m.aNodeK.vec()[1]);
+    if (m.nType != MT_BEAM || m.aNodeK.size() < 2) continue;
+    const double i = at(m.nStorK, m.aNodeK[0]), j = at(m.nStorK, m.aNodeK[1]);
     if (i == 0.0 && j == 0.0) continue;
     T_OFFS_D o;
     o.nType = 1;
@@ -85,7 +85,7 @@ void CornerColumnOffsets(DB_CDataBase& db) {
   // The column whose top is at a node: the column below another column.
   std::map<UINT, UINT> columnToppedAt;
   for (const auto& [key, m] : memb.GetRecords())
-    if (m.nType == MT_COLUMN && m.aNodeK.vec().size() >= 2) columnToppedAt[m.aNodeK.vec()[1]] = key;
+    if (m.nType == MT_COLUMN && m.aNodeK.size() >= 2) columnToppedAt[m.aNodeK[1]] = key;
   for (const auto& story : stories) {
     struct Col {
       UINT key, below;
@@ -93,10 +93,10 @@ void CornerColumnOffsets(DB_CDataBase& db) {
     };
     std::vector<Col> cols;
     for (const auto& [key, m] : memb.GetRecords()) {
-      if (m.nType != MT_COLUMN || m.nStorK != story.second || m.aNodeK.vec().size() < 2) continue;
+      if (m.nType != MT_COLUMN || m.nStorK != story.second || m.aNodeK.size() < 2) continue;
       T_PONT_D p;
-      if (!pont.Get(m.aNodeK.vec()[0], p)) continue;
-      auto below = columnToppedAt.find(m.aNodeK.vec()[0]);
+      if (!pont.Get(m.aNodeK[0], p)) continue;
+      auto below = columnToppedAt.find(m.aNodeK[0]);
       if (below != columnToppedAt.end()) cols.push_back({key, below->second, p.dX, p.dY});
     }
     if (cols.empty()) continue;
@@ -126,7 +126,7 @@ void BottomSlabSprings(DB_CDataBase& db) {
   bool bAny = false;
   for (const auto& [key, m] : memb.GetRecords()) {
     if (m.nType != MT_SLAB) continue;
-    for (UINT n : m.aNodeK.vec()) {
+    for (UINT n : m.aNodeK) {
       T_PONT_D p;
       if (!pont.Get(n, p)) continue;
       const double z = Elevation(stor, p);
@@ -136,9 +136,9 @@ void BottomSlabSprings(DB_CDataBase& db) {
   }
   int nLinks = 0;
   for (const auto& [key, m] : memb.GetRecords()) {
-    if (m.nType != MT_SLAB || m.nSubType != 0 || m.aNodeK.vec().empty()) continue;
+    if (m.nType != MT_SLAB || m.nSubType != 0 || m.aNodeK.empty()) continue;
     bool bBottom = true;
-    for (UINT n : m.aNodeK.vec()) {
+    for (UINT n : m.aNodeK) {
       T_PONT_D p;
       if (!pont.Get(n, p) || Elevation(stor, p) != lowest) bBottom = false;
     }

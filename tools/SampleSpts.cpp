@@ -73,7 +73,7 @@ class Basement {
     m.nPropK = prop;
     m.nMatlK = matl;
     m.nPlanNo = 1;
-    m.aNodeK.vec() = std::move(nodes);
+    m.aNodeK = nodes;
     const UINT key = memb->GetNewKey();
     memb->LoadRecord(key, m);
     return key;

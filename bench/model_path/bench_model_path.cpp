@@ -9,8 +9,11 @@
 // formatting floors). Every
 // floor allocates as the measured code does: a fresh buffer per run, first
 // touched inside it. Counters: milliseconds per stage, the ratios to the
-// floors, the model database's bytes per record (node or member) and the
-// all-members table's heap per cell beyond the model.
+// floors, the all-members table's heap per cell beyond the model, and the
+// model database's heap: db_B/record over the records of every table,
+// db_B/node+memb the same heap over nodes and members only, and (after the
+// CSV stage, untimed) B/member and B/node, the heap freed by emptying the
+// member table and then the node table over their counts.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -199,12 +202,17 @@ void BM_UserPath(benchmark::State& state) {
     benchmark::DoNotOptimize(membFloor.data());
     benchmark::DoNotOptimize(csv.tellp());
 
-    const double records = db->Get<CClassPont>()->GetCount() + db->Get<CClassMemb>()->GetCount();
+    const double nPonts = db->Get<CClassPont>()->GetCount();
+    const double nMembs = db->Get<CClassMemb>()->GetCount();
+    const double records = nPonts + nMembs;
+    double allRecords = 0;
+    for (const DB_CDataClass* c : db->GetClasses()) allRecords += c->GetCount();
     state.counters["read_ms"] = Ms(t0, t1);
     state.counters["sax_ms"] = Ms(t1, t2);
     state.counters["load_ms"] = Ms(t3, t4);
     state.counters["load/sax"] = Ms(t3, t4) / Ms(t1, t2);
-    state.counters["B/record"] = (double)(heap1 - heap0) / records;
+    state.counters["db_B/record"] = (double)(heap1 - heap0) / allRecords;
+    state.counters["db_B/node+memb"] = (double)(heap1 - heap0) / records;
     state.counters["nodes_ms"] = Ms(t4, t5);
     state.counters["nodes/floor"] = Ms(t4, t5) / Ms(t5, t6);
     state.counters["membs_ms"] = Ms(t6, t7);
@@ -217,6 +225,13 @@ void BM_UserPath(benchmark::State& state) {
     state.PauseTiming();
     membs.reset();
     nodes.reset();
+    const size_t heapFull = HeapInUse();
+    db->Get<CClassMemb>()->RemoveAllRecords();
+    const size_t heapNoMembs = HeapInUse();
+    db->Get<CClassPont>()->RemoveAllRecords();
+    const size_t heapNoPonts = HeapInUse();
+    state.counters["B/member"] = (double)(heapFull - heapNoMembs) / nMembs;
+    state.counters["B/node"] = (double)(heapNoMembs - heapNoPonts) / nPonts;
     doc.reset();
     state.ResumeTiming();
   }

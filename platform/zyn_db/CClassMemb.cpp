@@ -305,7 +305,7 @@ std::span<const DBRef<T_MEMB_D>> CClassMemb::References() const {
 }
 
 bool CClassMemb::SameRefs(UINT nKey, const T_MEMB_D& a, const T_MEMB_D& b) const {
-  return a.nType == b.nType && a.aNodeK.vec() == b.aNodeK.vec() && CClassT::SameRefs(nKey, a, b);
+  return a.nType == b.nType && a.aNodeK == b.aNodeK && CClassT::SameRefs(nKey, a, b);
 }
 
 bool CClassMemb::KeysNaming(const DBRef<T_MEMB_D>& r, UINT k, std::vector<UINT>& keys) const {

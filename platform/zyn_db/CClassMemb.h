@@ -26,9 +26,8 @@ enum DBMembType : int {
 };
 
 struct T_MEMB_D {
-  // Declared widest first so that the record has no padding; the field
-  // list below gives the model-file order.
-  CArray<UINT, UINT> aNodeK;
+  // Declared by alignment, eight-byte fields first, so that the record has
+  // no padding; the field list below gives the model-file order.
   // Carried unchanged and empty in nearly every member: a pointer each.
   DBCompactArray<T_POINT2D> aOutline;
   DBCompactArray<T_POINT2D> aHole;
@@ -36,6 +35,7 @@ struct T_MEMB_D {
   DBCompactArray<UINT> aExtraK;
   double dBeta = 0.0;
   double dLoadAngle = 0.0;
+  DBKeyList aNodeK;        // up to three nodes in place, more in one heap block
   int nType = 0;
   UINT nNo = 0;
   int nSubType = 0;        // slabs: 0 ordinary, 1 stair flight, 2 stair landing
@@ -89,6 +89,10 @@ struct T_MEMB_D {
     v("wallId", s.nWallID);
   }
 };
+// Its fields and nothing more: four list pointers, two reals, the node
+// list and twenty 4-byte numbers. Millions of members are held at once.
+static_assert(sizeof(T_MEMB_D) == 4 * sizeof(void*) + 2 * sizeof(double) + sizeof(DBKeyList) + 20 * 4,
+              "T_MEMB_D has padding or grew: keep it no larger than its fields");
 
 // Numbers, node use counts and members by member-type key.
 struct DBMembIndex : DBNumberIndex<T_MEMB_D> {

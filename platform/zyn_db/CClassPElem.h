@@ -6,7 +6,7 @@
 struct T_PELEM_D {
   int nType = 0;   // the member type code
   UINT nMembK = 0;
-  CArray<UINT> aNodeK;
+  DBKeyList aNodeK;
   DB_RECORD(T_PELEM_D)
   template <class S, class V>
   static void FieldsOf(S& s, V& v) {
@@ -22,7 +22,7 @@ class CClassPElem : public CClassPostT<T_PELEM_D> {
   std::span<const DBRef<T_PELEM_D>> References() const override;
   std::string CheckRefs(UINT nKey, const T_PELEM_D& rec, const CDBTxn* pTxn) const override;
   bool SameRefs(UINT nKey, const T_PELEM_D& a, const T_PELEM_D& b) const override {
-    return a.aNodeK.vec() == b.aNodeK.vec() && CClassPostT::SameRefs(nKey, a, b);
+    return a.aNodeK == b.aNodeK && CClassPostT::SameRefs(nKey, a, b);
   }
 };
 

@@ -95,13 +95,17 @@ struct DBFieldTableBuilder {
       d.elemKind = DBScalarKind<E>();
       d.pNested = DBNestedTable<E>();
       d.clear = [](void* p) { static_cast<F*>(p)->RemoveAll(); };
-      // Room for four at the first element: one allocation for a
-      // member's nodes or a short outline instead of one per doubling.
-      d.append = [](void* p) -> void* {
-        auto& v = static_cast<F*>(p)->vec();
-        if (v.capacity() == 0) v.reserve(4);
-        return &v.emplace_back();
-      };
+      if constexpr (std::is_same_v<F, DBKeyList>) {
+        d.append = [](void* p) -> void* { return &static_cast<F*>(p)->AppendNew(); };
+      } else {
+        // Room for four at the first element: one allocation for a short
+        // outline instead of one per doubling.
+        d.append = [](void* p) -> void* {
+          auto& v = static_cast<F*>(p)->vec();
+          if (v.capacity() == 0) v.reserve(4);
+          return &v.emplace_back();
+        };
+      }
     } else {
       d.kind = DBScalarKind<F>();
       d.pNested = DBNestedTable<F>();

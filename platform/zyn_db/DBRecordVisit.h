@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "DBCompactArray.h"
+#include "DBKeyList.h"
 #include "DBTypes.h"
 
 // The unit of a field: one code, or one code per element of a fixed array.
@@ -40,10 +41,14 @@ template <class E, class A>
 struct DBIsCArray<CArray<E, A>> : std::true_type {
   using Element = E;
 };
-// A compact list field reads, writes and converts as a CArray does.
+// The compact list fields read, write and convert as a CArray does.
 template <class E>
 struct DBIsCArray<DBCompactArray<E>> : std::true_type {
   using Element = E;
+};
+template <>
+struct DBIsCArray<DBKeyList> : std::true_type {
+  using Element = UINT;
 };
 
 // Multiplies every dimensioned double of a record by factor(unit code).

@@ -29,7 +29,7 @@ struct SmallTower : ::testing::Test {
     const CClassMemb* memb = db.Get<CClassMemb>();
     beam = memb->FindKey([](const T_MEMB_D& m) { return m.nType == MT_BEAM; });
     ASSERT_NE(beam, 0u);
-    const auto& bn = memb->Find(beam)->aNodeK.vec();
+    const auto& bn = memb->Find(beam)->aNodeK;
     for (const auto& [key, m] : memb->GetRecords())
       if (!column && m.nType == MT_COLUMN && std::find(bn.begin(), bn.end(), m.aNodeK[0]) == bn.end() &&
           std::find(bn.begin(), bn.end(), m.aNodeK[1]) == bn.end())

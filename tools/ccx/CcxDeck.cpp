@@ -205,7 +205,7 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
 
   for (const auto& [key, m] : memb->GetRecords()) {
     std::vector<int> nodes;
-    for (UINT k : m.aNodeK.vec())
+    for (UINT k : m.aNodeK)
       if (k != 0 && k != 0xFFFFFFFF) nodes.push_back(number.at(k));
     cornersOf[key] = nodes;
     // Area members only carry area loads: the deck has no element for them.

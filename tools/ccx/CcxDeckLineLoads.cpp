@@ -68,7 +68,7 @@ void CcxDeck::AddMemberLoads(DB_CDataBase& db) {
   auto lineOf = [&](UINT membKey, LoadLine& l) {
     const T_MEMB_D* m = memb->Find(membKey);
     if (!m) return false;
-    const auto& k = m->aNodeK.vec();
+    const auto& k = m->aNodeK;
     UINT a = 0, b = 0;
     if (CClassMemb::IsWall(m->nType) && k.size() == 4) a = k[3], b = k[2];   // the top edge
     else if (CClassMemb::IsFrameType(m->nType) && k.size() == 2) a = k[0], b = k[1];

@@ -301,7 +301,7 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxDat& dat, j
   // Each member with the type of the material that applies to it.
   const CClassMemb* pMemb = db.Get<CClassMemb>();
   for (const auto& [key, m] : pMemb->GetRecords()) {
-    const auto& nodes = m.aNodeK.vec();
+    const auto& nodes = m.aNodeK;
     UINT nMatlKey = 0;
     int nFromStory = 0;
     T_MATL_D matl;
