@@ -1,7 +1,7 @@
 #include "CClassPEclc.h"
 
 BOOL CClassPEclc::MakeLoadComb(UINT nKey, T_PLCOM_D& comb) const {
-  // Cleared first: a caller that reuses comb never keeps a previous record's components.
+  // Cleared first, so a reused comb never keeps an earlier record's components.
   comb.Initialize();
   const T_PECLC_D* p = Find(nKey);
   if (!p) return FALSE;

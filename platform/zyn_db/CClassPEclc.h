@@ -1,7 +1,6 @@
-// Load combinations written by the seismic analysis together with its
-// results. They sit in a table of their own, next to the combinations an
-// engineer defines (CClassPLcom): editing that list cannot rename or
-// remove one of these.
+// Seismic result combinations, kept in a table of their own beside the
+// engineer's combinations (CClassPLcom) so that editing that list can
+// neither rename nor remove one of them.
 #pragma once
 
 #include "CClassPLcom.h"
@@ -9,7 +8,7 @@
 struct T_PECLC_D {
   CString strName;
   CString strDesc;
-  int bPerform = 0;   // nonzero: belongs to the performance check, and lists that leave those cases out leave it out too
+  int bPerform = 0;   // nonzero: a performance-check combination, skipped wherever performance cases are
   CArray<T_PLCOM_COMP> aComp;
   DB_RECORD(T_PECLC_D)
   template <class S, class V>
@@ -24,9 +23,9 @@ struct T_PECLC_D {
 class CClassPEclc : public CClassPostT<T_PECLC_D>, public DBPerformCaseList<CClassPEclc> {
   DB_CLASS_IDENTITY(PECLC, "peclc", 59)
  public:
-  // Fills comb from record nKey, numbered nKey, in the shape of an ordinary
-  // combination, so result readers need no path of their own for it.
-  // Returns FALSE, with comb cleared, for an unknown key.
+  // Record nKey as an ordinary combination numbered nKey, so result
+  // readers treat both kinds alike. FALSE, with comb cleared, when nKey is
+  // unknown.
   BOOL MakeLoadComb(UINT nKey, T_PLCOM_D& comb) const;
 };
 
