@@ -23,7 +23,9 @@
 #pragma once
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
@@ -106,8 +108,17 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
   // the part's text. A load's numbering is looked up once for all of it.
   void AppendMemberText(UINT nKey, BOOL bWithPart, std::string& out) {
     const LoadPart* l = LoadPartOf(nKey);
-    if (l && l->nMembNo >= 0) TBCellText::AppendInt(out, l->nMembNo);
-    else if (const T_PREL_D* p = PartOf(nKey); p && p->nMembK) this->AppendMembNo(p->nMembK, out);
+    if (l && l->nMembNo >= 0) {
+      char buf[48];
+      char* e = std::to_chars(buf, buf + 11, l->nMembNo).ptr;
+      if (bWithPart && l->nParts > 1) {
+        std::memcpy(e, " - ", 3);
+        e = PutLoadPart(*l, e + 3);
+      }
+      out.append(buf, (size_t)(e - buf));
+      return;
+    }
+    if (const T_PREL_D* p = PartOf(nKey); p && p->nMembK) this->AppendMembNo(p->nMembK, out);
     else out += '0';
     if (!bWithPart || (l ? l->nParts : PartCount(nKey)) <= 1) return;
     out += " - ";
@@ -309,17 +320,24 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
     CTBPartTableBase& m_t;
     BOOL m_bOld;
   };
+  // The "i/n" text written at p (room for 21 bytes); its end. A row's
+  // Member and Part texts are made in a local buffer and added to the cell
+  // at once: one append instead of one per piece.
+  static char* PutLoadPart(const LoadPart& l, char* p) {
+    p = std::to_chars(p, p + 10, l.nIndex).ptr;
+    *p++ = '/';
+    return std::to_chars(p, p + 10, l.nParts).ptr;
+  }
+  static void AppendLoadPart(const LoadPart& l, std::string& out) {
+    char buf[24];
+    out.append(buf, (size_t)(PutLoadPart(l, buf) - buf));
+  }
   // The part's numbering while a load writes stored records (the member's
   // parts numbered together, in order of position, then key, as
   // CClassPrel::GetPartText numbers them); null otherwise or for a key
   // that names no part. Kept by key in a plain vector (no allocation per
   // part); a key far beyond the part count is numbered each time it is
   // asked for.
-  static void AppendLoadPart(const LoadPart& l, std::string& out) {
-    TBCellText::AppendInt(out, l.nIndex);
-    out += '/';
-    TBCellText::AppendInt(out, l.nParts);
-  }
   const LoadPart* LoadPartOf(UINT nKey) {
     if (!m_bLoading || !this->IsWritingStored()) return nullptr;
     if (nKey < m_loadParts.size() && m_loadParts[nKey].nLoad == m_nLoad) return &m_loadParts[nKey];
@@ -342,6 +360,18 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
     run.clear();
     UINT nRunMemb = 0;
     bool bRunInOrder = true;
+    // Parts mostly come in the order of their members' keys: the members
+    // are walked alongside, and only a member met out of that order is
+    // searched for.
+    const auto members = pMemb->GetRecords();
+    auto mit = members.begin();
+    const auto mend = members.end();
+    const auto memberNo = [&](UINT nMembK) {
+      while (mit != mend && (*mit).first < nMembK) ++mit;
+      if (mit != mend && (*mit).first == nMembK) return (int)(*mit).second.nNo;
+      const T_MEMB_D* m = pMemb->Find(nMembK);
+      return m ? (int)m->nNo : -1;
+    };
     const auto finishRun = [&] {
       if (run.empty()) return;
       unsigned char& st = state[nRunMemb];
@@ -352,8 +382,7 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
         st = kLater;
       } else {
         st = kNumbered;
-        const T_MEMB_D* m = pMemb->Find(nRunMemb);
-        const int nNo = m ? (int)m->nNo : -1;
+        const int nNo = memberNo(nRunMemb);
         for (size_t i = 0; i < run.size(); ++i)
           if (run[i].nKey < nReach)
             m_loadParts[run[i].nKey] = LoadPart{run[i].p, (UINT)i + 1, (UINT)run.size(), m_nLoad, nNo};

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -287,17 +288,25 @@ class CTBRecordTable : public CTBCommonWnd {
   // each list's texts up once, not once a row.
   const std::string& ChoiceText(const STBChoiceList& L, int nCode) {
     if (!m_bBulk) return m_choiceTmp = TBChoices::TextOf(L, nCode).str();
-    auto it = std::find_if(m_choiceTexts.begin(), m_choiceTexts.end(), [&](const auto& e) { return e.first == &L; });
-    if (it == m_choiceTexts.end()) {
-      std::vector<std::string> texts;
-      for (const STBChoice& c : L.items) texts.push_back(TBChoices::TextOf(L, c.nCode).str());
-      texts.push_back(L.pszOutside ? CMsgDll::LoadStr(L.pszOutside).str() : std::string());
-      m_choiceTexts.emplace_back(&L, std::move(texts));
-      it = std::prev(m_choiceTexts.end());
+    // A row asks the same list again and again: the last one is tried first.
+    if (m_nLastChoice >= m_choiceTexts.size() || m_choiceTexts[m_nLastChoice].first != &L) {
+      auto it = std::find_if(m_choiceTexts.begin(), m_choiceTexts.end(), [&](const auto& e) { return e.first == &L; });
+      if (it == m_choiceTexts.end()) {
+        std::vector<std::string> texts;
+        for (const STBChoice& c : L.items) texts.push_back(TBChoices::TextOf(L, c.nCode).str());
+        texts.push_back(L.pszOutside ? CMsgDll::LoadStr(L.pszOutside).str() : std::string());
+        m_choiceTexts.emplace_back(&L, std::move(texts));
+        it = std::prev(m_choiceTexts.end());
+      }
+      m_nLastChoice = (size_t)(it - m_choiceTexts.begin());
     }
+    const std::vector<std::string>& texts = m_choiceTexts[m_nLastChoice].second;
+    // Most lists number their items 0, 1, 2...: the code is the place, with
+    // no search whose branch would follow the record's value.
+    if ((size_t)nCode < L.items.size() && L.items[(size_t)nCode].nCode == nCode) return texts[(size_t)nCode];
     size_t i = 0;
     while (i < L.items.size() && L.items[i].nCode != nCode) ++i;
-    return it->second[i];
+    return texts[i];
   }
   template <const STBChoiceList& L>
   static CString ChoiceItems() {
@@ -1342,10 +1351,6 @@ class CTBRecordTable : public CTBCommonWnd {
   void WriteRowCells(ROWCOL nRow, const std::vector<ROWCOL>& cols, UINT nKey, const TRecord& rec, SortKeys* keys) {
     CGXRowValues& values = m_rowValues;
     values.Reset(GetColCount());
-    const auto put = [&](ROWCOL col, int id, std::string_view text, WORD nType) {
-      values.Set(col, text, nType);
-      if (keys && keys->Sorts(id)) keys->Capture(nRow - 1, id, text);
-    };
     const STBDependentCells* d = m_setup.pDependent;
     const bool bReset = d && d->bResetDisabled;
     uint64_t mask = ~uint64_t(0);
@@ -1363,22 +1368,27 @@ class CTBRecordTable : public CTBCommonWnd {
       }
       mask = d->pfnRule(m_controlTexts.data());
     }
+    // One place stores a cell (kept inline: a row is a handful of short
+    // texts, and a call per cell would cost as much as the copy).
     for (int id = 0; id < NCols(); ++id) {
       const ROWCOL col = cols[(size_t)id];
       if (!col) continue;
-      if (bReset) {
-        if (const int k = m_controlOf[(size_t)id]) {
-          put(col, id, m_controlTexts[(size_t)k - 1].str(), m_controlTypes[(size_t)k - 1]);
-          continue;
-        }
-        const int dep = m_depOf[(size_t)id];
-        if (dep >= 0 && !((mask >> dep) & 1) && m_setup.cols[(size_t)id].nKind != TBKind::Text) {
-          put(col, id, std::string_view("0"), GX_VT_NUMERIC);
-          continue;
-        }
+      std::string_view text;
+      WORD nType;
+      const int k = bReset ? m_controlOf[(size_t)id] : 0;
+      const int dep = bReset ? m_depOf[(size_t)id] : -1;
+      if (k) {
+        text = m_controlTexts[(size_t)k - 1].str();
+        nType = m_controlTypes[(size_t)k - 1];
+      } else if (dep >= 0 && !((mask >> dep) & 1) && m_setup.cols[(size_t)id].nKind != TBKind::Text) {
+        text = "0";
+        nType = GX_VT_NUMERIC;
+      } else {
+        nType = MakeCellText(id, nKey, rec);
+        text = m_buf;
       }
-      const WORD nType = MakeCellText(id, nKey, rec);
-      put(col, id, m_buf, nType);
+      values.Set(col, text, nType);
+      if (keys && keys->Sorts(id)) keys->Capture(nRow - 1, id, text);
     }
     StoreRowValues(nRow, values);
   }
@@ -1529,22 +1539,33 @@ class CTBRecordTable : public CTBCommonWnd {
   class SortKeys {
    public:
     SortKeys(const CTBSortInfoArray& crit, int nCols, size_t nRows)
-        : m_crit(crit), m_nCrit((size_t)crit.GetSize()), m_vals(nRows * (size_t)crit.GetSize()) {
+        : m_nCrit((size_t)crit.GetSize()), m_vals(nRows * (size_t)crit.GetSize()) {
       m_critOfCol.assign((size_t)std::max(0, nCols), std::vector<size_t>());
+      m_sorts.assign((size_t)std::max(0, nCols), 0);
       for (size_t k = 0; k < m_nCrit; ++k) {
-        int id = crit[(int)k].m_nColID;
-        if (id >= 0 && id < nCols) m_critOfCol[(size_t)id].push_back(k);
+        const CTBSortInfo& c = crit[(int)k];
+        m_numeric.push_back(c.m_nSortType == 0);
+        m_desc.push_back(c.m_nSortOrder != 0);
+        if (c.m_nColID >= 0 && c.m_nColID < nCols) {
+          m_critOfCol[(size_t)c.m_nColID].push_back(k);
+          m_sorts[(size_t)c.m_nColID] = 1;
+        }
       }
     }
     // Whether the column is among the criteria.
-    bool Sorts(int nColID) const { return !m_critOfCol[(size_t)nColID].empty(); }
-    void Capture(size_t nRow, int nColID, std::string_view text) {
+    bool Sorts(int nColID) const { return m_sorts[(size_t)nColID] != 0; }
+    // Out of line: only the sorted columns' cells come here.
+    [[gnu::noinline]] void Capture(size_t nRow, int nColID, std::string_view text) {
       for (size_t k : m_critOfCol[(size_t)nColID]) {
         Value& v = m_vals[nRow * m_nCrit + k];
         v.bNum = false;
         v.nStr = -1;
+        const uint64_t nZero = 0;
+        std::memcpy(v.sShort, &nZero, sizeof v.sShort);
         std::string_view suffix;
-        if (m_crit[(int)k].m_nSortType == 0) v.bNum = TBText::ParseSortNumberWithSuffix(text, v.d, suffix);
+        if (m_numeric[k])
+          v.bNum = TBText::ParseWholeSortNumber(text, v.d, suffix) ||
+                   TBText::ParseSortNumberWithSuffix(text, v.d, suffix);
         // A text, or a number's " - " suffix (a member's part), kept to
         // order equal numbers as CompareSortText does.
         if (!v.bNum || !suffix.empty()) Keep(v, v.bNum ? suffix : std::string_view(text));
@@ -1573,37 +1594,65 @@ class CTBRecordTable : public CTBCommonWnd {
    private:
     struct Value {
       double d = 0.0;
-      int nStr = -1;  // offset of its text in m_strs, when it keeps one
+      // A text of up to 7 bytes (a part's " - 1/2"), zero-padded, when it
+      // is not in m_strs: kept and compared with no copy to the pool.
+      alignas(8) char sShort[8] = {};
+      int nStr = -1;  // offset of its text in m_strs, when it keeps one there
       bool bNum = false;
     };
+    // The zero-padded short texts in the order strcmp gives them.
+    static uint64_t ShortKey(const Value& v) {
+      uint64_t n;
+      std::memcpy(&n, v.sShort, 8);
+      if constexpr (std::endian::native == std::endian::little) n = __builtin_bswap64(n);
+      return n;
+    }
+    int CompareTexts(const Value& x, const Value& y) const {
+      if (x.nStr < 0 && y.nStr < 0) {
+        const uint64_t a = ShortKey(x), b = ShortKey(y);
+        return a < b ? -1 : (a > b ? 1 : 0);
+      }
+      return std::strcmp(Str(x), Str(y));
+    }
     int Compare(size_t a, size_t b) const {
       for (size_t k = 0; k < m_nCrit; ++k) {
         const Value& x = m_vals[a * m_nCrit + k];
         const Value& y = m_vals[b * m_nCrit + k];
         int c;
-        if (x.bNum && y.bNum) c = x.d < y.d ? -1 : (x.d > y.d ? 1 : std::strcmp(Str(x), Str(y)));
+        if (x.bNum && y.bNum) c = x.d < y.d ? -1 : (x.d > y.d ? 1 : CompareTexts(x, y));
         else if (x.bNum != y.bNum) c = x.bNum ? -1 : 1;
-        else c = std::strcmp(Str(x), Str(y));
-        if (m_crit[(int)k].m_nSortOrder != 0) c = -c;
+        else c = CompareTexts(x, y);
+        if (m_desc[k]) c = -c;
         if (c) return c;
       }
       return 0;
     }
-    const char* Str(const Value& v) const { return v.nStr >= 0 ? m_strs.data() + v.nStr : ""; }
-    // The text kept for the value, ended by a zero byte among the others.
+    const char* Str(const Value& v) const { return v.nStr >= 0 ? m_strs.data() + v.nStr : v.sShort; }
+    // The text kept for the value: in the value when short and free of
+    // zero bytes, else in the pool, ended by a zero byte among the others.
     void Keep(Value& v, std::string_view text) {
+      if (text.size() < sizeof v.sShort) {
+        size_t i = 0;
+        while (i < text.size() && text[i] != '\0') {
+          v.sShort[i] = text[i];
+          ++i;
+        }
+        if (i == text.size()) return;
+        std::memset(v.sShort, 0, sizeof v.sShort);  // a zero byte inside: kept whole in the pool
+      }
       v.nStr = (int)m_strs.size();
       m_strs.append(text);
       m_strs.push_back('\0');
     }
 
-    const CTBSortInfoArray& m_crit;
     size_t m_nCrit;
+    std::vector<char> m_numeric, m_desc;  // by criterion: a numeric order; descending
     std::vector<Value> m_vals;
     std::string m_strs;  // the texts kept, one after another
     size_t m_nInOrder = 0;       // rows 0.. this known to be in order
     bool m_bOutOfOrder = false;  // a row found before the one above it
     std::vector<std::vector<size_t>> m_critOfCol;
+    std::vector<unsigned char> m_sorts;  // by column id: 1 where a criterion sorts it
   };
 
   // ---- Pastes ---------------------------------------------------------------------------
@@ -1719,4 +1768,5 @@ class CTBRecordTable : public CTBCommonWnd {
   // Each choice list's texts during a bulk write (the outside text last).
   std::vector<std::pair<const STBChoiceList*, std::vector<std::string>>> m_choiceTexts;
   std::string m_choiceTmp;
+  size_t m_nLastChoice = 0;  // the entry of m_choiceTexts asked for last
 };

@@ -107,18 +107,9 @@ bool ParseSortNumber(std::string_view text, double& value) {
 bool ParseSortNumberWithSuffix(std::string_view text, double& value, std::string_view& suffix) {
   suffix = {};
   // Most sort texts are whole numbers (keys, member numbers), alone or with
-  // a member's part: read without the conversion of a real (exact up to 15
-  // digits).
+  // a member's part.
+  if (ParseWholeSortNumber(text, value, suffix)) return true;
   const char* b = text.data();
-  const char* e = b + text.size();
-  const char* q = b;
-  uint64_t n = 0;
-  while (q < e && q - b < 16 && *q >= '0' && *q <= '9') n = n * 10 + (uint64_t)(*q++ - '0');
-  if (q != b && q - b <= 15 && (q == e || (e - q > 3 && std::memcmp(q, " - ", 3) == 0))) {
-    value = (double)n;
-    suffix = std::string_view(q, (size_t)(e - q));
-    return true;
-  }
   // "12 - 1/2": a member number and the text of its part. Looked for first:
   // a table of divided members holds many, and the whole text is no number.
   const size_t at = text.find(" - ");

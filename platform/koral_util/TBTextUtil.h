@@ -2,6 +2,7 @@
 // evaluator and the comparison of sort texts.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "afx.h"
@@ -31,6 +32,23 @@ bool ParseSortNumber(std::string_view text, double& value);
 // member and its part): the number, and the suffix from " - " on (empty for
 // a plain number).
 bool ParseSortNumberWithSuffix(std::string_view text, double& value, std::string_view& suffix);
+
+// The common case of the above, inline for loops over many cells: a whole
+// number of up to 15 digits, alone or followed by " - " and a text (read
+// without the conversion of a real). FALSE (nothing set) for any other
+// text, which the function above reads.
+inline bool ParseWholeSortNumber(std::string_view text, double& value, std::string_view& suffix) {
+  const char* b = text.data();
+  const char* e = b + text.size();
+  const char* q = b;
+  uint64_t n = 0;
+  while (q < e && q - b < 16 && *q >= '0' && *q <= '9') n = n * 10 + (uint64_t)(*q++ - '0');
+  if (q == b || q - b > 15) return false;
+  if (q != e && (e - q <= 3 || q[0] != ' ' || q[1] != '-' || q[2] != ' ')) return false;
+  value = (double)n;
+  suffix = std::string_view(q, (size_t)(e - q));
+  return true;
+}
 
 // Order of two sort texts: numeric when bNumeric (texts that are not numbers
 // sort after numbers, and among themselves by bytes), else by bytes. In a

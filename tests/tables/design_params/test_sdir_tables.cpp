@@ -6,6 +6,7 @@
 // (opening slab 115, User 45). Slabs 116 and 117 have no parts; wall 106
 // (part 4010) and wall beam 112 (part 4024) have no direction.
 #include "CClassPMemb.h"
+#include "TBTextUtil.h"
 #include "afxui.h"
 #include "tables/model/design_params/CTBPSdir.h"
 #include "tables/model/design_params/CTBSdir.h"
@@ -139,6 +140,34 @@ TEST_F(SdirTest, AWholeFillNumbersThePartsAsTheDatabaseDoes) {
   }
   EXPECT_EQ(Cell(Row(4026), CTBSdir::ID_MEMBER), "114 - 3/3");
   EXPECT_EQ(Cell(Row(4027), CTBSdir::ID_MEMBER), "114 - 1/3");
+}
+
+TEST_F(SdirTest, AFillOrdersTheManyPartsOfASlabAsTheirMemberTextsSort) {
+  OpenWithDesign();
+  CClassPrel* prel = Get<CClassPrel>();
+  // Slab 114 gets nine more parts, each with a direction: eleven parts, so
+  // that " - 1/11" and " - 10/11" compare as texts of different lengths.
+  // The new keys come after the other slabs' parts, so the fill has to
+  // reorder what it wrote in key order.
+  T_PREL_D part = *prel->Find(4027);
+  for (int i = 0; i < 9; ++i) {
+    part.dPos = 0.9 + 0.01 * i;
+    const UINT key = prel->GetNewKey();
+    ASSERT_TRUE(prel->TR_Add(key, part));
+    T_SDIR_D dir;
+    dir.nType = 1;
+    dir.dAngle = i;
+    ASSERT_TRUE(Sdir()->TR_Add(key, dir));
+  }
+  table->MakeItemEx(nullptr, -2, 0);
+  const Texts members = ColumnTexts(CTBSdir::ID_MEMBER);
+  Texts slab;
+  for (const std::string& m : members)
+    if (m.rfind("114 - ", 0) == 0) slab.push_back(m.substr(6));
+  EXPECT_EQ(slab, (Texts{"1/11", "10/11", "11/11", "2/11", "3/11", "4/11", "5/11", "6/11", "7/11", "8/11",
+                         "9/11"}));
+  for (size_t i = 1; i < members.size(); ++i)
+    EXPECT_LE(TBText::CompareSortText(members[i - 1].c_str(), members[i].c_str(), TRUE), 0) << members[i];
 }
 
 TEST_F(SdirTest, ChoosingUserEnablesTheAngleAtOnceAndAutoDisablesItKeepingTheAngle) {
