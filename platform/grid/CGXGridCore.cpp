@@ -1654,7 +1654,7 @@ ROWCOL CGXGridCore::FindRowById(UINT nId) {
   return now.nEpoch == nNow && now.nRow < m_rowIds.size() && m_rowIds[now.nRow] == nId ? now.nRow : 0;
 }
 
-void CGXGridCore::SetRowRecordKey(ROWCOL nRow, UINT nKey) {
+void CGXGridCore::TagRow(ROWCOL nRow, UINT nKey) {
   if (nKey == 0 && m_rowIds.empty()) return;
   UINT id = GetRowId(nRow);
   if (!id) return;

@@ -205,7 +205,19 @@ class CGXGridCore {
   ROWCOL FindRowById(UINT nId);
   // The record a row shows (0: none). A table tags the rows it writes so it
   // can find a record's row without searching texts.
-  void SetRowRecordKey(ROWCOL nRow, UINT nKey);
+  void SetRowRecordKey(ROWCOL nRow, UINT nKey) {
+    // A fill tags each fresh row once: untagged, the key within the flat
+    // index's room. Inline, as a fill does it for every row.
+    if (nKey && m_bKeysFlat && nKey < m_idByKey.size() && nRow >= 1 && nRow <= m_nRows && !m_rowIds.empty()) {
+      const UINT id = m_rowIds[nRow];
+      if (id && id < m_keyOfId.size() && m_keyOfId[id] == 0) {
+        m_keyOfId[id] = nKey;
+        m_idByKey[nKey] = id;
+        return;
+      }
+    }
+    TagRow(nRow, nKey);
+  }
   UINT GetRowRecordKey(ROWCOL nRow) const;
   // The row tagged with the record key; 0 when none is.
   ROWCOL FindRowByRecordKey(UINT nKey);
@@ -564,6 +576,8 @@ class CGXGridCore {
   BOOL m_bKeyMapBuilt = FALSE;
   void ResetKeyIndex();
   // The key of a row going away no longer finds it.
+  // SetRowRecordKey in every other case.
+  void TagRow(ROWCOL nRow, UINT nKey);
   void UnindexRowKey(UINT nId);
   // Stored styles, only where set. Cell styles never hold the value; they
   // are keyed by the row's identity (StyleRowKey) and column, so removing
