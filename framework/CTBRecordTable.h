@@ -1558,17 +1558,15 @@ class CTBRecordTable : public CTBCommonWnd {
     [[gnu::noinline]] void Capture(size_t nRow, int nColID, std::string_view text) {
       for (size_t k : m_critOfCol[(size_t)nColID]) {
         Value& v = m_vals[nRow * m_nCrit + k];
-        v.bNum = false;
-        v.nStr = -1;
         const uint64_t nZero = 0;
-        std::memcpy(v.sShort, &nZero, sizeof v.sShort);
+        std::memcpy(v.s, &nZero, sizeof v.s);  // the text and the flags
         std::string_view suffix;
-        if (m_numeric[k])
-          v.bNum = TBText::ParseWholeSortNumber(text, v.d, suffix) ||
-                   TBText::ParseSortNumberWithSuffix(text, v.d, suffix);
+        const bool bNum = m_numeric[k] && (TBText::ParseWholeSortNumber(text, v.d, suffix) ||
+                                           TBText::ParseSortNumberWithSuffix(text, v.d, suffix));
+        if (bNum) v.s[7] = kNum;
         // A text, or a number's " - " suffix (a member's part), kept to
         // order equal numbers as CompareSortText does.
-        if (!v.bNum || !suffix.empty()) Keep(v, v.bNum ? suffix : std::string_view(text));
+        if (!bNum || !suffix.empty()) Keep(v, bNum ? suffix : std::string_view(text));
       }
     }
     // After a row's values are all captured: compared with the row before
@@ -1592,23 +1590,27 @@ class CTBRecordTable : public CTBCommonWnd {
     }
 
    private:
+    // 16 bytes: the number, then either a text of up to 6 bytes in place
+    // (a part's " - 1/2", zero-padded, so it is kept and compared with no
+    // copy to the pool) or the offset of a longer one in m_strs.
     struct Value {
       double d = 0.0;
-      // A text of up to 7 bytes (a part's " - 1/2"), zero-padded, when it
-      // is not in m_strs: kept and compared with no copy to the pool.
-      alignas(8) char sShort[8] = {};
-      int nStr = -1;  // offset of its text in m_strs, when it keeps one there
-      bool bNum = false;
+      char s[8] = {};  // the text or its offset; s[7]: the flags
     };
-    // The zero-padded short texts in the order strcmp gives them.
+    static constexpr char kNum = 1, kPooled = 2;
+    static constexpr size_t kShort = 6;  // the longest text kept in place
+    static bool IsNum(const Value& v) { return v.s[7] & kNum; }
+    static bool IsPooled(const Value& v) { return v.s[7] & kPooled; }
+    // A short text's bytes in the order strcmp gives them (the flags byte,
+    // read along, masked off).
     static uint64_t ShortKey(const Value& v) {
       uint64_t n;
-      std::memcpy(&n, v.sShort, 8);
+      std::memcpy(&n, v.s, 8);
       if constexpr (std::endian::native == std::endian::little) n = __builtin_bswap64(n);
-      return n;
+      return n & ~uint64_t(0xff);
     }
     int CompareTexts(const Value& x, const Value& y) const {
-      if (x.nStr < 0 && y.nStr < 0) {
+      if (!IsPooled(x) && !IsPooled(y)) {
         const uint64_t a = ShortKey(x), b = ShortKey(y);
         return a < b ? -1 : (a > b ? 1 : 0);
       }
@@ -1619,28 +1621,35 @@ class CTBRecordTable : public CTBCommonWnd {
         const Value& x = m_vals[a * m_nCrit + k];
         const Value& y = m_vals[b * m_nCrit + k];
         int c;
-        if (x.bNum && y.bNum) c = x.d < y.d ? -1 : (x.d > y.d ? 1 : CompareTexts(x, y));
-        else if (x.bNum != y.bNum) c = x.bNum ? -1 : 1;
+        if (IsNum(x) && IsNum(y)) c = x.d < y.d ? -1 : (x.d > y.d ? 1 : CompareTexts(x, y));
+        else if (IsNum(x) != IsNum(y)) c = IsNum(x) ? -1 : 1;
         else c = CompareTexts(x, y);
         if (m_desc[k]) c = -c;
         if (c) return c;
       }
       return 0;
     }
-    const char* Str(const Value& v) const { return v.nStr >= 0 ? m_strs.data() + v.nStr : v.sShort; }
-    // The text kept for the value: in the value when short and free of
-    // zero bytes, else in the pool, ended by a zero byte among the others.
+    const char* Str(const Value& v) const {
+      if (!IsPooled(v)) return v.s;
+      uint32_t nOff;
+      std::memcpy(&nOff, v.s, sizeof nOff);
+      return m_strs.data() + nOff;
+    }
+    // The text kept for the value: in place when short and free of zero
+    // bytes, else in the pool, ended by a zero byte among the others.
     void Keep(Value& v, std::string_view text) {
-      if (text.size() < sizeof v.sShort) {
+      if (text.size() <= kShort) {
         size_t i = 0;
         while (i < text.size() && text[i] != '\0') {
-          v.sShort[i] = text[i];
+          v.s[i] = text[i];
           ++i;
         }
         if (i == text.size()) return;
-        std::memset(v.sShort, 0, sizeof v.sShort);  // a zero byte inside: kept whole in the pool
       }
-      v.nStr = (int)m_strs.size();
+      const uint32_t nOff = (uint32_t)m_strs.size();
+      std::memset(v.s, 0, 7);
+      std::memcpy(v.s, &nOff, sizeof nOff);
+      v.s[7] |= kPooled;
       m_strs.append(text);
       m_strs.push_back('\0');
     }

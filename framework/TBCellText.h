@@ -46,8 +46,12 @@ inline char* WholeNumber(double d, char* p, char* e) {
 // "%.15g".
 inline void Real(std::string& out, double d) {
   char buf[32];
-  if (char* e = detail::WholeNumber(d, buf, buf + sizeof buf)) out.assign(buf, (size_t)(e - buf));
-  else TBRealText::Real(out, d);
+  if (char* e = detail::WholeNumber(d, buf, buf + sizeof buf)) {
+    out.clear();
+    out.append(buf, (size_t)(e - buf));  // append: a plainer path than assign's
+  } else {
+    TBRealText::Real(out, d);
+  }
 }
 
 // "%.*f" with nPlaces decimals.
@@ -60,12 +64,14 @@ inline void Fixed(std::string& out, double d, int nPlaces) {
         std::memset(e, '0', (size_t)nPlaces);
         e += nPlaces;
       }
-      out.assign(buf, (size_t)(e - buf));
+      out.clear();
+      out.append(buf, (size_t)(e - buf));
       return;
     }
   }
   const auto res = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed, nPlaces);
-  out.assign(buf, res.ec == std::errc() ? (size_t)(res.ptr - buf) : 0);
+  out.clear();
+  out.append(buf, res.ec == std::errc() ? (size_t)(res.ptr - buf) : 0);
 }
 
 // Whether text is exactly what Real writes for d.
