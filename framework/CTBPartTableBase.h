@@ -322,7 +322,7 @@ class CTBPartTableBase : public CTBRecordTable<TClass, TRecord> {
   };
   // The "i/n" text written at p (room for 21 bytes); its end. A row's
   // Member and Part texts are made in a local buffer and added to the cell
-  // at once: one append instead of one per piece.
+  // at once: one append instead of several.
   static char* PutLoadPart(const LoadPart& l, char* p) {
     p = std::to_chars(p, p + 10, l.nIndex).ptr;
     *p++ = '/';
