@@ -1,7 +1,7 @@
 #include "CClassPEclc.h"
 
 BOOL CClassPEclc::MakeLoadComb(UINT nKey, T_PLCOM_D& comb) const {
-  // Cleared first, so a reused comb never keeps an earlier record's components.
+  // Cleared also when the key has no record.
   comb.Initialize();
   const T_PECLC_D* p = Find(nKey);
   if (!p) return FALSE;

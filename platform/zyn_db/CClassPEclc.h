@@ -1,6 +1,4 @@
-// Seismic result combinations, kept in a table of their own beside the
-// engineer's combinations (CClassPLcom) so that editing that list can
-// neither rename nor remove one of them.
+// Load combinations of the equivalent-static kind, stored with the results.
 #pragma once
 
 #include "CClassPLcom.h"
@@ -8,7 +6,7 @@
 struct T_PECLC_D {
   CString strName;
   CString strDesc;
-  int bPerform = 0;   // nonzero: a performance-check combination, skipped wherever performance cases are
+  int bPerform = 0;   // nonzero: a performance case
   CArray<T_PLCOM_COMP> aComp;
   DB_RECORD(T_PECLC_D)
   template <class S, class V>
@@ -23,9 +21,8 @@ struct T_PECLC_D {
 class CClassPEclc : public CClassPostT<T_PECLC_D>, public DBPerformCaseList<CClassPEclc> {
   DB_CLASS_IDENTITY(PECLC, "peclc", 59)
  public:
-  // Record nKey as an ordinary combination numbered nKey, so result
-  // readers treat both kinds alike. FALSE, with comb cleared, when nKey is
-  // unknown.
+  // comb made from record nKey, numbered nKey; FALSE (comb cleared) for a
+  // key with no record.
   BOOL MakeLoadComb(UINT nKey, T_PLCOM_D& comb) const;
 };
 
