@@ -575,9 +575,9 @@ class CGXGridCore {
   std::unordered_map<UINT, UINT> m_idOfKey;
   BOOL m_bKeyMapBuilt = FALSE;
   void ResetKeyIndex();
-  // The key of a row going away no longer finds it.
   // SetRowRecordKey in every other case.
   void TagRow(ROWCOL nRow, UINT nKey);
+  // The key of a row going away no longer finds it.
   void UnindexRowKey(UINT nId);
   // Stored styles, only where set. Cell styles never hold the value; they
   // are keyed by the row's identity (StyleRowKey) and column, so removing
