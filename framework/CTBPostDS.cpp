@@ -86,10 +86,18 @@ CString CTBPostDS::GetValueTypeLabel(int nValueType) {
   }
 }
 
+CString CTBPostDS::GetCombSideLabel(int nValueType) {
+  const char* lpszKey = nValueType == 0    ? "IDS_TB_POSTVIEW__all_"
+                        : nValueType == 1  ? "IDS_TB_POSTVIEW__max_"
+                        : nValueType == -1 ? "IDS_TB_POSTVIEW__min_"
+                                           : nullptr;
+  return lpszKey ? CString("(") + CMsgDll::LoadStr(lpszKey) : CString();
+}
+
 CString CTBPostDS::GetLoadCaseDisplayName(const T_PLCOM_D& comb, UINT nLoadType, int nValueType) {
   CString s = comb.strName;
   s += GetLoadTypeSuffix(nLoadType);
-  s += GetValueTypeLabel(nValueType);
+  s += IsLoadCombType(nLoadType) ? GetCombSideLabel(nValueType) : GetValueTypeLabel(nValueType);
   return s;
 }
 

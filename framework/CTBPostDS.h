@@ -78,8 +78,13 @@ class CTBPostDS : public CTBDataSrc {
   // "all" (0), "max" (1), "min" (-1), empty otherwise.
   static CString GetValueTypeLabel(int nValueType);
   static CString GetLoadTypeSuffix(UINT nLoadType) { return CString(); }
-  // Name, load-type suffix and value-type label, no separator.
+  // Name, load-type suffix and value-type label, no separator; a side of a
+  // load combination is labelled as the selection dialog offers it, e.g.
+  // "ENVELOPE(max)", so a row names its case by the label that chose it.
   static CString GetLoadCaseDisplayName(const T_PLCOM_D& comb, UINT nLoadType, int nValueType);
+  // The label of a combination's side: "(all)" (0), "(max)" (1), "(min)"
+  // (-1), empty otherwise.
+  static CString GetCombSideLabel(int nValueType);
   static int IsLoadCombType(UINT nLoadType) { return nLoadType == 10 || nLoadType == 11; }
 
   void ReadMaxSteps();

@@ -42,6 +42,15 @@ void AddSuffixed(TB_ACTIVE_PARAM* p, const CString& strName, UINT nKey, UINT nTy
   for (const Suffix& s : suffixes) Add(p, strName + Text(s.lpszKey), nKey, nType, s.nValueType, bDefault);
 }
 
+// One candidate per side of a combination that has a maximum and a minimum
+// (the envelope entry, 0, too where the list asks for it), labelled as the
+// result tables name the side.
+void AddCombSides(TB_ACTIVE_PARAM* p, const T_PLCOM_D& comb, UINT nKey, std::initializer_list<int> sides,
+                  int bDefault) {
+  for (int nValueType : sides)
+    Add(p, CTBPostDS::GetLoadCaseDisplayName(comb, 10, nValueType), nKey, 10, nValueType, bDefault);
+}
+
 const std::initializer_list<Suffix> kTHMaxMinAll = {
     {1, "IDS_TB_RESULTVIEW__TH_max_"}, {-1, "IDS_TB_RESULTVIEW__TH_min_"}, {0, "IDS_TB_RESULTVIEW__TH_all_"}};
 const std::initializer_list<Suffix> kTHAllMaxMin = {
@@ -319,8 +328,8 @@ void CTBPostView::AppendLcom(TB_ACTIVE_PARAM* p, int bDefault, BOOL bSkipKind2) 
   t.GetKeyList(keys);
   ForEachRecord(keys, t, [&](UINT k, const T_PLCOM_D& r) {
     if (!r.bActive || (bSkipKind2 && r.nKind == 2)) return;
-    if (t.IsMaxMinComb(k))
-      AddSuffixed(p, r.strName + "(", k, 10, {{1, "IDS_TB_POSTVIEW__max_"}, {-1, "IDS_TB_POSTVIEW__min_"}}, bDefault);
+    if (t.HasMaxMinSides(k))
+      AddCombSides(p, r, k, {1, -1}, bDefault);
     else
       Add(p, r.strName, k, 10, 2, bDefault);
   });
@@ -338,9 +347,8 @@ void CTBPostView::GetPartLcom(CDBDoc*, TB_ACTIVE_PARAM* p, CArray<int>& types, i
     bool bTyped = false;
     for (int i = 0; i < types.GetSize(); ++i) bTyped = bTyped || types[i] == r.nType;
     if (!r.bActive || !bTyped) return;
-    if (t.IsMaxMinComb(k))
-      AddSuffixed(p, r.strName + "(", k, 10,
-                  {{0, "IDS_TB_POSTVIEW__all_"}, {1, "IDS_TB_POSTVIEW__max_"}, {-1, "IDS_TB_POSTVIEW__min_"}}, bDefault);
+    if (t.HasMaxMinSides(k))
+      AddCombSides(p, r, k, {0, 1, -1}, bDefault);
     else
       Add(p, r.strName, k, 10, 2, bDefault);
   });

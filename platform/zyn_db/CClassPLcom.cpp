@@ -44,3 +44,17 @@ std::string CClassPLcom::CheckReferences() const {
     if (!visit(visit, kv.first)) return cycle;
   return {};
 }
+
+BOOL CClassPLcom::HasTimeHistory(UINT nKey) const {
+  // The loader refuses cycles; the depth only guards a table changed since.
+  auto walk = [&](auto&& self, UINT k, int nDepth) -> bool {
+    const T_PLCOM_D* p = nDepth <= 64 ? Find(k) : nullptr;
+    if (!p) return false;
+    for (const T_PLCOM_COMP& c : p->aComp) {
+      if (c.nKind == 5 || c.nKind == 28 || c.nKind == 29) return true;
+      if (T_PLCOM_D::IsCombKind(c.nKind) && self(self, c.nKey, nDepth + 1)) return true;
+    }
+    return false;
+  };
+  return walk(walk, nKey, 0);
+}

@@ -51,6 +51,13 @@ class CClassPLcom : public CClassPostT<T_PLCOM_D> {
     const T_PLCOM_D* p = Find(nKey);
     return p && p->bMaxMin;
   }
+  // Whether a component is a time history (load types 5, 28 and 29), in
+  // the combination or in a combination it names.
+  BOOL HasTimeHistory(UINT nKey) const;
+  // Whether the combination has a maximum and a minimum side: an envelope
+  // of its components, or a sum holding a time history, whose peaks and
+  // troughs add up to two different values.
+  BOOL HasMaxMinSides(UINT nKey) const { return IsMaxMinComb(nKey) || HasTimeHistory(nKey); }
   // The combinations marked as combined seismic cases, keys ascending.
   template <class A, class B>
   int GetREKCombinedList(CArray<UINT, A>& keys, CArray<T_PLCOM_D, B>& recs) const {

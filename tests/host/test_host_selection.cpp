@@ -64,6 +64,22 @@ TEST(HostSelection, NamesNoDialogOffersFailNamingWhatIsOffered) {
   EXPECT_EQ(Exec({"--model", kResults, "--result", "2", "--cases", " , "}).code, 2);
 }
 
+TEST(HostSelection, EachSideOfACombinationIsNamedAsTheDialogAndTheTableLabelIt) {
+  // A combination holding the time history, and the envelope, by side.
+  HostRun r = Exec({"--model", kSample, "--result", "2", "--cases", "D+0.5L+THX(max),D+0.5L+THX(min),ENVELOPE(min)"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(RowsPerCase(r.out),
+            (std::map<std::string, int>{{"D+0.5L+THX(max)", 600}, {"D+0.5L+THX(min)", 600}, {"ENVELOPE(min)", 600}}));
+  // Neither the bare name nor another spelling of a side is offered.
+  for (const char* name : {"D+0.5L+THX", "ENVELOPEmax"}) {
+    HostRun bad = Exec({"--model", kSample, "--result", "2", "--cases", name});
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_NE(bad.err.find("1.2D+0.6L+1.3EY, D+0.5L+THX(max), D+0.5L+THX(min), ENVELOPE(max), ENVELOPE(min)"),
+              std::string::npos)
+        << bad.err;
+  }
+}
+
 TEST(HostSelection, StepsAreTickedByTheirValues) {
   ASSERT_TRUE(ZYN_tbLoadModule());
   CDBDoc doc;

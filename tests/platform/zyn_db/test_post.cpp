@@ -154,6 +154,40 @@ TEST_F(PostTest, CombinationsAreEvaluatedWhenRead) {
   }
 }
 
+TEST_F(PostTest, CombinationsHoldingATimeHistoryHaveTwoSides) {
+  CClassPLcom* t = doc.GetMDBCtrl()->GetDBPost()->Get<CClassPLcom>();
+  // Named combinations: one holding the time history through another, one
+  // holding only static cases through another.
+  auto comb = [](const char* name, int kind, UINT key) {
+    T_PLCOM_D r;
+    r.strName = name;
+    T_PLCOM_COMP c;
+    c.nKind = kind;
+    c.nKey = key;
+    r.aComp.Add(c);
+    return r;
+  };
+  ASSERT_TRUE(t->TR_Add(5, comb("IN-TH", 8, 4)));
+  ASSERT_TRUE(t->TR_Add(6, comb("IN-NEST", 7, 3)));
+  struct Case {
+    UINT key;
+    bool bTimeHistory, bSides;
+  } cases[] = {
+      {1, false, false},  // static cases alone
+      {2, false, true},   // an envelope of its components
+      {3, false, false},  // a sum naming a static combination
+      {4, true, true},    // DL + the time history
+      {5, true, true},    // the time history through combination 4
+      {6, false, false},  // two levels of static cases
+      {99, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(t->HasTimeHistory(c.key) != 0, c.bTimeHistory);
+    EXPECT_EQ(t->HasMaxMinSides(c.key) != 0, c.bSides);
+  }
+}
+
 TEST_F(PostTest, TimeHistoryCaseGivesItsPeaksAndTheEnvelopeRule) {
   Select(5, 1);
   CPostCtrl::Image img;

@@ -252,6 +252,17 @@ TEST(PostDS, ResultKeysAreSixtyFourBitsAndLabelsFollowTheValueType) {
   dl.strName = "DL";
   EXPECT_EQ(CTBPostDS::GetLoadCaseDisplayName(dl, 1, -1), "DLmin");
   EXPECT_EQ(CTBPostDS::GetLoadCaseDisplayName(dl, 1, 2), "DL");
+  // A combination's sides are spelt as the selection dialog offers them.
+  T_PLCOM_D env;
+  env.strName = "ENV";
+  struct Side {
+    UINT nType;
+    int nValueType;
+    const char* name;
+  };
+  for (const Side& s : {Side{10, 1, "ENV(max)"}, Side{10, -1, "ENV(min)"}, Side{11, 0, "ENV(all)"}, Side{10, 2, "ENV"},
+                        Side{10, 5, "ENV"}})
+    EXPECT_EQ(CTBPostDS::GetLoadCaseDisplayName(env, s.nType, s.nValueType), s.name) << s.nType << " " << s.nValueType;
   EXPECT_EQ(CTBPostDS::GetValueTypeLabel(0), "all");
   EXPECT_EQ(CTBPostDS::GetValueTypeLabel(1), "max");
   EXPECT_TRUE(CTBPostDS::IsLoadCombType(10) && CTBPostDS::IsLoadCombType(11) && !CTBPostDS::IsLoadCombType(1));
