@@ -2,16 +2,19 @@
 // view's worksheets written through its export and print commands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <regex>
 #include <string>
 
-
 #include "CGridExportToExcel.h"
 #include "CMsgDll.h"
+#include "CTBPrintPreview.h"
 #include "HostTestSupport.h"
 #include "../support/CommandOutput.h"
+#include "../support/PrintedPages.h"
+#include "views/CTBPostView.h"
 #include "views/TBPostViewIndex.h"
 
 namespace {
@@ -71,6 +74,47 @@ TEST_F(HostResultFiles, TheSampleDisplacementsOpenAsAWorkbookAndPrintAsPdf) {
   for (const std::string& line : Lines(text))
     if (std::regex_search(line, record)) ++nRows;
   EXPECT_EQ(nRows, nCsvRows - 1);
+}
+
+// A printed result view reads like its screen: the view's caption and the
+// worksheet's name head the page, and the summation block after the records
+// keeps the table's columns, its title centred over them instead of
+// widening the first column.
+TEST_F(HostResultFiles, APrintedResultViewShowsItsCaptionAndSummationBlock) {
+  HostRun csv = Exec({"--model", kResults, "--result", "3", "--csv"});
+  ASSERT_EQ(csv.code, 0) << csv.err;
+  const std::vector<std::string> lines = Lines(csv.out, "\r\n");
+  ASSERT_GT(lines.size(), 3u);
+  const std::string label = lines[0].substr(2);  // "# label"
+  const std::vector<std::string> titles = CsvFields(lines[1]);
+  const std::string blockTitle = CMsgDll::pfuncLoadStr("IDS_TB_POSTDISP_SUMMATION_OF_REACTION_FORCES_PRINTO", 0);
+  std::vector<std::vector<std::string>> expected;  // every row but the block's title
+  for (size_t i = 2; i < lines.size(); ++i) {
+    if (lines[i].rfind(blockTitle + ",", 0) == 0) continue;
+    expected.push_back(CsvFields(lines[i]));
+  }
+  ASSERT_EQ(expected.size(), lines.size() - 3) << "the block's title is a row of the view";
+
+  const fs::path pdf = dir / "reac.pdf";
+  HostRun r = Exec({"--model", kResults, "--result", "3", "--pdf", pdf.string()});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<printed::Page> pages = printed::ReadPages(pdf.string());
+  ASSERT_EQ(pages.size(), 1u);
+  printed::Page& page = pages[0];
+  auto title = std::find_if(page.lines.begin(), page.lines.end(),
+                            [&](const printed::Line& l) { return printed::Join(l) == blockTitle; });
+  ASSERT_NE(title, page.lines.end());
+  const double titleLeft = title->front().x0, titleWidth = title->back().x1 - titleLeft;
+  page.lines.erase(title);
+  int left, bottom, right, top;
+  CTBPrintPreview::GetMarginDPUnit(left, bottom, right, top);
+  printed::Table t = printed::ReadTable(page, titles, page.width - right);
+  EXPECT_EQ(t.heading, CTBPostView::GetTableName(3).str() + " - " + label + " results_basic.json");
+  ASSERT_EQ(t.columns.size(), titles.size());
+  EXPECT_TRUE(t.strays.empty()) << t.strays.front();
+  EXPECT_EQ(t.rows, expected);
+  EXPECT_LT(t.lefts[1] - t.lefts[0], titleWidth);
+  EXPECT_GT(titleLeft, t.lefts[1]);
 }
 
 TEST_F(HostResultFiles, AFileThatCannotBeWrittenFails) {
