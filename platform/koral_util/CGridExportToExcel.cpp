@@ -15,6 +15,7 @@
 #include "CMsgDll.h"
 #include "CTBCore.h"
 #include "CTBGrid.h"
+#include "DBFileIO.h"
 #include "afxui.h"
 
 namespace {
@@ -32,6 +33,7 @@ constexpr double kMaxWidth = 255.0;
 struct Workbook {
   lxw_workbook* pBook = nullptr;
   std::string path;
+  DBFileReplacement file;  // written beside the path, renamed over it once whole
   std::set<std::string> names;  // sheet names, folded to lower case
   std::map<std::pair<int, int>, lxw_format*> numberFormats;
   lxw_format* pTitle = nullptr;
@@ -40,8 +42,14 @@ struct Workbook {
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE;
     options.use_zip64 = LXW_TRUE;
-    pBook = workbook_new_opt(strPath.c_str(), &options);
+    const std::string why = file.Begin(strPath, true);
+    if (!why.empty()) {
+      error = strPath + ": " + why;
+      return false;
+    }
+    pBook = workbook_new_opt(file.TempPath().c_str(), &options);
     if (!pBook) {
+      file.Abort();
       error = strPath + ": cannot start the workbook";
       return false;
     }
@@ -54,15 +62,23 @@ struct Workbook {
     format_set_border(pTitle, LXW_BORDER_THIN);
     return true;
   }
-  bool Close(std::string& error) {
+  // Writes the workbook and puts it in place of the file at the path; with
+  // bKeep false the file stays as it was.
+  bool Close(std::string& error, bool bKeep = true) {
     if (!pBook) return false;
     const lxw_error err = workbook_close(pBook);
     pBook = nullptr;
     names.clear();
     numberFormats.clear();
     pTitle = nullptr;
-    if (err != LXW_NO_ERROR) {
-      error = path + ": " + lxw_strerror(err);
+    if (err != LXW_NO_ERROR || !bKeep) {
+      file.Abort();
+      if (err != LXW_NO_ERROR) error = path + ": " + lxw_strerror(err);
+      return err == LXW_NO_ERROR;
+    }
+    const std::string why = file.Commit();
+    if (!why.empty()) {
+      error = path + ": " + why;
       return false;
     }
     return true;
@@ -451,7 +467,7 @@ BOOL CGridExportToExcel::Export(CTBGrid* pGrid, LPCSTR lpszCaption, BOOL bChart)
   SheetWriter writer(pGrid, book);
   writer.Plan();
   const int nSheets = writer.Write(SheetNameOf(lpszCaption).str(), bChart, g_lastError);
-  if (!bShared && !single.Close(g_lastError)) {
+  if (!bShared && !single.Close(g_lastError, nSheets > 0)) {
     ShowFailure(g_lastError);
     return FALSE;
   }
@@ -477,6 +493,11 @@ BOOL CGridExportToExcel::CloseWorkbook() {
   if (!g_open.pBook) return FALSE;
   g_lastError.clear();
   return g_open.Close(g_lastError) ? TRUE : FALSE;
+}
+
+void CGridExportToExcel::DiscardWorkbook() {
+  std::string ignored;
+  g_open.Close(ignored, false);
 }
 
 BOOL CGridExportToExcel::IsWorkbookOpen() { return g_open.pBook ? TRUE : FALSE; }

@@ -3,13 +3,14 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+
+#include "DBFileIO.h"
 
 namespace {
 
@@ -392,9 +393,18 @@ BOOL CTBPageRenderer::RenderPDF(const TBPrintTable& t, const TBPrintSettings& s,
     SetError(pstrError, lpszPath, std::strerror(EISDIR));
     return FALSE;
   }
+  // The pages go to a temporary file that replaces the old one only when
+  // it is complete: a failed print (a full disk) keeps what was there. A
+  // device or pipe is written as it is.
+  DBFileReplacement file;
+  std::string why = file.Begin(lpszPath, true);
+  if (!why.empty()) {
+    SetError(pstrError, lpszPath, why.c_str());
+    return FALSE;
+  }
   PdfFile out;
   errno = 0;
-  out.f = std::fopen(lpszPath, "wb");
+  out.f = std::fopen(file.TempPath().c_str(), "wb");
   if (!out.f) {
     SetError(pstrError, lpszPath, std::strerror(errno ? errno : EIO));
     return FALSE;
@@ -416,8 +426,11 @@ BOOL CTBPageRenderer::RenderPDF(const TBPrintTable& t, const TBPrintSettings& s,
   if (std::fclose(out.f) != 0 && !out.nErrno) out.nErrno = errno ? errno : EIO;
   if (out.nErrno || status != CAIRO_STATUS_SUCCESS) {
     SetError(pstrError, lpszPath, out.nErrno ? std::strerror(out.nErrno) : cairo_status_to_string(status));
-    // A cut-off PDF is of no use; a device or pipe is left alone.
-    if (stat(lpszPath, &st) == 0 && S_ISREG(st.st_mode)) unlink(lpszPath);
+    return FALSE;  // the temporary file goes with `file`
+  }
+  why = file.Commit();
+  if (!why.empty()) {
+    SetError(pstrError, lpszPath, why.c_str());
     return FALSE;
   }
   return TRUE;

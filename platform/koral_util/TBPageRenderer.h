@@ -74,9 +74,10 @@ class CTBPageRenderer {
   // Number of pages (at least 1: an empty table prints its header).
   static int PageCount(const TBPrintTable& t, const TBPrintSettings& s);
   // Writes every page into one PDF. FALSE, with the reason in *pstrError,
-  // when the file cannot be written completely; a partly written regular
-  // file is removed. The layout measures every text, so a caller that
-  // renders several times lays the table out once and passes L.
+  // when the file cannot be written completely; a file already at the path
+  // is then as it was (the pages replace it only once all are written).
+  // The layout measures every text, so a caller that renders several times
+  // lays the table out once and passes L.
   static BOOL RenderPDF(const TBPrintTable& t, const TBPrintSettings& s, LPCSTR lpszPath, CString* pstrError = nullptr);
   static BOOL RenderPDF(const TBPrintTable& t, const TBPrintSettings& s, const TBPageLayout& L, LPCSTR lpszPath,
                         CString* pstrError = nullptr);

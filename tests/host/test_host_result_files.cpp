@@ -1,10 +1,13 @@
 // zyn-tb --model FILE --result VK --xlsx FILE / --pdf FILE: the result
 // view's worksheets written through its export and print commands.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 
@@ -115,6 +118,34 @@ TEST_F(HostResultFiles, APrintedResultViewShowsItsCaptionAndSummationBlock) {
   EXPECT_EQ(t.rows, expected);
   EXPECT_LT(t.lefts[1] - t.lefts[0], titleWidth);
   EXPECT_GT(titleLeft, t.lefts[1]);
+}
+
+// An output whose write fails part-way (here the file-size limit a full
+// disk would be) leaves the file that was at the path byte for byte, and
+// nothing beside it.
+TEST_F(HostResultFiles, AFailedWriteKeepsTheOldFile) {
+  auto bytes = [](const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  for (const char* flag : {"--pdf", "--xlsx"}) {
+    SCOPED_TRACE(flag);
+    const fs::path file = dir / (std::string("old") + (flag[2] == 'p' ? ".pdf" : ".xlsx"));
+    HostRun r = Exec({"--model", kResults, "--result", "3", flag, file.string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string old = bytes(file);
+    ASSERT_GT(old.size(), 4096u);
+    // 2 KB at most per file; the signal that would end the program instead
+    // of failing its write is ignored.
+    const std::string cmd = "trap '' XFSZ; ulimit -f 4; exec '" ZYN_TB_EXE "' --model '" + kResults +
+                            "' --result 3 " + flag + " '" + file.string() + "' 2>/dev/null";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_TRUE(bytes(file) == old) << "the old file changed";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    fs::remove(file);
+  }
 }
 
 TEST_F(HostResultFiles, AFileThatCannotBeWrittenFails) {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -308,6 +309,32 @@ TEST_F(ExcelExport, WithoutAChosenFileNothingIsWrittenAndTheUserIsTold) {
   EXPECT_FALSE(exporter.ExportExcel(core.get(), "Disp"));
   EXPECT_EQ(AfxUI::MessageBoxes().size(), 2u);
   EXPECT_FALSE(CGridExportToExcel::GetLastError().IsEmpty());
+}
+
+// An open workbook goes to a temporary file beside its path: the file there
+// changes only when the workbook is closed whole, never when it is discarded,
+// and nothing else is left in the folder.
+TEST_F(ExcelExport, AWorkbookReplacesTheFileOnlyWhenClosedWhole) {
+  auto core = MakeCore(2);
+  const fs::path file = dir / "book.xlsx";
+  std::ofstream(file) << "old";
+  auto text = [&] {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  CGridExportToExcel exporter;
+  for (bool bKeep : {false, true}) {
+    ASSERT_TRUE(CGridExportToExcel::OpenWorkbook(file.c_str()));
+    ASSERT_TRUE(exporter.ExportExcel(core.get(), "Disp"));
+    EXPECT_EQ(text(), "old");
+    if (bKeep)
+      EXPECT_TRUE(CGridExportToExcel::CloseWorkbook());
+    else
+      CGridExportToExcel::DiscardWorkbook();
+    EXPECT_EQ(text() == "old", !bKeep);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+  }
+  EXPECT_FALSE(ReadBack(file).is_discarded());
 }
 
 // A model table's grid: the title row, the data rows, the empty append row
