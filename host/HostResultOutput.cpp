@@ -37,7 +37,10 @@ int ExportResultWorkbook(CTBPostView* pView, const std::string& path, std::ostre
       nResult = 1;
     }
   }
-  if (!CGridExportToExcel::CloseWorkbook() && nResult == 0) {
+  // A workbook missing a worksheet does not replace the file.
+  if (nResult != 0) {
+    CGridExportToExcel::DiscardWorkbook();
+  } else if (!CGridExportToExcel::CloseWorkbook()) {
     err << "zyn-tb: " << CGridExportToExcel::GetLastError().str() << "\n";
     nResult = 1;
   }

@@ -152,6 +152,7 @@ void CTBPostView::Open(int nViewKind, int nLineKind, int nFirst, int nSecond) {
   // A view opened before shows worksheets that the new ones replace.
   ReleaseWorksheets();
   m_eViewKind = static_cast<enTableKind>(nViewKind);
+  SetWindowTitleName(GetTableName(m_eViewKind));
   // The pushover event-step views hand 3 to their selection command.
   if (nViewKind == 74) m_nDlgArg = 3;
   BuildWorkbook();

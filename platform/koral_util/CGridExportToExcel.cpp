@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -14,17 +15,25 @@
 #include "CMsgDll.h"
 #include "CTBCore.h"
 #include "CTBGrid.h"
+#include "DBFileIO.h"
 #include "afxui.h"
 
 namespace {
 
 constexpr ROWCOL kSheetRowMax = 1048576;
 constexpr size_t kSheetNameMax = 31;
+// Column widths in characters of a digit's width: a cell's margins take
+// about one more, bold titles a tenth more; a spreadsheet takes at most 255.
+constexpr double kCellMargin = 1.0;
+constexpr double kBoldWidth = 1.1;
+constexpr double kMinWidth = 2.0;
+constexpr double kMaxWidth = 255.0;
 
 // The workbook exports write into, and what it already holds.
 struct Workbook {
   lxw_workbook* pBook = nullptr;
   std::string path;
+  DBFileReplacement file;  // written beside the path, renamed over it once whole
   std::set<std::string> names;  // sheet names, folded to lower case
   std::map<std::pair<int, int>, lxw_format*> numberFormats;
   lxw_format* pTitle = nullptr;
@@ -33,8 +42,14 @@ struct Workbook {
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE;
     options.use_zip64 = LXW_TRUE;
-    pBook = workbook_new_opt(strPath.c_str(), &options);
+    const std::string why = file.Begin(strPath, true);
+    if (!why.empty()) {
+      error = strPath + ": " + why;
+      return false;
+    }
+    pBook = workbook_new_opt(file.TempPath().c_str(), &options);
     if (!pBook) {
+      file.Abort();
       error = strPath + ": cannot start the workbook";
       return false;
     }
@@ -47,15 +62,23 @@ struct Workbook {
     format_set_border(pTitle, LXW_BORDER_THIN);
     return true;
   }
-  bool Close(std::string& error) {
+  // Writes the workbook and puts it in place of the file at the path; with
+  // bKeep false the file stays as it was.
+  bool Close(std::string& error, bool bKeep = true) {
     if (!pBook) return false;
     const lxw_error err = workbook_close(pBook);
     pBook = nullptr;
     names.clear();
     numberFormats.clear();
     pTitle = nullptr;
-    if (err != LXW_NO_ERROR) {
-      error = path + ": " + lxw_strerror(err);
+    if (err != LXW_NO_ERROR || !bKeep) {
+      file.Abort();
+      if (err != LXW_NO_ERROR) error = path + ": " + lxw_strerror(err);
+      return err == LXW_NO_ERROR;
+    }
+    const std::string why = file.Commit();
+    if (!why.empty()) {
+      error = path + ": " + why;
       return false;
     }
     return true;
@@ -136,6 +159,8 @@ struct Merge {
 struct Column {
   ROWCOL nGridCol = 0;
   lxw_format* pFormat = nullptr;
+  int nFormat = 0, nPlaces = 0;  // the notation numbers are shown in
+  double dWidth = 0;        // widest text on the sheet being written, in characters
   bool bChoice = false;     // shows a text of its choice list
   CGXGridCore::TextColumn text;  // its style for the texts, composed once
   size_t nNumbers = 0;      // record cells written as numbers
@@ -172,6 +197,8 @@ class SheetWriter {
       const ROWCOL nStyleRow = nFirstData <= nRows ? nFirstData : 0;
       const CGXStyle& st = m_pGrid->LookupStyleRowCol(nStyleRow, c);
       col.pFormat = m_book.NumberFormat(st.GetFormat(), st.GetPlaces());
+      col.nFormat = st.GetFormat();
+      col.nPlaces = st.GetPlaces();
       col.bChoice = st.GetIncludeChoiceList() && st.GetControl() != GX_IDS_CTRL_EDIT;
       m_cols.push_back(col);
     }
@@ -235,6 +262,7 @@ class SheetWriter {
       }
       if (!bAny || !bFirst) continue;
       m_merges.push_back({rg.top, rg.bottom, c1, c2});
+      if (c2 > c1) m_wideStarts.insert(Key(rg.top, rg.left));
       for (ROWCOL r = rg.top; r <= rg.bottom; ++r)
         for (ROWCOL c = rg.left; c <= rg.right; ++c)
           if (r != rg.top || c != rg.left) m_covered.insert(Key(r, c));
@@ -243,10 +271,7 @@ class SheetWriter {
   static uint64_t Key(ROWCOL r, ROWCOL c) { return ((uint64_t)r << 32) | (uint64_t)c; }
 
   void WriteSheet(lxw_worksheet* ws, size_t nFrom, size_t nTake) {
-    for (size_t i = 0; i < m_cols.size(); ++i) {
-      const double chars = std::max(2.0, m_pGrid->GetColWidth(m_cols[i].nGridCol) / 7.0);
-      worksheet_set_column(ws, (lxw_col_t)i, (lxw_col_t)i, chars, nullptr);
-    }
+    for (Column& col : m_cols) col.dWidth = 0;
     // Sheet rows of the grid rows on this sheet, for the merges.
     std::vector<ROWCOL> rows;
     rows.reserve(m_headers.size() + nTake);
@@ -262,8 +287,18 @@ class SheetWriter {
       for (size_t k = 0; k < m_cols.size(); ++k) {
         Column& col = m_cols[k];
         if (bMerges && m_covered.count(Key(r, col.nGridCol))) continue;
-        WriteCell(ws, sr, (lxw_col_t)k, r, col, bHeader, bRecord);
+        // A text merged over several columns takes their room together.
+        const bool bWide = bMerges && m_wideStarts.count(Key(r, col.nGridCol));
+        const double chars = WriteCell(ws, sr, (lxw_col_t)k, r, col, bHeader, bRecord);
+        if (!bWide) col.dWidth = std::max(col.dWidth, bHeader ? chars * kBoldWidth : chars);
       }
+    }
+    // Each column as wide as the widest text it shows, so that no number
+    // turns into "###"; the widths go into the sheet when it is assembled,
+    // after its rows.
+    for (size_t i = 0; i < m_cols.size(); ++i) {
+      const double chars = std::min(kMaxWidth, std::max(kMinWidth, m_cols[i].dWidth + kCellMargin));
+      worksheet_set_column(ws, (lxw_col_t)i, (lxw_col_t)i, chars, nullptr);
     }
   }
 
@@ -279,44 +314,74 @@ class SheetWriter {
     }
   }
 
-  void WriteCell(lxw_worksheet* ws, lxw_row_t sr, lxw_col_t sc, ROWCOL r, Column& col, bool bHeader,
-                 bool bRecord) {
+  // Writes one cell; returns the width of the text a spreadsheet shows for
+  // it, in characters.
+  double WriteCell(lxw_worksheet* ws, lxw_row_t sr, lxw_col_t sc, ROWCOL r, Column& col, bool bHeader,
+                   bool bRecord) {
     if (bHeader) {
       CString text = m_pGrid->GetDisplayTextRowCol(r, col.nGridCol);
       worksheet_write_string(ws, sr, sc, text.GetString(), m_book.pTitle);
-      return;
+      return TextWidth(text.str());
     }
     CGXCellData data;
-    if (!m_pGrid->GetCellDataRowCol(r, col.nGridCol, data)) return;
+    if (!m_pGrid->GetCellDataRowCol(r, col.nGridCol, data)) return 0;
     double v = 0;
     switch (data.nKind) {
       case CGXCellData::kNumber:
         worksheet_write_number(ws, sr, sc, data.dValue, col.pFormat);
         if (bRecord) ++col.nNumbers;
-        return;
+        return NumberWidth(data.dValue, col);
       case CGXCellData::kCheck:
         worksheet_write_number(ws, sr, sc, data.bChecked ? 1 : 0, nullptr);
-        return;
+        return 1;
       case CGXCellData::kText:
-        if (data.text.empty()) return;
+        if (data.text.empty()) return 0;
         if (!col.bChoice && data.bNumeric && ParseNumber(data.text, v)) {
           worksheet_write_number(ws, sr, sc, v, col.pFormat);
           if (bRecord) ++col.nNumbers;
-          return;
+          return NumberWidth(v, col);
         }
         if (col.bChoice) {
           m_text.clear();
           m_pGrid->AppendDisplayText(r, col.text, m_text);
-          worksheet_write_string(ws, sr, sc, m_text.c_str(), nullptr);
         } else {
           m_text.assign(data.text);
-          worksheet_write_string(ws, sr, sc, m_text.c_str(), nullptr);
         }
+        worksheet_write_string(ws, sr, sc, m_text.c_str(), nullptr);
         if (bRecord) ++col.nTexts;
-        return;
+        return TextWidth(m_text);
       default:
-        return;
+        return 0;
     }
+  }
+
+  // Characters of a text (UTF-8), its widest line when it has several.
+  static double TextWidth(std::string_view text) {
+    size_t widest = 0, chars = 0;
+    for (unsigned char ch : text) {
+      if (ch == '\n') {
+        chars = 0;
+      } else if ((ch & 0xC0) != 0x80) {
+        widest = std::max(widest, ++chars);
+      }
+    }
+    return (double)widest;
+  }
+
+  // Characters of a number as the column's number format shows it: its
+  // decimals in fixed or scientific notation; the general format shows at
+  // most 11 characters, rounding the rest away.
+  static double NumberWidth(double v, const Column& col) {
+    char buf[64];
+    const int nPlaces = std::clamp(col.nPlaces, 0, 30);
+    int n = 0;
+    if (col.pFormat && col.nFormat == GX_FMT_FIXED)
+      n = std::snprintf(buf, sizeof buf, "%.*f", nPlaces, v);
+    else if (col.pFormat && col.nFormat == GX_FMT_SCIENTIFIC)
+      n = std::snprintf(buf, sizeof buf, "%.*E", nPlaces, v);
+    else
+      n = std::min(std::snprintf(buf, sizeof buf, "%.10G", v), 11);
+    return n > 0 ? (double)std::min(n, (int)sizeof buf - 1) : 0.0;
   }
 
   // A line chart over the columns whose record cells are all numbers;
@@ -365,6 +430,7 @@ class SheetWriter {
   std::vector<Column> m_cols;
   std::vector<Merge> m_merges;
   std::set<uint64_t> m_covered;  // covered cells other than a block's first
+  std::set<uint64_t> m_wideStarts;  // first cells of blocks over several sheet columns
   std::string m_text;
 };
 
@@ -401,7 +467,7 @@ BOOL CGridExportToExcel::Export(CTBGrid* pGrid, LPCSTR lpszCaption, BOOL bChart)
   SheetWriter writer(pGrid, book);
   writer.Plan();
   const int nSheets = writer.Write(SheetNameOf(lpszCaption).str(), bChart, g_lastError);
-  if (!bShared && !single.Close(g_lastError)) {
+  if (!bShared && !single.Close(g_lastError, nSheets > 0)) {
     ShowFailure(g_lastError);
     return FALSE;
   }
@@ -427,6 +493,11 @@ BOOL CGridExportToExcel::CloseWorkbook() {
   if (!g_open.pBook) return FALSE;
   g_lastError.clear();
   return g_open.Close(g_lastError) ? TRUE : FALSE;
+}
+
+void CGridExportToExcel::DiscardWorkbook() {
+  std::string ignored;
+  g_open.Close(ignored, false);
 }
 
 BOOL CGridExportToExcel::IsWorkbookOpen() { return g_open.pBook ? TRUE : FALSE; }

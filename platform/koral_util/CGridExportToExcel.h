@@ -48,7 +48,11 @@ class CGridExportToExcel {
   // path or when the workbook cannot be started.
   static BOOL OpenWorkbook(LPCSTR lpszPath);
   // Writes the open workbook; FALSE when none is open or writing failed.
+  // The workbook is written beside its path and replaces the file there
+  // only once it is whole: a failed write leaves that file as it was.
   static BOOL CloseWorkbook();
+  // Closes the open workbook without writing it (an export into it failed).
+  static void DiscardWorkbook();
   static BOOL IsWorkbookOpen();
 
   // ---- Outcome ----------------------------------------------------------

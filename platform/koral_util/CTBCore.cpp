@@ -520,6 +520,7 @@ CString CTBCore::GetColumnTitleForOutput(ROWCOL nCol) { return HeaderTextOf(nCol
 BOOL CTBCore::BuildOwnPrintTable(TBPrintTable& table) {
   table.columns.clear();
   table.rows.clear();
+  table.spans.clear();
   std::vector<ROWCOL> cols;
   const ROWCOL first = GetFirstRecordRow();
   for (ROWCOL c = (ROWCOL)kColOffset + 1; c <= GetColCount(); ++c) {
@@ -532,11 +533,35 @@ BOOL CTBCore::BuildOwnPrintTable(TBPrintTable& table) {
     pc.bRightAlign = (LookupStyleRowCol(sample, c).GetHorizontalAlignment() & DT_RIGHT) != 0;
     table.columns.push_back(pc);
   }
-  for (ROWCOL r = (ROWCOL)m_ColHdr.GetRowCount() + 1; r <= GetRowCount(); ++r) {
+  // Cells covered into one across printed columns (the titles of pre and
+  // post rows) print as one, as the screen shows them.
+  const ROWCOL nFirstRow = (ROWCOL)m_ColHdr.GetRowCount() + 1;
+  std::vector<CGXRange> covered;
+  for (const CGXRange& rg : GetCoveredRanges())
+    if (rg.top >= nFirstRow) covered.push_back(rg);
+  std::sort(covered.begin(), covered.end(),
+            [](const CGXRange& a, const CGXRange& b) { return a.top != b.top ? a.top < b.top : a.left < b.left; });
+  size_t k = 0;
+  for (ROWCOL r = nFirstRow; r <= GetRowCount(); ++r) {
     if (IsRowHidden(r)) continue;
     std::vector<CString> row;
     row.reserve(cols.size());
     for (ROWCOL c : cols) row.push_back(GetDisplayTextRowCol(r, c));
+    for (; k < covered.size() && covered[k].top <= r; ++k) {
+      const CGXRange& rg = covered[k];
+      if (rg.top != r) continue;
+      auto first = std::lower_bound(cols.begin(), cols.end(), rg.left);
+      auto last = std::upper_bound(cols.begin(), cols.end(), rg.right);
+      if (last - first < 2) continue;
+      TBPrintSpan sp;
+      sp.nRow = table.rows.size();
+      sp.nFirst = (size_t)(first - cols.begin());
+      sp.nLast = (size_t)(last - cols.begin()) - 1;
+      sp.bCenter = (LookupStyleRowCol(rg.top, rg.left).GetHorizontalAlignment() & DT_CENTER) != 0;
+      // The text is the first cell's, printed or not.
+      row[sp.nFirst] = GetDisplayTextRowCol(rg.top, rg.left);
+      table.spans.push_back(sp);
+    }
     table.rows.push_back(std::move(row));
   }
   return TRUE;

@@ -4,6 +4,7 @@
 
 #include "CDC.h"
 #include "CDocument.h"
+#include "CGXTabWnd.h"
 #include "CTBBrowserWndEx.h"
 #include "CTBViewBase.h"
 #include "CView.h"
@@ -157,9 +158,15 @@ void CTBPrintPreview::BuildSettings(CGXGridCore* pGrid, TBPrintSettings& s) {
   s.dLeft = left;
   s.dBottom = bottom;
   s.dRight = right;
-  // The caption is the title of the view that shows the grid, the file name
-  // that of the view's document.
-  for (CWnd* pWnd = dynamic_cast<CWnd*>(pGrid); pWnd; pWnd = pWnd->GetParent()) {
+  // The caption is the title of the view that shows the grid, the sheet the
+  // label of the grid's worksheet when the view is a workbook, the file
+  // name that of the view's document.
+  CWnd* pChild = nullptr;
+  for (CWnd* pWnd = dynamic_cast<CWnd*>(pGrid); pWnd; pChild = pWnd, pWnd = pWnd->GetParent()) {
+    if (auto* pTabs = dynamic_cast<CGXTabWnd*>(pWnd); pTabs && pChild && s.strSheet.IsEmpty()) {
+      const int nTab = pTabs->FindTab(pChild);
+      if (nTab >= 0) s.strSheet = pTabs->GetTabName(nTab);
+    }
     auto* pView = dynamic_cast<CTitleCtrlView*>(pWnd);
     if (!pView) continue;
     s.strCaption = pView->GetWindowTitleName();

@@ -3,13 +3,14 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+
+#include "DBFileIO.h"
 
 namespace {
 
@@ -153,13 +154,34 @@ TBPageLayout CTBPageRenderer::Layout(const TBPrintTable& t, const TBPrintSetting
     screen[c] = std::max(1, t.columns[c].nWidthPx) * 0.75;  // 96 px per inch
   }
   SetUpText(m.cr, s, false);
-  for (const auto& row : t.rows)
-    for (size_t c = 0; c < n && c < row.size(); ++c) need[c] = std::max(need[c], Advance(m.cr, row[c].str()));
-  double keyW = 0;
-  for (size_t c = 0; c < n; ++c) {
-    need[c] += 2 * kPad + t.columns[c].nLeadPx * 0.75;
-    if (t.columns[c].bKey) keyW += need[c];
+  // A covered cell's text takes the room of all its columns, not its first.
+  std::vector<double> spanNeed(t.spans.size(), 0);
+  size_t k = 0;
+  for (size_t r = 0; r < t.rows.size(); ++r) {
+    const std::vector<CString>& row = t.rows[r];
+    while (k < t.spans.size() && t.spans[k].nRow < r) ++k;
+    for (size_t c = 0; c < n && c < row.size(); ++c) {
+      size_t j = k;
+      while (j < t.spans.size() && t.spans[j].nRow == r && t.spans[j].nLast < c) ++j;
+      if (j < t.spans.size() && t.spans[j].nRow == r && t.spans[j].nFirst <= c) {
+        if (c == t.spans[j].nFirst) spanNeed[j] = Advance(m.cr, row[c].str()) + 2 * kPad;
+        continue;
+      }
+      need[c] = std::max(need[c], Advance(m.cr, row[c].str()));
+    }
   }
+  double keyW = 0;
+  for (size_t c = 0; c < n; ++c) need[c] += 2 * kPad + t.columns[c].nLeadPx * 0.75;
+  // A text too wide for its covered columns widens the last of them.
+  for (size_t j = 0; j < t.spans.size(); ++j) {
+    const TBPrintSpan& sp = t.spans[j];
+    if (sp.nLast >= n || sp.nFirst > sp.nLast) continue;
+    double have = 0;
+    for (size_t c = sp.nFirst; c <= sp.nLast; ++c) have += need[c];
+    if (spanNeed[j] > have) need[sp.nLast] += spanNeed[j] - have;
+  }
+  for (size_t c = 0; c < n; ++c)
+    if (t.columns[c].bKey) keyW += need[c];
   // Only a column wider than a whole landscape page is narrowed.
   if (keyW > availLandscape / 2) keyW = 0;
   for (size_t c = 0; c < n; ++c) {
@@ -239,12 +261,14 @@ void DrawText(cairo_t* cr, const std::string& text, double x, double baseline) {
 }
 
 void DrawCell(cairo_t* cr, const std::string& text, double x, double y, double w, double h, bool bRight,
-              double fontSize) {
+              double fontSize, bool bCenter = false) {
   cairo_save(cr);
   cairo_rectangle(cr, x, y, w, h);
   cairo_clip(cr);
   std::string shown = Fit(cr, text, w - 2 * kPad);
-  double tx = bRight ? x + w - kPad - Advance(cr, shown) : x + kPad;
+  double tx = bCenter  ? x + (w - Advance(cr, shown)) / 2
+              : bRight ? x + w - kPad - Advance(cr, shown)
+                       : x + kPad;
   DrawText(cr, shown, tx, y + h / 2 + fontSize * 0.35);
   cairo_restore(cr);
 }
@@ -257,7 +281,7 @@ void DrawPage(cairo_t* cr, const TBPrintTable& t, const TBPrintSettings& s, cons
   const double right = L.dPageWidth - s.dRight;
   const double printable = right - s.dLeft;
 
-  // Heading: caption at the left, the model file at the right.
+  // Heading: caption (and worksheet) at the left, the model file at the right.
   double base = s.dTop + L.dLineHeight;
   SetUpText(cr, s, false);
   std::string file = s.strFileName.str();
@@ -265,7 +289,10 @@ void DrawPage(cairo_t* cr, const TBPrintTable& t, const TBPrintSettings& s, cons
   file = Fit(cr, file, fileW);
   DrawText(cr, file, right - Advance(cr, file), base);
   SetUpText(cr, s, true);
-  DrawText(cr, Fit(cr, s.strCaption.str(), printable - fileW - 6 * kPad), s.dLeft, base);
+  std::string caption = s.strCaption.str();
+  if (!s.strSheet.IsEmpty() && s.strSheet != s.strCaption)
+    caption += (caption.empty() ? "" : " - ") + s.strSheet.str();
+  DrawText(cr, Fit(cr, caption, printable - fileW - 6 * kPad), s.dLeft, base);
   // Footing: the page number.
   SetUpText(cr, s, false);
   std::string pageNo = "page " + std::to_string(nPage + 1) + " of " + std::to_string(L.nPages);
@@ -292,10 +319,30 @@ void DrawPage(cairo_t* cr, const TBPrintTable& t, const TBPrintSettings& s, cons
   SetUpText(cr, s, false);
   size_t first = (size_t)nBlock * (size_t)L.nRowsPerPage;
   size_t last = std::min(t.rows.size(), first + (size_t)L.nRowsPerPage);
+  auto span = std::lower_bound(t.spans.begin(), t.spans.end(), first,
+                               [](const TBPrintSpan& sp, size_t r) { return sp.nRow < r; });
   for (size_t r = first; r < last; ++r) {
     x = s.dLeft;
     const std::vector<CString>& row = t.rows[r];
-    for (size_t c : cols) {
+    while (span != t.spans.end() && span->nRow < r) ++span;
+    for (size_t i = 0; i < cols.size(); ++i) {
+      const size_t c = cols[i];
+      // Covered cells: one box over the span's columns on this page, with
+      // the first column's text.
+      auto sp = span;
+      while (sp != t.spans.end() && sp->nRow == r && sp->nLast < c) ++sp;
+      if (sp != t.spans.end() && sp->nRow == r && sp->nFirst <= c) {
+        double w = 0;
+        for (; i < cols.size() && cols[i] <= sp->nLast; ++i) w += L.widths[cols[i]];
+        --i;
+        cairo_rectangle(cr, x, y, w, L.dRowHeight);
+        cairo_stroke(cr);
+        if (sp->nFirst < row.size())
+          DrawCell(cr, row[sp->nFirst].str(), x, y, w, L.dRowHeight, t.columns[sp->nFirst].bRightAlign != FALSE,
+                   s.dFontSize, sp->bCenter != FALSE);
+        x += w;
+        continue;
+      }
       cairo_rectangle(cr, x, y, L.widths[c], L.dRowHeight);
       cairo_stroke(cr);
       const double lead = t.columns[c].bRightAlign ? 0.0 : t.columns[c].nLeadPx * 0.75;
@@ -346,9 +393,18 @@ BOOL CTBPageRenderer::RenderPDF(const TBPrintTable& t, const TBPrintSettings& s,
     SetError(pstrError, lpszPath, std::strerror(EISDIR));
     return FALSE;
   }
+  // The pages go to a temporary file that replaces the old one only when
+  // it is complete: a failed print (a full disk) keeps what was there. A
+  // device or pipe is written as it is.
+  DBFileReplacement file;
+  std::string why = file.Begin(lpszPath, true);
+  if (!why.empty()) {
+    SetError(pstrError, lpszPath, why.c_str());
+    return FALSE;
+  }
   PdfFile out;
   errno = 0;
-  out.f = std::fopen(lpszPath, "wb");
+  out.f = std::fopen(file.TempPath().c_str(), "wb");
   if (!out.f) {
     SetError(pstrError, lpszPath, std::strerror(errno ? errno : EIO));
     return FALSE;
@@ -370,8 +426,11 @@ BOOL CTBPageRenderer::RenderPDF(const TBPrintTable& t, const TBPrintSettings& s,
   if (std::fclose(out.f) != 0 && !out.nErrno) out.nErrno = errno ? errno : EIO;
   if (out.nErrno || status != CAIRO_STATUS_SUCCESS) {
     SetError(pstrError, lpszPath, out.nErrno ? std::strerror(out.nErrno) : cairo_status_to_string(status));
-    // A cut-off PDF is of no use; a device or pipe is left alone.
-    if (stat(lpszPath, &st) == 0 && S_ISREG(st.st_mode)) unlink(lpszPath);
+    return FALSE;  // the temporary file goes with `file`
+  }
+  why = file.Commit();
+  if (!why.empty()) {
+    SetError(pstrError, lpszPath, why.c_str());
     return FALSE;
   }
   return TRUE;

@@ -3,7 +3,8 @@
 // so the renderer knows nothing of grids.
 //
 // Texts are never cut: a column is as wide as its widest text (and the
-// longest word or unit of its title, which wraps within the column). A table
+// longest word or unit of its title, which wraps within the column); a
+// covered cell's text needs only the room of all its columns together. A table
 // wider than a portrait page turns to landscape; wider still, its columns
 // continue on further pages, the key columns repeated on each. Only a single
 // text wider than a whole page is shortened, at its end, with an ellipsis.
@@ -21,9 +22,18 @@ struct TBPrintColumn {
   int nLeadPx = 0;        // screen pixels kept free left of every text (a cell picture's place)
 };
 
+// Cells of one row covered into one (a title over a block of rows): the
+// text of the first column shows across the columns, as on the screen.
+struct TBPrintSpan {
+  size_t nRow = 0;
+  size_t nFirst = 0, nLast = 0;  // printed columns, nFirst < nLast
+  BOOL bCenter = FALSE;
+};
+
 struct TBPrintTable {
   std::vector<TBPrintColumn> columns;          // visible columns only
   std::vector<std::vector<CString>> rows;      // one text per column
+  std::vector<TBPrintSpan> spans;              // by row, then column; never overlapping
 };
 
 struct TBPrintSettings {
@@ -34,9 +44,11 @@ struct TBPrintSettings {
   double dPageHeight = 842.0;
   CString strFontFace = "DejaVu Sans";
   double dPngScale = 1.0;             // preview pixels per point
-  // Printed at the top of every page: the table's caption and the name of
-  // the model file it shows (either may be empty).
+  // Printed at the top of every page: the table's caption, the name of its
+  // worksheet in a workbook, and the name of the model file it shows (any
+  // may be empty).
   CString strCaption;
+  CString strSheet;
   CString strFileName;
 };
 
@@ -62,9 +74,10 @@ class CTBPageRenderer {
   // Number of pages (at least 1: an empty table prints its header).
   static int PageCount(const TBPrintTable& t, const TBPrintSettings& s);
   // Writes every page into one PDF. FALSE, with the reason in *pstrError,
-  // when the file cannot be written completely; a partly written regular
-  // file is removed. The layout measures every text, so a caller that
-  // renders several times lays the table out once and passes L.
+  // when the file cannot be written completely; a file already at the path
+  // is then as it was (the pages replace it only once all are written).
+  // The layout measures every text, so a caller that renders several times
+  // lays the table out once and passes L.
   static BOOL RenderPDF(const TBPrintTable& t, const TBPrintSettings& s, LPCSTR lpszPath, CString* pstrError = nullptr);
   static BOOL RenderPDF(const TBPrintTable& t, const TBPrintSettings& s, const TBPageLayout& L, LPCSTR lpszPath,
                         CString* pstrError = nullptr);

@@ -55,7 +55,8 @@ bool WriteAll(int fd, const std::string& text) {
 
 }  // namespace
 
-std::string DBReplaceFile(const std::string& path, const std::string& text) {
+std::string DBFileReplacement::Begin(const std::string& path, bool bStreamInPlace) {
+  Abort();
   std::string target = path, why;
   if (target.empty()) return "no file name";
   if (!ResolveLinks(target, why)) return why;
@@ -64,6 +65,11 @@ std::string DBReplaceFile(const std::string& path, const std::string& text) {
   mode_t mode;
   struct stat st;
   if (::stat(target.c_str(), &st) == 0) {
+    if (bStreamInPlace && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+      m_target = m_tmp = target;
+      m_bInPlace = true;
+      return {};
+    }
     mode = st.st_mode & 07777;
   } else {
     mode_t mask = ::umask(0);
@@ -74,29 +80,72 @@ std::string DBReplaceFile(const std::string& path, const std::string& text) {
   std::string tmp = target + ".tmp-XXXXXX";
   int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) return WithErrno("cannot create a temporary file beside it");
+  if (::fchmod(fd, mode) != 0) {
+    why = WithErrno("cannot set the permissions");
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    return why;
+  }
+  ::close(fd);
+  m_target = target;
+  m_tmp = tmp;
+  return {};
+}
+
+void DBFileReplacement::Abort() {
+  if (!m_tmp.empty() && !m_bInPlace) ::unlink(m_tmp.c_str());
+  m_target.clear();
+  m_tmp.clear();
+  m_bInPlace = false;
+}
+
+std::string DBFileReplacement::Commit() {
+  if (m_tmp.empty()) return "nothing was written";
+  if (m_bInPlace) {
+    Abort();
+    return {};
+  }
   auto fail = [&](const char* what) {
     std::string w = WithErrno(what);
-    if (fd >= 0) ::close(fd);
-    ::unlink(tmp.c_str());
+    Abort();
     return w;
   };
-  if (::fchmod(fd, mode) != 0) return fail("cannot set the permissions");
-  if (!WriteAll(fd, text)) return fail("cannot write");
-  if (::fsync(fd) != 0) return fail("cannot flush to disk");
-  int rc = ::close(fd);
-  fd = -1;
-  if (rc != 0) return fail("cannot write");
-  if (::rename(tmp.c_str(), target.c_str()) != 0) return fail("cannot replace the file");
+  int fd = ::open(m_tmp.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return fail("cannot write");
+  const int rc = ::fsync(fd);
+  const int err = errno;
+  ::close(fd);
+  errno = err;
+  if (rc != 0) return fail("cannot flush to disk");
+  if (::rename(m_tmp.c_str(), m_target.c_str()) != 0) return fail("cannot replace the file");
+  const std::string folder = FolderOf(m_target);
+  m_tmp.clear();  // it is the file now
+  m_target.clear();
 
   // The rename itself lasts only once the folder is on disk.
-  int dfd = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     if (::fsync(dfd) != 0 && errno != EINVAL && errno != EROFS) {
-      why = WithErrno("saved, but the folder cannot be flushed to disk");
+      std::string why = WithErrno("saved, but the folder cannot be flushed to disk");
       ::close(dfd);
       return why;
     }
     ::close(dfd);
   }
   return {};
+}
+
+std::string DBReplaceFile(const std::string& path, const std::string& text) {
+  DBFileReplacement file;
+  std::string why = file.Begin(path);
+  if (!why.empty()) return why;
+  int fd = ::open(file.TempPath().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd < 0) return WithErrno("cannot write");
+  if (!WriteAll(fd, text))
+    why = WithErrno("cannot write");
+  else if (::fsync(fd) != 0)
+    why = WithErrno("cannot flush to disk");
+  if (::close(fd) != 0 && why.empty()) why = WithErrno("cannot write");
+  if (!why.empty()) return why;  // the temporary file goes with `file`
+  return file.Commit();
 }

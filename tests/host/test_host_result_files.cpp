@@ -1,17 +1,23 @@
 // zyn-tb --model FILE --result VK --xlsx FILE / --pdf FILE: the result
 // view's worksheets written through its export and print commands.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 
-
 #include "CGridExportToExcel.h"
 #include "CMsgDll.h"
+#include "CTBPrintPreview.h"
 #include "HostTestSupport.h"
 #include "../support/CommandOutput.h"
+#include "../support/PrintedPages.h"
+#include "views/CTBPostView.h"
 #include "views/TBPostViewIndex.h"
 
 namespace {
@@ -71,6 +77,75 @@ TEST_F(HostResultFiles, TheSampleDisplacementsOpenAsAWorkbookAndPrintAsPdf) {
   for (const std::string& line : Lines(text))
     if (std::regex_search(line, record)) ++nRows;
   EXPECT_EQ(nRows, nCsvRows - 1);
+}
+
+// A printed result view reads like its screen: the view's caption and the
+// worksheet's name head the page, and the summation block after the records
+// keeps the table's columns, its title centred over them instead of
+// widening the first column.
+TEST_F(HostResultFiles, APrintedResultViewShowsItsCaptionAndSummationBlock) {
+  HostRun csv = Exec({"--model", kResults, "--result", "3", "--csv"});
+  ASSERT_EQ(csv.code, 0) << csv.err;
+  const std::vector<std::string> lines = Lines(csv.out, "\r\n");
+  ASSERT_GT(lines.size(), 3u);
+  const std::string label = lines[0].substr(2);  // "# label"
+  const std::vector<std::string> titles = CsvFields(lines[1]);
+  const std::string blockTitle = CMsgDll::pfuncLoadStr("IDS_TB_POSTDISP_SUMMATION_OF_REACTION_FORCES_PRINTO", 0);
+  std::vector<std::vector<std::string>> expected;  // every row but the block's title
+  for (size_t i = 2; i < lines.size(); ++i) {
+    if (lines[i].rfind(blockTitle + ",", 0) == 0) continue;
+    expected.push_back(CsvFields(lines[i]));
+  }
+  ASSERT_EQ(expected.size(), lines.size() - 3) << "the block's title is a row of the view";
+
+  const fs::path pdf = dir / "reac.pdf";
+  HostRun r = Exec({"--model", kResults, "--result", "3", "--pdf", pdf.string()});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<printed::Page> pages = printed::ReadPages(pdf.string());
+  ASSERT_EQ(pages.size(), 1u);
+  printed::Page& page = pages[0];
+  auto title = std::find_if(page.lines.begin(), page.lines.end(),
+                            [&](const printed::Line& l) { return printed::Join(l) == blockTitle; });
+  ASSERT_NE(title, page.lines.end());
+  const double titleLeft = title->front().x0, titleWidth = title->back().x1 - titleLeft;
+  page.lines.erase(title);
+  int left, bottom, right, top;
+  CTBPrintPreview::GetMarginDPUnit(left, bottom, right, top);
+  printed::Table t = printed::ReadTable(page, titles, page.width - right);
+  EXPECT_EQ(t.heading, CTBPostView::GetTableName(3).str() + " - " + label + " results_basic.json");
+  ASSERT_EQ(t.columns.size(), titles.size());
+  EXPECT_TRUE(t.strays.empty()) << t.strays.front();
+  EXPECT_EQ(t.rows, expected);
+  EXPECT_LT(t.lefts[1] - t.lefts[0], titleWidth);
+  EXPECT_GT(titleLeft, t.lefts[1]);
+}
+
+// An output whose write fails part-way (here the file-size limit a full
+// disk would be) leaves the file that was at the path byte for byte, and
+// nothing beside it.
+TEST_F(HostResultFiles, AFailedWriteKeepsTheOldFile) {
+  auto bytes = [](const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  for (const char* flag : {"--pdf", "--xlsx"}) {
+    SCOPED_TRACE(flag);
+    const fs::path file = dir / (std::string("old") + (flag[2] == 'p' ? ".pdf" : ".xlsx"));
+    HostRun r = Exec({"--model", kResults, "--result", "3", flag, file.string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string old = bytes(file);
+    ASSERT_GT(old.size(), 4096u);
+    // 2 KB at most per file; the signal that would end the program instead
+    // of failing its write is ignored.
+    const std::string cmd = "trap '' XFSZ; ulimit -f 4; exec '" ZYN_TB_EXE "' --model '" + kResults +
+                            "' --result 3 " + flag + " '" + file.string() + "' 2>/dev/null";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_TRUE(bytes(file) == old) << "the old file changed";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    fs::remove(file);
+  }
 }
 
 TEST_F(HostResultFiles, AFileThatCannotBeWrittenFails) {

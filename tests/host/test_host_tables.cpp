@@ -82,26 +82,6 @@ TEST(HostTables, PdfGoesThroughTheViewsPrintCommand) {
   std::remove(path.c_str());
 }
 
-// The fields of one CSV line (quoted fields may hold commas and quotes).
-std::vector<std::string> CsvFields(const std::string& line) {
-  std::vector<std::string> fields(1);
-  bool quoted = false;
-  for (size_t i = 0; i < line.size(); ++i) {
-    char c = line[i];
-    if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-      fields.back() += '"';
-      ++i;
-    } else if (c == '"') {
-      quoted = !quoted;
-    } else if (c == ',' && !quoted) {
-      fields.emplace_back();
-    } else {
-      fields.back() += c;
-    }
-  }
-  return fields;
-}
-
 // Words are whole and inside their column when the texts read back from
 // the word boxes between the column borders equal the table's texts.
 TEST(HostTables, PrintedMemberTableKeepsEveryTextWholeInItsColumn) {

@@ -7,8 +7,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
 
 #include "CGridExportToExcel.h"
@@ -169,6 +171,58 @@ TEST_F(ExcelExport, WritesTitlesPreRecordsAndPostRowsAsShownWithNumbersAndFormat
   EXPECT_TRUE(wb["charts"].empty());
 }
 
+// Every column is as wide as the widest text a spreadsheet shows in it
+// (titles, and numbers at their column's decimals), so that no number shows
+// as "###", and not much wider; a title merged over several columns counts
+// for none of them.
+TEST_F(ExcelExport, ColumnsAreAsWideAsTheirShownTexts) {
+  auto core = MakeCore(3);
+  CGXStyle fine;
+  fine.SetFormat(GX_FMT_FIXED).SetPlaces(12);
+  core->SetStyleRange(CGXRange().SetCols(CTBCore::GridColOf(3)), fine, gxOverride, 0, GX_NOREDRAW);
+  const fs::path file = dir / "wide.xlsx";
+  CGridExportToExcel::SetOutputPath(file.c_str());
+  CGridExportToExcel exporter;
+  ASSERT_TRUE(exporter.ExportExcel(core.get(), "Disp"));
+  const fs::path script = dir / "widths.py";
+  std::ofstream(script) << R"(
+import sys, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).active
+wide = set()
+for r in ws.merged_cells.ranges:
+    if r.max_col > r.min_col:
+        wide.add((r.min_row, r.min_col))
+need = {}
+for row in ws.iter_rows():
+    for c in row:
+        if c.value is None or (c.row, c.column) in wide:
+            continue
+        f = c.number_format
+        if isinstance(c.value, str):
+            t = c.value
+        elif "E" in f:
+            t = "%.*E" % (len(f.split("E")[0].partition(".")[2]), c.value)
+        elif f.startswith("0"):
+            t = "%.*f" % (len(f.partition(".")[2]), c.value)
+        else:
+            t = ("%.10G" % c.value)[:11]
+        need[c.column_letter] = max(need.get(c.column_letter, 0), len(t))
+for col in sorted(need):
+    print(col, need[col], ws.column_dimensions[col].width)
+)";
+  std::istringstream lines(CommandOutput("/usr/bin/python3 " + script.string() + " " + file.string()));
+  std::string col;
+  double need = 0, width = 0;
+  std::map<std::string, double> needs;
+  while (lines >> col >> need >> width) {
+    needs[col] = need;
+    EXPECT_GE(width, need + 0.5) << col;
+    EXPECT_LE(width, need + 3) << col;
+  }
+  // Node, Case, DX (12 decimals), DZ.
+  EXPECT_EQ(needs, (std::map<std::string, double>{{"A", 6}, {"B", 6}, {"C", 14}, {"D", 9}}));
+}
+
 TEST_F(ExcelExport, ChartOverTheNumericColumns) {
   auto core = MakeCore(4);
   const fs::path file = dir / "chart.xlsx";
@@ -255,6 +309,32 @@ TEST_F(ExcelExport, WithoutAChosenFileNothingIsWrittenAndTheUserIsTold) {
   EXPECT_FALSE(exporter.ExportExcel(core.get(), "Disp"));
   EXPECT_EQ(AfxUI::MessageBoxes().size(), 2u);
   EXPECT_FALSE(CGridExportToExcel::GetLastError().IsEmpty());
+}
+
+// An open workbook goes to a temporary file beside its path: the file there
+// changes only when the workbook is closed whole, never when it is discarded,
+// and nothing else is left in the folder.
+TEST_F(ExcelExport, AWorkbookReplacesTheFileOnlyWhenClosedWhole) {
+  auto core = MakeCore(2);
+  const fs::path file = dir / "book.xlsx";
+  std::ofstream(file) << "old";
+  auto text = [&] {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  CGridExportToExcel exporter;
+  for (bool bKeep : {false, true}) {
+    ASSERT_TRUE(CGridExportToExcel::OpenWorkbook(file.c_str()));
+    ASSERT_TRUE(exporter.ExportExcel(core.get(), "Disp"));
+    EXPECT_EQ(text(), "old");
+    if (bKeep)
+      EXPECT_TRUE(CGridExportToExcel::CloseWorkbook());
+    else
+      CGridExportToExcel::DiscardWorkbook();
+    EXPECT_EQ(text() == "old", !bKeep);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+  }
+  EXPECT_FALSE(ReadBack(file).is_discarded());
 }
 
 // A model table's grid: the title row, the data rows, the empty append row

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -192,6 +193,32 @@ TEST(Printing, MarginsAndFontSizeChangeThePagination) {
   TBPrintSettings wide = s;
   wide.dTop = wide.dBottom = 200;
   EXPECT_GT(CTBPageRenderer::PageCount(t, wide), base);
+}
+
+// A text covering several columns (a block's title) takes their room
+// together: the first column keeps the width its own texts need, the text
+// too long for all of them widens the last, and it prints whole.
+TEST(Printing, ACoveredTextTakesTheRoomOfItsColumnsTogether) {
+  const std::string title = "Summation of reaction forces over every load case";
+  TBPrintTable t;
+  t.columns = {{"Node", 30, TRUE}, {"FX (kN)", 30, TRUE}};
+  t.rows = {{"1", "0.500"}, {title.c_str(), ""}, {"", "1.000"}};
+  t.spans.push_back({1, 0, 1, TRUE});
+  TBPrintTable blank = t;
+  blank.rows[1][0] = "";
+  TBPrintSettings s;
+  const TBPageLayout L = CTBPageRenderer::Layout(t, s), B = CTBPageRenderer::Layout(blank, s);
+  EXPECT_EQ(L.widths[0], B.widths[0]);
+  EXPECT_GT(L.widths[1], B.widths[1]);
+
+  fs::path pdf = fs::temp_directory_path() / ("zyn_tb_span_" + std::to_string(getpid()) + ".pdf");
+  ASSERT_TRUE(CTBPageRenderer::RenderPDF(t, s, L, pdf.c_str()));
+  std::vector<printed::Page> pages = printed::ReadPages(pdf.string());
+  fs::remove(pdf);
+  ASSERT_EQ(pages.size(), 1u);
+  std::vector<std::string> lines;
+  for (const printed::Line& l : pages[0].lines) lines.push_back(printed::Join(l));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), title), lines.end()) << ::testing::PrintToString(lines);
 }
 
 // A table far wider than a page: landscape, its columns continued on
