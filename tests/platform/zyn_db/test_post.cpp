@@ -426,6 +426,12 @@ TEST_F(PostTest, MalformedResultsAreRefusedWithThePlaceAndTheModelKept) {
       {"{\"mode\": 3,", "{\"mode\": 3, \"damping\": 0.05,", "results.modes[2].damping: unknown field"},
       {"\"version\": \"1\"", "\"version\": 1", "results.solver.version: expected a string"},
       {"\"version\": \"1\"", "\"release\": \"1\"", "results.solver.release: unknown field"},
+      {"\"step\": 0.01", "\"step\": 0", "results.pthlc (key 1).step: 0 is not a positive output step"},
+      {"\"step\": 0.01", "\"step\": -0.01", "results.pthlc (key 1).step: -0.01 is not a positive output step"},
+      {"\"name\": \"THX\", \"duration\": 10", "\"name\": \"THX\", \"duration\": 10.005",
+       "results.pthlc (key 1).duration: 10.005 is not a whole number of steps of 0.01"},
+      {"\"name\": \"THX\", \"duration\": 10", "\"name\": \"THX\", \"duration\": 0",
+       "results.pthlc (key 1).duration: 0 is not a whole number of steps of 0.01"},
   };
   for (const Bad& b : bads) {
     SCOPED_TRACE(b.message);
