@@ -7,7 +7,7 @@
 struct T_PTHLC_D {
   CString strName;
   double dDuration = 0.0;   // sec
-  double dStep = 0.0;       // sec
+  double dStep = 0.0;       // sec, between output times
   DB_RECORD(T_PTHLC_D)
   template <class S, class V>
   static void FieldsOf(S& s, V& v) {
@@ -17,4 +17,14 @@ struct T_PTHLC_D {
   }
 };
 
-DB_POST_CLASS(PThlc, PTHLC, "pthlc", 52, T_PTHLC_D)
+class CClassPThlc : public CClassPostT<T_PTHLC_D> {
+  DB_CLASS_IDENTITY(PTHLC, "pthlc", 52)
+
+ protected:
+  // Peak times are read against the record: a case needs a positive
+  // output step and a duration of a whole number of steps.
+  std::string CheckRefs(UINT nKey, const T_PTHLC_D& rec, const CDBTxn* pTxn) const override;
+  bool SameRefs(UINT, const T_PTHLC_D&, const T_PTHLC_D&) const override { return false; }
+};
+
+DB_DATA_WRAPPER(PThlc, T_PTHLC_D)

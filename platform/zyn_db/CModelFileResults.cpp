@@ -18,6 +18,10 @@ bool IsPostCode(const DB_CDataBase& db, const std::string& code) {
   return false;
 }
 
+// A case's sum of the reactions of all supports (DBPostCase::reacSum):
+// values as a row has them, without a key.
+constexpr const char* kReacSum = "reacSum";
+
 bool IsQuantityName(const std::string& name) {
   for (int q = 0; q < DBPQ_COUNT; ++q)
     if (name == CPostResults::Name(q)) return true;
@@ -54,32 +58,39 @@ class SeenKeys {
   std::unordered_set<UINT> m_set;
 };
 
+// The values of a row from position nFirst on: n values (a single value)
+// or 4n (maxima, minima, their times), in the file's units.
+void ReadValues(const json& row, size_t nFirst, int n, const std::string& where, const double* factor,
+                DBPostRow& r) {
+  if (!row.is_array()) throw DBFileError{where + ": expected an array"};
+  if (row.size() != nFirst + n && row.size() != nFirst + 4 * n)
+    throw DBFileError{where + ": expected " + std::to_string(nFirst + n) + " or " + std::to_string(nFirst + 4 * n) +
+                      " numbers"};
+  for (size_t i = nFirst; i < row.size(); ++i)
+    if (!row[i].is_number()) throw DBFileError{where + "[" + std::to_string(i) + "]: expected a number"};
+  const bool bPeaks = row.size() == nFirst + 4 * n;
+  for (int i = 0; i < n; ++i) {
+    r.max[i] = row[nFirst + i].get<double>() * factor[i];
+    r.min[i] = bPeaks ? row[nFirst + n + i].get<double>() * factor[i] : r.max[i];
+    if (bPeaks) {
+      r.tmax[i] = row[nFirst + 2 * n + i].get<double>();
+      r.tmin[i] = row[nFirst + 3 * n + i].get<double>();
+    }
+    for (double d : {r.max[i], r.min[i], r.tmax[i], r.tmin[i]})
+      if (!std::isfinite(d)) throw DBFileError{where + ": not a finite number"};
+  }
+}
+
 // One row: [key, n values] (a single value) or [key, 4n values] (maxima,
 // minima, their times).
 void ReadRow(const json& row, int nQuantity, const std::string& where, const DB_CDataClass* pOwner,
              const char* noun, const double* factor, SeenKeys& seen, DBPostRows& rows) {
   const int n = CPostResults::Count(nQuantity);
-  if (!row.is_array()) throw DBFileError{where + ": expected an array"};
-  if (row.size() != (size_t)(1 + n) && row.size() != (size_t)(1 + 4 * n))
-    throw DBFileError{where + ": expected " + std::to_string(1 + n) + " or " + std::to_string(1 + 4 * n) +
-                      " numbers"};
+  DBPostRow r;
+  ReadValues(row, 1, n, where, factor, r);
   UINT nKey = ReadUint(row[0], where + "[0]");
   if (nKey == 0 && nQuantity != DBPQ_ELNK) throw DBFileError{where + "[0]: key 0 is not a key"};
   if (!pOwner->Exist(nKey)) throw DBFileError{where + ": names missing " + noun + " " + std::to_string(nKey)};
-  DBPostRow r;
-  for (size_t i = 1; i < row.size(); ++i)
-    if (!row[i].is_number()) throw DBFileError{where + "[" + std::to_string(i) + "]: expected a number"};
-  bool bPeaks = row.size() == (size_t)(1 + 4 * n);
-  for (int i = 0; i < n; ++i) {
-    r.max[i] = row[1 + i].get<double>() * factor[i];
-    r.min[i] = bPeaks ? row[1 + n + i].get<double>() * factor[i] : r.max[i];
-    if (bPeaks) {
-      r.tmax[i] = row[1 + 2 * n + i].get<double>();
-      r.tmin[i] = row[1 + 3 * n + i].get<double>();
-    }
-    for (double d : {r.max[i], r.min[i], r.tmax[i], r.tmin[i]})
-      if (!std::isfinite(d)) throw DBFileError{where + ": not a finite number"};
-  }
   if (!seen.Insert(nKey, rows)) throw DBFileError{where + ": key " + std::to_string(nKey) + " given twice"};
   rows.Append(nKey, r);
 }
@@ -91,7 +102,7 @@ void ReadCases(const json& cases, const DB_CDataBase& db, int nForce, int nLengt
     std::string where = "results.cases[" + std::to_string(i) + "]";
     if (!c.is_object()) throw DBFileError{where + ": expected an object"};
     for (auto it = c.begin(); it != c.end(); ++it)
-      if (it.key() != "type" && it.key() != "key" && !IsQuantityName(it.key()))
+      if (it.key() != "type" && it.key() != "key" && it.key() != kReacSum && !IsQuantityName(it.key()))
         throw DBFileError{where + "." + it.key() + ": unknown field"};
     if (!c.contains("type") || !c.contains("key")) throw DBFileError{where + ": needs a type and a key"};
     if (!c["type"].is_number_integer()) throw DBFileError{where + ".type: expected an integer"};
@@ -105,14 +116,18 @@ void ReadCases(const json& cases, const DB_CDataBase& db, int nForce, int nLengt
     if (out.Find(nType, nKey)) throw DBFileError{where + ": case given twice"};
     DBPostCase& pc = out.Add(nType, nKey);
     for (int q = 0; q < DBPQ_COUNT; ++q) {
-      auto rows = c.find(CPostResults::Name(q));
-      if (rows == c.end()) continue;
-      std::string at = where + "." + CPostResults::Name(q);
-      if (!rows->is_array()) throw DBFileError{at + ": expected an array"};
       double factor[kDBPostMaxComp];
       for (int k = 0; k < CPostResults::Count(q); ++k)
         factor[k] = CUnitCtrl::GetFactor(CPostResults::Units(q)[k], nForce, nLength, CUnitCtrl::STORED_FORCE,
                                          CUnitCtrl::STORED_LENGTH);
+      if (q == DBPQ_REAC && c.contains(kReacSum)) {
+        ReadValues(c[kReacSum], 0, CPostResults::Count(q), where + "." + kReacSum, factor, pc.reacSum);
+        pc.bReacSum = true;
+      }
+      auto rows = c.find(CPostResults::Name(q));
+      if (rows == c.end()) continue;
+      std::string at = where + "." + CPostResults::Name(q);
+      if (!rows->is_array()) throw DBFileError{at + ": expected an array"};
       const DB_CDataClass* pOwner = db.GetClass(q == DBPQ_ELNK ? CClassPElnk::m_nClassID : CClassPNode::m_nClassID);
       const char* noun = q == DBPQ_ELNK ? "link" : "node";
       SeenKeys seen;
@@ -277,30 +292,40 @@ void DBWriteResults(const DB_CDataBase& db, const CUnitCtrl* pUnit, std::string&
     out += "\": ";
     c->WriteArray(out);
   }
+  // A row's values in the file's units: n single values, or 4n when the
+  // row has peaks.
+  auto values = [&](int q, const DBPostRow& row, json& a) {
+    const int n = CPostResults::Count(q);
+    bool bPeaks = false;
+    for (int i = 0; i < n; ++i) bPeaks |= row.max[i] != row.min[i] || row.tmax[i] != 0 || row.tmin[i] != 0;
+    for (int part = 0; part < (bPeaks ? 4 : 1); ++part)
+      for (int i = 0; i < n; ++i) {
+        double fac = part < 2 ? CUnitCtrl::GetFactor(CPostResults::Units(q)[i], CUnitCtrl::STORED_FORCE,
+                                                     CUnitCtrl::STORED_LENGTH, f, l)
+                              : 1.0;
+        const double* src[4] = {row.max, row.min, row.tmax, row.tmin};
+        a.push_back(src[part][i] * fac);
+      }
+  };
   json cases = json::array();
   for (const auto& [id, pc] : mdb->GetPostResults()->GetCases()) {
     json c = {{"type", id.first}, {"key", id.second}};
     for (int q = 0; q < DBPQ_COUNT; ++q) {
       if (pc.rows[q].empty()) continue;
-      const int n = CPostResults::Count(q);
       json rows = json::array();
       DBPostRow row;
       for (size_t r = 0; r < pc.rows[q].size(); ++r) {
         pc.rows[q].RowAt(r, row);
         json a = json::array({pc.rows[q].KeyAt(r)});
-        bool bPeaks = false;
-        for (int i = 0; i < n; ++i) bPeaks |= row.max[i] != row.min[i] || row.tmax[i] != 0 || row.tmin[i] != 0;
-        for (int part = 0; part < (bPeaks ? 4 : 1); ++part)
-          for (int i = 0; i < n; ++i) {
-            double fac = part < 2 ? CUnitCtrl::GetFactor(CPostResults::Units(q)[i], CUnitCtrl::STORED_FORCE,
-                                                         CUnitCtrl::STORED_LENGTH, f, l)
-                                  : 1.0;
-            const double* src[4] = {row.max, row.min, row.tmax, row.tmin};
-            a.push_back(src[part][i] * fac);
-          }
+        values(q, row, a);
         rows.push_back(std::move(a));
       }
       c[CPostResults::Name(q)] = std::move(rows);
+    }
+    if (pc.bReacSum) {
+      json a = json::array();
+      values(DBPQ_REAC, pc.reacSum, a);
+      c[kReacSum] = std::move(a);
     }
     cases.push_back(std::move(c));
   }

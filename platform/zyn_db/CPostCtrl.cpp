@@ -152,19 +152,9 @@ bool CPostCtrl::EvalCase(int nType, UINT nCase, int nQuantity, UINT nKey, DBPost
   const CPostResults* res = Results();
   const DBPostCase* c = res ? res->Find(nType, nCase) : nullptr;
   if (!c) return false;
+  // Key 0: the database's sum of reactions over every support.
+  if (nQuantity == DBPQ_REAC && nKey == 0) return DBPostReactionSum(*c, out);
   const DBPostRows& rows = c->rows[nQuantity];
-  if (nQuantity == DBPQ_REAC && nKey == 0) {
-    // The database's sum of reactions over every support.
-    if (rows.empty()) return false;
-    out = DBPostRow();
-    double best[2][kDBPostMaxComp] = {};
-    DBPostRow r;
-    for (size_t i = 0; i < rows.size(); ++i) {
-      rows.RowAt(i, r);
-      AddInto(out, r, best);
-    }
-    return true;
-  }
   const size_t i = rows.IndexOf(nKey);
   if (i == DBPostRows::npos) return false;
   rows.RowAt(i, out);
@@ -197,6 +187,24 @@ bool CPostCtrl::EvalComb(const T_PLCOM_D& comb, int nQuantity, UINT nKey, DBPost
   return any;
 }
 
+bool CPostCtrl::LacksReactionSum(const T_PLCOM_D& comb, int nDepth) const {
+  if (nDepth > kMaxDepth) return true;
+  const CPostResults* res = Results();
+  CDataBase* db = PostDB();
+  const CClassPLcom* pLcom = db ? db->Get<CClassPLcom>() : nullptr;
+  for (const T_PLCOM_COMP& c : comb.aComp) {
+    if (T_PLCOM_D::IsCombKind(c.nKind)) {
+      const T_PLCOM_D* inner = pLcom ? pLcom->Find(c.nKey) : nullptr;
+      if (inner && LacksReactionSum(*inner, nDepth + 1)) return true;
+      continue;
+    }
+    const DBPostCase* pc = res ? res->Find(c.nKind, c.nKey) : nullptr;
+    DBPostRow sum;
+    if (pc && !pc->rows[DBPQ_REAC].empty() && !DBPostReactionSum(*pc, sum)) return true;
+  }
+  return false;
+}
+
 namespace {
 // The envelope keeps the side of larger magnitude, signed, with its time;
 // the minimum only when it is strictly larger.
@@ -210,7 +218,9 @@ void Envelope(CPostCtrl::Image& img) {
 }  // namespace
 
 BOOL CPostCtrl::Evaluate(int nQuantity, UINT nKey, Image& img) const {
-  if (!m_bCombSelected || !EvalComb(m_comb, nQuantity, nKey, img.row, 0)) return FALSE;
+  if (!m_bCombSelected) return FALSE;
+  if (nQuantity == DBPQ_REAC && nKey == 0 && LacksReactionSum(m_comb, 0)) return FALSE;
+  if (!EvalComb(m_comb, nQuantity, nKey, img.row, 0)) return FALSE;
   Envelope(img);
   return TRUE;
 }

@@ -207,6 +207,10 @@ class CPostCtrl {
   void Log(const char* call, UINT nKey, int nSlots, int nResult);
   bool EvalComb(const T_PLCOM_D& comb, int nQuantity, UINT nKey, DBPostRow& out, int nDepth) const;
   bool EvalCase(int nType, UINT nCase, int nQuantity, UINT nKey, DBPostRow& out) const;
+  // Whether a case the combination holds, itself or through others, has
+  // support reactions but no sum of them (peaks with no stored sum row):
+  // then the combination has none either, rather than the others' alone.
+  bool LacksReactionSum(const T_PLCOM_D& comb, int nDepth) const;
   // The lone case component's single value per component (as a sum or a
   // maximum/minimum of it gives them); false when its rows hold peaks or
   // none for the key, or the key is the reactions' sum.

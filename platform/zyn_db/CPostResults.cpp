@@ -99,6 +99,26 @@ void DBPostRows::Finish() {
   m_bOrdered = true;
 }
 
+bool DBPostReactionSum(const DBPostCase& c, DBPostRow& out) {
+  if (c.bReacSum) {
+    out = c.reacSum;
+    return true;
+  }
+  // Peaks reached at different times do not add up to the peak of the sum.
+  const DBPostRows& rows = c.rows[DBPQ_REAC];
+  if (rows.empty() || rows.HasPeaks()) return false;
+  out = DBPostRow();
+  DBPostRow r;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    rows.RowAt(i, r);
+    for (int k = 0; k < rows.Comp(); ++k) {
+      out.max[k] += r.max[k];
+      out.min[k] += r.min[k];
+    }
+  }
+  return true;
+}
+
 const int* CPostResults::Units(int nQuantity) {
   static const int disp[6] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH, DBU_NONE, DBU_NONE, DBU_NONE};
   static const int force[12] = {DBU_FORCE, DBU_FORCE, DBU_FORCE, DBU_MOMENT, DBU_MOMENT, DBU_MOMENT,

@@ -18,7 +18,8 @@
 class DB_CDataBase;
 
 // Node displacements, support reactions, link forces; time histories also
-// give node velocities, accelerations and absolute accelerations.
+// give node velocities, absolute accelerations (DBPQ_ACCL) and accelerations
+// relative to the ground (DBPQ_RACCL).
 enum DBPostQuantity {
   DBPQ_DISP = 0,
   DBPQ_REAC,
@@ -93,8 +94,19 @@ struct DBPostCase {
     for (int q = 0; q < DBPQ_COUNT; ++q) rows[q] = DBPostRows(DBPostCompCount(q));
   }
   DBPostRows rows[DBPQ_COUNT];
+  // The reaction of the whole structure, as the analysis gives it: for a
+  // time history the peaks over time of the supports' total with their
+  // times, which adding the supports' own peaks (each at its own time)
+  // does not give. Model-file name "reacSum".
+  bool bReacSum = false;
+  DBPostRow reacSum;
   bool operator==(const DBPostCase&) const = default;
 };
+
+// The sum of the reactions of all supports of a case: its stored sum row;
+// else, when every support row is a single value (a static case), their
+// sum. false for a case with neither.
+bool DBPostReactionSum(const DBPostCase& c, DBPostRow& out);
 
 // One vibration mode of the eigenvalue analysis. Each part is optional
 // (its flag says whether the file gave it).

@@ -3,10 +3,13 @@
 // writer makes of it, and the results hold together.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "CModelFile.h"
@@ -60,7 +63,10 @@ CDBDoc* SampleResults::doc = nullptr;
 
 TEST_F(SampleResults, DeckIsWhatTheWriterMakesOfTheSample) {
   // A changed sample or deck writer calls for tools/ccx/run.sh.
-  EXPECT_EQ(deck->Write(), ReadText(std::string(ZYN_SOURCE_DIR) + "/samples/tower.inp"));
+  for (int h = 0; h < CcxDeck::kHistories; ++h)
+    EXPECT_EQ(deck->Write(h), ReadText(std::string(ZYN_SOURCE_DIR) + "/samples/tower-" + CcxDeck::HistoryName(h) +
+                                       ".inp"))
+        << CcxDeck::HistoryName(h);
   // The results name the program that computed them.
   const CPostResults& res = *doc->GetMDBCtrl()->GetPostResults();
   EXPECT_EQ(res.GetSolverName(), "CalculiX ccx");
@@ -122,7 +128,7 @@ TEST_F(SampleResults, CumulativeModalMassRisesAndStaysWithinTheTotal) {
   EXPECT_GT(prev[1], 80);
 }
 
-TEST_F(SampleResults, EveryPeakTimeLiesInsideTheRecord) {
+TEST_F(SampleResults, EveryPeakLiesInsideTheRecordAndOffTheRestState) {
   CClassPThlc* thlc = doc->GetMDBCtrl()->GetDBPost()->Get<CClassPThlc>();
   ASSERT_EQ(thlc->GetCount(), 2);
   using Reader = int (CThisInfo::*)(UINT, T_DISP_D*, T_DISP_D*, T_DISP_D*, T_DISP_D*, T_DISP_D*, T_DISP_D*);
@@ -140,6 +146,13 @@ TEST_F(SampleResults, EveryPeakTimeLiesInsideTheRecord) {
           EXPECT_GE(t, 0) << rec.strName.str() << " node " << node;
           EXPECT_LE(t, rec.dDuration + 1e-9) << rec.strName.str() << " node " << node;
         }
+        // Time 0 is the rest the record starts from: a peak there is 0.
+        if (tmx[c] == 0) {
+          EXPECT_EQ(mx[c], 0) << rec.strName.str() << " node " << node << " component " << c;
+        }
+        if (tmn[c] == 0) {
+          EXPECT_EQ(mn[c], 0) << rec.strName.str() << " node " << node << " component " << c;
+        }
       }
     };
     for (const auto& [node, p] : doc->GetMDBCtrl()->GetDBPost()->Get<CClassPNode>()->GetRecords()) {
@@ -153,6 +166,204 @@ TEST_F(SampleResults, EveryPeakTimeLiesInsideTheRecord) {
         inside(Of(mx), Of(mn), Of(tmx), Of(tmn), node);
     }
     EXPECT_EQ(nRows, (int)(4 * deck->ModelNodes().size() + deck->Supports().size())) << rec.strName.str();
+  }
+}
+
+// Every node that moves in a history has velocities and accelerations, the
+// nodes that only shells reach (whose velocities the solver does not
+// print) too.
+TEST_F(SampleResults, EveryNodeThatMovesHasVelocitiesAndAccelerations) {
+  CDataBase* db = doc->GetMDBCtrl()->GetDBPost();
+  std::set<UINT> held;
+  for (const CcxSupport& s : deck->Supports()) held.insert((UINT)s.nNode);
+  ASSERT_FALSE(deck->ShellOnlyNodes().empty());
+  auto moves = [](const T_DISP_D& mx, const T_DISP_D& mn) {
+    for (int c = 0; c < 3; ++c)
+      if (Of(mx)[c] != 0 || Of(mn)[c] != 0) return true;
+    return false;
+  };
+  for (const auto& [key, rec] : db->Get<CClassPThlc>()->GetRecords()) {
+    Post()->SelectThlc(key);
+    CThisInfo* th = Post()->GetThisInfo();
+    int nStill = 0;
+    std::string first;
+    for (const auto& [node, p] : db->Get<CClassPNode>()->GetRecords()) {
+      T_DISP_D mx, mn;
+      if (held.count(node) || !th->GetDispWithTime(node, &mx, &mn, nullptr, nullptr, nullptr, nullptr) || !moves(mx, mn))
+        continue;
+      for (auto r : {&CThisInfo::GetVeloWithTime, &CThisInfo::GetAcclWithTime, &CThisInfo::GetRAcclWithTime})
+        if (!(th->*r)(node, &mx, &mn, nullptr, nullptr, nullptr, nullptr) || !moves(mx, mn)) {
+          if (nStill++ == 0) first = rec.strName.str() + " node " + std::to_string(node);
+          break;
+        }
+    }
+    EXPECT_EQ(nStill, 0) << first << " moves without velocities or accelerations";
+  }
+}
+
+// The printed-output extract of a history (tests/fixtures), as the results
+// tool reads output, and the output (1..n) of a printed time: the history
+// starts after the static steps, one unit of the solver's clock each.
+CcxDat ReadExtract(int h) {
+  std::ifstream in(std::string(ZYN_FIXTURE_DIR) + "/tower-extract-" + CcxDeck::HistoryName(h) + ".dat");
+  CcxDat dat;
+  CString err;
+  EXPECT_TRUE(in && CcxReadDat(in, dat, err)) << err.str();
+  return dat;
+}
+int OutputOf(double t, size_t nStaticCases) {
+  return (int)std::lround((t - (double)nStaticCases) / CcxGroundMotion::kStep);
+}
+
+// The relative accelerations are the central differences of the solver's
+// velocities (from rest), the absolute ones those plus the ground's, each
+// read where the reader of its name looks.
+TEST_F(SampleResults, AccelerationPeaksAreRatesOfThePrintedVelocities) {
+  const double dt = CcxGroundMotion::kStep;
+  const int n = CcxGroundMotion::Count();
+  for (int h = 0; h < CcxDeck::kHistories; ++h) {
+    SCOPED_TRACE(CcxDeck::HistoryName(h));
+    std::map<int, double> v;   // along the ground motion, by output
+    std::set<int> nodes;
+    for (const CcxDat::Block& b : ReadExtract(h).blocks)
+      if (b.strKind == "velocities")
+        for (const auto& [node, x] : b.rows) {
+          nodes.insert(node);
+          v[OutputOf(b.dTime, deck->StaticCases().size())] = x[h];
+        }
+    ASSERT_EQ(nodes.size(), 1u);
+    const UINT node = (UINT)*nodes.begin();
+    auto at = [&](int k) {
+      if (k <= 0) return 0.0;   // at rest
+      EXPECT_TRUE(v.count(k)) << "the extract lacks output " << k;
+      return v.count(k) ? v.at(k) : 0.0;
+    };
+    auto rate = [&](int k) { return k == n ? (at(k) - at(k - 1)) / dt : (at(k + 1) - at(k - 1)) / (2 * dt); };
+    Post()->SelectThlc((UINT)h + 1);
+    CThisInfo* th = Post()->GetThisInfo();
+    struct Reader {
+      int (CThisInfo::*read)(UINT, T_DISP_D*, T_DISP_D*, T_DISP_D*, T_DISP_D*, T_DISP_D*, T_DISP_D*);
+      bool bGround;
+    } readers[] = {{&CThisInfo::GetRAcclWithTime, false}, {&CThisInfo::GetAcclWithTime, true}};
+    for (const Reader& r : readers) {
+      T_DISP_D mx, mn, tmx, tmn;
+      ASSERT_EQ((th->*r.read)(node, &mx, &mn, nullptr, &tmx, &tmn, nullptr), 1);
+      for (auto [value, t] : {std::pair{Of(mx)[h], Of(tmx)[h]}, std::pair{Of(mn)[h], Of(tmn)[h]}}) {
+        const int k = (int)std::lround(t / dt);
+        const double want = rate(k) + (r.bGround ? CcxGroundMotion::At(k) : 0.0);
+        EXPECT_NEAR(value, want, 1e-9 * std::fabs(want)) << "node " << node << " at " << t << " s, ground "
+                                                         << r.bGround;
+      }
+    }
+  }
+}
+
+// Each history's stored sum row is the peak over time of the total of the
+// printed support forces: the extract holds the forces at the output of
+// each peak, and no total there passes a peak of its direction.
+TEST_F(SampleResults, TheSumRowIsThePeakOfTheTotalOfThePrintedSupportForces) {
+  const double dt = CcxGroundMotion::kStep;
+  const CPostResults& res = *doc->GetMDBCtrl()->GetPostResults();
+  for (int h = 0; h < CcxDeck::kHistories; ++h) {
+    SCOPED_TRACE(CcxDeck::HistoryName(h));
+    const DBPostCase* c = res.Find(5, (UINT)h + 1);
+    ASSERT_TRUE(c && c->bReacSum);
+    std::map<int, std::array<double, 3>> total, scale;   // by output
+    for (const CcxDat::Block& b : ReadExtract(h).blocks)
+      if (b.strKind == "forces") {
+        auto& t = total[OutputOf(b.dTime, deck->StaticCases().size())];
+        auto& s = scale[OutputOf(b.dTime, deck->StaticCases().size())];
+        for (const auto& [node, f] : b.rows)
+          for (int d = 0; d < 3; ++d) {
+            t[d] += f[d];
+            s[d] += std::fabs(f[d]);
+          }
+      }
+    ASSERT_FALSE(total.empty());
+    const DBPostRow& sum = c->reacSum;
+    for (int d = 0; d < 3; ++d) {
+      for (auto [value, t] : {std::pair{sum.max[d], sum.tmax[d]}, std::pair{sum.min[d], sum.tmin[d]}}) {
+        const int k = (int)std::lround(t / dt);
+        ASSERT_TRUE(total.count(k)) << "direction " << d << ": the extract lacks output " << k;
+        EXPECT_NEAR(value, total[k][d], 1e-9 * scale[k][d]) << "direction " << d << " at " << t << " s";
+      }
+      for (const auto& [k, t] : total) {
+        EXPECT_LE(t[d], sum.max[d] + 1e-9 * scale[k][d]) << "direction " << d << " output " << k;
+        EXPECT_GE(t[d], sum.min[d] - 1e-9 * scale[k][d]) << "direction " << d << " output " << k;
+      }
+    }
+  }
+}
+
+// Runs of the sample's decks that print every result 0 at the times the
+// decks ask for: the support forces in every block, no node rows.
+CcxRuns QuietRuns(const CcxDeck& deck) {
+  CcxDat dat;
+  std::map<int, CcxVec> forces;
+  for (const CcxSupport& s : deck.Supports())
+    for (int n : {s.nNode, s.nStubV, s.nStubH}) forces[n] = {};
+  auto block = [&](const char* kind, double t, bool bForces) {
+    CcxDat::Block b;
+    b.strKind = kind;
+    b.dTime = t;
+    if (bForces) b.rows = forces;
+    dat.blocks.push_back(std::move(b));
+  };
+  const size_t nCases = deck.StaticCases().size();
+  for (size_t c = 1; c <= nCases; ++c) {
+    block("displacements", (double)c, false);
+    block("forces", (double)c, true);
+  }
+  dat.modes.resize(CcxDeck::kModes);
+  for (int k = 1; k <= CcxGroundMotion::Count(); ++k) {
+    const double t = (double)nCases + k * CcxGroundMotion::kStep;
+    block("displacements", t, false);
+    block("velocities", t, false);
+    block("forces", t, true);
+  }
+  return {dat, dat};
+}
+
+// The results tool refuses runs that disagree, print at other times, leave
+// a moving node without velocities or put a peak on the rest state,
+// naming the place.
+TEST_F(SampleResults, TheResultsToolRefusesRunsThatFailItsChecks) {
+  const size_t nStatic = deck->StaticCases().size() * 2;
+  int node = 0;   // a model node that is no support and not only on shells
+  for (const auto& [n, key] : deck->ModelNodes())
+    if (!node && !deck->ShellOnlyNodes().count(n) &&
+        std::none_of(deck->Supports().begin(), deck->Supports().end(), [&](const CcxSupport& s) { return s.nNode == n; }))
+      node = n;
+  ASSERT_NE(node, 0);
+  const std::string at = "node " + std::to_string(node);
+  // The block of output k's kind (0 displacements, 1 velocities, 2 forces).
+  auto output = [&](CcxDat& d, int k, int kind) -> CcxDat::Block& { return d.blocks[nStatic + (k - 1) * 3 + kind]; };
+  struct Case {
+    std::function<void(CcxRuns&)> spoil;
+    std::string why;
+  } cases[] = {
+      {[](CcxRuns&) {}, ""},
+      {[&](CcxRuns& r) { r[1].blocks[0].rows[node] = {1e-3, 0, 0}; },
+       "the THY run's displacements of case " + deck->StaticCases()[0].strName.str() + " differ from the THX run's"},
+      {[&](CcxRuns& r) { r[1].modes[2].dEigen = 1; }, "the THY run's mode 3 differs from the THX run's"},
+      {[&](CcxRuns& r) { output(r[1], 7, 1).dTime += 0.01; }, "THY: output 7 printed at time"},
+      {[&](CcxRuns& r) { output(r[0], 5, 0).rows[node] = {1e-3, 0, 0}; },
+       "THX " + at + ": moves, but its velocities are 0 at every output time"},
+      // A velocity at the first output alone: the relative acceleration
+      // at time 0, taken from rest, is the largest.
+      {[&](CcxRuns& r) { output(r[0], 1, 1).rows[node] = {1, 0, 0}; },
+       "THX accl " + at + ": X: the maximum 25 is at time 0, where the record starts at rest"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    CcxRuns runs = QuietRuns(*deck);
+    c.spoil(runs);
+    nlohmann::json entry;
+    CString err;
+    EXPECT_EQ(CcxResultsEntry(*model, *deck, runs, entry, err), c.why.empty());
+    if (!c.why.empty()) {
+      EXPECT_NE(err.str().find(c.why), std::string::npos) << err.str();
+    }
   }
 }
 

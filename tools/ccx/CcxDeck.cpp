@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <iterator>
 #include <set>
 
 #include "zyn_db.h"
@@ -472,11 +473,22 @@ void CcxDeck::AddCases(DB_CDataBase& db) {
   }
 }
 
-std::string CcxDeck::Write() const {
+std::set<int> CcxDeck::ShellOnlyNodes() const {
+  std::set<int> shells, beams;
+  for (const ElemSet& s : m_sets)
+    for (const Elem& e : s.elems)
+      for (int n : e.nodes)
+        if (m_modelNodes.count(n)) (s.strType == "S4" ? shells : beams).insert(n);
+  std::set<int> only;
+  std::set_difference(shells.begin(), shells.end(), beams.begin(), beams.end(), std::inserter(only, only.end()));
+  return only;
+}
+
+std::string CcxDeck::Write(int nHistory) const {
   std::string o;
   o += "** Sample building: frames as beams, walls as shells, floors as lumped\n"
-       "** masses and loads. Units kN, m, t, s. Written by zyn-ccx; do not edit.\n"
-       "*HEADING\nsample building\n";
+       "** masses and loads. Units kN, m, t, s. Written by zyn-ccx; do not edit.\n";
+  o += Fmt("*HEADING\nsample building, time history %s\n", HistoryName(nHistory));
   auto nodes = [&](const char* set, bool bModel) {
     o += Fmt("*NODE, NSET=%s\n", set);
     for (const auto& [n, p] : m_pos)
@@ -576,13 +588,13 @@ std::string CcxDeck::Write() const {
   o += "*CLOAD, OP=NEW\n";
   for (const auto& [n, m] : m_mass) o += Fmt("%d, 1, 0\n%d, 2, 0\n", n, n);
   o += "*TEMPERATURE\nNALL, 0\n*NODE PRINT, NSET=NMODEL\nU\n*END STEP\n";
-  for (int dir = 0; dir < 2; ++dir) {
-    o += Fmt("** time history %s\n*STEP, INC=100000\n*MODAL DYNAMIC\n%.9g, %.9g\n*MODAL DAMPING\n1, %d, 0.05\n",
-             HistoryName(dir), CcxGroundMotion::kStep, CcxGroundMotion::kDuration, kModes);
-    o += "*CLOAD, OP=NEW, AMPLITUDE=AG\n";
-    for (const auto& [n, m] : m_mass) o += Fmt("%d, %d, %.9g\n", n, dir + 1, -m);
-    output("U, V");
-    o += "*END STEP\n";
-  }
+  // One history a run: the solver starts a modal dynamic step from the
+  // state the step before it ended in, and a history starts at rest.
+  o += Fmt("** time history %s\n*STEP, INC=100000\n*MODAL DYNAMIC\n%.9g, %.9g\n*MODAL DAMPING\n1, %d, 0.05\n",
+           HistoryName(nHistory), CcxGroundMotion::kStep, CcxGroundMotion::kDuration, kModes);
+  o += "*CLOAD, OP=NEW, AMPLITUDE=AG\n";
+  for (const auto& [n, m] : m_mass) o += Fmt("%d, %d, %.9g\n", n, nHistory + 1, -m);
+  output("U, V");
+  o += "*END STEP\n";
   return o;
 }

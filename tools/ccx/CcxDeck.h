@@ -5,8 +5,10 @@
 // the deck assumes; a case with imposed displacements carries only its
 // records), rigid elastic links as stiff beams, the fixed supports of
 // the support records, one
-// static step per load case, a frequency step and two modal time histories
-// under a synthetic ground acceleration. Units: kN, m, t, s.
+// static step per load case, a frequency step and a modal time history
+// under a synthetic ground acceleration. Units: kN, m, t, s. Each time
+// history has a deck of its own, the same but for its last step, so that
+// each runs from rest.
 //
 // Deck node ids are the model's node numbers; nodes the deck adds (brace
 // midpoints, wall mesh points, support stubs) are numbered from
@@ -17,6 +19,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,10 +58,12 @@ class CcxDeck {
   static constexpr int kExtraNodeBase = 100001;
   static constexpr int kModes = 12;
   static constexpr double kGravity = 9.806;
+  static constexpr int kHistories = 2;
 
   // FALSE with the reason when the model has something the deck cannot hold.
   BOOL Build(DB_CDataBase& db, CString& strError);
-  std::string Write() const;
+  // The deck of the static cases, the modes and time history nHistory.
+  std::string Write(int nHistory) const;
 
   const std::vector<CcxStaticCase>& StaticCases() const { return m_cases; }
   const std::vector<CcxSupport>& Supports() const { return m_supports; }
@@ -67,6 +72,10 @@ class CcxDeck {
   const std::map<int, UINT>& ModelNodes() const { return m_modelNodes; }
   // The time-history cases: name and excitation direction (0 x, 1 y).
   static const char* HistoryName(int nDir) { return nDir == 0 ? "THX" : "THY"; }
+  // Model nodes that only shells reach. The solver expands shells into
+  // solids and carries the displacements back to a shell's own nodes, but
+  // prints their velocities as 0 unless a beam joins there.
+  std::set<int> ShellOnlyNodes() const;
 
  private:
   struct Elem {

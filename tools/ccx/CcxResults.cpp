@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 
 #include "CModelFile.h"
+#include "CcxHistory.h"
 #include "zyn_db.h"
 
 using nlohmann::json;
@@ -57,7 +59,8 @@ class Lines {
 
 // The rows of a printed table: blank and heading lines first, then number
 // lines up to the next blank line or text (a "TOTAL" line too, when asked).
-std::vector<std::vector<double>> Table(Lines& in, bool bTotalLine = false) {
+// pLast: the number of the last row's line.
+std::vector<std::vector<double>> Table(Lines& in, bool bTotalLine = false, int* pLast = nullptr) {
   std::vector<std::vector<double>> rows;
   std::string line;
   std::vector<double> v;
@@ -65,6 +68,7 @@ std::vector<std::vector<double>> Table(Lines& in, bool bTotalLine = false) {
     if (bTotalLine && line.rfind("TOTAL", 0) == 0) break;
     if (Numbers(line, v)) {
       rows.push_back(v);
+      if (pLast) *pLast = in.No();
     } else if (!rows.empty()) {
       if (line.find_first_not_of(" \t\r") != std::string::npos) in.Unget(line);
       break;
@@ -73,23 +77,10 @@ std::vector<std::vector<double>> Table(Lines& in, bool bTotalLine = false) {
   return rows;
 }
 
-// Peaks of samples k = 0..n (time k * dt): [6 max, 6 min, 6 tmax, 6 tmin].
-json PeakRow(int key, const std::vector<std::array<double, 6>>& s, double dt) {
-  double mx[6], mn[6], tmx[6] = {}, tmn[6] = {};
-  for (int c = 0; c < 6; ++c) mx[c] = mn[c] = s[0][c];
-  for (size_t k = 1; k < s.size(); ++k)
-    for (int c = 0; c < 6; ++c) {
-      if (s[k][c] > mx[c]) {
-        mx[c] = s[k][c];
-        tmx[c] = k * dt;
-      }
-      if (s[k][c] < mn[c]) {
-        mn[c] = s[k][c];
-        tmn[c] = k * dt;
-      }
-    }
-  json row = json::array({key});
-  for (const double* part : {mx, mn, tmx, tmn})
+// Peaks as the model file holds them: 6 maxima, 6 minima, their times.
+json PeakValues(const CcxPeaks& p) {
+  json row = json::array();
+  for (const double* part : {p.max, p.min, p.tmax, p.tmin})
     for (int c = 0; c < 6; ++c) row.push_back(part[c]);
   return row;
 }
@@ -146,7 +137,8 @@ BOOL CcxReadDat(std::istream& stream, CcxDat& dat, CString& strError) {
       CcxDat::Block b;
       words >> b.strKind;
       b.dTime = std::strtod(line.substr(line.rfind(' ') + 1).c_str(), nullptr);
-      for (const auto& r : Table(in)) {
+      b.nFirstLine = b.nLastLine = in.No();
+      for (const auto& r : Table(in, false, &b.nLastLine)) {
         if (r.size() != 4) {
           strError.Format("line %d: expected a node and three values", in.No());
           return FALSE;
@@ -168,18 +160,50 @@ BOOL CcxReadDat(std::istream& stream, CcxDat& dat, CString& strError) {
   return TRUE;
 }
 
-BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxDat& dat, json& entry, CString& strError) {
+namespace {
+
+bool SameMode(const CcxDat::Mode& a, const CcxDat::Mode& b) {
+  return a.dEigen == b.dEigen && std::equal(a.part, a.part + 6, b.part) && std::equal(a.mass, a.mass + 6, b.mass) &&
+         a.shape == b.shape;
+}
+
+}  // namespace
+
+BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs, json& entry, CString& strError) {
   const auto& cases = deck.StaticCases();
   const int nSteps = CcxGroundMotion::Count();
-  const size_t expected = cases.size() * 2 + 2 * (size_t)nSteps * 3;
-  if (dat.blocks.size() != expected) {
-    strError.Format("the output has %zu printed blocks; the deck prints %zu", dat.blocks.size(), expected);
-    return FALSE;
+  const size_t nStatic = cases.size() * 2, expected = nStatic + (size_t)nSteps * 3;
+  for (int h = 0; h < CcxDeck::kHistories; ++h) {
+    const CcxDat& dat = runs[h];
+    const char* name = CcxDeck::HistoryName(h);
+    if (dat.blocks.size() != expected) {
+      strError.Format("the %s run's output has %zu printed blocks; its deck prints %zu", name, dat.blocks.size(),
+                      expected);
+      return FALSE;
+    }
+    if ((int)dat.modes.size() != CcxDeck::kModes) {
+      strError.Format("the %s run's output has %zu modes; the deck asks %d", name, dat.modes.size(), CcxDeck::kModes);
+      return FALSE;
+    }
+    // The runs differ only in their time history: what they share, they
+    // must have computed alike.
+    for (size_t i = 0; i < nStatic; ++i)
+      if (dat.blocks[i].rows != runs[0].blocks[i].rows) {
+        strError.Format("the %s run's %s of case %s differ from the %s run's", name, dat.blocks[i].strKind.c_str(),
+                        cases[i / 2].strName.GetString(), CcxDeck::HistoryName(0));
+        return FALSE;
+      }
+    for (size_t m = 0; m < dat.modes.size(); ++m)
+      if (!SameMode(dat.modes[m], runs[0].modes[m])) {
+        strError.Format("the %s run's mode %zu differs from the %s run's", name, m + 1, CcxDeck::HistoryName(0));
+        return FALSE;
+      }
+    if (!std::equal(dat.total, dat.total + 6, runs[0].total)) {
+      strError.Format("the %s run's total mass differs from the %s run's", name, CcxDeck::HistoryName(0));
+      return FALSE;
+    }
   }
-  if ((int)dat.modes.size() != CcxDeck::kModes) {
-    strError.Format("the output has %zu modes; the deck asks %d", dat.modes.size(), CcxDeck::kModes);
-    return FALSE;
-  }
+  const CcxDat& dat = runs[0];
   const auto& pos = deck.Positions();
   // Reactions of every support from the printed forces of its pin and
   // stubs, less the load the case puts on the pin.
@@ -231,55 +255,90 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxDat& dat, j
     out.push_back({{"type", 1}, {"key", c.nStldKey}, {"disp", disp}, {"reac", reac}});
   }
   const double dt = CcxGroundMotion::kStep;
-  for (int dir = 0; dir < 2; ++dir) {
+  // The solver's clock: each static step lasts 1, the frequency step
+  // nothing; output k of the history prints at that plus k steps.
+  const double dStart = (double)cases.size();
+  const std::set<int> shellOnly = deck.ShellOnlyNodes();
+  std::set<int> held;
+  for (const CcxSupport& s : deck.Supports()) held.insert(s.nNode);
+  for (int dir = 0; dir < CcxDeck::kHistories; ++dir) {
+    const CcxDat& run = runs[dir];
+    const char* name = CcxDeck::HistoryName(dir);
     // Samples from rest at time 0, then one per increment.
-    std::map<int, std::vector<std::array<double, 6>>> u, v, a, ra, rr;
+    std::map<int, CcxSeries> u, v, rr;
     for (const auto& [n, key] : deck.ModelNodes()) {
       u[n].assign(nSteps + 1, {});
       v[n].assign(nSteps + 1, {});
     }
     for (const CcxSupport& s : deck.Supports()) rr[s.nNode].assign(nSteps + 1, {});
+    at = nStatic;
     for (int k = 1; k <= nSteps; ++k) {
-      const CcxDat::Block& bu = dat.blocks[at++];
-      const CcxDat::Block& bv = dat.blocks[at++];
-      const CcxDat::Block& rf = dat.blocks[at++];
+      const CcxDat::Block& bu = run.blocks[at++];
+      const CcxDat::Block& bv = run.blocks[at++];
+      const CcxDat::Block& rf = run.blocks[at++];
       if (!check(bu, "displacements") || !check(bv, "velocities") || !check(rf, "forces")) return FALSE;
+      const double t = dStart + k * dt;
+      for (const CcxDat::Block* b : {&bu, &bv, &rf})
+        if (std::fabs(b->dTime - t) > 1e-6 * t) {
+          strError.Format("%s: output %d printed at time %g, where the record's step puts it at %g", name, k,
+                          b->dTime, t);
+          return FALSE;
+        }
       for (auto& [n, s] : u)
         if (bu.rows.count(n)) std::copy(bu.rows.at(n).begin(), bu.rows.at(n).end(), s[k].begin());
       for (auto& [n, s] : v)
         if (bv.rows.count(n)) std::copy(bv.rows.at(n).begin(), bv.rows.at(n).end(), s[k].begin());
       std::map<int, std::array<double, 6>> r;
       if (!reactions(rf, nullptr, r)) {
-        strError.Format("%s: a support without printed forces", CcxDeck::HistoryName(dir));
+        strError.Format("%s: a support without printed forces", name);
         return FALSE;
       }
       for (const auto& [n, x] : r) rr[n][k] = x;
     }
-    // Accelerations from the velocities (central differences), absolute
-    // ones with the ground's.
-    for (const auto& [n, s] : v) {
-      auto& an = a[n];
-      auto& rn = ra[n];
-      an.assign(nSteps + 1, {});
-      rn.assign(nSteps + 1, {});
-      for (int k = 0; k <= nSteps; ++k) {
-        const int lo = std::max(k - 1, 0), hi = std::min(k + 1, nSteps);
-        for (int c = 0; c < 3; ++c) an[k][c] = (s[hi][c] - s[lo][c]) / ((hi - lo) * dt);
-        rn[k] = an[k];
-        rn[k][dir] += CcxGroundMotion::At(k);
+    // The solver prints no velocities where only shells reach: there they
+    // come from the displacements. No other node may move without them.
+    for (int n : shellOnly)
+      if (u.count(n)) v[n] = CcxRate(u[n], dt);
+    for (const auto& [n, s] : u)
+      if (!held.count(n) && CcxMoves(s) && !CcxMoves(v[n])) {
+        strError.Format("%s node %d: moves, but its velocities are 0 at every output time", name, n);
+        return FALSE;
       }
+    // Relative accelerations from the velocities; absolute ones with the
+    // ground's.
+    std::map<int, CcxSeries> rel, abs;
+    for (const auto& [n, s] : v) {
+      rel[n] = CcxRate(s, dt);
+      abs[n] = rel[n];
+      for (int k = 0; k <= nSteps; ++k) abs[n][k][dir] += CcxGroundMotion::At(k);
     }
     json c = {{"type", 5}, {"key", dir + 1}};
-    auto peaks = [&](const char* name, const std::map<int, std::vector<std::array<double, 6>>>& m) {
+    auto peaks = [&](const char* quantity, const std::map<int, CcxSeries>& m) {
       json rows = json::array();
-      for (const auto& [n, s] : m) rows.push_back(PeakRow(n, s, dt));
-      c[name] = std::move(rows);
+      for (const auto& [n, s] : m) {
+        const CcxPeaks p = CcxPeaksOf(s, dt);
+        const std::string why = CcxCheckPeaks(p);
+        if (!why.empty()) {
+          strError.Format("%s %s node %d: %s", name, quantity, n, why.c_str());
+          return false;
+        }
+        json row = PeakValues(p);
+        row.insert(row.begin(), n);
+        rows.push_back(std::move(row));
+      }
+      c[quantity] = std::move(rows);
+      return true;
     };
-    peaks("disp", u);
-    peaks("reac", rr);
-    peaks("velo", v);
-    peaks("accl", a);
-    peaks("raccl", ra);
+    if (!peaks("disp", u) || !peaks("reac", rr) || !peaks("velo", v) || !peaks("accl", abs) || !peaks("raccl", rel))
+      return FALSE;
+    // The reaction of the whole structure at every output time: its peaks
+    // are the case's sum row.
+    const CcxPeaks total = CcxPeaksOf(CcxTotal(rr), dt);
+    if (const std::string why = CcxCheckPeaks(total); !why.empty()) {
+      strError.Format("%s reacSum: %s", name, why.c_str());
+      return FALSE;
+    }
+    c["reacSum"] = PeakValues(total);
     out.push_back(std::move(c));
   }
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <istream>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ struct CcxDat {
     std::string strKind;
     double dTime = 0.0;
     std::map<int, CcxVec> rows;
+    int nFirstLine = 0, nLastLine = 0;   // its heading's line and its last row's
   };
   struct Mode {
     double dEigen = 0.0, dOmega = 0.0, dFreq = 0.0;   // rad^2/s^2, rad/s, Hz
@@ -35,9 +37,15 @@ struct CcxDat {
 // solver prints.
 BOOL CcxReadDat(std::istream& in, CcxDat& dat, CString& strError);
 
-// The "results" entry for db from the output of deck's run. FALSE when the
-// output does not match the deck.
-BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxDat& dat, nlohmann::json& entry, CString& strError);
+// The printed output of each time history's run (CcxDeck::Write).
+using CcxRuns = std::array<CcxDat, CcxDeck::kHistories>;
+
+// The "results" entry for db from the output of the deck's runs: the static
+// cases and modes, which every run computes alike, and each run's history.
+// FALSE with the place when the output does not match the deck or a result
+// fails a check.
+BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs, nlohmann::json& entry,
+                     CString& strError);
 
 // The model text of db with entry as its results.
 std::string CcxModelWithResults(const DB_CDataBase& db, const nlohmann::json& entry);

@@ -1,12 +1,25 @@
 #!/usr/bin/env bash
-# Reruns the solver on the sample building: writes the deck
-# samples/tower.inp from the generator's model, runs CalculiX (installing
-# the Debian package calculix-ccx when ccx is missing) and writes the model
-# with the solver's results to samples/tower.json. The solver and its
+# Reruns the solver on the sample building: writes one deck per time history
+# (samples/tower-THX.inp, samples/tower-THY.inp; the same static cases and
+# modes, each history from rest) from the generator's model, runs CalculiX
+# on both (installing the Debian package calculix-ccx when ccx is missing)
+# and writes the model with the solver's results to samples/tower.json and
+# the tests' extract of the printed output to
+# tests/fixtures/tower-extract-THX.dat and -THY.dat. The solver and its
 # version go into the "Solver:" line of README.md.
 #   tools/ccx/run.sh            (BUILD_DIR=build/tools by default)
+#   tools/ccx/run.sh --check    reruns into a scratch folder and compares
+#                               every file with the committed one, byte for
+#                               byte; changes nothing
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+
+check=
+case "${1:-}" in
+  "") ;;
+  --check) check=1 ;;
+  *) echo "usage: tools/ccx/run.sh [--check]" >&2; exit 2 ;;
+esac
 
 if ! command -v ccx >/dev/null; then
   SUDO=
@@ -15,23 +28,61 @@ if ! command -v ccx >/dev/null; then
 fi
 
 BUILD_DIR=${BUILD_DIR:-build/tools}
-JOBS=${JOBS:-3}   # build jobs; the solver runs on one thread so that its results repeat exactly
+JOBS=${JOBS:-3}   # build jobs
 [ -f "$BUILD_DIR/CMakeCache.txt" ] ||
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZYN_BUILD_TESTS=OFF -DZYN_BUILD_BENCH=OFF >/dev/null
 cmake --build "$BUILD_DIR" -j "$JOBS" --target zyn-make-sample zyn-ccx
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Where the outputs go: the working copy, or a scratch copy of its layout.
+dest=.
+[ -z "$check" ] || { dest=$work/out; mkdir -p "$dest/samples" "$dest/tests/fixtures"; }
+outputs=(samples/tower-THX.inp samples/tower-THY.inp samples/tower.json
+         tests/fixtures/tower-extract-THX.dat tests/fixtures/tower-extract-THY.dat)
+
+start=$SECONDS
 "$BUILD_DIR/tools/zyn-make-sample" -o "$work/model.json"
-"$BUILD_DIR/tools/zyn-ccx" deck "$work/model.json" -o samples/tower.inp
-cp samples/tower.inp "$work/tower.inp"
-echo "running ccx (about a minute)..."
-if ! (cd "$work" && OMP_NUM_THREADS=1 ccx -i tower >ccx.log 2>&1); then
-  tail -20 "$work/ccx.log"
-  echo "run.sh: ccx failed" >&2
-  exit 1
-fi
+# The solver on one thread, and each of its parallel parts on one, so that
+# every sum is made in the same order and a rerun prints the same digits.
+export OMP_NUM_THREADS=1 NUMBER_OF_CPUS=1 CCX_NPROC_EQUATION_SOLVER=1 CCX_NPROC_RESULTS=1 \
+  CCX_NPROC_STIFFNESS=1
+pids=()
+for h in THX THY; do
+  "$BUILD_DIR/tools/zyn-ccx" deck "$work/model.json" $h -o "$dest/samples/tower-$h.inp"
+  mkdir "$work/$h"
+  cp "$dest/samples/tower-$h.inp" "$work/$h/tower.inp"
+  (cd "$work/$h" && exec ccx -i tower >ccx.log 2>&1) &
+  pids+=($!)
+done
+echo "running ccx on the two decks (about a minute)..."
+i=0
+for h in THX THY; do
+  if ! wait "${pids[$i]}"; then
+    tail -20 "$work/$h/ccx.log"
+    echo "run.sh: ccx failed on the $h deck" >&2
+    exit 1
+  fi
+  i=$((i + 1))
+done
 version=$( (ccx -v 2>/dev/null || true) | sed -n 's/.*Version *//p' | head -1)
-"$BUILD_DIR/tools/zyn-ccx" results "$work/model.json" "$work/tower.dat" -o samples/tower.json "${version:-unknown}"
+"$BUILD_DIR/tools/zyn-ccx" results "$work/model.json" "$work/THX/tower.dat" "$work/THY/tower.dat" \
+  -o "$dest/samples/tower.json" "${version:-unknown}"
+"$BUILD_DIR/tools/zyn-ccx" extract "$work/model.json" "$work/THX/tower.dat" "$work/THY/tower.dat" \
+  -o "$dest/tests/fixtures/tower-extract"
+echo "solver and results: $((SECONDS - start)) s"
+
+if [ -n "$check" ]; then
+  differ=0
+  for f in "${outputs[@]}"; do
+    if ! cmp "$dest/$f" "$f"; then
+      echo "run.sh: the rerun's $f differs from the committed one" >&2
+      differ=1
+    fi
+  done
+  [ "$differ" = 0 ] || exit 1
+  echo "the rerun writes the committed files byte for byte"
+  exit 0
+fi
 sed -i "s/^Solver: .*/Solver: CalculiX ccx ${version:-unknown}/" README.md
 echo "samples/tower.json: results of CalculiX ccx ${version:-unknown}"

@@ -1,74 +1,125 @@
-// zyn-ccx: the solver deck of a model file and the solver's results put
-// back into it.
-//   zyn-ccx deck MODEL [-o DECK]
-//   zyn-ccx results MODEL DAT -o OUT [SOLVER-VERSION]
+// zyn-ccx: the solver decks of a model file and the solver's results put
+// back into it. Each time history runs from a deck of its own (THX, THY).
+//   zyn-ccx deck MODEL HISTORY [-o DECK]
+//   zyn-ccx results MODEL DAT-THX DAT-THY -o OUT [SOLVER-VERSION]
+//   zyn-ccx extract MODEL DAT-THX DAT-THY -o PREFIX   (PREFIX-THX.dat, PREFIX-THY.dat)
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "CDBDoc.h"
 #include "CModelFile.h"
 #include "CcxDeck.h"
+#include "CcxExtract.h"
 #include "CcxResults.h"
 
-int main(int argc, char** argv) {
-  if (argc >= 3 && !std::strcmp(argv[1], "deck")) {
-    CDataBase db;
-    CString err;
-    if (!CModelFile::Load(argv[2], db, nullptr, err)) {
-      std::fprintf(stderr, "zyn-ccx: %s\n", err.GetString());
-      return 1;
-    }
-    CcxDeck deck;
-    if (!deck.Build(db, err)) {
-      std::fprintf(stderr, "zyn-ccx: %s: %s\n", argv[2], err.GetString());
-      return 1;
-    }
-    const std::string text = deck.Write();
-    if (argc == 5 && !std::strcmp(argv[3], "-o")) {
-      std::ofstream out(argv[4], std::ios::binary);
-      out << text;
-      out.close();
-      if (!out) {
-        std::fprintf(stderr, "zyn-ccx: cannot write %s\n", argv[4]);
-        return 1;
-      }
-    } else {
-      std::cout << text;
-    }
-    return 0;
+namespace {
+
+int Fail(const std::string& why) {
+  std::fprintf(stderr, "zyn-ccx: %s\n", why.c_str());
+  return 1;
+}
+
+bool WriteText(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  out.close();
+  return (bool)out;
+}
+
+int History(const char* name) {
+  for (int h = 0; h < CcxDeck::kHistories; ++h)
+    if (!std::strcmp(name, CcxDeck::HistoryName(h))) return h;
+  return -1;
+}
+
+// The model and its deck; the runs' printed output, read and as lines.
+struct Input {
+  CDataBase db;
+  CcxDeck deck;
+  CcxRuns runs;
+  std::vector<std::string> lines[CcxDeck::kHistories];
+  nlohmann::json entry;
+};
+
+bool ReadInput(const char* model, char** dats, Input& in, std::string& why) {
+  CString err;
+  if (!CModelFile::Load(model, in.db, nullptr, err) || !in.deck.Build(in.db, err)) {
+    why = err.str();
+    return false;
   }
-  if ((argc == 6 || argc == 7) && !std::strcmp(argv[1], "results") && !std::strcmp(argv[4], "-o")) {
+  for (int h = 0; h < CcxDeck::kHistories; ++h) {
+    std::ifstream file(dats[h], std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    if (!file) {
+      why = std::string("cannot read ") + dats[h];
+      return false;
+    }
+    std::istringstream parse(text.str());
+    if (!CcxReadDat(parse, in.runs[h], err)) {
+      why = std::string(dats[h]) + ": " + err.str();
+      return false;
+    }
+    std::istringstream split(text.str());
+    for (std::string line; std::getline(split, line);) in.lines[h].push_back(line);
+  }
+  if (!CcxResultsEntry(in.db, in.deck, in.runs, in.entry, err)) {
+    why = err.str();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if ((argc == 4 || argc == 6) && !std::strcmp(argv[1], "deck") && History(argv[3]) >= 0 &&
+      (argc == 4 || !std::strcmp(argv[4], "-o"))) {
     CDataBase db;
     CString err;
+    if (!CModelFile::Load(argv[2], db, nullptr, err)) return Fail(err.str());
     CcxDeck deck;
-    if (!CModelFile::Load(argv[2], db, nullptr, err) || !deck.Build(db, err)) {
-      std::fprintf(stderr, "zyn-ccx: %s\n", err.GetString());
-      return 1;
+    if (!deck.Build(db, err)) return Fail(std::string(argv[2]) + ": " + err.str());
+    const std::string text = deck.Write(History(argv[3]));
+    if (argc == 4) {
+      std::cout << text;
+      return 0;
     }
-    std::ifstream in(argv[3]);
-    CcxDat dat;
-    if (!in) {
-      std::fprintf(stderr, "zyn-ccx: cannot read %s\n", argv[3]);
-      return 1;
-    }
-    nlohmann::json entry;
-    if (!CcxReadDat(in, dat, err) || !CcxResultsEntry(db, deck, dat, entry, err)) {
-      std::fprintf(stderr, "zyn-ccx: %s: %s\n", argv[3], err.GetString());
-      return 1;
-    }
+    return WriteText(argv[5], text) ? 0 : Fail(std::string("cannot write ") + argv[5]);
+  }
+  if ((argc == 7 || argc == 8) && !std::strcmp(argv[1], "results") && !std::strcmp(argv[5], "-o")) {
+    Input in;
+    std::string why;
+    if (!ReadInput(argv[2], argv + 3, in, why)) return Fail(why);
     // The results name the program that computed them.
-    entry["solver"] = {{"name", "CalculiX ccx"}, {"version", argc == 7 ? argv[6] : "unknown"}};
+    in.entry["solver"] = {{"name", "CalculiX ccx"}, {"version", argc == 8 ? argv[7] : "unknown"}};
     // The whole file is read back and saved through the document, so that
     // the loader checks the results and the file is in its saved form.
     CDBDoc doc;
-    if (!doc.LoadModelFromText(CcxModelWithResults(db, entry), err) || !doc.SaveModel(argv[5], err)) {
-      std::fprintf(stderr, "zyn-ccx: %s\n", err.GetString());
-      return 1;
+    CString err;
+    if (!doc.LoadModelFromText(CcxModelWithResults(in.db, in.entry), err) || !doc.SaveModel(argv[6], err))
+      return Fail(err.str());
+    return 0;
+  }
+  if (argc == 7 && !std::strcmp(argv[1], "extract") && !std::strcmp(argv[5], "-o")) {
+    Input in;
+    std::string why;
+    if (!ReadInput(argv[2], argv + 3, in, why)) return Fail(why);
+    for (int h = 0; h < CcxDeck::kHistories; ++h) {
+      std::string text;
+      CString err;
+      if (!CcxExtract(in.deck, h, in.runs[h], in.lines[h], in.entry, text, err)) return Fail(err.str());
+      const std::string path = std::string(argv[6]) + "-" + CcxDeck::HistoryName(h) + ".dat";
+      if (!WriteText(path, text)) return Fail("cannot write " + path);
     }
     return 0;
   }
-  std::fprintf(stderr, "usage: zyn-ccx deck MODEL [-o DECK]\n       zyn-ccx results MODEL DAT -o OUT [SOLVER-VERSION]\n");
+  std::fprintf(stderr,
+               "usage: zyn-ccx deck MODEL HISTORY [-o DECK]\n"
+               "       zyn-ccx results MODEL DAT-THX DAT-THY -o OUT [SOLVER-VERSION]\n"
+               "       zyn-ccx extract MODEL DAT-THX DAT-THY -o PREFIX\n");
   return 2;
 }

@@ -212,6 +212,48 @@ TEST_F(PostTest, TimeHistoryCaseGivesItsPeaksAndTheEnvelopeRule) {
   }
 }
 
+// Key 0 reads the reactions of all supports summed: a case's stored sum
+// row (a time history's peaks of the total, with their times), the rows
+// added where each is a single value, and a combination of those added.
+TEST_F(PostTest, ReactionSumsComeFromTheStoredRowOrAddSingleValues) {
+  struct Case {
+    UINT type, key;
+    std::vector<double> max, min;
+  } cases[] = {
+      {1, 1, {0, 0, 120, 0, 0, 0}, {0, 0, 120, 0, 0, 0}},   // DL: two supports added
+      {5, 1, {4, 0, 3, 0, 0, 0}, {-3, 0, -2, 0, 0, 0}},     // THX: its one support peaks at 10
+      {10, 4, {4, 0, 123, 0, 0, 0}, {-3, 0, 118, 0, 0, 0}}, // DL + THX
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    Select(c.type, c.key);
+    T_REAC_D mx, mn;
+    ASSERT_EQ(post->GetReac(0, &mx, &mn, nullptr), 1);
+    EXPECT_EQ(V(mx), c.max);
+    EXPECT_EQ(V(mn), c.min);
+  }
+  post->SelectThlc(1);
+  T_REAC_D all, allT;
+  ASSERT_EQ(post->GetThisInfo()->GetReacWithTime(0, nullptr, nullptr, &all, nullptr, nullptr, &allT), 1);
+  EXPECT_EQ(V(all), (std::vector<double>{4, 0, 3, 0, 0, 0}));
+  EXPECT_EQ(V(allT), (std::vector<double>{1.5, 0, 2.5, 0, 0, 0}));
+
+  // Without its sum row a time history has no sum, and no combination
+  // holding it has one; the supports still read.
+  std::string text = ReadText(FixturePath("results_basic.json"));
+  Replace(text, "\"reacSum\": [4, 0, 3, 0, 0, 0,  -3, 0, -2, 0, 0, 0,  1.5, 0, 2.5, 0, 0, 0,  2.5, 0, 1.0, 0, 0, 0],",
+          "");
+  CString err;
+  ASSERT_TRUE(doc.LoadModelFromText(text, err)) << err.str();
+  post = doc.GetPostCtrl();
+  T_REAC_D r;
+  for (UINT type : {5, 10}) {
+    Select(type, type == 5 ? 1 : 4);
+    EXPECT_EQ(post->GetReac(0, &r, nullptr, nullptr), 0) << type;
+    EXPECT_EQ(post->GetReac(1, &r, nullptr, nullptr), 1) << type;
+  }
+}
+
 TEST_F(PostTest, TimeHistoryReadersGiveThePeaksOfTheSelectedCaseWithTimes) {
   CThisInfo* th = post->GetThisInfo();
   T_DISP_D all, allT;
@@ -460,6 +502,14 @@ TEST_F(PostTest, MalformedResultsAreRefusedWithThePlaceAndTheModelKept) {
       {"{\"mode\": 3,", "{\"mode\": 3, \"damping\": 0.05,", "results.modes[2].damping: unknown field"},
       {"\"version\": \"1\"", "\"version\": 1", "results.solver.version: expected a string"},
       {"\"version\": \"1\"", "\"release\": \"1\"", "results.solver.release: unknown field"},
+      {"\"step\": 0.01", "\"step\": 0", "results.pthlc (key 1).step: 0 is not a positive output step"},
+      {"\"step\": 0.01", "\"step\": -0.01", "results.pthlc (key 1).step: -0.01 is not a positive output step"},
+      {"\"name\": \"THX\", \"duration\": 10", "\"name\": \"THX\", \"duration\": 10.005",
+       "results.pthlc (key 1).duration: 10.005 is not a whole number of steps of 0.01"},
+      {"\"name\": \"THX\", \"duration\": 10", "\"name\": \"THX\", \"duration\": 0",
+       "results.pthlc (key 1).duration: 0 is not a whole number of steps of 0.01"},
+      {"\"reacSum\": [4, 0, 3, 0, 0, 0,", "\"reacSum\": [4, 0, 3, 0, 0,",
+       "results.cases[3].reacSum: expected 6 or 24 numbers"},
   };
   for (const Bad& b : bads) {
     SCOPED_TRACE(b.message);

@@ -118,7 +118,7 @@ std::string ResultsModel(const std::string& disp1, const std::string& more = "")
   return Wrap(
       ", \"results\": {\"pnode\": [{\"key\": 1}, {\"key\": 2}, {\"key\": 3}, {\"key\": 4}, {\"key\": 5}],"
       " \"pstld\": [{\"key\": 1, \"name\": \"DL\"}, {\"key\": 2, \"name\": \"LL\"}],"
-      " \"pthlc\": [{\"key\": 1, \"name\": \"TH\", \"duration\": 10}],"
+      " \"pthlc\": [{\"key\": 1, \"name\": \"TH\", \"duration\": 10, \"step\": 0.01}],"
       " \"cases\": [{\"type\": 1, \"key\": 1, \"disp\": " +
       disp1 + "}" + more + "]}");
 }

@@ -443,14 +443,15 @@ TEST_F(ReacTHTable, TheBlockSumsEveryEntryAfterTheRecords) {
   };
   EXPECT_EQ(cells(top + 1, 1, 2), (Texts{"Load (result)", "FX"}));
   EXPECT_EQ(cells(top + 2, 2, 3), (Texts{"Force (time history extreme) (kN)", "Time"}));
-  // Sums over supports 1, 2 and 4 with the time of the largest part; the
+  // Each case's stored sum of all supports (its peaks over time with their
+  // times), not the supports' own peaks added (16, 27, 38 for THX); the
   // node and moment columns stay empty.
   EXPECT_EQ(cells(top + 3, 0, 13),
-            (Texts{"", "THXmax", "16", "1", "27", "2", "38", "3", "", "", "", "", "", ""}));
-  EXPECT_EQ(cells(top + 4, 1, 3), (Texts{"THXmin", "-16", "1.5"}));
-  EXPECT_EQ(cells(top + 5, 1, 5), (Texts{"THXall", "16", "1", "-30", "2.5"}));
-  EXPECT_EQ(cells(top + 6, 1, 5), (Texts{"THYmax", "5", "1", "4", "1"}));
-  EXPECT_EQ(cells(top + 8, 1, 1), (Texts{"THYall"}));
+            (Texts{"", "THXmax", "12", "1.25", "21", "2.5", "33", "3.75", "", "", "", "", "", ""}));
+  EXPECT_EQ(cells(top + 4, 1, 3), (Texts{"THXmin", "-13", "1.5"}));
+  EXPECT_EQ(cells(top + 5, 1, 7), (Texts{"THXall", "-13", "1.5", "-22", "2.75", "33", "3.75"}));
+  EXPECT_EQ(cells(top + 6, 1, 5), (Texts{"THYmax", "4", "1", "3", "1.5"}));
+  EXPECT_EQ(cells(top + 8, 1, 3), (Texts{"THYall", "-4.5", "2"}));
 
 }
 
