@@ -15,6 +15,8 @@ class CTBPostView;
 
 namespace ZynHost {
 
+class HostUIDriver;
+
 // One line per kind 0 to 149: "KIND<TAB>caption". Returns the exit code.
 int ListTableKinds(std::ostream& out, std::ostream& err);
 // --model FILE --table KIND [--csv] [--pdf FILE] [--xlsx FILE].
@@ -38,7 +40,6 @@ int ShowResultView(const HostOptions& options, std::ostream& out, std::ostream& 
 int ExportResultWorkbook(CTBPostView* pView, const std::string& path, std::ostream& err);
 // The active worksheet through the view's print command into a PDF.
 int PrintResultView(CTBPostView* pView, const std::string& path, std::ostream& err);
-class HostUIDriver;
 // The view's chart, as the chart command on a worksheet's right-click
 // menu opens it, drawn by the driver into a PNG. A view whose menus offer
 // no chart fails in one line.

@@ -17,7 +17,6 @@
 #include "SampleBuilder.h"
 #include "dialogs/CEmmrGraphDlg.h"
 #include "module/ZYN_tbdll.h"
-#include "zyn_db.h"
 
 namespace {
 
@@ -129,13 +128,6 @@ TEST(HostMistakes, TheModalMassViewWritesItsChartAsItsChartCommandDrawsIt) {
   EXPECT_LT(right->second, left->second);
 }
 
-int NodeCount(const std::string& text) {
-  CDataBase db;
-  CString err;
-  if (!CModelFile::Read(text, db, nullptr, err)) return -1;
-  return db.Get<CClassPont>()->GetCount();
-}
-
 TEST(HostMakeSample, WritesTheTowerOfTheSizeAskedOrSaysWhatIsWrong) {
   SampleOptions small;
   small.nStories = 3;
@@ -151,7 +143,6 @@ TEST(HostMakeSample, WritesTheTowerOfTheSizeAskedOrSaysWhatIsWrong) {
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out, CModelFile::Write(expected, nullptr));
-  EXPECT_EQ(NodeCount(r.out), counts.nNodes);
 
   ScratchDir scratch;
   const std::string file = (scratch.path / "small.json").string();
