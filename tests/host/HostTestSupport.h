@@ -29,7 +29,8 @@ inline HostRun Exec(const std::vector<std::string>& args) {
 // test's, its standard output and error read back from files there.
 inline HostRun ExecProgram(const std::vector<std::string>& args, const std::filesystem::path& dir) {
   const std::filesystem::path out = dir / "stdout.txt", err = dir / "stderr.txt";
-  std::string cmd = std::string("timeout 120 '") + ZYN_TB_EXE + "'";
+  // A sanitized build's leak checker would add its summary of suppressions.
+  std::string cmd = std::string("LSAN_OPTIONS=print_suppressions=0 timeout 120 '") + ZYN_TB_EXE + "'";
   for (const std::string& a : args) cmd += " '" + a + "'";
   cmd += " >'" + out.string() + "' 2>'" + err.string() + "'";
   const int status = std::system(cmd.c_str());
