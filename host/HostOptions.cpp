@@ -1,6 +1,7 @@
 #include "HostOptions.h"
 
 #include "HostTables.h"
+#include "SampleCommand.h"
 
 #include <ostream>
 
@@ -30,18 +31,21 @@ bool TakeValue(const std::vector<std::string>& args, size_t& i, const std::strin
 std::string HostUsage() {
   return std::string("Usage: ") + kProgram +
          " [OPTIONS]\n"
-         "       " + kProgram + " make-sample [ARGS...]\n"
+         "       " + kProgram + " make-sample " + kMakeSampleArgs + "\n"
          "\n"
          "Opens a table of a building model through the table module and prints it.\n"
          "\n"
          "Options:\n"
-         "  --model FILE   the model file (JSON) to open\n"
+         "  --model FILE   the model file (JSON) to open; a regular file, not a folder or a pipe\n"
          "  --table KIND   the model-table kind to show (see --list)\n"
-         "  --csv          print comma-separated values instead of an aligned table\n"
+         "  --csv          print comma-separated values instead of an aligned table (not with\n"
+         "                 --pdf, --xlsx or --chart, which write files and print nothing)\n"
          "  --pdf FILE     print the table (with --result, the active worksheet) through the\n"
          "                 view's print command into FILE\n"
-         "  --xlsx FILE    export the table to the Excel workbook FILE (with --result, every\n"
-         "                 worksheet in tab order, one sheet each)\n"
+         "  --xlsx FILE    with --result: export every worksheet in tab order to the Excel\n"
+         "                 workbook FILE, one sheet each (its folder must exist)\n"
+         "  --chart FILE   with --result: draw the view's chart into the PNG file FILE, as its\n"
+         "                 chart command shows it (kind 10: the modal-mass participation)\n"
          "  --result VK    the result view kind (1 to 99) to show from a model file with results\n"
          "  --cases LIST   with --result: tick exactly these load cases (comma-separated, as the\n"
          "                 dialog labels them: a combination's side as ENVELOPE(max))\n"
@@ -53,7 +57,9 @@ std::string HostUsage() {
          "  --help         show this text\n"
          "\n"
          "Commands:\n"
-         "  make-sample    write the sample building model\n"
+         "  make-sample    write the sample building model (to standard output, or to the\n"
+         "                 file -o names): --stories, --bays-x and --bays-y its size,\n"
+         "                 --perf-by-force performance levels per force component\n"
          "\n"
          "Exit status: 0 on success, 1 when the work fails, 2 for a bad command line.\n";
 }
@@ -74,7 +80,7 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
   bool help = false, list = false, listResults = false;
   bool seenModel = false, seenTable = false, seenPdf = false, seenXlsx = false, seenResult = false;
   bool seenCases = false, seenSteps = false;
-  bool seenProperty = false;
+  bool seenProperty = false, seenChart = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     std::string name = a, value;
@@ -130,6 +136,8 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
       if (!once(seenPdf) || !TakeValue(args, i, name, value, hasInline, o.pdfFile, r.error)) return r;
     } else if (name == "--xlsx") {
       if (!once(seenXlsx) || !TakeValue(args, i, name, value, hasInline, o.xlsxFile, r.error)) return r;
+    } else if (name == "--chart") {
+      if (!once(seenChart) || !TakeValue(args, i, name, value, hasInline, o.chartFile, r.error)) return r;
     } else if (a == "make-sample") {
       r.error = "make-sample must come first";
       return r;
@@ -146,8 +154,8 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
     r.ok = true;
     return r;
   }
-  bool showing =
-      seenModel || seenTable || o.csv || seenPdf || seenXlsx || seenResult || seenCases || seenSteps || seenProperty;
+  bool showing = seenModel || seenTable || o.csv || seenPdf || seenXlsx || seenResult || seenCases || seenSteps ||
+                 seenProperty || seenChart;
   if ((list || listResults) && (showing || (list && listResults))) {
     r.error = std::string(list ? "--list" : "--list-results") + " cannot be combined with other options";
     return r;
@@ -157,8 +165,14 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
     r.ok = true;
     return r;
   }
-  if ((seenCases || seenSteps) && !seenResult) {
-    r.error = std::string(seenCases ? "--cases" : "--steps") + " goes with --result";
+  if ((seenCases || seenSteps || seenChart) && !seenResult) {
+    r.error = std::string(seenCases ? "--cases" : seenSteps ? "--steps" : "--chart") + " goes with --result";
+    return r;
+  }
+  // The files are written instead of printing: a CSV asked for as well
+  // would be dropped without a word.
+  if (o.csv && (seenPdf || seenXlsx || seenChart)) {
+    r.error = std::string("--csv cannot be combined with ") + (seenPdf ? "--pdf" : seenXlsx ? "--xlsx" : "--chart");
     return r;
   }
   if ((seenCases && o.cases.find_first_not_of(", ") == std::string::npos) ||
@@ -182,10 +196,6 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
   }
   if (seenResult && seenTable) {
     r.error = "--result cannot be combined with --table";
-    return r;
-  }
-  if (seenResult && o.csv && (seenPdf || seenXlsx)) {
-    r.error = "--csv cannot be combined with --pdf or --xlsx";
     return r;
   }
   if (seenResult) {
@@ -244,8 +254,7 @@ int RunHost(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       code = ShowResultView(r.options, out, err);
       break;
     case HostCommand::MakeSample:
-      err << kProgram << ": make-sample is not built yet\n";
-      code = 1;
+      code = RunMakeSample(r.options.subcommandArgs, "zyn-tb make-sample", out, err);
       break;
   }
   // A full disk or a closed standard output must not pass for success:

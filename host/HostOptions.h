@@ -10,11 +10,12 @@ namespace ZynHost {
 enum class HostCommand {
   Help,        // --help
   List,        // --list
-  Show,        // --model FILE --table KIND [--csv] [--pdf FILE] [--xlsx FILE]
+  Show,        // --model FILE --table KIND [--csv | --pdf FILE]
   MakeSample,  // make-sample [ARGS...]
-  Result,      // --model FILE --result VK [--csv] [--cases LIST] [--steps LIST]
+  Result,      // --model FILE --result VK [--csv | --pdf FILE --xlsx FILE --chart FILE]
+               //   [--cases LIST] [--steps LIST]
   ListResults, // --list-results
-  Property,    // --model FILE --property K [--csv] [--pdf FILE]
+  Property,    // --model FILE --property K [--csv | --pdf FILE]
 };
 
 struct HostOptions {
@@ -26,6 +27,7 @@ struct HostOptions {
   bool csv = false;
   std::string pdfFile;
   std::string xlsxFile;
+  std::string chartFile;  // with --result: the view's chart as a PNG
   // The selection dialogs' load-case rows (names) and step rows (values) to
   // tick, separated by commas; empty when not given.
   std::string cases;

@@ -1,12 +1,13 @@
 // The result view's worksheets written to files through the view's own
 // commands: every worksheet into one Excel workbook, the active worksheet
-// into a PDF.
+// into a PDF, the view's chart into a PNG.
 #include <ostream>
 #include <string>
 
 #include "CGridExportToExcel.h"
 #include "CTBPrintPreview.h"
 #include "HostTables.h"
+#include "HostUIDriver.h"
 #include "CWnd.h"
 #include "afxui.h"
 #include "framework/CMyGXTabWnd.h"
@@ -15,6 +16,24 @@
 
 namespace ZynHost {
 
+namespace {
+
+// Going through the worksheets leaves the one that was active active again
+// (a print afterwards prints it).
+struct ActiveTabKeeper {
+  explicit ActiveTabKeeper(CMyGXTabWnd* p) : pTabs(p), nActive(p ? p->GetActiveTab() : -1) {}
+  ~ActiveTabKeeper() {
+    if (pTabs && nActive >= 0 && pTabs->GetActiveTab() != nActive) {
+      pTabs->ActivateTab(nActive);
+      AfxQueue::Pump();
+    }
+  }
+  CMyGXTabWnd* pTabs;
+  int nActive;
+};
+
+}  // namespace
+
 int ExportResultWorkbook(CTBPostView* pView, const std::string& path, std::ostream& err) {
   if (!CGridExportToExcel::OpenWorkbook(path.c_str())) {
     err << "zyn-tb: " << CGridExportToExcel::GetLastError().str() << "\n";
@@ -22,6 +41,7 @@ int ExportResultWorkbook(CTBPostView* pView, const std::string& path, std::ostre
   }
   CMyGXTabWnd* pTabs = pView->GetTabWnd();
   const int nTabs = pTabs ? pTabs->GetTabCount() : 1;
+  const ActiveTabKeeper keeper(pTabs);
   int nResult = 0;
   for (int i = 0; i < nTabs && nResult == 0; ++i) {
     if (pTabs) pTabs->ActivateTab(i);
@@ -58,6 +78,33 @@ int PrintResultView(CTBPostView* pView, const std::string& path, std::ostream& e
   const CString why = CTBPrintPreview::GetLastError();
   err << "zyn-tb: " << (why.IsEmpty() ? path + ": nothing was printed" : why.str()) << "\n";
   return 1;
+}
+
+int DrawResultChart(CTBPostView* pView, HostUIDriver& driver, const std::string& path, std::ostream& err) {
+  driver.WantChart(path);
+  const size_t nProblems = driver.Problems().size();
+  CMyGXTabWnd* pTabs = pView->GetTabWnd();
+  const int nTabs = pTabs ? pTabs->GetTabCount() : 1;
+  const ActiveTabKeeper keeper(pTabs);
+  // The chart command is on the right-click menu of the worksheet it
+  // belongs to; the command chosen arrives once the menu has closed.
+  for (int i = 0; i < nTabs && !driver.ChartOffered(); ++i) {
+    if (pTabs) pTabs->ActivateTab(i);
+    AfxQueue::Pump();
+    pView->SendMessage(WM_CONTEXTMENU, (WPARAM)pView->m_hWnd, MAKELPARAM(10, 20));
+    AfxQueue::Pump();
+  }
+  if (!driver.ChartOffered()) {
+    err << "zyn-tb: result view kind " << (int)pView->GetViewKind() << " has no chart\n";
+    return 1;
+  }
+  for (size_t i = nProblems; i < driver.Problems().size(); ++i) err << "zyn-tb: " << driver.Problems()[i] << "\n";
+  if (driver.Problems().size() > nProblems) return 1;
+  if (!driver.ChartDrawn()) {
+    err << "zyn-tb: " << path << ": the chart did not open\n";
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace ZynHost

@@ -1,5 +1,7 @@
 #include "HostTables.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <ostream>
@@ -236,6 +238,15 @@ int OutputView(CTBView* pView, const HostOptions& options, const std::string& wh
 // Loads the options' model file into the document; false with the message
 // written when it cannot.
 bool LoadModelInto(CDBDoc& doc, const HostOptions& options, std::ostream& err) {
+  // Only a regular file is read: a pipe that nobody writes would keep its
+  // open waiting for ever. A path missing or naming a folder is left to the
+  // reader, which says so.
+  struct stat st;
+  if (::stat(options.modelFile.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+    const char* what = S_ISFIFO(st.st_mode) ? "a pipe" : S_ISSOCK(st.st_mode) ? "a socket" : "a device";
+    err << kProgram << ": " << options.modelFile << ": is " << what << ", not a model file\n";
+    return false;
+  }
   CString strError;
   if (!CModelFile::Load(options.modelFile.c_str(), *doc.GetMDBCtrl()->GetModelDB(), doc.GetUnitCtrl(), strError)) {
     err << kProgram << ": " << strError.str() << "\n";  // the message names the file
@@ -367,16 +378,11 @@ int ShowResultView(const HostOptions& options, std::ostream& out, std::ostream& 
   }
   if (!LoadModule(err)) return 1;
   CDBDoc doc;
-  CString strError;
-  if (!doc.LoadModel(options.modelFile.c_str(), strError)) {
-    err << kProgram << ": " << strError.str() << "\n";
-    return 1;
-  }
+  if (!LoadModelInto(doc, options, err)) return 1;
   if (!doc.GetMDBCtrl()->GetDBPost() || !doc.GetPostCtrl()) {
     err << kProgram << ": " << options.modelFile << ": the model file holds no results\n";
     return 1;
   }
-  doc.SetPathName(options.modelFile.c_str());
   doc.SetModePost();
   doc.SetExcuted(TRUE);
 
@@ -424,9 +430,10 @@ int ShowResultView(const HostOptions& options, std::ostream& out, std::ostream& 
       AfxQueue::Pump();
       return 1;
     }
-    if (!options.xlsxFile.empty() || !options.pdfFile.empty()) {
+    if (!options.xlsxFile.empty() || !options.pdfFile.empty() || !options.chartFile.empty()) {
       if (!options.xlsxFile.empty()) nResult = ExportResultWorkbook(pView, options.xlsxFile, err);
       if (nResult == 0 && !options.pdfFile.empty()) nResult = PrintResultView(pView, options.pdfFile, err);
+      if (nResult == 0 && !options.chartFile.empty()) nResult = DrawResultChart(pView, driver, options.chartFile, err);
     } else {
       std::vector<Sheet> sheets = CollectSheets(pView);
       if (sheets.empty()) {

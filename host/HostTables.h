@@ -15,6 +15,8 @@ class CTBPostView;
 
 namespace ZynHost {
 
+class HostUIDriver;
+
 // One line per kind 0 to 149: "KIND<TAB>caption". Returns the exit code.
 int ListTableKinds(std::ostream& out, std::ostream& err);
 // --model FILE --table KIND [--csv] [--pdf FILE] [--xlsx FILE].
@@ -28,16 +30,20 @@ int ShowPropertyView(const HostOptions& options, std::ostream& out, std::ostream
 
 // One line per result view kind 1 to 99: "VK<TAB>title".
 int ListResultKinds(std::ostream& out, std::ostream& err);
-// --model FILE --result VK [--csv] [--xlsx FILE] [--pdf FILE]: the result
-// view of the kind, opened as a host opens it (post mode, initial update,
-// then the kind's opener), its worksheets printed with their header rows,
-// or written to the files.
+// --model FILE --result VK [--csv] [--xlsx FILE] [--pdf FILE] [--chart FILE]:
+// the result view of the kind, opened as a host opens it (post mode,
+// initial update, then the kind's opener), its worksheets printed with
+// their header rows, or written to the files.
 int ShowResultView(const HostOptions& options, std::ostream& out, std::ostream& err);
 // Every worksheet, in tab order, through the view's export command into
 // one workbook (one sheet each). Returns the exit code.
 int ExportResultWorkbook(CTBPostView* pView, const std::string& path, std::ostream& err);
 // The active worksheet through the view's print command into a PDF.
 int PrintResultView(CTBPostView* pView, const std::string& path, std::ostream& err);
+// The view's chart, as the chart command on a worksheet's right-click
+// menu opens it, drawn by the driver into a PNG. A view whose menus offer
+// no chart fails in one line.
+int DrawResultChart(CTBPostView* pView, HostUIDriver& driver, const std::string& path, std::ostream& err);
 
 // One CSV field (RFC 4180): quoted when it holds a comma, a quote, a
 // carriage return or a line feed; quotes doubled.

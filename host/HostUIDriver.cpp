@@ -4,10 +4,12 @@
 
 #include "CCheckListBox.h"
 #include "CDialog.h"
+#include "dialogs/CEmmrGraphDlg.h"
 #include "dialogs/CTBActiveNewDlg.h"
 #include "dialogs/CTBSetRMFMiniDlg.h"
 #include "dialogs/CTBSetSICParam.h"
 #include "dialogs/CTBSetSsfcRefInfoDlg.h"
+#include "framework/TBCommandIDs.h"
 
 namespace ZynHost {
 
@@ -68,7 +70,27 @@ void HostUIDriver::Finish() {
   if (!m_steps.empty() && !m_bStepsShown) m_problems.push_back("no selection dialog offered steps to choose");
 }
 
+UINT HostUIDriver::ChooseMenuCommand(const std::vector<AfxMenuItemInfo>& items, UINT, int, int) {
+  if (m_chartFile.empty() || m_bChartOffered) return 0;
+  for (const AfxMenuItemInfo& item : items)
+    if (item.nID == ID_TB_EXPORT_GRAPH && !item.bGrayed) {
+      m_bChartOffered = true;
+      return item.nID;
+    }
+  return 0;
+}
+
 int HostUIDriver::RunModal(CDialog* pDlg) {
+  if (auto* pChart = dynamic_cast<CEmmrGraphDlg*>(pDlg)) {
+    if (!m_chartFile.empty() && !m_bChartDrawn) {
+      CString why;
+      if (pChart->GetChartWnd() && pChart->GetChartWnd()->RenderPNG(m_chartFile.c_str(), &why))
+        m_bChartDrawn = true;
+      else
+        m_problems.push_back(why.IsEmpty() ? m_chartFile + ": the chart has no window to draw" : why.str());
+    }
+    return CEmmrGraphDlg::IDC_CLOSE;
+  }
   if (auto* pSel = dynamic_cast<CTBActiveNewDlg*>(pDlg)) {
     std::vector<std::string> caseRows, stepRows;
     auto* pCases = dynamic_cast<CCheckListBox*>(pSel->GetDlgItem(CTBActiveNewDlg::IDC_LOADCASES));

@@ -1,7 +1,8 @@
 // The demo host's user: a non-interactive UI driver. It confirms the result
 // view's selection dialogs and the settings dialogs that follow them, with
 // their defaults or with the load cases and steps the command line names,
-// and cancels every other dialog. A name or step a dialog does not offer is
+// draws the chart the view's chart command opens when asked to, and
+// cancels every other dialog. A name or step a dialog does not offer is
 // recorded as a problem (with what the dialog offers) and the dialog is
 // cancelled.
 #pragma once
@@ -19,7 +20,9 @@ class HostUIDriver : public CUIDriver {
   HostUIDriver(const std::string& cases, const std::string& steps);
 
   int RunModal(CDialog* pDlg) override;
-  UINT ChooseMenuCommand(const std::vector<AfxMenuItemInfo>&, UINT, int, int) override { return 0; }
+  // Chooses the chart command when a chart is wanted and not yet drawn;
+  // nothing else.
+  UINT ChooseMenuCommand(const std::vector<AfxMenuItemInfo>& items, UINT, int, int) override;
   int AnswerMessageBox(const CString& text, const CString&, UINT) override;
 
   // After the dialogs: a list that no dialog had a column for is a problem
@@ -30,6 +33,12 @@ class HostUIDriver : public CUIDriver {
   const std::vector<std::string>& Messages() const { return m_messages; }
   // How many selection dialogs were confirmed.
   int ConfirmedSelections() const { return m_nConfirmed; }
+
+  // The chart the view's chart command shows is drawn into this PNG file
+  // and the chart closed.
+  void WantChart(const std::string& path) { m_chartFile = path; }
+  bool ChartOffered() const { return m_bChartOffered; }
+  bool ChartDrawn() const { return m_bChartDrawn; }
 
  private:
   // Ticks exactly the wanted rows of a shown check list; false (with the
@@ -44,6 +53,9 @@ class HostUIDriver : public CUIDriver {
   int m_nConfirmed = 0;
   bool m_bCasesShown = false;
   bool m_bStepsShown = false;
+  std::string m_chartFile;
+  bool m_bChartOffered = false;
+  bool m_bChartDrawn = false;
 };
 
 }  // namespace ZynHost

@@ -86,8 +86,10 @@ void AddSampleNodeLoads(DB_CDataBase& db, const SampleOptions& opt) {
   const double ys[] = {opt.dSpanY, (opt.nBaysY - 1) * opt.dSpanY};
   for (const auto& [key, p] : pont->GetRecords()) {
     if (p.nStorK != roof || !Near(p.dZ, 0.0)) continue;
-    const bool bX = std::any_of(std::begin(xs), std::end(xs), [&](double x) { return Near(p.dX, x); });
-    const bool bY = std::any_of(std::begin(ys), std::end(ys), [&](double y) { return Near(p.dY, y); });
+    // By value: a structured binding is not captured by every compiler.
+    const double dX = p.dX, dY = p.dY;
+    const bool bX = std::any_of(std::begin(xs), std::end(xs), [dX](double x) { return Near(dX, x); });
+    const bool bY = std::any_of(std::begin(ys), std::end(ys), [dY](double y) { return Near(dY, y); });
     if (!bX || !bY) continue;
     load(key, dead, 2, -kEquipmentDead);
     load(key, live, 2, -kEquipmentLive);

@@ -1,10 +1,12 @@
 #include "CGridExportToExcel.h"
 
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -21,6 +23,22 @@
 namespace {
 
 constexpr ROWCOL kSheetRowMax = 1048576;
+
+// Why a workbook cannot be written at the path; empty when it can. The
+// library opens the file only when the workbook closes, and then prints
+// lines of its own to standard error: a place that cannot take the file is
+// refused before the library is asked.
+std::string PlaceProblem(const std::string& strPath) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::is_directory(strPath, ec)) return "is a folder";
+  const std::string folder = fs::path(strPath).parent_path().empty() ? "." : fs::path(strPath).parent_path().string();
+  const fs::file_status st = fs::status(folder, ec);
+  if (!fs::exists(st)) return "the folder " + folder + " does not exist";
+  if (!fs::is_directory(st)) return folder + " is not a folder";
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return "the folder " + folder + " cannot be written to";
+  return {};
+}
 constexpr size_t kSheetNameMax = 31;
 // Column widths in characters of a digit's width: a cell's margins take
 // about one more, bold titles a tenth more; a spreadsheet takes at most 255.
@@ -39,6 +57,10 @@ struct Workbook {
   lxw_format* pTitle = nullptr;
 
   bool Open(const std::string& strPath, std::string& error) {
+    if (std::string why = PlaceProblem(strPath); !why.empty()) {
+      error = strPath + ": " + why;
+      return false;
+    }
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE;
     options.use_zip64 = LXW_TRUE;

@@ -62,7 +62,10 @@ void CClassRigd::CascadeNodeDeletion(const std::vector<UINT>& deletedNodes, CDBT
   std::map<UINT, std::vector<UINT>> touched;
   for (UINT n : deletedNodes)
     for (UINT r : GetKeysOfPont(n)) touched[r].push_back(n);
-  for (auto& [nKey, nodes] : touched) {
+  for (auto& entry : touched) {
+    // Named, not bound: the lambda below captures them.
+    const UINT nKey = entry.first;
+    std::vector<UINT>& nodes = entry.second;
     const T_RIGD_D* p = Find(nKey);
     if (!p || txn.Removes(this, nKey)) continue;
     std::sort(nodes.begin(), nodes.end());

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -20,6 +21,7 @@
 #include "CModelFileResults.h"
 #include "DBFileIO.h"
 #include "DBFieldTable.h"
+#include "DBSyntaxText.h"
 #include "DB_CDataClass.h"
 #include "zyn_db.h"
 
@@ -106,8 +108,8 @@ class ModelSax {
   bool end_array() { return End(); }
   bool key(json::string_t& name);
   template <class Exception>
-  bool parse_error(std::size_t, const std::string&, const Exception& ex) {
-    throw ex;
+  bool parse_error(std::size_t nByte, const std::string& lastToken, const Exception& ex) {
+    throw DBDescribeSyntaxError(nByte, lastToken, ex.what());
   }
 
  private:
@@ -524,6 +526,10 @@ class BlockReader {
   bool Fill() {
     if (m_nPos < m_nLen) return true;
     if (m_bDone) return false;
+    // The block used up counts towards the places of the later characters.
+    DBAdvancePlace(m_place, m_buf.data(), m_nLen);
+    m_nBase += m_nLen;
+    m_nPos = m_nLen = 0;
     ssize_t n;
     do n = ::read(m_fd, m_buf.data(), m_buf.size());
     while (n < 0 && errno == EINTR);
@@ -538,6 +544,13 @@ class BlockReader {
     return true;
   }
   bool Error() const { return m_bError; }
+  // The place reached before a byte counted as the parser counts it (from
+  // 1); the byte is in the current block or just past the input.
+  DBTextPlace PlaceBefore(size_t nByte) const {
+    DBTextPlace place = m_place;
+    if (nByte > m_nBase + 1) DBAdvancePlace(place, m_buf.data(), std::min(nByte - 1 - m_nBase, m_nLen));
+    return place;
+  }
 
   class iterator {
    public:
@@ -585,6 +598,8 @@ class BlockReader {
   int m_fd;
   std::array<char, 65536> m_buf;
   size_t m_nPos = 0, m_nLen = 0;
+  size_t m_nBase = 0;      // bytes before the current block
+  DBTextPlace m_place;     // the place those bytes reach
   bool m_bDone = false, m_bError = false;
 };
 
@@ -594,6 +609,14 @@ struct BlockRange {
   BlockReader::iterator begin() const { return BlockReader::iterator(pReader); }
   BlockReader::iterator end() const { return {}; }
 };
+
+// The place reached before a byte of the input (counted from 1).
+DBTextPlace PlaceBefore(std::string_view text, size_t nByte) {
+  DBTextPlace place;
+  if (nByte > 1) DBAdvancePlace(place, text.data(), std::min(nByte - 1, text.size()));
+  return place;
+}
+DBTextPlace PlaceBefore(const BlockRange& range, size_t nByte) { return range.pReader->PlaceBefore(nByte); }
 
 struct FdCloser {
   int fd;
@@ -637,7 +660,7 @@ BOOL CModelFile::ReadInput(Input&& input, DB_CDataBase& db, const CUnitCtrl* pUn
   int nForce = CUnitCtrl::STORED_FORCE, nLength = CUnitCtrl::STORED_LENGTH;
   DBFileResults results;
   try {
-    json::sax_parse(std::forward<Input>(input), &sax);
+    json::sax_parse(input, &sax);
     ReadHeader(sax.Root(), nForce, nLength);
     for (DB_CDataClass* c : tmp.GetClasses()) {
       std::string why = c->CheckReferences();
@@ -646,6 +669,9 @@ BOOL CModelFile::ReadInput(Input&& input, DB_CDataBase& db, const CUnitCtrl* pUn
     DBReadResults(sax.Root(), nForce, nLength, pUnit, results);
   } catch (const DBFileError& e) {
     strError = e.message;
+    return FALSE;
+  } catch (const DBSyntaxError& e) {
+    strError = CString("not a model file: " + DBPlaceText(PlaceBefore(input, e.nByte)) + ": " + e.words);
     return FALSE;
   } catch (const json::exception& e) {
     strError = e.what();

@@ -134,8 +134,10 @@ TEST_F(SampleResults, EveryPeakLiesInsideTheRecordAndOffTheRestState) {
   using Reader = int (CThisInfo::*)(UINT, T_DISP_D*, T_DISP_D*, T_DISP_D*, T_DISP_D*, T_DISP_D*, T_DISP_D*);
   const Reader nodeReaders[] = {&CThisInfo::GetDispWithTime, &CThisInfo::GetVeloWithTime,
                                 &CThisInfo::GetAcclWithTime, &CThisInfo::GetRAcclWithTime};
-  for (const auto& [key, rec] : thlc->GetRecords()) {
-    Post()->SelectThlc(key);
+  for (const auto& entry : thlc->GetRecords()) {
+    // Named, not bound: the lambda below captures it.
+    const auto& rec = entry.second;
+    Post()->SelectThlc(entry.first);
     CThisInfo* th = Post()->GetThisInfo();
     int nRows = 0;
     auto inside = [&](const Six& mx, const Six& mn, const Six& tmx, const Six& tmn, UINT node) {

@@ -1,7 +1,13 @@
 // Runs the host's logic as zyn-tb would, collecting what it writes.
 #pragma once
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +23,22 @@ inline HostRun Exec(const std::vector<std::string>& args) {
   std::ostringstream out, err;
   int code = ZynHost::RunHost(args, out, err);
   return {code, out.str(), err.str()};
+}
+
+// The real program run by the shell (bounded in time) in a folder of the
+// test's, its standard output and error read back from files there.
+inline HostRun ExecProgram(const std::vector<std::string>& args, const std::filesystem::path& dir) {
+  const std::filesystem::path out = dir / "stdout.txt", err = dir / "stderr.txt";
+  // A sanitized build's leak checker would add its summary of suppressions.
+  std::string cmd = std::string("LSAN_OPTIONS=print_suppressions=0 timeout 120 '") + ZYN_TB_EXE + "'";
+  for (const std::string& a : args) cmd += " '" + a + "'";
+  cmd += " >'" + out.string() + "' 2>'" + err.string() + "'";
+  const int status = std::system(cmd.c_str());
+  auto read = [](const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(out), read(err)};
 }
 
 // The lines of a text, each without its end of line (a last line without

@@ -9,14 +9,19 @@ using namespace ZynHost;
 namespace {
 
 TEST(HostOptions, ShowCommandWithEveryOutput) {
-  ParseResult r = ParseHostOptions({"--model", "m.json", "--table=17", "--csv", "--pdf", "o.pdf", "--xlsx=o.xlsx"});
+  ParseResult r = ParseHostOptions({"--model", "m.json", "--table=17", "--csv"});
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_EQ(r.options.command, HostCommand::Show);
   EXPECT_EQ(r.options.modelFile, "m.json");
   EXPECT_EQ(r.options.tableKind, "17");
   EXPECT_TRUE(r.options.csv);
+
+  r = ParseHostOptions({"--model", "m.json", "--result", "10", "--pdf", "o.pdf", "--xlsx=o.xlsx", "--chart", "c.png"});
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.options.command, HostCommand::Result);
   EXPECT_EQ(r.options.pdfFile, "o.pdf");
   EXPECT_EQ(r.options.xlsxFile, "o.xlsx");
+  EXPECT_EQ(r.options.chartFile, "c.png");
 }
 
 TEST(HostOptions, MakeSampleTakesTheRestAsItsArguments) {
@@ -47,7 +52,14 @@ TEST(HostOptions, BadCommandLinesNameTheProblem) {
       {{"--result", "2"}, "missing --model FILE"},
       {{"--list-results", "--result", "2"}, "--list-results cannot be combined with other options"},
       {{"--list", "--list-results"}, "--list cannot be combined with other options"},
-      {{"--model", "m.json", "--result", "2", "--csv", "--pdf", "o.pdf"}, "--csv cannot be combined with --pdf or --xlsx"},
+      // Files are written instead of printing, whatever is opened.
+      {{"--model", "m.json", "--result", "2", "--csv", "--pdf", "o.pdf"}, "--csv cannot be combined with --pdf"},
+      {{"--model", "m.json", "--table", "1", "--csv", "--pdf", "o.pdf"}, "--csv cannot be combined with --pdf"},
+      {{"--model", "m.json", "--property", "1", "--pdf", "o.pdf", "--csv"}, "--csv cannot be combined with --pdf"},
+      {{"--model", "m.json", "--table", "1", "--xlsx", "o.xlsx", "--csv"}, "--csv cannot be combined with --xlsx"},
+      {{"--model", "m.json", "--result", "10", "--csv", "--chart", "c.png"}, "--csv cannot be combined with --chart"},
+      {{"--model", "m.json", "--table", "1", "--chart", "c.png"}, "--chart goes with --result"},
+      {{"--model", "m.json", "--result", "10", "--chart", "a.png", "--chart", "b.png"}, "option --chart given twice"},
   };
   for (const Case& c : cases) {
     ParseResult r = ParseHostOptions(c.args);
@@ -60,17 +72,13 @@ TEST(HostOptions, BadCommandLinesNameTheProblem) {
   }
 }
 
-TEST(HostOptions, HelpGoesToStdoutAndUnbuiltWorkFailsOnStderr) {
+TEST(HostOptions, HelpGoesToStdout) {
   HostRun help = Exec({"--help"});
   EXPECT_EQ(help.code, 0);
   EXPECT_NE(help.out.find("--model FILE"), std::string::npos);
+  EXPECT_NE(help.out.find("--chart FILE"), std::string::npos);
   EXPECT_TRUE(help.err.empty());
   EXPECT_EQ(Exec({"--model", "m", "--help"}).code, 0);  // help wins
-
-  HostRun r = Exec({"make-sample"});
-  EXPECT_EQ(r.code, 1);
-  EXPECT_TRUE(r.out.empty());
-  EXPECT_NE(r.err.find("not built yet"), std::string::npos);
 }
 
 }  // namespace

@@ -148,6 +148,19 @@ TEST_F(HostResultFiles, AFailedWriteKeepsTheOldFile) {
   }
 }
 
+// The export goes through every worksheet; the print after it still
+// prints the worksheet that was active.
+TEST_F(HostResultFiles, AWorkbookWrittenFirstLeavesThePrintToTheActiveWorksheet) {
+  const fs::path alone = dir / "alone.pdf", after = dir / "after.pdf";
+  HostRun r = Exec({"--model", kResults, "--result", "10", "--pdf", alone.string()});
+  ASSERT_EQ(r.code, 0) << r.err;
+  r = Exec({"--model", kResults, "--result", "10", "--xlsx", (dir / "modes.xlsx").string(), "--pdf", after.string()});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string text = CommandOutput("pdftotext -layout " + alone.string() + " -");
+  EXPECT_NE(text.find("1.25000"), std::string::npos) << text;  // the first worksheet: mode 1's frequency
+  EXPECT_EQ(CommandOutput("pdftotext -layout " + after.string() + " -"), text);
+}
+
 TEST_F(HostResultFiles, AFileThatCannotBeWrittenFails) {
   HostRun r = Exec({"--model", kSample, "--result", "2", "--xlsx", (dir / "no" / "such.xlsx").string()});
   EXPECT_NE(r.code, 0);

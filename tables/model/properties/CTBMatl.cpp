@@ -108,7 +108,8 @@ using enum TBKind;
 constexpr unsigned kGroupText = TBC_LEFT | TBC_READONLY;
 constexpr unsigned kValue = TBC_CHECK_DOUBLE | TBC_READONLY;
 constexpr unsigned kSecond = TBC_DISABLED;
-const int* const kUnits = T_MATL_ANALYSIS::unit;
+// A constant pointer: the column table below is made at compile time.
+constexpr const int* kUnits = T_MATL_ANALYSIS::unit;
 
 #define TB_MATL_GROUP(G, code, grade, elast, poisson, thermal, density, flags)                                     \
   {code, Text, nullptr, kGroupText | (flags), {Text, 2, 0, 100}, "", ReadCode<G>, WriteCode<G>},                   \

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -87,16 +88,24 @@ TEST_F(ModelDisk, WhatIsNotAFileIsRefusedAndAPipeIsRead) {
   ASSERT_TRUE(ok) << err.str();
   EXPECT_EQ(Snapshot(), text);
 
-  // A pipe that ends half way loads nothing.
+  // A pipe that ends half way loads nothing, and names the place where it
+  // ended as the text itself would (the place lies blocks into the pipe).
+  const std::string halfText = text.substr(0, text.size() / 2);
   std::thread half([&] {
     std::ofstream out(fifo, std::ios::binary);
-    out << text.substr(0, text.size() / 2);
+    out << halfText;
   });
   CDataBase other;
   EXPECT_FALSE(CModelFile::Load(fifo.c_str(), other, nullptr, err));
   half.join();
-  EXPECT_NE(err.str().find("parse error"), std::string::npos) << err.str();
   EXPECT_EQ(other.Get<CClassPont>()->GetCount(), 0);
+  const size_t nLines = (size_t)std::count(halfText.begin(), halfText.end(), '\n');
+  const size_t nColumn = halfText.size() - halfText.rfind('\n');
+  const std::string place = "not a model file: line " + std::to_string(nLines + 1) + ", column " + std::to_string(nColumn);
+  CString textErr;
+  EXPECT_FALSE(CModelFile::Read(halfText, other, nullptr, textErr));
+  EXPECT_EQ(textErr.str().rfind(place, 0), 0u) << textErr.str();
+  EXPECT_EQ(err.str(), fifo.string() + ": " + textErr.str());
 }
 
 TEST_F(ModelDisk, EveryFixtureSavesAndLoadsBackAsItWas) {

@@ -58,6 +58,34 @@ TEST_F(ModelFile, MalformedFilesAreRefusedWithThePlaceAndLeaveTheModel) {
   EXPECT_EQ(Table<CClassPont>()->GetCount(), 2);
 }
 
+TEST(ModelFileSyntax, TextThatIsNotJsonIsToldInWordsWithItsLineAndColumn) {
+  struct Case {
+    std::string text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"", "line 1, column 1: expected a value, found the end of the file"},
+      {"{\"pont\": [ {\"key\": 1,, } ]}", "line 1, column 22: expected a name in double quotes, found ','"},
+      {"{\n  \"pont\" [1]\n}", "line 2, column 10: expected ':', found '['"},
+      // A token out of place is placed at its first character.
+      {"{\"title\" \"x y\"}", "line 1, column 10: expected ':', found a text in double quotes"},
+      // A column counts characters: the sharp s is two bytes.
+      {"{\"title\": \"\xc3\x9f\" 2}", "line 1, column 15: expected ',' or '}', found a number"},
+      {"{\"title\": [1 2]}", "line 1, column 14: expected ',' or ']', found a number"},
+      {"{\"title\":\n tru}", "line 2, column 5: expected a value, found 'tru}'"},
+      {"{}\r\n x", "line 2, column 2: expected the end of the file, found 'x'"},
+      {"{\"title\": -}", "line 1, column 12: expected a digit after '-' in a number, found '}'"},
+      {"{\"title\": 1e999}", "line 1, column 11: a number out of range: 1e999"},
+      {"{\"title\": \"x", "line 1, column 13: a text without its closing quote"},
+  };
+  for (const Case& c : cases) {
+    CDataBase db;
+    CString err;
+    EXPECT_FALSE(CModelFile::Read(c.text, db, nullptr, err)) << c.text;
+    EXPECT_EQ(err.str(), std::string("not a model file: ") + c.message) << c.text;
+  }
+}
+
 // An element is read as it streams, but of several problems in it the one
 // reported is the first a reader would meet that checks the key, then
 // unknown names (alphabetically), then the fields in their list order.

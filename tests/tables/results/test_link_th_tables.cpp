@@ -436,7 +436,8 @@ TEST_F(ReacTHTable, TheBlockSumsEveryEntryAfterTheRecords) {
     EXPECT_NE(core.GetRowHeight(r), 36) << r;
   }
   EXPECT_EQ(core.GetValueRowCol(top, left), "Summation of reaction forces");
-  auto cells = [&](ROWCOL row, int first, int last) {
+  // left by value: a structured binding is not captured by every compiler.
+  auto cells = [&, left = left](ROWCOL row, int first, int last) {
     Texts out;
     for (int c = first; c <= last; ++c) out.push_back(core.GetValueRowCol(row, left + (ROWCOL)c).str());
     return out;

@@ -1,0 +1,50 @@
+#include "SampleCommand.h"
+
+#include <charconv>
+#include <ostream>
+
+#include "CModelFile.h"
+#include "SampleBuilder.h"
+
+const char kMakeSampleArgs[] = "[--stories N] [--bays-x N] [--bays-y N] [--perf-by-force] [-o FILE]";
+
+int RunMakeSample(const std::vector<std::string>& args, const std::string& program, std::ostream& out,
+                  std::ostream& err) {
+  SampleOptions opt;
+  std::string path;
+  auto bad = [&](const std::string& why) {
+    err << program << ": " << why << "\n";
+    return 2;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--perf-by-force") {
+      opt.bPerfByForce = true;
+      continue;
+    }
+    int* pCount = a == "--stories" ? &opt.nStories : a == "--bays-x" ? &opt.nBaysX : a == "--bays-y" ? &opt.nBaysY : nullptr;
+    if (!pCount && a != "-o") return bad("unknown argument " + a + "; usage: " + program + " " + kMakeSampleArgs);
+    if (i + 1 >= args.size()) return bad(a + " needs a value");
+    const std::string& v = args[++i];
+    if (!pCount) {
+      path = v;
+      continue;
+    }
+    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), *pCount);
+    if (ec != std::errc() || end != v.data() + v.size() || *pCount < 1)
+      return bad(a + " must be a whole number of at least 1, not '" + v + "'");
+  }
+  CDataBase db;
+  const SampleCounts n = BuildSampleTower(db, opt);
+  if (path.empty()) {
+    out << CModelFile::Write(db, nullptr);
+    return 0;
+  }
+  CString why;
+  if (!CModelFile::Save(path.c_str(), db, nullptr, why)) {
+    err << program << ": " << why.str() << "\n";
+    return 1;
+  }
+  err << path << ": " << n.nNodes << " nodes, " << n.nMembers << " members\n";
+  return 0;
+}
