@@ -66,6 +66,10 @@ TEST(PreViewKinds, EveryKindAnswersItsCaption) {
     EXPECT_EQ(TBPreViewKinds::GetInfo(k), nullptr);
     EXPECT_EQ(TBPreViewKinds::GetTableName(k), "") << k;
     EXPECT_STREQ(TBPreViewKinds::GetClassName(k), "");
+    // The row passed along for a value that is no kind opens nothing.
+    const TBPreViewKindInfo& none = TBPreViewKinds::Of(k);
+    EXPECT_EQ(none.nRole, TBK_NOT_ASSIGNED);
+    EXPECT_FALSE(none.bViewKind || none.bTableKind || none.pfnCreate || none.lpszTitleKey) << k;
   }
   // Anchors the host relies on.
   EXPECT_EQ(TBPreViewKinds::GetTableName(0), CMsgDll::LoadStr("IDS_TB_PREVIEW_No_table"));
