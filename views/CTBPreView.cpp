@@ -8,7 +8,6 @@
 #include "CDBDoc.h"
 #include "CFrameWnd.h"
 #include "CMDBCtrl.h"
-#include "CMsgDll.h"
 #include "framework/CMyGXTabWnd.h"
 #include "dialogs/CTBSetIeheDlg.h"
 #include "dialogs/CTBSetPhgeDlg.h"
@@ -110,24 +109,24 @@ CTBCommonWnd* CTBPreView::GetKindTable(int nKind) const {
 
 // ---- Making tables -----------------------------------------------------------
 
-CTBCommonWnd* CTBPreView::MakeTable(int nKind) {
-  CTBCommonWnd* pTable = TBPreViewKinds::CreateTable(nKind);
+CTBCommonWnd* CTBPreView::MakeTable(const TBPreViewKindInfo& kind) {
+  CTBCommonWnd* pTable = TBPreViewKinds::CreateTable(kind);
   if (!pTable) return nullptr;
-  m_pKindTables[SlotOf(nKind)] = pTable;
-  if (nKind == TBKIND_CHK) m_pChk = dynamic_cast<CTBChk*>(pTable);
+  m_pKindTables[SlotOf(kind.nKind)] = pTable;
+  if (kind.nKind == TBKIND_CHK) m_pChk = dynamic_cast<CTBChk*>(pTable);
   return pTable;
 }
 
-CTBCommonWnd* CTBPreView::BuildSingle(CDBDoc* pDoc, CRect& rect, int nKind) {
-  CTBCommonWnd* pTable = MakeTable(nKind);
+CTBCommonWnd* CTBPreView::BuildSingle(CDBDoc* pDoc, CRect& rect, const TBPreViewKindInfo& kind) {
+  CTBCommonWnd* pTable = MakeTable(kind);
   if (!pTable) return nullptr;
   pTable->Create(kSingleGridStyle, rect, this, 0);
-  if (nKind == TBKIND_CHK)
+  if (kind.nKind == TBKIND_CHK)
     pTable->Initialize();
   else
     pTable->InitTable(this);
   pTable->LockUpdate(TRUE);
-  AddWorksheet(pTable, CMsgDll::pfuncLoadStr(TBPreViewKinds::GetLabelKey(nKind), 0));
+  AddWorksheet(pTable, TBPreViewKinds::LabelOf(kind));
   pTable->LockUpdate(FALSE);
   return pTable;
 }
@@ -141,15 +140,16 @@ void CTBPreView::AddTables(CDBDoc* pDoc, CArray<enTableKind>& kinds) {
 void CTBPreView::AddTables(CDBDoc* pDoc, const std::vector<int>& kinds) {
   if (!m_pTabWnd) return;
   for (int nKind : kinds) {
-    if (!TBPreViewKinds::IsTableKind(nKind)) continue;
+    const TBPreViewKindInfo& kind = TBPreViewKinds::Of(nKind);
+    if (!kind.bTableKind) continue;
     // The brace member types exist only under the design codes of type ST.
     if (nKind == TBKIND_MTBR && !CClassMctl::IsCurCodeTypeST(1)) continue;
-    CTBCommonWnd* pTable = MakeTable(nKind);
+    CTBCommonWnd* pTable = MakeTable(kind);
     if (!pTable) continue;
-    if (TBPreViewKinds::GetInfo(nKind)->bSelectedMembers) SetHingeSelectedOnly(pTable);
+    if (kind.bSelectedMembers) SetHingeSelectedOnly(pTable);
     pTable->Create(0, CRect(0, 0, 1, 1), m_pTabWnd, m_pTabWnd->GetNextID());
     pTable->InitTable(this);
-    CString strLabel = CMsgDll::pfuncLoadStr(TBPreViewKinds::GetLabelKey(nKind), 0);
+    CString strLabel = TBPreViewKinds::LabelOf(kind);
     m_arrTables.Add(pTable);
     m_arrTableKinds.Add(nKind);
     pTable->LockUpdate(TRUE);
@@ -202,10 +202,14 @@ void CTBPreView::LoadSelectionKeys(BOOL bMembers) {
 
 // ---- Named builders ------------------------------------------------------------
 
-#define TB_PREVIEW_DEFINE_SINGLE_BUILDER(cls, name, kind) \
-  cls* CTBPreView::name(CDBDoc* pDoc, CRect& rect) { return TBTableCast<cls>(BuildSingle(pDoc, rect, kind)); }
-#define TB_PREVIEW_DEFINE_GROUP_FORWARDER(cls, name, kind) \
-  void CTBPreView::name(CDBDoc* pDoc, CRect& rect) { BuildGroup(pDoc, rect, TBPreViewKinds::GetOpeningGroup(kind), kind); }
+#define TB_PREVIEW_DEFINE_SINGLE_BUILDER(cls, name, kind)                       \
+  cls* CTBPreView::name(CDBDoc* pDoc, CRect& rect) {                            \
+    return TBTableCast<cls>(BuildSingle(pDoc, rect, TBPreViewKinds::Of(kind))); \
+  }
+#define TB_PREVIEW_DEFINE_GROUP_FORWARDER(cls, name, kind)                \
+  void CTBPreView::name(CDBDoc* pDoc, CRect& rect) {                      \
+    BuildGroup(pDoc, rect, TBPreViewKinds::Of(kind).nOpeningGroup, kind); \
+  }
 #define TB_PREVIEW_DEFINE_NO_BUILDER(cls, name, kind)
 #define TB_MODEL(status, cls, regName, role, kind, selKind, group, caption, label, builder, name, opens) \
   TB_PREVIEW_DEFINE_##builder(cls, name, opens)
@@ -274,14 +278,13 @@ void CTBPreView::OnInitialUpdateIeheWallAll(CDBDoc* pDoc, CRect& rect, int nKind
 
 // ---- Entry points ------------------------------------------------------------------
 
-void CTBPreView::Build(CDBDoc* pDoc, CRect& rect, int nKind, void* pParam) {
-  switch (TBPreViewKinds::GetRole(nKind)) {
-    case TBK_SINGLE: BuildSingle(pDoc, rect, nKind); break;
-    case TBK_TAB: {
-      int nGroup = TBPreViewKinds::GetOpeningGroup(nKind);
-      if (nGroup >= 0) BuildGroup(pDoc, rect, nGroup, nKind);
+void CTBPreView::Build(CDBDoc* pDoc, CRect& rect, const TBPreViewKindInfo& kind, void* pParam) {
+  const int nKind = kind.nKind;
+  switch (kind.nRole) {
+    case TBK_SINGLE: BuildSingle(pDoc, rect, kind); break;
+    case TBK_TAB:
+      if (kind.nOpeningGroup >= 0) BuildGroup(pDoc, rect, kind.nOpeningGroup, nKind);
       break;
-    }
     case TBK_GROUP: BuildGroup(pDoc, rect, nKind, nKind); break;
     case TBK_COMPOSITE: OnInitialUpdatePontMemb(pDoc, rect); break;
     case TBK_DETAIL:
@@ -346,10 +349,11 @@ BOOL CTBPreView::HasContent() const { return m_pTabWnd || m_pGridWnd; }
 // The first fill of a built view, under the wait cursor once the frame is
 // painted. SetTable opens single tables (OnAfterOpen) and leaves the
 // checker to fill itself; the initial update only loads them.
-void CTBPreView::Fill(int nKind, BOOL bBySetTable) {
+void CTBPreView::Fill(const TBPreViewKindInfo& kind, BOOL bBySetTable) {
   PaintBeforeFill();
   CWaitCursor wait;
-  switch (TBPreViewKinds::GetRole(nKind)) {
+  const int nKind = kind.nKind;
+  switch (kind.nRole) {
     case TBK_DETAIL: MakeItemExMultiTable(); break;
     // Hinge views show their rows (all, or the selected members' hinges as
     // each table decides), however they were opened.
@@ -377,14 +381,13 @@ void CTBPreView::SetTable(enTableKind eKind, void* pParam) {
   // A view asked for another kind starts again from nothing.
   if (HasContent()) DestroyContent();
   m_eTableKind = eKind;
-  const int nKind = eKind;
-  Build(pDoc, rect, nKind, pParam);
+  const TBPreViewKindInfo& kind = TBPreViewKinds::Of(eKind);
+  Build(pDoc, rect, kind, pParam);
 
-  const int nGroup = TBPreViewKinds::GetOpeningGroup(nKind);
-  SetWindowTitleName(GetTableName(nGroup >= 0 ? nGroup : nKind));
-  if (nKind == TB_KIND_NONE || !TBPreViewKinds::IsViewKind(nKind)) return;
+  SetWindowTitleName(TBPreViewKinds::TitleOf(kind));
+  if (kind.nKind == TB_KIND_NONE || !kind.bViewKind) return;
 
-  Fill(nKind, TRUE);
+  Fill(kind, TRUE);
 }
 
 void CTBPreView::OnInitialUpdate() {
@@ -393,16 +396,19 @@ void CTBPreView::OnInitialUpdate() {
   if (m_hWnd) GetClientRect(&rect);
   // A view that SetTable has built already is not built a second time.
   const BOOL bBuild = !HasContent();
-  const int nKind = m_eTableKind;
+  const TBPreViewKindInfo* pKind = &TBPreViewKinds::Of(m_eTableKind);
   if (bBuild) {
-    Build(pDoc, rect, nKind, nullptr);
-    const int nGroup = TBPreViewKinds::GetOpeningGroup(nKind);
-    if (nGroup >= 0) m_eTableKind = static_cast<enTableKind>(nGroup);
+    Build(pDoc, rect, *pKind, nullptr);
+    // A worksheet kind opened its group: the view shows the group.
+    if (pKind->nOpeningGroup >= 0) {
+      m_eTableKind = static_cast<enTableKind>(pKind->nOpeningGroup);
+      pKind = &TBPreViewKinds::Of(pKind->nOpeningGroup);
+    }
   }
   CTBCommonView::OnInitialUpdate();
-  if (!bBuild || (int)m_eTableKind == TB_KIND_NONE || !TBPreViewKinds::IsViewKind(m_eTableKind)) return;
+  if (!bBuild || (int)m_eTableKind == TB_KIND_NONE || !pKind->bViewKind) return;
 
-  Fill(m_eTableKind, FALSE);
+  Fill(*pKind, FALSE);
 }
 
 // ---- Host operations -------------------------------------------------------------

@@ -23,6 +23,7 @@
 class CDBDoc;
 class CMDIChildWnd;
 class CTBCommonWnd;
+struct TBPreViewKindInfo;
 struct T_TB_PHGE_PARAM;
 struct T_TB_IEHE_PARAM;
 
@@ -138,12 +139,13 @@ class CTBPreView : public CTBCommonView {
 
  protected:
   // Builds for a kind without filling it (nothing for kind 0 and for
-  // kinds that are no view kinds).
-  void Build(CDBDoc* pDoc, CRect& rect, int nKind, void* pParam);
+  // kinds that are no view kinds). The kind's row is looked up once, where
+  // the view is asked for the kind, and passed along.
+  void Build(CDBDoc* pDoc, CRect& rect, const TBPreViewKindInfo& kind, void* pParam);
   // Makes the table of a table kind, stores it in the kind's slot; null for
   // a kind without a table class.
-  CTBCommonWnd* MakeTable(int nKind);
-  CTBCommonWnd* BuildSingle(CDBDoc* pDoc, CRect& rect, int nKind);
+  CTBCommonWnd* MakeTable(const TBPreViewKindInfo& kind);
+  CTBCommonWnd* BuildSingle(CDBDoc* pDoc, CRect& rect, const TBPreViewKindInfo& kind);
   void BuildGroup(CDBDoc* pDoc, CRect& rect, int nGroupKind, int nAskedKind);
   // Tab window, tables of the kind's list, run mode on every worksheet.
   void BuildWorkbookOf(CDBDoc* pDoc, int nViewKind, int nRunMode, int nMembScope = 0);
@@ -151,7 +153,7 @@ class CTBPreView : public CTBCommonView {
   void BuildHingeView(CDBDoc* pDoc, int nKind, const void* pParam);
   // The model's selected nodes or members, sorted ascending.
   void LoadSelectionKeys(BOOL bMembers);
-  void Fill(int nKind, BOOL bBySetTable);
+  void Fill(const TBPreViewKindInfo& kind, BOOL bBySetTable);
   // Load with the redraw lock held, optionally OnAfterOpen, one redraw.
   static void LoadAllRows(CTBCommonWnd* pTable, BOOL bAfterOpen);
   void UpdateBufferMultiTable(CObject* pHint);

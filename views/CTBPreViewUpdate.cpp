@@ -21,8 +21,9 @@ namespace {
 
 // Kinds whose view holds a workbook of worksheet tables.
 bool IsWorkbookKind(int nKind) {
-  if (!TBPreViewKinds::IsViewKind(nKind)) return false;
-  switch (TBPreViewKinds::GetRole(nKind)) {
+  const TBPreViewKindInfo& kind = TBPreViewKinds::Of(nKind);
+  if (!kind.bViewKind) return false;
+  switch (kind.nRole) {
     case TBK_TAB:
     case TBK_GROUP:
     case TBK_COMPOSITE:

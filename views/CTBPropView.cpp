@@ -21,10 +21,7 @@ const TBTableEntry* EntryOf(int nKind) {
   return nullptr;
 }
 
-CString CaptionOf(int nKind) {
-  const TBTableEntry* e = EntryOf(nKind);
-  return e ? CMsgDll::LoadStr(e->lpszCaptionKey) : CString();
-}
+CString CaptionOf(const TBTableEntry& entry) { return CMsgDll::LoadStr(entry.lpszCaptionKey); }
 
 }  // namespace
 
@@ -42,23 +39,23 @@ CTBCommonWnd* CTBPropView::GetKindTable(int nKind) const {
 
 // ---- Building -------------------------------------------------------------------
 
-CTBCommonWnd* CTBPropView::MakeTable(int nKind) {
-  const TBTableEntry* e = EntryOf(nKind);
-  CTBCommonWnd* pTable = e && e->pfnCreate ? e->pfnCreate() : nullptr;
-  if (pTable) m_pKindTables[nKind] = pTable;
+CTBCommonWnd* CTBPropView::MakeTable(const TBTableEntry& entry) {
+  CTBCommonWnd* pTable = entry.pfnCreate ? entry.pfnCreate() : nullptr;
+  if (pTable) m_pKindTables[entry.nPropKind] = pTable;
   return pTable;
 }
 
 void CTBPropView::AddTables(CDBDoc*, CArray<enTableKind>& kinds) {
   if (!m_pTabWnd) return;
   for (enTableKind eKind : kinds) {
-    CTBCommonWnd* pTable = MakeTable(eKind);
+    const TBTableEntry* pEntry = EntryOf(eKind);
+    CTBCommonWnd* pTable = pEntry ? MakeTable(*pEntry) : nullptr;
     if (!pTable) continue;
     pTable->Create(0, CRect(0, 0, 1, 1), m_pTabWnd, m_pTabWnd->GetNextID());
     pTable->InitTable(this);
     m_arrTables.Add(pTable);
     pTable->LockUpdate(TRUE);
-    AddWorksheet(pTable, CaptionOf(eKind));
+    AddWorksheet(pTable, CaptionOf(*pEntry));
     pTable->LockUpdate(FALSE);
   }
 }
@@ -74,12 +71,13 @@ void CTBPropView::OnInitialUpdateProperties(CDBDoc* pDoc, CRect&, enTableKind eK
 }
 
 CTBCommonWnd* CTBPropView::OpenSingle(CDBDoc*, CRect& rect, int nKind) {
-  CTBCommonWnd* pTable = MakeTable(nKind);
+  const TBTableEntry* pEntry = EntryOf(nKind);
+  CTBCommonWnd* pTable = pEntry ? MakeTable(*pEntry) : nullptr;
   if (!pTable) return nullptr;
   pTable->Create(kSingleGridStyle, rect, this, 0);
   pTable->InitTable(this);
   pTable->LockUpdate(TRUE);
-  AddWorksheet(pTable, CaptionOf(nKind));
+  AddWorksheet(pTable, CaptionOf(*pEntry));
   pTable->LockUpdate(FALSE);
   return pTable;
 }

@@ -64,8 +64,9 @@ class CTBPropView : public CTBCommonView {
   void AddTables(CDBDoc* pDoc, CArray<enTableKind>& kinds);
 
  private:
-  // Makes the kind's table and keeps it; null for a kind without one.
-  CTBCommonWnd* MakeTable(int nKind);
+  // Makes the table of a property kind's list line (looked up once by the
+  // caller) and keeps it; null for a line without a class.
+  CTBCommonWnd* MakeTable(const TBTableEntry& entry);
   CTBCommonWnd* OpenSingle(CDBDoc* pDoc, CRect& rect, int nKind);
   // Fills every worksheet with all its records, then the active grid takes
   // the model's read-only state and the focus.

@@ -45,33 +45,63 @@ constexpr int RoleOf(TBTableRole role) {
   }
 }
 
+constexpr bool IsViewRole(int nRole, int nOpeningGroup) {
+  switch (nRole) {
+    case TBK_NONE:
+    case TBK_SINGLE:
+    case TBK_GROUP:
+    case TBK_COMPOSITE:
+    case TBK_DETAIL:
+    case TBK_HINGE_VIEW: return true;
+    case TBK_TAB: return nOpeningGroup >= 0;
+    default: return false;
+  }
+}
+
 struct KindTable {
   TBPreViewKindInfo rows[TBKIND_COUNT];
-  CTBCommonWnd* (*create[TBKIND_COUNT])();
   int nDefinitions[TBKIND_COUNT];
 };
 
+// A row as listed; what follows from it is filled in afterwards.
+constexpr TBPreViewKindInfo Row(int nKind, int nRole, LPCSTR lpszClass, LPCSTR lpszCaptionKey, LPCSTR lpszLabelKey,
+                                int nGroup, BOOL bSelectedMembers, CTBCommonWnd* (*pfnCreate)()) {
+  return {nKind, nRole, lpszClass, lpszCaptionKey, lpszLabelKey, nGroup, bSelectedMembers, pfnCreate,
+          -1, nullptr, FALSE, FALSE};
+}
+
 constexpr KindTable MakeKinds() {
   KindTable t{};
-  for (int k = 0; k < TBKIND_COUNT; ++k) t.rows[k] = {k, TBK_NOT_ASSIGNED, "", nullptr, nullptr, -1, FALSE};
+  for (int k = 0; k < TBKIND_COUNT; ++k) t.rows[k] = Row(k, TBK_NOT_ASSIGNED, "", nullptr, nullptr, -1, FALSE, nullptr);
   for (const ViewKindRow& v : kViewKinds) {
-    t.rows[v.nKind] = {v.nKind, v.nRole, "", v.lpszCaptionKey, nullptr, -1, v.bSelectedMembers};
+    t.rows[v.nKind] = Row(v.nKind, v.nRole, "", v.lpszCaptionKey, nullptr, -1, v.bSelectedMembers, nullptr);
     ++t.nDefinitions[v.nKind];
   }
   for (const TBTableEntry& e : kTBTables) {
     for (int k : {e.nKind, e.nSelKind}) {
       if (k < 0) continue;
-      t.rows[k] = {k, RoleOf(e.role), e.lpszClass, e.lpszCaptionKey, e.lpszLabelKey, e.nGroup,
-                   k == e.nSelKind ? TRUE : FALSE};
-      t.create[k] = e.pfnCreate;
+      t.rows[k] = Row(k, RoleOf(e.role), e.lpszClass, e.lpszCaptionKey, e.lpszLabelKey, e.nGroup,
+                      k == e.nSelKind ? TRUE : FALSE, e.pfnCreate);
       ++t.nDefinitions[k];
     }
+  }
+  for (TBPreViewKindInfo& r : t.rows) {
+    // The performance-level worksheets are made only by their group.
+    r.nOpeningGroup = r.nRole == TBK_TAB && r.nGroup != TBKIND_GROUP_MPFF ? r.nGroup : -1;
+    r.bViewKind = IsViewRole(r.nRole, r.nOpeningGroup) ? TRUE : FALSE;
+    r.bTableKind = *r.lpszClassName && r.nKind != TBKIND_CHK ? TRUE : FALSE;
+  }
+  for (TBPreViewKindInfo& r : t.rows) {
+    const int nOpens = r.nOpeningGroup >= 0 && r.nOpeningGroup < TBKIND_COUNT ? r.nOpeningGroup : r.nKind;
+    r.lpszTitleKey = t.rows[nOpens].lpszCaptionKey;
   }
   return t;
 }
 
 constexpr KindTable kKindTable = MakeKinds();
 constexpr const TBPreViewKindInfo (&kKinds)[TBKIND_COUNT] = kKindTable.rows;
+// The row of every value that is no kind.
+constexpr TBPreViewKindInfo kNoKind = Row(-1, TBK_NOT_ASSIGNED, "", nullptr, nullptr, -1, FALSE, nullptr);
 
 constexpr bool EveryKindDefinedAtMostOnce() {
   for (int n : kKindTable.nDefinitions)
@@ -146,67 +176,32 @@ bool Applies(int nCondition, const TBGroupContext& ctx) {
 
 namespace TBPreViewKinds {
 
-CTBCommonWnd* CreateTable(int nKind) {
-  if (nKind < 0 || nKind >= TBKIND_COUNT || !kKindTable.create[nKind]) return nullptr;
-  return kKindTable.create[nKind]();
-}
-
 const TBPreViewKindInfo* GetInfo(int nKind) {
   if (nKind < 0 || nKind >= TBKIND_COUNT) return nullptr;
   return &kKinds[nKind];
 }
 
-LPCSTR GetCaptionKey(int nKind) {
-  const TBPreViewKindInfo* p = GetInfo(nKind);
-  return p ? p->lpszCaptionKey : nullptr;
-}
+const TBPreViewKindInfo& Of(int nKind) { return nKind >= 0 && nKind < TBKIND_COUNT ? kKinds[nKind] : kNoKind; }
 
-LPCSTR GetLabelKey(int nKind) {
-  const TBPreViewKindInfo* p = GetInfo(nKind);
-  return p ? p->lpszLabelKey : nullptr;
-}
+namespace {
+CString TextOf(LPCSTR lpszKey) { return lpszKey ? CString(CMsgDll::pfuncLoadStr(lpszKey, 0)) : CString(); }
+}  // namespace
 
-LPCSTR GetClassName(int nKind) {
-  const TBPreViewKindInfo* p = GetInfo(nKind);
-  return p ? p->lpszClassName : "";
-}
+CString CaptionOf(const TBPreViewKindInfo& kind) { return TextOf(kind.lpszCaptionKey); }
+CString LabelOf(const TBPreViewKindInfo& kind) { return TextOf(kind.lpszLabelKey); }
+CString TitleOf(const TBPreViewKindInfo& kind) { return TextOf(kind.lpszTitleKey); }
 
-int GetRole(int nKind) {
-  const TBPreViewKindInfo* p = GetInfo(nKind);
-  return p ? p->nRole : TBK_NOT_ASSIGNED;
-}
+CTBCommonWnd* CreateTable(const TBPreViewKindInfo& kind) { return kind.pfnCreate ? kind.pfnCreate() : nullptr; }
+CTBCommonWnd* CreateTable(int nKind) { return CreateTable(Of(nKind)); }
 
-CString GetTableName(int nKind) {
-  LPCSTR key = GetCaptionKey(nKind);
-  if (!key) return CString();
-  return CString(CMsgDll::pfuncLoadStr(key, 0));
-}
-
-BOOL IsTableKind(int nKind) {
-  const TBPreViewKindInfo* p = GetInfo(nKind);
-  return p && *p->lpszClassName && nKind != TBKIND_CHK;
-}
-
-int GetOpeningGroup(int nKind) {
-  const TBPreViewKindInfo* p = GetInfo(nKind);
-  if (!p || p->nRole != TBK_TAB) return -1;
-  // The performance-level worksheets are made only by their group.
-  if (p->nGroup == TBKIND_GROUP_MPFF) return -1;
-  return p->nGroup;
-}
-
-BOOL IsViewKind(int nKind) {
-  switch (GetRole(nKind)) {
-    case TBK_NONE:
-    case TBK_SINGLE:
-    case TBK_GROUP:
-    case TBK_COMPOSITE:
-    case TBK_DETAIL:
-    case TBK_HINGE_VIEW: return TRUE;
-    case TBK_TAB: return GetOpeningGroup(nKind) >= 0;
-    default: return FALSE;
-  }
-}
+LPCSTR GetCaptionKey(int nKind) { return Of(nKind).lpszCaptionKey; }
+LPCSTR GetLabelKey(int nKind) { return Of(nKind).lpszLabelKey; }
+LPCSTR GetClassName(int nKind) { return Of(nKind).lpszClassName; }
+int GetRole(int nKind) { return Of(nKind).nRole; }
+CString GetTableName(int nKind) { return CaptionOf(Of(nKind)); }
+BOOL IsTableKind(int nKind) { return Of(nKind).bTableKind; }
+int GetOpeningGroup(int nKind) { return Of(nKind).nOpeningGroup; }
+BOOL IsViewKind(int nKind) { return Of(nKind).bViewKind; }
 
 BOOL GetGroupTables(int nViewKind, const TBGroupContext& ctx, std::vector<int>& tables) {
   tables.clear();

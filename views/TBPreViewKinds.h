@@ -72,6 +72,8 @@ enum enTBPreViewKind {
 
 class CTBCommonWnd;
 
+// Everything the view asks of a kind, so that a kind is looked up once when
+// a view opens it and its row is passed along.
 struct TBPreViewKindInfo {
   int nKind;
   int nRole;                  // enTBKindRole
@@ -80,6 +82,12 @@ struct TBPreViewKindInfo {
   LPCSTR lpszLabelKey;        // the worksheet label of a table kind, null when none
   int nGroup;                 // for a worksheet of a group: the group's kind, else -1
   BOOL bSelectedMembers;      // a hinge view or table of the selected members only
+  CTBCommonWnd* (*pfnCreate)();  // the factory of the kind's class, null when none
+  // What follows from the fields above.
+  int nOpeningGroup;          // the group a worksheet kind opens, or -1
+  LPCSTR lpszTitleKey;        // the title of the view the kind opens (the group's for such a worksheet)
+  BOOL bViewKind;             // a view accepts the kind (SetTable, the initial build)
+  BOOL bTableKind;            // the kind makes one table (AddTables)
 };
 
 // What decides the worksheets of the groups whose lists depend on the model.
@@ -99,6 +107,16 @@ struct TBGroupContext {
 namespace TBPreViewKinds {
 // The row of a kind, or null outside 0 to 149.
 const TBPreViewKindInfo* GetInfo(int nKind);
+// The row of a kind; outside 0 to 149 a row of kind -1 without role, class
+// or caption.
+const TBPreViewKindInfo& Of(int nKind);
+// The texts of a row's caption and worksheet label ("" for none), and of
+// the title of the view it opens.
+CString CaptionOf(const TBPreViewKindInfo& kind);
+CString LabelOf(const TBPreViewKindInfo& kind);
+CString TitleOf(const TBPreViewKindInfo& kind);
+// A new table of the row's class, or null for a row without one.
+CTBCommonWnd* CreateTable(const TBPreViewKindInfo& kind);
 // The text of the kind's caption key; empty for a kind without one and for
 // any value outside 0 to 149.
 CString GetTableName(int nKind);

@@ -55,12 +55,15 @@ void CTBStyleCtrl::AddCol(LPCSTR lpszTitle, int nKind, ROWCOL nGridCol) {
   c.strTitle = lpszTitle ? lpszTitle : "";
   c.nKind = nKind;
   c.nGridCol = nGridCol;
-  if (m_pGrid && nGridCol >= 1 && nGridCol <= m_pGrid->GetColCount()) {
-    const CGXStyle& st = m_pGrid->LookupStyleRowCol(1 <= m_pGrid->GetRowCount() ? 1 : 0, nGridCol);
-    c.nNotation = st.GetFormat();
-    c.nDecimals = st.GetPlaces();
-  }
+  ReadFormat(c);
   m_cols.push_back(c);
+}
+
+void CTBStyleCtrl::ReadFormat(Col& c) const {
+  if (!m_pGrid || c.nGridCol < 1 || c.nGridCol > m_pGrid->GetColCount()) return;
+  const CGXStyle& st = m_pGrid->LookupStyleRowCol(1 <= m_pGrid->GetRowCount() ? 1 : 0, c.nGridCol);
+  c.nNotation = st.GetFormat();
+  c.nDecimals = st.GetPlaces();
 }
 
 BOOL CTBStyleCtrlEx::Initialize(CTBBrowserWndEx* pTable) {
@@ -81,6 +84,10 @@ CTBStyleDlg::CTBStyleDlg(CTBStyleCtrl* pCtrl) : CDialog(IDD_TB_STYLE_DLG), m_pCt
 
 BOOL CTBStyle::ShowStyleDlg(CTBStyleCtrl* pCtrl) {
   if (!pCtrl || !pCtrl->GetGrid()) return FALSE;
+  // A result grid lists its columns once, before its formats are applied:
+  // the dialog starts from the formats shown now, so OK changes only what
+  // the user changed.
+  for (CTBStyleCtrl::Col& c : pCtrl->GetCols()) pCtrl->ReadFormat(c);
   CTBStyleDlg dlg(pCtrl);
   if (dlg.DoModal() != IDOK) return FALSE;
   CTBGrid* pGrid = pCtrl->GetGrid();

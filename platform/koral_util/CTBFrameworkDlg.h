@@ -38,6 +38,8 @@ class CTBStyleCtrl {
   };
   virtual ~CTBStyleCtrl() = default;
   void AddCol(LPCSTR lpszTitle, int nKind, ROWCOL nGridCol);
+  // Takes the column's number format as the grid shows it now.
+  void ReadFormat(Col& c) const;
   void Reset() { m_cols.clear(); }
   std::vector<Col>& GetCols() { return m_cols; }
   void SetGrid(CTBGrid* pGrid) { m_pGrid = pGrid; }

@@ -39,7 +39,8 @@ TEST(HostResults, TheDisplacementViewPrintsItsWorksheetUnderItsCaption) {
   std::vector<std::string> rows = Lines(csv.out, "\r\n");
   ASSERT_EQ(rows.size(), 2u + 600 * 10);
   EXPECT_EQ(rows[0], lines[0]);
-  EXPECT_NE(rows[1].find(",RZ"), std::string::npos) << rows[1];
+  // The titles an engineer reads, each with its unit.
+  EXPECT_EQ(rows[1], "Node,Load,DX (m),DY (m),DZ (m),RX,RY,RZ");
 }
 
 TEST(HostResults, AWorkbookPrintsEveryWorksheetEvenWithoutDataSource) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "CMsgDll.h"
 #include "framework/CTBCommonWnd.h"
@@ -64,6 +66,10 @@ TEST(PreViewKinds, EveryKindAnswersItsCaption) {
     EXPECT_EQ(TBPreViewKinds::GetInfo(k), nullptr);
     EXPECT_EQ(TBPreViewKinds::GetTableName(k), "") << k;
     EXPECT_STREQ(TBPreViewKinds::GetClassName(k), "");
+    // The row passed along for a value that is no kind opens nothing.
+    const TBPreViewKindInfo& none = TBPreViewKinds::Of(k);
+    EXPECT_EQ(none.nRole, TBK_NOT_ASSIGNED);
+    EXPECT_FALSE(none.bViewKind || none.bTableKind || none.pfnCreate || none.lpszTitleKey) << k;
   }
   // Anchors the host relies on.
   EXPECT_EQ(TBPreViewKinds::GetTableName(0), CMsgDll::LoadStr("IDS_TB_PREVIEW_No_table"));
@@ -94,6 +100,23 @@ TEST(PreViewKinds, EachTableKindMakesItsListedClass) {
   }
   EXPECT_STREQ(TBPreViewKinds::GetClassName(23), "CTBLnld");
   EXPECT_STREQ(TBPreViewKinds::GetClassName(124), "CTBPhgeFEMA");
+}
+
+// Texts may be shared between tables ("DX" of a load and of a result), but
+// a table's own columns never read alike: a column may be looked up by the
+// title it was given. The one exception: the wall openings' fourth hidden
+// opening-key column keeps the third one's title.
+TEST(PreViewKinds, NoTwoColumnsOfATableShareATitle) {
+  const std::set<std::pair<std::string, int>> repeated = {{"CTBAwop", 21}};
+  for (const TBTableEntry& e : kTBTables) {
+    if (!e.pfnCreate) continue;
+    std::unique_ptr<CTBCommonWnd> pTable(e.pfnCreate());
+    std::set<std::string> titles;
+    for (int id = 0; id < pTable->GetColInfoCount(); ++id) {
+      const bool bNew = titles.insert(pTable->GetColTitle(id).str()).second;
+      EXPECT_EQ(bNew, !repeated.count({e.lpszClass, id})) << e.lpszClass << " " << id;
+    }
+  }
 }
 
 TEST(PreViewKinds, RolesDecideTheEntryPoints) {

@@ -7,8 +7,10 @@
 
 #include "CGridExportToExcel.h"
 #include "CMenu.h"
+#include "CScriptedUIDriver.h"
 #include "PostViewTestSupport.h"
 #include "afxui.h"
+#include "dialogs/CTBActiveNewDlg.h"
 #include "framework/CTBPostStDrftBase.h"
 #include "tables/results/CTBPostSsfc.h"
 #include "../support/CommandOutput.h"
@@ -117,6 +119,76 @@ TEST_F(PostViewCommands, SortFormatAndFindOpenTheirDialogsOnTheActiveWorksheet) 
     pEmpty->SendMessage(WM_COMMAND, c.nCommand, 0);
     EXPECT_TRUE(AfxUI::Dialogs().empty()) << c.lpszDialog;
   }
+}
+
+// The displacement worksheet with the selection's defaults confirmed (every
+// node under each static case): its titles read as an engineer reads them,
+// and sort, format and find act on the column the user gave them.
+TEST_F(PostViewCommands, TitlesReadPlainlyAndEachCommandActsOnItsColumn) {
+  using Texts = std::vector<std::string>;
+  constexpr int DX = 3, DY = 4, DZ = 5;  // fields and header columns
+  CScriptedUIDriver driver;
+  CUIDriverScope scope(&driver);
+  driver.QueueDialog(CTBActiveNewDlg::IDD, [](CDialog*) { return IDOK; });
+  CTBPostView* pView = Open(2);
+  AfxQueue::Pump();
+  auto* core = dynamic_cast<CTBCore*>(pView->GetActiveGrid());
+  ASSERT_TRUE(core);
+  ASSERT_EQ(core->GetRecordCount(), 12);
+  const ROWCOL first = core->GetFirstRecordRow();
+  auto column = [&](int nCol, int nRows) {
+    Texts out;
+    for (ROWCOL r = first; r < first + (ROWCOL)nRows; ++r)
+      out.push_back(core->GetDisplayTextRowCol(r, CTBCore::GridColOf(nCol)).str());
+    return out;
+  };
+  Texts header;
+  for (int c = 1; c <= 8; ++c) header.push_back(core->GetValueRowCol(1, CTBCore::GridColOf(c)).str());
+  EXPECT_EQ(header, (Texts{"Node", "Load", "DX (m)", "DY (m)", "DZ (m)", "RX", "RY", "RZ"}));
+
+  // Sort by DZ, ascending: the dialog offers the fields by id and title.
+  driver.QueueDialog(IDD_TB_SORT_DLG, [&](CDialog* d) {
+    auto* dlg = static_cast<CTBSortDlg*>(d);
+    EXPECT_EQ(dlg->m_aColIDs[DZ - 1], DZ);
+    EXPECT_EQ(dlg->m_aColTitles[DZ - 1], "DZ");
+    dlg->m_SortInfo.RemoveAll();
+    dlg->m_SortInfo.Add(CTBSortInfo(DZ, 0, 0));
+    return IDOK;
+  });
+  pView->SendMessage(WM_COMMAND, SORT, 0);
+  EXPECT_EQ(column(DZ, 4), (Texts{"-3.00000", "-2.00000", "-1.00000", "0.00000"}));
+  EXPECT_EQ(column(1, 3), (Texts{"4", "3", "3"}));
+  EXPECT_EQ(column(2, 3), (Texts{"DL", "DL", "LL"}));
+
+  // One decimal for DX, chosen by its grid column; DY keeps its five.
+  driver.QueueDialog(IDD_TB_STYLE_DLG, [&](CDialog* d) {
+    auto* dlg = static_cast<CTBStyleDlg*>(d);
+    Texts titles;
+    for (CTBStyleCtrl::Col& c : dlg->m_cols) {
+      titles.push_back(c.strTitle.str());
+      if (c.nGridCol == CTBCore::GridColOf(DX)) c.nDecimals = 1;
+    }
+    EXPECT_EQ(titles, (Texts{"Node", "Load", "DX", "DY", "DZ", "RX", "RY", "RZ"}));
+    return IDOK;
+  });
+  pView->SendMessage(WM_COMMAND, FORMAT, 0);
+  EXPECT_EQ(column(DX, 3), (Texts{"1.0", "1.0", "0.5"}));
+  EXPECT_EQ(column(DY, 1), (Texts{"0.00000"}));
+
+  // A text only DZ shows: the find lands on its cell.
+  core->SetCurrentCell(first, CTBCore::GridColOf(1));
+  driver.QueueDialog(IDD_TB_FIND_DLG, [](CDialog* d) {
+    d->UserSetText(IDC_TB_FIND_TEXT, "-1.00000");
+    d->UserSetCheck(IDC_TB_FIND_DOWN, 1);
+    return IDOK;
+  });
+  pView->SendMessage(WM_COMMAND, FIND, 0);
+  ROWCOL r = 0, c = 0;
+  core->GetCurrentCell(r, c);
+  EXPECT_EQ(r, first + 2);
+  EXPECT_EQ(c, CTBCore::GridColOf(DZ));
+  EXPECT_EQ(driver.PendingDialogs(), 0);
+  EXPECT_TRUE(driver.Errors().empty());
 }
 
 // The story-parameter items run their dialogs for the active worksheet.

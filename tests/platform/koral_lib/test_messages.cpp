@@ -1,6 +1,7 @@
 // The message-text service and the compiled message table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -33,8 +34,8 @@ std::string Lower(std::string s) {
 TEST(CMsgDll, TheCompiledTableIsHealthy) {
   EXPECT_TRUE(CMsgDll::GetTableProblems().empty()) << CMsgDll::GetTableProblems().front();
   EXPECT_GT(CMsgDll::GetAllTexts().size(), 1000u);
-  // Tables find columns by title, so every key has a text of its own, also
-  // when case is ignored; only the pairs the module needs equal are.
+  // Every key has a text of its own, also when case is ignored; only the
+  // texts the module needs equal are shared.
   // Titles of two tables (local axes, general links) and a worksheet's tab
   // beside the load case it fills may read alike, and so may the automatic
   // mark a wall-on-beam cell shows and the general one.
@@ -44,6 +45,28 @@ TEST(CMsgDll, TheCompiledTableIsHealthy) {
                                                         {"IDS_TB_NLNK_P2_Z", "IDS_TB_SKEW_P2_Z"},
                                                         {"IDB_TB_PREVIEW_Sprs", "IDS_DB_Earth_Pressure"},
                                                         {"IDB_TB_PREVIEW_Wprs", "IDS_DB_Water_Pressure"}};
+  // A result column reads as the model's column of the same quantity
+  // ("DX", "Node", "Load case"), so these result texts may share their
+  // text with keys of the model tables; tables find their columns by id.
+  const std::set<std::string> resultTexts = {
+      "IDS_TB_POSTDISP_Angle",      "IDS_TB_POSTDISP_Axial_i",    "IDS_TB_POSTDISP_Axial_j",
+      "IDS_TB_POSTDISP_Beam",       "IDS_TB_POSTDISP_Column",     "IDS_TB_POSTDISP_DX",
+      "IDS_TB_POSTDISP_DY",         "IDS_TB_POSTDISP_DZ",         "IDS_TB_POSTDISP_Elem",
+      "IDS_TB_POSTDISP_Error",      "IDS_TB_POSTDISP_Frame",      "IDS_TB_POSTDISP_Fx",
+      "IDS_TB_POSTDISP_Fy",         "IDS_TB_POSTDISP_Fz",         "IDS_TB_POSTDISP_GENERAL",
+      "IDS_TB_POSTDISP_Height",     "IDS_TB_POSTDISP_Level",      "IDS_TB_POSTDISP_Load",
+      "IDS_TB_POSTDISP_Load_Case",  "IDS_TB_POSTDISP_MY",         "IDS_TB_POSTDISP_MZ",
+      "IDS_TB_POSTDISP_Memb",       "IDS_TB_POSTDISP_Moment_y_i", "IDS_TB_POSTDISP_Moment_y_j",
+      "IDS_TB_POSTDISP_Moment_z_i", "IDS_TB_POSTDISP_Moment_z_j", "IDS_TB_POSTDISP_Mx",
+      "IDS_TB_POSTDISP_No_",        "IDS_TB_POSTDISP_Node",       "IDS_TB_POSTDISP_Shear_y_i",
+      "IDS_TB_POSTDISP_Shear_y_j",  "IDS_TB_POSTDISP_Shear_z_i",  "IDS_TB_POSTDISP_Shear_z_j",
+      "IDS_TB_POSTDISP_Slab",       "IDS_TB_POSTDISP_Story",      "IDS_TB_POSTDISP_StoryShearForce",
+      "IDS_TB_POSTDISP_StoryWeight", "IDS_TB_POSTDISP_Sum",       "IDS_TB_POSTDISP_Time",
+      "IDS_TB_POSTDISP_Torsion_i",  "IDS_TB_POSTDISP_Torsion_j",  "IDS_TB_POSTDISP_Type",
+      "IDS_TB_POSTDISP_Value",      "IDS_TB_POSTDISP_Wall",       "IDS_TB_POSTDISP_X",
+      "IDS_TB_POSTDISP_X_Coord",    "IDS_TB_POSTDISP_Y",          "IDS_TB_POSTDISP_Y_Coord",
+      "IDS_TB_POST_DIRECTION"};
+  for (const std::string& key : resultTexts) EXPECT_TRUE(CMsgDll::HasText(key.c_str())) << key;
   std::map<std::string, std::set<std::string>> byText;
   for (const auto& [key, text] : CMsgDll::GetAllTexts()) {
     EXPECT_FALSE(text.empty()) << key;
@@ -51,9 +74,11 @@ TEST(CMsgDll, TheCompiledTableIsHealthy) {
     byText[Lower(text)].insert(key);
   }
   for (const auto& [text, keys] : byText) {
-    if (keys.size() > 1) {
-      EXPECT_TRUE(allowedEqual.count(keys)) << "shared text \"" << text << "\"";
-    }
+    if (keys.size() < 2 || allowedEqual.count(keys)) continue;
+    // Beside its result texts, a text belongs to one key.
+    const auto others =
+        std::count_if(keys.begin(), keys.end(), [&](const std::string& k) { return !resultTexts.count(k); });
+    EXPECT_LE(others, 1) << "shared text \"" << text << "\"";
   }
 }
 

@@ -87,7 +87,7 @@ TEST_F(ReacTable, TheBlockHasATitleAHeadingAndOneSumPerCase) {
   EXPECT_EQ(title.GetTextColor(), 0xffffu);
 
   EXPECT_EQ(core.GetRowHeight(top + 1), 32);
-  EXPECT_EQ(Cell(top + 1, left + 1), "Load (result)");
+  EXPECT_EQ(Cell(top + 1, left + 1), "Load");
   EXPECT_EQ(Cell(top + 1, left + 2), "FX (kN)");
   EXPECT_EQ(Cell(top + 1, left + 4), "FZ (kN)");
   // Sums over every support (node 0), whatever rows are shown.

@@ -290,8 +290,8 @@ TEST_F(ThisDispTable, ThreeNodesAndSixEntriesGiveEighteenRecords) {
   // Header: node and load over both rows, a value and its time under each
   // component; the load order hidden; six decimals.
   EXPECT_EQ(core.GetHeaderRowCount(), 2);
-  EXPECT_EQ(core.GetColHdr()->GetTitleString(1, 3), "DX (result)");
-  EXPECT_EQ(core.GetColHdr()->GetTitleString(2, 3), "DX (result) (m)");
+  EXPECT_EQ(core.GetColHdr()->GetTitleString(1, 3), "DX");
+  EXPECT_EQ(core.GetColHdr()->GetTitleString(2, 3), "DX (m)");
   EXPECT_EQ(core.GetColHdr()->GetTitle(2, 4), "Time (time history)");
   EXPECT_TRUE(core.IsColHidden(CTBCore::GridColOf(15)));
   const ROWCOL r = core.GetFirstRecordRow();
@@ -363,10 +363,10 @@ using ThisVeloTable = TableOn<CTBPostThisVelo>;
 TEST_F(ThisVeloTable, VelocitiesShowTheirUnitsAndThreeDecimals) {
   EXPECT_EQ(ds->GetKind(), 86);
   Choose({3}, {{1, 5, 1}});
-  EXPECT_EQ(core.GetColHdr()->GetTitleString(1, 3), "DX (result)");
+  EXPECT_EQ(core.GetColHdr()->GetTitleString(1, 3), "DX");
   EXPECT_EQ(core.GetColHdr()->GetUnit(2, 3), 22);
   EXPECT_EQ(core.GetColHdr()->GetUnit(2, 9), 32);
-  EXPECT_EQ(core.GetColHdr()->GetTitleString(2, 3), "DX (result) (m/sec)");
+  EXPECT_EQ(core.GetColHdr()->GetTitleString(2, 3), "DX (m/sec)");
   const ROWCOL r = core.GetFirstRecordRow();
   EXPECT_EQ(core.GetDisplayTextRowCol(r, CTBCore::GridColOf(3)), "0.123");
   EXPECT_EQ(core.GetDisplayTextRowCol(r, CTBCore::GridColOf(4)), "1.500");
@@ -442,7 +442,7 @@ TEST_F(ReacTHTable, TheBlockSumsEveryEntryAfterTheRecords) {
     for (int c = first; c <= last; ++c) out.push_back(core.GetValueRowCol(row, left + (ROWCOL)c).str());
     return out;
   };
-  EXPECT_EQ(cells(top + 1, 1, 2), (Texts{"Load (result)", "FX"}));
+  EXPECT_EQ(cells(top + 1, 1, 2), (Texts{"Load", "FX"}));
   EXPECT_EQ(cells(top + 2, 2, 3), (Texts{"Force (time history extreme) (kN)", "Time"}));
   // Each case's stored sum of all supports (its peaks over time with their
   // times), not the supports' own peaks added (16, 27, 38 for THX); the

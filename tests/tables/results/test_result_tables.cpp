@@ -124,8 +124,8 @@ TEST_F(DispTable, TheValueTypePicksTheImageAndTheLoadOrder) {
 TEST_F(DispTable, ValuesShowFiveDecimalsAndFollowAUnitChange) {
   Choose({3}, {{1, 1, 2}});
   const ROWCOL row = core.GetFirstRecordRow(), dx = CTBCore::GridColOf(3), dz = CTBCore::GridColOf(5);
-  EXPECT_EQ(core.GetColHdr()->GetTitleString(1, 3), "DX (result) (m)");
-  EXPECT_EQ(core.GetValueRowCol(1, dx), "DX (result) (m)");
+  EXPECT_EQ(core.GetColHdr()->GetTitleString(1, 3), "DX (m)");
+  EXPECT_EQ(core.GetValueRowCol(1, dx), "DX (m)");
   EXPECT_EQ(core.GetColHdr()->GetTitleString(1, 6), "RX");
   EXPECT_EQ(core.GetDisplayTextRowCol(row, dx), "1.00000");
   EXPECT_EQ(core.GetDisplayTextRowCol(row, dz), "-2.00000");
@@ -134,7 +134,7 @@ TEST_F(DispTable, ValuesShowFiveDecimalsAndFollowAUnitChange) {
 
   ASSERT_TRUE(doc.ChangeUnit(CUnitCtrl::FORCE_KN, CUnitCtrl::LENGTH_MM));
   core.UpdateUnit();
-  EXPECT_EQ(core.GetValueRowCol(1, dx), "DX (result) (mm)");
+  EXPECT_EQ(core.GetValueRowCol(1, dx), "DX (mm)");
   EXPECT_EQ(core.GetDisplayTextRowCol(row, dx), "1000.00000");
   EXPECT_EQ(core.GetDisplayTextRowCol(row, dz), "-2000.00000");
   EXPECT_EQ(core.GetRecordCount(), 1);  // the selection stays
@@ -142,7 +142,7 @@ TEST_F(DispTable, ValuesShowFiveDecimalsAndFollowAUnitChange) {
   TBPrintTable pt;
   CTBPrintPreview::BuildPrintTable(&core, pt);
   ASSERT_EQ(pt.columns.size(), 8u);  // the load order is not printed
-  EXPECT_EQ(pt.columns[2].strTitle, "DX (result) (mm)");
+  EXPECT_EQ(pt.columns[2].strTitle, "DX (mm)");
   ASSERT_EQ(pt.rows.size(), 1u);
   EXPECT_EQ(pt.rows[0][2], "1000.00000");
 }
