@@ -517,14 +517,59 @@ CString CTBCore::HeaderTextOf(ROWCOL nCol) {
 
 CString CTBCore::GetColumnTitleForOutput(ROWCOL nCol) { return HeaderTextOf(nCol); }
 
+std::vector<ROWCOL> CTBCore::GetOutputColumns() {
+  std::vector<ROWCOL> cols;
+  for (ROWCOL c = (ROWCOL)kColOffset + 1; c <= GetColCount(); ++c)
+    if (!IsColHidden(c) && GetColWidth(c) > 0) cols.push_back(c);
+  return cols;
+}
+
+void CTBCore::ForEachOutputRow(const std::vector<ROWCOL>& cols,
+                               const std::function<void(const std::vector<std::string_view>&)>& f) {
+  std::vector<TextColumn> textCols;
+  PrepareTextColumns(cols, textCols);
+  const bool bCellStyles = !m_pDataSrc || m_pDataSrc->CustomizesCellText();
+  std::string buf;
+  std::vector<size_t> ends(cols.size());
+  std::vector<std::string_view> texts(cols.size());
+  const ROWCOL nRows = GetRowCount();
+  for (ROWCOL r = (ROWCOL)m_ColHdr.GetRowCount() + 1; r <= nRows; ++r) {
+    if (IsRowHidden(r)) continue;
+    buf.clear();
+    int nRecRow = 0;
+    const int p = IsPrePostRow(r) ? -1 : PositionOfRow(r, &nRecRow);
+    const std::vector<CString>* pTexts = p >= 0 ? GetRecordTexts(m_map[(size_t)p]) : nullptr;
+    const bool bRowStyle = !m_rowStyles.empty() && m_rowStyles.count(r);
+    for (size_t i = 0; i < textCols.size(); ++i) {
+      TextColumn& tc = textCols[i];
+      const ROWCOL c = tc.nCol;
+      if (p < 0 || bCellStyles || bRowStyle ||
+          (!m_cellStyles.empty() && m_cellStyles.count(CellKey(StyleRowKey(r), c)))) {
+        buf += GetDisplayTextRowCol(r, c).str();
+      } else {
+        const int nField = m_RecHdr.FieldAt(nRecRow, c);
+        std::string_view raw;
+        if (pTexts && nField > 0) raw = (*pTexts)[(size_t)nField - 1].str();
+        if (raw.empty() && tc.text.style.GetIncludeValue()) raw = tc.text.style.GetValue().str();
+        tc.text.pControl->AppendControlText(buf, r, c, raw, tc.text.style);
+      }
+      ends[i] = buf.size();
+    }
+    size_t begin = 0;
+    for (size_t i = 0; i < texts.size(); ++i) {
+      texts[i] = std::string_view(buf).substr(begin, ends[i] - begin);
+      begin = ends[i];
+    }
+    f(texts);
+  }
+}
+
 BOOL CTBCore::BuildOwnPrintTable(TBPrintTable& table) {
   table.columns.clear();
   table.rows.clear();
-  std::vector<ROWCOL> cols;
+  const std::vector<ROWCOL> cols = GetOutputColumns();
   const ROWCOL first = GetFirstRecordRow();
-  for (ROWCOL c = (ROWCOL)kColOffset + 1; c <= GetColCount(); ++c) {
-    if (IsColHidden(c) || GetColWidth(c) <= 0) continue;
-    cols.push_back(c);
+  for (ROWCOL c : cols) {
     TBPrintColumn pc;
     pc.strTitle = HeaderTextOf(c);
     pc.nWidthPx = GetColWidth(c);
@@ -532,13 +577,12 @@ BOOL CTBCore::BuildOwnPrintTable(TBPrintTable& table) {
     pc.bRightAlign = (LookupStyleRowCol(sample, c).GetHorizontalAlignment() & DT_RIGHT) != 0;
     table.columns.push_back(pc);
   }
-  for (ROWCOL r = (ROWCOL)m_ColHdr.GetRowCount() + 1; r <= GetRowCount(); ++r) {
-    if (IsRowHidden(r)) continue;
+  ForEachOutputRow(cols, [&table](const std::vector<std::string_view>& texts) {
     std::vector<CString> row;
-    row.reserve(cols.size());
-    for (ROWCOL c : cols) row.push_back(GetDisplayTextRowCol(r, c));
+    row.reserve(texts.size());
+    for (std::string_view t : texts) row.emplace_back(t);
     table.rows.push_back(std::move(row));
-  }
+  });
   return TRUE;
 }
 

@@ -44,6 +44,11 @@ class CTBDataSrc {
   // Makes record n (1-based) current; 0 when there is none.
   virtual int LoadResultRecord(int n) { return 0; }
   virtual void CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style) {}
+  // Whether CustomizeCell may give a record cell a control, format, places
+  // or value of its own (what makes its text); a source that only colours
+  // cells or sets their fonts says FALSE, and a print or export then
+  // formats each column's texts through one style.
+  virtual BOOL CustomizesCellText() { return FALSE; }
   virtual void AfterSetRecCount() {}
   virtual void BeforeRedrawTable() {}
   virtual void AfterRedrawTable() {}
