@@ -155,22 +155,6 @@ void FlushBlock(std::string& buf, std::ostream& out, size_t nAtLeast = 65536) {
   buf.clear();
 }
 
-// A result grid as CSV: its header rows, then its rows as the core reads
-// them, written a block at a time.
-void WriteCoreCsv(CTBCore* pCore, std::ostream& out) {
-  std::string buf;
-  std::vector<std::string_view> line;
-  for (const auto& header : CoreHeaderRows(pCore)) {
-    line.assign(header.begin(), header.end());
-    AppendCsvLine(buf, line);
-  }
-  pCore->ForEachOutputRow(pCore->GetOutputColumns(), [&](const std::vector<std::string_view>& row) {
-    AppendCsvLine(buf, row);
-    FlushBlock(buf, out);
-  });
-  FlushBlock(buf, out, 0);
-}
-
 // Every worksheet of a result view as CSV, each after a "# label" line.
 // FALSE when there is none.
 bool WriteResultCsv(CTBView* pView, std::ostream& out) {
@@ -342,6 +326,20 @@ void WriteCsv(CGXGridCore* pGrid, std::ostream& out) {
     }
   });
   out.write(buf.data(), (std::streamsize)buf.size());
+}
+
+void WriteCoreCsv(CTBCore* pCore, std::ostream& out) {
+  std::string buf;
+  std::vector<std::string_view> line;
+  for (const auto& header : CoreHeaderRows(pCore)) {
+    line.assign(header.begin(), header.end());
+    AppendCsvLine(buf, line);
+  }
+  pCore->ForEachOutputRow(pCore->GetOutputColumns(), [&](const std::vector<std::string_view>& row) {
+    AppendCsvLine(buf, row);
+    FlushBlock(buf, out);
+  });
+  FlushBlock(buf, out, 0);
 }
 
 std::string CsvField(const std::string& text) {

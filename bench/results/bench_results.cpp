@@ -12,7 +12,11 @@
 #include <benchmark/benchmark.h>
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <random>
+#include <vector>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -35,8 +39,15 @@ namespace {
 constexpr int kCases = 10;
 constexpr int kScreenRows = 40;
 
-// Displacements with fifteen significant digits, cheap to make.
-double Value(UINT node, int c, int comp) { return ((double)(node % 977) * 7 + c * 13 + comp - 3000) / 3.0e4; }
+// Displacements spread as a solver's are: a mix of node, case and
+// component mapped to [-0.05, 0.05), every value distinct.
+double Value(UINT node, int c, int comp) {
+  uint64_t x = (uint64_t)node * 0x9E3779B97F4A7C15ull ^ (uint64_t)(c * 8 + comp + 1) * 0xBF58476D1CE4E5B9ull;
+  x ^= x >> 31;
+  x *= 0x94D049BB133111EBull;
+  x ^= x >> 29;
+  return ((double)(x >> 11) / 9007199254740992.0 - 0.5) * 0.1;
+}
 
 struct PostModel {
   std::unique_ptr<CDBDoc> doc;
@@ -163,13 +174,26 @@ void BM_OpenCoreOnly(benchmark::State& state) {
   OpenLoop(state, [&] { return OpenSynthetic((int)state.range(0)); });
 }
 
-// Re-sorts by DX, descending and ascending in turn, and draws the top.
+// Re-sorts by DX descending and draws the top, each timed sort from the
+// same shuffled order of the records.
 void ResortLoop(benchmark::State& state, CTBCore& core) {
-  bool bDescending = true;
+  const ROWCOL first = core.GetFirstRecordRow();
+  const size_t n = (size_t)core.GetRecordCount();
+  std::vector<ROWCOL> shuffled(n);
+  for (size_t i = 0; i < n; ++i) shuffled[i] = first + (ROWCOL)i;
+  std::mt19937 rng(7);
+  std::shuffle(shuffled.begin(), shuffled.end(), rng);
   for (auto _ : state) {
+    state.PauseTiming();
+    // The records in their first order (by record number), then shuffled.
     core.GetSort()->RemoveAll();
-    core.GetSort()->AddSortInfo(3, bDescending ? 0 : 1);
-    bDescending = !bDescending;
+    const int* map = core.GetRecNoMap();
+    std::vector<ROWCOL> back(n);
+    for (size_t p = 0; p < n; ++p) back[(size_t)map[p] - 1] = first + (ROWCOL)p;
+    core.PermuteRows(first, back, GX_NOREDRAW);
+    core.PermuteRows(first, shuffled, GX_NOREDRAW);
+    core.GetSort()->AddSortInfo(3, 0);
+    state.ResumeTiming();
     core.SortRecords();
     benchmark::DoNotOptimize(DrawScreen(core, core.GetFirstRecordRow()));
   }
@@ -191,23 +215,23 @@ void ScreenLoop(benchmark::State& state, CTBCore& core) {
 void BM_ResortCoreOnly(benchmark::State& state) { ResortLoop(state, *OpenSynthetic((int)state.range(0))); }
 void BM_ScreenAnywhereCoreOnly(benchmark::State& state) { ScreenLoop(state, *OpenSynthetic((int)state.range(0))); }
 
-// Every field of every record once, into a reused buffer.
+// Every field of every record once, with the table's formatter
+// (TBCellText), into a record's nine texts reused from record to record
+// as the core's cached row texts are.
 void BM_Floor(benchmark::State& state) {
   const int n = (int)state.range(0);
   GetModel(n);
-  char buf[64];
-  std::string name = "LC10";
+  std::string texts[9];
+  const std::string name = "LC10";
   for (auto _ : state) {
     size_t total = 0;
     for (int i = 1; i <= n; ++i)
       for (int c = 1; c <= kCases; ++c) {
-        total += (size_t)(std::to_chars(buf, buf + sizeof buf, i).ptr - buf);
-        std::memcpy(buf, name.data(), name.size());
-        total += name.size();
-        for (int k = 0; k < 6; ++k)
-          total += (size_t)(std::to_chars(buf, buf + sizeof buf, Value((UINT)i, c, k), std::chars_format::general, 15).ptr -
-                            buf);
-        total += (size_t)(std::to_chars(buf, buf + sizeof buf, (long long)c + 300000).ptr - buf);
+        TBCellText::Int(texts[0], i);
+        texts[1].assign(name);
+        for (int k = 0; k < 6; ++k) TBCellText::Real(texts[2 + k], Value((UINT)i, c, k));
+        TBCellText::Int(texts[8], (long long)c + 300000);
+        for (const std::string& t : texts) total += t.size();
       }
     benchmark::DoNotOptimize(total);
   }

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -599,18 +600,23 @@ void ModelSax::EndElement() {
   if (!m_pClass->EndElement(m_nKey)) throw DBFileError{place() + ": duplicate key"};
 }
 
-// A file or a pipe read in blocks of 64 KB and handed to the parser a
-// character at a time through an iterator pair. The iterator carries the
-// block's bounds itself, so a character costs a pointer compare and an
-// increment; only at a block's end does it ask the reader for the next one.
-// Nothing but the block is held in memory.
+// A file or a pipe read in blocks of 64 KB, or a regular file mapped whole
+// and read a window of 1 MB at a time, handed to the parser a character at
+// a time through an iterator pair. The iterator carries the block's bounds
+// itself, so a character costs a pointer compare and an increment; only at
+// a block's end does it ask the reader for the next one. Nothing but the
+// block is held in memory: the windows of a mapping already read are given
+// back to the system, so a large file costs a window, not its size.
 class BlockReader {
  public:
   explicit BlockReader(int fd) : m_fd(fd) {}
+  BlockReader(const char* pMap, size_t nMap) : m_fd(-1), m_pMap(pMap), m_nMap(nMap) {}
   // FALSE at the end of the input or on a read error (bError).
   bool Fill() {
     if (m_nPos < m_nLen) return true;
     if (m_bDone) return false;
+    if (m_pMap) return NextWindow();
+    m_pData = m_buf.data();
     ssize_t n;
     do n = ::read(m_fd, m_buf.data(), m_buf.size());
     while (n < 0 && errno == EINTR);
@@ -652,8 +658,8 @@ class BlockReader {
    private:
     // The reader's current block, from its read position on.
     void Take() const {
-      m_p = m_r->m_buf.data() + m_r->m_nPos;
-      m_e = m_r->m_buf.data() + m_r->m_nLen;
+      m_p = m_r->m_pData + m_r->m_nPos;
+      m_e = m_r->m_pData + m_r->m_nLen;
     }
     bool AtEnd() const {
       if (m_p != m_e) return false;
@@ -669,8 +675,30 @@ class BlockReader {
   };
 
  private:
+  static constexpr size_t kWindow = 1 << 20;   // a multiple of the page size
+  bool NextWindow() {
+    if (m_nMapPos > 0) {
+      // The window just read is not read again.
+      const size_t nFrom = m_nMapPos - m_nLen;
+      ::madvise(const_cast<char*>(m_pMap) + nFrom, m_nLen, MADV_DONTNEED);
+    }
+    if (m_nMapPos >= m_nMap) {
+      m_bDone = true;
+      m_nPos = m_nLen = 0;
+      return false;
+    }
+    m_pData = m_pMap + m_nMapPos;
+    m_nPos = 0;
+    m_nLen = std::min(kWindow, m_nMap - m_nMapPos);
+    m_nMapPos += m_nLen;
+    return true;
+  }
+
   int m_fd;
   std::array<char, 65536> m_buf;
+  const char* m_pData = m_buf.data();   // the current block
+  const char* m_pMap = nullptr;         // a mapped file, read window by window
+  size_t m_nMap = 0, m_nMapPos = 0;
   size_t m_nPos = 0, m_nLen = 0;
   bool m_bDone = false, m_bError = false;
 };
@@ -689,9 +717,10 @@ struct FdCloser {
   }
 };
 
-// A regular file mapped whole, read-only: the parser then takes it as one
-// range of characters, the cheapest input it has, and nothing is copied.
-// Null data when the file cannot be mapped (then it is read in blocks).
+// A regular file mapped whole, read-only: nothing is copied, and the
+// parser reads it a window at a time (BlockReader), each window given back
+// once read. Null data when the file cannot be mapped (then it is read in
+// blocks).
 struct FileMapping {
   const char* data = nullptr;
   size_t size = 0;
@@ -780,7 +809,9 @@ BOOL CModelFile::Load(const char* path, DB_CDataBase& db, const CUnitCtrl* pUnit
   if (S_ISREG(st.st_mode) && st.st_size > 0) {
     FileMapping map(file.fd, (size_t)st.st_size);
     if (map.data) {
-      if (ReadInput(std::string_view(map.data, map.size), db, pUnit, strError)) return TRUE;
+      auto windows = std::make_unique<BlockReader>(map.data, map.size);
+      windows->Fill();
+      if (ReadInput(BlockRange{windows.get()}, db, pUnit, strError)) return TRUE;
       return fail(strError.str());
     }
   }

@@ -84,6 +84,12 @@ class TwoRowSource : public CTBDataSrc {
     if (m_bTextStyles && nCol == CTBCore::GridColOf(1) && nRow % 2 == 1) style.SetFormat(GX_FMT_SCIENTIFIC).SetPlaces(1);
   }
   BOOL CustomizesCellText() override { return m_bTextStyles; }
+  // With m_bNumbers the order and key fields come as numbers.
+  BOOL GetRecordNumber(int nField, double& d) override {
+    if (!m_bNumbers || (nField != 1 && nField != 4)) return FALSE;
+    d = nField == 1 ? m_nCur : (m_nCount - m_nCur) % 3;
+    return TRUE;
+  }
   void OnEvent(T_TB_EVENT_D* p) override { events.push_back({p->nCode, p->nRow, p->nCol}); }
 
   void Note(const std::string& s) { log.push_back(s); }
@@ -96,6 +102,7 @@ class TwoRowSource : public CTBDataSrc {
   bool m_bLog = true;
   bool m_bDirtyTexts = false;
   bool m_bTextStyles = false;  // CustomizeCell formats some key cells
+  bool m_bNumbers = false;     // GetRecordNumber gives the order and key fields
   int m_nCount;
   int m_nFail = 0;  // a record that cannot be loaded
   int m_nCur = 0;
@@ -190,6 +197,35 @@ TEST_F(ResultCore, LaysOutHeaderPreRecordAndPostRowsAndSortsByTheHiddenField) {
   core.GetParam()->SetLockReadOnly(old);
   EXPECT_EQ(core.GetValueRowCol(2, 2), "pre");
   EXPECT_EQ(core.GetValueRowCol(3, 2), "3");
+}
+
+// A sort takes the numbers a source gives for its key fields and makes no
+// texts for them; one key it gives only as text still reads the texts.
+TEST_F(ResultCore, SortTakesTheSourcesNumbersWithoutMakingTexts) {
+  core.GetRecCtrl()->ReadRecords();
+  struct Case {
+    bool bNumbers;
+    int nField;
+    bool bTexts;
+    std::vector<int> order;
+  };
+  for (const Case& c : {Case{false, 4, true, {3, 2, 1}}, Case{true, 4, false, {3, 2, 1}},
+                        Case{true, 2, true, {1, 2, 3}}}) {
+    SCOPED_TRACE(std::to_string(c.bNumbers) + " " + std::to_string(c.nField));
+    src->m_bNumbers = c.bNumbers;
+    core.GetSort()->RemoveAll();
+    core.GetSort()->AddSortInfo(c.nField, 1);
+    core.GetSort()->AddSortInfo(1, 1);
+    src->log.clear();
+    core.ClearRowCache();
+    ASSERT_TRUE(core.SortRecords());
+    bool bTexts = false;
+    for (const std::string& s : src->log) bTexts |= s.rfind("Texts", 0) == 0;
+    EXPECT_EQ(bTexts, c.bTexts);
+    const int* map = core.GetRecCtrl()->GetRecNoMapDataPtr();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(std::vector<int>(map, map + 3), c.order);
+  }
 }
 
 TEST_F(ResultCore, SortKeysNamingNoFieldAreIgnoredAndSortingIsStable) {
