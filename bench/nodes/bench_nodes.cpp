@@ -30,8 +30,15 @@ struct Model {
   CClassPont* Pont() { return DB()->Get<CClassPont>(); }
 };
 
-Model& GetModel(int n) {
-  static std::unique_ptr<Model> model;
+// X spread as a real column's: the grid place plus up to a millimetre,
+// every node its own (a column of 100 distinct numbers sorts in a few
+// radix passes and flatters a sort).
+double SpreadX(int i) { return 0.75 * (i % 100) + 0.125 + (double)((unsigned)i * 2654435761u % 1000000u) * 1e-9; }
+
+// bSpreadX: the model of the sort, X spread.
+Model& GetModel(int n, bool bSpreadX = false) {
+  static std::unique_ptr<Model> models[2];
+  std::unique_ptr<Model>& model = models[bSpreadX ? 1 : 0];
   if (model && model->n == n) return *model;
   model.reset();
   model = std::make_unique<Model>();
@@ -43,7 +50,7 @@ Model& GetModel(int n) {
   for (int i = 0; i < n; ++i) {
     T_PONT_D p;
     int s = i / kNodesPerStory, j = i % kNodesPerStory;
-    p.dX = 0.75 * (j % 100) + 0.125;
+    p.dX = bSpreadX ? SpreadX(i) : 0.75 * (j % 100) + 0.125;
     p.dY = 0.6 * (j / 100) + 1.0 / 3.0;
     p.dZ = (j % 7 == 0) ? -0.35 : 0.0;
     p.nStorK = (UINT)(s + 1);
@@ -155,33 +162,6 @@ void BM_Paste10000Rows(benchmark::State& state) {
   benchmark::DoNotOptimize(m.n);
 }
 
-// X spread as a real column's: the grid place plus up to a millimetre,
-// every node its own (a column of 100 distinct numbers sorts in a few
-// radix passes and flatters the sort).
-double SpreadX(int i) { return 0.75 * (i % 100) + 0.125 + (double)((unsigned)i * 2654435761u % 1000000u) * 1e-9; }
-
-// The node model of the sort: X spread.
-Model& GetSortModel(int n) {
-  static std::unique_ptr<Model> model;
-  if (model && model->n == n) return *model;
-  model = std::make_unique<Model>();
-  model->n = n;
-  model->doc = std::make_unique<CDBDoc>();
-  CDataBase* db = model->DB();
-  zyn_bench::AddTower(db, (n + kNodesPerStory - 1) / kNodesPerStory);
-  for (int i = 0; i < n; ++i) {
-    T_PONT_D p;
-    int j = i % kNodesPerStory;
-    p.dX = SpreadX(i);
-    p.dY = 0.6 * (j / 100) + 1.0 / 3.0;
-    p.nStorK = (UINT)(i / kNodesPerStory + 1);
-    p.nNo = (UINT)(i + 1);
-    p.nPlanNo = i / kNodesPerStory + 1;
-    db->Get<CClassPont>()->LoadRecord((UINT)(i + 1), p);
-  }
-  return *model;
-}
-
 // The same shuffled order of n items every time.
 std::vector<ROWCOL> Shuffled(size_t n) {
   std::vector<ROWCOL> order(n);
@@ -194,7 +174,7 @@ std::vector<ROWCOL> Shuffled(size_t n) {
 // Sorting the open table by X (a row permutation; no cell text is
 // written), each timed sort from the same shuffled order of the rows.
 void BM_SortNodeTable(benchmark::State& state) {
-  Model& m = GetSortModel((int)state.range(0));
+  Model& m = GetModel((int)state.range(0), true);
   auto t = zyn_bench::OpenTable<CTBPont>();
   const ROWCOL n = (ROWCOL)m.n;
   const std::vector<ROWCOL> shuffled = Shuffled(n);
@@ -217,7 +197,7 @@ void BM_SortNodeTable(benchmark::State& state) {
 // The floor: std::sort of the same doubles (X of every node, in the same
 // shuffled order) plus formatting one screen (40 rows of nine cells).
 void BM_SortFloor(benchmark::State& state) {
-  Model& m = GetSortModel((int)state.range(0));
+  Model& m = GetModel((int)state.range(0), true);
   std::vector<double> byKey;
   for (const auto& kv : m.Pont()->GetRecords()) byKey.push_back(kv.second.dX);
   const std::vector<ROWCOL> shuffled = Shuffled(byKey.size());

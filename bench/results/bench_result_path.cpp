@@ -40,6 +40,8 @@
 #include <vector>
 
 #include "CDBDoc.h"
+#include "bench/BenchParseSupport.h"
+#include "bench/results/ResultBenchSupport.h"
 #include "CMDBCtrl.h"
 #include "CTBCore.h"
 #include "HostOptions.h"
@@ -53,17 +55,11 @@ namespace {
 
 using ZynHost::HostOptions;
 
-constexpr int kCases = 10;
+constexpr int kCases = zyn_bench::kResultCases;
 
-// Displacements spread as a solver's are: a mix of node, case and
-// component mapped to [-0.05, 0.05), every value distinct.
-double Value(unsigned node, int c, int comp) {
-  uint64_t x = (uint64_t)node * 0x9E3779B97F4A7C15ull ^ (uint64_t)(c * 8 + comp + 1) * 0xBF58476D1CE4E5B9ull;
-  x ^= x >> 31;
-  x *= 0x94D049BB133111EBull;
-  x ^= x >> 29;
-  return ((double)(x >> 11) / 9007199254740992.0 - 0.5) * 0.1;
-}
+using zyn_bench::DispValue;
+using zyn_bench::StatusKB;
+using zyn_bench::CountingSax;
 
 struct Files {
   std::vector<std::string> paths;
@@ -112,7 +108,7 @@ const std::string& ModelFile(int n) {
       s += std::to_string(i);
       for (int k = 0; k < 6; ++k) {
         s += ", ";
-        AppendNumber(s, Value((unsigned)i, c, k));
+        AppendNumber(s, DispValue((unsigned)i, c, k));
       }
       s += ']';
       if (s.size() > (1u << 20)) {
@@ -126,26 +122,6 @@ const std::string& ModelFile(int n) {
   out << s;
   return files[n] = path;
 }
-
-struct CountingSax {
-  size_t n = 0;
-  bool null() { return ++n; }
-  bool boolean(bool) { return ++n; }
-  bool number_integer(nlohmann::json::number_integer_t) { return ++n; }
-  bool number_unsigned(nlohmann::json::number_unsigned_t) { return ++n; }
-  bool number_float(nlohmann::json::number_float_t, const std::string&) { return ++n; }
-  bool string(std::string&) { return ++n; }
-  bool binary(nlohmann::json::binary_t&) { return ++n; }
-  bool start_object(std::size_t) { return ++n; }
-  bool key(std::string&) { return ++n; }
-  bool end_object() { return ++n; }
-  bool start_array(std::size_t) { return ++n; }
-  bool end_array() { return ++n; }
-  template <class E>
-  bool parse_error(std::size_t, const std::string&, const E&) {
-    return false;
-  }
-};
 
 // The minimal reader of the file: case names by key, and each case's rows
 // (node, six values) as they come.
@@ -412,43 +388,10 @@ void BM_ResultXlsx(benchmark::State& state) {
 }
 
 void BM_XlsxFloor(benchmark::State& state) {
-  const int n = (int)state.range(0);
   const std::string path = TempPath("floor.xlsx");
-  const char* titles[] = {"Node", "Load", "DX (m)", "DY (m)", "DZ (m)", "RX", "RY", "RZ"};
-  for (auto _ : state) {
-    lxw_workbook_options options = {};
-    options.constant_memory = LXW_TRUE;
-    options.use_zip64 = LXW_TRUE;
-    lxw_workbook* wb = workbook_new_opt(path.c_str(), &options);
-    lxw_format* title = workbook_add_format(wb);
-    format_set_bold(title);
-    format_set_align(title, LXW_ALIGN_CENTER);
-    format_set_border(title, LXW_BORDER_THIN);
-    lxw_format* fixed = workbook_add_format(wb);
-    format_set_num_format(fixed, "0.00000");
-    lxw_worksheet* ws = workbook_add_worksheet(wb, "Displacements");
-    for (lxw_col_t c = 0; c < 8; ++c) worksheet_write_string(ws, 0, c, titles[c], title);
-    lxw_row_t r = 1;
-    char name[16];
-    for (int c = 1; c <= kCases; ++c) {
-      std::snprintf(name, sizeof name, "LC%d", c);
-      for (int i = 1; i <= n; ++i, ++r) {
-        worksheet_write_number(ws, r, 0, i, nullptr);
-        worksheet_write_string(ws, r, 1, name, nullptr);
-        for (int k = 0; k < 6; ++k) worksheet_write_number(ws, r, (lxw_col_t)(2 + k), Value((unsigned)i, c, k), fixed);
-      }
-    }
-    if (workbook_close(wb) != LXW_NO_ERROR) state.SkipWithError("floor export failed");
-  }
+  for (auto _ : state)
+    if (!zyn_bench::WriteRawDisplacements(path, (int)state.range(0), true)) state.SkipWithError("floor export failed");
   std::remove(path.c_str());
-}
-
-long StatusKB(const char* key) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + std::strlen(key));
-  return 0;
 }
 
 // Runs f in a child process from a reset high-water mark; the memory it

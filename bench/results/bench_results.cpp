@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include "CDBDoc.h"
+#include "bench/results/ResultBenchSupport.h"
 #include "CGridExportToExcel.h"
 #include "CTBCore.h"
 #include "framework/TBCellText.h"
@@ -39,15 +40,7 @@ namespace {
 constexpr int kCases = 10;
 constexpr int kScreenRows = 40;
 
-// Displacements spread as a solver's are: a mix of node, case and
-// component mapped to [-0.05, 0.05), every value distinct.
-double Value(UINT node, int c, int comp) {
-  uint64_t x = (uint64_t)node * 0x9E3779B97F4A7C15ull ^ (uint64_t)(c * 8 + comp + 1) * 0xBF58476D1CE4E5B9ull;
-  x ^= x >> 31;
-  x *= 0x94D049BB133111EBull;
-  x ^= x >> 29;
-  return ((double)(x >> 11) / 9007199254740992.0 - 0.5) * 0.1;
-}
+double Value(UINT node, int c, int comp) { return zyn_bench::DispValue(node, c, comp); }
 
 struct PostModel {
   std::unique_ptr<CDBDoc> doc;
@@ -253,14 +246,6 @@ void BM_ScreenAnywhere(benchmark::State& state) {
   ScreenLoop(state, *OpenTable());
 }
 
-long ReadStatusKB(const char* key) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + std::strlen(key));
-  return 0;
-}
-
 // Peak RSS of the open table (after a re-sort) against the post database
 // alone.
 void BM_MemoryPerRecord(benchmark::State& state) {
@@ -271,13 +256,13 @@ void BM_MemoryPerRecord(benchmark::State& state) {
       std::ofstream reset("/proc/self/clear_refs");
       reset << "5";
     }
-    const long before = ReadStatusKB("VmRSS:");
+    const long before = zyn_bench::StatusKB("VmRSS:");
     auto core = OpenTable();
     core->GetSort()->RemoveAll();
     core->GetSort()->AddSortInfo(3, 0);
     core->SortRecords();
     DrawScreen(*core, core->GetFirstRecordRow());
-    const long peak = ReadStatusKB("VmHWM:");
+    const long peak = zyn_bench::StatusKB("VmHWM:");
     perRecord = (double)(peak - before) * 1024.0 / core->GetRecordCount();
   }
   state.counters["bytes_per_record"] = perRecord;
@@ -304,33 +289,8 @@ void BM_ExportExcelRaw(benchmark::State& state) {
   const int n = (int)state.range(0);
   GetModel(n);
   const std::string path = ExportPath();
-  const char* titles[] = {"Node", "Load", "DX (m)", "DY (m)", "DZ (m)", "RX (rad)", "RY (rad)", "RZ (rad)"};
-  for (auto _ : state) {
-    lxw_workbook_options options = {};
-    options.constant_memory = LXW_TRUE;
-    options.use_zip64 = LXW_TRUE;
-    lxw_workbook* wb = workbook_new_opt(path.c_str(), &options);
-    lxw_format* title = workbook_add_format(wb);
-    format_set_bold(title);
-    format_set_align(title, LXW_ALIGN_CENTER);
-    format_set_align(title, LXW_ALIGN_VERTICAL_CENTER);
-    format_set_text_wrap(title);
-    format_set_border(title, LXW_BORDER_THIN);
-    lxw_format* fixed = workbook_add_format(wb);
-    format_set_num_format(fixed, "0.00000");
-    lxw_worksheet* ws = workbook_add_worksheet(wb, "Displacements");
-    for (lxw_col_t c = 0; c < 8; ++c) worksheet_write_string(ws, 0, c, titles[c], title);
-    lxw_row_t r = 1;
-    char name[16];
-    for (int i = 1; i <= n; ++i)
-      for (int c = 1; c <= kCases; ++c, ++r) {
-        worksheet_write_number(ws, r, 0, i, nullptr);
-        std::snprintf(name, sizeof name, "LC%d", c);
-        worksheet_write_string(ws, r, 1, name, nullptr);
-        for (int k = 0; k < 6; ++k) worksheet_write_number(ws, r, (lxw_col_t)(2 + k), Value((UINT)i, c, k), fixed);
-      }
-    if (workbook_close(wb) != LXW_NO_ERROR) state.SkipWithError("raw export failed");
-  }
+  for (auto _ : state)
+    if (!zyn_bench::WriteRawDisplacements(path, n, false)) state.SkipWithError("raw export failed");
   state.counters["rows"] = (double)n * kCases;
   std::remove(path.c_str());
 }
