@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/TBCellText.h"
 #include "CDBHint.h"
 #include "zyn_db.h"
 
@@ -73,15 +74,20 @@ void OpenLoop(benchmark::State& state, int nRows) {
   state.SetItemsProcessed(state.iterations() * nRows);
 }
 
-// The floor the open is held against: each cell formatted with
-// std::to_chars (reals as "%.15g" would) or copied, tab after tab, into one
-// growing string. Make a fresh one each iteration, as the table's cells are
-// fresh memory each open.
+// The floor the open is held against: each cell formatted with the
+// tables' own formatter (TBCellText: "%d", and reals as "%.15g" through
+// TBRealText) or copied, tab after tab, into one growing string. Make a
+// fresh one each iteration, as the table's cells are fresh memory each
+// open.
 class FloorBuffer {
  public:
-  void PutInt(int v) { Put(std::to_chars(m_tmp, m_tmp + sizeof m_tmp, v).ptr); }
+  void PutInt(int v) {
+    TBCellText::AppendInt(m_buf, v);
+    m_buf.push_back('\t');
+  }
   void PutReal(double d) {
-    Put(std::to_chars(m_tmp, m_tmp + sizeof m_tmp, d, std::chars_format::general, 15).ptr);
+    TBCellText::Real(m_real, d);
+    PutText(m_real);
   }
   void PutText(std::string_view s) {
     m_buf.append(s);
@@ -91,10 +97,9 @@ class FloorBuffer {
   const char* Data() const { return m_buf.data(); }
 
  private:
-  void Put(const char* end) { PutText(std::string_view(m_tmp, (size_t)(end - m_tmp))); }
 
   std::string m_buf;
-  char m_tmp[32];
+  std::string m_real;
 };
 
 // Times one record changed from a to b and back, as the database buffers

@@ -107,9 +107,7 @@ void PrintText(const Sheet& sheet, std::ostream& out) {
 
 // The header rows of a result grid over the columns its print table shows.
 std::vector<std::vector<std::string>> CoreHeaderRows(CTBCore* pCore) {
-  std::vector<ROWCOL> cols;
-  for (ROWCOL c = (ROWCOL)CTBCore::kColOffset + 1; c <= pCore->GetColCount(); ++c)
-    if (!pCore->IsColHidden(c) && pCore->GetColWidth(c) > 0) cols.push_back(c);
+  const std::vector<ROWCOL> cols = pCore->GetOutputColumns();
   std::vector<std::vector<std::string>> rows;
   for (ROWCOL r = 1; r <= (ROWCOL)pCore->GetHeaderRowCount(); ++r) {
     std::vector<std::string> row;
@@ -136,21 +134,41 @@ std::vector<std::pair<std::string, CGXGridWnd*>> CollectGrids(CTBView* pView) {
   return out;
 }
 
+// One worksheet's texts, whole.
+Sheet SheetOf(const std::string& label, CGXGridWnd* pGrid) {
+  Sheet s;
+  s.label = label;
+  CTBPrintPreview::BuildPrintTable(pGrid, s.table);
+  if (auto* pCore = dynamic_cast<CTBCore*>(pGrid)) s.headerRows = CoreHeaderRows(pCore);
+  return s;
+}
+
 // The worksheets of the view in tab order, or its single grid.
 std::vector<Sheet> CollectSheets(CTBView* pView) {
   std::vector<Sheet> sheets;
-  CMyGXTabWnd* pTabs = pView->GetTabWnd();
-  CArray<CGXGridWnd*> grids;
-  pView->GetAllGrid(grids);
-  for (int i = 0; i < grids.GetSize(); ++i) {
-    if (!grids[i]) continue;
-    Sheet s;
-    if (pTabs) s.label = pTabs->GetTabName(i).str();
-    CTBPrintPreview::BuildPrintTable(grids[i], s.table);
-    if (auto* pCore = dynamic_cast<CTBCore*>(grids[i])) s.headerRows = CoreHeaderRows(pCore);
-    sheets.push_back(std::move(s));
-  }
+  for (const auto& [label, pGrid] : CollectGrids(pView)) sheets.push_back(SheetOf(label, pGrid));
   return sheets;
+}
+
+// Writes buf out once it holds a block.
+void FlushBlock(std::string& buf, std::ostream& out, size_t nAtLeast = 65536) {
+  if (buf.size() < nAtLeast) return;
+  out.write(buf.data(), (std::streamsize)buf.size());
+  buf.clear();
+}
+
+// Every worksheet of a result view as CSV, each after a "# label" line.
+// FALSE when there is none.
+bool WriteResultCsv(CTBView* pView, std::ostream& out) {
+  const auto grids = CollectGrids(pView);
+  for (const auto& [label, pGrid] : grids) {
+    out << "# " << label << "\r\n";
+    if (auto* pCore = dynamic_cast<CTBCore*>(pGrid))
+      WriteCoreCsv(pCore, out);
+    else
+      PrintCsv(SheetOf(label, pGrid), out);
+  }
+  return !grids.empty();
 }
 
 bool LoadModule(std::ostream& err) {
@@ -321,6 +339,20 @@ void WriteCsv(CGXGridCore* pGrid, std::ostream& out) {
   out.write(buf.data(), (std::streamsize)buf.size());
 }
 
+void WriteCoreCsv(CTBCore* pCore, std::ostream& out) {
+  std::string buf;
+  std::vector<std::string_view> line;
+  for (const auto& header : CoreHeaderRows(pCore)) {
+    line.assign(header.begin(), header.end());
+    AppendCsvLine(buf, line);
+  }
+  pCore->ForEachOutputRow(pCore->GetOutputColumns(), [&](const std::vector<std::string_view>& row) {
+    AppendCsvLine(buf, row);
+    FlushBlock(buf, out);
+  });
+  FlushBlock(buf, out, 0);
+}
+
 std::string CsvField(const std::string& text) {
   std::string s;
   AppendCsvField(s, text);
@@ -434,13 +466,19 @@ int ShowResultView(const HostOptions& options, std::ostream& out, std::ostream& 
       if (!options.xlsxFile.empty()) nResult = ExportResultWorkbook(pView, options.xlsxFile, err);
       if (nResult == 0 && !options.pdfFile.empty()) nResult = PrintResultView(pView, options.pdfFile, err);
       if (nResult == 0 && !options.chartFile.empty()) nResult = DrawResultChart(pView, driver, options.chartFile, err);
+    } else if (options.csv) {
+      // Written as the rows are read: no worksheet is held whole.
+      if (!WriteResultCsv(pView, out)) {
+        err << kProgram << ": result view kind " << nKind << " shows no table\n";
+        nResult = 1;
+      }
     } else {
       std::vector<Sheet> sheets = CollectSheets(pView);
       if (sheets.empty()) {
         err << kProgram << ": result view kind " << nKind << " shows no table\n";
         nResult = 1;
       }
-      PrintSheets(sheets, true, options.csv, out);
+      PrintSheets(sheets, true, false, out);
     }
   }
   pFrame->DestroyWindow();

@@ -11,6 +11,7 @@
 #include "HostOptions.h"
 
 class CGXGridCore;
+class CTBCore;
 class CTBPostView;
 
 namespace ZynHost {
@@ -54,5 +55,8 @@ void AppendCsvField(std::string& out, std::string_view text);
 // them), the rows written as they are read: nothing but a block of text is
 // held, whatever the table's size.
 void WriteCsv(CGXGridCore* pGrid, std::ostream& out);
+// A result grid as CSV: its header rows, then its rows as the core reads
+// them (CTBCore::ForEachOutputRow), written a block of 64 KB at a time.
+void WriteCoreCsv(CTBCore* pCore, std::ostream& out);
 
 }  // namespace ZynHost

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,15 @@ struct Model {
   CClassPont* Pont() { return DB()->Get<CClassPont>(); }
 };
 
-Model& GetModel(int n) {
-  static std::unique_ptr<Model> model;
+// X spread as a real column's: the grid place plus up to a millimetre,
+// every node its own (a column of 100 distinct numbers sorts in a few
+// radix passes and flatters a sort).
+double SpreadX(int i) { return 0.75 * (i % 100) + 0.125 + (double)((unsigned)i * 2654435761u % 1000000u) * 1e-9; }
+
+// bSpreadX: the model of the sort, X spread.
+Model& GetModel(int n, bool bSpreadX = false) {
+  static std::unique_ptr<Model> models[2];
+  std::unique_ptr<Model>& model = models[bSpreadX ? 1 : 0];
   if (model && model->n == n) return *model;
   model.reset();
   model = std::make_unique<Model>();
@@ -42,7 +50,7 @@ Model& GetModel(int n) {
   for (int i = 0; i < n; ++i) {
     T_PONT_D p;
     int s = i / kNodesPerStory, j = i % kNodesPerStory;
-    p.dX = 0.75 * (j % 100) + 0.125;
+    p.dX = bSpreadX ? SpreadX(i) : 0.75 * (j % 100) + 0.125;
     p.dY = 0.6 * (j / 100) + 1.0 / 3.0;
     p.dZ = (j % 7 == 0) ? -0.35 : 0.0;
     p.nStorK = (UINT)(s + 1);
@@ -154,31 +162,53 @@ void BM_Paste10000Rows(benchmark::State& state) {
   benchmark::DoNotOptimize(m.n);
 }
 
-// Sorting the open table by X, then by Y, and so on: every iteration really
-// reorders the rows (a row permutation; no cell text is written).
+// The same shuffled order of n items every time.
+std::vector<ROWCOL> Shuffled(size_t n) {
+  std::vector<ROWCOL> order(n);
+  for (size_t i = 0; i < n; ++i) order[i] = (ROWCOL)i + 1;
+  std::mt19937 rng(7);
+  std::shuffle(order.begin(), order.end(), rng);
+  return order;
+}
+
+// Sorting the open table by X (a row permutation; no cell text is
+// written), each timed sort from the same shuffled order of the rows.
 void BM_SortNodeTable(benchmark::State& state) {
-  Model& m = GetModel((int)state.range(0));
+  Model& m = GetModel((int)state.range(0), true);
   auto t = zyn_bench::OpenTable<CTBPont>();
-  int flip = 0;
+  const ROWCOL n = (ROWCOL)m.n;
+  const std::vector<ROWCOL> shuffled = Shuffled(n);
+  CTBSortInfoArray crit;
+  crit.Add(CTBSortInfo(CTBPont::ID_X, 0, 0));
   for (auto _ : state) {
-    CTBSortInfoArray crit;
-    crit.Add(CTBSortInfo(++flip % 2 ? CTBPont::ID_X : CTBPont::ID_Y, 0, 0));
+    state.PauseTiming();
+    // The rows by key, then shuffled.
+    std::vector<ROWCOL> byKey(n);
+    for (ROWCOL r = 1; r <= n; ++r) byKey[t->GetRowRecordKey(r) - 1] = r;
+    t->PermuteRows(1, byKey, GX_NOREDRAW);
+    t->PermuteRows(1, shuffled, GX_NOREDRAW);
+    state.ResumeTiming();
     if (!t->SortTable(crit)) state.SkipWithError("sort refused");
     benchmark::DoNotOptimize(t->GetValueRowCol(1, 1));
   }
   state.SetItemsProcessed(state.iterations() * m.n);
 }
 
-// The floor: std::sort of the same number of doubles (X of every node, in
-// key order) plus formatting one screen (40 rows of nine cells).
+// The floor: std::sort of the same doubles (X of every node, in the same
+// shuffled order) plus formatting one screen (40 rows of nine cells).
 void BM_SortFloor(benchmark::State& state) {
-  Model& m = GetModel((int)state.range(0));
-  std::vector<double> xs;
-  for (const auto& kv : m.Pont()->GetRecords()) xs.push_back(kv.second.dX);
+  Model& m = GetModel((int)state.range(0), true);
+  std::vector<double> byKey;
+  for (const auto& kv : m.Pont()->GetRecords()) byKey.push_back(kv.second.dX);
+  const std::vector<ROWCOL> shuffled = Shuffled(byKey.size());
+  std::vector<double> xs(byKey.size());
+  for (size_t i = 0; i < xs.size(); ++i) xs[i] = byKey[shuffled[i] - 1];
   std::vector<double> v;
   std::string screen;
   for (auto _ : state) {
+    state.PauseTiming();
     v = xs;
+    state.ResumeTiming();
     std::sort(v.begin(), v.end());
     screen.clear();
     char tmp[32];

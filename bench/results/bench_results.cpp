@@ -12,7 +12,11 @@
 #include <benchmark/benchmark.h>
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <random>
+#include <vector>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -22,6 +26,7 @@
 #include <unistd.h>
 
 #include "CDBDoc.h"
+#include "bench/results/ResultBenchSupport.h"
 #include "CGridExportToExcel.h"
 #include "CTBCore.h"
 #include "framework/TBCellText.h"
@@ -35,8 +40,7 @@ namespace {
 constexpr int kCases = 10;
 constexpr int kScreenRows = 40;
 
-// Displacements with fifteen significant digits, cheap to make.
-double Value(UINT node, int c, int comp) { return ((double)(node % 977) * 7 + c * 13 + comp - 3000) / 3.0e4; }
+double Value(UINT node, int c, int comp) { return zyn_bench::DispValue(node, c, comp); }
 
 struct PostModel {
   std::unique_ptr<CDBDoc> doc;
@@ -163,13 +167,26 @@ void BM_OpenCoreOnly(benchmark::State& state) {
   OpenLoop(state, [&] { return OpenSynthetic((int)state.range(0)); });
 }
 
-// Re-sorts by DX, descending and ascending in turn, and draws the top.
+// Re-sorts by DX descending and draws the top, each timed sort from the
+// same shuffled order of the records.
 void ResortLoop(benchmark::State& state, CTBCore& core) {
-  bool bDescending = true;
+  const ROWCOL first = core.GetFirstRecordRow();
+  const size_t n = (size_t)core.GetRecordCount();
+  std::vector<ROWCOL> shuffled(n);
+  for (size_t i = 0; i < n; ++i) shuffled[i] = first + (ROWCOL)i;
+  std::mt19937 rng(7);
+  std::shuffle(shuffled.begin(), shuffled.end(), rng);
   for (auto _ : state) {
+    state.PauseTiming();
+    // The records in their first order (by record number), then shuffled.
     core.GetSort()->RemoveAll();
-    core.GetSort()->AddSortInfo(3, bDescending ? 0 : 1);
-    bDescending = !bDescending;
+    const int* map = core.GetRecNoMap();
+    std::vector<ROWCOL> back(n);
+    for (size_t p = 0; p < n; ++p) back[(size_t)map[p] - 1] = first + (ROWCOL)p;
+    core.PermuteRows(first, back, GX_NOREDRAW);
+    core.PermuteRows(first, shuffled, GX_NOREDRAW);
+    core.GetSort()->AddSortInfo(3, 0);
+    state.ResumeTiming();
     core.SortRecords();
     benchmark::DoNotOptimize(DrawScreen(core, core.GetFirstRecordRow()));
   }
@@ -191,23 +208,23 @@ void ScreenLoop(benchmark::State& state, CTBCore& core) {
 void BM_ResortCoreOnly(benchmark::State& state) { ResortLoop(state, *OpenSynthetic((int)state.range(0))); }
 void BM_ScreenAnywhereCoreOnly(benchmark::State& state) { ScreenLoop(state, *OpenSynthetic((int)state.range(0))); }
 
-// Every field of every record once, into a reused buffer.
+// Every field of every record once, with the table's formatter
+// (TBCellText), into a record's nine texts reused from record to record
+// as the core's cached row texts are.
 void BM_Floor(benchmark::State& state) {
   const int n = (int)state.range(0);
   GetModel(n);
-  char buf[64];
-  std::string name = "LC10";
+  std::string texts[9];
+  const std::string name = "LC10";
   for (auto _ : state) {
     size_t total = 0;
     for (int i = 1; i <= n; ++i)
       for (int c = 1; c <= kCases; ++c) {
-        total += (size_t)(std::to_chars(buf, buf + sizeof buf, i).ptr - buf);
-        std::memcpy(buf, name.data(), name.size());
-        total += name.size();
-        for (int k = 0; k < 6; ++k)
-          total += (size_t)(std::to_chars(buf, buf + sizeof buf, Value((UINT)i, c, k), std::chars_format::general, 15).ptr -
-                            buf);
-        total += (size_t)(std::to_chars(buf, buf + sizeof buf, (long long)c + 300000).ptr - buf);
+        TBCellText::Int(texts[0], i);
+        texts[1].assign(name);
+        for (int k = 0; k < 6; ++k) TBCellText::Real(texts[2 + k], Value((UINT)i, c, k));
+        TBCellText::Int(texts[8], (long long)c + 300000);
+        for (const std::string& t : texts) total += t.size();
       }
     benchmark::DoNotOptimize(total);
   }
@@ -229,14 +246,6 @@ void BM_ScreenAnywhere(benchmark::State& state) {
   ScreenLoop(state, *OpenTable());
 }
 
-long ReadStatusKB(const char* key) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + std::strlen(key));
-  return 0;
-}
-
 // Peak RSS of the open table (after a re-sort) against the post database
 // alone.
 void BM_MemoryPerRecord(benchmark::State& state) {
@@ -247,13 +256,13 @@ void BM_MemoryPerRecord(benchmark::State& state) {
       std::ofstream reset("/proc/self/clear_refs");
       reset << "5";
     }
-    const long before = ReadStatusKB("VmRSS:");
+    const long before = zyn_bench::StatusKB("VmRSS:");
     auto core = OpenTable();
     core->GetSort()->RemoveAll();
     core->GetSort()->AddSortInfo(3, 0);
     core->SortRecords();
     DrawScreen(*core, core->GetFirstRecordRow());
-    const long peak = ReadStatusKB("VmHWM:");
+    const long peak = zyn_bench::StatusKB("VmHWM:");
     perRecord = (double)(peak - before) * 1024.0 / core->GetRecordCount();
   }
   state.counters["bytes_per_record"] = perRecord;
@@ -280,33 +289,8 @@ void BM_ExportExcelRaw(benchmark::State& state) {
   const int n = (int)state.range(0);
   GetModel(n);
   const std::string path = ExportPath();
-  const char* titles[] = {"Node", "Load", "DX (m)", "DY (m)", "DZ (m)", "RX (rad)", "RY (rad)", "RZ (rad)"};
-  for (auto _ : state) {
-    lxw_workbook_options options = {};
-    options.constant_memory = LXW_TRUE;
-    options.use_zip64 = LXW_TRUE;
-    lxw_workbook* wb = workbook_new_opt(path.c_str(), &options);
-    lxw_format* title = workbook_add_format(wb);
-    format_set_bold(title);
-    format_set_align(title, LXW_ALIGN_CENTER);
-    format_set_align(title, LXW_ALIGN_VERTICAL_CENTER);
-    format_set_text_wrap(title);
-    format_set_border(title, LXW_BORDER_THIN);
-    lxw_format* fixed = workbook_add_format(wb);
-    format_set_num_format(fixed, "0.00000");
-    lxw_worksheet* ws = workbook_add_worksheet(wb, "Displacements");
-    for (lxw_col_t c = 0; c < 8; ++c) worksheet_write_string(ws, 0, c, titles[c], title);
-    lxw_row_t r = 1;
-    char name[16];
-    for (int i = 1; i <= n; ++i)
-      for (int c = 1; c <= kCases; ++c, ++r) {
-        worksheet_write_number(ws, r, 0, i, nullptr);
-        std::snprintf(name, sizeof name, "LC%d", c);
-        worksheet_write_string(ws, r, 1, name, nullptr);
-        for (int k = 0; k < 6; ++k) worksheet_write_number(ws, r, (lxw_col_t)(2 + k), Value((UINT)i, c, k), fixed);
-      }
-    if (workbook_close(wb) != LXW_NO_ERROR) state.SkipWithError("raw export failed");
-  }
+  for (auto _ : state)
+    if (!zyn_bench::WriteRawDisplacements(path, n, false)) state.SkipWithError("raw export failed");
   state.counters["rows"] = (double)n * kCases;
   std::remove(path.c_str());
 }

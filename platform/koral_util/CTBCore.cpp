@@ -237,48 +237,68 @@ void CTBCore::LayOutRows() {
 
 namespace {
 
-// One sort key's values over every record: a number, or (text != 0) the
-// rank of a text among the key's texts. Numbers sort before texts.
+// One record's place in a sort: its first key's value (a number, or with
+// text != 0 the rank of a text among the key's texts; numbers sort before
+// texts) and its position.
+struct SortItem {
+  double num;
+  uint32_t text;
+  uint32_t idx;
+};
+
+int CompareKey(double an, uint32_t at, double bn, uint32_t bt) {
+  if (at == 0 && bt == 0) return an < bn ? -1 : bn < an ? 1 : 0;
+  if (at == 0 || bt == 0) return at == 0 ? -1 : 1;
+  return at < bt ? -1 : at > bt ? 1 : 0;
+}
+
+// One sort key over every record. The first key's values go straight into
+// the items sorted; a later key keeps its own numbers, and texts only once
+// a record gives one (a source that gives numbers needs none).
 struct TypedKey {
   int nField = 0;
   bool bNumeric = false;
   bool bAscending = true;
   std::vector<double> num;
-  std::vector<uint32_t> text;  // 0: a number; else 1 + index into strings, later 1 + rank
+  std::vector<uint32_t> text;  // empty: numbers only; 0: a number; else 1 + index into strings, later 1 + rank
   std::unordered_map<std::string, uint32_t> ids;
   std::vector<std::string> strings;
 
-  void Take(size_t i, const CString& s) {
+  void TakeNumber(double& numOut, double v) { numOut = v; }
+  // The text's number, or its interned id into textOut.
+  void TakeText(double& numOut, uint32_t& textOut, const CString& s) {
     double v = 0;
     if (bNumeric && TBText::ParseSortNumber(s.str(), v)) {
-      num[i] = v;
+      numOut = v;
       return;
     }
     auto [it, bNew] = ids.try_emplace(s.str(), (uint32_t)strings.size() + 1);
     if (bNew) strings.push_back(s.str());
-    text[i] = it->second;
+    textOut = it->second;
   }
-  // Interned ids become ranks in byte order.
-  void Rank() {
+  // A later key's slots of record i.
+  double& NumAt(size_t i) { return num[i]; }
+  uint32_t& TextAt(size_t i, size_t n) {
+    if (text.empty()) text.assign(n, 0u);
+    return text[i];
+  }
+  // Interned ids become ranks in byte order, in every slot of texts.
+  template <class ForEachText>
+  void Rank(ForEachText forEach) {
     if (strings.empty()) return;
     std::vector<uint32_t> idx(strings.size());
     std::iota(idx.begin(), idx.end(), 0u);
     std::sort(idx.begin(), idx.end(), [&](uint32_t a, uint32_t b) { return strings[a] < strings[b]; });
     std::vector<uint32_t> rank(strings.size());
     for (uint32_t r = 0; r < idx.size(); ++r) rank[idx[r]] = r + 1;
-    for (uint32_t& t : text)
+    forEach([&](uint32_t& t) {
       if (t) t = rank[t - 1];
+    });
     ids.clear();
     strings.clear();
   }
   int Compare(size_t a, size_t b) const {
-    int c;
-    if (text[a] == 0 && text[b] == 0)
-      c = num[a] < num[b] ? -1 : num[b] < num[a] ? 1 : 0;
-    else if (text[a] == 0 || text[b] == 0)
-      c = text[a] == 0 ? -1 : 1;
-    else
-      c = text[a] < text[b] ? -1 : text[a] > text[b] ? 1 : 0;
+    const int c = text.empty() ? CompareKey(num[a], 0, num[b], 0) : CompareKey(num[a], text[a], num[b], text[b]);
     return bAscending ? c : -c;
   }
 };
@@ -302,61 +322,62 @@ void CTBCore::SortPass() {
     keys.push_back(std::move(t));
   }
   if (keys.empty() || n < 1) return;
-  for (TypedKey& t : keys) {
-    t.num.assign(n, 0.0);
-    t.text.assign(n, 0u);
-  }
+  std::vector<SortItem> items(n);
+  for (size_t i = 0; i < n; ++i) items[i] = {0.0, 0u, (uint32_t)i};
+  for (size_t k = 1; k < keys.size(); ++k) keys[k].num.assign(n, 0.0);
   // Every record once, in ascending order; only the key fields are kept.
+  // A numeric key the source gives as a number is taken as it is; the
+  // record's texts are made only for a key it does not give.
   m_scratch.resize((size_t)m_RecHdr.GetFieldCount());
   for (size_t i = 0; i < n; ++i) {
     const int nRec = m_map[i];
-    for (CString& s : m_scratch) s.Empty();
-    if (m_pDataSrc->LoadResultRecord(nRec) == 1 && !m_scratch.empty()) m_pDataSrc->GetRecordTexts(m_scratch.data());
-    for (TypedKey& t : keys) t.Take(i, m_scratch[(size_t)t.nField - 1]);
+    const bool bLoaded = m_pDataSrc->LoadResultRecord(nRec) == 1;
+    bool bTexts = false;
+    for (size_t k = 0; k < keys.size(); ++k) {
+      TypedKey& t = keys[k];
+      double& num = k == 0 ? items[i].num : t.NumAt(i);
+      double d;
+      if (bLoaded && t.bNumeric && m_pDataSrc->GetRecordNumber(t.nField, d)) {
+        t.TakeNumber(num, d);
+        continue;
+      }
+      if (!bTexts) {
+        for (CString& s : m_scratch) s.Empty();
+        if (bLoaded && !m_scratch.empty()) m_pDataSrc->GetRecordTexts(m_scratch.data());
+        bTexts = true;
+      }
+      uint32_t textId = 0;
+      t.TakeText(num, textId, m_scratch[(size_t)t.nField - 1]);
+      if (textId) (k == 0 ? items[i].text : t.TextAt(i, n)) = textId;
+    }
   }
-  for (TypedKey& t : keys) t.Rank();
+  keys[0].Rank([&](auto rank) {
+    for (SortItem& it : items) rank(it.text);
+  });
+  for (size_t k = 1; k < keys.size(); ++k)
+    keys[k].Rank([&](auto rank) {
+      for (uint32_t& t : keys[k].text) rank(t);
+    });
   // The first key travels with its record (one contiguous array to sort);
-  // the others are looked up on ties only.
-  struct Item {
-    double num;
-    uint32_t text;
-    uint32_t idx;
-  };
-  std::vector<Item> items(n);
-  {
-    TypedKey& k0 = keys.front();
-    for (size_t i = 0; i < n; ++i) items[i] = {k0.num[i], k0.text[i], (uint32_t)i};
-    std::vector<double>().swap(k0.num);
-    std::vector<uint32_t>().swap(k0.text);
-  }
+  // the others are looked up on ties only, and the position last, which
+  // keeps the sort stable without the buffer of a stable sort.
   const int sign0 = keys.front().bAscending ? 1 : -1;
-  std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
-    int c;
-    if (a.text == 0 && b.text == 0)
-      c = a.num < b.num ? -1 : b.num < a.num ? 1 : 0;
-    else if (a.text == 0 || b.text == 0)
-      c = a.text == 0 ? -1 : 1;
-    else
-      c = a.text < b.text ? -1 : a.text > b.text ? 1 : 0;
-    if (c) return c * sign0 < 0;
+  std::sort(items.begin(), items.end(), [&](const SortItem& a, const SortItem& b) {
+    if (int c = CompareKey(a.num, a.text, b.num, b.text)) return c * sign0 < 0;
     for (size_t k = 1; k < keys.size(); ++k)
       if (int ck = keys[k].Compare(a.idx, b.idx)) return ck < 0;
-    return false;
+    return a.idx < b.idx;
   });
   keys.clear();
   keys.shrink_to_fit();
-  std::vector<uint32_t> idx(n);
-  for (size_t i = 0; i < n; ++i) idx[i] = items[i].idx;
-  std::vector<Item>().swap(items);
   // The new order as grid rows: each record's block moves whole.
   const ROWCOL first = GetFirstRecordRow();
   const ROWCOL R = (ROWCOL)m_RecHdr.GetRecRowCount();
   std::vector<ROWCOL> order;
   order.reserve(n * R);
-  for (uint32_t i : idx)
-    for (ROWCOL r = 0; r < R; ++r) order.push_back(first + (ROWCOL)i * R + r);
-  idx.clear();
-  idx.shrink_to_fit();
+  for (const SortItem& it : items)
+    for (ROWCOL r = 0; r < R; ++r) order.push_back(first + (ROWCOL)it.idx * R + r);
+  std::vector<SortItem>().swap(items);
   PermuteRows(first, order, GX_NOREDRAW);
 }
 
@@ -517,15 +538,60 @@ CString CTBCore::HeaderTextOf(ROWCOL nCol) {
 
 CString CTBCore::GetColumnTitleForOutput(ROWCOL nCol) { return HeaderTextOf(nCol); }
 
+std::vector<ROWCOL> CTBCore::GetOutputColumns() {
+  std::vector<ROWCOL> cols;
+  for (ROWCOL c = (ROWCOL)kColOffset + 1; c <= GetColCount(); ++c)
+    if (!IsColHidden(c) && GetColWidth(c) > 0) cols.push_back(c);
+  return cols;
+}
+
+void CTBCore::ForEachOutputRow(const std::vector<ROWCOL>& cols,
+                               const std::function<void(const std::vector<std::string_view>&)>& f) {
+  std::vector<TextColumn> textCols;
+  PrepareTextColumns(cols, textCols);
+  const bool bCellStyles = !m_pDataSrc || m_pDataSrc->CustomizesCellText();
+  std::string buf;
+  std::vector<size_t> ends(cols.size());
+  std::vector<std::string_view> texts(cols.size());
+  const ROWCOL nRows = GetRowCount();
+  for (ROWCOL r = (ROWCOL)m_ColHdr.GetRowCount() + 1; r <= nRows; ++r) {
+    if (IsRowHidden(r)) continue;
+    buf.clear();
+    int nRecRow = 0;
+    const int p = IsPrePostRow(r) ? -1 : PositionOfRow(r, &nRecRow);
+    const std::vector<CString>* pTexts = p >= 0 ? GetRecordTexts(m_map[(size_t)p]) : nullptr;
+    const bool bRowStyle = !m_rowStyles.empty() && m_rowStyles.count(r);
+    for (size_t i = 0; i < textCols.size(); ++i) {
+      TextColumn& tc = textCols[i];
+      const ROWCOL c = tc.nCol;
+      if (p < 0 || bCellStyles || bRowStyle ||
+          (!m_cellStyles.empty() && m_cellStyles.count(CellKey(StyleRowKey(r), c)))) {
+        buf += GetDisplayTextRowCol(r, c).str();
+      } else {
+        const int nField = m_RecHdr.FieldAt(nRecRow, c);
+        std::string_view raw;
+        if (pTexts && nField > 0) raw = (*pTexts)[(size_t)nField - 1].str();
+        if (raw.empty() && tc.text.style.GetIncludeValue()) raw = tc.text.style.GetValue().str();
+        tc.text.pControl->AppendControlText(buf, r, c, raw, tc.text.style);
+      }
+      ends[i] = buf.size();
+    }
+    size_t begin = 0;
+    for (size_t i = 0; i < texts.size(); ++i) {
+      texts[i] = std::string_view(buf).substr(begin, ends[i] - begin);
+      begin = ends[i];
+    }
+    f(texts);
+  }
+}
+
 BOOL CTBCore::BuildOwnPrintTable(TBPrintTable& table) {
   table.columns.clear();
   table.rows.clear();
   table.spans.clear();
-  std::vector<ROWCOL> cols;
+  const std::vector<ROWCOL> cols = GetOutputColumns();
   const ROWCOL first = GetFirstRecordRow();
-  for (ROWCOL c = (ROWCOL)kColOffset + 1; c <= GetColCount(); ++c) {
-    if (IsColHidden(c) || GetColWidth(c) <= 0) continue;
-    cols.push_back(c);
+  for (ROWCOL c : cols) {
     TBPrintColumn pc;
     pc.strTitle = HeaderTextOf(c);
     pc.nWidthPx = GetColWidth(c);
@@ -542,11 +608,13 @@ BOOL CTBCore::BuildOwnPrintTable(TBPrintTable& table) {
   std::sort(covered.begin(), covered.end(),
             [](const CGXRange& a, const CGXRange& b) { return a.top != b.top ? a.top < b.top : a.left < b.left; });
   size_t k = 0;
-  for (ROWCOL r = nFirstRow; r <= GetRowCount(); ++r) {
-    if (IsRowHidden(r)) continue;
+  // The rows come in grid order, hidden ones left out: r follows them.
+  ROWCOL r = nFirstRow - 1;
+  ForEachOutputRow(cols, [&](const std::vector<std::string_view>& texts) {
+    do ++r; while (IsRowHidden(r));
     std::vector<CString> row;
-    row.reserve(cols.size());
-    for (ROWCOL c : cols) row.push_back(GetDisplayTextRowCol(r, c));
+    row.reserve(texts.size());
+    for (std::string_view t : texts) row.emplace_back(t);
     for (; k < covered.size() && covered[k].top <= r; ++k) {
       const CGXRange& rg = covered[k];
       if (rg.top != r) continue;
@@ -563,7 +631,7 @@ BOOL CTBCore::BuildOwnPrintTable(TBPrintTable& table) {
       table.spans.push_back(sp);
     }
     table.rows.push_back(std::move(row));
-  }
+  });
   return TRUE;
 }
 

@@ -25,7 +25,9 @@
 // titles relabelled, DisplayRecords; no value is converted.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -129,6 +131,17 @@ class CTBCore : public CTBGrid {
   BOOL Copy() override;
   CString GetCopyTextRange(const CGXRange& range) override;
   BOOL BuildOwnPrintTable(TBPrintTable& table) override;
+  // The columns a print or an export shows: the header columns that are
+  // neither hidden nor of width 0.
+  std::vector<ROWCOL> GetOutputColumns();
+  // Each row below the header rows that is not hidden (pre rows, records,
+  // post rows), its shown texts in cols as views into one buffer (valid
+  // during the call). A record's texts come from the source through the
+  // row cache and are formatted by their column's style, composed once;
+  // only a cell with a style of its own is composed whole. Nothing but the
+  // row cache and one row's texts is held, whatever the table's size.
+  void ForEachOutputRow(const std::vector<ROWCOL>& cols,
+                        const std::function<void(const std::vector<std::string_view>&)>& f);
   CString GetColumnTitleForOutput(ROWCOL nCol) override;
 
  private:

@@ -43,7 +43,17 @@ class CTBDataSrc {
   virtual void GetRecordTexts(CString* pTexts) {}
   // Makes record n (1-based) current; 0 when there is none.
   virtual int LoadResultRecord(int n) { return 0; }
+  // The current record's value of a numeric field (1-based) as a finite
+  // number, without making its text: what a sort takes for its key. FALSE
+  // when the source gives that field only as text (then the sort reads the
+  // record's texts).
+  virtual BOOL GetRecordNumber(int nField, double& d) { return FALSE; }
   virtual void CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style) {}
+  // Whether CustomizeCell may give a record cell a control, format, places
+  // or value of its own (what makes its text); a source that only colours
+  // cells or sets their fonts says FALSE, and a print or export then
+  // formats each column's texts through one style.
+  virtual BOOL CustomizesCellText() { return FALSE; }
   virtual void AfterSetRecCount() {}
   virtual void BeforeRedrawTable() {}
   virtual void AfterRedrawTable() {}

@@ -70,12 +70,15 @@ void ReadHeader(const json& root, int& nForce, int& nLength) {
 // error or a misplaced value stops the reading at once.
 class ModelSax {
  public:
-  explicit ModelSax(CDataBase& db) {
+  ModelSax(CDataBase& db, DBResultsReader& results) : m_results(results) {
     for (DB_CDataClass* c : db.GetClasses()) m_classes.push_back(c);
   }
   json& Root() { return m_root; }
+  // "modes" and "solver" of the "results" entry, kept as a document.
+  const json& ResultsRest() const { return m_resultsRest; }
 
   bool null() { return Value(Val{Val::NUL}); }
+  // Inside "results": its "cases" go to the results reader event by event.
   bool boolean(bool b) {
     Val v{Val::BOOL};
     v.b = b;
@@ -107,6 +110,8 @@ class ModelSax {
   bool end_object() { return End(); }
   bool end_array() { return End(); }
   bool key(json::string_t& name);
+  // The entries of "results" besides the post tables.
+  enum ResultsEntry { NO_ENTRY, CASES, REST };
   template <class Exception>
   bool parse_error(std::size_t nByte, const std::string& lastToken, const Exception& ex) {
     throw DBDescribeSyntaxError(nByte, lastToken, ex.what());
@@ -123,7 +128,8 @@ class ModelSax {
   };
   // One open object or array.
   struct Frame {
-    enum Kind : unsigned char { GENERIC, DATA, RECORD, ARRAY } kind = GENERIC;
+    // RESULTS: the "results" entry (post tables, cases and the rest).
+    enum Kind : unsigned char { GENERIC, DATA, RECORD, ARRAY, RESULTS } kind = GENERIC;
     bool bArray = false;
     bool bElement = false;     // RECORD: an element of a data array
     bool bKeySeen = false;     // element: "key" named
@@ -206,7 +212,16 @@ class ModelSax {
     std::string path = Path(m_nDepth);
     throw DBFileError{(path.empty() ? name : path + "." + name) + ": appears twice"};
   }
-  std::string Where() const { return m_strCode + "[" + std::to_string(m_frames[1].nCount) + "]"; }
+  // The place of the next element of the data array on top.
+  std::string Where() const { return m_strCode + "[" + std::to_string(m_pTop->nCount) + "]"; }
+  static DBSaxValue SaxValue(const Val& v) {
+    DBSaxValue s;
+    s.t = (DBSaxValue::Type)v.t;
+    s.i = v.i;
+    s.u = v.u;
+    s.d = v.d;
+    return s;
+  }
   // Notes a problem with the pending value of the frame at depth d.
   void Problem(size_t d, const char* what) {
     std::vector<Rank> rank;
@@ -318,6 +333,13 @@ class ModelSax {
 
   std::vector<DB_CDataClass*> m_classes;
   json m_root = json::object();
+  DBResultsReader& m_results;
+  std::vector<DB_CDataClass*> m_postClasses;   // the tables "results" may hold
+  json m_resultsRest = json::object();
+  bool m_bResultsNext = false;   // root: the pending entry is "results"
+  bool m_bInCases = false;       // inside the value of "results"."cases"
+  bool m_bPostTable = false;     // the table being read is a post table
+  ResultsEntry m_nEntry = NO_ENTRY;
   std::deque<Frame> m_frames;
   size_t m_nDepth = 0;
   // The frame at depth m_nDepth: every event asks for it, and a deque's
@@ -335,6 +357,10 @@ class ModelSax {
 };
 
 bool ModelSax::key(json::string_t& name) {
+  if (m_bInCases) {
+    m_results.CasesKey(name);
+    return true;
+  }
   Frame& f = Top();
   if (f.kind == Frame::RECORD) {
     if (f.bElement && name.size() == 3 && std::memcmp(name.data(), "key", 3) == 0) {
@@ -367,15 +393,36 @@ bool ModelSax::key(json::string_t& name) {
     for (DB_CDataClass* c : m_classes)
       if (name == c->GetDataCode()) m_pNext = c;
     if (!m_pNext && !IsHeaderEntry(name)) throw DBFileError{name + ": unknown entry"};
+    m_bResultsNext = name == "results";
+  } else if (f.kind == Frame::RESULTS) {
+    m_pNext = nullptr;
+    m_nEntry = NO_ENTRY;
+    for (DB_CDataClass* c : m_postClasses)
+      if (name == c->GetDataCode()) m_pNext = c;
+    if (!m_pNext) {
+      if (name == "cases") m_nEntry = CASES;
+      else if (name == "modes" || name == "solver") m_nEntry = REST;
+      else throw DBFileError{"results." + name + ": unknown entry"};
+    }
   }
   return true;
 }
 
 bool ModelSax::Value(const Val& v) {
+  if (m_bInCases) {
+    m_results.CasesValue(SaxValue(v));
+    return true;
+  }
   if (m_nDepth == 0) throw DBFileError{"top level: expected an object"};
   Frame& f = Top();
   switch (f.kind) {
+    case Frame::RESULTS:
+      if (m_pNext) throw DBFileError{"results." + f.strLast + ": expected an array"};
+      if (m_nEntry == CASES) m_results.CasesValue(SaxValue(v));   // refused there
+      m_resultsRest[f.strLast] = Dom(v);
+      return true;
     case Frame::GENERIC:
+      if (m_nDepth == 1 && m_bResultsNext) throw DBFileError{"results: expected an object"};
       if (m_nDepth == 1 && m_pNext) throw DBFileError{f.strLast + ": expected an array"};
       if (f.bArray) {
         ++f.nCount;
@@ -409,6 +456,10 @@ bool ModelSax::Value(const Val& v) {
 }
 
 bool ModelSax::Start(bool bArray) {
+  if (m_bInCases) {
+    m_results.CasesStart(bArray);
+    return true;
+  }
   if (m_nDepth == 0) {
     if (bArray) throw DBFileError{"top level: expected an object"};
     Push(Frame::GENERIC, false).pDom = &m_root;
@@ -416,10 +467,38 @@ bool ModelSax::Start(bool bArray) {
   }
   Frame& f = Top();
   switch (f.kind) {
+    case Frame::RESULTS: {
+      if (m_pNext) {
+        if (!bArray) throw DBFileError{"results." + f.strLast + ": expected an array"};
+        m_pClass = m_pNext;
+        m_bPostTable = true;
+        m_strCode = std::string("results.") + m_pClass->GetDataCode();
+        Push(Frame::DATA, true);
+        return true;
+      }
+      if (m_nEntry == CASES) {
+        m_bInCases = true;
+        m_results.CasesStart(bArray);
+        return true;
+      }
+      json* pDom = &(m_resultsRest[f.strLast] = bArray ? json::array() : json::object());
+      Push(Frame::GENERIC, bArray).pDom = pDom;
+      return true;
+    }
     case Frame::GENERIC: {
+      if (m_nDepth == 1 && m_bResultsNext) {
+        if (bArray) throw DBFileError{"results: expected an object"};
+        CDataBase& post = m_results.Begin();
+        m_postClasses.clear();
+        for (DB_CDataClass* c : post.GetClasses())
+          if (DBIsResultTable(*c)) m_postClasses.push_back(c);
+        Push(Frame::RESULTS, false);
+        return true;
+      }
       if (m_nDepth == 1 && m_pNext) {
         if (!bArray) throw DBFileError{f.strLast + ": expected an array"};
         m_pClass = m_pNext;
+        m_bPostTable = false;
         m_strCode = m_pClass->GetDataCode();
         Push(Frame::DATA, true);
         return true;
@@ -494,9 +573,17 @@ bool ModelSax::Start(bool bArray) {
 }
 
 bool ModelSax::End() {
+  if (m_bInCases) {
+    if (m_results.CasesEnd()) m_bInCases = false;
+    return true;
+  }
   Frame& f = Top();
-  if (f.kind == Frame::RECORD && f.bElement) EndElement();
-  else if (f.kind == Frame::DATA) m_pClass = nullptr;
+  if (f.kind == Frame::RECORD && f.bElement) {
+    EndElement();
+  } else if (f.kind == Frame::DATA) {
+    if (m_bPostTable) m_results.TableRead(m_pClass->GetClassID());
+    m_pClass = nullptr;
+  }
   --m_nDepth;
   m_pTop = m_nDepth ? &m_frames[m_nDepth - 1] : nullptr;
   return true;
@@ -514,22 +601,27 @@ void ModelSax::EndElement() {
   if (!m_pClass->EndElement(m_nKey)) throw DBFileError{place() + ": duplicate key"};
 }
 
-// A file or a pipe read in blocks of 64 KB and handed to the parser a
-// character at a time through an iterator pair. The iterator carries the
-// block's bounds itself, so a character costs a pointer compare and an
-// increment; only at a block's end does it ask the reader for the next one.
-// Nothing but the block is held in memory.
+// A file or a pipe read in blocks of 64 KB, or a regular file mapped whole
+// and read a window of 1 MB at a time, handed to the parser a character at
+// a time through an iterator pair. The iterator carries the block's bounds
+// itself, so a character costs a pointer compare and an increment; only at
+// a block's end does it ask the reader for the next one. Nothing but the
+// block is held in memory: the windows of a mapping already read are given
+// back to the system, so a large file costs a window, not its size.
 class BlockReader {
  public:
   explicit BlockReader(int fd) : m_fd(fd) {}
+  BlockReader(const char* pMap, size_t nMap) : m_fd(-1), m_pMap(pMap), m_nMap(nMap) {}
   // FALSE at the end of the input or on a read error (bError).
   bool Fill() {
     if (m_nPos < m_nLen) return true;
     if (m_bDone) return false;
     // The block used up counts towards the places of the later characters.
-    DBAdvancePlace(m_place, m_buf.data(), m_nLen);
+    DBAdvancePlace(m_place, m_pData, m_nLen);
     m_nBase += m_nLen;
+    if (m_pMap) return NextWindow();
     m_nPos = m_nLen = 0;
+    m_pData = m_buf.data();
     ssize_t n;
     do n = ::read(m_fd, m_buf.data(), m_buf.size());
     while (n < 0 && errno == EINTR);
@@ -548,7 +640,7 @@ class BlockReader {
   // 1); the byte is in the current block or just past the input.
   DBTextPlace PlaceBefore(size_t nByte) const {
     DBTextPlace place = m_place;
-    if (nByte > m_nBase + 1) DBAdvancePlace(place, m_buf.data(), std::min(nByte - 1 - m_nBase, m_nLen));
+    if (nByte > m_nBase + 1) DBAdvancePlace(place, m_pData, std::min(nByte - 1 - m_nBase, m_nLen));
     return place;
   }
 
@@ -578,8 +670,8 @@ class BlockReader {
    private:
     // The reader's current block, from its read position on.
     void Take() const {
-      m_p = m_r->m_buf.data() + m_r->m_nPos;
-      m_e = m_r->m_buf.data() + m_r->m_nLen;
+      m_p = m_r->m_pData + m_r->m_nPos;
+      m_e = m_r->m_pData + m_r->m_nLen;
     }
     bool AtEnd() const {
       if (m_p != m_e) return false;
@@ -595,8 +687,30 @@ class BlockReader {
   };
 
  private:
+  static constexpr size_t kWindow = 1 << 20;   // a multiple of the page size
+  bool NextWindow() {
+    if (m_nMapPos > 0) {
+      // The window just read is not read again.
+      const size_t nFrom = m_nMapPos - m_nLen;
+      ::madvise(const_cast<char*>(m_pMap) + nFrom, m_nLen, MADV_DONTNEED);
+    }
+    if (m_nMapPos >= m_nMap) {
+      m_bDone = true;
+      m_nPos = m_nLen = 0;
+      return false;
+    }
+    m_pData = m_pMap + m_nMapPos;
+    m_nPos = 0;
+    m_nLen = std::min(kWindow, m_nMap - m_nMapPos);
+    m_nMapPos += m_nLen;
+    return true;
+  }
+
   int m_fd;
   std::array<char, 65536> m_buf;
+  const char* m_pData = m_buf.data();   // the current block
+  const char* m_pMap = nullptr;         // a mapped file, read window by window
+  size_t m_nMap = 0, m_nMapPos = 0;
   size_t m_nPos = 0, m_nLen = 0;
   size_t m_nBase = 0;      // bytes before the current block
   DBTextPlace m_place;     // the place those bytes reach
@@ -625,9 +739,10 @@ struct FdCloser {
   }
 };
 
-// A regular file mapped whole, read-only: the parser then takes it as one
-// range of characters, the cheapest input it has, and nothing is copied.
-// Null data when the file cannot be mapped (then it is read in blocks).
+// A regular file mapped whole, read-only: nothing is copied, and the
+// parser reads it a window at a time (BlockReader), each window given back
+// once read. Null data when the file cannot be mapped (then it is read in
+// blocks).
 struct FileMapping {
   const char* data = nullptr;
   size_t size = 0;
@@ -656,9 +771,10 @@ template <class Input>
 BOOL CModelFile::ReadInput(Input&& input, DB_CDataBase& db, const CUnitCtrl* pUnit,
                            CString& strError) {
   CDataBase tmp(db.GetNumber());
-  ModelSax sax(tmp);
-  int nForce = CUnitCtrl::STORED_FORCE, nLength = CUnitCtrl::STORED_LENGTH;
   DBFileResults results;
+  DBResultsReader resultsReader(results);
+  ModelSax sax(tmp, resultsReader);
+  int nForce = CUnitCtrl::STORED_FORCE, nLength = CUnitCtrl::STORED_LENGTH;
   try {
     json::sax_parse(input, &sax);
     ReadHeader(sax.Root(), nForce, nLength);
@@ -666,7 +782,7 @@ BOOL CModelFile::ReadInput(Input&& input, DB_CDataBase& db, const CUnitCtrl* pUn
       std::string why = c->CheckReferences();
       if (!why.empty()) throw DBFileError{why};
     }
-    DBReadResults(sax.Root(), nForce, nLength, pUnit, results);
+    resultsReader.Finish(sax.ResultsRest(), nForce, nLength, pUnit);
   } catch (const DBFileError& e) {
     strError = e.message;
     return FALSE;
@@ -677,23 +793,28 @@ BOOL CModelFile::ReadInput(Input&& input, DB_CDataBase& db, const CUnitCtrl* pUn
     strError = e.what();
     return FALSE;
   }
-  if (pUnit && (nForce != pUnit->GetForceUnit() || nLength != pUnit->GetLengthUnit())) {
-    int f2 = pUnit->GetForceUnit(), l2 = pUnit->GetLengthUnit();
-    auto factor = [=](int code) { return CUnitCtrl::GetFactor(code, nForce, nLength, f2, l2); };
-    for (DB_CDataClass* c : tmp.GetClasses()) c->ConvertAll(factor);
-    // A value the file holds may not fit once converted.
-    for (DB_CDataClass* c : tmp.GetClasses()) {
-      std::string why = c->CheckFinite();
-      if (!why.empty()) {
-        strError = CString(why + " in " + CUnitCtrl::GetForceName(f2) + " and " + CUnitCtrl::GetLengthName(l2));
-        return FALSE;
-      }
-    }
+  std::string why = ConvertUnits(tmp, nForce, nLength, pUnit);
+  if (!why.empty()) {
+    strError = CString(why);
+    return FALSE;
   }
   db.MoveFrom(tmp);
   DBInstallResults(db, std::move(results));
   strError.Empty();
   return TRUE;
+}
+
+std::string CModelFile::ConvertUnits(DB_CDataBase& db, int nForce, int nLength, const CUnitCtrl* pUnit) {
+  if (!pUnit || (nForce == pUnit->GetForceUnit() && nLength == pUnit->GetLengthUnit())) return {};
+  const int f2 = pUnit->GetForceUnit(), l2 = pUnit->GetLengthUnit();
+  auto factor = [=](int code) { return CUnitCtrl::GetFactor(code, nForce, nLength, f2, l2); };
+  for (DB_CDataClass* c : db.GetClasses()) c->ConvertAll(factor);
+  // A value the file holds may not fit once converted.
+  for (DB_CDataClass* c : db.GetClasses()) {
+    std::string why = c->CheckFinite();
+    if (!why.empty()) return why + " in " + CUnitCtrl::GetForceName(f2) + " and " + CUnitCtrl::GetLengthName(l2);
+  }
+  return {};
 }
 
 BOOL CModelFile::Load(const char* path, DB_CDataBase& db, const CUnitCtrl* pUnit, CString& strError) {
@@ -713,7 +834,9 @@ BOOL CModelFile::Load(const char* path, DB_CDataBase& db, const CUnitCtrl* pUnit
   if (S_ISREG(st.st_mode) && st.st_size > 0) {
     FileMapping map(file.fd, (size_t)st.st_size);
     if (map.data) {
-      if (ReadInput(std::string_view(map.data, map.size), db, pUnit, strError)) return TRUE;
+      auto windows = std::make_unique<BlockReader>(map.data, map.size);
+      windows->Fill();
+      if (ReadInput(BlockRange{windows.get()}, db, pUnit, strError)) return TRUE;
       return fail(strError.str());
     }
   }

@@ -26,6 +26,9 @@ class CModelFile {
   // a finite number. On failure the old file is as it was.
   static BOOL Save(const char* path, const DB_CDataBase& db, const CUnitCtrl* pUnit,
                    CString& strError);
+  // Converts db's values from the file's units (nForce, nLength) into
+  // pUnit's; what is not a finite number once converted, or empty.
+  static std::string ConvertUnits(DB_CDataBase& db, int nForce, int nLength, const CUnitCtrl* pUnit);
 
  private:
   template <class Input>

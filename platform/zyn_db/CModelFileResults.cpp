@@ -12,130 +12,10 @@ using json = nlohmann::json;
 
 namespace {
 
-bool IsPostCode(const DB_CDataBase& db, const std::string& code) {
-  for (const DB_CDataClass* c : db.GetClasses())
-    if (c->GetClassID() >= CClassPNode::m_nClassID && code == c->GetDataCode()) return true;
-  return false;
-}
-
-// A case's sum of the reactions of all supports (DBPostCase::reacSum):
-// values as a row has them, without a key.
-constexpr const char* kReacSum = "reacSum";
-
-bool IsQuantityName(const std::string& name) {
-  for (int q = 0; q < DBPQ_COUNT; ++q)
-    if (name == CPostResults::Name(q)) return true;
-  return false;
-}
-
 UINT ReadUint(const json& v, const std::string& where) {
   if (!v.is_number_unsigned() || v.get<unsigned long long>() > 0xFFFFFFFFull)
     throw DBFileError{where + ": expected an unsigned integer"};
   return (UINT)v.get<unsigned long long>();
-}
-
-// Whether a row list read so far has a key. Rows usually come in key order:
-// a key past the largest is new without a search; the first key out of
-// order makes a set of the keys so far, used from then on.
-class SeenKeys {
- public:
-  // false when the key was given before.
-  bool Insert(UINT nKey, const DBPostRows& rows) {
-    if (!m_bSet && (rows.empty() || nKey > m_nLast)) {
-      m_nLast = nKey;
-      return true;
-    }
-    if (!m_bSet) {
-      for (size_t i = 0; i < rows.size(); ++i) m_set.insert(rows.KeyAt(i));
-      m_bSet = true;
-    }
-    return m_set.insert(nKey).second;
-  }
-
- private:
-  bool m_bSet = false;
-  UINT m_nLast = 0;
-  std::unordered_set<UINT> m_set;
-};
-
-// The values of a row from position nFirst on: n values (a single value)
-// or 4n (maxima, minima, their times), in the file's units.
-void ReadValues(const json& row, size_t nFirst, int n, const std::string& where, const double* factor,
-                DBPostRow& r) {
-  if (!row.is_array()) throw DBFileError{where + ": expected an array"};
-  if (row.size() != nFirst + n && row.size() != nFirst + 4 * n)
-    throw DBFileError{where + ": expected " + std::to_string(nFirst + n) + " or " + std::to_string(nFirst + 4 * n) +
-                      " numbers"};
-  for (size_t i = nFirst; i < row.size(); ++i)
-    if (!row[i].is_number()) throw DBFileError{where + "[" + std::to_string(i) + "]: expected a number"};
-  const bool bPeaks = row.size() == nFirst + 4 * n;
-  for (int i = 0; i < n; ++i) {
-    r.max[i] = row[nFirst + i].get<double>() * factor[i];
-    r.min[i] = bPeaks ? row[nFirst + n + i].get<double>() * factor[i] : r.max[i];
-    if (bPeaks) {
-      r.tmax[i] = row[nFirst + 2 * n + i].get<double>();
-      r.tmin[i] = row[nFirst + 3 * n + i].get<double>();
-    }
-    for (double d : {r.max[i], r.min[i], r.tmax[i], r.tmin[i]})
-      if (!std::isfinite(d)) throw DBFileError{where + ": not a finite number"};
-  }
-}
-
-// One row: [key, n values] (a single value) or [key, 4n values] (maxima,
-// minima, their times).
-void ReadRow(const json& row, int nQuantity, const std::string& where, const DB_CDataClass* pOwner,
-             const char* noun, const double* factor, SeenKeys& seen, DBPostRows& rows) {
-  const int n = CPostResults::Count(nQuantity);
-  DBPostRow r;
-  ReadValues(row, 1, n, where, factor, r);
-  UINT nKey = ReadUint(row[0], where + "[0]");
-  if (nKey == 0 && nQuantity != DBPQ_ELNK) throw DBFileError{where + "[0]: key 0 is not a key"};
-  if (!pOwner->Exist(nKey)) throw DBFileError{where + ": names missing " + noun + " " + std::to_string(nKey)};
-  if (!seen.Insert(nKey, rows)) throw DBFileError{where + ": key " + std::to_string(nKey) + " given twice"};
-  rows.Append(nKey, r);
-}
-
-void ReadCases(const json& cases, const DB_CDataBase& db, int nForce, int nLength, CPostResults& out) {
-  if (!cases.is_array()) throw DBFileError{"results.cases: expected an array"};
-  for (size_t i = 0; i < cases.size(); ++i) {
-    const json& c = cases[i];
-    std::string where = "results.cases[" + std::to_string(i) + "]";
-    if (!c.is_object()) throw DBFileError{where + ": expected an object"};
-    for (auto it = c.begin(); it != c.end(); ++it)
-      if (it.key() != "type" && it.key() != "key" && it.key() != kReacSum && !IsQuantityName(it.key()))
-        throw DBFileError{where + "." + it.key() + ": unknown field"};
-    if (!c.contains("type") || !c.contains("key")) throw DBFileError{where + ": needs a type and a key"};
-    if (!c["type"].is_number_integer()) throw DBFileError{where + ".type: expected an integer"};
-    int nType = c["type"].get<int>();
-    UINT nKey = ReadUint(c["key"], where + ".key");
-    int id = DBPostCaseClassID(nType);
-    if (!id) throw DBFileError{where + ".type: no results for load type " + std::to_string(nType)};
-    const DB_CDataClass* pCase = db.GetClass(id);
-    if (!pCase->Exist(nKey))
-      throw DBFileError{where + ".key: names missing " + pCase->GetDataCode() + " " + std::to_string(nKey)};
-    if (out.Find(nType, nKey)) throw DBFileError{where + ": case given twice"};
-    DBPostCase& pc = out.Add(nType, nKey);
-    for (int q = 0; q < DBPQ_COUNT; ++q) {
-      double factor[kDBPostMaxComp];
-      for (int k = 0; k < CPostResults::Count(q); ++k)
-        factor[k] = CUnitCtrl::GetFactor(CPostResults::Units(q)[k], nForce, nLength, CUnitCtrl::STORED_FORCE,
-                                         CUnitCtrl::STORED_LENGTH);
-      if (q == DBPQ_REAC && c.contains(kReacSum)) {
-        ReadValues(c[kReacSum], 0, CPostResults::Count(q), where + "." + kReacSum, factor, pc.reacSum);
-        pc.bReacSum = true;
-      }
-      auto rows = c.find(CPostResults::Name(q));
-      if (rows == c.end()) continue;
-      std::string at = where + "." + CPostResults::Name(q);
-      if (!rows->is_array()) throw DBFileError{at + ": expected an array"};
-      const DB_CDataClass* pOwner = db.GetClass(q == DBPQ_ELNK ? CClassPElnk::m_nClassID : CClassPNode::m_nClassID);
-      const char* noun = q == DBPQ_ELNK ? "link" : "node";
-      SeenKeys seen;
-      for (size_t r = 0; r < rows->size(); ++r)
-        ReadRow((*rows)[r], q, at + "[" + std::to_string(r) + "]", pOwner, noun, factor, seen, pc.rows[q]);
-      pc.rows[q].Finish();
-    }
-  }
 }
 
 // n finite numbers into out.
@@ -235,27 +115,319 @@ bool IsModelDBOfDoc(const DB_CDataBase& db) {
 
 }  // namespace
 
-void DBReadResults(const json& root, int nForce, int nLength, const CUnitCtrl* pUnit, DBFileResults& out) {
-  auto r = root.find("results");
-  if (r == root.end()) return;
-  if (!r->is_object()) throw DBFileError{"results: expected an object"};
-  out.bPresent = true;
-  out.pDB = std::make_unique<CDataBase>(DB_CDataBase::DB_POST);
-  // The post tables have the model arrays' form: the model reader reads
-  // them, with every check it makes, from a file of their own.
-  json tables = json::object();
-  tables["format"] = "zyn-model";
-  tables["units"] = {{"force", CUnitCtrl::GetForceName(nForce)}, {"length", CUnitCtrl::GetLengthName(nLength)}};
-  for (auto it = r->begin(); it != r->end(); ++it) {
-    if (it.key() == "cases" || it.key() == "modes" || it.key() == "solver") continue;
-    if (!IsPostCode(*out.pDB, it.key())) throw DBFileError{"results." + it.key() + ": unknown entry"};
-    tables[it.key()] = *it;
+// ---- The "results" entry as it is parsed ------------------------------------
+
+namespace {
+// The fields of a case: a bit each.
+constexpr int kFieldType = DBPQ_COUNT, kFieldKey = DBPQ_COUNT + 1, kFieldReacSum = DBPQ_COUNT + 2;
+// A case's sum of the reactions of all supports (DBPostCase::reacSum):
+// values as a reaction row has them, without a key.
+constexpr const char* kReacSum = "reacSum";
+}  // namespace
+
+CDataBase& DBResultsReader::Begin() {
+  m_out.bPresent = true;
+  if (!m_out.pDB) m_out.pDB = std::make_unique<CDataBase>(DB_CDataBase::DB_POST);
+  return *m_out.pDB;
+}
+
+bool DBIsResultTable(const DB_CDataClass& c) { return c.GetClassID() >= CClassPNode::m_nClassID; }
+
+void DBResultsReader::TableRead(int nClassID) {
+  if (nClassID >= 0 && nClassID < 64) m_nRead |= 1ull << nClassID;
+}
+
+std::string DBResultsReader::CaseWhere() const { return "results.cases[" + std::to_string(m_nCase - 1) + "]"; }
+
+std::string DBResultsReader::RowWhere() const {
+  return CaseWhere() + "." + CPostResults::Name(m_nQuantity) + "[" + std::to_string(m_nRow - 1) + "]";
+}
+
+void DBResultsReader::CasesStart(bool bArray) {
+  switch (m_nDepth) {
+    case 0:
+      if (!bArray) throw DBFileError{"results.cases: expected an array"};
+      break;
+    case 1:
+      ++m_nCase;
+      if (bArray) throw DBFileError{CaseWhere() + ": expected an object"};
+      m_case = DBPostCase();
+      m_nNamed = 0;
+      m_nField = -1;
+      m_pTypeWhy = m_pKeyWhy = nullptr;
+      for (Seen& s : m_seen) {
+        s.bSet = false;
+        s.nLast = 0;
+        s.set.clear();
+      }
+      break;
+    case 2:
+      if (m_nField == kFieldType) throw DBFileError{CaseWhere() + ".type: expected an integer"};
+      if (m_nField == kFieldKey) throw DBFileError{CaseWhere() + ".key: expected an unsigned integer"};
+      if (m_nField == kFieldReacSum) {
+        if (!bArray) throw DBFileError{CaseWhere() + "." + kReacSum + ": expected an array"};
+        m_nQuantity = kFieldReacSum;
+        m_nValues = m_nBad = 0;
+        break;
+      }
+      if (!bArray) throw DBFileError{CaseWhere() + "." + CPostResults::Name(m_nField) + ": expected an array"};
+      m_nQuantity = m_nField;
+      m_nRow = 0;
+      break;
+    case 3:
+      if (m_nQuantity == kFieldReacSum) {
+        // A container among the sum's numbers: not a number; skipped.
+        if (!m_nBad) m_nBad = m_nValues + 1;
+        ++m_nValues;
+        break;
+      }
+      ++m_nRow;
+      if (!bArray) throw DBFileError{RowWhere() + ": expected an array"};
+      m_nValues = m_nBad = 0;
+      m_bKeyBad = false;
+      break;
+    case 4:
+      // A container in a row: not a number; its insides are skipped.
+      if (m_nValues == 0) m_bKeyBad = true;
+      else if (!m_nBad) m_nBad = m_nValues;
+      ++m_nValues;
+      break;
+    default:
+      break;
   }
-  CString err;
-  if (!CModelFile::Read(tables.dump(), *out.pDB, pUnit, err)) throw DBFileError{"results." + err.str()};
-  if (r->contains("cases")) ReadCases(r->at("cases"), *out.pDB, nForce, nLength, out.results);
-  if (r->contains("modes")) ReadModes(r->at("modes"), *out.pDB, nForce, nLength, out.results);
-  if (r->contains("solver")) ReadSolver(r->at("solver"), out.results);
+  ++m_nDepth;
+}
+
+void DBResultsReader::CasesKey(const std::string& name) {
+  if (m_nDepth != 2) return;   // inside a skipped value
+  int f = -1;
+  if (name == "type") f = kFieldType;
+  else if (name == "key") f = kFieldKey;
+  else if (name == kReacSum) f = kFieldReacSum;
+  else
+    for (int q = 0; q < DBPQ_COUNT && f < 0; ++q)
+      if (name == CPostResults::Name(q)) f = q;
+  if (f < 0) throw DBFileError{CaseWhere() + "." + name + ": unknown field"};
+  if (m_nNamed & (1u << f)) throw DBFileError{CaseWhere() + "." + name + ": appears twice"};
+  m_nNamed |= 1u << f;
+  m_nField = f;
+}
+
+void DBResultsReader::CasesValue(const DBSaxValue& v) {
+  switch (m_nDepth) {
+    case 0:
+      throw DBFileError{"results.cases: expected an array"};
+    case 1:
+      ++m_nCase;
+      throw DBFileError{CaseWhere() + ": expected an object"};
+    case 2:
+      if (m_nField == kFieldType) {
+        m_type = v;
+        if (v.t != DBSaxValue::INT && v.t != DBSaxValue::UINT) m_pTypeWhy = "expected an integer";
+      } else if (m_nField == kFieldKey) {
+        m_key = v;
+        if (v.t != DBSaxValue::UINT) m_pKeyWhy = "expected an unsigned integer";
+        else if (v.u > 0xFFFFFFFFull) m_pKeyWhy = "expected an unsigned integer";
+      } else {
+        throw DBFileError{CaseWhere() + "." + (m_nField == kFieldReacSum ? kReacSum : CPostResults::Name(m_nField)) +
+                          ": expected an array"};
+      }
+      return;
+    case 3:
+      if (m_nQuantity == kFieldReacSum) {
+        const size_t i = m_nValues++;
+        double d;
+        if (v.t == DBSaxValue::FLOAT) d = v.d;
+        else if (v.t == DBSaxValue::UINT) d = (double)v.u;
+        else if (v.t == DBSaxValue::INT) d = (double)v.i;
+        else {
+          if (!m_nBad) m_nBad = i + 1;
+          return;
+        }
+        if (i < 4 * kDBPostMaxComp) m_values[i] = d;
+        return;
+      }
+      ++m_nRow;
+      throw DBFileError{RowWhere() + ": expected an array"};
+    case 4: {
+      const size_t i = m_nValues++;
+      if (i == 0) {
+        if (v.t != DBSaxValue::UINT || v.u > 0xFFFFFFFFull) m_bKeyBad = true;
+        else m_nRowKey = (UINT)v.u;
+        return;
+      }
+      double d;
+      if (v.t == DBSaxValue::FLOAT) d = v.d;
+      else if (v.t == DBSaxValue::UINT) d = (double)v.u;
+      else if (v.t == DBSaxValue::INT) d = (double)v.i;
+      else {
+        if (!m_nBad) m_nBad = i;
+        return;
+      }
+      if (i <= 4 * kDBPostMaxComp) m_values[i - 1] = d;
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+bool DBResultsReader::CasesEnd() {
+  --m_nDepth;
+  if (m_nDepth == 3 && m_nQuantity != kFieldReacSum) EndRow();
+  else if (m_nDepth == 2 && m_nQuantity == kFieldReacSum) EndReacSum();
+  else if (m_nDepth == 1) EndCase();
+  return m_nDepth == 0;
+}
+
+// The checks of a row in the order a reader holding it whole makes them.
+void DBResultsReader::EndRow() {
+  const int q = m_nQuantity;
+  const size_t n = (size_t)CPostResults::Count(q);
+  if (m_nValues != 1 + n && m_nValues != 1 + 4 * n)
+    throw DBFileError{RowWhere() + ": expected " + std::to_string(1 + n) + " or " + std::to_string(1 + 4 * n) +
+                      " numbers"};
+  if (m_bKeyBad) throw DBFileError{RowWhere() + "[0]: expected an unsigned integer"};
+  const UINT nKey = m_nRowKey;
+  if (nKey == 0 && q != DBPQ_ELNK) throw DBFileError{RowWhere() + "[0]: key 0 is not a key"};
+  const int nOwner = q == DBPQ_ELNK ? CClassPElnk::m_nClassID : CClassPNode::m_nClassID;
+  if (Complete(nOwner) && !m_out.pDB->GetClass(nOwner)->Exist(nKey))
+    throw DBFileError{RowWhere() + ": names missing " + (q == DBPQ_ELNK ? "link " : "node ") + std::to_string(nKey)};
+  if (m_nBad) throw DBFileError{RowWhere() + "[" + std::to_string(m_nBad) + "]: expected a number"};
+  const size_t nVal = m_nValues - 1;
+  for (size_t i = 0; i < nVal; ++i)
+    if (!std::isfinite(m_values[i])) throw DBFileError{RowWhere() + ": not a finite number"};
+  DBPostRows& rows = m_case.rows[q];
+  Seen& seen = m_seen[q];
+  bool bNew;
+  if (!seen.bSet && (rows.empty() || nKey > seen.nLast)) {
+    seen.nLast = nKey;
+    bNew = true;
+  } else {
+    if (!seen.bSet) {
+      for (size_t i = 0; i < rows.size(); ++i) seen.set.insert(rows.KeyAt(i));
+      seen.bSet = true;
+    }
+    bNew = seen.set.insert(nKey).second;
+  }
+  if (!bNew) throw DBFileError{RowWhere() + ": key " + std::to_string(nKey) + " given twice"};
+  rows.AppendValues(nKey, m_values, nVal == 4 * n);
+}
+
+// The case's summed reactions: n values, or 4n (maxima, minima, their
+// times), in the file's units until Finish.
+void DBResultsReader::EndReacSum() {
+  m_nQuantity = -1;
+  const std::string where = CaseWhere() + "." + kReacSum;
+  const size_t n = (size_t)CPostResults::Count(DBPQ_REAC);
+  if (m_nValues != n && m_nValues != 4 * n)
+    throw DBFileError{where + ": expected " + std::to_string(n) + " or " + std::to_string(4 * n) + " numbers"};
+  if (m_nBad) throw DBFileError{where + "[" + std::to_string(m_nBad - 1) + "]: expected a number"};
+  for (size_t i = 0; i < m_nValues; ++i)
+    if (!std::isfinite(m_values[i])) throw DBFileError{where + ": not a finite number"};
+  const bool bPeaks = m_nValues == 4 * n;
+  DBPostRow& r = m_case.reacSum;
+  for (size_t i = 0; i < n; ++i) {
+    r.max[i] = m_values[i];
+    r.min[i] = bPeaks ? m_values[n + i] : m_values[i];
+    r.tmax[i] = bPeaks ? m_values[2 * n + i] : 0;
+    r.tmin[i] = bPeaks ? m_values[3 * n + i] : 0;
+  }
+  m_case.bReacSum = true;
+}
+
+void DBResultsReader::EndCase() {
+  const std::string where = CaseWhere();
+  if (!(m_nNamed & (1u << kFieldType)) || !(m_nNamed & (1u << kFieldKey)))
+    throw DBFileError{where + ": needs a type and a key"};
+  if (m_pTypeWhy) throw DBFileError{where + ".type: " + m_pTypeWhy};
+  const int nType = m_type.t == DBSaxValue::UINT ? (int)m_type.u : (int)m_type.i;
+  if (m_pKeyWhy) throw DBFileError{where + ".key: " + m_pKeyWhy};
+  const UINT nKey = (UINT)m_key.u;
+  const int id = DBPostCaseClassID(nType);
+  if (!id) throw DBFileError{where + ".type: no results for load type " + std::to_string(nType)};
+  const DB_CDataClass* pCase = m_out.pDB->GetClass(id);
+  if (Complete(id) && !pCase->Exist(nKey))
+    throw DBFileError{where + ".key: names missing " + pCase->GetDataCode() + " " + std::to_string(nKey)};
+  if (m_out.results.Find(nType, nKey)) throw DBFileError{where + ": case given twice"};
+  const CPostResults::CaseId caseId{nType, nKey};
+  const size_t nCase = m_nCase - 1;
+  if (!Complete(id)) m_pending.push_back({nCase, caseId, -1});
+  for (int q = 0; q < DBPQ_COUNT; ++q) {
+    const int nOwner = q == DBPQ_ELNK ? CClassPElnk::m_nClassID : CClassPNode::m_nClassID;
+    if (!m_case.rows[q].empty() && !Complete(nOwner)) m_pending.push_back({nCase, caseId, q});
+  }
+  m_out.results.Add(nType, nKey) = std::move(m_case);
+  m_order.emplace_back(caseId, nCase);
+}
+
+void DBResultsReader::Finish(const json& rest, int nForce, int nLength, const CUnitCtrl* pUnit) {
+  if (!m_out.bPresent) return;
+  CDataBase& post = *m_out.pDB;
+  for (DB_CDataClass* c : post.GetClasses()) {
+    std::string why = c->CheckReferences();
+    if (!why.empty()) throw DBFileError{"results." + why};
+  }
+  std::string why = CModelFile::ConvertUnits(post, nForce, nLength, pUnit);
+  if (!why.empty()) throw DBFileError{"results." + why};
+  // What waited for a table: the case records, then the rows' nodes and links.
+  for (const Pending& p : m_pending) {
+    const std::string where = "results.cases[" + std::to_string(p.nCase) + "]";
+    if (p.nQuantity < 0) {
+      const DB_CDataClass* pCase = post.GetClass(DBPostCaseClassID(p.id.first));
+      if (!pCase->Exist(p.id.second))
+        throw DBFileError{where + ".key: names missing " + pCase->GetDataCode() + " " + std::to_string(p.id.second)};
+      continue;
+    }
+    const int q = p.nQuantity;
+    const DB_CDataClass* pOwner = post.GetClass(q == DBPQ_ELNK ? CClassPElnk::m_nClassID : CClassPNode::m_nClassID);
+    const DBPostRows& rows = m_out.results.Find(p.id.first, p.id.second)->rows[q];
+    for (size_t r = 0; r < rows.size(); ++r)   // still in file order
+      if (!pOwner->Exist(rows.KeyAt(r)))
+        throw DBFileError{where + "." + CPostResults::Name(q) + "[" + std::to_string(r) + "]: names missing " +
+                          (q == DBPQ_ELNK ? "link " : "node ") + std::to_string(rows.KeyAt(r))};
+  }
+  // The values into kN and m, then in key order.
+  for (const auto& [id, nCase] : m_order) {
+    DBPostCase& pc = m_out.results.Add(id.first, id.second);
+    if (pc.bReacSum) {
+      DBPostRow& r = pc.reacSum;
+      for (int k = 0; k < CPostResults::Count(DBPQ_REAC); ++k) {
+        const double f = CUnitCtrl::GetFactor(CPostResults::Units(DBPQ_REAC)[k], nForce, nLength,
+                                              CUnitCtrl::STORED_FORCE, CUnitCtrl::STORED_LENGTH);
+        r.max[k] *= f;
+        r.min[k] *= f;
+        if (!std::isfinite(r.max[k]) || !std::isfinite(r.min[k]))
+          throw DBFileError{"results.cases[" + std::to_string(nCase) + "]." + kReacSum + ": not a finite number"};
+      }
+    }
+    for (int q = 0; q < DBPQ_COUNT; ++q) {
+      DBPostRows& rows = pc.rows[q];
+      if (rows.empty()) continue;
+      double factor[kDBPostMaxComp];
+      bool bScale = false;
+      for (int k = 0; k < CPostResults::Count(q); ++k) {
+        factor[k] = CUnitCtrl::GetFactor(CPostResults::Units(q)[k], nForce, nLength, CUnitCtrl::STORED_FORCE,
+                                         CUnitCtrl::STORED_LENGTH);
+        bScale |= factor[k] != 1.0;
+      }
+      if (bScale) {
+        rows.Scale(factor);
+        for (size_t r = 0; r < rows.size(); ++r) {
+          const double* v = rows.ValuesAt(r);
+          for (int k = 0; k < (rows.HasPeaks() ? 4 : 1) * rows.Comp(); ++k)
+            if (!std::isfinite(v[k]))
+              throw DBFileError{"results.cases[" + std::to_string(nCase) + "]." + CPostResults::Name(q) + "[" +
+                                std::to_string(r) + "]: not a finite number"};
+        }
+      }
+      rows.Finish();
+    }
+  }
+  auto modes = rest.find("modes");
+  if (modes != rest.end()) ReadModes(*modes, post, nForce, nLength, m_out.results);
+  auto solver = rest.find("solver");
+  if (solver != rest.end()) ReadSolver(*solver, m_out.results);
 }
 
 void DBInstallResults(DB_CDataBase& db, DBFileResults&& r) {

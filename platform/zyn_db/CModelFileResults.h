@@ -7,6 +7,9 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "CPostResults.h"
 #include "CUnitCtrl.h"
@@ -18,10 +21,87 @@ struct DBFileResults {
   CPostResults results;             // kN and m
 };
 
-// Reads root["results"], when present, given the file's units; throws
-// DBFileError naming the place ("results.cases[2].disp[0]: ...").
-void DBReadResults(const nlohmann::json& root, int nForce, int nLength, const CUnitCtrl* pUnit,
-                   DBFileResults& out);
+// A parser value as the results reader takes it.
+struct DBSaxValue {
+  enum Type { NUL, BOOL, INT, UINT, FLOAT, STR } t = NUL;
+  long long i = 0;
+  unsigned long long u = 0;
+  double d = 0.0;
+};
+
+// The post database's own tables, those the entry may hold.
+bool DBIsResultTable(const DB_CDataClass& c);
+
+// The "results" entry as the parser meets it. The model reader writes the
+// entry's post tables into PostDB() itself, with every check it makes, and
+// hands the "cases" value to this reader event by event: each row goes
+// straight into its case's flat rows, checked as it ends. Problems throw
+// DBFileError naming the place ("results.cases[2].disp[0]: ..."). What
+// needs a table not read yet (a row's node, a case's record) or the file's
+// units (which may come last) waits for Finish.
+class DBResultsReader {
+ public:
+  explicit DBResultsReader(DBFileResults& out) : m_out(out) {}
+  // The entry is there: the post database it fills.
+  CDataBase& Begin();
+  // The events of "cases", from the start of its value; CasesEnd is true
+  // when the value closes.
+  void CasesValue(const DBSaxValue& v);
+  void CasesKey(const std::string& name);
+  void CasesStart(bool bArray);
+  bool CasesEnd();
+  // A post table's array has been read whole.
+  void TableRead(int nClassID);
+  // The whole file read: the post tables checked and converted (from the
+  // file's units into pUnit's), the rows' waiting checks, their values
+  // into kN and m, in key order; then "modes" and "solver" of rest.
+  void Finish(const nlohmann::json& rest, int nForce, int nLength, const CUnitCtrl* pUnit);
+
+ private:
+  // A check waiting for a table: a case's record (nQuantity -1) or the
+  // nodes or links of its rows.
+  struct Pending {
+    size_t nCase;
+    CPostResults::CaseId id;
+    int nQuantity;
+  };
+  bool Complete(int nClassID) const { return nClassID >= 0 && nClassID < 64 && (m_nRead >> nClassID & 1); }
+  std::string CaseWhere() const;
+  std::string RowWhere() const;
+  void EndRow();
+  void EndReacSum();
+  void EndCase();
+
+  DBFileResults& m_out;
+  unsigned long long m_nRead = 0;   // post tables read whole, a bit per class id
+  int m_nDepth = 0;                 // containers open inside "cases"
+  size_t m_nCase = 0;               // cases so far
+  // The case being read.
+  DBPostCase m_case;
+  unsigned m_nNamed = 0;            // its fields named, a bit each (type, key, quantities)
+  int m_nField = -1;                // the field of the pending value
+  DBSaxValue m_type, m_key;
+  const char* m_pTypeWhy = nullptr;
+  const char* m_pKeyWhy = nullptr;
+  // The row list and the row being read.
+  int m_nQuantity = -1;
+  size_t m_nRow = 0;
+  size_t m_nValues = 0;
+  size_t m_nBad = 0;                // first value that is not a number (0: none)
+  bool m_bKeyBad = false;
+  UINT m_nRowKey = 0;
+  double m_values[4 * kDBPostMaxComp] = {};
+  // Per quantity of the case: keys so far (for keys given twice).
+  struct Seen {
+    bool bSet = false;
+    UINT nLast = 0;
+    std::unordered_set<UINT> set;   // made once keys come out of order
+  } m_seen[DBPQ_COUNT];
+  // Cases in file order; what waits for a table or for the units.
+  std::vector<std::pair<CPostResults::CaseId, size_t>> m_order;
+  std::vector<Pending> m_pending;
+};
+
 // When db is its document's model database: the file's results replace the
 // document's (none in the file: the post database and controller are
 // dropped). Neither the analysis state nor the pre/post mode changes.

@@ -65,6 +65,37 @@ void DBPostRows::Append(UINT nKey, const DBPostRow& row) {
   Store(m_values.data() + m_values.size() - (size_t)m_nStride, row);
 }
 
+void DBPostRows::AppendValues(UINT nKey, const double* v, bool bPeaks) {
+  const size_t n = (size_t)m_nComp;
+  if (bPeaks) {
+    bool bReal = false;
+    for (size_t i = 0; i < n && !bReal; ++i) bReal = v[i] != v[n + i] || v[2 * n + i] != 0 || v[3 * n + i] != 0;
+    bPeaks = bReal;
+  }
+  if (!HasPeaks() && bPeaks) WidenToPeaks();
+  if (!m_keys.empty() && nKey <= m_keys.back()) m_bOrdered = false;
+  m_keys.push_back(nKey);
+  const size_t at = m_values.size();
+  m_values.resize(at + (size_t)m_nStride);
+  double* dst = m_values.data() + at;
+  if (bPeaks) {
+    std::copy(v, v + 4 * n, dst);
+  } else {
+    std::copy(v, v + n, dst);
+    if (HasPeaks()) std::copy(v, v + n, dst + n);   // the times stay 0
+  }
+}
+
+void DBPostRows::Scale(const double* factor) {
+  const size_t n = (size_t)m_nComp, w = (size_t)m_nStride;
+  for (size_t r = 0; r < m_keys.size(); ++r) {
+    double* v = m_values.data() + r * w;
+    for (size_t i = 0; i < n; ++i) v[i] *= factor[i];
+    if (HasPeaks())
+      for (size_t i = 0; i < n; ++i) v[n + i] *= factor[i];
+  }
+}
+
 bool DBPostRows::Add(UINT nKey, const DBPostRow& row) {
   if (m_keys.empty() || nKey > m_keys.back()) {
     Append(nKey, row);

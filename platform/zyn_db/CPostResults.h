@@ -70,6 +70,12 @@ class DBPostRows {
   // Adds a row in any order without looking for its key; Finish puts the
   // rows in key order afterwards. The keys must be distinct.
   void Append(UINT nKey, const DBPostRow& row);
+  // The same from a row as a file gives it: n single values, or (bPeaks)
+  // n maxima, n minima and their 2n times.
+  void AppendValues(UINT nKey, const double* v, bool bPeaks);
+  // Multiplies the maxima and minima of component k by factor[k] (times
+  // stay as they are).
+  void Scale(const double* factor);
   void Finish();
 
   bool operator==(const DBPostRows&) const = default;

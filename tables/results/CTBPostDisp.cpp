@@ -1,5 +1,7 @@
 #include "tables/results/CTBPostDisp.h"
 
+#include <cmath>
+
 #include "CDBDoc.h"
 #include "CMDBCtrl.h"
 #include "CMsgDll.h"
@@ -79,4 +81,22 @@ void CTBPostDisp::GetRecordTexts(CString* pTexts) {
   const double v[6] = {m_Disp.DX, m_Disp.DY, m_Disp.DZ, m_Disp.RX, m_Disp.RY, m_Disp.RZ};
   for (int k = 0; k < 6; ++k) SetReal(pTexts[2 + k], v[k]);
   SetInt(pTexts[8], MakeResultKey((int)e.nKey, (int)e.nType, e.nValueType));
+}
+
+BOOL CTBPostDisp::GetRecordNumber(int nField, double& d) {
+  const int L = (int)m_aLoadKeys.GetSize();
+  if (m_nCurRec < 1 || L == 0) return FALSE;
+  if (nField == kNodeCol) {
+    d = (int)m_aRecordKeys[(m_nCurRec - 1) / L];
+    return TRUE;
+  }
+  if (nField == kOrderCol) {
+    const TBLoadCaseCache::Entry& e = m_cases.Of(*this, (m_nCurRec - 1) % L);
+    d = (double)MakeResultKey((int)e.nKey, (int)e.nType, e.nValueType);
+    return TRUE;
+  }
+  if (nField < kFirstValueCol || nField > kLastValueCol) return FALSE;
+  const double v[6] = {m_Disp.DX, m_Disp.DY, m_Disp.DZ, m_Disp.RX, m_Disp.RY, m_Disp.RZ};
+  d = v[nField - kFirstValueCol];
+  return std::isfinite(d) ? TRUE : FALSE;
 }

@@ -18,6 +18,7 @@ class CTBPostDisp : public CTBPostNodeDS {
   int GetResultRecordCount() override;
   void GetRecordTexts(CString* pTexts) override;
   int LoadResultRecord(int n) override;
+  BOOL GetRecordNumber(int nField, double& d) override;
 
   // The current record (1-based, 0 before any) and its displacements.
   int m_nCurRec = 0;

@@ -81,6 +81,14 @@ class TwoRowSource : public CTBDataSrc {
   }
   void CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style) override {
     if (nCol == CTBCore::GridColOf(2)) style.SetTextColor(RGB(255, 0, 0));
+    if (m_bTextStyles && nCol == CTBCore::GridColOf(1) && nRow % 2 == 1) style.SetFormat(GX_FMT_SCIENTIFIC).SetPlaces(1);
+  }
+  BOOL CustomizesCellText() override { return m_bTextStyles; }
+  // With m_bNumbers the order and key fields come as numbers.
+  BOOL GetRecordNumber(int nField, double& d) override {
+    if (!m_bNumbers || (nField != 1 && nField != 4)) return FALSE;
+    d = nField == 1 ? m_nCur : (m_nCount - m_nCur) % 3;
+    return TRUE;
   }
   void OnEvent(T_TB_EVENT_D* p) override { events.push_back({p->nCode, p->nRow, p->nCol}); }
 
@@ -93,6 +101,8 @@ class TwoRowSource : public CTBDataSrc {
   std::vector<Event> events;
   bool m_bLog = true;
   bool m_bDirtyTexts = false;
+  bool m_bTextStyles = false;  // CustomizeCell formats some key cells
+  bool m_bNumbers = false;     // GetRecordNumber gives the order and key fields
   int m_nCount;
   int m_nFail = 0;  // a record that cannot be loaded
   int m_nCur = 0;
@@ -189,6 +199,35 @@ TEST_F(ResultCore, LaysOutHeaderPreRecordAndPostRowsAndSortsByTheHiddenField) {
   EXPECT_EQ(core.GetValueRowCol(3, 2), "3");
 }
 
+// A sort takes the numbers a source gives for its key fields and makes no
+// texts for them; one key it gives only as text still reads the texts.
+TEST_F(ResultCore, SortTakesTheSourcesNumbersWithoutMakingTexts) {
+  core.GetRecCtrl()->ReadRecords();
+  struct Case {
+    bool bNumbers;
+    int nField;
+    bool bTexts;
+    std::vector<int> order;
+  };
+  for (const Case& c : {Case{false, 4, true, {3, 2, 1}}, Case{true, 4, false, {3, 2, 1}},
+                        Case{true, 2, true, {1, 2, 3}}}) {
+    SCOPED_TRACE(std::to_string(c.bNumbers) + " " + std::to_string(c.nField));
+    src->m_bNumbers = c.bNumbers;
+    core.GetSort()->RemoveAll();
+    core.GetSort()->AddSortInfo(c.nField, 1);
+    core.GetSort()->AddSortInfo(1, 1);
+    src->log.clear();
+    core.ClearRowCache();
+    ASSERT_TRUE(core.SortRecords());
+    bool bTexts = false;
+    for (const std::string& s : src->log) bTexts |= s.rfind("Texts", 0) == 0;
+    EXPECT_EQ(bTexts, c.bTexts);
+    const int* map = core.GetRecCtrl()->GetRecNoMapDataPtr();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(std::vector<int>(map, map + 3), c.order);
+  }
+}
+
 TEST_F(ResultCore, SortKeysNamingNoFieldAreIgnoredAndSortingIsStable) {
   core.GetSort()->RemoveAll();
   core.GetSort()->AddSortInfo(99, 1);
@@ -272,6 +311,34 @@ TEST_F(ResultCore, CopyFindAndPrintGiveTheShownTexts) {
   EXPECT_EQ(pt.rows[1][1], "r3");
   EXPECT_EQ(pt.rows[2][0], "4.50");
   EXPECT_EQ(pt.rows[7][0], "total");
+}
+
+// Printing, CSV and export read the rows in one pass, each column's style
+// composed once: every text is still what the cell shows, whether it
+// follows its column or the source's customising.
+TEST_F(ResultCore, OutputRowsGiveWhatEveryCellShows) {
+  core.GetRecCtrl()->ReadRecords();
+  CGXStyle fixed;
+  fixed.SetFormat(GX_FMT_FIXED).SetPlaces(2);
+  core.SetStyleRange(CGXRange().SetCols(2), fixed);
+  const std::vector<ROWCOL> cols = core.GetOutputColumns();
+  ASSERT_EQ(cols, (std::vector<ROWCOL>{2, 3}));
+  for (bool bTextStyles : {false, true}) {
+    SCOPED_TRACE(bTextStyles);
+    src->m_bTextStyles = bTextStyles;
+    std::vector<std::vector<std::string>> rows;
+    core.ForEachOutputRow(cols, [&](const std::vector<std::string_view>& texts) {
+      rows.emplace_back(texts.begin(), texts.end());
+    });
+    ASSERT_EQ(rows.size(), core.GetRowCount() - (ROWCOL)core.GetHeaderRowCount());
+    for (size_t i = 0; i < rows.size(); ++i)
+      for (size_t k = 0; k < cols.size(); ++k) {
+        const ROWCOL r = (ROWCOL)(core.GetHeaderRowCount() + 1 + i);
+        EXPECT_EQ(rows[i][k], core.GetDisplayTextRowCol(r, cols[k]).str()) << r << " " << cols[k];
+      }
+    EXPECT_EQ(rows[2][0], "4.50");
+    EXPECT_EQ(rows[3][0], bTextStyles ? "2.0e+00" : "2.00");
+  }
 }
 
 TEST_F(ResultCore, RowTextsAreCachedWithinABound) {

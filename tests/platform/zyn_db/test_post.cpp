@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "DBTestSupport.h"
@@ -525,6 +526,77 @@ TEST_F(PostTest, MalformedResultsAreRefusedWithThePlaceAndTheModelKept) {
     EXPECT_EQ(post->GetDisp(3, &d, nullptr, nullptr), 1);
     EXPECT_EQ(d.DX, 2);
   }
+}
+
+// A long row list is read as it streams: one bad value deep inside refuses
+// the whole file, naming its row and place, and the loaded model stays.
+TEST_F(PostTest, ABadValueDeepInALongRowListIsRefusedWithItsPlace) {
+  std::string text = ReadText(FixturePath("results_basic.json"));
+  constexpr int kNodes = 20000, kBadRow = 17321;
+  std::string nodes, rows;
+  for (int k = 5; k < 5 + kNodes; ++k) {
+    nodes += "{\"key\": " + std::to_string(k) + ", \"storKey\": 1},\n";
+    rows += ", [" + std::to_string(k) + (k - 5 + 2 == kBadRow ? ", 1, 2, \"3\", 4, 5, 6]" : ", 1, 2, 3, 4, 5, 6]");
+  }
+  Replace(text, "\"pnode\": [", "\"pnode\": [" + nodes);
+  Replace(text, "[4, 1, 0, -3, 0, 0, 0]", "[4, 1, 0, -3, 0, 0, 0]" + rows);
+  CString err;
+  EXPECT_FALSE(doc.LoadModelFromText(text, err));
+  EXPECT_EQ(err.str(), "results.cases[0].disp[" + std::to_string(kBadRow) + "][3]: expected a number");
+  EXPECT_EQ(doc.GetPostCtrl(), post);
+  Select(10, 1);
+  T_DISP_D d;
+  EXPECT_EQ(post->GetDisp(3, &d, nullptr, nullptr), 1);
+  EXPECT_EQ(d.DX, 2);
+  // Without the bad value the same file loads, every row in place.
+  Replace(text, "\"3\", 4, 5, 6]", "3, 4, 5, 6]");
+  ASSERT_TRUE(doc.LoadModelFromText(text, err)) << err.str();
+  const DBPostCase* c = doc.GetMDBCtrl()->GetPostResults()->Find(1, 1);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->rows[DBPQ_DISP].size(), (size_t)kNodes + 2);
+}
+
+// A file may give its entries in any order: the units after the results,
+// the cases before the tables they name. The results read the same, and
+// a row naming a missing node is still refused with its place.
+TEST_F(PostTest, ResultsReadTheSameWhateverTheOrderOfTheEntries) {
+  using ordered = nlohmann::ordered_json;
+  std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_post_order.json";
+  CString err;
+  ASSERT_TRUE(doc.ChangeUnit(CUnitCtrl::FORCE_KGF, CUnitCtrl::LENGTH_MM, FALSE));
+  ASSERT_TRUE(doc.SaveModel(path.c_str(), err)) << err.str();
+  const ordered saved = ordered::parse(ReadText(path));
+  std::remove(path.c_str());
+  CDBDoc reference;
+  ASSERT_TRUE(reference.LoadModelFromText(saved.dump(), err)) << err.str();
+  // Every top-level entry moved behind the results (units included), and
+  // the cases and modes first inside them.
+  ordered moved = ordered::object();
+  for (auto it = saved.begin(); it != saved.end(); ++it)
+    if (it.key() == "format" || it.key() == "results") moved[it.key()] = it.value();
+  for (auto it = saved.begin(); it != saved.end(); ++it)
+    if (!moved.contains(it.key())) moved[it.key()] = it.value();
+  ordered results = ordered::object();
+  results["cases"] = saved["results"]["cases"];
+  results["modes"] = saved["results"]["modes"];
+  for (auto it = saved["results"].begin(); it != saved["results"].end(); ++it)
+    if (!results.contains(it.key())) results[it.key()] = it.value();
+  moved["results"] = results;
+  ASSERT_NE(moved.dump().find("\"cases\""), std::string::npos);
+  ASSERT_LT(moved.dump().find("\"cases\""), moved.dump().find("\"pnode\""));
+  ASSERT_LT(moved.dump().find("\"results\""), moved.dump().find("\"units\""));
+  CDBDoc again;
+  ASSERT_TRUE(again.LoadModelFromText(moved.dump(), err)) << err.str();
+  EXPECT_TRUE(*again.GetMDBCtrl()->GetPostResults() == *reference.GetMDBCtrl()->GetPostResults());
+  // Read back into kN and m (saved in kgf and mm): node 3's DX in case 1.
+  EXPECT_NEAR(again.GetMDBCtrl()->GetPostResults()->Find(1, 1)->rows[DBPQ_DISP].ValuesAt(0)[0], 1.0, 1e-12);
+  moved["results"]["cases"][1]["reac"][0][0] = 9;
+  EXPECT_FALSE(again.LoadModelFromText(moved.dump(), err));
+  EXPECT_EQ(err.str(), "results.cases[1].reac[0]: names missing node 9");
+  moved["results"]["cases"][1]["reac"][0][0] = 1;
+  moved["results"]["cases"][1]["key"] = 6;
+  EXPECT_FALSE(again.LoadModelFromText(moved.dump(), err));
+  EXPECT_EQ(err.str(), "results.cases[1].key: names missing pstld 6");
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+// What the result benchmarks share: the generated displacements, the
+// process's memory figures, and the floor of an Excel export (the same
+// cells written with libxlsxwriter alone, in constant-memory mode).
+#pragma once
+
+#include <xlsxwriter.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+namespace zyn_bench {
+
+constexpr int kResultCases = 10;
+
+// Displacements spread as a solver's are: a mix of node, case and
+// component mapped to [-0.05, 0.05), every value distinct.
+inline double DispValue(unsigned node, int c, int comp) {
+  uint64_t x = (uint64_t)node * 0x9E3779B97F4A7C15ull ^ (uint64_t)(c * 8 + comp + 1) * 0xBF58476D1CE4E5B9ull;
+  x ^= x >> 31;
+  x *= 0x94D049BB133111EBull;
+  x ^= x >> 29;
+  return ((double)(x >> 11) / 9007199254740992.0 - 0.5) * 0.1;
+}
+
+// A figure of /proc/self/status in KB ("VmRSS:", "VmHWM:").
+inline long StatusKB(const char* key) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + std::strlen(key));
+  return 0;
+}
+
+// The displacement table's cells written straight to a workbook: a title
+// row, then node, case name and six components in the table's fixed
+// notation, nodes within cases (bCaseMajor) or cases within nodes. FALSE
+// when the workbook cannot be written.
+inline bool WriteRawDisplacements(const std::string& path, int nNodes, bool bCaseMajor) {
+  const char* titles[] = {"Node", "Load", "DX (m)", "DY (m)", "DZ (m)", "RX (rad)", "RY (rad)", "RZ (rad)"};
+  lxw_workbook_options options = {};
+  options.constant_memory = LXW_TRUE;
+  options.use_zip64 = LXW_TRUE;
+  lxw_workbook* wb = workbook_new_opt(path.c_str(), &options);
+  if (!wb) return false;
+  lxw_format* title = workbook_add_format(wb);
+  format_set_bold(title);
+  format_set_align(title, LXW_ALIGN_CENTER);
+  format_set_align(title, LXW_ALIGN_VERTICAL_CENTER);
+  format_set_text_wrap(title);
+  format_set_border(title, LXW_BORDER_THIN);
+  lxw_format* fixed = workbook_add_format(wb);
+  format_set_num_format(fixed, "0.00000");
+  lxw_worksheet* ws = workbook_add_worksheet(wb, "Displacements");
+  for (lxw_col_t c = 0; c < 8; ++c) worksheet_write_string(ws, 0, c, titles[c], title);
+  char name[16];
+  const int nOuter = bCaseMajor ? kResultCases : nNodes, nInner = bCaseMajor ? nNodes : kResultCases;
+  lxw_row_t r = 1;
+  for (int a = 1; a <= nOuter; ++a)
+    for (int b = 1; b <= nInner; ++b, ++r) {
+      const int node = bCaseMajor ? b : a, c = bCaseMajor ? a : b;
+      worksheet_write_number(ws, r, 0, node, nullptr);
+      std::snprintf(name, sizeof name, "LC%d", c);
+      worksheet_write_string(ws, r, 1, name, nullptr);
+      for (int k = 0; k < 6; ++k) worksheet_write_number(ws, r, (lxw_col_t)(2 + k), DispValue((unsigned)node, c, k), fixed);
+    }
+  return workbook_close(wb) == LXW_NO_ERROR;
+}
+
+}  // namespace zyn_bench
