@@ -206,6 +206,52 @@ TEST_F(AllMembers, PastedRowsModifyTheirMembersAndEmptyRequiredCellsRefuse) {
   EXPECT_EQ(CellOf(t, 2005, M::ID_MATL), "52");  // the story's wall material still applies
 }
 
+// A material cell takes a material's number ("0": none of the member's
+// own) or its name; any other text refuses the row, pasted or edited,
+// naming the text, and the member keeps its material.
+TEST_F(AllMembers, AMaterialCellTakesANumberOrANameAndRefusesAnyOtherText) {
+  const struct {
+    const char* text;
+    int nMatl;  // -1: refused
+  } cases[] = {{"Q355", 53}, {"53", 53}, {"0", 0}, {"zz", -1}, {"0 zz", -1}};
+  for (const auto& c : cases) {
+    for (const bool bPaste : {true, false}) {
+      SCOPED_TRACE(std::string(c.text) + (bPaste ? " pasted" : " edited"));
+      Close();
+      Load("model_basic.json");
+      M& t = Open<M>();
+      const ROWCOL r = t.FindRowOfKey(2003);
+      const T_MEMB_D before = Stored(2003);
+      AfxUI::ClearRecords();
+      t.SetWarningText("");
+      BOOL ok = FALSE;
+      if (bPaste) {
+        std::vector<CString> cells = RowCells(t, r);
+        cells[Col(t, M::ID_MATL) - 1] = c.text;
+        ok = t.PasteTextFromBuffer(TabLine(cells), CGXRange(r, 1));
+      } else {
+        ok = t.SimulateEdit(r, Col(t, M::ID_MATL), c.text) && t.CommitRecordEdit();
+      }
+      if (c.nMatl >= 0) {
+        EXPECT_TRUE(ok) << t.GetWarningText().str();
+        EXPECT_EQ(Stored(2003).nMatlK, (UINT)c.nMatl);
+        continue;
+      }
+      EXPECT_FALSE(ok);
+      CString reason, msg;
+      reason.Format(Msg("IDS_TB_CHOICE_UNKNOWN"), Msg("IDS_TB_MEMB_Matl").GetString(), c.text);
+      msg.Format(Msg("IDS_TB_PASTE_ROW"), (int)r, reason.GetString());
+      if (bPaste) {
+        ASSERT_EQ(AfxUI::MessageBoxes().size(), 1u);
+        EXPECT_EQ(AfxUI::MessageBoxes()[0].strText, msg);
+      } else {
+        EXPECT_EQ(t.GetWarningText(), reason);
+      }
+      EXPECT_TRUE(ChangedFields(before, Stored(2003)).empty());
+    }
+  }
+}
+
 TEST_F(AllMembers, ListsFollowSectionAndThicknessChangesAndTheRedrawLockIsKept) {
   M& t = Open<M>();
   CClassSect* pSect = doc->GetMDBCtrl()->GetModelDB()->Get<CClassSect>();
