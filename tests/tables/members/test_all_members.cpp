@@ -197,8 +197,8 @@ TEST_F(AllMembers, PastedRowsModifyTheirMembersAndEmptyRequiredCellsRefuse) {
   const T_MEMB_D before = Stored(2005);
 
   EXPECT_FALSE(t.PasteRecordsText(rowText("").c_str(), r, 1));
-  EXPECT_EQ(t.GetWarningText().str(),
-            CMsgDll::LoadStr("IDS_TB_MEMB_Matl").str() + ": " + CMsgDll::LoadStr("IDS_TB_has_not_been_entered").str());
+  EXPECT_EQ(t.GetWarningText(),
+            RowMessage(r, CMsgDll::LoadStr("IDS_TB_MEMB_Matl") + ": " + CMsgDll::LoadStr("IDS_TB_has_not_been_entered")));
   EXPECT_TRUE(ChangedFields(before, Stored(2005)).empty());
 
   ASSERT_TRUE(t.PasteRecordsText(rowText("53").c_str(), r, 1)) << t.GetWarningText().str();
@@ -238,12 +238,11 @@ TEST_F(AllMembers, AMaterialCellTakesANumberOrANameAndRefusesAnyOtherText) {
         continue;
       }
       EXPECT_FALSE(ok);
-      CString reason, msg;
+      CString reason;
       reason.Format(Msg("IDS_TB_CHOICE_UNKNOWN"), Msg("IDS_TB_MEMB_Matl").GetString(), c.text);
-      msg.Format(Msg("IDS_TB_PASTE_ROW"), (int)r, reason.GetString());
       if (bPaste) {
         ASSERT_EQ(AfxUI::MessageBoxes().size(), 1u);
-        EXPECT_EQ(AfxUI::MessageBoxes()[0].strText, msg);
+        EXPECT_EQ(AfxUI::MessageBoxes()[0].strText, RowMessage(r, reason));
       } else {
         EXPECT_EQ(t.GetWarningText(), reason);
       }
