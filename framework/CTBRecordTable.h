@@ -734,11 +734,8 @@ class CTBRecordTable : public CTBCommonWnd {
     std::vector<std::vector<CString>> lines;
     ParseTabText(text, lines);
     const ROWCOL nLines = (ROWCOL)lines.size();
-    if (m_setup.pszNoNewRows && nLines > 0 && run.nTop + nLines - 1 > run.nRecords) {
-      AfxMessageBox(RowMessage(std::max(run.nTop, run.nRecords + 1), CMsgDll::LoadStr(m_setup.pszNoNewRows)),
-                    MB_OK | MB_ICONWARNING);
-      return FALSE;
-    }
+    if (m_setup.pszNoNewRows && nLines > 0 && run.nTop + nLines - 1 > run.nRecords)
+      return PasteRefused(RowMessage(std::max(run.nTop, run.nRecords + 1), CMsgDll::LoadStr(m_setup.pszNoNewRows)));
     if (m_bAppendRow || m_bInsertByKey)
       run.nExpected = nLines;
     else
@@ -755,8 +752,7 @@ class CTBRecordTable : public CTBCommonWnd {
     CString strRefusal;
     if (!CheckPastedRows(run, strRefusal)) {
       m_pPaste = nullptr;
-      AfxMessageBox(strRefusal, MB_OK | MB_ICONWARNING);
-      return FALSE;
+      return PasteRefused(strRefusal);
     }
     run.bDry = FALSE;
     run.nParsed = 0;
@@ -764,13 +760,11 @@ class CTBRecordTable : public CTBCommonWnd {
     m_pPaste = nullptr;
     if (!ok) {
       m_pasted.clear();
-      if (GetWarningText().IsEmpty())
-        AfxMessageBox(RowMessage(run.nTop, CMsgDll::LoadStr("IDS_TB_PASTE_ROW_INVALID")), MB_OK | MB_ICONWARNING);
+      if (GetWarningText().IsEmpty()) PasteRefused(RowMessage(run.nTop, CMsgDll::LoadStr("IDS_TB_PASTE_ROW_INVALID")));
       return FALSE;
     }
     if (SendPastedChanges()) return TRUE;
-    AfxMessageBox(RefusalOfPaste(run), MB_OK | MB_ICONWARNING);
-    return FALSE;
+    return PasteRefused(RefusalOfPaste(run));
   }
   int FreeParsedRecords(CPtrArray& keys, CPtrArray& records) override {
     for (void* p : keys) delete static_cast<UINT*>(p);
@@ -1675,6 +1669,12 @@ class CTBRecordTable : public CTBCommonWnd {
     BOOL bDry = TRUE, bComplete = FALSE;
     std::vector<PastedRow> rows;
   };
+  // A refused paste's one message, shown and kept as the warning text.
+  BOOL PasteRefused(const CString& strMessage) {
+    SetWarningText(strMessage);
+    AfxMessageBox(strMessage, MB_OK | MB_ICONWARNING);
+    return FALSE;
+  }
   static CString RowMessage(ROWCOL nRow, const CString& strReason) {
     CString msg;
     msg.Format(CMsgDll::LoadStr("IDS_TB_PASTE_ROW"), (int)nRow, strReason.GetString());

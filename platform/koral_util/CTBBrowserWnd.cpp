@@ -403,10 +403,14 @@ BOOL CTBBrowserWnd::InsertRowByKey() {
 }
 
 BOOL CTBBrowserWnd::PasteTextFromBuffer(const CString& text, const CGXRange& rgTarget) {
-  return PasteRecordsText(text, rgTarget.top, rgTarget.left);
+  return PasteRows(text, rgTarget.top, rgTarget.left);
 }
 
 BOOL CTBBrowserWnd::PasteRecordsText(const CString& text, ROWCOL nRow, ROWCOL nCol) {
+  return PasteTextFromBuffer(text, CGXRange(nRow, nCol));
+}
+
+BOOL CTBBrowserWnd::PasteRows(const CString& text, ROWCOL nRow, ROWCOL nCol) {
   if (m_nLockEdit) return FALSE;
   if (IsRowInEdit() && !CommitEditRow()) return FALSE;
   m_strWarning.Empty();

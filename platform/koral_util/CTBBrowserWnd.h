@@ -156,7 +156,8 @@ class CTBBrowserWnd : public CTBGrid {
   BOOL DeleteRowsByKey(CRowColArray& rows);
   // The Insert key: an empty row before the current one.
   BOOL InsertRowByKey();
-  // Pastes tab-separated text at (nRow, nCol) through the record protocol.
+  // Pastes tab-separated text at (nRow, nCol): the grid's paste at that
+  // cell, so a table that checks or bundles its pastes does so here too.
   BOOL PasteRecordsText(const CString& text, ROWCOL nRow, ROWCOL nCol);
 
   // ---- Grid notifications -------------------------------------------------
@@ -168,6 +169,7 @@ class CTBBrowserWnd : public CTBGrid {
   void OnCancelEditRow(ROWCOL nRow) override;
   BOOL OnDeleteKey() override;
   BOOL ProcessKeys(UINT nChar, UINT nRepCnt = 1, UINT nFlags = 0) override;
+  // The grid's paste: the rows through the record protocol (PasteRows).
   BOOL PasteTextFromBuffer(const CString& text, const CGXRange& rgTarget) override;
 
   // ---- Check-list combo cells ----------------------------------------------
@@ -176,6 +178,9 @@ class CTBBrowserWnd : public CTBGrid {
   BOOL SetStyleRangeCheckListComboBox(const CGXRange& range, LPCSTR lpszItems);
 
  protected:
+  // The record protocol of a paste at (nRow, nCol): every row parsed, then
+  // the overwritten rows to ModifyRecords and the new ones to AddRecords.
+  BOOL PasteRows(const CString& text, ROWCOL nRow, ROWCOL nCol);
   // Fills the cells of a new row that the user has not typed: the key with
   // GetNewKeyText, column id i >= 1 with GetDefaultColText(i - 1).
   void FillNewRowDefaults(ROWCOL nRow);

@@ -268,6 +268,18 @@ double Junction(double tw, double tf, double r) {
   return alpha * std::pow(d, 4);
 }
 
+// Junction term of the torsion constant where two plates meet at a corner
+// (an L: a channel's flange at the end of its web), from the thin-walled
+// torsion constant of an L section with a root fillet of radius r; t1 and
+// t2 the plates' thicknesses, either way round.
+double CornerJunction(double t1, double t2, double r) {
+  const double b = std::max(t1, t2), d = std::min(t1, t2);
+  if (b <= 0) return 0;
+  const double alpha = d / b * (0.07 + 0.076 * r / b);
+  const double D = 2 * (d + b + 3 * r - std::sqrt(2 * (2 * r + b) * (2 * r + d)));
+  return alpha * std::pow(D, 4);
+}
+
 void BuildAngle(const double* d, Built& b) {
   const double H = D(d, 0), B = D(d, 1), t = D(d, 2), r = D(d, 3), r2 = D(d, 4);
   b.g.Rect(0, 0, t, H);
@@ -292,7 +304,7 @@ void BuildChannel(const double* d, Built& b) {
   b.g.Rect(tw, H - tf, B, H);
   b.g.Fillet({tw, tf}, {1, 0}, {0, 1}, r);
   b.g.Fillet({tw, H - tf}, {1, 0}, {0, -1}, r);
-  b.J = 2 * (B - 0.63 * tf) * tf * tf * tf / 3 + (H - 2 * tf) * tw * tw * tw / 3 + 2 * Junction(tw, tf, r);
+  b.J = 2 * (B - 0.63 * tf) * tf * tf * tf / 3 + (H - 2 * tf) * tw * tw * tw / 3 + 2 * CornerJunction(tw, tf, r);
   // Thin-walled channel on its centre lines.
   const double bb = B - tw / 2, hh = H - tf;
   const double den = 6 * bb * tf + hh * tw;

@@ -22,6 +22,7 @@ struct CodeDef {
   int le;
   const char* fixedText;   // for codes without force or length
   const char* timeSuffix;  // appended time part
+  bool perLength = false;  // shown as a quantity per length ("kN*m/m"), though the lengths cancel
 };
 
 // The dimension of every unit code.
@@ -38,7 +39,7 @@ const CodeDef kCodes[] = {
     {DBU_WARPING, 0, 6, nullptr, nullptr},
     {DBU_ROTATION, 0, 0, "rad", nullptr},
     {DBU_MOMENT, 1, 1, nullptr, nullptr},
-    {DBU_MOMENT_PER_LENGTH, 1, 0, nullptr, nullptr},
+    {DBU_MOMENT_PER_LENGTH, 1, 0, nullptr, nullptr, true},
     {DBU_FORCE_PER_LENGTH, 1, -1, nullptr, nullptr},
     {DBU_ROT_SPRING, 1, 1, nullptr, "/rad"},
     {DBU_TIME, 0, 0, "sec", nullptr},
@@ -121,14 +122,19 @@ CString CUnitCtrl::GetUnitText(int nCode, int nForce, int nLength) {
   };
   const char* F = kForce[nForce].name;
   const char* L = kLength[nLength].name;
+  const int le = c->le + (c->perLength ? 1 : 0);
   if (c->fe > 0) s = power(F, c->fe);
-  if (c->le > 0) {
+  if (le > 0) {
     if (!s.empty()) s += '*';
-    s += power(L, c->le);
+    s += power(L, le);
   }
-  if (c->le < 0) {
+  if (le < 0) {
     s += s.empty() ? "1/" : "/";
-    s += power(L, -c->le);
+    s += power(L, -le);
+  }
+  if (c->perLength) {
+    s += '/';
+    s += L;
   }
   if (c->timeSuffix) s += c->timeSuffix;
   return CString(s);

@@ -98,6 +98,12 @@ CString TableHarness::TabLine(const std::vector<CString>& cells) {
   return s + "\r\n";
 }
 
+CString TableHarness::RowMessage(ROWCOL nRow, const CString& reason) {
+  CString s;
+  s.Format(CMsgDll::LoadStr("IDS_TB_PASTE_ROW"), (int)nRow, reason.GetString());
+  return s;
+}
+
 CTBTestHostView* TableHarness::NewView() {
   CCreateContext ctx;
   ctx.m_pNewViewClass = RUNTIME_CLASS(CTBTestHostView);

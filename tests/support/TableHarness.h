@@ -89,6 +89,8 @@ class TableHarness : public ::testing::Test {
   // as a paste takes it.
   static std::vector<CString> RowCells(CTBCommonWnd& t, ROWCOL nRow);
   static CString TabLine(const std::vector<CString>& cells);
+  // A refused paste's message: "Row n: reason".
+  static CString RowMessage(ROWCOL nRow, const CString& reason);
  protected:
   // The database calls of that name on that class since the last open.
   std::vector<DBTrCall> CallsOf(const char* lpszCall, int nClassID);

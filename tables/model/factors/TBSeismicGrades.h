@@ -92,11 +92,11 @@ inline constexpr T::Column kGradeColumns[] = {
 static_assert(std::size(kGradeColumns) == GRADE_COUNT);
 
 // A grade column's title: the material's title, then the inner suffix (in
-// ST mode only) or the structure suffix, joined directly.
+// ST mode only) or the structure suffix, a space between them.
 inline CString GradeTitle(int nGrade, BOOL bST) {
   CString title = CMsgDll::LoadStr(kGradeColumns[nGrade].pszTitle);
-  if (nGrade % 2 == 1) return title + CMsgDll::LoadStr("IDS_TB_LFEG_GRADE_STRUCTURE");
-  return bST ? title + CMsgDll::LoadStr("IDS_TB_LFEG_GRADE_INNER") : title;
+  if (nGrade % 2 == 1) return title + " " + CMsgDll::LoadStr("IDS_TB_LFEG_GRADE_STRUCTURE");
+  return bST ? title + " " + CMsgDll::LoadStr("IDS_TB_LFEG_GRADE_INNER") : title;
 }
 
 // ---- Which grade cells may be edited ----------------------------------------------------
@@ -145,6 +145,15 @@ class CTBGradeTable : public Base {
   // an empty text past the last.
   CString GetDefaultColText(int nIndex) override { return T::GetDefaultColText(nIndex); }
 
+  // The structure columns are set after the preferences are applied: the
+  // widths a view saved while they were hidden are 0.
+  void InitTable(CView* pView = nullptr) override {
+    Base::InitTable(pView);
+    const BOOL bOldLock = this->LockUpdate(TRUE);
+    ShowStructureColumns();
+    this->LockUpdate(bOldLock);
+  }
+
  protected:
   // Which grade cells of the part's row may be edited; FALSE leaves the
   // row's cells as they are.
@@ -153,7 +162,6 @@ class CTBGradeTable : public Base {
   void OnInitColumns() override {
     m_bST = CClassMctl::IsCurCodeTypeST();
     SetTitles();
-    ShowStructureColumns();
   }
   void OnRecordRowWritten(ROWCOL nRow, UINT nKey, const T_LFEG_D& rec) override {
     Base::OnRecordRowWritten(nRow, nKey, rec);

@@ -1,5 +1,8 @@
 #include "tables/model/nodes_members/CTBMembTableBase.h"
 
+#include <cctype>
+#include <cstdlib>
+
 #include "CClassMctl.h"
 #include "CClassPlan.h"
 #include "CClassPont.h"
@@ -25,9 +28,17 @@ CTBMembTableBase::~CTBMembTableBase() = default;
 
 // ---- Cells -------------------------------------------------------------------------
 
+// A number is the material's key ("0": none of its own, the story's
+// applies); any other text must be a material's name, else the row is
+// refused rather than the member losing its material.
 void CTBMembTableBase::ReadMatl(TableBase& t, const CString& s, UINT&, T_MEMB_D& rec) {
   rec.nMatlK = (UINT)std::atol(s);
   if (rec.nMatlK == 0) rec.nMatlK = t.GetMatlKey(s);
+  if (rec.nMatlK != 0 || s.IsEmpty()) return;
+  char* end = nullptr;
+  std::strtol(s, &end, 10);
+  while (std::isspace((unsigned char)*end)) ++end;
+  if (end == s.GetString() || *end) t.RefuseNamedText("IDS_TB_CHOICE_UNKNOWN", s);
 }
 
 void CTBMembTableBase::WriteAppliedMatl(TableBase&, UINT nKey, const T_MEMB_D& rec, std::string& out) {
@@ -213,6 +224,7 @@ BOOL CTBMembTableBase::AddRecord(ROWCOL nRow) {
   UINT nKey = 0;
   T_MEMB_D rec;
   ReadRecordRow(nRow, nKey, rec);
+  if (RowRefused()) return FALSE;
   ResolveUnmatched(rec);
   return Class()->TR_Add(nKey, rec, 1, -1);
 }
@@ -239,6 +251,7 @@ BOOL CTBMembTableBase::ModifyRecord(ROWCOL nRow) {
   T_MEMB_D parsed;
   const T_MEMB_D* pStored = Class()->Find(nOldKey);
   ReadRecordRow(nRow, nKey, parsed, pStored, nOldKey);
+  if (RowRefused()) return FALSE;
   return KeyRefusalShown(Class()->TR_Modify(nOldKey, nKey, Merge(stored, parsed), 1));
 }
 

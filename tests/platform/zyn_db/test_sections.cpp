@@ -131,6 +131,23 @@ TEST(SectionClosedForms, SolidRectangleAndCircle) {
   EXPECT_NEAR(c.dPeriOut, kPi * D, 1e-14);
 }
 
+// The thin-walled torsion constant takes the fillet term of each junction
+// as it is built: an I's web meets its flanges in their middle (a T), a
+// channel's at their ends (an L). UPE 300 (h 300, b 100, tw 9.5, tf 15,
+// r 15): plates 28.09 cm⁴ and two L corners 2.82 cm⁴; the T term would make
+// it 37.8 cm⁴. IPE 300 as in the ArcelorMittal table above.
+TEST(SectionClosedForms, TorsionConstantTakesTheJunctionTermOfItsShape) {
+  const struct {
+    const char* what;
+    const char* shape;
+    std::vector<double> dims;
+    double It;  // cm⁴
+  } cases[] = {{"IPE 300", "H", {300, 150, 7.1, 10.7, 0, 0, 15}, 20.12},
+               {"UPE 300", "C", {300, 100, 9.5, 15, 15}, 30.905},
+               {"UPE 300 pair", "2C", {300, 100, 9.5, 15, 15, 20}, 61.81}};
+  for (const auto& c : cases) EXPECT_NEAR(Calc(c.shape, c.dims).stiff.dIx / 1e4, c.It, c.It * 0.002) << c.what;
+}
+
 // Shapes without handbook values hold to what follows from the others.
 TEST(SectionConsistency, DoubleAngleAtZeroGapIsTwoAngles) {
   const SectProps one = Calc("L", {100, 75, 8, 10});

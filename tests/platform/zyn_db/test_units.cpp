@@ -37,12 +37,14 @@ TEST(UnitCtrl, FactorsAndTexts) {
   EXPECT_EQ(u.GetPrevLengthUnit(), CUnitCtrl::LENGTH_M);
   EXPECT_DOUBLE_EQ(u.GetFactorPrev(DBU_LENGTH), 1000.0);
   EXPECT_DOUBLE_EQ(u.GetFactorPrev(DBU_STRESS), 1e-6);
+  EXPECT_DOUBLE_EQ(u.GetFactorPrev(DBU_MOMENT_PER_LENGTH), 1.0);   // the lengths cancel
   // One current unit in stored (kN, m) units: stored / factor = current.
   EXPECT_DOUBLE_EQ(u.GetConvertFactorCurrent(DBU_LENGTH), 0.001);
   EXPECT_DOUBLE_EQ(2.5 / u.GetConvertFactorCurrent(DBU_LENGTH), 2500.0);
   struct Case { int code; const char* text; };
   const Case cases[] = {{DBU_LENGTH, "mm"}, {DBU_FORCE, "kN"}, {DBU_MOMENT, "kN*mm"},
                         {DBU_STRESS, "kN/mm^2"}, {DBU_FORCE_PER_LENGTH, "kN/mm"},
+                        {DBU_MOMENT_PER_LENGTH, "kN*mm/mm"},
                         {DBU_ACCEL, "mm/sec^2"}, {DBU_ANGLE, "deg"}};
   for (const Case& c : cases) {
     CString t;

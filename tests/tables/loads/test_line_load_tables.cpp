@@ -119,6 +119,20 @@ TEST_F(LineLoadTest, RegisteredNamesCaseListsAndNewRowTexts) {
   }
 }
 
+// The Unit cell names the unit of the row's load type: a force, a moment,
+// a force per length, a moment per length.
+TEST_F(LineLoadTest, TheUnitFollowsTheLoadTypeOfTheRecord) {
+  CTBBeamld& t = OpenTable<CTBBeamld>();
+  const char* units[] = {"kN", "kN*m", "kN/m", "kN*m/m"};
+  T_LNLD_D rec;
+  ASSERT_TRUE(Get<CClassLnld>()->Get(2, rec));
+  for (int type = LT_CONC_FORCE; type <= LT_UNIF_MOMENT; ++type) {
+    rec.nLoadType = type;
+    ASSERT_TRUE(Get<CClassLnld>()->TR_Modify(2, rec));
+    EXPECT_EQ(Cell(t, RowOf(t, LL_KEY, "2"), LL_UNIT), units[type - 1]) << type;
+  }
+}
+
 // Projection is enabled for a uniform load in a global direction, while
 // the cells are chosen and after the row is written; a disabled flag is
 // kept and saved.

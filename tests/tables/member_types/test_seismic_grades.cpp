@@ -108,7 +108,7 @@ TEST_F(LfegTest, OutsideSTModeFourColumnsShowWithTheIntensityLists) {
   EXPECT_FALSE(table->IsSTMode());
   EXPECT_EQ(Visible(), (std::vector<bool>{false, true, false, true, false, true, false, true, false}));
   EXPECT_EQ(Title(CTBLfeg::ID_CONCRETE_INNER), Msg("IDS_TB_LFEG_ConcreteGrade").str());
-  EXPECT_EQ(Title(CTBLfeg::ID_SRC_STRUCT), (Msg("IDS_TB_LFEG_SRC") + Msg("IDS_TB_LFEG_GRADE_STRUCTURE")).str());
+  EXPECT_EQ(Title(CTBLfeg::ID_SRC_STRUCT), (Msg("IDS_TB_LFEG_SRC") + " " + Msg("IDS_TB_LFEG_GRADE_STRUCTURE")).str());
   EXPECT_EQ(ChoicesOf(CTBLfeg::ID_CONCRETE_INNER), kGradeItems);
   EXPECT_EQ(ChoicesOf(CTBLfeg::ID_STEEL_INNER), kIntensityItems);
   EXPECT_EQ(ChoicesOf(CTBLfeg::ID_SRC_STRUCT), kIntensityItems);
@@ -168,7 +168,8 @@ TEST_F(LfegTest, STModeShowsSixColumnsAndSwitchingTheCodeTypeSetsTheTableUpAgain
   OpenTable();
   EXPECT_TRUE(table->IsSTMode());
   EXPECT_EQ(Visible(), (std::vector<bool>{false, true, false, true, true, true, true, true, true}));
-  EXPECT_EQ(Title(CTBLfeg::ID_STEEL_INNER), (Msg("IDS_TB_LFEG_Steel") + Msg("IDS_TB_LFEG_GRADE_INNER")).str());
+  EXPECT_EQ(Title(CTBLfeg::ID_STEEL_INNER), (Msg("IDS_TB_LFEG_Steel") + " " + Msg("IDS_TB_LFEG_GRADE_INNER")).str());
+  EXPECT_EQ(Title(CTBLfeg::ID_CONCRETE_INNER), "Concrete grade Grade inner");
   EXPECT_EQ(ChoicesOf(CTBLfeg::ID_STEEL_INNER), kGradeItems);
   EXPECT_EQ(ChoicesOf(CTBLfeg::ID_SRC_STRUCT), kGradeItems);
 

@@ -289,9 +289,10 @@ TEST_F(SfltTest, AFactorShowsFifteenSignificantDigitsAndAnEmptyOneIsNamed) {
   rec.dFactor = 1.0 / 3.0;
   ASSERT_TRUE(Get<CClassSflt>()->TR_Modify(2003, rec));
   EXPECT_EQ(Cell(RowOf(CTBSflt::ID_MEMBER, "103"), CTBSflt::ID_FACTOR), "0.333333333333333");
-  EXPECT_FALSE(table->PasteRecordsText("103\t\n", RowOf(CTBSflt::ID_MEMBER, "103"), 1));
+  const ROWCOL r = RowOf(CTBSflt::ID_MEMBER, "103");
+  EXPECT_FALSE(table->PasteRecordsText("103\t\n", r, 1));
   EXPECT_EQ(table->GetWarningText(),
-            table->GetColTitle(CTBSflt::ID_FACTOR) + ": " + Msg("IDS_TB_has_not_been_entered"));
+            RowMessage(r, table->GetColTitle(CTBSflt::ID_FACTOR) + ": " + Msg("IDS_TB_has_not_been_entered")));
 }
 
 }  // namespace

@@ -142,8 +142,9 @@ TEST_F(AwopTest, PastedNewRowsAreCheckedByTheirOwnTexts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
-    EXPECT_FALSE(table->PasteRecordsText(c.row, table->GetAppendRow(), Col(CTBAwop::ID_MEMBER)));
-    EXPECT_EQ(table->GetWarningText().str(), c.warning);
+    const ROWCOL app = table->GetAppendRow();
+    EXPECT_FALSE(table->PasteRecordsText(c.row, app, Col(CTBAwop::ID_MEMBER)));
+    EXPECT_EQ(table->GetWarningText(), RowMessage(app, c.warning.c_str()));
   }
   EXPECT_EQ(Calls("TR_Add", CClassAwop::m_nClassID), 0u);
 

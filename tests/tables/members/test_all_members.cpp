@@ -197,13 +197,58 @@ TEST_F(AllMembers, PastedRowsModifyTheirMembersAndEmptyRequiredCellsRefuse) {
   const T_MEMB_D before = Stored(2005);
 
   EXPECT_FALSE(t.PasteRecordsText(rowText("").c_str(), r, 1));
-  EXPECT_EQ(t.GetWarningText().str(),
-            CMsgDll::LoadStr("IDS_TB_MEMB_Matl").str() + ": " + CMsgDll::LoadStr("IDS_TB_has_not_been_entered").str());
+  EXPECT_EQ(t.GetWarningText(),
+            RowMessage(r, CMsgDll::LoadStr("IDS_TB_MEMB_Matl") + ": " + CMsgDll::LoadStr("IDS_TB_has_not_been_entered")));
   EXPECT_TRUE(ChangedFields(before, Stored(2005)).empty());
 
   ASSERT_TRUE(t.PasteRecordsText(rowText("53").c_str(), r, 1)) << t.GetWarningText().str();
   EXPECT_EQ(ChangedFields(before, Stored(2005)), std::set<std::string>{"matlKey"});
   EXPECT_EQ(CellOf(t, 2005, M::ID_MATL), "52");  // the story's wall material still applies
+}
+
+// A material cell takes a material's number ("0": none of the member's
+// own) or its name; any other text refuses the row, pasted or edited,
+// naming the text, and the member keeps its material.
+TEST_F(AllMembers, AMaterialCellTakesANumberOrANameAndRefusesAnyOtherText) {
+  const struct {
+    const char* text;
+    int nMatl;  // -1: refused
+  } cases[] = {{"Q355", 53}, {"53", 53}, {"0", 0}, {"zz", -1}, {"0 zz", -1}};
+  for (const auto& c : cases) {
+    for (const bool bPaste : {true, false}) {
+      SCOPED_TRACE(std::string(c.text) + (bPaste ? " pasted" : " edited"));
+      Close();
+      Load("model_basic.json");
+      M& t = Open<M>();
+      const ROWCOL r = t.FindRowOfKey(2003);
+      const T_MEMB_D before = Stored(2003);
+      AfxUI::ClearRecords();
+      t.SetWarningText("");
+      BOOL ok = FALSE;
+      if (bPaste) {
+        std::vector<CString> cells = RowCells(t, r);
+        cells[Col(t, M::ID_MATL) - 1] = c.text;
+        ok = t.PasteTextFromBuffer(TabLine(cells), CGXRange(r, 1));
+      } else {
+        ok = t.SimulateEdit(r, Col(t, M::ID_MATL), c.text) && t.CommitRecordEdit();
+      }
+      if (c.nMatl >= 0) {
+        EXPECT_TRUE(ok) << t.GetWarningText().str();
+        EXPECT_EQ(Stored(2003).nMatlK, (UINT)c.nMatl);
+        continue;
+      }
+      EXPECT_FALSE(ok);
+      CString reason;
+      reason.Format(Msg("IDS_TB_CHOICE_UNKNOWN"), Msg("IDS_TB_MEMB_Matl").GetString(), c.text);
+      if (bPaste) {
+        ASSERT_EQ(AfxUI::MessageBoxes().size(), 1u);
+        EXPECT_EQ(AfxUI::MessageBoxes()[0].strText, RowMessage(r, reason));
+      } else {
+        EXPECT_EQ(t.GetWarningText(), reason);
+      }
+      EXPECT_TRUE(ChangedFields(before, Stored(2003)).empty());
+    }
+  }
 }
 
 TEST_F(AllMembers, ListsFollowSectionAndThicknessChangesAndTheRedrawLockIsKept) {

@@ -127,7 +127,7 @@ TEST_F(StaleRows, RekeyOfAReferencedMemberIsRefused) {
     text += id == M::ID_KEY ? std::string("2999") : Cell(all, r, id);
   }
   EXPECT_FALSE(all.PasteRecordsText(text.c_str(), r, 1));
-  EXPECT_EQ(all.GetWarningText().str(), CMsgDll::LoadStr("IDS_TB_KEY_IN_USE").str());
+  EXPECT_EQ(all.GetWarningText(), RowMessage(r, CMsgDll::LoadStr("IDS_TB_KEY_IN_USE")));
   EXPECT_TRUE(Memb().Exist(2005));
   EXPECT_FALSE(Memb().Exist(2999));
   EXPECT_EQ(Get<CClassAwop>()->Find(3001)->nMembK, 2005u);

@@ -201,9 +201,10 @@ TEST_F(NodeTableTest, RowWithSeveralEmptyRequiredColumnsIsRefusedWithOneMessage)
   ASSERT_EQ(AfxUI::MessageBoxes().size(), 1u);
   std::string none = CMsgDll::LoadStr("IDS_TB_has_not_been_entered").str();
   EXPECT_EQ(AfxUI::MessageBoxes()[0].strText.str(),
-            table->GetColTitle(CTBPont::ID_NO).str() + ": " + none + "\n" +
-                table->GetColTitle(CTBPont::ID_STORY).str() + ": " + none + "\n" +
-                table->GetColTitle(CTBPont::ID_X).str() + ": " + none);
+            RowMessage(1, table->GetColTitle(CTBPont::ID_NO) + ": " + none.c_str() + "\n" +
+                              table->GetColTitle(CTBPont::ID_STORY) + ": " + none.c_str() + "\n" +
+                              table->GetColTitle(CTBPont::ID_X) + ": " + none.c_str())
+                .str());
   EXPECT_TRUE(Calls("TR_Modify").empty());
   EXPECT_EQ(Cell(1, CTBPont::ID_NO), "1");
 }

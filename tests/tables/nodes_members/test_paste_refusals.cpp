@@ -11,6 +11,7 @@
 #include "tables/model/nodes_members/CTBFrsf.h"
 #include "tables/model/nodes_members/CTBMemb.h"
 #include "tables/model/nodes_members/CTBPont.h"
+#include "tables/model/factors/CTBWssf.h"
 
 namespace {
 
@@ -48,11 +49,7 @@ class PasteRefusalTest : public TableHarness {
     if (type) add[Col(a, CTBAwop::ColID(1, CTBAwop::OP_TYPE)) - 1] = type;
     text = Line(mod) + Line(add);
   }
-  CString RowMsg(int nRow, const CString& reason) {
-    CString s;
-    s.Format(Msg("IDS_TB_PASTE_ROW"), nRow, reason.GetString());
-    return s;
-  }
+  static CString RowMsg(int nRow, const CString& reason) { return RowMessage((ROWCOL)nRow, reason); }
 };
 
 TEST_F(PasteRefusalTest, ARefusedPasteShowsOneMessageAndChangesNothing) {
@@ -72,6 +69,19 @@ TEST_F(PasteRefusalTest, ARefusedPasteShowsOneMessageAndChangesNothing) {
          text = Line(mod) + Line(add);
          CString reason;
          reason.Format(Msg("IDS_TB_PASTE_KEY_USED"), 2003u);
+         msg = RowMsg((int)r + 1, reason);
+       }},
+      {"walls: a modified row and a copy of another wall's row on the append row",
+       [&](CTBCommonWnd*& t, CString& text, ROWCOL& r, CString& msg) {
+         auto& w = OpenTable<CTBWssf>();
+         t = &w;
+         r = RowOf(w, CTBWssf::ID_MEMBER, "106");
+         ASSERT_EQ(r, w.GetRecordRowCount());
+         std::vector<CString> mod = RowCells(w, r);
+         mod[Col(w, CTBWssf::ID_SHEAR) - 1] = "0.33";
+         text = Line(mod) + Line(RowCells(w, RowOf(w, CTBWssf::ID_MEMBER, "105")));
+         CString reason;
+         reason.Format(Msg("IDS_TB_PASTE_KEY_USED"), 2005u);
          msg = RowMsg((int)r + 1, reason);
        }},
       {"nodes: a row pasted over another node's key",
@@ -141,23 +151,25 @@ TEST_F(PasteRefusalTest, ARefusedPasteShowsOneMessageAndChangesNothing) {
          msg = RowMsg((int)r, reason);
        }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Load("model_basic.json");
-    CTBCommonWnd* t = nullptr;
-    CString text, msg;
-    ROWCOL r = 0;
-    c.setUp(t, text, r, msg);
-    ASSERT_NE(t, nullptr);
-    const std::string before = SavedModel();
-    DB()->ClearTransactionLog();
-    AfxUI::ClearRecords();
-    EXPECT_FALSE(t->PasteTextFromBuffer(text, CGXRange(r, 1)));
-    ASSERT_EQ(AfxUI::MessageBoxes().size(), 1u);
-    EXPECT_EQ(AfxUI::MessageBoxes()[0].strText, msg);
-    for (const DBTrCall& call : DB()->GetTransactionLog()) EXPECT_FALSE(call.bResult) << call.strCall;
-    EXPECT_EQ(SavedModel(), before);
-  }
+  // The grid's paste, and the same text pasted at the cell directly.
+  for (const Case& c : cases)
+    for (const bool bGrid : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (bGrid ? ", the grid's paste" : ", pasted at the cell"));
+      Load("model_basic.json");
+      CTBCommonWnd* t = nullptr;
+      CString text, msg;
+      ROWCOL r = 0;
+      c.setUp(t, text, r, msg);
+      ASSERT_NE(t, nullptr);
+      const std::string before = SavedModel();
+      DB()->ClearTransactionLog();
+      AfxUI::ClearRecords();
+      EXPECT_FALSE(bGrid ? t->PasteTextFromBuffer(text, CGXRange(r, 1)) : t->PasteRecordsText(text, r, 1));
+      ASSERT_EQ(AfxUI::MessageBoxes().size(), 1u);
+      EXPECT_EQ(AfxUI::MessageBoxes()[0].strText, msg);
+      for (const DBTrCall& call : DB()->GetTransactionLog()) EXPECT_FALSE(call.bResult) << call.strCall;
+      EXPECT_EQ(SavedModel(), before);
+    }
 }
 
 // The same paste without the bad row goes through as before.
@@ -240,7 +252,7 @@ TEST_F(PasteRefusalTest, ARefusedRekeySaysOtherRecordsNameTheRecord) {
     std::function<CTBCommonWnd&()> open;
     int nKeyCol;
     const char* key;   // the record others name
-    bool bGrid;        // the grid's paste (checked whole first), else the rows' own
+    bool bGrid;        // the grid's paste, else pasted at the cell
   } cases[] = {
       {"nodes: pasted rows", [&]() -> CTBCommonWnd& { return OpenTable<CTBPont>(); }, CTBPont::ID_KEY, "1001", false},
       {"nodes: the grid's paste", [&]() -> CTBCommonWnd& { return OpenTable<CTBPont>(); }, CTBPont::ID_KEY, "1001", true},
@@ -260,7 +272,7 @@ TEST_F(PasteRefusalTest, ARefusedRekeySaysOtherRecordsNameTheRecord) {
     if (c.bGrid) EXPECT_FALSE(t.PasteTextFromBuffer(Line(cells), CGXRange(r, 1)));
     else EXPECT_FALSE(t.PasteRecordsText(Line(cells), r, 1));
     ASSERT_EQ(AfxUI::MessageBoxes().size(), 1u);
-    EXPECT_EQ(AfxUI::MessageBoxes()[0].strText, c.bGrid ? RowMsg((int)r, inUse) : inUse);
+    EXPECT_EQ(AfxUI::MessageBoxes()[0].strText, RowMsg((int)r, inUse));
     EXPECT_EQ(SavedModel(), before);
   }
 }
