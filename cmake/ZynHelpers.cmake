@@ -16,6 +16,41 @@ function(zyn_layer name)
   endif()
 endfunction()
 
+# Test cases per CTest test: a test program runs its cases in a few
+# processes (GoogleTest's shards) rather than one process per case, since
+# starting a process under the sanitizers and loading every layer costs more
+# than most cases. A program gets one shard per this many cases (counted in
+# its sources at configure time), so that ctest -j has work to share on two
+# cores as on many.
+set(ZYN_TEST_CASES_PER_SHARD 25 CACHE STRING "Test cases per CTest test (one shard of a test program)")
+
+# zyn_add_test_shards(NAME SOURCES...): registers the test program NAME with
+# CTest as NAME (one shard) or NAME/1 ... NAME/n. A failing case is named in
+# the program's output with its file and line (ctest --output-on-failure).
+function(zyn_add_test_shards name)
+  set(_cases 0)
+  foreach(_src ${ARGN})
+    file(STRINGS ${_src} _found REGEX "^[ \t]*(TEST|TEST_F|TEST_P|TYPED_TEST)[ \t]*\\(")
+    list(LENGTH _found _n)
+    math(EXPR _cases "${_cases} + ${_n}")
+  endforeach()
+  math(EXPR _shards "(${_cases} + ${ZYN_TEST_CASES_PER_SHARD} - 1) / ${ZYN_TEST_CASES_PER_SHARD}")
+  if(_shards LESS_EQUAL 1)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES COST ${_cases})
+    return()
+  endif()
+  math(EXPR _last "${_shards} - 1")
+  foreach(_i RANGE ${_last})
+    math(EXPR _no "${_i} + 1")
+    add_test(NAME ${name}/${_no} COMMAND ${name})
+    # COST: with no timings yet, ctest -j starts the larger shards first.
+    set_tests_properties(${name}/${_no} PROPERTIES
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${_shards};GTEST_SHARD_INDEX=${_i}"
+      COST ${ZYN_TEST_CASES_PER_SHARD})
+  endforeach()
+endfunction()
+
 # zyn_test(NAME LIBS ...): one GoogleTest executable from every .cpp of the
 # calling folder, registered with CTest.
 function(zyn_test name)
@@ -26,9 +61,9 @@ function(zyn_test name)
   target_compile_definitions(${name} PRIVATE
     ZYN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     ZYN_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
-  # Preferences go to a folder of each test process's own
-  # (tests/support/PerProcessConfigDir.cpp).
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+  # Preferences go to a folder of each test process's own, emptied before
+  # every case (tests/support/PerProcessConfigDir.cpp).
+  zyn_add_test_shards(${name} ${_srcs})
 endfunction()
 
 # zyn_bench(NAME LIBS ...): one Google Benchmark executable from every .cpp of
