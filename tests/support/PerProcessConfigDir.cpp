@@ -14,41 +14,40 @@
 
 namespace {
 
-class PerProcessConfigDir : public testing::EmptyTestEventListener {
- public:
+struct PerProcessConfigDir {
+  std::string dir;
   PerProcessConfigDir() {
     std::error_code ec;
     std::string base = std::filesystem::temp_directory_path(ec).string();
     std::string tmpl = (ec ? std::string("/tmp") : base) + "/zyn_tb_test_XXXXXX";
     if (mkdtemp(tmpl.data())) {
-      m_dir = tmpl;
-      setenv("ZYN_TB_CONFIG_DIR", m_dir.c_str(), 1);
+      dir = tmpl;
+      setenv("ZYN_TB_CONFIG_DIR", dir.c_str(), 1);
     }
   }
-  ~PerProcessConfigDir() override { Remove(); }
-
-  void OnTestStart(const testing::TestInfo&) override {
-    if (m_dir.empty()) return;
+  ~PerProcessConfigDir() {
+    if (dir.empty()) return;
     std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(m_dir, ec)) std::filesystem::remove_all(e.path(), ec);
-    setenv("ZYN_TB_CONFIG_DIR", m_dir.c_str(), 1);
+    std::filesystem::remove_all(dir, ec);
   }
-  // The listener list may outlive main: the folder goes when the cases end.
-  void OnTestProgramEnd(const testing::UnitTest&) override { Remove(); }
-
- private:
-  void Remove() {
-    if (m_dir.empty()) return;
-    std::error_code ec;
-    std::filesystem::remove_all(m_dir, ec);
-    m_dir.clear();
-  }
-  std::string m_dir;
 };
 
-// The listener list owns and deletes what it is given.
-const bool g_registered = [] {
-  testing::UnitTest::GetInstance()->listeners().Append(new PerProcessConfigDir);
+PerProcessConfigDir g_configDir;
+
+// Before every case: the folder empty, and the preferences pointed at it.
+class FreshConfigDirPerCase : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override {
+    if (g_configDir.dir.empty()) return;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(g_configDir.dir, ec))
+      std::filesystem::remove_all(e.path(), ec);
+    setenv("ZYN_TB_CONFIG_DIR", g_configDir.dir.c_str(), 1);
+  }
+};
+
+// The listener list owns what it is given.
+const bool g_listening = [] {
+  testing::UnitTest::GetInstance()->listeners().Append(new FreshConfigDirPerCase);
   return true;
 }();
 
