@@ -16,19 +16,66 @@ function(zyn_layer name)
   endif()
 endfunction()
 
+# Test cases per CTest test: a test program runs its cases in a few
+# processes (GoogleTest's shards) rather than one process per case, since
+# starting a process under the sanitizers and loading every layer costs more
+# than most cases. A program gets one shard per this many cases (counted in
+# its sources at configure time), so that ctest -j has work to share on two
+# cores as on many.
+set(ZYN_TEST_CASES_PER_SHARD 25 CACHE STRING "Test cases per CTest test (one shard of a test program)")
+
+# zyn_add_test_shards(NAME SOURCES...): registers the test program NAME with
+# CTest as NAME (one shard) or NAME/1 ... NAME/n. A failing case is named in
+# the program's output with its file and line (ctest --output-on-failure).
+function(zyn_add_test_shards name)
+  set(_cases 0)
+  foreach(_src ${ARGN})
+    file(STRINGS ${_src} _found REGEX "^[ \t]*(TEST|TEST_F|TEST_P|TYPED_TEST)[ \t]*\\(")
+    list(LENGTH _found _n)
+    math(EXPR _cases "${_cases} + ${_n}")
+  endforeach()
+  math(EXPR _shards "(${_cases} + ${ZYN_TEST_CASES_PER_SHARD} - 1) / ${ZYN_TEST_CASES_PER_SHARD}")
+  if(_shards LESS_EQUAL 1)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES COST ${_cases})
+    return()
+  endif()
+  math(EXPR _last "${_shards} - 1")
+  foreach(_i RANGE ${_last})
+    math(EXPR _no "${_i} + 1")
+    add_test(NAME ${name}/${_no} COMMAND ${name})
+    # COST: with no timings yet, ctest -j starts the larger shards first.
+    set_tests_properties(${name}/${_no} PROPERTIES
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${_shards};GTEST_SHARD_INDEX=${_i}"
+      COST ${ZYN_TEST_CASES_PER_SHARD})
+  endforeach()
+endfunction()
+
+# zyn_test_definitions(TARGET): where a test finds the sources and fixtures.
+function(zyn_test_definitions target)
+  target_compile_definitions(${target} PRIVATE
+    ZYN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    ZYN_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+endfunction()
+
 # zyn_test(NAME LIBS ...): one GoogleTest executable from every .cpp of the
 # calling folder, registered with CTest.
 function(zyn_test name)
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${_srcs} ${PROJECT_SOURCE_DIR}/tests/support/PerProcessConfigDir.cpp)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
-  zyn_use_pch(${name} test)
-  target_compile_definitions(${name} PRIVATE
-    ZYN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    ZYN_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
-  # Preferences go to a folder of each test process's own
-  # (tests/support/PerProcessConfigDir.cpp).
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+  # Tests that link the module take its headers precompiled too.
+  set(_kind test)
+  foreach(_lib ${ARGN})
+    if(_lib MATCHES "^(zyn_tb|zyn_table_harness$|zyn_host_lib$)")
+      set(_kind test_module)
+    endif()
+  endforeach()
+  zyn_use_pch(${name} ${_kind})
+  zyn_test_definitions(${name})
+  # Preferences go to a folder of each test process's own, emptied before
+  # every case (tests/support/PerProcessConfigDir.cpp).
+  zyn_add_test_shards(${name} ${_srcs})
 endfunction()
 
 # zyn_bench(NAME LIBS ...): one Google Benchmark executable from every .cpp of
@@ -51,6 +98,19 @@ set(ZYN_PCH_STD
   <string_view> <tuple> <type_traits> <unordered_map> <unordered_set> <utility>
   <vector>)
 
+# The platform layers, lowest first.
+set(ZYN_PLATFORM_LIBS zyn_mfc zyn_grid zyn_chart zyn_dockbar zyn_db zyn_koral_lib zyn_koral_util zyn_koral_base
+    zyn_cmd)
+
+# Headers of the layers below the module that nearly every file of the module
+# includes, and the harness most of the module's tests include. Parsing them
+# is most of what a table file costs besides its own code.
+# (Quoted in the brackets: included by name, as the sources include them.)
+set(ZYN_PCH_MODULE
+  [["framework/CTBRecordTable.h"]] [["framework/CTBPartTable.h"]] [["framework/CTBPostDS1.h"]]
+  [["CDBDoc.h"]] [["CMDBCtrl.h"]] [["CPostCtrl.h"]] [["CMsgDll.h"]] [["CTBCore.h"]] [["zyn_db.h"]])
+set(ZYN_PCH_TEST_MODULE [["CScriptedUIDriver.h"]] [["views/CTBPreView.h"]] [["TableHarness.h"]])
+
 # zyn_pch_target(NAME HEADERS ...): an object library that only makes the PCH.
 function(zyn_pch_target name)
   set(_src ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
@@ -61,7 +121,8 @@ function(zyn_pch_target name)
   target_precompile_headers(${name} PRIVATE ${ARGN})
 endfunction()
 
-# zyn_use_pch(TARGET KIND): TARGET reuses the PCH of KIND (lib or test).
+# zyn_use_pch(TARGET KIND): TARGET reuses the PCH of KIND (lib, module, test
+# or test_module).
 function(zyn_use_pch target kind)
   if(ZYN_PCH)
     target_precompile_headers(${target} REUSE_FROM zyn_pch_${kind})

@@ -1,5 +1,8 @@
-// The model data types: their table classes instantiated once, their static
-// unit descriptors, and the list a model database is built from.
+// The model data types: the table classes of the first ones instantiated
+// once (the others in DBClassesLinks.cpp, DBClassesCivil.cpp,
+// DBClassesLoads.cpp and DBClassesDesign.cpp, so the work spreads over
+// several compilers), their static unit descriptors, and the list a model
+// database is built from.
 #include "CClassDesignParams.h"
 #include "DBClassIO.inl"
 #include "zyn_db.h"
@@ -27,67 +30,6 @@ template class CClassT<T_WSSF_D>;
 template class CClassT<T_SFLT_D>;
 template class CClassT<T_SFMD_D>;
 template class CClassT<T_SFWB_D>;
-template class CClassT<T_EIGV_D>;
-template class CClassT<T_LCCT_D>;
-template class CClassT<T_POAS_D>;
-template class CClassT<T_DCTL_D>;
-template class CClassT<T_QCHK_D>;
-template class CClassT<T_PREL_D, DBPrelIndex>;
-template class CClassT<T_LFCW_D>;
-template class CClassT<T_LFBM_D>;
-template class CClassT<T_SPTS_D>;
-template class CClassT<T_SKEW_D>;
-template class CClassT<T_ELNK_D, DBElnkIndex>;
-template class CClassT<T_RIGD_D, DBRigdIndex>;
-template class CClassT<T_NLLP_D>;
-template class CClassT<T_NLNK_D, DBNlnkIndex>;
-template class CClassT<T_CGLP_D, DBCglpIndex>;
-// Member boundaries: releases, offsets, springs.
-template class CClassT<T_FRLS_D>;
-template class CClassT<T_SRLS_D>;
-template class CClassT<T_OFFS_D>;
-template class CClassT<T_SSPT_D>;
-// Civil-defence loads.
-template class CClassT<T_SPRS_D, DBCivilLoadIndex<T_SPRS_D>>;
-template class CClassT<T_WPRS_D, DBCivilLoadIndex<T_WPRS_D>>;
-template class CClassT<T_GWEX_D, DBCivilLoadIndex<T_GWEX_D>>;
-template class CClassT<T_NWEX_D, DBCivilLoadIndex<T_NWEX_D>>;
-template class CClassT<T_DRLD_D, DBCivilLoadIndex<T_DRLD_D>>;
-template class CClassT<T_WNLD_D, DBCivilLoadIndex<T_WNLD_D>>;
-template class CClassT<T_GWUP_D, DBCivilLoadIndex<T_GWUP_D>>;
-template class CClassT<T_NWUP_D, DBCivilLoadIndex<T_NWUP_D>>;
-template class CClassT<T_NWLW_D, DBCivilLoadIndex<T_NWLW_D>>;
-template class CClassT<T_NDLD_D, DBCivilLoadIndex<T_NDLD_D>>;
-template class CClassT<T_NWLD_D, DBCivilLoadIndex<T_NWLD_D>>;
-template class CClassT<T_ARLD_D, DBArldIndex>;
-template class CClassT<T_LFEG_D>;
-template class CClassT<T_LFFD_D>;
-// Node loads.
-template class CClassT<T_PTLD_D, DBPtldIndex>;
-template class CClassT<T_SDSP_D, DBSdspIndex>;
-template class CClassT<T_PMAS_D>;
-// Member loads.
-template class CClassT<T_LNLD_D, DBLnldIndex>;
-template class CClassT<T_CMLD_D, DBMembLoadIndex<T_CMLD_D>>;
-// Load types and their assignments to members.
-template class CClassT<T_SLTP_D>;
-template class CClassT<T_SBLA_D, DBLoadAssignIndex<T_SBLA_D, &T_SBLA_D::nSltpK>>;
-template class CClassT<T_BWTP_D>;
-template class CClassT<T_BWLD_D, DBLoadAssignIndex<T_BWLD_D, &T_BWLD_D::nBwtpK>>;
-template class CClassT<T_BLTP_D>;
-template class CClassT<T_BMLA_D, DBLoadAssignIndex<T_BMLA_D, &T_BMLA_D::nBltpK, &T_BMLA_D::nMembK>>;
-template class CClassT<T_INMF_D, DBInmfIndex>;
-// Design parameters per member part.
-template class CClassT<T_KFAC_D>;
-template class CClassT<T_LENG_D>;
-template class CClassT<T_LTSR_D>;
-template class CClassT<T_CBFT_D>;
-template class CClassT<T_UCCF_D>;
-template class CClassT<T_SDIR_D>;
-template class CClassT<T_MPFF_D>;
-template class CClassT<T_MRFT_D>;
-template class CClassT<T_TRFT_D>;
-template class CClassT<T_SUEQ_D>;
 
 const int T_PONT_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_MEMB_D::unit[2] = {DBU_ANGLE, DBU_ANGLE};
