@@ -266,24 +266,50 @@ BOOL CTBBrowserWndEx::SortByOneNumber(ROWCOL nCol, BOOL bDesc) {
   // Rows sort by the number's order-preserving bits, then the record key,
   // then the row. FALSE, nothing done, when a cell holds no number.
   const ROWCOL n = GetRecordRowCount();
+  std::vector<UINT> ids, keys;
+  GetRowIdsAndKeys(1, n, ids, keys);
+  // The column's numbers as the last sort by it read them, by row id, while
+  // no value of the own store has changed since: a re-sort then reads no
+  // cell back.
+  NumberKeys& kept = m_numberKeys;
+  const bool bKept = HasOwnCellStore() && kept.bValid && kept.nCol == nCol && kept.nRows == n &&
+                     kept.nEpoch == GetValueEpoch();
+  if (!bKept) {
+    kept.bValid = false;
+    kept.bitsById.clear();
+  }
   std::vector<SortItem> items(n);
   bool bSorted = true;
+  const uint64_t flip = bDesc ? ~uint64_t(0) : 0;
   for (ROWCOL i = 0; i < n; ++i) {
-    CGXCellData d;
-    double v;
-    GetCellDataRowCol(i + 1, nCol, d);
-    if (d.nKind == CGXCellData::kNumber) v = d.dValue;
-    else if (d.nKind != CGXCellData::kText || !TBText::ParseSortNumber(d.text, v)) return FALSE;
-    if (std::isnan(v)) return FALSE;
-    if (v == 0) v = 0.0;  // -0 sorts as 0
     uint64_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    bits = (bits >> 63) ? ~bits : bits | (1ull << 63);
-    items[i] = SortItem{bDesc ? ~bits : bits, (uint32_t)GetRowKeyNumber(i + 1), (uint32_t)i};
+    if (bKept) {
+      bits = kept.bitsById[ids[i]];
+    } else {
+      CGXCellData d;
+      double v;
+      GetCellDataRowCol(i + 1, nCol, d);
+      if (d.nKind == CGXCellData::kNumber) v = d.dValue;
+      else if (d.nKind != CGXCellData::kText || !TBText::ParseSortNumber(d.text, v)) return FALSE;
+      if (std::isnan(v)) return FALSE;
+      if (v == 0) v = 0.0;  // -0 sorts as 0
+      std::memcpy(&bits, &v, sizeof bits);
+      bits = (bits >> 63) ? ~bits : bits | (1ull << 63);
+      if (kept.bitsById.size() <= ids[i]) kept.bitsById.resize((size_t)ids[i] + 1 + (size_t)n / 2, 0);
+      kept.bitsById[ids[i]] = bits;
+    }
+    const uint32_t key = keys[i] ? keys[i] : (uint32_t)GetRowKeyNumber(i + 1);
+    items[i] = SortItem{bits ^ flip, key, (uint32_t)i};
     if (i && bSorted) {
       const SortItem& a = items[i - 1];
       bSorted = a.bits < items[i].bits || (a.bits == items[i].bits && a.key <= items[i].key);
     }
+  }
+  if (!bKept && HasOwnCellStore()) {
+    kept.nCol = nCol;
+    kept.nRows = n;
+    kept.nEpoch = GetValueEpoch();
+    kept.bValid = true;
   }
   if (bSorted) return TRUE;
   RadixSortItems(items);

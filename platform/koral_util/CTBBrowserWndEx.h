@@ -4,6 +4,9 @@
 // order of the table's sort criteria, so FindRecordByKey can bisect.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "CTBBrowserWnd.h"
 
 class CTBBrowserWndEx : public CTBBrowserWnd {
@@ -105,4 +108,15 @@ class CTBBrowserWndEx : public CTBBrowserWnd {
   std::vector<ROWCOL> m_colOfId;  // grid column of each id
   CArray<int> m_KeyColIDs;
   CTBSortInfoArray m_SortInfo;
+
+ private:
+  // The numbers of the column last sorted by a single number, by row id
+  // (order-preserving bits), valid while the grid's value epoch stays.
+  struct NumberKeys {
+    ROWCOL nCol = 0, nRows = 0;
+    uint64_t nEpoch = 0;
+    bool bValid = false;
+    std::vector<uint64_t> bitsById;
+  };
+  NumberKeys m_numberKeys;
 };

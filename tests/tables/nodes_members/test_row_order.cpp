@@ -117,6 +117,33 @@ TEST_F(RowOrderTest, HiddenRowAndCellStatesStayWithTheirRecordThroughASort) {
   }
 }
 
+// A sort keeps what it read of a column only while no cell changes: after
+// an edit (through a transaction, or a value written into the grid) the
+// same sort orders by the new value.
+TEST_F(RowOrderTest, ASortAfterAnEditOfACellOrdersByTheEditedValue) {
+  Open();
+  CTBSortInfoArray byX;
+  byX.Add(CTBSortInfo(CTBPont::ID_X, 0, 0));
+  auto keysShown = [&] {
+    std::vector<UINT> v;
+    for (ROWCOL r = 1; r <= table->GetRecordRowCount(); ++r) v.push_back((UINT)std::stoul(Cell(r, CTBPont::ID_KEY)));
+    return v;
+  };
+  ASSERT_TRUE(table->SortTable(byX));
+  ASSERT_EQ(keysShown(), KeysByX(false));
+  // The first row's node moves past every other.
+  const UINT moved = keysShown().front();
+  ASSERT_TRUE(EditRow(1, CTBPont::ID_X, "1000"));
+  ASSERT_TRUE(table->SortTable(byX));
+  EXPECT_EQ(keysShown(), KeysByX(false));
+  EXPECT_EQ(keysShown().back(), moved);
+  // A value written into the grid alone sorts as it shows.
+  const ROWCOL last = table->GetRecordRowCount();
+  ASSERT_TRUE(table->SetValueRange(CGXRange(last, Col(CTBPont::ID_X)), "-1000", gxOverride, 0, GX_NOREDRAW));
+  ASSERT_TRUE(table->SortTable(byX));
+  EXPECT_EQ(keysShown().front(), moved);
+}
+
 TEST_F(RowOrderTest, FindRowOfAnswersFalseWhenNoRowShowsTheKey) {
   OpenProbe();
   T_PONT_D rec;
