@@ -262,6 +262,32 @@ void RadixSortItems(std::vector<SortItem>& items) {
 
 }  // namespace
 
+// A number's order-preserving bits (-0 as 0); FALSE for NaN.
+static bool SortBits(double v, uint64_t& bits) {
+  if (std::isnan(v)) return false;
+  if (v == 0) v = 0.0;  // -0 sorts as 0
+  std::memcpy(&bits, &v, sizeof bits);
+  bits = (bits >> 63) ? ~bits : bits | (1ull << 63);
+  return true;
+}
+
+void CTBBrowserWndEx::KeepColumnNumbers(int nColID, const std::vector<double>& values) {
+  ROWCOL nCol = 0;
+  const ROWCOL n = GetRecordRowCount();
+  if (!HasOwnCellStore() || !GetColumnNoFor(nColID, nCol) || values.size() != n) return;
+  std::vector<UINT> ids, keys;
+  GetRowIdsAndKeys(1, n, ids, keys);
+  NumberKeys& kept = m_numberKeys;
+  kept.bValid = false;
+  kept.bitsById.assign(ids.empty() ? 0 : (size_t)*std::max_element(ids.begin(), ids.end()) + 1, 0);
+  for (ROWCOL i = 0; i < n; ++i)
+    if (!SortBits(values[i], kept.bitsById[ids[i]])) return;
+  kept.nCol = nCol;
+  kept.nRows = n;
+  kept.nEpoch = GetValueEpoch();
+  kept.bValid = true;
+}
+
 BOOL CTBBrowserWndEx::SortByOneNumber(ROWCOL nCol, BOOL bDesc) {
   // Rows sort by the number's order-preserving bits, then the record key,
   // then the row. FALSE, nothing done, when a cell holds no number.
@@ -291,10 +317,7 @@ BOOL CTBBrowserWndEx::SortByOneNumber(ROWCOL nCol, BOOL bDesc) {
       GetCellDataRowCol(i + 1, nCol, d);
       if (d.nKind == CGXCellData::kNumber) v = d.dValue;
       else if (d.nKind != CGXCellData::kText || !TBText::ParseSortNumber(d.text, v)) return FALSE;
-      if (std::isnan(v)) return FALSE;
-      if (v == 0) v = 0.0;  // -0 sorts as 0
-      std::memcpy(&bits, &v, sizeof bits);
-      bits = (bits >> 63) ? ~bits : bits | (1ull << 63);
+      if (!SortBits(v, bits)) return FALSE;
       if (kept.bitsById.size() <= ids[i]) kept.bitsById.resize((size_t)ids[i] + 1 + (size_t)n / 2, 0);
       kept.bitsById[ids[i]] = bits;
     }

@@ -97,6 +97,10 @@ class CTBBrowserWndEx : public CTBBrowserWnd {
   // The sort by a single numeric column when every row holds a number
   // there; FALSE (nothing done) otherwise.
   BOOL SortByOneNumber(ROWCOL nCol, BOOL bDesc);
+  // A fill that read a column's numbers as it wrote the record rows
+  // (values[i]: row i + 1's, before any reorder) hands them over, so that
+  // a sort by that column reads no cell back while no value changes.
+  void KeepColumnNumbers(int nColID, const std::vector<double>& values);
   // The record key of a row: its tag when the table tagged it, else the
   // number its key column shows (0 when none).
   UINT GetRowKeyNumber(ROWCOL nRow);

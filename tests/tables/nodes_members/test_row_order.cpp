@@ -75,6 +75,12 @@ TEST_F(RowOrderTest, DescendingSortPreferenceIsAppliedAtLoadAndKept) {
   again.Copy(probe->GetSortInfo());
   ASSERT_TRUE(probe->SortTable(again));
   EXPECT_EQ(Keys(), KeysByX(true));
+  // Rows reversed, then sorted by what the fill read of X.
+  std::vector<ROWCOL> reversed(probe->GetRecordRowCount());
+  for (size_t i = 0; i < reversed.size(); ++i) reversed[i] = (ROWCOL)(reversed.size() - i);
+  ASSERT_TRUE(probe->PermuteRows(1, reversed, GX_NOREDRAW));
+  ASSERT_TRUE(probe->SortTable(again));
+  EXPECT_EQ(Keys(), KeysByX(true));
   ExpectEveryRecordFoundAtItsRow();
 }
 
