@@ -227,25 +227,21 @@ struct SortItem {
 
 // Sorts by (bits, key) with a stable least-significant-digit radix sort
 // (16-bit digits), so items that tie keep their row order. Digits that
-// every item shares are skipped: table columns often hold few distinct
-// numbers, and keys are small, so most sorts take two to four passes.
-void RadixSortItems(std::vector<SortItem>& items) {
+// every item shares are skipped. Spread columns tie rarely: the bits are
+// sorted first and only the runs of equal bits are ordered by key; columns
+// of few distinct numbers (many ties) take the key's digits in the same
+// radix passes instead, which keeps ties of equal bits and key in row order.
+void RadixPasses(std::vector<SortItem>& items, int dFirst) {
   const size_t n = items.size();
   constexpr int kDigits = 6;  // 0..1 the key, 2..5 the bits
   auto digitOf = [](const SortItem& it, int d) -> unsigned {
     return d < 2 ? (it.key >> (16 * d)) & 0xffffu : (unsigned)((it.bits >> (16 * (d - 2))) & 0xffffu);
   };
   std::vector<uint32_t> counts((size_t)kDigits << 16, 0);
-  for (const SortItem& it : items) {
-    ++counts[digitOf(it, 0)];
-    ++counts[(1u << 16) + digitOf(it, 1)];
-    ++counts[(2u << 16) + digitOf(it, 2)];
-    ++counts[(3u << 16) + digitOf(it, 3)];
-    ++counts[(4u << 16) + digitOf(it, 4)];
-    ++counts[(5u << 16) + digitOf(it, 5)];
-  }
+  for (const SortItem& it : items)
+    for (int d = dFirst; d < kDigits; ++d) ++counts[((size_t)d << 16) + digitOf(it, d)];
   std::vector<SortItem> tmp;
-  for (int d = 0; d < kDigits; ++d) {
+  for (int d = dFirst; d < kDigits; ++d) {
     uint32_t* c = counts.data() + ((size_t)d << 16);
     if (c[digitOf(items[0], d)] == n) continue;  // every item shares this digit
     if (tmp.empty()) tmp.resize(n);
@@ -257,6 +253,26 @@ void RadixSortItems(std::vector<SortItem>& items) {
     }
     for (const SortItem& it : items) tmp[c[digitOf(it, d)]++] = it;
     items.swap(tmp);
+  }
+}
+
+void RadixSortItems(std::vector<SortItem>& items) {
+  const size_t n = items.size();
+  if (n < 2) return;
+  RadixPasses(items, 2);
+  size_t nTied = 0;
+  for (size_t i = 1; i < n; ++i) nTied += items[i].bits == items[i - 1].bits;
+  if (nTied == 0) return;
+  if (nTied > n / 16) {
+    RadixPasses(items, 0);
+    return;
+  }
+  auto byKeyThenRow = [](const SortItem& a, const SortItem& b) { return a.key != b.key ? a.key < b.key : a.row < b.row; };
+  for (size_t i = 0; i < n;) {
+    size_t j = i + 1;
+    while (j < n && items[j].bits == items[i].bits) ++j;
+    if (j - i > 1) std::sort(items.begin() + (ptrdiff_t)i, items.begin() + (ptrdiff_t)j, byKeyThenRow);
+    i = j;
   }
 }
 
