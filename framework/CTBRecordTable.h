@@ -860,6 +860,11 @@ class CTBRecordTable : public CTBCommonWnd {
       OnRecordRowWritten(nRow, it.first, *it.second);
     }
     if (m_SortInfo.IsEmpty()) return;
+    // A single numeric criterion's numbers, read as the rows were written,
+    // serve later sorts by that column.
+    std::vector<double> numbers;
+    if (m_SortInfo.GetSize() == 1 && m_SortInfo[0].m_nSortType == 0 && keys.Numbers(numbers))
+      KeepColumnNumbers(m_SortInfo[0].m_nColID, numbers);
     std::vector<size_t> order;
     if (keys.Order(order)) {
       std::vector<ROWCOL> rows(order.size());
@@ -1570,6 +1575,18 @@ class CTBRecordTable : public CTBCommonWnd {
       if (m_bOutOfOrder || nRow != m_nInOrder || !m_nCrit) return;
       if (nRow > 0 && Compare(nRow - 1, nRow) > 0) m_bOutOfOrder = true;
       else m_nInOrder = nRow + 1;
+    }
+    // The numbers of a single criterion, one a row; FALSE unless every
+    // row holds a plain number there (no text, no suffix).
+    bool Numbers(std::vector<double>& out) const {
+      if (m_nCrit != 1) return false;
+      out.resize(m_vals.size());
+      for (size_t i = 0; i < m_vals.size(); ++i) {
+        const Value& v = m_vals[i];
+        if (v.s[7] != kNum || v.s[0] != 0) return false;
+        out[i] = v.d;
+      }
+      return true;
     }
     // FALSE when the rows are in order already; else the stable order.
     bool Order(std::vector<size_t>& order) const {

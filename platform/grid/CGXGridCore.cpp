@@ -285,6 +285,7 @@ void CGXGridCore::ShiftCurrentCell(BOOL bRows, ROWCOL nFrom, long delta, BOOL bR
 BOOL CGXGridCore::InsertRows(ROWCOL nRow, ROWCOL nCount, int* anHeightArray, UINT flags) {
   if (nRow == 0 || nRow > m_nRows + 1 || nCount == 0 || (uint64_t)m_nRows + nCount > GX_MAXROWCOL) return FALSE;
   m_pSource->InsertRows(nRow, nCount);
+  ++m_nValueEpoch;
   InsertRowIds(nRow, nCount);
   ShiftRowKeyed(nRow, (long)nCount, 0);
   if (anHeightArray)
@@ -306,6 +307,7 @@ BOOL CGXGridCore::RemoveRows(ROWCOL nFromRow, ROWCOL nToRow, UINT flags) {
     EraseRowCellStyles(gone);
   }
   m_pSource->RemoveRows(nFromRow, nToRow);
+  ++m_nValueEpoch;
   RemoveRowIds(nFromRow, nToRow);
   ShiftRowKeyed(nFromRow, -(long)n, nToRow);
   m_nRows -= n;
@@ -338,6 +340,7 @@ BOOL CGXGridCore::RemoveRowSet(const std::vector<ROWCOL>& rows, UINT flags) {
   };
   EraseRowCellStyles(rows);
   m_pSource->RemoveRowSet(rows);
+  ++m_nValueEpoch;
   RemoveRowIdSet(rows);
   auto remapMap = [&](auto& m) {
     if (m.empty() || m.lower_bound(rows.front()) == m.end()) return;
@@ -375,6 +378,7 @@ BOOL CGXGridCore::RemoveRowSet(const std::vector<ROWCOL>& rows, UINT flags) {
 BOOL CGXGridCore::InsertCols(ROWCOL nCol, ROWCOL nCount, int* anWidthArray, UINT flags) {
   if (nCol == 0 || nCol > m_nCols + 1 || nCount == 0 || (uint64_t)m_nCols + nCount > GX_MAXROWCOL) return FALSE;
   m_pSource->InsertCols(nCol, nCount);
+  ++m_nValueEpoch;
   ShiftKeys(m_colStyles, nCol, (long)nCount, FALSE, 0);
   ShiftSet(m_hiddenCols, nCol, (long)nCount, FALSE, 0);
   if (nCol < m_colWidths.size()) m_colWidths.insert(m_colWidths.begin() + nCol, nCount, -1);
@@ -402,6 +406,7 @@ BOOL CGXGridCore::RemoveCols(ROWCOL nFromCol, ROWCOL nToCol, UINT flags) {
   nToCol = std::min(nToCol, m_nCols);
   ROWCOL n = nToCol - nFromCol + 1;
   m_pSource->RemoveCols(nFromCol, nToCol);
+  ++m_nValueEpoch;
   ShiftKeys(m_colStyles, nFromCol, -(long)n, TRUE, nToCol);
   ShiftSet(m_hiddenCols, nFromCol, -(long)n, TRUE, nToCol);
   if (nFromCol < m_colWidths.size())
@@ -576,7 +581,10 @@ BOOL CGXGridCore::ClearCells(const CGXRange& range, BOOL bStyleOnly, UINT flags)
   if (!r.IsValid()) return FALSE;
   for (ROWCOL row = r.top; row <= r.bottom; ++row)
     for (ROWCOL col = r.left; col <= r.right; ++col) {
-      if (!bStyleOnly) m_pSource->ClearCell(row, col);
+      if (!bStyleOnly) {
+        m_pSource->ClearCell(row, col);
+        ++m_nValueEpoch;
+      }
       if (!m_cellStyles.empty()) m_cellStyles.erase(CellKey(StyleRowKey(row), col));
     }
   NoteUpdate(flags, FALSE);
@@ -648,6 +656,7 @@ BOOL CGXGridCore::StoreStyleRowCol(ROWCOL nRow, ROWCOL nCol, const CGXStyle* pSt
   }
   if (nRow > GetRowCount() || nCol > GetColCount()) return FALSE;
   uint64_t key = CellKey(StyleRowKey(nRow), nCol);
+  ++m_nValueEpoch;  // the cell's value may be written or cleared below
   if (!pStyle) {
     m_cellStyles.erase(key);
     m_pSource->ClearCell(nRow, nCol);
@@ -1693,6 +1702,20 @@ UINT CGXGridCore::GetRowRecordKey(ROWCOL nRow) const {
   return id < m_keyOfId.size() ? m_keyOfId[id] : 0;
 }
 
+void CGXGridCore::GetRowIdsAndKeys(ROWCOL nFirst, ROWCOL nCount, std::vector<UINT>& ids, std::vector<UINT>& keys) {
+  ids.assign(nCount, 0);
+  keys.assign(nCount, 0);
+  if (nFirst < 1 || nCount == 0 || (uint64_t)nFirst + nCount - 1 > m_nRows) return;
+  EnsureRowIds();
+  const UINT* pKeyOfId = m_keyOfId.data();
+  const size_t nKeyed = m_keyOfId.size();
+  for (ROWCOL i = 0; i < nCount; ++i) {
+    const UINT id = m_rowIds[nFirst + i];
+    ids[i] = id;
+    keys[i] = id < nKeyed ? pKeyOfId[id] : 0;
+  }
+}
+
 ROWCOL CGXGridCore::FindRowByRecordKey(UINT nKey) {
   if (!nKey || m_rowIds.empty()) return 0;
   if (m_bKeysFlat) {
@@ -1766,6 +1789,7 @@ BOOL CGXGridCore::PermuteCols(const std::vector<ROWCOL>& newOf, UINT flags) {
     seen[c] = 1;
   }
   if (!m_pSource->PermuteCols(newOf)) return FALSE;
+  ++m_nValueEpoch;
   std::vector<int> widths(m_colWidths);
   widths.resize((size_t)nCols + 1, -1);
   std::vector<int> nw(widths.size(), -1);

@@ -109,6 +109,7 @@ class CGXGridCore {
   // writing its rows); the row's other cells keep their values.
   BOOL StoreRowValues(ROWCOL nRow, const CGXRowValues& values) {
     if (nRow > m_nRows) return FALSE;
+    ++m_nValueEpoch;
     if (m_pSource == &m_cells) {
       m_cells.StoreRow(nRow, values);
       return TRUE;
@@ -178,8 +179,20 @@ class CGXGridCore {
   // ---- Cell source ---------------------------------------------------
   // Where the values come from (default: the grid's own cell store). The
   // grid does not own a source set here; null restores the own store.
-  void SetCellSource(CGXCellSource* pSource) { m_pSource = pSource ? pSource : &m_cells; }
+  void SetCellSource(CGXCellSource* pSource) {
+    m_pSource = pSource ? pSource : &m_cells;
+    ++m_nValueEpoch;
+  }
   CGXCellSource* GetCellSource() const { return m_pSource; }
+  // Whether the values come from the grid's own store: every change to
+  // them then passes through the grid (see GetValueEpoch).
+  BOOL HasOwnCellStore() const { return m_pSource == &m_cells; }
+  // A count that moves on whenever a cell value may have changed: a value
+  // written or cleared, rows or columns inserted or removed, columns moved,
+  // the source replaced. A row permutation leaves it: values stay with
+  // their row ids. Lets a caller keep what it derived from the values of
+  // the own store, by row id, until they change.
+  uint64_t GetValueEpoch() const { return m_nValueEpoch; }
 
   // ---- Row order and identity ------------------------------------------
   // Reorders rows nFirst..nFirst+order.size()-1: row nFirst + i becomes
@@ -219,6 +232,9 @@ class CGXGridCore {
     TagRow(nRow, nKey);
   }
   UINT GetRowRecordKey(ROWCOL nRow) const;
+  // The id and record key (0: untagged) of rows nFirst.. nFirst+nCount-1,
+  // in one pass over the rows' tags.
+  void GetRowIdsAndKeys(ROWCOL nFirst, ROWCOL nCount, std::vector<UINT>& ids, std::vector<UINT>& keys);
   // The row tagged with the record key; 0 when none is.
   ROWCOL FindRowByRecordKey(UINT nKey);
 
@@ -516,6 +532,7 @@ class CGXGridCore {
   // Lays a source's own attributes of a cell over style; FALSE when none.
   BOOL ApplySourceAttributes(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModifyType mt);
   BOOL WriteCell(ROWCOL nRow, ROWCOL nCol, std::string_view text, WORD nValueType) {
+    ++m_nValueEpoch;
     // The grid's own store is called directly: a table's fill writes every
     // cell through here.
     return m_pSource == &m_cells ? m_cells.StoreCell(nRow, nCol, text, nValueType, m_nCols)
@@ -549,6 +566,7 @@ class CGXGridCore {
   ROWCOL m_nRows = 0, m_nCols = 0;
   CGXCellStore m_cells;
   CGXCellSource* m_pSource = &m_cells;
+  uint64_t m_nValueEpoch = 0;
   mutable CGXCellValue m_readBuffer;
   // Row identity, kept only once asked for (empty: none): the id of each
   // row (index = row, 0 unused), the record key of each id, and where each

@@ -227,25 +227,21 @@ struct SortItem {
 
 // Sorts by (bits, key) with a stable least-significant-digit radix sort
 // (16-bit digits), so items that tie keep their row order. Digits that
-// every item shares are skipped: table columns often hold few distinct
-// numbers, and keys are small, so most sorts take two to four passes.
-void RadixSortItems(std::vector<SortItem>& items) {
+// every item shares are skipped. Spread columns tie rarely: the bits are
+// sorted first and only the runs of equal bits are ordered by key; columns
+// of few distinct numbers (many ties) take the key's digits in the same
+// radix passes instead, which keeps ties of equal bits and key in row order.
+void RadixPasses(std::vector<SortItem>& items, int dFirst) {
   const size_t n = items.size();
   constexpr int kDigits = 6;  // 0..1 the key, 2..5 the bits
   auto digitOf = [](const SortItem& it, int d) -> unsigned {
     return d < 2 ? (it.key >> (16 * d)) & 0xffffu : (unsigned)((it.bits >> (16 * (d - 2))) & 0xffffu);
   };
   std::vector<uint32_t> counts((size_t)kDigits << 16, 0);
-  for (const SortItem& it : items) {
-    ++counts[digitOf(it, 0)];
-    ++counts[(1u << 16) + digitOf(it, 1)];
-    ++counts[(2u << 16) + digitOf(it, 2)];
-    ++counts[(3u << 16) + digitOf(it, 3)];
-    ++counts[(4u << 16) + digitOf(it, 4)];
-    ++counts[(5u << 16) + digitOf(it, 5)];
-  }
+  for (const SortItem& it : items)
+    for (int d = dFirst; d < kDigits; ++d) ++counts[((size_t)d << 16) + digitOf(it, d)];
   std::vector<SortItem> tmp;
-  for (int d = 0; d < kDigits; ++d) {
+  for (int d = dFirst; d < kDigits; ++d) {
     uint32_t* c = counts.data() + ((size_t)d << 16);
     if (c[digitOf(items[0], d)] == n) continue;  // every item shares this digit
     if (tmp.empty()) tmp.resize(n);
@@ -260,30 +256,99 @@ void RadixSortItems(std::vector<SortItem>& items) {
   }
 }
 
+void RadixSortItems(std::vector<SortItem>& items) {
+  const size_t n = items.size();
+  if (n < 2) return;
+  RadixPasses(items, 2);
+  size_t nTied = 0;
+  for (size_t i = 1; i < n; ++i) nTied += items[i].bits == items[i - 1].bits;
+  if (nTied == 0) return;
+  if (nTied > n / 16) {
+    RadixPasses(items, 0);
+    return;
+  }
+  auto byKeyThenRow = [](const SortItem& a, const SortItem& b) { return a.key != b.key ? a.key < b.key : a.row < b.row; };
+  for (size_t i = 0; i < n;) {
+    size_t j = i + 1;
+    while (j < n && items[j].bits == items[i].bits) ++j;
+    if (j - i > 1) std::sort(items.begin() + (ptrdiff_t)i, items.begin() + (ptrdiff_t)j, byKeyThenRow);
+    i = j;
+  }
+}
+
 }  // namespace
+
+// A number's order-preserving bits (-0 as 0); FALSE for NaN.
+static bool SortBits(double v, uint64_t& bits) {
+  if (std::isnan(v)) return false;
+  if (v == 0) v = 0.0;  // -0 sorts as 0
+  std::memcpy(&bits, &v, sizeof bits);
+  bits = (bits >> 63) ? ~bits : bits | (1ull << 63);
+  return true;
+}
+
+void CTBBrowserWndEx::KeepColumnNumbers(int nColID, const std::vector<double>& values) {
+  ROWCOL nCol = 0;
+  const ROWCOL n = GetRecordRowCount();
+  if (!HasOwnCellStore() || !GetColumnNoFor(nColID, nCol) || values.size() != n) return;
+  std::vector<UINT> ids, keys;
+  GetRowIdsAndKeys(1, n, ids, keys);
+  NumberKeys& kept = m_numberKeys;
+  kept.bValid = false;
+  kept.bitsById.assign(ids.empty() ? 0 : (size_t)*std::max_element(ids.begin(), ids.end()) + 1, 0);
+  for (ROWCOL i = 0; i < n; ++i)
+    if (!SortBits(values[i], kept.bitsById[ids[i]])) return;
+  kept.nCol = nCol;
+  kept.nRows = n;
+  kept.nEpoch = GetValueEpoch();
+  kept.bValid = true;
+}
 
 BOOL CTBBrowserWndEx::SortByOneNumber(ROWCOL nCol, BOOL bDesc) {
   // Rows sort by the number's order-preserving bits, then the record key,
   // then the row. FALSE, nothing done, when a cell holds no number.
   const ROWCOL n = GetRecordRowCount();
+  std::vector<UINT> ids, keys;
+  GetRowIdsAndKeys(1, n, ids, keys);
+  // The column's numbers as the last sort by it read them, by row id, while
+  // no value of the own store has changed since: a re-sort then reads no
+  // cell back.
+  NumberKeys& kept = m_numberKeys;
+  const bool bKept = HasOwnCellStore() && kept.bValid && kept.nCol == nCol && kept.nRows == n &&
+                     kept.nEpoch == GetValueEpoch();
+  if (!bKept) {
+    kept.bValid = false;
+    kept.bitsById.clear();
+  }
   std::vector<SortItem> items(n);
   bool bSorted = true;
+  const uint64_t flip = bDesc ? ~uint64_t(0) : 0;
   for (ROWCOL i = 0; i < n; ++i) {
-    CGXCellData d;
-    double v;
-    GetCellDataRowCol(i + 1, nCol, d);
-    if (d.nKind == CGXCellData::kNumber) v = d.dValue;
-    else if (d.nKind != CGXCellData::kText || !TBText::ParseSortNumber(d.text, v)) return FALSE;
-    if (std::isnan(v)) return FALSE;
-    if (v == 0) v = 0.0;  // -0 sorts as 0
     uint64_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    bits = (bits >> 63) ? ~bits : bits | (1ull << 63);
-    items[i] = SortItem{bDesc ? ~bits : bits, (uint32_t)GetRowKeyNumber(i + 1), (uint32_t)i};
+    if (bKept) {
+      bits = kept.bitsById[ids[i]];
+    } else {
+      CGXCellData d;
+      double v;
+      GetCellDataRowCol(i + 1, nCol, d);
+      if (d.nKind == CGXCellData::kNumber) v = d.dValue;
+      else if (d.nKind != CGXCellData::kText || !TBText::ParseSortNumber(d.text, v)) return FALSE;
+      if (!SortBits(v, bits)) return FALSE;
+      if (kept.bitsById.size() <= ids[i]) kept.bitsById.resize((size_t)ids[i] + 1 + (size_t)n / 2, 0);
+      kept.bitsById[ids[i]] = bits;
+    }
+    const uint32_t key = keys[i] ? keys[i] : (uint32_t)GetRowKeyNumber(i + 1);
+    items[i] = SortItem{bits ^ flip, key, (uint32_t)i};
     if (i && bSorted) {
       const SortItem& a = items[i - 1];
       bSorted = a.bits < items[i].bits || (a.bits == items[i].bits && a.key <= items[i].key);
     }
+  }
+  if (!bKept && HasOwnCellStore()) {
+    kept.nCol = nCol;
+    kept.nRows = n;
+    kept.nEpoch = GetValueEpoch();
+    kept.bValid = true;
   }
   if (bSorted) return TRUE;
   RadixSortItems(items);

@@ -4,6 +4,9 @@
 // order of the table's sort criteria, so FindRecordByKey can bisect.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "CTBBrowserWnd.h"
 
 class CTBBrowserWndEx : public CTBBrowserWnd {
@@ -94,6 +97,10 @@ class CTBBrowserWndEx : public CTBBrowserWnd {
   // The sort by a single numeric column when every row holds a number
   // there; FALSE (nothing done) otherwise.
   BOOL SortByOneNumber(ROWCOL nCol, BOOL bDesc);
+  // A fill that read a column's numbers as it wrote the record rows
+  // (values[i]: row i + 1's, before any reorder) hands them over, so that
+  // a sort by that column reads no cell back while no value changes.
+  void KeepColumnNumbers(int nColID, const std::vector<double>& values);
   // The record key of a row: its tag when the table tagged it, else the
   // number its key column shows (0 when none).
   UINT GetRowKeyNumber(ROWCOL nRow);
@@ -105,4 +112,15 @@ class CTBBrowserWndEx : public CTBBrowserWnd {
   std::vector<ROWCOL> m_colOfId;  // grid column of each id
   CArray<int> m_KeyColIDs;
   CTBSortInfoArray m_SortInfo;
+
+ private:
+  // The numbers of the column last sorted by a single number, by row id
+  // (order-preserving bits), valid while the grid's value epoch stays.
+  struct NumberKeys {
+    ROWCOL nCol = 0, nRows = 0;
+    uint64_t nEpoch = 0;
+    bool bValid = false;
+    std::vector<uint64_t> bitsById;
+  };
+  NumberKeys m_numberKeys;
 };

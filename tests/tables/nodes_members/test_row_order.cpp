@@ -75,6 +75,12 @@ TEST_F(RowOrderTest, DescendingSortPreferenceIsAppliedAtLoadAndKept) {
   again.Copy(probe->GetSortInfo());
   ASSERT_TRUE(probe->SortTable(again));
   EXPECT_EQ(Keys(), KeysByX(true));
+  // Rows reversed, then sorted by what the fill read of X.
+  std::vector<ROWCOL> reversed(probe->GetRecordRowCount());
+  for (size_t i = 0; i < reversed.size(); ++i) reversed[i] = (ROWCOL)(reversed.size() - i);
+  ASSERT_TRUE(probe->PermuteRows(1, reversed, GX_NOREDRAW));
+  ASSERT_TRUE(probe->SortTable(again));
+  EXPECT_EQ(Keys(), KeysByX(true));
   ExpectEveryRecordFoundAtItsRow();
 }
 
@@ -115,6 +121,33 @@ TEST_F(RowOrderTest, HiddenRowAndCellStatesStayWithTheirRecordThroughASort) {
       EXPECT_EQ(probe->FindRowById(id), r);
     }
   }
+}
+
+// A sort keeps what it read of a column only while no cell changes: after
+// an edit (through a transaction, or a value written into the grid) the
+// same sort orders by the new value.
+TEST_F(RowOrderTest, ASortAfterAnEditOfACellOrdersByTheEditedValue) {
+  Open();
+  CTBSortInfoArray byX;
+  byX.Add(CTBSortInfo(CTBPont::ID_X, 0, 0));
+  auto keysShown = [&] {
+    std::vector<UINT> v;
+    for (ROWCOL r = 1; r <= table->GetRecordRowCount(); ++r) v.push_back((UINT)std::stoul(Cell(r, CTBPont::ID_KEY)));
+    return v;
+  };
+  ASSERT_TRUE(table->SortTable(byX));
+  ASSERT_EQ(keysShown(), KeysByX(false));
+  // The first row's node moves past every other.
+  const UINT moved = keysShown().front();
+  ASSERT_TRUE(EditRow(1, CTBPont::ID_X, "1000"));
+  ASSERT_TRUE(table->SortTable(byX));
+  EXPECT_EQ(keysShown(), KeysByX(false));
+  EXPECT_EQ(keysShown().back(), moved);
+  // A value written into the grid alone sorts as it shows.
+  const ROWCOL last = table->GetRecordRowCount();
+  ASSERT_TRUE(table->SetValueRange(CGXRange(last, Col(CTBPont::ID_X)), "-1000", gxOverride, 0, GX_NOREDRAW));
+  ASSERT_TRUE(table->SortTable(byX));
+  EXPECT_EQ(keysShown().front(), moved);
 }
 
 TEST_F(RowOrderTest, FindRowOfAnswersFalseWhenNoRowShowsTheKey) {
