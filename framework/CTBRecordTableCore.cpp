@@ -241,9 +241,8 @@ BOOL CTBRecordTableCore::FindRowsOfKeys(const CArray<UINT>& keys, std::vector<RO
   rows.clear();
   CTBSortInfoArray crit;
   GetEffectiveSortInfo(crit);
-  const ROWCOL nLast = GetRecordRowCount();
   CStringArray texts;
-  std::vector<CString> want, got;
+  std::vector<CString> want;
   for (UINT nKey : keys) {
     const void* p = FindStored(nKey);
     if (!p) continue;
@@ -252,16 +251,7 @@ BOOL CTBRecordTableCore::FindRowsOfKeys(const CArray<UINT>& keys, std::vector<RO
     if (!FindRecordByKey(texts, nRow)) continue;
     // Records that sort alike stand side by side; the key tells them apart.
     want.assign(texts.begin(), texts.end());
-    std::string key;
-    TBCellText::Int32(key, (int)nKey);
-    for (ROWCOL r = nRow; r <= nLast; ++r) {
-      GetSortTextsOfRow(r, crit, got);
-      if (CompareSortTexts(got, want, crit) != 0) break;
-      if (GetKeyStringBeforeEdit(r).str() == key) {
-        rows.push_back(r);
-        break;
-      }
-    }
+    if (KeyRowAmongEquals(nRow, nKey, want, crit, nRow)) rows.push_back(nRow);
   }
   std::sort(rows.begin(), rows.end());
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
@@ -399,15 +389,21 @@ BOOL CTBRecordTableCore::FindRowOf(UINT nKey, const CStringArray& texts, ROWCOL&
       return TRUE;
     }
   }
-  if (!FindRecordByKey(texts, nRow)) return FALSE;
+  if (!FindRecordByKey(texts, nRow) || !KeyRowAmongEquals(nRow, nKey, want, crit, nRow)) return FALSE;
+  if (pbKeyShown) *pbKeyShown = TRUE;
+  return TRUE;
+}
+
+BOOL CTBRecordTableCore::KeyRowAmongEquals(ROWCOL nFrom, UINT nKey, const std::vector<CString>& want,
+                                           const CTBSortInfoArray& crit, ROWCOL& nRow) {
   std::string key;
   TBCellText::Int32(key, (int)nKey);
-  for (ROWCOL r = nRow; r <= nLast; ++r) {
+  std::vector<CString> got;
+  for (ROWCOL r = nFrom, nLast = GetRecordRowCount(); r <= nLast; ++r) {
     GetSortTextsOfRow(r, crit, got);
     if (CompareSortTexts(got, want, crit) != 0) break;
     if (GetKeyStringBeforeEdit(r).str() == key) {
       nRow = r;
-      if (pbKeyShown) *pbKeyShown = TRUE;
       return TRUE;
     }
   }

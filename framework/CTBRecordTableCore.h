@@ -332,6 +332,10 @@ class CTBRecordTableCore : public CTBCommonWnd {
   void WriteCell(ROWCOL nRow, ROWCOL nCol, int nColID, UINT nKey, const void* pRec);
   void WriteRowCells(ROWCOL nRow, const std::vector<ROWCOL>& cols, UINT nKey, const void* pRec, SortKeys* keys);
   std::vector<ROWCOL> GridColumns(const CArray<int>& colMap);
+  // From nFrom on, among the rows that show the sort texts want, the row
+  // whose key before the edit is nKey, into nRow; FALSE when none.
+  BOOL KeyRowAmongEquals(ROWCOL nFrom, UINT nKey, const std::vector<CString>& want, const CTBSortInfoArray& crit,
+                         ROWCOL& nRow);
   // One column of a row check: FALSE when a given text fails the cell
   // check; an empty required column adds its line to msg.
   BOOL CheckRowText(const CStringArray& texts, const CArray<int>& colMap, int nColID, bool bRequired,
