@@ -1,7 +1,8 @@
 #include "CClassPEclc.h"
 
 BOOL CClassPEclc::MakeLoadComb(UINT nKey, T_PLCOM_D& comb) const {
-  // Cleared also when the key has no record.
+  // Reset first, so that a caller never reads the last combination's
+  // fields after a miss.
   comb.Initialize();
   const T_PECLC_D* p = Find(nKey);
   if (!p) return FALSE;
