@@ -711,6 +711,9 @@ class CTBRecordTable : public CTBRecordTableCore {
   Setup m_setup;
 
  private:
+  // Tables write Setup with designated initialisers, which cannot name the
+  // fields of a base struct: so Setup keeps its own fields and the core
+  // gets its copy of the ones it uses here, once, at construction.
   static Settings SettingsOf(const Setup& s) {
     Settings r;
     r.pReg = s.pReg;
