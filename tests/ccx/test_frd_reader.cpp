@@ -3,19 +3,14 @@
 // its first three modes (tests/fixtures/ccx-beam-cantilever.inp).
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
+#include "CcxFixtureText.h"
 #include "CcxFrd.h"
 
 namespace {
 
-std::string Fixture() {
-  std::ifstream in(ZYN_FIXTURE_DIR "/ccx-beam-cantilever.frd");
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string Fixture() { return CcxFixtureText("ccx-beam-cantilever.frd"); }
 
 BOOL Read(const std::string& text, std::vector<CcxFrdBlock>& blocks, CString& err,
           const std::set<std::string>& names = {"STRESS"}) {
@@ -62,11 +57,6 @@ TEST(FrdReader, SectionForcesAreShearsNormalTorqueAndMomentsInSectionAxes) {
   std::vector<CcxFrdBlock> b;
   CString err;
   ASSERT_TRUE(Read(Fixture(), b, err)) << err.GetString();
-  struct Want {
-    int step, node;
-    double x;   // the station
-    double f[6];
-  };
   auto want = [](int step, double x) {
     // The tip loads' force and moment about the station (tip at x = 4).
     const double a = 4 - x;

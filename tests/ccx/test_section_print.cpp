@@ -4,19 +4,14 @@
 // (SMID); then its first three modes (tests/fixtures/ccx-wall.inp).
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
+#include "CcxFixtureText.h"
 #include "CcxSectionPrint.h"
 
 namespace {
 
-std::string Fixture() {
-  std::ifstream in(ZYN_FIXTURE_DIR "/ccx-wall-sections.dat");
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string Fixture() { return CcxFixtureText("ccx-wall-sections.dat"); }
 
 BOOL Read(const std::string& text, std::vector<CcxSection>& out, CString& err) {
   std::istringstream in(text);
