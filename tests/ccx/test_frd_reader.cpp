@@ -100,6 +100,8 @@ TEST(FrdReader, RefusesMalformedFilesWithTheLine) {
       {"a stray line", [&] { auto v = base; v[61] = "garbage"; return join(v); }(),
        "line 62: a line that is no result row inside a result block"},
       {"truncated", [&] { auto v = base; v.resize(64); return join(v); }(), "line 65: the file ends inside a result block"},
+      {"truncated in the components", [&] { auto v = base; v.resize(38); return join(v); }(),
+       "line 39: the file ends inside a result block"},
       {"no end mark", [&] { auto v = base; v.pop_back(); return join(v); }(),
        "line 330: the file ends without its end mark (9999)"},
       {"a block before its step", [&] { auto v = base; v[34] = "    1U"; return join(v); }(),

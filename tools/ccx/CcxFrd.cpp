@@ -109,12 +109,14 @@ BOOL CcxReadFrd(std::istream& in, std::vector<CcxFrdBlock>& blocks, CString& str
       b.dValue = dValue;
       // Component lines; a sixth word starting with 1 marks a component the
       // file does not store (e.g. "ALL", the size of a vector).
-      while (get() && StartsWith(line, 0, " -5")) {
+      bool bMore = false;
+      while ((bMore = get()) && StartsWith(line, 0, " -5")) {
         size_t w = 3;
         std::string word;
         for (int i = 0; i < 6; ++i) word = Word(line, w);
         if (word.empty() || word[0] != '1') ++b.nComp;
       }
+      if (!bMore) return failEnd("the file ends inside a result block");
       if (b.nComp == 0) return fail("a result block without components");
       // Rows: " -1", the node (10 columns, 5 in the short format), values of
       // 12 columns; " -2" lines continue a row of more than six.
