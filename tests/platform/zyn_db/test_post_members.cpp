@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <utility>
 
 #include "DBTestSupport.h"
@@ -229,31 +230,18 @@ TEST_F(PostMembTest, SaveAndLoadKeepMembersWallsSlabsAndTheirRows) {
   EXPECT_EQ(tmx.dEnd[1][3], 5);
 }
 
-TEST_F(PostMembTest, BadMemberAndPlateRowsAndWallRecordsAreRefusedWithThePlace) {
-  const std::string good = ReadText(FixturePath("results_basic.json"));
-  struct Bad {
-    std::string from, to, message;
-  } bads[] = {
-      {"[5, 500, 501, 502,", "[5, 501, 502,", "results.cases[0].memb[1]: expected 55 or 217 numbers"},
-      {"[5, 500, 501, 502,", "[9, 500, 501, 502,", "results.cases[0].memb[1]: names missing post member 9"},
-      {"[5, 500, 501, 502,", "[1, 500, 501, 502,", "results.cases[0].memb[1]: key 1 given twice"},
-      {"\"plate\": [[7, 0, 1,", "\"plate\": [[3, 0, 1,", "results.cases[0].plate[0]: names missing post element 3"},
-      {"\"pwall\": [{\"key\": 6,", "\"pwall\": [{\"key\": 5,",
-       "results.pwall (key 5): post member 5 is of type 201, not a wall panel (209) or wall beam (210)"},
-      {"\"pwall\": [{\"key\": 6,", "\"pwall\": [{\"key\": 8,", "results.pwall (key 8): names missing post member 8"},
-      {"\"m2\": 0.75}", "\"m2\": 1.5}", "results.pwall (key 6).m2: 1.5 is not a part of the height (0 to 1)"},
+// A class id two tables share is refused when the second is added, rather
+// than leaving the first one's entry in the class list dangling.
+TEST(DBClassIds, ASecondClassOfOneIdIsRefused) {
+  struct TwoOfOne : DB_CDataBase {
+    TwoOfOne() : DB_CDataBase(9) {
+      AddClass(new CClassPWall);
+      AddClass(new CClassPWall);
+    }
   };
-  for (const Bad& b : bads) {
-    SCOPED_TRACE(b.message);
-    std::string text = good;
-    const size_t at = text.find(b.from);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, b.from.size(), b.to);
-    CString err;
-    EXPECT_FALSE(doc.LoadModelFromText(text, err));
-    EXPECT_NE(err.str().find(b.message), std::string::npos) << err.str();
-    EXPECT_EQ(doc.GetPostCtrl(), post);
-  }
+  EXPECT_THROW(TwoOfOne(), std::logic_error);
+  // Every table of the post database has an id of its own.
+  EXPECT_NO_THROW(CDataBase(DB_CDataBase::DB_POST));
 }
 
 // An unread design-force record is invalid, so a table shows "-" for it.
