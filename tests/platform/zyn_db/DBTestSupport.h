@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +49,14 @@ inline std::vector<Entry> BufferEntries(CViewBuff* buff) {
 }
 
 inline std::string FixturePath(const char* name) { return std::string(ZYN_FIXTURE_DIR) + "/" + name; }
+
+// A file's whole text (empty when it cannot be read).
+inline std::string ReadText(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
 
 // A model file in kN and m around the given arrays (", \"pont\": [...]").
 inline std::string Wrap(const std::string& body) {

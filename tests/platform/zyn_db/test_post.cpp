@@ -12,13 +12,6 @@
 
 namespace {
 
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 void Replace(std::string& s, const std::string& from, const std::string& to) {
   size_t p = s.find(from);
   ASSERT_NE(p, std::string::npos) << from;

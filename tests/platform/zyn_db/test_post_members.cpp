@@ -16,13 +16,6 @@
 
 namespace {
 
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 // The fixture's rows, as it writes them: static case 1 (DL) gives member
 // m station k component c the value 100m + 10k + c, case 2 (LL) k - c,
 // case 3 (WX) +-(c + 1) on even and odd stations. The wall panel 6 has
