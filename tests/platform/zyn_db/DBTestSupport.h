@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "zyn_db.h"
+#include "zyn_post.h"
 
 struct RecordedHint {
   LPARAM lHint;
@@ -63,6 +64,25 @@ inline std::string Wrap(const std::string& body) {
   return "{\"format\": \"zyn-model\", \"version\": 1, \"units\": {\"force\": \"kN\", \"length\": \"m\"}" +
          body + "}";
 }
+
+// The results fixture loaded, its result controller at hand.
+class PostFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CString err;
+    ASSERT_TRUE(doc.LoadModel(FixturePath("results_basic.json").c_str(), err)) << err.str();
+    post = doc.GetPostCtrl();
+    ASSERT_NE(post, nullptr);
+  }
+  // Selects load entry (type, key) as the tables do.
+  void Select(UINT type, UINT key) {
+    T_PLCOM_D comb;
+    ASSERT_TRUE(post->MakeLoadComb(type, key, comb));
+    post->SelectLoadComb(comb, 0, 0);
+  }
+  CDBDoc doc;
+  CPostCtrl* post = nullptr;
+};
 
 class DBFixture : public ::testing::Test {
  protected:

@@ -18,24 +18,11 @@ void Replace(std::string& s, const std::string& from, const std::string& to) {
   s.replace(p, from.size(), to);
 }
 
-class PostTest : public ::testing::Test {
+class PostTest : public PostFixture {
  protected:
-  void SetUp() override {
-    CString err;
-    ASSERT_TRUE(doc.LoadModel(FixturePath("results_basic.json").c_str(), err)) << err.str();
-    post = doc.GetPostCtrl();
-    ASSERT_NE(post, nullptr);
-  }
   void TearDown() override { DBPostFaults::Reset(); }
-  void Select(UINT type, UINT key) {
-    T_PLCOM_D comb;
-    ASSERT_TRUE(post->MakeLoadComb(type, key, comb));
-    post->SelectLoadComb(comb, 0, 0);
-  }
   static std::vector<double> V(const T_DISP_D& d) { return {d.DX, d.DY, d.DZ, d.RX, d.RY, d.RZ}; }
   static std::vector<double> V(const T_REAC_D& d) { return {d.FX, d.FY, d.FZ, d.MX, d.MY, d.MZ}; }
-  CDBDoc doc;
-  CPostCtrl* post = nullptr;
 };
 
 TEST_F(PostTest, LoadingResultsMakesThePostSideWithoutChangingState) {

@@ -23,22 +23,7 @@ namespace {
 double Dl(UINT m, int k, int c) { return (m == 6 && k != 0 && k != 8) ? 0 : 100.0 * m + 10 * k + c; }
 double Ll(UINT m, int k, int c) { return (m == 6 && k != 0 && k != 8) ? 0 : k - c; }
 
-class PostMembTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    CString err;
-    ASSERT_TRUE(doc.LoadModel(FixturePath("results_basic.json").c_str(), err)) << err.str();
-    post = doc.GetPostCtrl();
-    ASSERT_NE(post, nullptr);
-  }
-  void Select(UINT type, UINT key) {
-    T_PLCOM_D comb;
-    ASSERT_TRUE(post->MakeLoadComb(type, key, comb));
-    post->SelectLoadComb(comb, 0, 0);
-  }
-  CDBDoc doc;
-  CPostCtrl* post = nullptr;
-};
+using PostMembTest = PostFixture;
 
 TEST_F(PostMembTest, EachFormReadsTheStationsOfItsRow) {
   Select(1, 1);
