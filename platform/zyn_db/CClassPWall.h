@@ -1,13 +1,14 @@
-// Result wall records: one per wall panel or wall beam, keyed by its post
-// member, naming the wall line it belongs to. The wall readers of
-// CPostCtrl take the wall key word and read the panels of that line.
+// Result wall records: one per wall panel, wall beam or transfer girder read
+// as a wall, keyed by its post member. The wall key word names the members
+// read together as one wall member (the panels of one wall line in one
+// story); the wall readers of CPostCtrl take it and sum those members.
 #pragma once
 
 #include "CArray.h"
 #include "CClassPostT.h"
 
 struct T_PWALL_D {
-  UINT nWallKey = 0;   // the wall key word: the model's wall line
+  UINT nWallKey = 0;   // the wall key word
   // The heights of the intermediate sections M_1 and M_2 as parts of the
   // panel's height (0 < m < 1); 0: the wall has no such section.
   double dM1 = 0.0, dM2 = 0.0;

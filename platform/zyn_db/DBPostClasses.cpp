@@ -72,16 +72,17 @@ int CClassPWall::GetPanels(UINT nWallKey, int nType, std::vector<UINT>& keys) co
   return (int)keys.size();
 }
 
-// A wall record belongs to a wall panel (209) or a wall beam (210); its
+// A wall record belongs to a transfer girder (204), a wall panel (209) or a
+// wall beam (210); its
 // intermediate sections lie inside the panel's height.
 std::string CClassPWall::CheckRefs(UINT nKey, const T_PWALL_D& rec, const CDBTxn* pTxn) const {
   const DB_CDataClass* pClass = m_pDB ? m_pDB->GetClass(CClassPMemb::m_nClassID) : nullptr;
   if (!pClass) return {};
   if (!DBExists(pClass, nKey, pTxn)) return ": names missing post member " + std::to_string(nKey);
   const T_PMEMB_D* m = m_pDB->Get<CClassPMemb>()->Find(nKey);
-  if (m && m->nType != 209 && m->nType != 210)
+  if (m && m->nType != 204 && m->nType != 209 && m->nType != 210)
     return ": post member " + std::to_string(nKey) + " is of type " + std::to_string(m->nType) +
-           ", not a wall panel (209) or wall beam (210)";
+           ", not a transfer girder (204), wall panel (209) or wall beam (210)";
   for (auto [name, d] : {std::pair{"m1", rec.dM1}, std::pair{"m2", rec.dM2}})
     if (!(d >= 0.0 && d < 1.0)) {
       char buf[96];

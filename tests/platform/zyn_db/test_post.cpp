@@ -497,7 +497,7 @@ TEST_F(PostTest, MalformedResultsAreRefusedWithThePlaceAndTheModelKept) {
       {"[5, 500, 501, 502,", "[1, 500, 501, 502,", "results.cases[0].memb[1]: key 1 given twice"},
       {"\"plate\": [[7, 0, 1,", "\"plate\": [[3, 0, 1,", "results.cases[0].plate[0]: names missing post element 3"},
       {"\"pwall\": [{\"key\": 6,", "\"pwall\": [{\"key\": 5,",
-       "results.pwall (key 5): post member 5 is of type 201, not a wall panel (209) or wall beam (210)"},
+       "results.pwall (key 5): post member 5 is of type 201, not a transfer girder (204), wall panel (209) or wall beam (210)"},
       {"\"pwall\": [{\"key\": 6,", "\"pwall\": [{\"key\": 8,", "results.pwall (key 8): names missing post member 8"},
       {"\"m2\": 0.75}", "\"m2\": 1.5}", "results.pwall (key 6).m2: 1.5 is not a part of the height (0 to 1)"},
   };
