@@ -7,6 +7,15 @@
 
 namespace {
 const void* Nth(const void* base, size_t i, size_t nSize) { return static_cast<const char*>(base) + i * nSize; }
+// A step of a table, its images still to be filled.
+DBTxnStep Step(DB_CDataClass* pClass, int nKind, UINT nOldKey, UINT nNewKey) {
+  DBTxnStep s;
+  s.pClass = pClass;
+  s.nKind = nKind;
+  s.nOldKey = nOldKey;
+  s.nNewKey = nNewKey;
+  return s;
+}
 }  // namespace
 
 std::string DBClassCore::Place(UINT nKey) const {
@@ -24,10 +33,7 @@ BOOL DBClassCore::AppendDeleteStep(UINT nKey, CDBTxn& txn) {
   const void* p = FindRecord(nKey);
   if (!p) return FALSE;
   if (txn.Removes(this, nKey)) return TRUE;
-  DBTxnStep s;
-  s.pClass = this;
-  s.nKind = DBTXN_DEL;
-  s.nOldKey = nKey;
+  DBTxnStep s = Step(this, DBTXN_DEL, nKey, 0);
   CopyImage(s.oldImage, p);
   txn.Add(std::move(s));
   return TRUE;
@@ -247,11 +253,7 @@ BOOL DBClassCore::ApplyCore(const CoreChanges& c, DBTrCall call, const char* why
     if (n != c.olds[i] && Exist(n) && !leaves(n)) return Refuse(txn, call, "new key exists: " + std::to_string(n));
     const void* rec = Nth(c.mods, i, c.nRecSize);
     if (!CheckFiniteAt(n, rec, txn) || !CheckRecordOf(n, rec, txn)) return Refuse(txn, call, txn.GetRefusal());
-    DBTxnStep s;
-    s.pClass = this;
-    s.nKind = DBTXN_MOD;
-    s.nOldKey = c.olds[i];
-    s.nNewKey = n;
+    DBTxnStep s = Step(this, DBTXN_MOD, c.olds[i], n);
     CopyImage(s.oldImage, pOld);
     CopyImage(s.newImage, rec);
     txn.Add(std::move(s));
@@ -264,10 +266,7 @@ BOOL DBClassCore::ApplyCore(const CoreChanges& c, DBTrCall call, const char* why
     if (bMany && !taken.insert(k).second) return Refuse(txn, call, "duplicate key: " + std::to_string(k));
     const void* rec = Nth(c.adds, i, c.nRecSize);
     if (!CheckFiniteAt(k, rec, txn) || !CheckRecordOf(k, rec, txn)) return Refuse(txn, call, txn.GetRefusal());
-    DBTxnStep s;
-    s.pClass = this;
-    s.nKind = DBTXN_ADD;
-    s.nNewKey = k;
+    DBTxnStep s = Step(this, DBTXN_ADD, 0, k);
     CopyImage(s.newImage, rec);
     txn.Add(std::move(s));
   }
