@@ -62,8 +62,8 @@ endfunction()
 # calling folder, registered with CTest.
 function(zyn_test name)
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_executable(${name} ${_srcs} ${PROJECT_SOURCE_DIR}/tests/support/PerProcessConfigDir.cpp)
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
+  add_executable(${name} ${_srcs})
+  target_link_libraries(${name} PRIVATE ${ARGN} zyn_test_config_dir GTest::gtest GTest::gtest_main)
   # Tests that link the module take its headers precompiled too.
   set(_kind test)
   foreach(_lib ${ARGN})

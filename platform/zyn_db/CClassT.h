@@ -10,6 +10,10 @@
 // returns 0 and changes, fills and broadcasts nothing. On success all steps
 // (with cascades) are applied, the database's update buffer is refilled and
 // one hint 3 is broadcast before the call returns.
+//
+// The template is a thin typed layer: the transactions, their checks and
+// the reference look-ups are compiled once in DBClassCore, which reaches
+// the records through a few small virtual functions.
 #pragma once
 
 #include <algorithm>
@@ -17,9 +21,9 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
+#include "DBClassCore.h"
 #include "DBFieldTable.h"
 #include "DBStorage.h"
 #include "DB_CData.h"
@@ -96,6 +100,7 @@ class DBChangeSet {
   const std::vector<UINT>& AddedKeys() const { return m_addKeys; }   // 0 for an assigned one
   const std::vector<Rec>& Added() const { return m_adds; }
   bool IsAssigned(size_t i) const { return m_assign[i]; }
+  const std::vector<bool>& Assigned() const { return m_assign; }
 
   // Recorded with the call (log flags), like the extra ints of the other
   // calls; they change nothing.
@@ -118,7 +123,7 @@ constexpr bool DBSharesEqual() {
 }
 
 template <class Rec, class Index = DBNoIndex<Rec>>
-class CClassT : public DB_CDataClass {
+class CClassT : public DBClassCore {
  public:
   using RecordType = Rec;
   using IndexType = Index;
@@ -320,24 +325,8 @@ class CClassT : public DB_CDataClass {
   // the one kind it holds, else as "TR_Apply"; a refusal names the change
   // (DBTrCall::nRefusedItem).
   BOOL TR_Apply(const DBChangeSet<Rec>& set) {
-    const size_t nKinds = !set.DeletedKeys().empty() + !set.OldKeys().empty() + !set.Added().empty();
-    const char* name = nKinds != 1 ? "TR_Apply"
-                       : !set.DeletedKeys().empty() ? "TR_Del"
-                       : !set.OldKeys().empty()     ? "TR_Modify"
-                                                    : "TR_Add";
-    std::vector<UINT> addKeys = set.AddedKeys();
-    UINT next = GetNewKey();
-    for (UINT k : set.NewKeys()) next = std::max(next, k + 1);
-    for (UINT k : addKeys) next = std::max(next, k + 1);
-    for (size_t i = 0; i < addKeys.size(); ++i)
-      if (set.IsAssigned(i)) addKeys[i] = next++;
-    return Apply({.dels = set.DeletedKeys(),
-                  .olds = set.OldKeys(),
-                  .news = set.NewKeys(),
-                  .mods = set.Modified(),
-                  .addKeys = addKeys,
-                  .adds = set.Added()},
-                 Call(name, set.flags), "empty or unequal arrays");
+    return ApplySet(set.DeletedKeys(), set.OldKeys(), set.NewKeys(), set.Modified().data(), set.Modified().size(),
+                    set.AddedKeys(), set.Assigned(), set.Added().data(), set.Added().size(), sizeof(Rec), set.flags);
   }
 
   BOOL TR_Del(UINT nKey) { return Del({nKey}, Call("TR_Del", {})); }
@@ -375,18 +364,6 @@ class CClassT : public DB_CDataClass {
     m_s->idx = std::move(o.m_s->idx);
     m_s->shared = std::move(o.m_s->shared);
     o.RemoveAllRecords();
-  }
-  BOOL AppendDeleteStep(UINT nKey, CDBTxn& txn) override {
-    const Rec* p = Find(nKey);
-    if (!p) return FALSE;
-    if (txn.Removes(this, nKey)) return TRUE;
-    DBTxnStep s;
-    s.pClass = this;
-    s.nKind = DBTXN_DEL;
-    s.nOldKey = nKey;
-    s.oldImage = *p;
-    txn.Add(std::move(s));
-    return TRUE;
   }
   void ApplyRemove(const DBTxnStep& step) override {
     UINT slot = 0;
@@ -452,89 +429,7 @@ class CClassT : public DB_CDataClass {
     const DBOrderedSet& set = m_s->keys;
     for (auto p = set.Begin(); !(p == set.End()); set.Next(p)) DBConvertUnits(m_s->recs[DBLo(set.At(p))], factor);
   }
-  std::string CheckReferences() const override {
-    for (const auto& kv : GetRecords()) {
-      std::string why = CheckRefs(kv.first, kv.second, nullptr);
-      if (!why.empty()) return Place(kv.first) + why;
-    }
-    if constexpr (requires(const Index& i) { i.byNo; }) {
-      // Numbers are what the user sees and types: two records may not share one.
-      const DBOrderedSet& byNo = m_s->idx.byNo;
-      for (auto p = byNo.Begin(); !(p == byNo.End());) {
-        auto v = byNo.At(p);
-        byNo.Next(p);
-        if (p == byNo.End()) break;
-        auto next = byNo.At(p);
-        if (DBHi(v) != 0 && DBHi(next) == DBHi(v))
-          return Place(DBLo(next)) + ".no: duplicate number " + std::to_string(DBHi(v)) + " (also key " +
-                 std::to_string(DBLo(v)) + ")";
-      }
-    }
-    return {};
-  }
-  DBReferrer ReferrerOf(int nClassID, const std::vector<UINT>& keys, const CDBTxn& txn) const override {
-    if (keys.empty() || !m_pDB) return {};
-    std::vector<const DBRef<Rec>*> refs;
-    for (const DBRef<Rec>& r : References())
-      if (r.nClassID == nClassID || r.nAltClassID == nClassID) refs.push_back(&r);
-    if (refs.empty()) return {};
-    // The key a surviving record names among keys, when the other table a
-    // reference accepts will not have it either; 0 when none.
-    auto names = [&](const DBRef<Rec>& r, UINT nKey, const Rec& rec) -> UINT {
-      if (r.applies && !r.applies(rec)) return 0;
-      const UINT k = r.key(nKey, rec);
-      if (!k || !std::binary_search(keys.begin(), keys.end(), k) || txn.Removes(this, nKey)) return 0;
-      const int nOther = r.nClassID == nClassID ? r.nAltClassID : r.nClassID;
-      const DB_CDataClass* pOther = nOther ? m_pDB->GetClass(nOther) : nullptr;
-      return pOther && txn.ExistsAfter(pOther, k) ? 0 : k;
-    };
-    auto referrer = [&](const DBRef<Rec>& r, UINT nKey, UINT k) {
-      return DBReferrer{Place(nKey) + (*r.field ? std::string(".") + r.field : std::string()), r.noun, k};
-    };
-    // References an index answers key by key; the others in one pass.
-    std::vector<const DBRef<Rec>*> scanned;
-    std::vector<UINT> users;
-    for (const DBRef<Rec>* r : refs) {
-      bool bIndexed = true;
-      for (UINT k : keys) {
-        if (!KeysNaming(*r, k, users)) {
-          bIndexed = false;
-          break;
-        }
-        for (UINT u : users)
-          if (const Rec* p = Find(u))
-            if (UINT n = names(*r, u, *p)) return referrer(*r, u, n);
-      }
-      if (!bIndexed) scanned.push_back(r);
-    }
-    if (scanned.empty()) return {};
-    for (const auto& kv : GetRecords())
-      for (const DBRef<Rec>* r : scanned)
-        if (UINT n = names(*r, kv.first, kv.second)) return referrer(*r, kv.first, n);
-    return {};
-  }
-  std::string CheckStepRefs(const DBTxnStep& step, const CDBTxn& txn) const override {
-    const Rec* p = step.nKind == DBTXN_DEL ? nullptr : std::any_cast<Rec>(&step.newImage);
-    if (!p) return {};
-    // A record changed under its key that names what it named before names
-    // what exists: removals are checked on their own.
-    const Rec* pOld = step.nKind == DBTXN_MOD && step.nOldKey == step.nNewKey ? std::any_cast<Rec>(&step.oldImage)
-                                                                                : nullptr;
-    if (pOld && SameRefs(step.nNewKey, *pOld, *p)) return {};
-    std::string why = CheckRefs(step.nNewKey, *p, &txn);
-    return why.empty() ? why : Place(step.nNewKey) + why;
-  }
-  std::string CheckFinite() const override {
-    for (const auto& kv : GetRecords()) {
-      std::string field = DBNonFinitePath(kv.second);
-      if (!field.empty()) return Place(kv.first) + "." + field + ": not a finite number";
-    }
-    return {};
-  }
-  // "code (key k)", the start of every message about a record.
-  std::string Place(UINT nKey) const {
-    return std::string(GetDataCode()) + " (key " + std::to_string(nKey) + ")";
-  }
+  using DBClassCore::Place;
 
  protected:
   static POSITION KeyToPos(UINT k) { return (POSITION)(uintptr_t)k; }
@@ -573,17 +468,6 @@ class CClassT : public DB_CDataClass {
     m_s->idx.Insert(nKey, m_s->recs[slot]);
   }
 
-  DBTrCall Call(const char* name, std::vector<double> flags) const {
-    DBTrCall c;
-    c.nClassID = GetClassID();
-    c.strCall = name;
-    c.flags = std::move(flags);
-    return c;
-  }
-  BOOL Refuse(CDBTxn& txn, DBTrCall& call, const std::string& why) {
-    txn.Refuse(why);
-    return m_pDB ? m_pDB->Refused(txn, call) : FALSE;
-  }
   // Hook for records whose fields must name existing records.
   virtual BOOL CheckRecord(UINT nKey, const Rec& rec, CDBTxn& txn) const { return TRUE; }
   // The references a record of this table makes (checked on load and by
@@ -592,13 +476,7 @@ class CClassT : public DB_CDataClass {
   // Whether two images of a record make the same references (so one passes
   // CheckRefs when the other does). Tables with further checks of their own
   // extend it.
-  virtual bool SameRefs(UINT nKey, const Rec& a, const Rec& b) const {
-    for (const DBRef<Rec>& r : References()) {
-      const bool bA = !r.applies || r.applies(a), bB = !r.applies || r.applies(b);
-      if (bA != bB || (bA && r.key(nKey, a) != r.key(nKey, b))) return false;
-    }
-    return true;
-  }
+  virtual bool SameRefs(UINT nKey, const Rec& a, const Rec& b) const { return SameRefsCore(nKey, &a, &b); }
   // The keys of the records that may name key k through r, when an index
   // lists them: then finding what names a key needs no pass over the
   // table. FALSE: the table is passed over. A reference by the record's own
@@ -613,35 +491,22 @@ class CClassT : public DB_CDataClass {
   // With a transaction, against the tables as they will be once it is
   // applied. Tables with further checks of their own extend it.
   virtual std::string CheckRefs(UINT nKey, const Rec& rec, const CDBTxn* pTxn) const {
-    for (const DBRef<Rec>& r : References()) {
-      if (r.applies && !r.applies(rec)) continue;
-      UINT k = r.key(nKey, rec);
-      if (k == 0 && !r.bRequired) continue;
-      const DB_CDataClass* pTo = m_pDB ? m_pDB->GetClass(r.nClassID) : nullptr;
-      const DB_CDataClass* pAlt = r.nAltClassID && m_pDB ? m_pDB->GetClass(r.nAltClassID) : nullptr;
-      if (!pTo || DBExists(pTo, k, pTxn) || (pAlt && DBExists(pAlt, k, pTxn))) continue;
-      if (!*r.field) return std::string(": names missing ") + r.noun;
-      return std::string(".") + r.field + ": names missing " + r.noun + " " + std::to_string(k);
-    }
-    return {};
+    return CheckRefsCore(nKey, &rec, pTxn);
   }
   // A record may hold only finite reals: a model file has no other.
-  BOOL CheckFiniteRecord(UINT nKey, const Rec& rec, CDBTxn& txn) const {
-    std::string field = DBNonFinitePath(rec);
-    if (field.empty()) return TRUE;
-    return txn.Refuse(std::string(GetDataCode()) + " " + std::to_string(nKey) + ": " + field +
-                      ": not a finite number");
-  }
+  BOOL CheckFiniteRecord(UINT nKey, const Rec& rec, CDBTxn& txn) const { return CheckFiniteAt(nKey, &rec, txn); }
 
   BOOL AddOne(UINT nKey, const Rec& rec, const char* name, std::vector<double> flags) {
     return Add(std::vector<UINT>{nKey}, std::vector<Rec>{rec}, Call(name, std::move(flags)));
   }
 
   BOOL Add(const std::vector<UINT>& keys, const std::vector<Rec>& recs, DBTrCall call) {
-    Changes c;
+    CoreChanges c;
     c.addKeys = keys;
-    c.adds = recs;
-    return Apply(c, std::move(call), "empty or unequal arrays");
+    c.adds = recs.data();
+    c.nAdds = recs.size();
+    c.nRecSize = sizeof(Rec);
+    return ApplyCore(c, std::move(call), "empty or unequal arrays");
   }
   BOOL AddKeyless(const std::vector<Rec>& recs, DBTrCall call) {
     std::vector<UINT> keys;
@@ -651,115 +516,53 @@ class CClassT : public DB_CDataClass {
   }
   BOOL Modify(const std::vector<UINT>& olds, const std::vector<UINT>& news, const std::vector<Rec>& recs,
               DBTrCall call) {
-    Changes c;
+    CoreChanges c;
     c.olds = olds;
     c.news = news;
-    c.mods = recs;
-    return Apply(c, std::move(call), "empty or unequal arrays");
+    c.mods = recs.data();
+    c.nMods = recs.size();
+    c.nRecSize = sizeof(Rec);
+    return ApplyCore(c, std::move(call), "empty or unequal arrays");
   }
   BOOL Del(const std::vector<UINT>& keys, DBTrCall call) {
-    Changes c;
+    CoreChanges c;
     c.dels = keys;
-    return Apply(c, std::move(call), "no keys");
+    return ApplyCore(c, std::move(call), "no keys");
   }
 
-  // The changes of one call, in the order they are checked, counted
-  // (DBTxnStep::nItem) and buffered.
-  struct Changes {
-    std::span<const UINT> dels, olds, news;
-    std::span<const Rec> mods;
-    std::span<const UINT> addKeys;
-    std::span<const Rec> adds;
-  };
-  // Every transaction: all changes are checked first (a refusal names the
-  // change), then applied together. The log's keys are the deleted, the
-  // old and the added keys; its new keys the modifications' and the added.
-  BOOL Apply(const Changes& c, DBTrCall call, const char* whyEmpty) {
-    call.keys.assign(c.dels.begin(), c.dels.end());
-    call.keys.insert(call.keys.end(), c.olds.begin(), c.olds.end());
-    call.keys.insert(call.keys.end(), c.addKeys.begin(), c.addKeys.end());
-    call.newKeys.assign(c.news.begin(), c.news.end());
-    call.newKeys.insert(call.newKeys.end(), c.addKeys.begin(), c.addKeys.end());
-    if (!m_pDB || !m_pDB->ConsumeInjectedFailure(call)) return FALSE;
-    CDBTxn txn(m_pDB);
-    const size_t nDel = c.dels.size(), nMod = c.olds.size(), nAdd = c.addKeys.size();
-    if (nDel + nMod + nAdd == 0) return Refuse(txn, call, whyEmpty);
-    if (c.news.size() != nMod || c.mods.size() != nMod || c.adds.size() != nAdd)
-      return Refuse(txn, call, "empty or unequal arrays");
-    // Keys that leave and keys that are taken: only several changes can
-    // clash, so one change needs no sets.
-    const bool bMany = nDel + nMod + nAdd > 1;
-    std::unordered_set<UINT> removed, taken;
-    if (bMany) {
-      removed.reserve(nDel + nMod);
-      taken.reserve(nMod + nAdd);
-    }
-    auto leaves = [&](UINT k) { return bMany && removed.count(k) != 0; };
-    int item = 0;
-    for (size_t i = 0; i < nDel; ++i, ++item) {
-      txn.SetItem(item);
-      const UINT k = c.dels[i];
-      if (bMany && !removed.insert(k).second) return Refuse(txn, call, "duplicate key: " + std::to_string(k));
-      if (!AppendDeleteStep(k, txn)) return Refuse(txn, call, "missing key: " + std::to_string(k));
-    }
-    for (size_t i = 0; bMany && i < nMod; ++i) {
-      txn.SetItem(item + (int)i);
-      if (!removed.insert(c.olds[i]).second) return Refuse(txn, call, "duplicate key: " + std::to_string(c.olds[i]));
-    }
-    for (size_t i = 0; i < nMod; ++i, ++item) {
-      txn.SetItem(item);
-      const Rec* pOld = Find(c.olds[i]);
-      if (!pOld) return Refuse(txn, call, "missing key: " + std::to_string(c.olds[i]));
-      const UINT n = c.news[i];
-      if (n == 0) return Refuse(txn, call, "key 0");
-      if (bMany && !taken.insert(n).second) return Refuse(txn, call, "duplicate new key: " + std::to_string(n));
-      // A new key may be taken only from a record that leaves in this call.
-      if (n != c.olds[i] && Exist(n) && !leaves(n)) return Refuse(txn, call, "new key exists: " + std::to_string(n));
-      if (!CheckFiniteRecord(n, c.mods[i], txn) || !CheckRecord(n, c.mods[i], txn))
-        return Refuse(txn, call, txn.GetRefusal());
-      DBTxnStep s;
-      s.pClass = this;
-      s.nKind = DBTXN_MOD;
-      s.nOldKey = c.olds[i];
-      s.nNewKey = n;
-      s.oldImage = *pOld;
-      s.newImage = c.mods[i];
-      txn.Add(std::move(s));
-    }
-    for (size_t i = 0; i < nAdd; ++i, ++item) {
-      txn.SetItem(item);
-      const UINT k = c.addKeys[i];
-      if (k == 0) return Refuse(txn, call, "key 0");
-      if (Exist(k) && !leaves(k)) return Refuse(txn, call, "key exists: " + std::to_string(k));
-      if (bMany && !taken.insert(k).second) return Refuse(txn, call, "duplicate key: " + std::to_string(k));
-      if (!CheckFiniteRecord(k, c.adds[i], txn) || !CheckRecord(k, c.adds[i], txn))
-        return Refuse(txn, call, txn.GetRefusal());
-      DBTxnStep s;
-      s.pClass = this;
-      s.nKind = DBTXN_ADD;
-      s.nNewKey = k;
-      s.newImage = c.adds[i];
-      txn.Add(std::move(s));
-    }
-    txn.SetItem(-1);
-    // A record others name keeps its key: they would name nothing.
-    std::vector<UINT> moved;
-    for (size_t i = 0; i < nMod; ++i)
-      if (c.news[i] != c.olds[i]) moved.push_back(c.olds[i]);
-    std::sort(moved.begin(), moved.end());
-    if (!moved.empty())
-      for (const DB_CDataClass* pOther : m_pDB->GetClasses()) {
-        const DBReferrer r = pOther->ReferrerOf(GetClassID(), moved, txn);
-        if (r.empty()) continue;
-        for (size_t i = 0; i < nMod; ++i)
-          if (c.olds[i] == r.nNamed) txn.SetItem((int)(nDel + i));
-        return Refuse(txn, call, "key in use: " + r.Text());
-      }
-    return Finish(txn, call);
+  // ---------------- DBClassCore ----------------
+  const DBOrderedSet& KeySet() const final { return m_s->keys; }
+  const void* RecordAt(UINT slot) const final { return &m_s->recs[slot]; }
+  void CopyImage(std::any& image, const void* rec) const final { image = *static_cast<const Rec*>(rec); }
+  const void* ImageRecord(const std::any& image) const final { return std::any_cast<Rec>(&image); }
+  std::string NonFinitePathOf(const void* rec) const final { return DBNonFinitePath(*static_cast<const Rec*>(rec)); }
+  BOOL CheckRecordOf(UINT nKey, const void* rec, CDBTxn& txn) const final {
+    return CheckRecord(nKey, *static_cast<const Rec*>(rec), txn);
   }
-  BOOL Finish(CDBTxn& txn, DBTrCall& call) {
-    if (!OnBuildTxn(txn) || !m_pDB->CheckReferences(txn)) return m_pDB->Refused(txn, call);
-    return m_pDB->Commit(txn, call);
+  std::string CheckRefsOf(UINT nKey, const void* rec, const CDBTxn* pTxn) const final {
+    return CheckRefs(nKey, *static_cast<const Rec*>(rec), pTxn);
+  }
+  bool SameRefsOf(UINT nKey, const void* a, const void* b) const final {
+    return SameRefs(nKey, *static_cast<const Rec*>(a), *static_cast<const Rec*>(b));
+  }
+  bool KeysNamingOf(size_t iRef, UINT k, std::vector<UINT>& keys) const final {
+    return KeysNaming(References()[iRef], k, keys);
+  }
+  size_t RefCount() const final { return References().size(); }
+  DBRefInfo RefInfo(size_t iRef) const final {
+    const DBRef<Rec>& r = References()[iRef];
+    return {r.field, r.nClassID, r.noun, r.bRequired, r.nAltClassID};
+  }
+  bool RefApplies(size_t iRef, const void* rec) const final {
+    const DBRef<Rec>& r = References()[iRef];
+    return !r.applies || r.applies(*static_cast<const Rec*>(rec));
+  }
+  UINT RefKey(size_t iRef, UINT nKey, const void* rec) const final {
+    return References()[iRef].key(nKey, *static_cast<const Rec*>(rec));
+  }
+  const DBOrderedSet* NumberSet() const final {
+    if constexpr (requires(const Index& i) { i.byNo; }) return &m_s->idx.byNo;
+    else return nullptr;
   }
 
   std::shared_ptr<Store> m_s;
