@@ -351,7 +351,7 @@ void WriteCoreCsv(CTBCore* pCore, std::ostream& out) {
   // may need quotes (a number's text is digits, sign, point and exponent),
   // and a row that holds one is written again from that field, quoted.
   std::string tail;
-  pCore->AppendOutputRows(pCore->GetOutputColumns(), buf, ",", [&](std::string& b, const CTBCore::OutputRow& row) {
+  pCore->AppendOutputRows(pCore->GetOutputColumns(), buf, ',', [&](std::string& b, const CTBCore::OutputRow& row) {
     const size_t n = row.ends.size();
     size_t begin = row.nBegin;
     for (size_t i = 0; i < n; begin = row.ends[i++] + 1) {

@@ -550,7 +550,7 @@ void CTBCore::ForEachOutputRow(const std::vector<ROWCOL>& cols,
                                const std::function<void(const std::vector<std::string_view>&)>& f) {
   std::string buf;
   std::vector<std::string_view> texts(cols.size());
-  AppendOutputRows(cols, buf, {}, [&](std::string& row, const OutputRow& line) {
+  AppendOutputRows(cols, buf, '\0', [&](std::string& row, const OutputRow& line) {
     size_t begin = line.nBegin;
     for (size_t i = 0; i < texts.size(); ++i) {
       texts[i] = std::string_view(row).substr(begin, line.ends[i] - begin);
@@ -561,7 +561,7 @@ void CTBCore::ForEachOutputRow(const std::vector<ROWCOL>& cols,
   });
 }
 
-void CTBCore::AppendOutputRows(const std::vector<ROWCOL>& cols, std::string& out, std::string_view sep,
+void CTBCore::AppendOutputRows(const std::vector<ROWCOL>& cols, std::string& out, char sep,
                                const std::function<void(std::string&, const OutputRow&)>& f) {
   std::vector<TextColumn> textCols;
   PrepareTextColumns(cols, textCols);
@@ -593,7 +593,7 @@ void CTBCore::AppendOutputRows(const std::vector<ROWCOL>& cols, std::string& out
     if (p >= 0 && !bCellStyles && m_map[(size_t)p] != rec.nRec) rec.Load(m_map[(size_t)p], bNumeric, bNumber);
     const bool bRowStyle = !m_rowStyles.empty() && m_rowStyles.count(r);
     for (size_t i = 0; i < textCols.size(); ++i) {
-      if (i) out += sep;
+      if (i && sep) out += sep;
       fromNumber[i] = 0;
       TextColumn& tc = textCols[i];
       const ROWCOL c = tc.nCol;
