@@ -305,11 +305,12 @@ int ShowInView(const HostOptions& options, const char* lpszClass, const char* lp
 
 }  // namespace
 
+bool NeedsCsvQuotes(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+}
+
 void AppendCsvField(std::string& out, std::string_view text) {
-  // One pass over the text (most fields are numbers, quoted never).
-  const bool bQuote = std::any_of(text.begin(), text.end(),
-                                  [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
-  if (!bQuote) {
+  if (!NeedsCsvQuotes(text)) {
     out += text;
     return;
   }
@@ -346,9 +347,28 @@ void WriteCoreCsv(CTBCore* pCore, std::ostream& out) {
     line.assign(header.begin(), header.end());
     AppendCsvLine(buf, line);
   }
-  pCore->ForEachOutputRow(pCore->GetOutputColumns(), [&](const std::vector<std::string_view>& row) {
-    AppendCsvLine(buf, row);
-    FlushBlock(buf, out);
+  // The fields go straight into the block, joined by commas; only a text
+  // may need quotes (a number's text is digits, sign, point and exponent),
+  // and a row that holds one is written again from that field, quoted.
+  std::string tail;
+  pCore->AppendOutputRows(pCore->GetOutputColumns(), buf, ',', [&](std::string& b, const CTBCore::OutputRow& row) {
+    const size_t n = row.ends.size();
+    size_t begin = row.nBegin;
+    for (size_t i = 0; i < n; begin = row.ends[i++] + 1) {
+      if (row.fromNumber[i] || !NeedsCsvQuotes(std::string_view(b).substr(begin, row.ends[i] - begin))) continue;
+      tail.assign(b, begin);
+      b.resize(begin);
+      size_t from = 0;
+      for (size_t j = i; j < n; ++j) {
+        if (j > i) b += ',';
+        const size_t to = row.ends[j] - begin;
+        AppendCsvField(b, std::string_view(tail).substr(from, to - from));
+        from = to + 1;
+      }
+      break;
+    }
+    b += "\r\n";
+    FlushBlock(b, out);
   });
   FlushBlock(buf, out, 0);
 }

@@ -51,6 +51,8 @@ int DrawResultChart(CTBPostView* pView, HostUIDriver& driver, const std::string&
 std::string CsvField(const std::string& text);
 // The same, appended to out.
 void AppendCsvField(std::string& out, std::string_view text);
+// Whether a field's text must be quoted (a comma, a quote, CR or LF).
+bool NeedsCsvQuotes(std::string_view text);
 // A grid as CSV (its printed columns and rows, as CTBPrintPreview takes
 // them), the rows written as they are read: nothing but a block of text is
 // held, whatever the table's size.

@@ -548,6 +548,21 @@ std::vector<ROWCOL> CTBCore::GetOutputColumns() {
 
 void CTBCore::ForEachOutputRow(const std::vector<ROWCOL>& cols,
                                const std::function<void(const std::vector<std::string_view>&)>& f) {
+  std::string buf;
+  std::vector<std::string_view> texts(cols.size());
+  AppendOutputRows(cols, buf, '\0', [&](std::string& row, const OutputRow& line) {
+    size_t begin = line.nBegin;
+    for (size_t i = 0; i < texts.size(); ++i) {
+      texts[i] = std::string_view(row).substr(begin, line.ends[i] - begin);
+      begin = line.ends[i];
+    }
+    f(texts);
+    row.clear();
+  });
+}
+
+void CTBCore::AppendOutputRows(const std::vector<ROWCOL>& cols, std::string& out, char sep,
+                               const std::function<void(std::string&, const OutputRow&)>& f) {
   std::vector<TextColumn> textCols;
   PrepareTextColumns(cols, textCols);
   const bool bCellStyles = !m_pDataSrc || m_pDataSrc->CustomizesCellText();
@@ -566,29 +581,32 @@ void CTBCore::ForEachOutputRow(const std::vector<ROWCOL>& cols,
   // through the row cache (a pass over every record would only churn it),
   // numbers where the source gives them, texts of the other fields.
   OutputRecord rec{m_pDataSrc, std::vector<double>(nFields), std::vector<CString>(nFields)};
-  std::string buf;
   std::vector<size_t> ends(cols.size());
-  std::vector<std::string_view> texts(cols.size());
+  std::vector<char> fromNumber(cols.size());
+  OutputRow line{0, ends, fromNumber};
   const ROWCOL nRows = GetRowCount();
   for (ROWCOL r = (ROWCOL)m_ColHdr.GetRowCount() + 1; r <= nRows; ++r) {
     if (IsRowHidden(r)) continue;
-    buf.clear();
+    line.nBegin = out.size();
     int nRecRow = 0;
     const int p = IsPrePostRow(r) ? -1 : PositionOfRow(r, &nRecRow);
     if (p >= 0 && !bCellStyles && m_map[(size_t)p] != rec.nRec) rec.Load(m_map[(size_t)p], bNumeric, bNumber);
     const bool bRowStyle = !m_rowStyles.empty() && m_rowStyles.count(r);
     for (size_t i = 0; i < textCols.size(); ++i) {
+      if (i && sep) out += sep;
+      fromNumber[i] = 0;
       TextColumn& tc = textCols[i];
       const ROWCOL c = tc.nCol;
       if (p < 0 || bCellStyles || bRowStyle ||
           (!m_cellStyles.empty() && m_cellStyles.count(CellKey(StyleRowKey(r), c)))) {
-        buf += GetDisplayTextRowCol(r, c).str();
+        out += GetDisplayTextRowCol(r, c).str();
       } else {
         const int nField = m_RecHdr.FieldAt(nRecRow, c);
         const size_t k = (size_t)nField - 1;
         if (nField > 0 && rec.bLoaded && bNumber[k]) {
-          if (takesNumbers[i] && CGXControl::AppendControlNumber(buf, rec.numbers[k], tc.text.style)) {
-            ends[i] = buf.size();
+          if (takesNumbers[i] && CGXControl::AppendControlNumber(out, rec.numbers[k], tc.text.style)) {
+            fromNumber[i] = 1;
+            ends[i] = out.size();
             continue;
           }
           rec.TakeAllTexts(bNumber);
@@ -596,16 +614,11 @@ void CTBCore::ForEachOutputRow(const std::vector<ROWCOL>& cols,
         std::string_view raw;
         if (rec.bLoaded && nField > 0) raw = rec.texts[k].str();
         if (raw.empty() && tc.text.style.GetIncludeValue()) raw = tc.text.style.GetValue().str();
-        tc.text.pControl->AppendControlText(buf, r, c, raw, tc.text.style);
+        tc.text.pControl->AppendControlText(out, r, c, raw, tc.text.style);
       }
-      ends[i] = buf.size();
+      ends[i] = out.size();
     }
-    size_t begin = 0;
-    for (size_t i = 0; i < texts.size(); ++i) {
-      texts[i] = std::string_view(buf).substr(begin, ends[i] - begin);
-      begin = ends[i];
-    }
-    f(texts);
+    f(out, line);
   }
 }
 
@@ -615,8 +628,7 @@ void CTBCore::OutputRecord::Load(int n, const std::vector<char>& bNumeric, std::
   std::fill(bNumber.begin(), bNumber.end(), 0);
   bLoaded = pSrc->LoadResultRecord(n) == 1;
   if (!bLoaded || texts.empty()) return;
-  for (size_t k = 0; k < bNumeric.size(); ++k)
-    if (bNumeric[k]) bNumber[k] = pSrc->GetRecordNumber((int)k + 1, numbers[k]) ? 1 : 0;
+  pSrc->GetRecordNumbers(numbers.data(), bNumeric, bNumber);
   pSrc->GetRecordTextsBesideNumbers(texts.data(), bNumber);
 }
 

@@ -145,6 +145,20 @@ class CTBCore : public CTBGrid {
   // row's texts is held, whatever the table's size.
   void ForEachOutputRow(const std::vector<ROWCOL>& cols,
                         const std::function<void(const std::vector<std::string_view>&)>& f);
+  // One row as AppendOutputRows wrote it: its texts from nBegin, text i
+  // ending at ends[i], the next one after the separator (if any); fromNumber[i]
+  // when text i is a number's formatted text (digits, sign, point and
+  // exponent only, whatever the style).
+  struct OutputRow {
+    size_t nBegin;
+    const std::vector<size_t>& ends;
+    const std::vector<char>& fromNumber;
+  };
+  // The same rows written straight into out, texts joined by sep ('\0':
+  // none); f sees
+  // each row once written and may rewrite or drain out from its nBegin.
+  void AppendOutputRows(const std::vector<ROWCOL>& cols, std::string& out, char sep,
+                        const std::function<void(std::string& out, const OutputRow& row)>& f);
   CString GetColumnTitleForOutput(ROWCOL nCol) override;
 
  private:

@@ -52,6 +52,13 @@ class CTBDataSrc {
   // The text of such a field is the number's "%.15g" text: a print or an
   // export formats the number itself instead of reading the text back.
   virtual BOOL GetRecordNumber(int nField, double& d) { return FALSE; }
+  // GetRecordNumber of every field flagged in bNumeric (0-based, as
+  // pNumbers) at once, bNumber[k] set to what it answers (0 elsewhere): an
+  // output pass asks a record's numbers in one call.
+  virtual void GetRecordNumbers(double* pNumbers, const std::vector<char>& bNumeric, std::vector<char>& bNumber) {
+    for (size_t k = 0; k < bNumeric.size(); ++k)
+      bNumber[k] = bNumeric[k] && GetRecordNumber((int)k + 1, pNumbers[k]) ? 1 : 0;
+  }
   // The current record's texts as GetRecordTexts writes them, except that
   // the fields flagged in bNumber (0-based, as pTexts), whose numbers the
   // caller took through GetRecordNumber, may be left empty: a source saves

@@ -130,6 +130,7 @@ int CPostCtrl::MakeLoadComb(UINT nLoadType, UINT nLoadKey, T_PLCOM_D& comb) {
 void CPostCtrl::SelectLoadComb(const T_PLCOM_D& comb, int, int) {
   m_comb = comb;
   m_bCombSelected = TRUE;
+  ++m_nCombSelections;
   m_bLone = comb.aComp.GetSize() == 1 && !T_PLCOM_D::IsCombKind(comb.aComp[0].nKind);
   Log("SelectLoadComb", comb.nNo, 0, 1);
 }

@@ -142,6 +142,9 @@ class CPostCtrl {
   // 0 for an unknown load type or key; the record is then initialised.
   int MakeLoadComb(UINT nLoadType, UINT nLoadKey, T_PLCOM_D& comb);
 
+  // How many load combinations were selected so far: a reader that
+  // selected one and sees the count unchanged still has it selected.
+  unsigned GetLoadCombSelections() const { return m_nCombSelections; }
   void SelectLoadComb(const T_PLCOM_D& comb, int n1, int n2);
   void SelectThlc(UINT nKey);
   void SelectMode(int nMode, int n1);
@@ -228,6 +231,7 @@ class CPostCtrl {
   CThisInfo m_this{this};
   T_PLCOM_D m_comb;
   BOOL m_bCombSelected = FALSE;
+  unsigned m_nCombSelections = 0;
   UINT m_nThlc = 0;
   int m_nMode = 0;
   // A selection of one case component (the usual load entry) is read

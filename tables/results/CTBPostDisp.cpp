@@ -1,5 +1,6 @@
 #include "tables/results/CTBPostDisp.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "CDBDoc.h"
@@ -107,4 +108,24 @@ BOOL CTBPostDisp::GetRecordNumber(int nField, double& d) {
   const double v[6] = {m_Disp.DX, m_Disp.DY, m_Disp.DZ, m_Disp.RX, m_Disp.RY, m_Disp.RZ};
   d = v[nField - kFirstValueCol];
   return std::isfinite(d) ? TRUE : FALSE;
+}
+
+void CTBPostDisp::GetRecordNumbers(double* pNumbers, const std::vector<char>& bNumeric, std::vector<char>& bNumber) {
+  std::fill(bNumber.begin(), bNumber.end(), 0);
+  const int L = (int)m_aLoadKeys.GetSize();
+  if (m_nCurRec < 1 || L == 0) return;
+  auto give = [&](int nField, double d) {
+    const size_t k = (size_t)nField - 1;
+    if (k >= bNumeric.size() || !bNumeric[k]) return;
+    pNumbers[k] = d;
+    bNumber[k] = 1;
+  };
+  give(kNodeCol, (int)m_aRecordKeys[(m_nCurRec - 1) / L]);
+  if (kOrderCol <= (int)bNumeric.size() && bNumeric[kOrderCol - 1]) {
+    const TBLoadCaseCache::Entry& e = m_cases.Of(*this, (m_nCurRec - 1) % L);
+    give(kOrderCol, (double)MakeResultKey((int)e.nKey, (int)e.nType, e.nValueType));
+  }
+  const double v[6] = {m_Disp.DX, m_Disp.DY, m_Disp.DZ, m_Disp.RX, m_Disp.RY, m_Disp.RZ};
+  for (int k = 0; k < 6; ++k)
+    if (std::isfinite(v[k])) give(kFirstValueCol + k, v[k]);
 }

@@ -19,6 +19,7 @@ class CTBPostDisp : public CTBPostNodeDS {
   void GetRecordTexts(CString* pTexts) override;
   int LoadResultRecord(int n) override;
   BOOL GetRecordNumber(int nField, double& d) override;
+  void GetRecordNumbers(double* pNumbers, const std::vector<char>& bNumeric, std::vector<char>& bNumber) override;
   void GetRecordTextsBesideNumbers(CString* pTexts, const std::vector<char>& bNumber) override;
 
   // The current record (1-based, 0 before any) and its displacements.

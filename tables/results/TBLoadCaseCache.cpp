@@ -4,7 +4,10 @@
 #include "framework/CTBPostDS.h"
 
 const TBLoadCaseCache::Entry& TBLoadCaseCache::Of(const CTBPostDS& ds, int i) {
-  if (m_entries.size() != (size_t)ds.m_aLoadKeys.GetSize()) m_entries.assign((size_t)ds.m_aLoadKeys.GetSize(), Entry());
+  if (m_entries.size() != (size_t)ds.m_aLoadKeys.GetSize()) {
+    m_entries.assign((size_t)ds.m_aLoadKeys.GetSize(), Entry());
+    m_pSelectedIn = nullptr;
+  }
   Entry& e = m_entries[(size_t)i];
   const UINT nType = ds.m_aLoadTypes[i], nKey = ds.m_aLoadKeys[i];
   const int nValueType = ds.m_aValueTypes[i];
@@ -15,6 +18,7 @@ const TBLoadCaseCache::Entry& TBLoadCaseCache::Of(const CTBPostDS& ds, int i) {
     MakePostLoadComb(ds.m_pDoc, nType, nKey, e.comb);
     e.strName = CTBPostDS::GetLoadCaseDisplayName(e.comb, nType, nValueType);
     e.bMade = true;
+    if (i == m_nSelected) m_pSelectedIn = nullptr;
   }
   return e;
 }
@@ -22,6 +26,11 @@ const TBLoadCaseCache::Entry& TBLoadCaseCache::Of(const CTBPostDS& ds, int i) {
 CPostCtrl* TBLoadCaseCache::Select(const CTBPostDS& ds, int i) {
   const Entry& e = Of(ds, i);
   CPostCtrl* pPost = ds.m_pDoc ? ds.m_pDoc->GetPostCtrl() : nullptr;
-  if (pPost) pPost->SelectLoadComb(e.comb, 0, 0);
+  if (pPost && (pPost != m_pSelectedIn || i != m_nSelected || pPost->GetLoadCombSelections() != m_nSelectionsThen)) {
+    pPost->SelectLoadComb(e.comb, 0, 0);
+    m_pSelectedIn = pPost;
+    m_nSelected = i;
+    m_nSelectionsThen = pPost->GetLoadCombSelections();
+  }
   return pPost;
 }

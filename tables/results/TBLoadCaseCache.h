@@ -19,7 +19,10 @@ class TBLoadCaseCache {
     T_PLCOM_D comb;
     CString strName;
   };
-  void Clear() { m_entries.clear(); }
+  void Clear() {
+    m_entries.clear();
+    m_pSelectedIn = nullptr;
+  }
   // Position i (0-based) of the source's chosen load cases.
   const Entry& Of(const CTBPostDS& ds, int i);
   // Selects position i's combination in the document's result controller;
@@ -28,6 +31,12 @@ class TBLoadCaseCache {
 
  private:
   std::vector<Entry> m_entries;
+  // The position this cache selected last, in which controller, and that
+  // controller's selection count just after: while it stays, a pass over
+  // one case's records selects the case once, not once a record.
+  CPostCtrl* m_pSelectedIn = nullptr;
+  int m_nSelected = -1;
+  unsigned m_nSelectionsThen = 0;
 };
 
 // Reads one image of a result by the value type of its load case: 0 the
