@@ -11,6 +11,7 @@
 
 #include "CClassPLcom.h"
 #include "CClassPoas.h"
+#include "CPostCtrl4Dgn.h"
 #include "CPostResults.h"
 
 class CDBDoc;
@@ -160,6 +161,8 @@ class CPostCtrl {
   int GetElnk(UINT nLink, T_STEK_D* p1, T_STEK_D* p2, T_STEK_D* p3, int n = 0);
 
   CThisInfo* GetThisInfo() { return &m_this; }
+  // The design forces of the results (post table "pdsgn").
+  CPostCtrl4Dgn* GetDgnCtrl() { return &m_dgn; }
 
   // Tests: the call log (off until enabled) and injected failures of the
   // next n calls of a reader ("GetDisp", ...).
@@ -183,6 +186,7 @@ class CPostCtrl {
   friend class CThisInfo;
   CDBDoc* m_pDoc;
   CThisInfo m_this{this};
+  CPostCtrl4Dgn m_dgn{m_pDoc};
   T_PLCOM_D m_comb;
   BOOL m_bCombSelected = FALSE;
   UINT m_nThlc = 0;

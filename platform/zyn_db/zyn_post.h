@@ -21,5 +21,7 @@
 #include "CClassPLcom.h"
 #include "CClassPEclc.h"
 #include "CClassPPolc.h"
+#include "CClassPDsgn.h"
+#include "CPostCtrl4Dgn.h"
 #include "CPostResults.h"
 #include "CPostCtrl.h"
