@@ -46,7 +46,7 @@ struct T_PDSGN_D {
 };
 
 class CClassPDsgn : public CClassPostT<T_PDSGN_D> {
-  DB_CLASS_IDENTITY(PDSGN, "pdsgn", 63)
+  DB_CLASS_IDENTITY(PDSGN, "pdsgn", 102)
  protected:
   std::span<const DBRef<T_PDSGN_D>> References() const override;
 };
