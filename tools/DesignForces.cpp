@@ -36,36 +36,20 @@ void FromStations(const Rec& r, Stations& out) {
 
 // One image (0 maximum, 1 minimum, 2 envelope) of the selected
 // combination for the member, by the reader its type and force form name.
-bool ReadImage(CPostCtrl& post, UINT nMemb, const T_PMEMB_D& m, UINT nWallKey, int nImage, Stations& out) {
-  auto slots = [nImage](auto* p, auto* q[3]) {
-    for (int k = 0; k < 3; ++k) q[k] = k == nImage ? p : nullptr;
-  };
-  if (m.nType == 204 || m.nType == 210) {
-    if (m.nType == 204) {
-      T_MBWG_D r, *q[3];
-      slots(&r, q);
-      if (!post.GetStwt(nWallKey, q[0], q[1], q[2], 0)) return false;
-      FromStations(r, out);
-    } else {
-      T_STRG_D r, *q[3];
-      slots(&r, q);
-      if (!post.GetMbwg(nWallKey, q[0], q[1], q[2], 0)) return false;
-      FromSegments(r, out);
-    }
-    return true;
-  }
-  if (m.nForceForm) {
-    T_MBCG_D r, *q[3];
-    slots(&r, q);
-    if (!post.GetMbcg(nMemb, q[0], q[1], q[2], 0)) return false;
-    FromStations(r, out);
-  } else {
-    T_STRG_D r, *q[3];
-    slots(&r, q);
-    if (!post.GetMbgd(nMemb, q[0], q[1], q[2], 0)) return false;
-    FromSegments(r, out);
-  }
+template <class Rec, class Reader, class Into>
+bool ReadInto(CPostCtrl& post, Reader reader, UINT nKey, int nImage, Into into, Stations& out) {
+  Rec r, *q[3] = {};
+  q[nImage] = &r;
+  if (!(post.*reader)(nKey, q[0], q[1], q[2], 0)) return false;
+  into(r, out);
   return true;
+}
+
+bool ReadImage(CPostCtrl& post, UINT nMemb, const T_PMEMB_D& m, UINT nWallKey, int nImage, Stations& out) {
+  if (m.nType == 204) return ReadInto<T_MBWG_D>(post, &CPostCtrl::GetStwt, nWallKey, nImage, FromStations<T_MBWG_D>, out);
+  if (m.nType == 210) return ReadInto<T_STRG_D>(post, &CPostCtrl::GetMbwg, nWallKey, nImage, FromSegments, out);
+  if (m.nForceForm) return ReadInto<T_MBCG_D>(post, &CPostCtrl::GetMbcg, nMemb, nImage, FromStations<T_MBCG_D>, out);
+  return ReadInto<T_STRG_D>(post, &CPostCtrl::GetMbgd, nMemb, nImage, FromSegments, out);
 }
 
 struct Lateral {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../results/ResultBenchSupport.h"
 #include "CDBDoc.h"
 #include "CTBCore.h"
 #include "framework/TBCellText.h"
@@ -29,14 +30,9 @@ constexpr int kParts[3] = {0, 4, 8};  // stations of i, 4/8, j
 // part, load, type, N, V, M, T).
 constexpr int kMomentField = 10;
 
-// Section forces spread as a solver's are, every value distinct.
-double Value(unsigned memb, int c, int k) {
-  uint64_t x = (uint64_t)memb * 0x9E3779B97F4A7C15ull ^ (uint64_t)(c * 64 + k + 1) * 0xBF58476D1CE4E5B9ull;
-  x ^= x >> 31;
-  x *= 0x94D049BB133111EBull;
-  x ^= x >> 29;
-  return ((double)(x >> 11) / 9007199254740992.0 - 0.5) * 400.0;
-}
+// Section forces spread as a solver's are, every value distinct: the
+// result benchmarks' spread, scaled to forces of +-200.
+double Value(unsigned memb, int c, int k) { return 4000.0 * zyn_bench::DispValue(memb, c * 8 + k / 8, k % 8); }
 
 struct PostModel {
   std::unique_ptr<CDBDoc> doc;

@@ -20,9 +20,7 @@ CTBPostBeamForce::CTBPostBeamForce() {
 CString CTBPostBeamForce::GetRegisteredName() const { return s_reg.GetTableName(); }
 
 BOOL CTBPostBeamForce::BlockShows(int n, const T_PMEMB_D& memb) const {
-  UINT nMemb = 0;
-  int i = 0;
-  return !RecordAt(n, nMemb, i) || !IsLoadCombType(m_aLoadTypes[i]) || memb.strMatlType != "SRC";
+  return !IsCombRecord(n) || memb.strMatlType != "SRC";
 }
 
 int CTBPostBeamForce::LoadResultRecord(int n) {

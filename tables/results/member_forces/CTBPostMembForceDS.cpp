@@ -71,6 +71,12 @@ BOOL CTBPostMembForceDS::RecordAt(int n, UINT& nMemb, int& nCase) const {
   return TRUE;
 }
 
+BOOL CTBPostMembForceDS::IsCombRecord(int n) const {
+  UINT nMemb = 0;
+  int i = 0;
+  return RecordAt(n, nMemb, i) && IsLoadCombType(m_aLoadTypes[i]);
+}
+
 const char* CTBPostMembForceDS::PartText(int nIndex) const {
   return nIndex >= 0 && nIndex < BlockRows() ? m_layout.partTexts[(size_t)nIndex] : "";
 }

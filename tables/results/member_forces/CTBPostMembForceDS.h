@@ -51,6 +51,8 @@ class CTBPostMembForceDS : public CTBPostDSMemb2 {
   // Record n (1-based): its member and chosen load-case index.
   BOOL RecordAt(int n, UINT& nMemb, int& nCase) const;
   int PartIndexOf(int nCode) const { return m_layout.partIndex(nCode); }
+  // Whether record n is under a load combination (FALSE out of range).
+  BOOL IsCombRecord(int n) const;
   const char* PartText(int nIndex) const;
 
   // The text of a design combination kind: serviceability (1), quasi-

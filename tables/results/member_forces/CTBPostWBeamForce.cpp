@@ -21,9 +21,7 @@ CTBPostWBeamForce::CTBPostWBeamForce() { m_aMembTypes.Add(210); }
 CString CTBPostWBeamForce::GetRegisteredName() const { return s_reg.GetTableName(); }
 
 BOOL CTBPostWBeamForce::BlockShows(int n, const T_PMEMB_D& memb) const {
-  UINT nMemb = 0;
-  int i = 0;
-  return !RecordAt(n, nMemb, i) || !IsLoadCombType(m_aLoadTypes[i]) || !WithoutDesign(memb);
+  return !IsCombRecord(n) || !WithoutDesign(memb);
 }
 
 int CTBPostWBeamForce::LoadResultRecord(int n) {
