@@ -1,5 +1,6 @@
 #include "tables/results/member_forces/CTBPostBeamFormBase.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "CClassPLcom.h"
@@ -47,6 +48,46 @@ BOOL CTBPostBeamFormBase::BeginLoad(int n, UINT& nMemb, int& i) {
   return TRUE;
 }
 
+BOOL CTBPostBeamFormBase::PartValue(int j, int c, double& d) const {
+  UINT nMemb = 0;
+  int i = 0;
+  if (!RecordAt(m_nCurRec, nMemb, i) || j < 0 || j >= (int)m_aParts.GetSize() || j >= BlockRows()) return FALSE;
+  const int nCode = m_aParts[j];
+  const int p = PartIndexOf(nCode);
+  if (IsLoadCombType(m_aLoadTypes[i])) {
+    if (!DesignValid() || p < 0 || p > 10) return FALSE;
+    const T_FBEM_BASE& b = m_Design.aEntries[0].pos[p];
+    // The larger design moment, the first on a tie.
+    const double dM = std::fabs(b.d[4]) > std::fabs(b.d[3]) ? b.d[4] : b.d[3];
+    const double v[4] = {b.d[0], b.d[1], dM, b.d[2]};
+    d = v[c];
+    return TRUE;
+  }
+  if (nCode >= 18 || p < 0 || p > 8) return FALSE;
+  const double* seg = nCode == kJ ? &m_Static.dSeg[7][6] : &m_Static.dSeg[p][0];
+  d = seg[kComp[c]];
+  return TRUE;
+}
+
+BOOL CTBPostBeamFormBase::GetRecordNumber(int nField, double& d) {
+  UINT nMemb = 0;
+  int i = 0;
+  if (!RecordAt(m_nCurRec, nMemb, i)) return FALSE;
+  const int f = nField - 1;  // field ids count from 1, texts from 0
+  if (f == 0) {
+    d = (double)nMemb;
+    return TRUE;
+  }
+  if (f == FieldCount() - 2) {
+    d = (double)MakeResultKey((int)m_aLoadKeys[i], (int)m_aLoadTypes[i], m_aValueTypes[i]);
+    return TRUE;
+  }
+  const int nFirst = PartField(0);
+  if (f < nFirst || f >= FieldCount() - 2) return FALSE;
+  const int j = (f - nFirst) / 7, c = (f - nFirst) % 7 - 3;
+  return c >= 0 && PartValue(j, c, d);
+}
+
 void CTBPostBeamFormBase::GetRecordTexts(CString* pTexts) {
   UINT nMemb = 0;
   int i = 0;
@@ -59,27 +100,16 @@ void CTBPostBeamFormBase::GetRecordTexts(CString* pTexts) {
   T_PLCOM_D comb;
   MakePostLoadComb(m_pDoc, m_aLoadTypes[i], m_aLoadKeys[i], comb);
   const CString strLoad = GetLoadCaseDisplayName(comb, m_aLoadTypes[i], m_aValueTypes[i]);
-  const BOOL bComb = IsLoadCombType(m_aLoadTypes[i]);
-  const BOOL bDesign = bComb && DesignValid();
+  const BOOL bDesign = IsLoadCombType(m_aLoadTypes[i]) && DesignValid();
   for (int j = 0; j < (int)m_aParts.GetSize() && j < BlockRows(); ++j) {
-    const int nCode = m_aParts[j];
-    const int p = PartIndexOf(nCode);
+    const int p = PartIndexOf(m_aParts[j]);
     const int f = PartField(j);
-    if (bDesign) {
-      const T_FBEM_BASE& d = m_Design.aEntries[0].pos[std::min(std::max(p, 0), 10)];
-      WritePartHead(pTexts, j, p, strLoad, TypeText(d.nKind));
-      const double dM = std::fabs(d.d[4]) > std::fabs(d.d[3]) ? d.d[4] : d.d[3];
-      const double v[4] = {d.d[0], d.d[1], dM, d.d[2]};
-      for (int c = 0; c < 4; ++c) SetReal(pTexts[f + 3 + c], v[c]);
-      continue;
+    WritePartHead(pTexts, j, p, strLoad, bDesign ? TypeText(m_Design.aEntries[0].pos[std::clamp(p, 0, 10)].nKind) : "-");
+    for (int c = 0; c < 4; ++c) {
+      double d = 0;
+      if (PartValue(j, c, d)) SetReal(pTexts[f + 3 + c], d);
+      else pTexts[f + 3 + c] = "-";
     }
-    WritePartHead(pTexts, j, p, strLoad, "-");
-    if (bComb || nCode >= 18 || p < 0 || p > 8) {
-      for (int c = 0; c < 4; ++c) pTexts[f + 3 + c] = "-";
-      continue;
-    }
-    const double* seg = nCode == kJ ? &m_Static.dSeg[7][6] : &m_Static.dSeg[p][0];
-    for (int c = 0; c < 4; ++c) SetReal(pTexts[f + 3 + c], seg[kComp[c]]);
   }
   WriteOrderFields(pTexts, i);
 }

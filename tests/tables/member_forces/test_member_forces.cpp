@@ -163,6 +163,19 @@ TEST_F(BeamTables, EndShearRowsExistOnlyUnderCombinations) {
   EXPECT_EQ(Row(t, 1)[4], Num(std::fabs(vI)));
   EXPECT_EQ(Row(t, 2)[4], Num(std::fabs(vJ)));
   EXPECT_EQ(Hidden(core, 2), "00011111111");
+  // A field given as a number is the number of its text (sorts and output
+  // take the number); "-" fields are not numbers.
+  for (int n : {1, 2}) {
+    t = Texts(ds, n);
+    int nNumbers = 0;
+    for (int f = 1; f <= 83; ++f) {
+      double d = 0;
+      if (!ds->GetRecordNumber(f, d)) continue;
+      ++nNumbers;
+      EXPECT_EQ(Num(d), t[(size_t)f - 1]) << n << " " << f;
+    }
+    EXPECT_EQ(nNumbers, n == 1 ? 2 + 4 : 2 + 12);
+  }
 }
 
 TEST_F(BeamTables, DesignRecordsTheTableCannotReadShowDashes) {
