@@ -23,5 +23,6 @@
 #include "CClassPPolc.h"
 #include "CClassPDsgn.h"
 #include "CPostCtrl4Dgn.h"
+#include "CClassPWall.h"
 #include "CPostResults.h"
 #include "CPostCtrl.h"
