@@ -26,10 +26,9 @@ BOOL CTBPostBeamForce::BlockShows(int n, const T_PMEMB_D& memb) const {
 int CTBPostBeamForce::LoadResultRecord(int n) {
   UINT nMemb = 0;
   int i = 0;
-  if (!BeginLoad(n, nMemb, i)) return 0;
-  CPostCtrl* pPost = SelectCase(i);
   T_PMEMB_D memb;
-  if (!ReadMember(nMemb, memb)) return 0;
+  CPostCtrl* pPost = nullptr;
+  if (!BeginLoad(n, nMemb, i, memb, pPost)) return 0;
   const UINT nLoad = m_aLoadKeys[i];
   const int vt = m_aValueTypes[i];
   BOOL bShow = TRUE;

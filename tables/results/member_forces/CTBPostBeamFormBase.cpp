@@ -40,12 +40,13 @@ void CTBPostBeamFormBase::BeamForcePrefItems(CArray<STBPrefItem>* pItems) {
   TBResultColumns::AppendPrefItems(std::span(kColumns).first(std::size(kColumns) - 1), pItems);
 }
 
-BOOL CTBPostBeamFormBase::BeginLoad(int n, UINT& nMemb, int& i) {
+BOOL CTBPostBeamFormBase::BeginLoad(int n, UINT& nMemb, int& i, T_PMEMB_D& memb, CPostCtrl*& pPost) {
   if (!RecordAt(n, nMemb, i)) return FALSE;
   m_nCurRec = n;
   m_Static = T_STRG_D();
   m_Design.Initialize();
-  return TRUE;
+  pPost = SelectCase(i);
+  return ReadMember(nMemb, memb);
 }
 
 BOOL CTBPostBeamFormBase::PartValue(int j, int c, double& d) const {

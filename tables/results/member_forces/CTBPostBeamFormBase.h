@@ -10,6 +10,7 @@
 #pragma once
 
 #include "CArray.h"
+#include "CClassPMemb.h"
 #include "STBPrefItem.h"
 #include "TMembForce.h"
 #include "tables/results/member_forces/CTBPostMembForceDS.h"
@@ -31,8 +32,11 @@ class CTBPostBeamFormBase : public CTBPostMembForceDS {
 
  protected:
   BOOL PartHasValue(int nCode, UINT nLoadType) const override { return IsLoadCombType(nLoadType) || nCode < 18; }
-  // Steps every load starts with: the record current, its buffers cleared.
-  BOOL BeginLoad(int n, UINT& nMemb, int& i);
+  // Steps every load starts with: the record current, its buffers cleared,
+  // its load case selected (pPost: the result controller, or null), its
+  // member read. FALSE (the load answers 0) out of range or without the
+  // member.
+  BOOL BeginLoad(int n, UINT& nMemb, int& i, T_PMEMB_D& memb, CPostCtrl*& pPost);
   BOOL DesignValid() const { return m_Design.nCount != 0 && m_Design.aEntries.GetSize() > 0; }
   // Value c (0 N, 1 V, 2 M, 3 T) of chosen part j of the record loaded last;
   // FALSE where it shows "-".

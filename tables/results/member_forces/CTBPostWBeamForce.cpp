@@ -27,10 +27,9 @@ BOOL CTBPostWBeamForce::BlockShows(int n, const T_PMEMB_D& memb) const {
 int CTBPostWBeamForce::LoadResultRecord(int n) {
   UINT nMemb = 0;
   int i = 0;
-  if (!BeginLoad(n, nMemb, i)) return 0;
-  CPostCtrl* pPost = SelectCase(i);
   T_PMEMB_D memb;
-  if (!ReadMember(nMemb, memb) || memb.nType != 210) return 0;
+  CPostCtrl* pPost = nullptr;
+  if (!BeginLoad(n, nMemb, i, memb, pPost) || memb.nType != 210) return 0;
   const int vt = m_aValueTypes[i];
   if (IsLoadCombType(m_aLoadTypes[i])) {
     if (WithoutDesign(memb)) {
