@@ -61,13 +61,14 @@ namespace {
 // of nPos positions filled from the stations, then copied in.
 template <int nPos, class Dst, class Work, class Fill>
 void ConvertStations(const T_FSTL_D& src, Dst& dst, Fill fill) {
+  // Fill takes a station and the position it becomes.
   dst.Initialize();
   dst.nMemb = src.nMemb;
   dst.nCount = src.nCount;
   Work work[nPos];
   dst.aEntries.SetSize(src.aEntries.GetSize());
   for (int e = 0; e < src.aEntries.GetSize(); ++e) {
-    for (int p = 0; p < nPos; ++p) fill(src.aEntries[e].station[p].d, work[p].d);
+    for (int p = 0; p < nPos; ++p) fill(src.aEntries[e].station[p], work[p]);
     std::copy(work, work + nPos, dst.aEntries[e].pos);
   }
 }
@@ -75,13 +76,16 @@ void ConvertStations(const T_FSTL_D& src, Dst& dst, Fill fill) {
 
 void CTBPostDSMemb2::CopyBeamForceTemp(const T_FSTL_D& src, T_FBEM_TEMP_D& dst) {
   // Positions 9 and 10 have no station: they keep their defaults.
-  ConvertStations<9, T_FBEM_TEMP_D, T_FBEM_BASE>(src, dst, [](const double* v, double* out) {
+  // A station's flag is its design combination kind.
+  ConvertStations<9, T_FBEM_TEMP_D, T_FBEM_BASE>(src, dst, [](const T_FSTL_BASE& s, T_FBEM_BASE& out) {
+    const double* v = s.d;
     const double five[5] = {v[0], v[2], v[3], v[4], v[5]};
-    std::copy(five, five + 5, out);
+    std::copy(five, five + 5, out.d);
+    out.nKind = s.nFlag;
   });
 }
 
 void CTBPostDSMemb2::CopyColmForceTemp(const T_FSTL_D& src, T_FCOL_TEMP_D& dst) {
-  ConvertStations<6, T_FCOL_TEMP_D, T_FCOL_BASE>(src, dst,
-                                                 [](const double* v, double* out) { std::copy(v, v + 6, out); });
+  ConvertStations<6, T_FCOL_TEMP_D, T_FCOL_BASE>(
+      src, dst, [](const T_FSTL_BASE& s, T_FCOL_BASE& out) { std::copy(s.d, s.d + 6, out.d); });
 }

@@ -12,6 +12,7 @@
 
 #include "CClassPLcom.h"
 #include "CClassPoas.h"
+#include "CPostCtrl4Dgn.h"
 #include "CPostResults.h"
 #include "TMembForce.h"
 
@@ -206,6 +207,8 @@ class CPostCtrl {
   int GetMbwc(UINT nWallKey, T_MBCL_D* p1, T_MBCL_D* p2, T_MBCL_D* p3, int n = 0);
 
   CThisInfo* GetThisInfo() { return &m_this; }
+  // The design forces of the results (post table "pdsgn").
+  CPostCtrl4Dgn* GetDgnCtrl() { return &m_dgn; }
 
   // Tests: the call log (off until enabled) and injected failures of the
   // next n calls of a reader ("GetDisp", ...).
@@ -229,6 +232,7 @@ class CPostCtrl {
   friend class CThisInfo;
   CDBDoc* m_pDoc;
   CThisInfo m_this{this};
+  CPostCtrl4Dgn m_dgn{m_pDoc};
   T_PLCOM_D m_comb;
   BOOL m_bCombSelected = FALSE;
   unsigned m_nCombSelections = 0;

@@ -24,6 +24,7 @@ template class CClassT<T_PPTLC_D>;
 template class CClassT<T_PLCOM_D>;
 template class CClassT<T_PECLC_D>;
 template class CClassT<T_PPOLC_D>;
+template class CClassT<T_PDSGN_D>;
 template class CClassT<T_PWALL_D>;
 
 const int T_PNODE_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
@@ -101,6 +102,15 @@ std::span<const DBRef<T_PELNK_D>> CClassPElnk::References() const {
   return refs;
 }
 
+std::span<const DBRef<T_PDSGN_D>> CClassPDsgn::References() const {
+  using R = T_PDSGN_D;
+  static const DBRef<R> refs[] = {
+      {"membKey", [](UINT, const R& r) { return r.nMembK; }, CClassPMemb::m_nClassID, "member", true},
+      {"loadKey", [](UINT, const R& r) { return r.nLoadK; }, CClassPLcom::m_nClassID, "combination", true},
+  };
+  return refs;
+}
+
 void DBCreatePostClasses(DB_CDataBase& db) {
   db.AddClass(new CClassPMdul);
   db.AddClass(new CClassPStor);
@@ -122,5 +132,6 @@ void DBCreatePostClasses(DB_CDataBase& db) {
   db.AddClass(new CClassPPolc);
   db.AddClass(new CClassPEclc);
   db.AddClass(new CClassPLcom);
+  db.AddClass(new CClassPDsgn);
   db.AddClass(new CClassPWall);
 }

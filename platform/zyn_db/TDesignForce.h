@@ -1,5 +1,6 @@
 // Design-force records of steel members as the design readers give them
-// (T_FSTL_D: nine stations per entry) and the beam and column force forms
+// (T_FSTL_D: nine stations per entry; a station's flag is its design
+// combination kind, its values N, Vy, Vz, T, M1, M2) and the beam and column force forms
 // the member-force tables show (T_FBEM_TEMP_D: eleven positions of five
 // values; T_FCOL_TEMP_D: six positions of six values).
 #pragma once
@@ -20,7 +21,11 @@ struct T_FSTL_D {
   DB_RECORD(T_FSTL_D)
 };
 
+// One beam position: the design combination kind (0 for analysis forces),
+// then the axial force, the shear, the torsion and the two design moments
+// (hogging, sagging).
 struct T_FBEM_BASE {
+  int nKind = 0;
   double d[5] = {};
 };
 struct T_FBEM_ENTRY {

@@ -21,6 +21,8 @@
 #include "CClassPLcom.h"
 #include "CClassPEclc.h"
 #include "CClassPPolc.h"
+#include "CClassPDsgn.h"
+#include "CPostCtrl4Dgn.h"
 #include "CClassPWall.h"
 #include "CPostResults.h"
 #include "CPostCtrl.h"

@@ -564,6 +564,7 @@ TEST(PostDSMemb2, SteelForcesBecomeBeamAndColumnForms) {
   for (int e = 0; e < 2; ++e)
     for (int s = 0; s < 9; ++s)
       for (int k = 0; k < 6; ++k) src.aEntries[e].station[s].d[k] = 100 * e + 10 * s + k;
+  src.aEntries[1].station[8].nFlag = 13;  // the design kind goes with its values
   T_FBEM_TEMP_D beam;
   beam.aEntries.SetSize(5);
   beam.aEntries[0].pos[10].d[0] = 99;  // stale content goes with the reset
@@ -572,8 +573,11 @@ TEST(PostDSMemb2, SteelForcesBecomeBeamAndColumnForms) {
   ASSERT_EQ(beam.aEntries.GetSize(), 2);
   const double* p = beam.aEntries[1].pos[8].d;
   EXPECT_EQ(std::vector<double>(p, p + 5), std::vector<double>({180, 182, 183, 184, 185}));
-  for (int pos : {9, 10})
+  EXPECT_EQ(beam.aEntries[1].pos[8].nKind, 13);
+  for (int pos : {9, 10}) {
     for (double v : beam.aEntries[0].pos[pos].d) EXPECT_EQ(v, 0.0);
+    EXPECT_EQ(beam.aEntries[0].pos[pos].nKind, 0);
+  }
 
   T_FCOL_TEMP_D col;
   CTBPostDSMemb2::CopyColmForceTemp(src, col);

@@ -1,0 +1,368 @@
+// The beam and wall-beam force tables on tests/fixtures/results_beams.json
+// (beams 103 and 104 of concrete, steel sub-beam 109, transfer girder 108
+// without a wall record, SRC beam 125, wall beams 112 and 113 (wall-member
+// code 5), column 101; static cases DL, LL, EX, WX; combinations D+L,
+// 1.2D+1.4L, 1.2D+1.3EX, ENV (max/min of the two) and 1.2D+1.4WX), and the
+// design forces the design tool derives for them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "CCheckerCtrl.h"
+#include "CDBDoc.h"
+#include "CTBCore.h"
+#include "DesignForces.h"
+#include "ResultSelection.h"
+#include "module/ZYN_tbdll.h"
+#include "tables/TBTableList.h"
+#include "tables/results/member_forces/CTBPostBeamForce.h"
+#include "tables/results/member_forces/CTBPostWBeamForce.h"
+#include "zyn_post.h"
+
+namespace {
+
+std::string Fixture(const char* name) { return std::string(ZYN_FIXTURE_DIR) + "/" + name; }
+
+// Fixture station values (tests/fixtures/results_beams.json): static case c,
+// station k of member key m.
+double FxN(int c, int m) { return 10.0 * c + m % 7; }
+double FxVz(int c, int k) { return (c == 3 ? -1 : 1) * c * (20.0 - 5 * k); }
+double FxMy(int c, int k) { return (c == 3 ? -1 : 1) * c * (-30.0 + 15 * k - 1.5 * k * k); }
+double FxT(int c, int k) { return 0.125 * c * (k + 1); }
+
+std::string Num(double d) {
+  CString s;
+  TBResultColumns::SetReal(s, d);
+  return s.str();
+}
+
+class BeamTables : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(ZYN_tbLoadModule());
+    CString err;
+    ASSERT_TRUE(doc.LoadModel(Fixture("results_beams.json").c_str(), err)) << err.str();
+    ASSERT_GE(ZynComputeDesignForces(doc, err), 1) << err.str();
+  }
+  template <class T>
+  T* Open(CTBCore& core) {
+    T* ds = dynamic_cast<T*>(TBNewResult<T>());
+    core.SetDataSrc(ds);
+    core.Initialize();
+    core.GetRecCtrl()->ReadRecords();
+    return ds;
+  }
+  static void Choose(CTBPostDS* ds, std::vector<UINT> membs, ChosenCases cases, std::vector<int> parts) {
+    TB_ACTIVE_PARAM p;
+    ds->FillActiveParam(&p);
+    p.parts.chosen.RemoveAll();
+    for (int c : parts) p.parts.chosen.Add(c);
+    p.showParts = 1;
+    ds->ApplyActiveParam(&p);  // parts first, then the members and cases
+    ChooseObjectsAndCases(ds, membs, cases);
+  }
+  static std::vector<std::string> Texts(CTBPostDS* ds, int n, int nExpect = 1) {
+    std::vector<CString> t(83);
+    EXPECT_EQ(ds->LoadResultRecord(n), nExpect);
+    ds->GetRecordTexts(t.data());
+    std::vector<std::string> out;
+    for (const CString& s : t) out.push_back(s.str());
+    return out;
+  }
+  // The hidden state of record n's eleven rows, "1" hidden.
+  static std::string Hidden(CTBCore& core, int n) {
+    ROWCOL r = 0, c = 0;
+    EXPECT_TRUE(core.GetRecCtrl()->GetRecFldRowCol(n, 1, r, c));
+    std::string s;
+    for (int k = 0; k < 11; ++k) s += core.IsRowHidden(r + (ROWCOL)k) ? '1' : '0';
+    return s;
+  }
+  // The fields of part row j from field f on (0 part, 1 load, 2 type, 3 N,
+  // 4 V, 5 M, 6 T).
+  static std::vector<std::string> Row(const std::vector<std::string>& t, int j, int f = 0) {
+    return std::vector<std::string>(t.begin() + 4 + 7 * j + f, t.begin() + 11 + 7 * j);
+  }
+  CDBDoc doc;
+};
+
+TEST_F(BeamTables, BeamTableTakesBeamTypesShowsDefaultPartsAndStaticForces) {
+  CTBCore core;
+  CTBPostBeamForce* ds = Open<CTBPostBeamForce>(core);
+  EXPECT_EQ(ds->GetKind(), 0);  // the view sets the kind of the index
+  EXPECT_EQ(ds->GetKeyType(), 3);
+  CArray<UINT> keys;
+  ds->GetRecordKeys(keys);
+  EXPECT_EQ(std::vector<UINT>(keys.GetData(), keys.GetData() + keys.GetSize()),
+            (std::vector<UINT>{103, 104, 108, 109, 125}));
+  EXPECT_EQ(ds->GetResultRecordCount(), 0);
+  EXPECT_EQ(ds->LoadResultRecord(1), 0);  // no load case chosen
+
+  ChooseObjectsAndCases(ds, {103}, {{1, 1, 2}});
+  std::vector<std::string> t = Texts(ds, 1);
+  EXPECT_EQ(std::vector<std::string>(t.begin(), t.begin() + 4), (std::vector<std::string>{"103", "2F", "7", "6"}));
+  // Parts i, 4/8, j: j reads the end of the last segment.
+  for (auto [j, part, k] : std::vector<std::tuple<int, const char*, int>>{{0, "i", 0}, {1, "4/8", 4}, {2, "j", 8}}) {
+    SCOPED_TRACE(part);
+    EXPECT_EQ(Row(t, j), (std::vector<std::string>{part, "DL", "-", Num(FxN(1, 103)), Num(FxVz(1, k)), Num(FxMy(1, k)),
+                                                   Num(FxT(1, k))}));
+  }
+  EXPECT_EQ(t[81], "300001");
+  EXPECT_EQ(t[82], "17");
+  EXPECT_EQ(t[4 + 7 * 3], "");  // rows beyond the chosen parts are not written
+  EXPECT_EQ(Hidden(core, 1), "00011111111");
+
+  // The force form 1 beam reads the station form the same way.
+  ChooseObjectsAndCases(ds, {104}, {{2, 1, 2}});
+  t = Texts(ds, 1);
+  EXPECT_EQ(Row(t, 2), (std::vector<std::string>{"j", "LL", "-", Num(FxN(2, 104)), Num(FxVz(2, 8)), Num(FxMy(2, 8)),
+                                                 Num(FxT(2, 8))}));
+}
+
+TEST_F(BeamTables, ChosenPartsOrderRowsAndTheLoadOrderGroupsByTypeThenValueType) {
+  CTBCore core;
+  CTBPostBeamForce* ds = Open<CTBPostBeamForce>(core);
+  Choose(ds, {103}, {{1, 1, 2}}, {16, 0});
+  std::vector<std::string> t = Texts(ds, 1);
+  EXPECT_EQ(Row(t, 0)[0], "j");
+  EXPECT_EQ(Row(t, 0)[3], Num(FxN(1, 103)));
+  EXPECT_EQ(Row(t, 0)[5], Num(FxMy(1, 8)));
+  EXPECT_EQ(Row(t, 1)[0], "i");
+  EXPECT_EQ(Row(t, 1)[5], Num(FxMy(1, 0)));
+  EXPECT_EQ(t[82], "1");  // the last chosen code + 1
+  EXPECT_EQ(Hidden(core, 1), "00111111111");
+
+  struct Case {
+    UINT nKey, nType;
+    int vt;
+    const char* order;
+  };
+  for (const Case& c : {Case{5, 1, 2, "300005"}, Case{5, 1, -1, "400005"}, Case{5, 10, 0, "3200005"}}) {
+    SCOPED_TRACE(c.order);
+    ChooseObjectsAndCases(ds, {103}, {{c.nKey, c.nType, c.vt}});
+    EXPECT_EQ(Texts(ds, 1)[81], c.order);
+  }
+}
+
+TEST_F(BeamTables, EndShearRowsExistOnlyUnderCombinations) {
+  CTBCore core;
+  CTBPostBeamForce* ds = Open<CTBPostBeamForce>(core);
+  Choose(ds, {103}, {{1, 1, 2}, {2, 10, 2}}, {0, 18, 20});
+  ASSERT_EQ(ds->GetResultRecordCount(), 2);
+  std::vector<std::string> t = Texts(ds, 1);
+  for (int j : {1, 2}) EXPECT_EQ(Row(t, j, 3), (std::vector<std::string>{"-", "-", "-", "-"}));
+  EXPECT_EQ(Hidden(core, 1), "01111111111");
+  // 1.2 DL + 1.4 LL, a gravity strength combination: the design forces are
+  // the analysis forces; V1 and V2 the end shears.
+  t = Texts(ds, 2);
+  const double vI = 1.2 * FxVz(1, 0) + 1.4 * FxVz(2, 0), vJ = 1.2 * FxVz(1, 8) + 1.4 * FxVz(2, 8);
+  EXPECT_EQ(Row(t, 0), (std::vector<std::string>{"i", "1.2D+1.4L", "Strength", Num(1.2 * FxN(1, 103) + 1.4 * FxN(2, 103)),
+                                                 Num(vI), Num(1.2 * FxMy(1, 0) + 1.4 * FxMy(2, 0)),
+                                                 Num(1.2 * FxT(1, 0) + 1.4 * FxT(2, 0))}));
+  EXPECT_EQ(Row(t, 1)[4], Num(std::fabs(vI)));
+  EXPECT_EQ(Row(t, 2)[4], Num(std::fabs(vJ)));
+  EXPECT_EQ(Hidden(core, 2), "00011111111");
+  // A field given as a number is the number of its text (sorts and output
+  // take the number); "-" fields are not numbers.
+  for (int n : {1, 2}) {
+    t = Texts(ds, n);
+    int nNumbers = 0;
+    for (int f = 1; f <= 83; ++f) {
+      double d = 0;
+      if (!ds->GetRecordNumber(f, d)) continue;
+      ++nNumbers;
+      EXPECT_EQ(Num(d), t[(size_t)f - 1]) << n << " " << f;
+    }
+    EXPECT_EQ(nNumbers, n == 1 ? 2 + 4 : 2 + 12);
+  }
+}
+
+TEST_F(BeamTables, DesignRecordsTheTableCannotReadShowDashes) {
+  CTBCore core;
+  CTBPostBeamForce* ds = Open<CTBPostBeamForce>(core);
+  CClassPDsgn* dsgn = doc.GetMDBCtrl()->GetDBPost()->Get<CClassPDsgn>();
+  // Remove the design record of beam 103 under 1.2D+1.4L.
+  CArray<UINT> keys;
+  CArray<T_PDSGN_D> recs;
+  dsgn->GetList(keys, recs);
+  for (int i = 0; i < keys.GetSize(); ++i)
+    if (recs[i].nMembK == 103 && recs[i].nLoadK == 2) ASSERT_TRUE(dsgn->TR_Del(keys[i]));
+  Choose(ds, {103}, {{2, 10, 2}}, {0, 8});
+  std::vector<std::string> t = Texts(ds, 1);
+  for (int j : {0, 1})
+    EXPECT_EQ(Row(t, j, 2), (std::vector<std::string>{"-", "-", "-", "-", "-"}));
+
+  // A steel beam's record comes from nine stations: V1 and V2 keep the
+  // defaults (no kind, zeros).
+  Choose(ds, {109}, {{2, 10, 2}}, {0, 18, 20});
+  t = Texts(ds, 1);
+  EXPECT_EQ(Row(t, 0)[2], "Strength");
+  EXPECT_EQ(Row(t, 0)[3], Num(1.2 * FxN(1, 109) + 1.4 * FxN(2, 109)));
+  for (int j : {1, 2})
+    EXPECT_EQ(Row(t, j, 2), (std::vector<std::string>{"-", "0", "0", "0", "0"}));
+
+  // An SRC beam under a combination: no row, its member fields written.
+  Choose(ds, {125, 103}, {{2, 10, 2}}, {0, 8, 16});
+  t = Texts(ds, 1);
+  EXPECT_EQ(t[0], "125");
+  EXPECT_EQ(Row(t, 0)[3], "-");
+  EXPECT_EQ(Hidden(core, 1), "11111111111");
+  EXPECT_EQ(Hidden(core, 2), "00011111111");
+  // A transfer girder without a wall record loads nothing and keeps its rows.
+  Choose(ds, {108}, {{1, 1, 2}}, {0});
+  EXPECT_EQ(ds->LoadResultRecord(1), 0);
+  EXPECT_EQ(Hidden(core, 1), "01111111111");
+}
+
+// Mends: an unknown design kind writes "-" (not the previous record's
+// text); the linear tables clear the nonlinear-result flag; texts of no
+// record write nothing.
+TEST_F(BeamTables, UnknownKindsStaleFlagsAndNoRecord) {
+  CTBCore core;
+  CTBPostBeamForce* ds = Open<CTBPostBeamForce>(core);
+  std::vector<CString> t(83);
+  ds->GetRecordTexts(t.data());  // no record loaded yet
+  for (const CString& s : t) EXPECT_TRUE(s.IsEmpty());
+
+  CClassPDsgn* dsgn = doc.GetMDBCtrl()->GetDBPost()->Get<CClassPDsgn>();
+  CArray<UINT> keys;
+  CArray<T_PDSGN_D> recs;
+  dsgn->GetList(keys, recs);
+  for (int i = 0; i < keys.GetSize(); ++i)
+    if (recs[i].nMembK == 104 && recs[i].nLoadK == 2) {
+      for (T_PDSGN_POS& p : recs[i].aPos) p.nKind = 7;
+      ASSERT_TRUE(dsgn->TR_Modify(keys[i], recs[i]));
+    }
+  Choose(ds, {103, 104}, {{2, 10, 2}}, {0});
+  ASSERT_EQ(ds->LoadResultRecord(1), 1);
+  ds->GetRecordTexts(t.data());
+  EXPECT_EQ(t[6].str(), "Strength");
+  ASSERT_EQ(ds->LoadResultRecord(2), 1);
+  ds->GetRecordTexts(t.data());  // the same array, as the core reuses it
+  EXPECT_EQ(t[6].str(), "-");
+
+  doc.GetPostCtrl()->m_nNonlinearResult = 1;
+  ds->LoadResultRecord(1);
+  EXPECT_EQ(doc.GetPostCtrl()->m_nNonlinearResult, 0);
+}
+
+TEST_F(BeamTables, TracerModeKeepsOnlyTheCheckersMembers) {
+  CTBCore core;
+  doc.SetTableID4Checker(33789);
+  doc.StartTracerMode();
+  doc.GetChekCtrl()->AddTracedMemb(104);
+  doc.GetChekCtrl()->AddTracedMemb(112);
+  CTBPostBeamForce* ds = Open<CTBPostBeamForce>(core);
+  CArray<UINT> keys;
+  ds->GetRecordKeys(keys);
+  EXPECT_EQ(std::vector<UINT>(keys.GetData(), keys.GetData() + keys.GetSize()), (std::vector<UINT>{104}));
+  // MakeRecords replaces a member choice.
+  doc.EndTracerMode();
+  ChooseObjectsAndCases(ds, {103}, {{1, 1, 2}});
+  ds->MakeRecords();
+  ds->GetRecordKeys(keys);
+  EXPECT_EQ(keys.GetSize(), 5);
+}
+
+TEST_F(BeamTables, WallBeamTableReadsTheWallLineAndHidesCodeFiveUnderCombinations) {
+  CTBCore core;
+  CTBPostWBeamForce* ds = Open<CTBPostWBeamForce>(core);
+  CArray<UINT> keys;
+  ds->GetRecordKeys(keys);
+  EXPECT_EQ(std::vector<UINT>(keys.GetData(), keys.GetData() + keys.GetSize()), (std::vector<UINT>{112, 113}));
+  Choose(ds, {112, 113}, {{1, 1, 2}, {2, 10, 2}}, {0, 16, 18});
+  // Static: the wall line's forces, V1 hidden and "-".
+  std::vector<std::string> t = Texts(ds, 1);
+  EXPECT_EQ(Row(t, 1), (std::vector<std::string>{"j", "DL", "-", Num(FxN(1, 112)), Num(FxVz(1, 8)), Num(FxMy(1, 8)),
+                                                 Num(FxT(1, 8))}));
+  EXPECT_EQ(Row(t, 2)[3], "-");
+  EXPECT_EQ(Hidden(core, 1), "00111111111");
+  // Combination: design forces of the wall beam.
+  t = Texts(ds, 2);
+  EXPECT_EQ(Row(t, 0)[2], "Strength");
+  EXPECT_EQ(Row(t, 2)[4], Num(std::fabs(1.2 * FxVz(1, 0) + 1.4 * FxVz(2, 0))));
+  EXPECT_EQ(Hidden(core, 2), "00011111111");
+  // Code 5: shown under the static case, hidden under the combination.
+  Texts(ds, 3);
+  EXPECT_EQ(Hidden(core, 3), "00111111111");
+  Texts(ds, 4, 0);
+  EXPECT_EQ(Hidden(core, 4), "11111111111");
+  // A member of another type does not load.
+  ds->m_aRecordKeys.SetAt(0, 103);
+  EXPECT_EQ(ds->LoadResultRecord(1), 0);
+}
+
+// ---- The design tool ------------------------------------------------------------
+
+struct DesignRecs {
+  std::vector<T_PDSGN_D> recs;
+  const T_PDSGN_D* Find(UINT m, UINT c, int vt) const {
+    for (const T_PDSGN_D& r : recs)
+      if (r.nMembK == m && r.nLoadK == c && r.nValueType == vt) return &r;
+    return nullptr;
+  }
+};
+
+DesignRecs ReadDesign(CDBDoc& doc) {
+  CArray<UINT> keys;
+  CArray<T_PDSGN_D> recs;
+  doc.GetMDBCtrl()->GetDBPost()->Get<CClassPDsgn>()->GetList(keys, recs);
+  return {std::vector<T_PDSGN_D>(recs.GetData(), recs.GetData() + recs.GetSize())};
+}
+
+TEST_F(BeamTables, DesignToolKindsAmplifiedShearsAndMembersWithout) {
+  const DesignRecs d = ReadDesign(doc);
+  // Kinds: D+L serviceability, 1.2D+1.4L gravity, EX earthquake, the
+  // envelope of both earthquake (three sides), WX wind.
+  struct Case {
+    UINT nComb;
+    int vt, nKind;
+  };
+  for (const Case& c : {Case{1, 1, 1}, Case{2, 1, 11}, Case{3, 1, 13}, Case{4, 1, 13}, Case{4, -1, 13}, Case{4, 0, 13},
+                        Case{5, 1, 12}}) {
+    SCOPED_TRACE(c.nComb * 10 + c.vt);
+    const T_PDSGN_D* r = d.Find(103, c.nComb, c.vt);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->nForm, T_PDSGN_D::FORM_BEAM);
+    ASSERT_EQ(r->aPos.GetSize(), 11);
+    for (const T_PDSGN_POS& p : r->aPos) EXPECT_EQ(p.nKind, c.nKind);
+  }
+  // Kind 11 equals the analysis forces exactly; V1 = |V at i|.
+  const T_PDSGN_D* g = d.Find(103, 2, 1);
+  for (int k = 0; k < 9; ++k) {
+    const double my = 1.2 * FxMy(1, k) + 1.4 * FxMy(2, k);
+    EXPECT_EQ(g->aPos[k].dN, 1.2 * FxN(1, 103) + 1.4 * FxN(2, 103));
+    EXPECT_EQ(g->aPos[k].dVz, 1.2 * FxVz(1, k) + 1.4 * FxVz(2, k));
+    EXPECT_EQ(g->aPos[k].dM1, my < 0 ? my : 0.0);
+    EXPECT_EQ(g->aPos[k].dM2, my > 0 ? my : 0.0);
+  }
+  EXPECT_EQ(g->aPos[9].dVz, std::fabs(g->aPos[0].dVz));
+  EXPECT_EQ(g->aPos[10].dVz, std::fabs(g->aPos[8].dVz));
+  // Kind 13: grade 1 (beam 103) 1.3, grade 2 (beam 104) 1.2; not outside.
+  for (auto [m, eta] : std::vector<std::pair<UINT, double>>{{103, 1.3}, {104, 1.2}})
+    for (int k = 0; k < 9; ++k)
+      EXPECT_DOUBLE_EQ(d.Find(m, 3, 1)->aPos[k].dVz, eta * (1.2 * FxVz(1, k) + 1.3 * FxVz(3, k))) << m << " " << k;
+  // Steel: nine stations, no amplification; SRC, a transfer girder without
+  // a wall record, a wall beam of code 5 and a column: none.
+  ASSERT_NE(d.Find(109, 3, 1), nullptr);
+  EXPECT_EQ(d.Find(109, 3, 1)->nForm, T_PDSGN_D::FORM_STEEL);
+  EXPECT_EQ(d.Find(109, 3, 1)->aPos.GetSize(), 9);
+  EXPECT_EQ(d.Find(109, 3, 1)->aPos[0].dVz, 1.2 * FxVz(1, 0) + 1.3 * FxVz(3, 0));
+  for (UINT m : {125u, 108u, 113u, 101u}) EXPECT_EQ(d.Find(m, 2, 1), nullptr) << m;
+  ASSERT_NE(d.Find(112, 2, 1), nullptr);
+  EXPECT_EQ(d.Find(112, 2, 1)->nForm, T_PDSGN_D::FORM_WBEAM);
+
+  // A rerun writes the same records under the same keys.
+  CString err;
+  const int n = (int)d.recs.size();
+  EXPECT_EQ(ZynComputeDesignForces(doc, err), n);
+  const DesignRecs again = ReadDesign(doc);
+  ASSERT_EQ(again.recs.size(), d.recs.size());
+  for (size_t i = 0; i < d.recs.size(); ++i) {
+    EXPECT_EQ(again.recs[i].nMembK, d.recs[i].nMembK);
+    EXPECT_EQ(again.recs[i].aPos[0].dM1, d.recs[i].aPos[0].dM1);
+  }
+}
+
+}  // namespace
