@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "CMsgDll.h"
+#include "../support/CommandOutput.h"
 #include "HostTestSupport.h"
 #include "views/CTBPostView.h"
 
@@ -41,6 +44,35 @@ TEST(HostResults, TheDisplacementViewPrintsItsWorksheetUnderItsCaption) {
   EXPECT_EQ(rows[0], lines[0]);
   // The titles an engineer reads, each with its unit.
   EXPECT_EQ(rows[1], "Node,Load,DX (m),DY (m),DZ (m),RX,RY,RZ");
+}
+
+// A case whose name holds a comma and quotes: its field is quoted in every
+// row, whatever the numbers around it (written straight into the block).
+TEST(HostResults, ACaseNameWithCommaAndQuotesIsQuotedInEveryRow) {
+  std::ifstream in(kResults, std::ios::binary);
+  std::string text(std::istreambuf_iterator<char>(in), {});
+  const std::string from = "\"name\": \"DL\", \"type\": \"D\"";
+  const size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, from.size(), "\"name\": \"DL, \\\"dead\\\"\", \"type\": \"D\"");
+  ScratchDir scratch;
+  const std::string model = (scratch.path / "quoted.json").string();
+  std::ofstream(model, std::ios::binary) << text;
+
+  HostRun csv = Exec({"--model", model, "--result", "2", "--csv"});
+  ASSERT_EQ(csv.code, 0) << csv.err;
+  std::vector<std::string> rows = Lines(csv.out, "\r\n");
+  ASSERT_GT(rows.size(), 2u);
+  const size_t nColumns = CsvFields(rows[1]).size();
+  int nQuoted = 0;
+  for (size_t i = 2; i < rows.size(); ++i) {
+    std::vector<std::string> fields = CsvFields(rows[i]);
+    ASSERT_EQ(fields.size(), nColumns) << rows[i];
+    if (fields[1] != "DL, \"dead\"") continue;
+    ++nQuoted;
+    EXPECT_NE(rows[i].find(",\"DL, \"\"dead\"\"\","), std::string::npos) << rows[i];
+  }
+  EXPECT_GT(nQuoted, 0) << csv.out;
 }
 
 TEST(HostResults, AWorkbookPrintsEveryWorksheetEvenWithoutDataSource) {
