@@ -162,7 +162,7 @@ TEST(RegisteredNames, TheFrameworkHoldsEveryRegisteredNameAndNoPendingOne) {
   for (const char* n : TBRegisteredNames::ResultTables()) expected.insert(n);
   for (const char* n : {"TBPostDisp", "TBPostReac", "TBPostModeEigenVal", "TBPostModeModalMas", "TBPostModeModalDir",
                         "TBPostModeEigenVec", "TBPostStek", "TBPostDispTH", "TBPostVeloTH", "TBPostAAccTH",
-                        "TBPostRAccTH", "TBPostReacTH", "TBPostStekTH"}) {
+                        "TBPostRAccTH", "TBPostReacTH", "TBPostStekTH", "TBPostSsfc"}) {
     EXPECT_TRUE(framework.IsRegistered(n)) << n;
     expected.erase(n);
   }
