@@ -111,7 +111,6 @@ class CTBPostStoryDS : public CTBPostDS1 {
     m_aRecordKeys.SetSize(0);
     FillKeyList(m_aRecordKeys);
   }
-  CString GetErrorText(int nCode) override { return CTBPostDS::GetErrorText(nCode); }
 
   // The cache as tests and the drift tables' siblings see it.
   int GetCacheCount() const { return m_nCacheCount; }
@@ -139,6 +138,8 @@ class CTBPostStoryDS : public CTBPostDS1 {
     }
   }
   int CurrentEntry() const { return m_nCurRec >= 1 && EntryCount() ? (m_nCurRec - 1) % EntryCount() : 0; }
+  // The chosen load case of the current record (-1 for a chosen step).
+  int CurrentLoadIndex() const { return LoadIndexOf(CurrentEntry()); }
   // The chosen load case of an entry; -1 for a chosen step.
   int LoadIndexOf(int e) const {
     if (m_eEntryKind == BY_LOAD_STEP) return e >= 0 && e < m_aLoadSteps.GetSize() ? m_aLoadSteps[e].nLcIx : -1;
@@ -161,10 +162,16 @@ class CTBPostStoryDS : public CTBPostDS1 {
   }
   // Its display text and its load order (load key, load-type code, value
   // type).
+  // Outside the chosen load cases: empty, and 0.
   CString LoadCaseText(int i, const T_PLCOM_D& comb) const {
-    return GetLoadCaseDisplayName(comb, m_aLoadTypes[i], m_aValueTypes[i]);
+    return i >= 0 && i < m_aLoadKeys.GetSize() ? GetLoadCaseDisplayName(comb, m_aLoadTypes[i], m_aValueTypes[i])
+                                               : CString();
   }
-  int64_t LoadOrder(int i) const { return MakeResultKey((int)m_aLoadKeys[i], (int)m_aLoadTypes[i], m_aValueTypes[i]); }
+  int64_t LoadOrder(int i) const {
+    return i >= 0 && i < m_aLoadKeys.GetSize()
+               ? MakeResultKey((int)m_aLoadKeys[i], (int)m_aLoadTypes[i], m_aValueTypes[i])
+               : 0;
+  }
   // Enters a load-case text into the band map when it is new, with the
   // number of texts entered before it.
   void EnterBand(const CString& text) {

@@ -64,13 +64,13 @@ void CTBPostSsfc::BeforeRead() { m_Reader.m_dAllowShearWeightRatio = m_Ref.isAut
 
 void CTBPostSsfc::ReadEntry(int e, CArray<T_SSFC_D>& out) {
   T_PLCOM_D comb;
-  MakeComb(e, comb);
+  MakeComb(LoadIndexOf(e), comb);
   m_Reader.GetSFC(comb, out);
 }
 
 void CTBPostSsfc::GetRecordTexts(CString* pTexts) {
   using namespace TBResultColumns;
-  const int i = CurrentEntry();
+  const int i = CurrentLoadIndex();
   T_PLCOM_D comb;
   MakeComb(i, comb);
   const T_SSFC_D& r = m_CurRec;

@@ -26,12 +26,15 @@ class FixtureSsfc : public CTBPostSsfc {
  public:
   std::map<UINT, std::vector<T_SSFC_D>> records;
   std::vector<UINT> reads;
+  // Entries as (load case, step) pairs.
+  void ByPairs() { m_eEntryKind = BY_LOAD_STEP; }
 
  protected:
   void ReadEntry(int e, CArray<T_SSFC_D>& out) override {
-    reads.push_back(m_aLoadKeys[e]);
+    const UINT nKey = m_aLoadKeys[LoadIndexOf(e)];
+    reads.push_back(nKey);
     out.RemoveAll();
-    for (const T_SSFC_D& r : records[m_aLoadKeys[e]]) out.Add(r);
+    for (const T_SSFC_D& r : records[nKey]) out.Add(r);
   }
 };
 
@@ -118,6 +121,24 @@ TEST_F(StoryTable, RecordsAreStoryMajorOverTheFirstCasesStoriesAndAShorterCaseSh
   EXPECT_EQ(ds->GetResultRecordCount(), 0);
   EXPECT_EQ(ds->GetCacheCount(), 0);
   EXPECT_EQ(ds->LoadResultRecord(1), 0);
+}
+
+TEST_F(StoryTable, PairTablesNumberTheirRecordsOverThePairs) {
+  auto* ds = Make<FixtureSsfc>();
+  ds->ByPairs();
+  ds->records[2] = {Rec(1, "5F", 1), Rec(2, "4F", 1)};
+  ds->records[3] = {Rec(1, "5F", 1), Rec(2, "4F", 1)};
+  ChooseObjectsAndCases(ds, {}, {{2, 1, 2}, {3, 1, 2}});
+  ds->m_aLoadSteps.RemoveAll();
+  for (auto [i, step] : std::vector<std::pair<int, int>>{{0, 1}, {1, 1}, {1, 2}}) ds->m_aLoadSteps.Add({i, step});
+  ds->reads.clear();
+  ds->ActiveMakeCustom(nullptr);
+  EXPECT_EQ(ds->reads, (std::vector<UINT>{2, 3, 3}));
+  ASSERT_EQ(ds->GetResultRecordCount(), 6);
+  EXPECT_EQ(Texts(ds, 4)[1], "4F");  // the second story under the first pair
+  std::vector<std::string> last = Texts(ds, 6);
+  EXPECT_EQ(last[1], "4F");
+  EXPECT_EQ(last[2], "EY");  // the third pair's load case
 }
 
 TEST_F(StoryTable, TheLoadOrderAndTheLoadCaseTextFollowTheValueType) {
