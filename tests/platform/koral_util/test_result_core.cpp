@@ -385,7 +385,8 @@ TEST(ResultCoreSource, ReplacingTheSourceDeletesTheOldOne) {
 namespace {
 
 // A unit change reaches the source as UpdateUnit, then the display pass
-// without making the records; the description-row control registers once.
+// without making the records; description rows keep their heights; their
+// text control registers once.
 TEST_F(ResultCore, AUnitChangeCallsUpdateUnitThenRedisplays) {
   core.GetRecCtrl()->ReadRecords();
   src->log.clear();
@@ -393,6 +394,16 @@ TEST_F(ResultCore, AUnitChangeCallsUpdateUnitThenRedisplays) {
   ASSERT_FALSE(src->log.empty());
   EXPECT_EQ(src->log.front(), "GetResultRecordCount");  // TwoRowSource keeps the default UpdateUnit
   EXPECT_EQ(std::count(src->log.begin(), src->log.end(), "MakeRecords"), 0);
+
+  // A description row keeps the height a table gives it through a
+  // redisplay.
+  ULONG t, l, b, r;
+  core.GetPreRecRange(t, l, b, r);
+  ASSERT_GT(t, 0u);
+  core.SetRowHeight(t, t, 44, nullptr, GX_NOREDRAW);
+  core.GetRecCtrl()->DisplayRecords();
+  core.GetPreRecRange(t, l, b, r);
+  EXPECT_EQ(core.GetRowHeight(t), 44);
 
   CTBStaticOverOne* p = CTBStaticOverOne::Initialize(&core);
   ASSERT_NE(p, nullptr);
