@@ -489,7 +489,7 @@ TEST_F(MemberBases, StoriesOfListedMembersAndTheStoryFilter) {
 }
 
 TEST_F(MemberBases, StoriesAreListedBottomUpAndUnreadableOnesStayUnlabelled) {
-  // Member 4 on story 2; member 5 on a story 3 whose module 9 is missing.
+  // Member 8 on story 2; member 9 on a story 3 whose module 9 is missing.
   CDataBase* db = doc.GetMDBCtrl()->GetDBPost();
   T_PSTOR_D st;
   st.strName = "3F";
@@ -497,7 +497,7 @@ TEST_F(MemberBases, StoriesAreListedBottomUpAndUnreadableOnesStayUnlabelled) {
   st.dLevel = 6;
   st.dHeight = 3;
   ASSERT_TRUE(db->Get<CClassPStor>()->LoadRecord(3, st));
-  for (auto [key, story] : {std::pair{4u, 2u}, {5u, 3u}}) {
+  for (auto [key, story] : {std::pair{8u, 2u}, {9u, 3u}}) {
     T_PMEMB_D m;
     m.nType = 101;
     m.nStorK = story;
@@ -505,7 +505,7 @@ TEST_F(MemberBases, StoriesAreListedBottomUpAndUnreadableOnesStayUnlabelled) {
   }
   ds->m_aRecordKeys.RemoveAll();
   ds->m_aRecordKeys.Add(1);
-  ds->m_aRecordKeys.Add(5);
+  ds->m_aRecordKeys.Add(9);
   TB_ACTIVE_PARAM p;
   ds->FillActiveStories(&p);
   ASSERT_EQ(p.stories.labels.GetSize(), 2);
