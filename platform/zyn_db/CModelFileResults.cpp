@@ -427,6 +427,8 @@ void DBResultsReader::Finish(const json& rest, int nForce, int nLength, const CU
   if (modes != rest.end()) ReadModes(*modes, post, nForce, nLength, m_out.results);
   auto solver = rest.find("solver");
   if (solver != rest.end()) ReadSolver(*solver, m_out.results);
+  auto stories = rest.find("stories");
+  if (stories != rest.end()) DBReadStories(*stories, post, nForce, nLength, m_out.results.Stories());
 }
 
 void DBInstallResults(DB_CDataBase& db, DBFileResults&& r) {
@@ -507,6 +509,11 @@ void DBWriteResults(const DB_CDataBase& db, const CUnitCtrl* pUnit, std::string&
     out += sep;
     out += "modes\": ";
     out += WriteModes(*mdb->GetPostResults(), f, l).dump();
+  }
+  if (const CPostStories& st = mdb->GetPostResults()->Stories(); !st.empty()) {
+    out += sep;
+    out += "stories\": ";
+    out += DBWriteStories(st, f, l).dump();
   }
   if (const CPostResults& res = *mdb->GetPostResults(); !res.GetSolverName().empty()) {
     out += sep;

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "CPostStories.h"
 #include "CString.h"
 #include "DBTypes.h"
 
@@ -172,6 +173,9 @@ class CPostResults {
     m_strSolver = std::move(name);
     m_strSolverVersion = std::move(version);
   }
+  // The story results of the results tool ("stories").
+  const CPostStories& Stories() const { return m_stories; }
+  CPostStories& Stories() { return m_stories; }
   bool operator==(const CPostResults&) const = default;
 
   // Number of components of a quantity and their unit codes.
@@ -185,6 +189,7 @@ class CPostResults {
   std::map<CaseId, DBPostCase> m_cases;
   std::map<int, DBPostMode> m_modes;
   std::string m_strSolver, m_strSolverVersion;
+  CPostStories m_stories;
 };
 
 // Load-type codes whose cases hold results of their own, with the post

@@ -1,11 +1,14 @@
-// CStoryResult: the story-result reader of the analysis results. Here it
-// answers whether the current design code defines a seismic load type, the
-// question that decides whether an automatic allowable shear-weight ratio
-// exists. The answer is whatever was last set (tests and hosts set it; 1
-// until then).
+// CStoryResult: the story-result reader of the analysis results: the story
+// getters of CStoryReaderBase (records composed from the stored story
+// results for a combination record), and whether the current design code
+// defines a seismic load type, the question that decides whether an
+// automatic allowable shear-weight ratio exists. That answer is whatever
+// was last set (tests and hosts set it; 1 until then).
 #pragma once
 
-class CStoryResult {
+#include "CPostStories.h"
+
+class CStoryResult : public CStoryReaderBase {
  public:
   CStoryResult() = default;
   // Nonzero when the design code defines a seismic load type.

@@ -1,11 +1,13 @@
-// CStoryResultPost: the story-result reader of the result database. Only
-// the frame-structure question of the stiffness-irregularity check is
-// answered here, and its answer is whatever was last set (tests and hosts
-// set it; 1 until then). Rebuilding the 0.2Q0 results is counted, so that
+// CStoryResultPost: the story-result reader of the result database: the
+// story getters of CStoryReaderBase, and the frame-structure question of the
+// stiffness-irregularity check, whose answer is whatever was last set (tests
+// and hosts set it; 1 until then). Rebuilding the 0.2Q0 results is counted, so that
 // tests see that it was asked for.
 #pragma once
 
-class CStoryResultPost {
+#include "CPostStories.h"
+
+class CStoryResultPost : public CStoryReaderBase {
  public:
   CStoryResultPost() = default;
   // Nonzero when the stories are checked as a frame structure.

@@ -28,14 +28,15 @@ void BuildHeader(CTBCore* pCore, int nRows, int nCols, std::span<const TBHeaderT
 
 void DeclareFields(CTBCore* pCore, std::span<const TBResultColumn> cols, int nStyled) {
   CTBRecHdr* pRec = pCore->GetRecHdr();
+  auto fieldTitle = [](const TBResultColumn& col) {
+    return TitleText(col.pszFieldKey ? col.pszFieldKey : col.pszTitleKey, col.pszTitleSuffix);
+  };
   for (size_t i = 0; i < cols.size(); ++i)
-    pRec->AddFld(1, (int)i + 1, TitleText(cols[i].pszTitleKey, cols[i].pszTitleSuffix), cols[i].nKind,
-                 cols[i].nUnit);
+    pRec->AddFld(1, (int)i + 1, fieldTitle(cols[i]), cols[i].nKind, cols[i].nUnit);
   pRec->EndAdd();
   for (int c = 1; c <= nStyled && c <= (int)cols.size(); ++c) {
     const TBResultColumn& col = cols[(size_t)c - 1];
-    const CString title = col.pszStyleKey ? CMsgDll::LoadStr(col.pszStyleKey)
-                                          : TitleText(col.pszTitleKey, col.pszTitleSuffix);
+    const CString title = col.pszStyleKey ? CMsgDll::LoadStr(col.pszStyleKey) : fieldTitle(col);
     pCore->GetStyleCtrl()->AddCol(title, col.nKind, CTBCore::GridColOf(c));
   }
 }

@@ -23,6 +23,8 @@ struct TBResultColumn {
   const char* pszStyleKey = nullptr;
   // Text put after the field title's ("(%)").
   const char* pszTitleSuffix = nullptr;
+  // The field's title when it differs from the header's.
+  const char* pszFieldKey = nullptr;
 };
 
 // A title of a header of several rows (1-based row and column), and a

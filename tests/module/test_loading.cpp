@@ -162,7 +162,8 @@ TEST(RegisteredNames, TheFrameworkHoldsEveryRegisteredNameAndNoPendingOne) {
   for (const char* n : TBRegisteredNames::ResultTables()) expected.insert(n);
   for (const char* n : {"TBPostDisp", "TBPostReac", "TBPostModeEigenVal", "TBPostModeModalMas", "TBPostModeModalDir",
                         "TBPostModeEigenVec", "TBPostStek", "TBPostDispTH", "TBPostVeloTH", "TBPostAAccTH",
-                        "TBPostRAccTH", "TBPostReacTH", "TBPostStekTH", "TBPostBeamForce", "TBPostWBeamForce"}) {
+                        "TBPostRAccTH", "TBPostReacTH", "TBPostStekTH", "TBPostBeamForce", "TBPostWBeamForce",
+                        "TBPostSsfc"}) {
     EXPECT_TRUE(framework.IsRegistered(n)) << n;
     expected.erase(n);
   }

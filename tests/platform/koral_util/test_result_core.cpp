@@ -3,12 +3,14 @@
 // that copy, find and print read through its virtual cells.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "CGXClipboard.h"
 #include "CTBCore.h"
 #include "CTBPrintPreview.h"
+#include "CTBStaticOverOne.h"
 
 namespace {
 
@@ -379,6 +381,38 @@ TEST(ResultCoreSource, ReplacingTheSourceDeletesTheOldOne) {
     EXPECT_EQ(empty.GetRecCtrl()->ReadRecords(), 0);
   }
   EXPECT_TRUE(bSecond);
+}
+
+}  // namespace
+
+namespace {
+
+// A unit change reaches the source as UpdateUnit, then the display pass
+// without making the records; description rows keep their heights; their
+// text control registers once.
+TEST_F(ResultCore, AUnitChangeCallsUpdateUnitThenRedisplays) {
+  core.GetRecCtrl()->ReadRecords();
+  src->log.clear();
+  core.UpdateUnit();
+  ASSERT_FALSE(src->log.empty());
+  EXPECT_EQ(src->log.front(), "GetResultRecordCount");  // TwoRowSource keeps the default UpdateUnit
+  EXPECT_EQ(std::count(src->log.begin(), src->log.end(), "MakeRecords"), 0);
+
+  // A description row keeps the height a table gives it through a
+  // redisplay.
+  ULONG t, l, b, r;
+  core.GetPreRecRange(t, l, b, r);
+  ASSERT_GT(t, 0u);
+  core.SetRowHeight(t, t, 44, nullptr, GX_NOREDRAW);
+  core.GetRecCtrl()->DisplayRecords();
+  core.GetPreRecRange(t, l, b, r);
+  EXPECT_EQ(core.GetRowHeight(t), 44);
+
+  CTBStaticOverOne* p = CTBStaticOverOne::Initialize(&core);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(CTBStaticOverOne::Initialize(&core), p);
+  EXPECT_EQ(core.GetRegisteredControl(GX_IDS_CTRL_STATIC_OVERONE), p);
+  EXPECT_FALSE(p->CanEdit());
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+#include "framework/CTBPostStoryDS.h"
+
+#include "CGXFont.h"
+
+namespace TBStoryFrame {
+
+void ApplyStyles(CTBCore* pCore, int nHeaderHeight, int nFields, std::span<const TBStoryStyleSpan> spans) {
+  const int H = pCore->GetHeaderRowCount();
+  if (H > 0) pCore->SetRowHeight(1, (ROWCOL)H, nHeaderHeight, nullptr, GX_NOREDRAW);
+  auto cols = [](int first, int last) {
+    return CGXRange().SetCols(CTBCore::GridColOf(first), CTBCore::GridColOf(last));
+  };
+  CGXStyle all;
+  all.SetControl(GX_IDS_CTRL_STATIC).SetReadOnly(TRUE).SetVerticalAlignment(DT_VCENTER);
+  pCore->SetStyleRange(cols(1, nFields), all, gxOverride, 0, GX_NOREDRAW);
+  for (const TBStoryStyleSpan& s : spans) {
+    CGXStyle st;
+    switch (s.kind) {
+      case TBStoryStyleSpan::TEXT:
+        st.SetHorizontalAlignment(DT_LEFT).SetValueType(GX_VT_STRING);
+        break;
+      case TBStoryStyleSpan::REMARK:
+        st.SetHorizontalAlignment(DT_CENTER).SetValueType(GX_VT_STRING);
+        break;
+      case TBStoryStyleSpan::NUMBER:
+        st.SetHorizontalAlignment(DT_RIGHT).SetValueType(GX_VT_NUMERIC).SetFormat(GX_FMT_FIXED).SetPlaces(s.nPlaces);
+        break;
+      case TBStoryStyleSpan::ORDER:
+        st.SetHorizontalAlignment(DT_RIGHT).SetValueType(GX_VT_NUMERIC).SetFormat(GX_FMT_FIXED).SetPlaces(0);
+        break;
+    }
+    pCore->SetStyleRange(cols(s.nFirst, s.nLast), st, gxOverride, 0, GX_NOREDRAW);
+    if (s.kind == TBStoryStyleSpan::ORDER)
+      pCore->GetVisibleCtrl()->HideColsByIntend(CTBCore::GridColOf(s.nFirst), CTBCore::GridColOf(s.nLast), 1);
+  }
+}
+
+void RemarkStyle(CGXStyle& style, bool bFail) {
+  CGXFont font;
+  font.SetWeight(bFail ? 700 : 400);
+  style.SetFont(font).SetTextColor(bFail ? kRemarkFail : kRemarkPass);
+}
+
+}  // namespace TBStoryFrame

@@ -1,0 +1,358 @@
+#include "CPostStories.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "CDBDoc.h"
+#include "CModelFile.h"
+#include "CUnitCtrl.h"
+#include "zyn_post.h"
+
+using json = nlohmann::json;
+
+namespace {
+
+struct QuantityDesc {
+  const char* pszName;
+  int nCount;
+  int nUnit;
+};
+constexpr QuantityDesc kQuantities[DBSQ_COUNT] = {
+    {"shear", 6, DBU_FORCE},
+    {"weight", 1, DBU_FORCE},
+};
+
+// The table's minimum shear coefficients by intensity, for periods up to
+// 3.5 s.
+struct Coefficient {
+  double dIntensity, dLambda;
+};
+constexpr Coefficient kMinShear[] = {{6, 0.008}, {7, 0.016}, {7.5, 0.024}, {8, 0.032}, {8.5, 0.048}, {9, 0.064}};
+
+const double* LambdaOf(double dIntensity) {
+  for (const Coefficient& c : kMinShear)
+    if (c.dIntensity == dIntensity) return &c.dLambda;
+  return nullptr;
+}
+
+constexpr int kMaxDepth = 64;
+
+const CPostStories* StoriesOf(const CDBDoc* pDoc) {
+  CMDBCtrl* mdb = pDoc ? const_cast<CDBDoc*>(pDoc)->GetMDBCtrl() : nullptr;
+  const CPostResults* res = mdb ? mdb->GetPostResults() : nullptr;
+  return res ? &res->Stories() : nullptr;
+}
+
+CDataBase* PostOf(const CDBDoc* pDoc) {
+  CMDBCtrl* mdb = pDoc ? const_cast<CDBDoc*>(pDoc)->GetMDBCtrl() : nullptr;
+  return mdb ? mdb->GetDBPost() : nullptr;
+}
+
+bool Compose(const CDBDoc* pDoc, const T_PLCOM_D& comb, int q, UINT nStory, std::vector<double>& mx,
+             std::vector<double>& mn, int nDepth) {
+  if (nDepth > kMaxDepth) return false;
+  const CPostStories* st = StoriesOf(pDoc);
+  CDataBase* db = PostOf(pDoc);
+  const CClassPLcom* pLcom = db ? db->Get<CClassPLcom>() : nullptr;
+  const size_t n = (size_t)CPostStories::Count(q);
+  mx.assign(n, 0.0);
+  mn.assign(n, 0.0);
+  bool any = false;
+  for (const T_PLCOM_COMP& c : comb.aComp) {
+    std::vector<double> pmx, pmn;
+    bool have = false;
+    if (T_PLCOM_D::IsCombKind(c.nKind)) {
+      const T_PLCOM_D* inner = pLcom ? pLcom->Find(c.nKey) : nullptr;
+      have = inner && Compose(pDoc, *inner, q, nStory, pmx, pmn, nDepth + 1);
+    } else if (const DBStoryCase* sc = st ? st->Find(c.nKind, c.nKey) : nullptr) {
+      auto it = sc->rows[q].find(nStory);
+      if ((have = it != sc->rows[q].end())) pmx = pmn = it->second;
+    }
+    if (!have) continue;
+    for (size_t k = 0; k < n; ++k) {
+      // A weight is the masses' and does not scale with the load factor:
+      // every component carries the same, so the largest is kept.
+      if (q == DBSQ_WEIGHT) {
+        mx[k] = any ? std::max(mx[k], pmx[k]) : pmx[k];
+        mn[k] = any ? std::min(mn[k], pmn[k]) : pmn[k];
+        continue;
+      }
+      const double f = c.dFactor;
+      const double a = f * (f < 0 ? pmn[k] : pmx[k]), b = f * (f < 0 ? pmx[k] : pmn[k]);
+      if (comb.bMaxMin) {
+        mx[k] = any ? std::max(mx[k], a) : a;
+        mn[k] = any ? std::min(mn[k], b) : b;
+      } else {
+        mx[k] += a;
+        mn[k] += b;
+      }
+    }
+    any = true;
+  }
+  return any;
+}
+
+// Whether a load entry acts as an earthquake: a static case of type "E",
+// a spectrum case, an earthquake combination, or a combination holding one.
+bool IsSeismic(const CDBDoc* pDoc, const T_PLCOM_D& comb, int nDepth) {
+  if (nDepth > kMaxDepth) return false;
+  CDataBase* db = PostOf(pDoc);
+  if (!db) return false;
+  const CClassPLcom* pLcom = db->Get<CClassPLcom>();
+  const CClassPStld* pStld = db->Get<CClassPStld>();
+  for (const T_PLCOM_COMP& c : comb.aComp) {
+    if (T_PLCOM_D::IsCombKind(c.nKind)) {
+      const T_PLCOM_D* inner = pLcom ? pLcom->Find(c.nKey) : nullptr;
+      if (inner && IsSeismic(pDoc, *inner, nDepth + 1)) return true;
+    } else if (c.nKind == 1) {
+      const T_PSTLD_D* p = pStld ? pStld->Find(c.nKey) : nullptr;
+      if (p && p->strType == "E") return true;
+    } else if (c.nKind == 4 || c.nKind == 30) {
+      return true;
+    }
+  }
+  return false;
+}
+
+UINT ReadKey(const json& v, const std::string& where) {
+  if (!v.is_number_unsigned() || v.get<unsigned long long>() > 0xFFFFFFFFull || v.get<unsigned long long>() == 0)
+    throw DBFileError{where + ": expected a key (an unsigned integer above 0)"};
+  return (UINT)v.get<unsigned long long>();
+}
+
+}  // namespace
+
+const char* CPostStories::Name(int q) { return kQuantities[q].pszName; }
+int CPostStories::Count(int q) { return kQuantities[q].nCount; }
+int CPostStories::Unit(int q) { return kQuantities[q].nUnit; }
+
+double DBMinShearCoefficient(double dIntensity, double dPeriod) {
+  const double* p = LambdaOf(dIntensity);
+  if (!p) return 0.0;
+  if (dPeriod <= 3.5) return *p;
+  if (dPeriod >= 5.0) return 0.85 * *p;
+  return *p * (1.0 - 0.15 * (dPeriod - 3.5) / 1.5);
+}
+
+bool DBStoryCompose(const CDBDoc* pDoc, const T_PLCOM_D& comb, int q, UINT nStory, std::vector<double>& out) {
+  std::vector<double> mx, mn;
+  if (!Compose(pDoc, comb, q, nStory, mx, mn, 0)) return false;
+  out.resize(mx.size());
+  for (size_t k = 0; k < mx.size(); ++k) out[k] = std::fabs(mn[k]) > std::fabs(mx[k]) ? mn[k] : mx[k];
+  return true;
+}
+
+// ---- The model file's block --------------------------------------------------
+
+void DBReadStories(const json& v, const DB_CDataBase& db, int nForce, int nLength, CPostStories& out) {
+  const std::string top = "results.stories";
+  if (!v.is_object()) throw DBFileError{top + ": expected an object"};
+  const DB_CDataClass* pStor = db.GetClass(CClassPStor::m_nClassID);
+  auto story = [&](const json& k, const std::string& where) {
+    UINT n = ReadKey(k, where);
+    if (!pStor->Exist(n)) throw DBFileError{where + ": names missing story " + std::to_string(n)};
+    return n;
+  };
+  for (auto it = v.begin(); it != v.end(); ++it) {
+    const std::string where = top + "." + it.key();
+    if (it.key() == "intensity") {
+      if (!it->is_number() || !LambdaOf(it->get<double>()))
+        throw DBFileError{where + ": expected one of 6, 7, 7.5, 8, 8.5, 9"};
+      out.SetIntensity(it->get<double>());
+    } else if (it.key() == "base") {
+      if (!it->is_array()) throw DBFileError{where + ": expected an array of stories"};
+      for (size_t i = 0; i < it->size(); ++i) out.AddBase(story((*it)[i], where + "[" + std::to_string(i) + "]"));
+    } else if (it.key() != "cases") {
+      throw DBFileError{where + ": unknown field"};
+    }
+  }
+  if (!v.contains("cases")) return;
+  const json& cases = v["cases"];
+  if (!cases.is_array()) throw DBFileError{top + ".cases: expected an array"};
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const json& c = cases[i];
+    const std::string where = top + ".cases[" + std::to_string(i) + "]";
+    if (!c.is_object()) throw DBFileError{where + ": expected an object"};
+    if (!c.contains("type") || !c["type"].is_number_integer()) throw DBFileError{where + ".type: expected an integer"};
+    const int nType = c["type"].get<int>();
+    const int id = DBPostCaseClassID(nType);
+    if (!id) throw DBFileError{where + ".type: no results for load type " + std::to_string(nType)};
+    if (!c.contains("key")) throw DBFileError{where + ".key: expected an unsigned integer"};
+    const UINT nKey = ReadKey(c["key"], where + ".key");
+    const DB_CDataClass* pCase = db.GetClass(id);
+    if (!pCase->Exist(nKey))
+      throw DBFileError{where + ".key: names missing " + pCase->GetDataCode() + " " + std::to_string(nKey)};
+    if (out.Find(nType, nKey)) throw DBFileError{where + ": case given twice"};
+    DBStoryCase sc;
+    for (auto f = c.begin(); f != c.end(); ++f) {
+      if (f.key() == "type" || f.key() == "key") continue;
+      int q = 0;
+      while (q < DBSQ_COUNT && f.key() != CPostStories::Name(q)) ++q;
+      if (q == DBSQ_COUNT) throw DBFileError{where + "." + f.key() + ": unknown field"};
+      if (!f->is_array()) throw DBFileError{where + "." + f.key() + ": expected an array"};
+      const int n = CPostStories::Count(q);
+      const double factor = CUnitCtrl::GetFactor(CPostStories::Unit(q), nForce, nLength, CUnitCtrl::STORED_FORCE,
+                                                 CUnitCtrl::STORED_LENGTH);
+      for (size_t r = 0; r < f->size(); ++r) {
+        const json& row = (*f)[r];
+        const std::string at = where + "." + f.key() + "[" + std::to_string(r) + "]";
+        if (!row.is_array() || row.size() != (size_t)n + 1)
+          throw DBFileError{at + ": expected a story and " + std::to_string(n) + " numbers"};
+        const UINT nStory = story(row[0], at + "[0]");
+        std::vector<double> values(n);
+        for (int k = 0; k < n; ++k) {
+          const std::string vat = at + "[" + std::to_string(k + 1) + "]";
+          if (!row[k + 1].is_number()) throw DBFileError{vat + ": expected a number"};
+          values[k] = row[k + 1].get<double>() * factor;
+          if (!std::isfinite(values[k])) throw DBFileError{vat + ": not a finite number"};
+          if (q == DBSQ_WEIGHT && values[k] < 0) throw DBFileError{vat + ": a weight below 0"};
+        }
+        if (!sc.rows[q].emplace(nStory, std::move(values)).second)
+          throw DBFileError{at + ": story " + std::to_string(nStory) + " given twice"};
+      }
+    }
+    out.Add(nType, nKey) = std::move(sc);
+  }
+}
+
+json DBWriteStories(const CPostStories& s, int nForce, int nLength) {
+  json block = json::object();
+  if (s.GetIntensity() != 0.0) block["intensity"] = s.GetIntensity();
+  if (!s.GetBase().empty()) block["base"] = std::vector<UINT>(s.GetBase().begin(), s.GetBase().end());
+  json cases = json::array();
+  for (const auto& [id, sc] : s.GetCases()) {
+    json c = {{"type", id.first}, {"key", id.second}};
+    for (int q = 0; q < DBSQ_COUNT; ++q) {
+      if (sc.rows[q].empty()) continue;
+      const double factor = CUnitCtrl::GetFactor(CPostStories::Unit(q), CUnitCtrl::STORED_FORCE,
+                                                 CUnitCtrl::STORED_LENGTH, nForce, nLength);
+      json rows = json::array();
+      for (const auto& [story, values] : sc.rows[q]) {
+        json row = json::array({story});
+        for (double d : values) row.push_back(d * factor);
+        rows.push_back(std::move(row));
+      }
+      c[CPostStories::Name(q)] = std::move(rows);
+    }
+    cases.push_back(std::move(c));
+  }
+  block["cases"] = std::move(cases);
+  return block;
+}
+
+// ---- Readers ---------------------------------------------------------------------
+
+bool& CStoryReaderBase::LogOn() {
+  static bool b = false;
+  return b;
+}
+
+std::vector<CStoryCall>& CStoryReaderBase::GetCallLog() {
+  static std::vector<CStoryCall> log;
+  return log;
+}
+
+void CStoryReaderBase::Log(const char* call, const T_PLCOM_D* pComb, int nResult, int nRecords) {
+  if (!LogOn()) return;
+  CStoryCall c;
+  c.strCall = call;
+  if (pComb) {
+    c.strComb = pComb->strName;
+    c.nCombNo = pComb->nNo;
+  }
+  c.dAllowRatio = m_dAllowShearWeightRatio;
+  c.nResult = nResult;
+  c.nRecords = nRecords;
+  GetCallLog().push_back(std::move(c));
+}
+
+int CStoryReaderBase::GetSFC(const T_PLCOM_D& comb, CArray<T_SSFC_D>& out) {
+  out.RemoveAll();
+  CDBDoc* pDoc = CDBDoc::m_pDBDoc;
+  CDataBase* db = PostOf(pDoc);
+  if (!db || !StoriesOf(pDoc)) {
+    Log("GetSFC", &comb, 0, 0);
+    return 0;
+  }
+  const CPostStories& st = *StoriesOf(pDoc);
+  const double toCurrent = 1.0 / pDoc->GetUnitCtrl()->GetConvertFactorCurrent(DBU_FORCE);
+  const CClassPStor* pStor = db->Get<CClassPStor>();
+  const CClassPMdul* pMdul = db->Get<CClassPMdul>();
+  CArray<UINT> stories;
+  pStor->GetKeyListReverse(stories);
+  CArray<UINT> modules;
+  pMdul->GetKeyList(modules);
+
+  // The rows of every story that has both quantities.
+  struct Row {
+    UINT nStory;
+    std::vector<double> shear;
+    double dWeight;
+  };
+  std::vector<std::pair<UINT, std::vector<Row>>> byModule;
+  double dBottom[2] = {0, 0};
+  for (UINT nMdul : modules) {
+    std::vector<Row> rows;
+    for (UINT nStory : stories) {
+      const T_PSTOR_D* ps = pStor->Find(nStory);
+      if (!ps || ps->nMdulK != nMdul || st.IsBase(nStory)) continue;
+      Row r{nStory, {}, 0.0};
+      std::vector<double> w;
+      if (!DBStoryCompose(pDoc, comb, DBSQ_SHEAR, nStory, r.shear) || !DBStoryCompose(pDoc, comb, DBSQ_WEIGHT, nStory, w))
+        continue;
+      r.dWeight = w[0];
+      rows.push_back(std::move(r));
+    }
+    // The case's direction is the one of the larger shear at the lowest
+    // story shown, over every module.
+    if (!rows.empty())
+      for (int d = 0; d < 2; ++d)
+        dBottom[d] += rows.back().shear[3 * d] + rows.back().shear[3 * d + 1] + rows.back().shear[3 * d + 2];
+    byModule.emplace_back(nMdul, std::move(rows));
+  }
+  const int dir = std::fabs(dBottom[1]) > std::fabs(dBottom[0]) ? 1 : 0;
+  const bool bSeismic = IsSeismic(pDoc, comb, 0);
+  int nSeq = 0;
+  for (const auto& [nMdul, rows] : byModule) {
+    const T_PMDUL_D* pm = pMdul->Find(nMdul);
+    for (const Row& r : rows) {
+      T_SSFC_D rec;
+      rec.nSeq = ++nSeq;
+      rec.strMdulName = pm ? pm->strName : CString();
+      const T_PSTOR_D* ps = pStor->Find(r.nStory);
+      rec.strStorName = ps->strName;
+      rec.dLevel = ps->dLevel + ps->dHeight;
+      rec.dShear = std::fabs(r.shear[3 * dir] + r.shear[3 * dir + 1] + r.shear[3 * dir + 2]) * toCurrent;
+      rec.dWeight = r.dWeight * toCurrent;
+      rec.dRatio = rec.dWeight > 0 ? rec.dShear / rec.dWeight : 0.0;
+      rec.dAllowRatio = m_dAllowShearWeightRatio;
+      if (!bSeismic) {
+        rec.nState = 3;
+      } else if (rec.dRatio >= rec.dAllowRatio) {
+        rec.nState = 1;
+      } else {
+        rec.nState = 0;
+        rec.dCtrlCoeff = rec.dRatio > 0 ? rec.dAllowRatio / rec.dRatio : 0.0;
+      }
+      out.Add(rec);
+    }
+  }
+  Log("GetSFC", &comb, out.GetSize() ? 1 : 0, out.GetSize());
+  return out.GetSize() ? 1 : 0;
+}
+
+int CStoryReaderBase::GetAllowShearWeightRatio(double& dRatio, int, int, int, int) {
+  dRatio = 0.0;
+  CDBDoc* pDoc = CDBDoc::m_pDBDoc;
+  const CPostStories* st = StoriesOf(pDoc);
+  CMDBCtrl* mdb = pDoc ? pDoc->GetMDBCtrl() : nullptr;
+  const CPostResults* res = mdb ? mdb->GetPostResults() : nullptr;
+  const DBPostMode* m = res ? res->FindMode(1) : nullptr;
+  int nResult = 0;
+  if (st && m && m->bFreq && m->freq[2] > 0) {
+    dRatio = DBMinShearCoefficient(st->GetIntensity(), m->freq[2]);
+    nResult = dRatio > 0 ? 1 : 0;
+  }
+  Log("GetAllowShearWeightRatio", nullptr, nResult, 0);
+  return nResult;
+}

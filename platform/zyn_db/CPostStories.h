@@ -1,0 +1,146 @@
+// CPostStories: the story results the results tool computed, stored like
+// the node results: per case (load-type code, key) and per quantity a row
+// per story, in kN and m, converted when read. The story readers
+// (CStoryResult, CStoryResultPost, CStoryDataCalc) compose their records
+// from it for the combination a table hands them.
+#pragma once
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "CArray.h"
+#include "CString.h"
+#include "DBTypes.h"
+
+class DB_CDataBase;
+class CDBDoc;
+struct T_PLCOM_D;
+
+// The quantities of a story row. Later story tables add theirs here (a
+// name, a count and a unit code a component).
+enum DBStoryQuantity {
+  // Shear at the story's bottom: X frame (columns), X wall, X brace, then
+  // the same in Y.
+  DBSQ_SHEAR = 0,
+  // The weight of everything above the story's bottom.
+  DBSQ_WEIGHT,
+  DBSQ_COUNT
+};
+
+struct DBStoryCase {
+  // Per quantity: story key -> its components.
+  std::map<UINT, std::vector<double>> rows[DBSQ_COUNT];
+  bool operator==(const DBStoryCase&) const = default;
+};
+
+class CPostStories {
+ public:
+  using CaseId = std::pair<int, UINT>;   // (load-type code, key)
+
+  // Model-file names ("shear", "weight"), component counts and unit codes.
+  static const char* Name(int nQuantity);
+  static int Count(int nQuantity);
+  static int Unit(int nQuantity);
+
+  bool empty() const { return m_cases.empty() && m_base.empty() && m_dIntensity == 0.0; }
+  // The seismic intensity the shears were computed for (6, 7, 7.5, 8, 8.5
+  // or 9); 0 when the block states none.
+  double GetIntensity() const { return m_dIntensity; }
+  void SetIntensity(double d) { m_dIntensity = d; }
+  // Stories the tool counted as base (below the structure's fixed base).
+  bool IsBase(UINT nStory) const { return m_base.count(nStory) != 0; }
+  void AddBase(UINT nStory) { m_base.insert(nStory); }
+  const std::set<UINT>& GetBase() const { return m_base; }
+  const DBStoryCase* Find(int nType, UINT nKey) const {
+    auto it = m_cases.find({nType, nKey});
+    return it == m_cases.end() ? nullptr : &it->second;
+  }
+  DBStoryCase& Add(int nType, UINT nKey) { return m_cases[{nType, nKey}]; }
+  const std::map<CaseId, DBStoryCase>& GetCases() const { return m_cases; }
+  bool operator==(const CPostStories&) const = default;
+
+ private:
+  double m_dIntensity = 0.0;
+  std::set<UINT> m_base;
+  std::map<CaseId, DBStoryCase> m_cases;
+};
+
+// The minimum seismic shear coefficient for an intensity and the first
+// mode's period: the table's value up to 3.5 s, falling linearly to 85 %
+// of it at 5 s and staying there. 0 for an intensity the table lacks.
+double DBMinShearCoefficient(double dIntensity, double dPeriod);
+
+// The "stories" block of the model file's "results" entry (schema in
+// README.md): checked against the post tables of db, values from the
+// file's units into kN and m. Refused with the place ("results.stories...").
+void DBReadStories(const nlohmann::json& v, const DB_CDataBase& db, int nForce, int nLength, CPostStories& out);
+// The block in the units (nForce, nLength).
+nlohmann::json DBWriteStories(const CPostStories& s, int nForce, int nLength);
+
+// ---- Story readers ----------------------------------------------------------
+
+// Story shear-weight ratio of one story under one load case: sequence
+// number, module and story names, the story's top level, the shear at its
+// bottom in the case's main direction, the weight above, their ratio, the
+// allowable ratio, the control coefficient for the seismic member forces
+// (allowable / ratio when the check fails) and the check state (0 fails,
+// 1 passes, 3 a case that is not seismic).
+struct T_SSFC_D {
+  int nSeq = 0;
+  CString strMdulName;
+  CString strStorName;
+  double dLevel = 0.0;
+  double dShear = 0.0;
+  double dWeight = 0.0;
+  double dRatio = 0.0;
+  double dAllowRatio = 0.0;
+  double dCtrlCoeff = 0.0;
+  int nState = 0;
+  void Initialize() { *this = T_SSFC_D(); }
+};
+
+// One call of a story reader with the reader's settable members as they
+// were: what the story tables' tests read.
+struct CStoryCall {
+  std::string strCall;        // "GetSFC", "GetAllowShearWeightRatio"
+  CString strComb;            // the combination handed in
+  UINT nCombNo = 0;
+  double dAllowRatio = 0.0;   // m_dAllowShearWeightRatio
+  int nResult = 0;
+  int nRecords = 0;
+};
+
+// What the three story readers share: the store of the current document,
+// the composition of a combination, the getters and the call log.
+class CStoryReaderBase {
+ public:
+  // The allowable shear-weight ratio GetSFC checks against; the table sets
+  // it before reading.
+  double m_dAllowShearWeightRatio = 0.0;
+
+  // One record per story of each module (modules by key, stories top
+  // down, base stories left out) for the combination; returns the count.
+  int GetSFC(const T_PLCOM_D& comb, CArray<T_SSFC_D>& out);
+  // The automatic allowable ratio: the minimum shear coefficient for the
+  // stored intensity at the first mode's period. 1 with the ratio, 0 (and
+  // ratio 0) when the results state no intensity or have no first period.
+  int GetAllowShearWeightRatio(double& dRatio, int nFlag, int bNoProgress, int n3, int n4);
+
+  // The process-wide call log (off until enabled).
+  static void EnableCallLog(bool b) { LogOn() = b; }
+  static std::vector<CStoryCall>& GetCallLog();
+  static void ClearCallLog() { GetCallLog().clear(); }
+
+ protected:
+  void Log(const char* call, const T_PLCOM_D* pComb, int nResult, int nRecords);
+  static bool& LogOn();
+};
+
+// The composed quantity of a combination at one story: factors applied to
+// the components' rows (a max/min combination keeps per component the side
+// of larger magnitude); false when no component has a row.
+bool DBStoryCompose(const CDBDoc* pDoc, const T_PLCOM_D& comb, int nQuantity, UINT nStory, std::vector<double>& out);
