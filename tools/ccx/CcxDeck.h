@@ -37,6 +37,24 @@ struct CcxStaticCase {
   std::map<std::pair<int, int>, double> imposed;   // (deck node, dof 1-3) -> displacement
 };
 
+// A frame member as the deck meshes it: eight three-node beams at its
+// eighths, so that its stations k/8 are nodes[2k] and no other member
+// shares its inner nodes. Local axes: x from end i to end j; z up for a
+// level member, global X for a vertical one, else the upward normal in the
+// member's vertical plane; y = z x x. The solver's section axes: t along
+// the member, n1 the section's direction 1, n2 = t x n1.
+struct CcxFrame {
+  UINT nKey = 0;                        // model member key
+  int nNo = 0, nType = 0;               // model member number and type
+  double dLength = 0;
+  std::vector<int> nodes;               // 17 deck nodes from i to j
+  CcxVec x{}, y{}, z{};
+  CcxVec t{}, n1{}, n2{};
+};
+
+// The member's local axes as the model's member loads and forces use them.
+void CcxLocalAxes(const CcxVec& x, CcxVec& y, CcxVec& z);
+
 struct CcxSupport {
   int nNode = 0;                        // the pinned model node
   int nStubV = 0, nStubH = 0;           // stub ends: held in x and y, in y
@@ -70,6 +88,8 @@ class CcxDeck {
   const std::map<int, CcxVec>& Positions() const { return m_pos; }
   // Model nodes in the deck: number -> model key.
   const std::map<int, UINT>& ModelNodes() const { return m_modelNodes; }
+  // The frame members in model key order.
+  const std::vector<CcxFrame>& Frames() const { return m_frames; }
   // The time-history cases: name and excitation direction (0 x, 1 y).
   static const char* HistoryName(int nDir) { return nDir == 0 ? "THX" : "THY"; }
   // Model nodes that only shells reach. The solver expands shells into
@@ -100,6 +120,7 @@ class CcxDeck {
   std::map<std::pair<int, int>, std::vector<int>> m_edges;
   std::map<CcxVec, int> m_byPos;         // model nodes by position
   std::vector<CcxSupport> m_supports;
+  std::vector<CcxFrame> m_frames;
   std::map<int, double> m_dead, m_live;  // gravity weights per node (kN)
   // Each member's weight as it reaches the deck's nodes (kN): what its
   // self-weight records scale; all of it counts in the mass.
@@ -115,6 +136,8 @@ class CcxDeck {
   int m_nNextElem = 1;
 
   int AddNode(const CcxVec& p);
+  // Eight three-node beams from a to b in the set, the frame's record.
+  void MeshFrame(UINT nKey, int nNo, int nType, int a, int b, ElemSet& set, const CcxVec& n1);
   int MeshPoint(const CcxVec& p);
   const std::vector<int>& EdgeNodes(int a, int b, int n);
   ElemSet& Set(const std::string& key, const std::string& type, const std::string& section);

@@ -3,7 +3,8 @@
 // reaches the deck's nodes, act times its three factors along global X, Y
 // and Z in its case (a record in no case acts nowhere). The system
 // temperature is the uniform change of every node in its case; a nodal
-// temperature adds to it at its node. Element temperatures name no case:
+// temperature adds to it at its node, and a frame's inner nodes take it
+// linearly between the frame's ends. Element temperatures name no case:
 // the deck leaves them out.
 #include "CcxDeck.h"
 #include "zyn_db.h"
@@ -32,6 +33,19 @@ BOOL CcxDeck::AddSelfWeightTemps(DB_CDataBase& db, CcxStaticCase& c) const {
       bAny = TRUE;
       if (m_pos.count(n)) c.nodeTemperatures[n] += r->dTemp;
     }
+    // A frame's inner nodes take the change linearly between its ends.
+    std::map<int, double> inner;
+    for (const CcxFrame& f : m_frames) {
+      auto at = [&](int n) {
+        auto it = c.nodeTemperatures.find(n);
+        return it == c.nodeTemperatures.end() ? 0.0 : it->second;
+      };
+      const double ti = at(f.nodes.front()), tj = at(f.nodes.back());
+      if (ti != 0 || tj != 0)
+        for (size_t k = 1; k + 1 < f.nodes.size(); ++k)
+          inner[f.nodes[k]] = ti + (tj - ti) * (double)k / (double)(f.nodes.size() - 1);
+    }
+    c.nodeTemperatures.insert(inner.begin(), inner.end());
   }
   return bAny;
 }
