@@ -512,6 +512,14 @@ std::set<int> CcxDeck::ShellOnlyNodes() const {
   return only;
 }
 
+std::set<int> CcxDeck::NonFrameNodes() const {
+  std::set<int> out;
+  for (const ElemSet& s : m_sets)
+    if (s.strType != "B32R")
+      for (const Elem& e : s.elems) out.insert(e.nodes.begin(), e.nodes.end());
+  return out;
+}
+
 std::string CcxDeck::Write(int nHistory) const {
   std::string o;
   o += "** Sample building: frames as beams, walls as shells, floors as lumped\n"

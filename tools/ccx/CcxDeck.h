@@ -96,6 +96,9 @@ class CcxDeck {
   // solids and carries the displacements back to a shell's own nodes, but
   // prints their velocities as 0 unless a beam joins there.
   std::set<int> ShellOnlyNodes() const;
+  // Nodes that an element other than a frame's reaches: shells, links and
+  // support stubs, whose forces the result file does not give.
+  std::set<int> NonFrameNodes() const;
 
  private:
   struct Elem {

@@ -8,6 +8,8 @@
 
 #include "CModelFile.h"
 #include "CcxHistory.h"
+#include "CcxMemberForces.h"
+#include "CcxModalForces.h"
 #include "zyn_db.h"
 
 using nlohmann::json;
@@ -162,6 +164,17 @@ BOOL CcxReadDat(std::istream& stream, CcxDat& dat, CString& strError) {
 
 namespace {
 
+// How far the printed shears may stray from the slope of the moments, as a
+// share of the member's largest force or moment.
+constexpr double kShearSlack = 0.01;
+
+// The section forces of static step nStep (nMode 0) or of mode nMode.
+const CcxFrdBlock* SectionForces(const CcxDat& run, int nStep, int nMode) {
+  for (const CcxFrdBlock& b : run.frd)
+    if (b.strName == "STRESS" && (nMode ? b.nMode == nMode : b.nMode == 0 && b.nStep == nStep)) return &b;
+  return nullptr;
+}
+
 bool SameMode(const CcxDat::Mode& a, const CcxDat::Mode& b) {
   return a.dEigen == b.dEigen && std::equal(a.part, a.part + 6, b.part) && std::equal(a.mass, a.mass + 6, b.mass) &&
          a.shape == b.shape;
@@ -201,7 +214,17 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
     if (!std::equal(dat.total, dat.total + 6, runs[0].total)) {
       strError.Format("the %s run's total mass differs from the %s run's", name, CcxDeck::HistoryName(0));
       return FALSE;
+    }    if (dat.frd.size() != runs[0].frd.size()) {
+      strError.Format("the %s run's result file has %zu blocks of section forces; the %s run's %zu", name,
+                      dat.frd.size(), CcxDeck::HistoryName(0), runs[0].frd.size());
+      return FALSE;
     }
+    for (size_t i = 0; i < dat.frd.size(); ++i)
+      if (dat.frd[i].rows != runs[0].frd[i].rows) {
+        strError.Format("the %s run's section forces of step %d (mode %d) differ from the %s run's", name,
+                        dat.frd[i].nStep, dat.frd[i].nMode, CcxDeck::HistoryName(0));
+        return FALSE;
+      }
   }
   const CcxDat& dat = runs[0];
   const auto& pos = deck.Positions();
@@ -234,6 +257,51 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
     return false;
   };
 
+  // Frame forces at the nine stations of every frame, from a block of the
+  // result file; as rows of the results entry.
+  const std::vector<CcxFrame>& frames = deck.Frames();
+  auto stationsOf = [&](const CcxFrdBlock& b, std::vector<CcxStations>& st) {
+    st.resize(frames.size());
+    for (size_t i = 0; i < frames.size(); ++i) {
+      double off = 0;
+      if (!CcxFrameStations(frames[i], b.rows, st[i], strError, &off)) return false;
+      double big = 0;
+      for (double x : st[i]) big = std::max(big, std::fabs(x));
+      // The printed shears may stray from the moments' slope a little
+      // near the ends; much more means the axes are not the member's.
+      if (off > kShearSlack * big) {
+        strError.Format("step %d%s%.0d, member %d: the printed shears differ by %.6g from the slope of the moments "
+                        "(largest force %.6g)",
+                        b.nStep, b.nMode ? ", mode " : "", b.nMode, frames[i].nNo, off, big);
+        return false;
+      }
+    }
+    return true;
+  };
+  auto membRows = [&](const std::vector<CcxStations>& st) {
+    json rows = json::array();
+    for (size_t i = 0; i < frames.size(); ++i) {
+      json row = json::array({frames[i].nNo});
+      for (double v : st[i]) row.push_back(v);
+      rows.push_back(std::move(row));
+    }
+    return rows;
+  };
+  const std::set<int> nonFrame = deck.NonFrameNodes();
+  // The modes' frame forces, for the histories.
+  std::vector<std::map<UINT, std::vector<double>>> modeMemb(dat.modes.size());
+  for (size_t m = 0; m < dat.modes.size(); ++m) {
+    if (frames.empty()) break;
+    const CcxFrdBlock* b = SectionForces(dat, 0, (int)m + 1);
+    std::vector<CcxStations> st;
+    if (!b) {
+      strError.Format("mode %zu: no section forces in the result file", m + 1);
+      return FALSE;
+    }
+    if (!stationsOf(*b, st)) return FALSE;
+    for (size_t i = 0; i < frames.size(); ++i) modeMemb[m][(UINT)frames[i].nNo].assign(st[i].begin(), st[i].end());
+  }
+
   json out = json::array();
   size_t at = 0;
   for (const CcxStaticCase& c : cases) {
@@ -252,7 +320,19 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
       return FALSE;
     }
     for (const auto& [n, v] : r) reac.push_back(Row(n, v));
-    out.push_back({{"type", 1}, {"key", c.nStldKey}, {"disp", disp}, {"reac", reac}});
+    json sc = {{"type", 1}, {"key", c.nStldKey}, {"disp", disp}, {"reac", reac}};
+    if (!frames.empty()) {
+      const int nStep = (int)(&c - cases.data()) + 1;
+      const CcxFrdBlock* b = SectionForces(dat, nStep, 0);
+      if (!b) {
+        strError.Format("case %s: no section forces in the result file", c.strName.GetString());
+        return FALSE;
+      }
+      std::vector<CcxStations> st;
+      if (!stationsOf(*b, st) || !CcxCheckJoints(frames, st, c, nonFrame, strError)) return FALSE;
+      sc["memb"] = membRows(st);
+    }
+    out.push_back(std::move(sc));
   }
   const double dt = CcxGroundMotion::kStep;
   // The solver's clock: each static step lasts 1, the frequency step
@@ -339,6 +419,32 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
       return FALSE;
     }
     c["reacSum"] = PeakValues(total);
+    // Frame forces: the modes' weighted by the modal coordinates that fit
+    // the printed translations at every output time.
+    if (!frames.empty()) {
+      std::vector<const std::map<int, CcxVec>*> shapes, disps;
+      for (const CcxDat::Mode& m : run.modes) shapes.push_back(&m.shape);
+      std::map<int, CcxVec> rest;
+      for (const auto& [n, x] : run.blocks[nStatic].rows) rest[n] = {0, 0, 0};
+      disps.push_back(&rest);
+      for (int k = 1; k <= nSteps; ++k) disps.push_back(&run.blocks[nStatic + 3 * (size_t)(k - 1)].rows);
+      std::vector<std::vector<double>> q;
+      std::vector<const std::map<UINT, std::vector<double>>*> rows;
+      for (const auto& m : modeMemb) rows.push_back(&m);
+      std::map<UINT, std::vector<double>> peaks;
+      if (!CcxModalHistory(name, shapes, disps, dt, q, strError)) return FALSE;
+      if (!CcxModalPeaks(rows, q, dt, peaks, strError)) {
+        strError = CString(name) + " memb: " + strError;
+        return FALSE;
+      }
+      json memb = json::array();
+      for (const auto& [key, v] : peaks) {
+        json row = json::array({key});
+        for (double x : v) row.push_back(x);
+        memb.push_back(std::move(row));
+      }
+      c["memb"] = std::move(memb);
+    }
     out.push_back(std::move(c));
   }
 

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "CcxDeck.h"
+#include "CcxFrd.h"
+#include "CcxSectionPrint.h"
 
 struct CcxDat {
   // A printed block: "displacements", "velocities" or "forces", one row
@@ -31,6 +33,10 @@ struct CcxDat {
   std::vector<Block> blocks;   // in file order, mode shapes apart
   std::vector<Mode> modes;
   double total[6] = {};        // the total mass per direction
+  // The result file's section forces (static steps and modes) and the
+  // section prints of the printed output.
+  std::vector<CcxFrdBlock> frd;
+  std::vector<CcxSection> sections;
 };
 
 // Reads the printed output; FALSE with the line when it is not what the
