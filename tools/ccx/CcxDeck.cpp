@@ -233,6 +233,13 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
   const bool bAreaLoads = arld && arld->GetCount() > 0;
   std::map<UINT, std::vector<int>> cornersOf;   // member key -> node numbers
 
+  // The shells along each wall's bottom and top edges, by place.
+  struct WallShell {
+    size_t nWall;
+    bool bBottom;
+    int nSet, nElem;
+  };
+  std::vector<WallShell> wallShells;
   for (const auto& [key, m] : memb->GetRecords()) {
     std::vector<int> nodes;
     for (UINT k : m.aNodeK)
@@ -308,13 +315,29 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
         }
       ElemSet& es = Set(Fmt("%s %s", t->strName.GetString(), mname.c_str()), "S4",
                         Fmt("MATERIAL=%s\n%.9g", mname.c_str(), t->dThik));
+      // The panel's shells are numbered below; keep their places.
+      CcxWall w;
+      w.nKey = key;
+      w.nNo = (int)m.nNo;
+      w.nWallID = m.nWallID;
+      const int set = m_setIndex[Fmt("%s %s", t->strName.GetString(), mname.c_str())];
       for (int k = 0; k < kWallUp; ++k)
-        for (int i = 0; i < kWallAlong; ++i)
+        for (int i = 0; i < kWallAlong; ++i) {
+          if (k == 0 || k == kWallUp - 1)
+            wallShells.push_back({m_walls.size(), k == 0, set, (int)es.elems.size()});
           es.elems.push_back(Elem{0, {g[k][i], g[k][i + 1], g[k + 1][i + 1], g[k + 1][i]}});
+        }
+      w.x = {0, 0, 1};
+      const CcxVec along = Sub(where[nodes[1]], where[nodes[0]]);
+      w.y = Scale(along, 1 / Norm(along));
+      w.z = Cross(w.x, w.y);
+      w.dBottom = where[nodes[0]][2];
+      w.dTop = where[nodes[3]][2];
+      m_walls.push_back(std::move(w));
       std::vector<CcxVec> poly;
       for (int n : nodes) poly.push_back(where[n]);
-      const double w = gamma * t->dThik * PolygonArea(poly);
-      for (int n : nodes) m_memberWeight[key].emplace_back(n, w / 4);
+      const double weight = gamma * t->dThik * PolygonArea(poly);
+      for (int n : nodes) m_memberWeight[key].emplace_back(n, weight / 4);
     } else {
       // Slabs, stairs and plates carry their weight, finishes and live
       // load to their corners; the deck has no element for them.
@@ -329,6 +352,7 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
       }
       const double area = PolygonArea(poly);
       const double live = CClassMemb::IsStair(m, 1) ? kLiveStair : z >= topLevel - 1e-6 ? kLiveRoof : kLiveFloor;
+      if (m.nType == MT_SLAB) m_slabs.insert(key);
       for (int n : nodes) {
         m_memberWeight[key].emplace_back(n, gamma * thick * area / nodes.size());
         if (!bAreaLoads) m_dead[n] += kFinishes * area / nodes.size();
@@ -341,6 +365,8 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
   for (ElemSet& s : m_sets)
     for (Elem& e : s.elems)
       if (e.nId == 0) e.nId = m_nNextElem++;
+  for (const WallShell& ws : wallShells)
+    (ws.bBottom ? m_walls[ws.nWall].bottom : m_walls[ws.nWall].top).push_back(m_sets[ws.nSet].elems[ws.nElem].nId);
   // Gravity that reaches no deck node rests on the ground.
   std::vector<std::map<int, double>*> weights{&m_dead, &m_live};
   for (auto& [k, w] : m_caseLoads) weights.push_back(&w);
@@ -520,6 +546,17 @@ std::set<int> CcxDeck::NonFrameNodes() const {
   return out;
 }
 
+std::vector<std::pair<double, double>> CcxDeck::LinkSpans() const {
+  std::vector<std::pair<double, double>> out;
+  for (const ElemSet& s : m_sets)
+    if (s.strType == "B31")
+      for (const Elem& e : s.elems) {
+        const double a = m_pos.at(e.nodes[0])[2], b = m_pos.at(e.nodes[1])[2];
+        out.emplace_back(std::min(a, b), std::max(a, b));
+      }
+  return out;
+}
+
 std::string CcxDeck::Write(int nHistory) const {
   std::string o;
   o += "** Sample building: frames as beams, walls as shells, floors as lumped\n"
@@ -541,6 +578,13 @@ std::string CcxDeck::Write(int nHistory) const {
       for (int n : e.nodes) o += Fmt(", %d", n);
       o += "\n";
     }
+  }
+  // Each wall's bottom and top edges: faces S3 and S5 of its shells.
+  for (const CcxWall& w : m_walls) {
+    o += "*SURFACE, NAME=" + w.BottomSurface() + "\n";
+    for (int e : w.bottom) o += Fmt("%d, S3\n", e);
+    o += "*SURFACE, NAME=" + w.TopSurface() + "\n";
+    for (int e : w.top) o += Fmt("%d, S5\n", e);
   }
   int nElem = 0;
   for (const ElemSet& s : m_sets)
@@ -590,6 +634,11 @@ std::string CcxDeck::Write(int nHistory) const {
   auto output = [&](const char* node) {
     o += Fmt("*NODE PRINT, NSET=NMODEL\n%s\n*NODE PRINT, NSET=NSUP\nRF\n", node);
   };
+  // The walls' forces at their bottom and top edges, in the printed output.
+  std::string sections;
+  for (const CcxWall& w : m_walls)
+    for (const std::string& name : {w.BottomSurface(), w.TopSurface()})
+      sections += "*SECTION PRINT, SURFACE=" + name + ", NAME=P" + name + "\nSOF, SOM\n";
   // The beams' section forces at their nodes, in the result file.
   const char* kSectionForces = "*NODE FILE, OUTPUT=2D\nU\n*EL FILE, SECTION FORCES, OUTPUT=2D\nS\n";
   for (const CcxStaticCase& c : m_cases) {
@@ -616,6 +665,7 @@ std::string CcxDeck::Write(int nHistory) const {
     o += Fmt("*TEMPERATURE\nNALL, %.9g\n", c.dTemperature);
     for (const auto& [n, t] : c.nodeTemperatures) o += Fmt("%d, %.9g\n", n, c.dTemperature + t);
     output("U");
+    o += sections;
     o += kSectionForces;
     o += "*END STEP\n";
   }
@@ -627,6 +677,7 @@ std::string CcxDeck::Write(int nHistory) const {
   o += "*CLOAD, OP=NEW\n";
   for (const auto& [n, m] : m_mass) o += Fmt("%d, 1, 0\n%d, 2, 0\n", n, n);
   o += "*TEMPERATURE\nNALL, 0\n*NODE PRINT, NSET=NMODEL\nU\n";
+  o += sections;
   o += kSectionForces;
   o += "*END STEP\n";
   // One history a run: the solver starts a modal dynamic step from the
@@ -635,9 +686,13 @@ std::string CcxDeck::Write(int nHistory) const {
            HistoryName(nHistory), CcxGroundMotion::kStep, CcxGroundMotion::kDuration, kModes);
   o += "*CLOAD, OP=NEW, AMPLITUDE=AG\n";
   for (const auto& [n, m] : m_mass) o += Fmt("%d, %d, %.9g\n", n, nHistory + 1, -m);
-  // The result file's requests would carry over into the history: its
+  // The result file's requests would carry over into the history, whose
   // member forces come from the modes' instead.
   o += "*NODE FILE, FREQUENCY=0\n*EL FILE, FREQUENCY=0\n";
+  // So would the section prints, which a print request of the step's own
+  // replaces.
+  if (!m_walls.empty())
+    o += "*SECTION PRINT, SURFACE=" + m_walls.front().BottomSurface() + ", NAME=PNONE, FREQUENCYF=0\nSOF\n";
   output("U, V");
   o += "*END STEP\n";
   return o;

@@ -35,6 +35,9 @@ struct CcxStaticCase {
   std::map<int, CcxVec> loads;          // deck node -> force
   std::map<int, CcxVec> moments;        // deck node -> moment (the model's nodal loads)
   std::map<std::pair<int, int>, double> imposed;   // (deck node, dof 1-3) -> displacement
+  // Each slab's loads at its corners: model member key -> deck node -> force
+  // (the slab's own weight as its self-weight records scale it).
+  std::map<UINT, std::map<int, CcxVec>> slabLoads;
 };
 
 // A frame member as the deck meshes it: eight three-node beams at its
@@ -50,6 +53,20 @@ struct CcxFrame {
   std::vector<int> nodes;               // 17 deck nodes from i to j
   CcxVec x{}, y{}, z{};
   CcxVec t{}, n1{}, n2{};
+};
+
+// A wall panel: its shells' bottom and top edges are the surfaces the deck
+// prints section forces on ("WB<no>", "WT<no>"). Axes: x up, y along the
+// wall from its bottom i corner to its bottom j corner, z = x x y.
+struct CcxWall {
+  UINT nKey = 0;
+  int nNo = 0;
+  UINT nWallID = 0;                     // the model's wall line
+  std::vector<int> bottom, top;         // the shells along each edge
+  CcxVec x{}, y{}, z{};
+  double dBottom = 0, dTop = 0;         // levels of the edges
+  std::string BottomSurface() const { return "WB" + std::to_string(nNo); }
+  std::string TopSurface() const { return "WT" + std::to_string(nNo); }
 };
 
 // The member's local axes as the model's member loads and forces use them.
@@ -90,6 +107,8 @@ class CcxDeck {
   const std::map<int, UINT>& ModelNodes() const { return m_modelNodes; }
   // The frame members in model key order.
   const std::vector<CcxFrame>& Frames() const { return m_frames; }
+  // The wall panels in model key order.
+  const std::vector<CcxWall>& Walls() const { return m_walls; }
   // The time-history cases: name and excitation direction (0 x, 1 y).
   static const char* HistoryName(int nDir) { return nDir == 0 ? "THX" : "THY"; }
   // Model nodes that only shells reach. The solver expands shells into
@@ -99,6 +118,8 @@ class CcxDeck {
   // Nodes that an element other than a frame's reaches: shells, links and
   // support stubs, whose forces the result file does not give.
   std::set<int> NonFrameNodes() const;
+  // The levels each link and support stub runs between (low, high).
+  std::vector<std::pair<double, double>> LinkSpans() const;
 
  private:
   struct Elem {
@@ -124,11 +145,13 @@ class CcxDeck {
   std::map<CcxVec, int> m_byPos;         // model nodes by position
   std::vector<CcxSupport> m_supports;
   std::vector<CcxFrame> m_frames;
+  std::vector<CcxWall> m_walls;
   std::map<int, double> m_dead, m_live;  // gravity weights per node (kN)
   // Each member's weight as it reaches the deck's nodes (kN): what its
   // self-weight records scale; all of it counts in the mass.
   std::map<UINT, std::vector<std::pair<int, double>>> m_memberWeight;
   std::map<int, double> m_mass;          // lumped mass per node (t)
+  std::set<UINT> m_slabs;                // slab members (model keys)
   std::map<UINT, std::map<int, double>> m_caseLoads;  // area loads of other cases: case -> node -> kN
   // The nodal loads and imposed translations of each case, by case key
   // (tools/ccx/CcxDeckNodeLoads.cpp).

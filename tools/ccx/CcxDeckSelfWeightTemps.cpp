@@ -1,7 +1,8 @@
 // A static case's self-weight, system and nodal temperatures, from the
 // model's records. A self-weight record makes its member's weight, as it
 // reaches the deck's nodes, act times its three factors along global X, Y
-// and Z in its case (a record in no case acts nowhere). The system
+// and Z in its case (a record in no case acts nowhere); a slab's shares are
+// kept per slab as well, the forces it carries at its corners. The system
 // temperature is the uniform change of every node in its case; a nodal
 // temperature adds to it at its node, and a frame's inner nodes take it
 // linearly between the frame's ends. Element temperatures name no case:
@@ -17,8 +18,12 @@ BOOL CcxDeck::AddSelfWeightTemps(DB_CDataBase& db, CcxStaticCase& c) const {
       auto it = m_memberWeight.find(r->nMembK);
       bAny = TRUE;
       if (it == m_memberWeight.end()) continue;   // a member that weighs nothing in the deck
+      const bool bSlab = m_slabs.count(r->nMembK) > 0;
       for (const auto& [n, w] : it->second)
-        for (int d = 0; d < 3; ++d) c.loads[n][d] += r->dFactor[d] * w;
+        for (int d = 0; d < 3; ++d) {
+          c.loads[n][d] += r->dFactor[d] * w;
+          if (bSlab) c.slabLoads[r->nMembK][n][d] += r->dFactor[d] * w;
+        }
     }
   if (const CClassStmp* stmp = db.Get<CClassStmp>())
     if (const T_STMP_D* t = stmp->Find(c.nStldKey)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -111,6 +112,93 @@ BOOL CcxCheckJoints(const std::vector<CcxFrame>& frames, const std::vector<CcxSt
           "case %s, joint %d (members %s): the members' end forces do not balance the load there (force off by "
           "%.6g, moment by %.6g; largest end force %.6g, moment scale %.6g)",
           c.strName.GetString(), n, j.strMembers.c_str(), Length(j.force), Length(j.moment), j.dForce, j.dMoment);
+      return FALSE;
+    }
+  }
+  return TRUE;
+}
+
+void CcxWallStations(const CcxWall& w, const CcxSection& bottom, const CcxSection& top, CcxStations& out) {
+  out.fill(0);
+  auto put = [&](const CcxSection& s, double sign, double* to) {
+    const CcxVec f{s.force[0], s.force[1], s.force[2]};
+    const CcxVec m{s.momentCentre[0], s.momentCentre[1], s.momentCentre[2]};
+    const CcxVec* axes[3] = {&w.x, &w.y, &w.z};
+    for (int a = 0; a < 3; ++a) {
+      to[a] = sign * Dot(f, *axes[a]);
+      to[3 + a] = sign * Dot(m, *axes[a]);
+    }
+  };
+  // Below the bottom cut the body below pushes on the panel: the panel's
+  // force on it is the opposite. Above the top cut the body above acts on
+  // the panel as printed.
+  put(bottom, -1.0, out.data());
+  put(top, 1.0, out.data() + 48);
+}
+
+BOOL CcxCheckStories(const std::vector<CcxFrame>& frames, const std::vector<CcxStations>& frameStations,
+                     const std::vector<CcxWall>& walls, const std::vector<CcxStations>& wallStations,
+                     const CcxStaticCase& c, const std::map<int, CcxVec>& pos,
+                     const std::vector<std::pair<double, double>>& spans, CString& strError) {
+  constexpr double eps = 1e-6;
+  std::set<double> levels;
+  for (const auto& [n, p] : pos) levels.insert(p[2]);
+  if (levels.empty()) return TRUE;
+  levels.erase(std::prev(levels.end()));
+  double dCaseForce = 0;
+  for (size_t i = 0; i < frames.size(); ++i)
+    for (int e = 0; e < 2; ++e) {
+      CcxVec f, m;
+      CcxEndOnJoint(frames[i], frameStations[i], e, f, m);
+      dCaseForce = std::max(dCaseForce, Length(f));
+    }
+  for (double z : levels) {
+    const double cut = z + eps;
+    auto crosses = [&](double a, double b) { return std::min(a, b) < cut && std::max(a, b) > cut; };
+    bool bSkip = false;
+    for (const auto& [a, b] : spans) bSkip = bSkip || crosses(a, b);
+    for (const CcxWall& w : walls) bSkip = bSkip || (crosses(w.dBottom, w.dTop) && std::fabs(w.dBottom - z) > eps);
+    if (bSkip) continue;
+    // What the part above the cut puts on the part below it.
+    double sum[2] = {}, size = 0;
+    bool bAny = false;
+    for (size_t i = 0; i < frames.size(); ++i) {
+      const CcxFrame& f = frames[i];
+      const double zi = pos.at(f.nodes.front())[2], zj = pos.at(f.nodes.back())[2];
+      if (!crosses(zi, zj)) continue;
+      const CcxStations& s = frameStations[i];
+      const double sign = zi < zj ? 1.0 : -1.0;   // the station's force is the part towards j's
+      const CcxVec g = ToGlobal(f, sign * s[24], sign * s[25], sign * s[26]);
+      sum[0] += g[0];
+      sum[1] += g[1];
+      size += std::hypot(g[0], g[1]);
+      bAny = true;
+    }
+    for (size_t i = 0; i < walls.size(); ++i) {
+      const CcxWall& w = walls[i];
+      if (!crosses(w.dBottom, w.dTop)) continue;
+      const CcxStations& s = wallStations[i];
+      CcxVec g;
+      for (int d = 0; d < 3; ++d) g[d] = s[0] * w.x[d] + s[1] * w.y[d] + s[2] * w.z[d];
+      sum[0] += g[0];
+      sum[1] += g[1];
+      size += std::hypot(g[0], g[1]);
+      bAny = true;
+    }
+    if (!bAny) continue;
+    double load[2] = {};
+    for (const auto& [n, f] : c.loads)
+      if (auto it = pos.find(n); it != pos.end() && it->second[2] > cut) {
+        load[0] += f[0];
+        load[1] += f[1];
+      }
+    const double off = std::hypot(sum[0] - load[0], sum[1] - load[1]);
+    const double tol = 0.005 * std::max({std::hypot(load[0], load[1]), size, 1e-2 * dCaseForce});
+    if (off > tol) {
+      strError.Format(
+          "case %s, story cut above level %.6g: the members crossing it carry (%.6g, %.6g), the load above it is "
+          "(%.6g, %.6g)",
+          c.strName.GetString(), z, sum[0], sum[1], load[0], load[1]);
       return FALSE;
     }
   }

@@ -25,6 +25,7 @@
 
 #include "CString.h"
 #include "CcxDeck.h"
+#include "CcxSectionPrint.h"
 #include "afxtypes.h"
 
 // Nine stations k = 0..8, six components each: index 6 * k + c.
@@ -56,3 +57,24 @@ void CcxEndOnJoint(const CcxFrame& f, const CcxStations& s, int nEnd, CcxVec& fo
 // joint.
 BOOL CcxCheckJoints(const std::vector<CcxFrame>& frames, const std::vector<CcxStations>& stations,
                     const CcxStaticCase& c, const std::set<int>& skip, CString& strError);
+
+// A wall panel's stations 0 (its bottom cut) and 8 (its top cut) in the
+// wall's axes (CcxWall: N up, Vy in its plane, Vz out of it, the moments
+// about the cut's centre) from the solver's section prints of its bottom
+// and top edges, which give the force the body beyond the edge puts on the
+// panel; the stations take the frames' convention (the part above on the
+// part below). Stations 1 to 7 are 0.
+void CcxWallStations(const CcxWall& w, const CcxSection& bottom, const CcxSection& top, CcxStations& out);
+
+// At every level that the deck's nodes stand on (but the highest), the cut
+// just above it: the frames crossing it and the walls standing on it carry
+// the horizontal load the case applies above it, within 0.5 % of the
+// larger of that load and the sum of the crossing members' horizontal
+// forces (at least a hundredth of the case's largest end force). A cut
+// through a wall's height or through another element (`spans`: the levels
+// from and to of links and stubs) is not checked. FALSE naming the case
+// and level.
+BOOL CcxCheckStories(const std::vector<CcxFrame>& frames, const std::vector<CcxStations>& frameStations,
+                     const std::vector<CcxWall>& walls, const std::vector<CcxStations>& wallStations,
+                     const CcxStaticCase& c, const std::map<int, CcxVec>& pos,
+                     const std::vector<std::pair<double, double>>& spans, CString& strError);

@@ -164,6 +164,9 @@ BOOL CcxReadDat(std::istream& stream, CcxDat& dat, CString& strError) {
 
 namespace {
 
+// Frames and walls taller than this (m) have intermediate sections.
+constexpr double kSectionHeight = 4.0;
+
 // How far the printed shears may stray from the slope of the moments, as a
 // share of the member's largest force or moment.
 constexpr double kShearSlack = 0.01;
@@ -288,6 +291,32 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
     return rows;
   };
   const std::set<int> nonFrame = deck.NonFrameNodes();
+  // Wall forces from the section prints of step nStep (nMode 0) or mode
+  // nMode, by surface.
+  const std::vector<CcxWall>& walls = deck.Walls();
+  auto wallsOf = [&](int nStep, int nMode, std::vector<CcxStations>& st) {
+    std::map<std::string, const CcxSection*> byName;
+    for (const CcxSection& x : dat.sections)
+      if (nMode ? x.nMode == nMode : x.nMode == 0 && x.nStep == nStep) byName[x.strSurface] = &x;
+    st.resize(walls.size());
+    for (size_t i = 0; i < walls.size(); ++i) {
+      auto b = byName.find(walls[i].BottomSurface()), t = byName.find(walls[i].TopSurface());
+      if (b == byName.end() || t == byName.end()) {
+        strError.Format("step %d%s%.0d: no section print of wall %d", nStep, nMode ? ", mode " : "", nMode,
+                        walls[i].nNo);
+        return false;
+      }
+      CcxWallStations(walls[i], *b->second, *t->second, st[i]);
+    }
+    return true;
+  };
+  auto wallRows = [&](const std::vector<CcxStations>& st, json& rows) {
+    for (size_t i = 0; i < walls.size(); ++i) {
+      json row = json::array({walls[i].nNo});
+      for (double v : st[i]) row.push_back(v);
+      rows.push_back(std::move(row));
+    }
+  };
   // The modes' frame forces, for the histories.
   std::vector<std::map<UINT, std::vector<double>>> modeMemb(dat.modes.size());
   for (size_t m = 0; m < dat.modes.size(); ++m) {
@@ -300,7 +329,10 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
     }
     if (!stationsOf(*b, st)) return FALSE;
     for (size_t i = 0; i < frames.size(); ++i) modeMemb[m][(UINT)frames[i].nNo].assign(st[i].begin(), st[i].end());
+    if (!wallsOf(0, (int)m + 1, st)) return FALSE;
+    for (size_t i = 0; i < walls.size(); ++i) modeMemb[m][(UINT)walls[i].nNo].assign(st[i].begin(), st[i].end());
   }
+  const std::vector<std::pair<double, double>> spans = deck.LinkSpans();
 
   json out = json::array();
   size_t at = 0;
@@ -328,10 +360,30 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
         strError.Format("case %s: no section forces in the result file", c.strName.GetString());
         return FALSE;
       }
-      std::vector<CcxStations> st;
-      if (!stationsOf(*b, st) || !CcxCheckJoints(frames, st, c, nonFrame, strError)) return FALSE;
+      std::vector<CcxStations> st, ws;
+      if (!stationsOf(*b, st) || !CcxCheckJoints(frames, st, c, nonFrame, strError) || !wallsOf(nStep, 0, ws) ||
+          !CcxCheckStories(frames, st, walls, ws, c, pos, spans, strError))
+        return FALSE;
       sc["memb"] = membRows(st);
+      wallRows(ws, sc["memb"]);
     }
+    // Slabs: the loads each brings to its corners, in the corners' order.
+    json plate = json::array();
+    for (const auto& [key, m] : db.Get<CClassMemb>()->GetRecords()) {
+      if (m.nType != MT_SLAB || m.aNodeK.size() != 4) continue;
+      json row = json::array({m.nNo});
+      const auto it = c.slabLoads.find(key);
+      for (UINT k : m.aNodeK) {
+        CcxVec f{0, 0, 0};
+        if (it != c.slabLoads.end())
+          if (auto n = it->second.find((int)db.Get<CClassPont>()->GetPontNoByKey(k)); n != it->second.end()) f = n->second;
+        for (double v : {f[0], f[1], f[2], 0.0, 0.0, 0.0}) row.push_back(v);
+      }
+      plate.push_back(std::move(row));
+    }
+    if (!plate.empty()) sc["plate"] = std::move(plate);
+    if (sc.contains("memb"))
+      std::sort(sc["memb"].begin(), sc["memb"].end(), [](const json& a, const json& b) { return a[0] < b[0]; });
     out.push_back(std::move(sc));
   }
   const double dt = CcxGroundMotion::kStep;
@@ -463,6 +515,14 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
     T_PONT_D a = pont->Get3DPos(key);
     pnode.push_back({{"key", p.nNo}, {"x", a.dX}, {"y", a.dY}, {"z", a.dZ}, {"storKey", p.nStorK}});
   }
+  // The tallest opening of each wall.
+  std::map<UINT, double> openings;
+  for (const auto& [k, a] : db.Get<CClassAwop>()->GetRecords())
+    for (int i = 0; i < a.aOpen.GetSize(); ++i)
+      if (const T_TWOP_D* t = db.Get<CClassTwop>()->Find(a.aOpen[i].nTwopK))
+        openings[a.nMembK] = std::max(openings[a.nMembK], t->dH);
+  json pwall = json::array(), pelem = json::array();
+  bool bForceForm = false;
   // Each member with the type of the material that applies to it.
   const CClassMemb* pMemb = db.Get<CClassMemb>();
   for (const auto& [key, m] : pMemb->GetRecords()) {
@@ -473,11 +533,52 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
     const bool bMatl = pMemb->GetAppliedMatlKey(key, nMatlKey, nFromStory, nullptr, nullptr,
                                                 static_cast<const T_MCTL_D*>(nullptr), nullptr) &&
                        db.Get<CClassMatl>()->Get(nMatlKey, matl);
-    json rec = {{"key", m.nNo}, {"type", m.nType}, {"storKey", m.nStorK},
+    // A wall is one wall panel of the results.
+    const bool bWall = CClassMemb::IsWall(m.nType);
+    json rec = {{"key", m.nNo}, {"type", bWall ? (int)MT_WALLCOLUMN : m.nType}, {"storKey", m.nStorK},
                 {"nodeI", nodes.size() > 0 ? numberOf[nodes[0]] : 0},
                 {"nodeJ", nodes.size() > 1 ? numberOf[nodes[1]] : 0}};
     if (bMatl) rec["matlType"] = matl.strType.str();
+    // Length: a frame's between its ends, a wall's height.
+    double length = 0;
+    if (CClassMemb::IsFrameType(m.nType) && nodes.size() == 2) {
+      const T_PONT_D a = pont->Get3DPos(nodes[0]), b = pont->Get3DPos(nodes[1]);
+      length = std::sqrt((b.dX - a.dX) * (b.dX - a.dX) + (b.dY - a.dY) * (b.dY - a.dY) + (b.dZ - a.dZ) * (b.dZ - a.dZ));
+    } else if (bWall && nodes.size() == 4) {
+      length = pont->Get3DPos(nodes[3]).dZ - pont->Get3DPos(nodes[0]).dZ;
+    }
+    if (length > 0) rec["length"] = length;
+    // One sub-beam, the first, is read in the second force form, so that
+    // the sample shows both.
+    if (m.nType == MT_SBEAM && !bForceForm) {
+      rec["forceForm"] = 1;
+      bForceForm = true;
+    }
+    // Columns taller than a typical story have sections at their thirds.
+    if (m.nType == MT_COLUMN && length > kSectionHeight) rec["m1"] = rec["m2"] = 1;
+    if (m.bConsiderBending) rec["bending"] = 1;
+    if (m.bTensionOnly) rec["tensionOnly"] = 1;
+    // Wall-member codes: 1 a core wall, 4 a wall of no wall line (the
+    // basement's, kept out of design forces), 2 a wall beam.
+    if (bWall) rec["wallCode"] = m.nWallID ? 1 : 4;
+    if (m.nType == MT_WALLBEAM) rec["wallCode"] = 2;
     pmemb.push_back(std::move(rec));
+    // The wall record: the wall line and the heights of its intermediate
+    // sections as parts of its height - the head of its tallest opening, or
+    // the thirds of a panel taller than a typical story; none otherwise.
+    if (bWall || m.nType == MT_WALLBEAM) {
+      double m1 = 0, m2 = 0, opening = 0;
+      if (auto it = openings.find(key); it != openings.end()) opening = it->second;
+      if (bWall && opening > 0 && opening < length) m1 = opening / length;
+      else if (bWall && length > kSectionHeight) m1 = 1.0 / 3, m2 = 2.0 / 3;
+      pwall.push_back({{"key", m.nNo}, {"wallKey", m.nWallID}, {"m1", m1}, {"m2", m2}});
+    }
+    // A slab is a plate element on its corners.
+    if (m.nType == MT_SLAB && nodes.size() == 4) {
+      json corners = json::array();
+      for (UINT k : nodes) corners.push_back(numberOf[k]);
+      pelem.push_back({{"key", m.nNo}, {"type", MT_SLAB}, {"membKey", m.nNo}, {"nodes", corners}});
+    }
   }
   T_EIGV_D eigv;
   db.Get<CClassEigv>()->Get(CClassEigv::RECORD_KEY, eigv);
@@ -526,6 +627,8 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
   r["pstor"] = pstor;
   r["pnode"] = pnode;
   r["pmemb"] = pmemb;
+  r["pwall"] = pwall;
+  r["pelem"] = pelem;
   r["peigv"] = json::array({{{"key", 1}, {"numEigv", (int)dat.modes.size()}, {"target", eigv.dStandard},
                              {"type", eigv.nType}}});
   r["pstld"] = pstld;
