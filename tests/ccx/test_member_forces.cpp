@@ -118,13 +118,16 @@ TEST(MemberForces, MissingInnerNodeIsNamed) {
   EXPECT_EQ(err.str(), "member 2: no section forces at its node 999");
 }
 
-// The wall's first row (z 0 to 1) from its base and mid-height cuts.
-struct WallRow {
+// The wall's lower two rows (z 0 to 2) as a panel: its mid-height cut is
+// the print at z = 1; the print at its base checks what the panel's bottom
+// station makes of it.
+struct WallPanel {
   CcxWall w;
   CcxStations st{};
-  WallRow() {
+  const CcxSection* base = nullptr;
+  std::vector<CcxSection> s;
+  WallPanel() {
     std::istringstream in(CcxFixtureText("ccx-wall-sections.dat"));
-    std::vector<CcxSection> s;
     CString err;
     EXPECT_TRUE(CcxReadSectionPrints(in, s, err)) << err.GetString();
     w.nNo = 7;
@@ -132,38 +135,52 @@ struct WallRow {
     w.y = {1, 0, 0};
     w.z = {0, 1, 0};
     w.dBottom = 0;
-    w.dTop = 1;
-    const CcxSection* base = nullptr;
+    w.dTop = 2;
+    w.bottom = {1, 0, 0};
+    w.top = {1, 0, 2};
     const CcxSection* mid = nullptr;
     for (const CcxSection& x : s)
       if (x.nMode == 0) (x.strSurface == "SBASE" ? base : mid) = &x;
     EXPECT_TRUE(base && mid);
-    if (base && mid) CcxWallStations(w, *base, *mid, st);
+    if (mid) CcxWallStations(w, *mid, st);
   }
 };
 
 TEST(MemberForces, WallStationsCarryTheLoadAbove) {
-  const WallRow r;
+  const WallPanel r;
   // Both cuts carry the top load: N = -50, Vy = 30 (along the wall), Vz = 6
   // (out of its plane). About the base cut's centre (x = 1, z = 0) the load
   // has the moment (0, 0, 3) x (30, 6, -50) = (-18, 90, 0): in the wall's
-  // plane (about its normal Y) Mz = 90, out of it My = -18; at the cut at
-  // z = 1, 60 and -12.
+  // plane (about its normal Y) Mz = 90, out of it My = -18; about the top
+  // cut's (z = 2), 30 and -6.
   for (int at : {0, 48}) {
     EXPECT_NEAR(r.st[at + 0], -50, 0.01) << at;
     EXPECT_NEAR(r.st[at + 1], 30, 0.01) << at;
     EXPECT_NEAR(r.st[at + 2], 6, 0.01) << at;
+    EXPECT_NEAR(r.st[at + 3], 0, 1e-6) << at;
   }
-  EXPECT_NEAR(r.st[3], 0, 1e-6);
   EXPECT_NEAR(r.st[4], -18, 0.01);
   EXPECT_NEAR(r.st[5], 90, 0.01);
-  EXPECT_NEAR(r.st[48 + 4], -12, 0.01);
-  EXPECT_NEAR(r.st[48 + 5], 60, 0.01);
+  EXPECT_NEAR(r.st[48 + 4], -6, 0.01);
+  EXPECT_NEAR(r.st[48 + 5], 30, 0.01);
   for (int k = 6; k < 48; ++k) EXPECT_EQ(r.st[k], 0) << k;
+  // The solver's own print at the base, the support's push on the wall,
+  // is the bottom station's opposite.
+  ASSERT_TRUE(r.base);
+  const CcxVec* axes[3] = {&r.w.x, &r.w.y, &r.w.z};
+  for (int a = 0; a < 3; ++a) {
+    double f = 0, m = 0;
+    for (int d = 0; d < 3; ++d) {
+      f += r.base->force[d] * (*axes[a])[d];
+      m += r.base->momentCentre[d] * (*axes[a])[d];
+    }
+    EXPECT_NEAR(r.st[a], -f, 0.01) << a;
+    EXPECT_NEAR(r.st[3 + a], -m, 0.01) << a;
+  }
 }
 
 TEST(MemberForces, StoryCutsCarryTheLoadAbove) {
-  const WallRow r;
+  const WallPanel r;
   CcxStaticCase c;
   c.strName = "W";
   c.loads[27] = {30, 6, -50};

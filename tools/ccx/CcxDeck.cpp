@@ -236,7 +236,6 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
   // The shells along each wall's bottom and top edges, by place.
   struct WallShell {
     size_t nWall;
-    bool bBottom;
     int nSet, nElem;
   };
   std::vector<WallShell> wallShells;
@@ -323,8 +322,7 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
       const int set = m_setIndex[Fmt("%s %s", t->strName.GetString(), mname.c_str())];
       for (int k = 0; k < kWallUp; ++k)
         for (int i = 0; i < kWallAlong; ++i) {
-          if (k == 0 || k == kWallUp - 1)
-            wallShells.push_back({m_walls.size(), k == 0, set, (int)es.elems.size()});
+          if (k == kWallUp / 2 - 1) wallShells.push_back({m_walls.size(), set, (int)es.elems.size()});
           es.elems.push_back(Elem{0, {g[k][i], g[k][i + 1], g[k + 1][i + 1], g[k + 1][i]}});
         }
       w.x = {0, 0, 1};
@@ -333,6 +331,8 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
       w.z = Cross(w.x, w.y);
       w.dBottom = where[nodes[0]][2];
       w.dTop = where[nodes[3]][2];
+      w.bottom = Scale(Add(where[nodes[0]], where[nodes[1]]), 0.5);
+      w.top = Scale(Add(where[nodes[2]], where[nodes[3]]), 0.5);
       m_walls.push_back(std::move(w));
       std::vector<CcxVec> poly;
       for (int n : nodes) poly.push_back(where[n]);
@@ -366,7 +366,7 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
     for (Elem& e : s.elems)
       if (e.nId == 0) e.nId = m_nNextElem++;
   for (const WallShell& ws : wallShells)
-    (ws.bBottom ? m_walls[ws.nWall].bottom : m_walls[ws.nWall].top).push_back(m_sets[ws.nSet].elems[ws.nElem].nId);
+    m_walls[ws.nWall].middle.push_back(m_sets[ws.nSet].elems[ws.nElem].nId);
   // Gravity that reaches no deck node rests on the ground.
   std::vector<std::map<int, double>*> weights{&m_dead, &m_live};
   for (auto& [k, w] : m_caseLoads) weights.push_back(&w);
@@ -579,12 +579,10 @@ std::string CcxDeck::Write(int nHistory) const {
       o += "\n";
     }
   }
-  // Each wall's bottom and top edges: faces S3 and S5 of its shells.
+  // Each wall's mid-height: the top faces (S5) of its lower row of shells.
   for (const CcxWall& w : m_walls) {
-    o += "*SURFACE, NAME=" + w.BottomSurface() + "\n";
-    for (int e : w.bottom) o += Fmt("%d, S3\n", e);
-    o += "*SURFACE, NAME=" + w.TopSurface() + "\n";
-    for (int e : w.top) o += Fmt("%d, S5\n", e);
+    o += "*SURFACE, NAME=" + w.MidSurface() + "\n";
+    for (int e : w.middle) o += Fmt("%d, S5\n", e);
   }
   int nElem = 0;
   for (const ElemSet& s : m_sets)
@@ -634,11 +632,10 @@ std::string CcxDeck::Write(int nHistory) const {
   auto output = [&](const char* node) {
     o += Fmt("*NODE PRINT, NSET=NMODEL\n%s\n*NODE PRINT, NSET=NSUP\nRF\n", node);
   };
-  // The walls' forces at their bottom and top edges, in the printed output.
+  // The walls' forces at mid-height, in the printed output.
   std::string sections;
   for (const CcxWall& w : m_walls)
-    for (const std::string& name : {w.BottomSurface(), w.TopSurface()})
-      sections += "*SECTION PRINT, SURFACE=" + name + ", NAME=P" + name + "\nSOF, SOM\n";
+    sections += "*SECTION PRINT, SURFACE=" + w.MidSurface() + ", NAME=P" + w.MidSurface() + "\nSOF, SOM\n";
   // The beams' section forces at their nodes, in the result file.
   const char* kSectionForces = "*NODE FILE, OUTPUT=2D\nU\n*EL FILE, SECTION FORCES, OUTPUT=2D\nS\n";
   for (const CcxStaticCase& c : m_cases) {
@@ -692,7 +689,7 @@ std::string CcxDeck::Write(int nHistory) const {
   // So would the section prints, which a print request of the step's own
   // replaces.
   if (!m_walls.empty())
-    o += "*SECTION PRINT, SURFACE=" + m_walls.front().BottomSurface() + ", NAME=PNONE, FREQUENCYF=0\nSOF\n";
+    o += "*SECTION PRINT, SURFACE=" + m_walls.front().MidSurface() + ", NAME=PNONE, FREQUENCYF=0\nSOF\n";
   output("U, V");
   o += "*END STEP\n";
   return o;

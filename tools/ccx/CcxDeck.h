@@ -55,18 +55,21 @@ struct CcxFrame {
   CcxVec t{}, n1{}, n2{};
 };
 
-// A wall panel: its shells' bottom and top edges are the surfaces the deck
-// prints section forces on ("WB<no>", "WT<no>"). Axes: x up, y along the
-// wall from its bottom i corner to its bottom j corner, z = x x y.
+// A wall panel, meshed in two rows of shells. The solver prints the section
+// forces on the faces between its rows ("WM<no>"); a face that two panels
+// share (a floor between them) would not tell which side a load at the
+// floor's nodes acts on, and the panel carries no load between its edges,
+// so its cut forces come from its mid-height. Axes: x up, y along the wall
+// from its bottom i corner to its bottom j corner, z = x x y.
 struct CcxWall {
   UINT nKey = 0;
   int nNo = 0;
   UINT nWallID = 0;                     // the model's wall line
-  std::vector<int> bottom, top;         // the shells along each edge
+  std::vector<int> middle;              // the shells below mid-height
   CcxVec x{}, y{}, z{};
+  CcxVec bottom{}, top{};               // the centres of its bottom and top edges
   double dBottom = 0, dTop = 0;         // levels of the edges
-  std::string BottomSurface() const { return "WB" + std::to_string(nNo); }
-  std::string TopSurface() const { return "WT" + std::to_string(nNo); }
+  std::string MidSurface() const { return "WM" + std::to_string(nNo); }
 };
 
 // The member's local axes as the model's member loads and forces use them.

@@ -118,22 +118,23 @@ BOOL CcxCheckJoints(const std::vector<CcxFrame>& frames, const std::vector<CcxSt
   return TRUE;
 }
 
-void CcxWallStations(const CcxWall& w, const CcxSection& bottom, const CcxSection& top, CcxStations& out) {
+void CcxWallStations(const CcxWall& w, const CcxSection& mid, CcxStations& out) {
   out.fill(0);
-  auto put = [&](const CcxSection& s, double sign, double* to) {
-    const CcxVec f{s.force[0], s.force[1], s.force[2]};
-    const CcxVec m{s.momentCentre[0], s.momentCentre[1], s.momentCentre[2]};
-    const CcxVec* axes[3] = {&w.x, &w.y, &w.z};
+  const CcxVec f{mid.force[0], mid.force[1], mid.force[2]};
+  const CcxVec* axes[3] = {&w.x, &w.y, &w.z};
+  for (int end = 0; end < 2; ++end) {
+    // The moment about the cut's centre p: about the print's centre c plus
+    // (c - p) x f.
+    const CcxVec& p = end == 0 ? w.bottom : w.top;
+    const CcxVec r{mid.centre[0] - p[0], mid.centre[1] - p[1], mid.centre[2] - p[2]};
+    const CcxVec m{mid.momentCentre[0] + r[1] * f[2] - r[2] * f[1], mid.momentCentre[1] + r[2] * f[0] - r[0] * f[2],
+                   mid.momentCentre[2] + r[0] * f[1] - r[1] * f[0]};
+    double* to = out.data() + 48 * end;
     for (int a = 0; a < 3; ++a) {
-      to[a] = sign * Dot(f, *axes[a]);
-      to[3 + a] = sign * Dot(m, *axes[a]);
+      to[a] = Dot(f, *axes[a]);
+      to[3 + a] = Dot(m, *axes[a]);
     }
-  };
-  // Below the bottom cut the body below pushes on the panel: the panel's
-  // force on it is the opposite. Above the top cut the body above acts on
-  // the panel as printed.
-  put(bottom, -1.0, out.data());
-  put(top, 1.0, out.data() + 48);
+  }
 }
 
 BOOL CcxCheckStories(const std::vector<CcxFrame>& frames, const std::vector<CcxStations>& frameStations,

@@ -59,12 +59,13 @@ BOOL CcxCheckJoints(const std::vector<CcxFrame>& frames, const std::vector<CcxSt
                     const CcxStaticCase& c, const std::set<int>& skip, CString& strError);
 
 // A wall panel's stations 0 (its bottom cut) and 8 (its top cut) in the
-// wall's axes (CcxWall: N up, Vy in its plane, Vz out of it, the moments
-// about the cut's centre) from the solver's section prints of its bottom
-// and top edges, which give the force the body beyond the edge puts on the
-// panel; the stations take the frames' convention (the part above on the
-// part below). Stations 1 to 7 are 0.
-void CcxWallStations(const CcxWall& w, const CcxSection& bottom, const CcxSection& top, CcxStations& out);
+// wall's axes (CcxWall: N up, Vy in its plane, Vz out of it, T, My, Mz about
+// the cut's centre) from the solver's section print at its mid-height, the
+// force the upper half puts on the lower: the frames' convention (the part
+// above on the part below). Nothing loads the panel between its edges, so
+// both cuts carry that force, and its moment moved to their centres.
+// Stations 1 to 7 are 0.
+void CcxWallStations(const CcxWall& w, const CcxSection& mid, CcxStations& out);
 
 // At every level that the deck's nodes stand on (but the highest), the cut
 // just above it: the frames crossing it and the walls standing on it carry

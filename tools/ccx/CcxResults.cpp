@@ -300,13 +300,13 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
       if (nMode ? x.nMode == nMode : x.nMode == 0 && x.nStep == nStep) byName[x.strSurface] = &x;
     st.resize(walls.size());
     for (size_t i = 0; i < walls.size(); ++i) {
-      auto b = byName.find(walls[i].BottomSurface()), t = byName.find(walls[i].TopSurface());
-      if (b == byName.end() || t == byName.end()) {
+      auto mid = byName.find(walls[i].MidSurface());
+      if (mid == byName.end()) {
         strError.Format("step %d%s%.0d: no section print of wall %d", nStep, nMode ? ", mode " : "", nMode,
                         walls[i].nNo);
         return false;
       }
-      CcxWallStations(walls[i], *b->second, *t->second, st[i]);
+      CcxWallStations(walls[i], *mid->second, st[i]);
     }
     return true;
   };
