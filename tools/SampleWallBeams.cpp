@@ -47,6 +47,13 @@ void AddSampleWallBeams(DB_CDataBase& db, SampleCounts& counts) {
     p.nNo = pont->GetNewNo();
     const UINT key = pont->GetNewKey();
     pont->LoadRecord(key, p);
+    // The new node's temperatures are those of the node it starts from.
+    auto* ptmp = db.Get<CClassPtmp>();
+    for (UINT k : ptmp->GetKeysOfPont(a)) {
+      T_PTMP_D t = *ptmp->Find(k);
+      t.nPontK = key;
+      ptmp->LoadRecord(ptmp->GetNewKey(), t);
+    }
     return made[place] = key;
   };
   // The node standing at the middle of a and b.
@@ -58,6 +65,21 @@ void AddSampleWallBeams(DB_CDataBase& db, SampleCounts& counts) {
     }
     return 0;
   };
+  // The new members weigh in the cases the wall weighs in.
+  auto* swgt = db.Get<CClassSwgt>();
+  auto weighAsWall = [&](UINT wall, UINT membKey) {
+    for (UINT k : swgt->GetKeysOfMemb(wall)) {
+      T_SWGT_D r = *swgt->Find(k);
+      r.nMembK = membKey;
+      swgt->LoadRecord(swgt->GetNewKey(), r);
+    }
+  };
+  // Element temperatures of a story's beams, where they have any.
+  auto* mtmp = db.Get<CClassMtmp>();
+  std::map<UINT, T_MTMP_D> roofTemps;
+  for (const auto& [k, m] : memb->GetRecords())
+    if (m.nType == MT_BEAM)
+      if (const T_MTMP_D* t = mtmp->Find(k)) roofTemps.emplace(m.nStorK, *t);
   for (const auto& [stor, key] : walls) {
     T_MEMB_D a = *memb->Find(key);
     // Nodes run bottom i, bottom j, top j, top i.
@@ -74,7 +96,9 @@ void AddSampleWallBeams(DB_CDataBase& db, SampleCounts& counts) {
     memb->LoadRecord(key, a);
     b.nNo = memb->GetNewNo();
     b.aNodeK = {dbr, bj, tj, dtr};
-    memb->LoadRecord(memb->GetNewKey(), b);
+    const UINT pier = memb->GetNewKey();
+    memb->LoadRecord(pier, b);
+    weighAsWall(key, pier);
     for (auto [i, j] : {std::make_pair(dtl, mid), std::make_pair(mid, dtr)}) {
       T_MEMB_D beam;
       beam.nType = MT_WALLBEAM;
@@ -85,7 +109,11 @@ void AddSampleWallBeams(DB_CDataBase& db, SampleCounts& counts) {
       beam.nPlanNo = a.nPlanNo;
       beam.nWallID = kCoupledWall;
       beam.aNodeK = {i, j};
-      memb->LoadRecord(memb->GetNewKey(), beam);
+      const UINT beamKey = memb->GetNewKey();
+      memb->LoadRecord(beamKey, beam);
+      weighAsWall(key, beamKey);
+      // A beam on the roof takes the roof beams' element temperatures.
+      if (auto t = roofTemps.find(stor); t != roofTemps.end()) mtmp->LoadRecord(beamKey, t->second);
     }
   }
   counts.nNodes = (int)pont->GetCount();
