@@ -265,20 +265,23 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
   const std::vector<CcxFrame>& frames = deck.Frames();
   auto stationsOf = [&](const CcxFrdBlock& b, std::vector<CcxStations>& st) {
     st.resize(frames.size());
+    std::vector<double> off(frames.size()), big(frames.size());
+    double caseBig = 0;
     for (size_t i = 0; i < frames.size(); ++i) {
-      double off = 0;
-      if (!CcxFrameStations(frames[i], b.rows, st[i], strError, &off)) return false;
-      double big = 0;
-      for (double x : st[i]) big = std::max(big, std::fabs(x));
-      // The printed shears may stray from the moments' slope a little
-      // near the ends; much more means the axes are not the member's.
-      if (off > kShearSlack * big) {
+      if (!CcxFrameStations(frames[i], b.rows, st[i], strError, &off[i])) return false;
+      for (double v : st[i]) big[i] = std::max(big[i], std::fabs(v));
+      caseBig = std::max(caseBig, big[i]);
+    }
+    // The printed shears may stray from the moments' slope a little near
+    // the ends; much more means the axes are not the member's. Members the
+    // step hardly loads carry the solver's noise only.
+    for (size_t i = 0; i < frames.size(); ++i)
+      if (off[i] > kShearSlack * std::max(big[i], 1e-4 * caseBig)) {
         strError.Format("step %d%s%.0d, member %d: the printed shears differ by %.6g from the slope of the moments "
                         "(largest force %.6g)",
-                        b.nStep, b.nMode ? ", mode " : "", b.nMode, frames[i].nNo, off, big);
+                        b.nStep, b.nMode ? ", mode " : "", b.nMode, frames[i].nNo, off[i], big[i]);
         return false;
       }
-    }
     return true;
   };
   auto membRows = [&](const std::vector<CcxStations>& st) {
