@@ -20,6 +20,8 @@
 // - BM_PeakMemory: in child processes, the peak resident memory that
 //   `--result 2 --csv` adds over the memory the loaded post database
 //   keeps (counters csv_MB, db_MB, ratio).
+// - BM_PrintPeakMemory: in a child process, the peak resident memory a PDF
+//   print of the open table adds, at 10^4 and 10^5 records (print_MB).
 // Files go to /tmp under the process's id and are removed at exit.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -44,6 +46,7 @@
 #include "bench/results/ResultBenchSupport.h"
 #include "CMDBCtrl.h"
 #include "CTBCore.h"
+#include "CTBPrintPreview.h"
 #include "HostOptions.h"
 #include "HostTables.h"
 #include "framework/TBCellText.h"
@@ -394,14 +397,16 @@ void BM_XlsxFloor(benchmark::State& state) {
   std::remove(path.c_str());
 }
 
-// Runs f in a child process from a reset high-water mark; the memory it
-// added, in MB: the peak (bPeak) or what it keeps at its end.
-double ChildMB(const std::function<void()>& f, bool bPeak) {
+// Runs f in a child process from a reset high-water mark (after setup,
+// when given, which is not counted); the memory it added, in MB: the peak
+// (bPeak) or what it keeps at its end.
+double ChildMB(const std::function<void()>& f, bool bPeak, const std::function<void()>& setup = nullptr) {
   int fds[2];
   if (::pipe(fds) != 0) return -1;
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::close(fds[0]);
+    if (setup) setup();
     {
       std::ofstream reset("/proc/self/clear_refs");
       reset << "5";
@@ -454,8 +459,36 @@ void BM_PeakMemory(benchmark::State& state) {
   state.counters["csv_over_db"] = db > 0 ? csv / db : 0;
 }
 
+// The peak memory a print of the open displacement table adds (counter
+// print_MB; the open table's own memory not counted): a result grid's rows
+// are made again for the layout and for the pages, one page's rows held,
+// so it stays the same from 10^4 to 10^5 records.
+void BM_PrintPeakMemory(benchmark::State& state) {
+  const int n = (int)state.range(0);
+  ModelFile(n);  // made here: a child's files would stay
+  double mb = 0;
+  int nPages = 0;
+  for (auto _ : state) {
+    std::unique_ptr<OpenDisp> t;
+    int fds[2] = {-1, -1};
+    (void)!::pipe(fds);
+    mb = ChildMB([&] {
+      const int pages = CTBPrintPreview::PrintGrid(t->core.get(), "/dev/null");
+      (void)!::write(fds[1], &pages, sizeof pages);
+    }, true, [&] { t = OpenFromFile(n); });
+    ::close(fds[1]);
+    if (::read(fds[0], &nPages, sizeof nPages) != (ssize_t)sizeof nPages) nPages = 0;
+    ::close(fds[0]);
+  }
+  if (nPages <= 0) state.SkipWithError("nothing was printed");
+  state.counters["print_MB"] = mb;
+  state.counters["pages"] = nPages;
+  state.counters["records"] = (double)n * kCases;
+}
+
 }  // namespace
 
+BENCHMARK(BM_PrintPeakMemory)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeakMemory)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckSameBytes)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -61,6 +61,16 @@ void CGXControl::AppendControlText(std::string& out, ROWCOL, ROWCOL, std::string
     out += raw;
 }
 
+BOOL CGXControl::TakesNumbers(const CGXStyle& style) {
+  const int nFormat = style.GetIncludeFormat() ? style.GetFormat() : GX_FMT_DEFAULT;
+  return nFormat != GX_FMT_SCIENTIFIC && nFormat != GX_FMT_GEN;
+}
+
+BOOL CGXControl::AppendControlNumber(std::string& out, double d, const CGXStyle& style) {
+  return GXAppendFormattedNumber(out, d, style.GetIncludeFormat() ? style.GetFormat() : GX_FMT_DEFAULT,
+                                 style.GetIncludePlaces() ? style.GetPlaces() : -1);
+}
+
 CRect CGXControl::GetCellRect(ROWCOL nRow, ROWCOL nCol, LPRECT rectItem, const CGXStyle* pStyle) {
   if (rectItem) return CRect(*rectItem);
   return m_pGrid ? m_pGrid->CalcRectFromRowCol(nRow, nCol) : CRect();

@@ -103,6 +103,14 @@ class CGXControl : public CObject {
   // GetControlText overrides this too.
   virtual void AppendControlText(std::string& out, ROWCOL nRow, ROWCOL nCol, std::string_view raw,
                                  const CGXStyle& style);
+  // Whether the text of a value under style follows from its number alone
+  // (its "%.15g" text formatted): then AppendControlNumber writes it from
+  // the number. A control that overrides AppendControlText answers FALSE.
+  virtual BOOL TakesNumbers(const CGXStyle& style);
+  // What AppendControlText appends for the "%.15g" text of d, made from d
+  // (GXAppendFormattedNumber); FALSE, with nothing appended, when the
+  // caller must format the text instead.
+  static BOOL AppendControlNumber(std::string& out, double d, const CGXStyle& style);
 
   // Layout. The text rectangle of a cell, the cell size with borders and the
   // placement of the children.
@@ -164,6 +172,7 @@ class CGXComboBox : public CGXEditControl {
                       const CGXStyle& style) override;
   void AppendControlText(std::string& out, ROWCOL nRow, ROWCOL nCol, std::string_view raw,
                          const CGXStyle& style) override;
+  BOOL TakesNumbers(const CGXStyle&) override { return FALSE; }
   // The value a choice of item i stores (the key column, or the whole item).
   static CString GetItemValue(const CGXStyle& style, int nItem);
   // Splits a choice list into items.
@@ -207,4 +216,5 @@ class CGXPushbutton : public CGXControl {
                       const CGXStyle& style) override;
   void AppendControlText(std::string& out, ROWCOL nRow, ROWCOL nCol, std::string_view raw,
                          const CGXStyle& style) override;
+  BOOL TakesNumbers(const CGXStyle&) override { return FALSE; }
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 
@@ -249,6 +251,44 @@ void GXAppendFormattedValue(std::string& out, std::string_view value, int nForma
     case GX_FMT_FIXED: return AppendNumber(out, d, std::chars_format::fixed, places, "%.*f");
     default: return AppendNumber(out, d, std::chars_format::general, 6, "%.*g");
   }
+}
+
+BOOL GXAppendFormattedNumber(std::string& out, double d, int nFormat, int nPlaces) {
+  if (!std::isfinite(d)) return FALSE;
+  char buf[64];
+  // A whole number below 10^15 (and not -0): its "%.15g" text is its
+  // integer text, read back exactly; integers convert fastest.
+  const bool bWhole = std::fabs(d) < 1e15 && (double)(long long)d == d && !(d == 0 && std::signbit(d));
+  if (nFormat != GX_FMT_FIXED && nFormat != GX_FMT_SCIENTIFIC && nFormat != GX_FMT_GEN) {
+    auto r = bWhole ? std::to_chars(buf, buf + sizeof buf, (long long)d)
+                    : std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15);
+    out.append(buf, (size_t)(r.ptr - buf));
+    return TRUE;
+  }
+  if (nFormat != GX_FMT_FIXED) return FALSE;
+  const int places = std::clamp(nPlaces, 0, 15);
+  if (bWhole) {
+    char* e = std::to_chars(buf, buf + 32, (long long)d).ptr;
+    if (places > 0) {
+      *e++ = '.';
+      std::memset(e, '0', (size_t)places);
+      e += places;
+    }
+    out.append(buf, (size_t)(e - buf));
+    return TRUE;
+  }
+  // The text differs from d by at most 5e-15 of |d|; the places round d
+  // and the text alike unless a halfway point of the last place lies that
+  // close (in units of the last place: x; its product's own error is far
+  // smaller). Beyond 10^12 of those units the margin would reach 0.005.
+  static constexpr double kPow10[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const double x = std::fabs(d) * kPow10[places];
+  if (!(x < 1e12) || std::fabs(x - std::floor(x) - 0.5) <= 1e-14 * x) return FALSE;
+  auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed, places);
+  if (r.ec != std::errc()) return FALSE;
+  out.append(buf, (size_t)(r.ptr - buf));
+  return TRUE;
 }
 
 CString GXFormatValue(const CString& strValue, WORD nValueType, int nFormat, int nPlaces) {

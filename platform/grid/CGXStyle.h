@@ -167,3 +167,11 @@ CString GXFormatValue(const CString& strValue, WORD nValueType, int nFormat, int
 // The same appended to out, for a writer that makes many texts in one
 // buffer.
 void GXAppendFormattedValue(std::string& out, std::string_view value, int nFormat, int nPlaces);
+// What GXAppendFormattedValue appends for the "%.15g" text of d, written
+// from d itself without making that text: a table that keeps a value as a
+// number formats it once. FALSE, with nothing appended, where the text's
+// rounding to fifteen digits could change the result (d within that
+// rounding of a boundary of the format's last place, or too large for
+// fifteen digits to reach it), for a value that is not finite, and for the
+// scientific and general formats (the caller then formats the text).
+BOOL GXAppendFormattedNumber(std::string& out, double d, int nFormat, int nPlaces);

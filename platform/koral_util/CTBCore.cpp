@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 #include <numeric>
 
 #include "CGXClipboard.h"
@@ -550,6 +551,21 @@ void CTBCore::ForEachOutputRow(const std::vector<ROWCOL>& cols,
   std::vector<TextColumn> textCols;
   PrepareTextColumns(cols, textCols);
   const bool bCellStyles = !m_pDataSrc || m_pDataSrc->CustomizesCellText();
+  // The columns whose control writes a value from its number; a numeric
+  // field shown in one is taken as a number when the source gives it.
+  std::vector<char> takesNumbers(textCols.size());
+  for (size_t i = 0; i < textCols.size(); ++i)
+    takesNumbers[i] = textCols[i].text.pControl->TakesNumbers(textCols[i].text.style) ? 1 : 0;
+  const size_t nFields = (size_t)m_RecHdr.GetFieldCount();
+  std::vector<char> bNumeric(nFields), bNumber(nFields);
+  for (size_t k = 0; k < nFields; ++k) {
+    const int nKind = m_RecHdr.GetField((int)k + 1)->nKind;
+    bNumeric[k] = nKind == 1 || nKind == 2;
+  }
+  // The record of the rows being written: loaded once for its R rows, not
+  // through the row cache (a pass over every record would only churn it),
+  // numbers where the source gives them, texts of the other fields.
+  OutputRecord rec{m_pDataSrc, std::vector<double>(nFields), std::vector<CString>(nFields)};
   std::string buf;
   std::vector<size_t> ends(cols.size());
   std::vector<std::string_view> texts(cols.size());
@@ -559,7 +575,7 @@ void CTBCore::ForEachOutputRow(const std::vector<ROWCOL>& cols,
     buf.clear();
     int nRecRow = 0;
     const int p = IsPrePostRow(r) ? -1 : PositionOfRow(r, &nRecRow);
-    const std::vector<CString>* pTexts = p >= 0 ? GetRecordTexts(m_map[(size_t)p]) : nullptr;
+    if (p >= 0 && !bCellStyles && m_map[(size_t)p] != rec.nRec) rec.Load(m_map[(size_t)p], bNumeric, bNumber);
     const bool bRowStyle = !m_rowStyles.empty() && m_rowStyles.count(r);
     for (size_t i = 0; i < textCols.size(); ++i) {
       TextColumn& tc = textCols[i];
@@ -569,8 +585,16 @@ void CTBCore::ForEachOutputRow(const std::vector<ROWCOL>& cols,
         buf += GetDisplayTextRowCol(r, c).str();
       } else {
         const int nField = m_RecHdr.FieldAt(nRecRow, c);
+        const size_t k = (size_t)nField - 1;
+        if (nField > 0 && rec.bLoaded && bNumber[k]) {
+          if (takesNumbers[i] && CGXControl::AppendControlNumber(buf, rec.numbers[k], tc.text.style)) {
+            ends[i] = buf.size();
+            continue;
+          }
+          rec.TakeAllTexts(bNumber);
+        }
         std::string_view raw;
-        if (pTexts && nField > 0) raw = (*pTexts)[(size_t)nField - 1].str();
+        if (rec.bLoaded && nField > 0) raw = rec.texts[k].str();
         if (raw.empty() && tc.text.style.GetIncludeValue()) raw = tc.text.style.GetValue().str();
         tc.text.pControl->AppendControlText(buf, r, c, raw, tc.text.style);
       }
@@ -583,6 +607,25 @@ void CTBCore::ForEachOutputRow(const std::vector<ROWCOL>& cols,
     }
     f(texts);
   }
+}
+
+void CTBCore::OutputRecord::Load(int n, const std::vector<char>& bNumeric, std::vector<char>& bNumber) {
+  nRec = n;
+  for (CString& t : texts) t.Empty();
+  std::fill(bNumber.begin(), bNumber.end(), 0);
+  bLoaded = pSrc->LoadResultRecord(n) == 1;
+  if (!bLoaded || texts.empty()) return;
+  for (size_t k = 0; k < bNumeric.size(); ++k)
+    if (bNumeric[k]) bNumber[k] = pSrc->GetRecordNumber((int)k + 1, numbers[k]) ? 1 : 0;
+  pSrc->GetRecordTextsBesideNumbers(texts.data(), bNumber);
+}
+
+void CTBCore::OutputRecord::TakeAllTexts(std::vector<char>& bNumber) {
+  // The record is still the source's current one: nothing else was
+  // loaded while its row was written.
+  for (CString& t : texts) t.Empty();
+  pSrc->GetRecordTexts(texts.data());
+  std::fill(bNumber.begin(), bNumber.end(), 0);
 }
 
 BOOL CTBCore::BuildOwnPrintTable(TBPrintTable& table) {
@@ -600,38 +643,48 @@ BOOL CTBCore::BuildOwnPrintTable(TBPrintTable& table) {
     table.columns.push_back(pc);
   }
   // Cells covered into one across printed columns (the titles of pre and
-  // post rows) print as one, as the screen shows them.
+  // post rows) print as one, as the screen shows them, with the first
+  // cell's text, printed or not. They are few: found before the rows, by
+  // their printed row (hidden rows left out).
   const ROWCOL nFirstRow = (ROWCOL)m_ColHdr.GetRowCount() + 1;
   std::vector<CGXRange> covered;
   for (const CGXRange& rg : GetCoveredRanges())
     if (rg.top >= nFirstRow) covered.push_back(rg);
   std::sort(covered.begin(), covered.end(),
             [](const CGXRange& a, const CGXRange& b) { return a.top != b.top ? a.top < b.top : a.left < b.left; });
-  size_t k = 0;
-  // The rows come in grid order, hidden ones left out: r follows them.
-  ROWCOL r = nFirstRow - 1;
-  ForEachOutputRow(cols, [&](const std::vector<std::string_view>& texts) {
-    do ++r; while (IsRowHidden(r));
-    std::vector<CString> row;
-    row.reserve(texts.size());
-    for (std::string_view t : texts) row.emplace_back(t);
-    for (; k < covered.size() && covered[k].top <= r; ++k) {
-      const CGXRange& rg = covered[k];
-      if (rg.top != r) continue;
-      auto first = std::lower_bound(cols.begin(), cols.end(), rg.left);
-      auto last = std::upper_bound(cols.begin(), cols.end(), rg.right);
-      if (last - first < 2) continue;
-      TBPrintSpan sp;
-      sp.nRow = table.rows.size();
-      sp.nFirst = (size_t)(first - cols.begin());
-      sp.nLast = (size_t)(last - cols.begin()) - 1;
-      sp.bCenter = (LookupStyleRowCol(rg.top, rg.left).GetHorizontalAlignment() & DT_CENTER) != 0;
-      // The text is the first cell's, printed or not.
-      row[sp.nFirst] = GetDisplayTextRowCol(rg.top, rg.left);
-      table.spans.push_back(sp);
-    }
-    table.rows.push_back(std::move(row));
-  });
+  auto spanTexts = std::make_shared<std::vector<std::pair<size_t, CString>>>();  // by span
+  size_t nPrinted = 0;
+  ROWCOL r = nFirstRow;
+  for (const CGXRange& rg : covered) {
+    for (; r < rg.top; ++r) nPrinted += !IsRowHidden(r);
+    if (IsRowHidden(rg.top)) continue;
+    auto firstCol = std::lower_bound(cols.begin(), cols.end(), rg.left);
+    auto lastCol = std::upper_bound(cols.begin(), cols.end(), rg.right);
+    if (lastCol - firstCol < 2) continue;
+    TBPrintSpan sp;
+    sp.nRow = nPrinted;
+    sp.nFirst = (size_t)(firstCol - cols.begin());
+    sp.nLast = (size_t)(lastCol - cols.begin()) - 1;
+    sp.bCenter = (LookupStyleRowCol(rg.top, rg.left).GetHorizontalAlignment() & DT_CENTER) != 0;
+    table.spans.push_back(sp);
+    spanTexts->emplace_back(sp.nFirst, GetDisplayTextRowCol(rg.top, rg.left));
+  }
+  // The rows are made from the source on every walk, never held.
+  table.walkRows = [this, cols, spans = table.spans, spanTexts](
+                       const std::function<void(const std::vector<std::string_view>&)>& f) {
+    size_t nRow = 0, k = 0;
+    std::vector<std::string_view> texts;
+    ForEachOutputRow(cols, [&](const std::vector<std::string_view>& row) {
+      if (k < spans.size() && spans[k].nRow == nRow) {
+        texts = row;
+        for (; k < spans.size() && spans[k].nRow == nRow; ++k) texts[(*spanTexts)[k].first] = (*spanTexts)[k].second.str();
+        f(texts);
+      } else {
+        f(row);
+      }
+      ++nRow;
+    });
+  };
   return TRUE;
 }
 

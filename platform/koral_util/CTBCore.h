@@ -136,10 +136,13 @@ class CTBCore : public CTBGrid {
   std::vector<ROWCOL> GetOutputColumns();
   // Each row below the header rows that is not hidden (pre rows, records,
   // post rows), its shown texts in cols as views into one buffer (valid
-  // during the call). A record's texts come from the source through the
-  // row cache and are formatted by their column's style, composed once;
-  // only a cell with a style of its own is composed whole. Nothing but the
-  // row cache and one row's texts is held, whatever the table's size.
+  // during the call). Each record is loaded once for its rows, beside the
+  // row cache: a numeric field the source gives as a number
+  // (GetRecordNumber) is formatted from it by its column's style, composed
+  // once, the other fields from their texts
+  // (GetRecordTextsBesideNumbers); only a cell with a style of its own is
+  // composed whole (through the row cache). Nothing but one record and one
+  // row's texts is held, whatever the table's size.
   void ForEachOutputRow(const std::vector<ROWCOL>& cols,
                         const std::function<void(const std::vector<std::string_view>&)>& f);
   CString GetColumnTitleForOutput(ROWCOL nCol) override;
@@ -148,6 +151,18 @@ class CTBCore : public CTBGrid {
   friend class CTBColHdr;
   friend class CTBVisibleCtrl;
   class Source;
+
+  // One record as an output pass writes it (ForEachOutputRow).
+  struct OutputRecord {
+    CTBDataSrc* pSrc;
+    std::vector<double> numbers;  // by field - 1, where bNumber says
+    std::vector<CString> texts;   // by field - 1; those of numbers empty
+    int nRec = 0;
+    bool bLoaded = false;
+    void Load(int n, const std::vector<char>& bNumeric, std::vector<char>& bNumber);
+    // Every field's text after all (a number its column cannot write).
+    void TakeAllTexts(std::vector<char>& bNumber);
+  };
 
   void DisplayPass();
   void LayOutRows();

@@ -3,6 +3,8 @@
 // has no effect a table relies on, except that Initialize binds the core.
 #pragma once
 
+#include <vector>
+
 #include "CArray.h"
 #include "CString.h"
 #include "STBPrefItem.h"
@@ -47,7 +49,16 @@ class CTBDataSrc {
   // number, without making its text: what a sort takes for its key. FALSE
   // when the source gives that field only as text (then the sort reads the
   // record's texts).
+  // The text of such a field is the number's "%.15g" text: a print or an
+  // export formats the number itself instead of reading the text back.
   virtual BOOL GetRecordNumber(int nField, double& d) { return FALSE; }
+  // The current record's texts as GetRecordTexts writes them, except that
+  // the fields flagged in bNumber (0-based, as pTexts), whose numbers the
+  // caller took through GetRecordNumber, may be left empty: a source saves
+  // making texts nobody reads.
+  virtual void GetRecordTextsBesideNumbers(CString* pTexts, const std::vector<char>& bNumber) {
+    GetRecordTexts(pTexts);
+  }
   virtual void CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style) {}
   // Whether CustomizeCell may give a record cell a control, format, places
   // or value of its own (what makes its text); a source that only colours

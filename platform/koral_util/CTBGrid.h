@@ -99,7 +99,8 @@ class CTBGrid : public CGXGridWnd {
   static CString UnitLabelOf(int nUnitCode);
 
   // A grid that lays out its own printed table (header rows, records)
-  // fills it and answers TRUE; the base leaves it to the printing code.
+  // fills it, its rows held or given on demand (TBPrintTable::walkRows),
+  // and answers TRUE; the base leaves it to the printing code.
   virtual BOOL BuildOwnPrintTable(TBPrintTable& table) { return FALSE; }
 
   // Printing: the begin-printing step of a real run writes the PDF (to

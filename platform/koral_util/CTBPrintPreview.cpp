@@ -74,7 +74,15 @@ BOOL CTBPrintPreview::OnFilePrintPreview(CView* pView) {
 }
 
 void CTBPrintPreview::BuildPrintTable(CGXGridCore* pGrid, TBPrintTable& table) {
-  if (auto* pOwn = dynamic_cast<CTBGrid*>(pGrid); pOwn && pOwn->BuildOwnPrintTable(table)) return;
+  if (auto* pOwn = dynamic_cast<CTBGrid*>(pGrid); pOwn && pOwn->BuildOwnPrintTable(table)) {
+    // Rows a grid gives on demand are held for a caller that reads them.
+    if (table.walkRows) {
+      table.rows.clear();
+      table.walkRows([&table](const std::vector<std::string_view>& texts) { table.rows.emplace_back(texts.begin(), texts.end()); });
+      table.walkRows = nullptr;
+    }
+    return;
+  }
   table.rows.clear();
   std::vector<ROWCOL> cols;
   BuildPrintColumns(pGrid, table.columns, cols);
@@ -178,11 +186,16 @@ void CTBPrintPreview::BuildSettings(CGXGridCore* pGrid, TBPrintSettings& s) {
   }
 }
 
+void CTBPrintPreview::BuildPagedTable(CGXGridCore* pGrid, TBPrintTable& table) {
+  if (auto* pOwn = dynamic_cast<CTBGrid*>(pGrid); pOwn && pOwn->BuildOwnPrintTable(table)) return;
+  BuildPrintTable(pGrid, table);
+}
+
 int CTBPrintPreview::PrintGrid(CGXGridCore* pGrid, LPCSTR lpszPdfPath) {
   if (!pGrid || !lpszPdfPath || !*lpszPdfPath) return SetResult(0, "no output file");
   TBPrintTable t;
   TBPrintSettings s;
-  BuildPrintTable(pGrid, t);
+  BuildPagedTable(pGrid, t);
   BuildSettings(pGrid, s);
   const TBPageLayout L = CTBPageRenderer::Layout(t, s);
   CString strError;
@@ -194,7 +207,7 @@ int CTBPrintPreview::PreviewGrid(CGXGridCore* pGrid, LPCSTR lpszPngPath) {
   if (!pGrid || !lpszPngPath || !*lpszPngPath) return SetResult(0, "no preview file");
   TBPrintTable t;
   TBPrintSettings s;
-  BuildPrintTable(pGrid, t);
+  BuildPagedTable(pGrid, t);
   BuildSettings(pGrid, s);
   CString base = lpszPngPath;
   if (base.GetLength() > 4 && base.Right(4).CompareNoCase(".png") == 0) base = base.Left(base.GetLength() - 4);

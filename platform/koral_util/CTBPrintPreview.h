@@ -43,6 +43,10 @@ class CTBPrintPreview {
   // the row header left out), the header row, every data row that is not
   // hidden, as the grid shows them.
   static void BuildPrintTable(CGXGridCore* pGrid, TBPrintTable& table);
+  // The same for the renderer alone: a grid that gives its rows on demand
+  // (TBPrintTable::walkRows, a result grid) leaves them there, so a print
+  // holds one page's rows, not the table's.
+  static void BuildPagedTable(CGXGridCore* pGrid, TBPrintTable& table);
   // The same in two steps, for a writer that streams the rows: the printed
   // columns (their grid columns in cols), then each printed row's texts in
   // turn (one vector, refilled for every row; the callback may move them).

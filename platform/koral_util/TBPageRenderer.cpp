@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "DBFileIO.h"
 
@@ -35,6 +36,11 @@ double Advance(cairo_t* cr, const std::string& text) {
   cairo_text_extents_t ext;
   cairo_text_extents(cr, text.c_str(), &ext);
   return ext.x_advance;
+}
+double Advance(cairo_t* cr, std::string_view text) {
+  thread_local std::string s;  // cairo reads a NUL-ended text
+  s.assign(text);
+  return Advance(cr, s);
 }
 
 // The text cut at its end (whole UTF-8 characters) with an ellipsis so it
@@ -100,6 +106,20 @@ struct Measure {
   }
 };
 
+// Each row of the table in order, held or walked.
+void ForEachRow(const TBPrintTable& t, const std::function<void(const std::vector<std::string_view>&)>& f) {
+  if (t.walkRows) {
+    t.walkRows(f);
+    return;
+  }
+  std::vector<std::string_view> texts;
+  for (const std::vector<CString>& row : t.rows) {
+    texts.clear();
+    for (const CString& c : row) texts.push_back(c.str());
+    f(texts);
+  }
+}
+
 // Groups the non-key columns into bands that fit `avail` beside the key
 // columns; each band lists its columns in table order.
 std::vector<std::vector<size_t>> MakeBands(const TBPrintTable& t, const std::vector<double>& w, double avail) {
@@ -156,20 +176,21 @@ TBPageLayout CTBPageRenderer::Layout(const TBPrintTable& t, const TBPrintSetting
   SetUpText(m.cr, s, false);
   // A covered cell's text takes the room of all its columns, not its first.
   std::vector<double> spanNeed(t.spans.size(), 0);
-  size_t k = 0;
-  for (size_t r = 0; r < t.rows.size(); ++r) {
-    const std::vector<CString>& row = t.rows[r];
+  size_t k = 0, r = 0;
+  ForEachRow(t, [&](const std::vector<std::string_view>& row) {
     while (k < t.spans.size() && t.spans[k].nRow < r) ++k;
     for (size_t c = 0; c < n && c < row.size(); ++c) {
       size_t j = k;
       while (j < t.spans.size() && t.spans[j].nRow == r && t.spans[j].nLast < c) ++j;
       if (j < t.spans.size() && t.spans[j].nRow == r && t.spans[j].nFirst <= c) {
-        if (c == t.spans[j].nFirst) spanNeed[j] = Advance(m.cr, row[c].str()) + 2 * kPad;
+        if (c == t.spans[j].nFirst) spanNeed[j] = Advance(m.cr, row[c]) + 2 * kPad;
         continue;
       }
-      need[c] = std::max(need[c], Advance(m.cr, row[c].str()));
+      need[c] = std::max(need[c], Advance(m.cr, row[c]));
     }
-  }
+    ++r;
+  });
+  L.nRows = r;
   double keyW = 0;
   for (size_t c = 0; c < n; ++c) need[c] += 2 * kPad + t.columns[c].nLeadPx * 0.75;
   // A text too wide for its covered columns widens the last of them.
@@ -246,7 +267,7 @@ TBPageLayout CTBPageRenderer::Layout(const TBPrintTable& t, const TBPrintSetting
   L.dTableTop = s.dTop + band;
   double height = L.dPageHeight - s.dTop - s.dBottom - 2 * band - L.dHeaderHeight;
   L.nRowsPerPage = std::max(1, (int)(height / L.dRowHeight));
-  L.nRowPages = std::max(1, ((int)t.rows.size() + L.nRowsPerPage - 1) / L.nRowsPerPage);
+  L.nRowPages = std::max(1, (int)((L.nRows + (size_t)L.nRowsPerPage - 1) / (size_t)L.nRowsPerPage));
   L.nPages = L.nRowPages * (int)L.bands.size();
   return L;
 }
@@ -273,7 +294,9 @@ void DrawCell(cairo_t* cr, const std::string& text, double x, double y, double w
   cairo_restore(cr);
 }
 
-void DrawPage(cairo_t* cr, const TBPrintTable& t, const TBPrintSettings& s, const TBPageLayout& L, int nPage) {
+// rows: the table's rows from row nHeld on, at least those of the page.
+void DrawPage(cairo_t* cr, const TBPrintTable& t, const TBPrintSettings& s, const TBPageLayout& L, int nPage,
+              const std::vector<std::vector<CString>>& rows, size_t nHeld) {
   const std::vector<size_t>& cols = L.bands[(size_t)nPage % L.bands.size()];
   const int nBlock = nPage / (int)L.bands.size();
   cairo_set_line_width(cr, 0.5);
@@ -318,12 +341,12 @@ void DrawPage(cairo_t* cr, const TBPrintTable& t, const TBPrintSettings& s, cons
 
   SetUpText(cr, s, false);
   size_t first = (size_t)nBlock * (size_t)L.nRowsPerPage;
-  size_t last = std::min(t.rows.size(), first + (size_t)L.nRowsPerPage);
+  size_t last = std::min(nHeld + rows.size(), first + (size_t)L.nRowsPerPage);
   auto span = std::lower_bound(t.spans.begin(), t.spans.end(), first,
                                [](const TBPrintSpan& sp, size_t r) { return sp.nRow < r; });
   for (size_t r = first; r < last; ++r) {
     x = s.dLeft;
-    const std::vector<CString>& row = t.rows[r];
+    const std::vector<CString>& row = rows[r - nHeld];
     while (span != t.spans.end() && span->nRow < r) ++span;
     for (size_t i = 0; i < cols.size(); ++i) {
       const size_t c = cols[i];
@@ -372,6 +395,31 @@ cairo_status_t WritePdf(void* closure, const unsigned char* data, unsigned int l
   return CAIRO_STATUS_SUCCESS;
 }
 
+// The table's rows a page's block at a time (block b holds rows from
+// b x rows per page on), every block of the layout once, an empty table's
+// one block too: held rows are passed as they are, walked rows gathered
+// one block at a time.
+void ForEachPageBlock(const TBPrintTable& t, const TBPageLayout& L,
+                      const std::function<void(int, const std::vector<std::vector<CString>>&, size_t)>& f) {
+  const size_t nPer = (size_t)L.nRowsPerPage;
+  if (!t.walkRows) {
+    for (int b = 0; b < L.nRowPages; ++b) f(b, t.rows, 0);
+    return;
+  }
+  std::vector<std::vector<CString>> block;
+  int nBlock = 0;
+  auto done = [&] {
+    if (nBlock < L.nRowPages) f(nBlock, block, (size_t)nBlock * nPer);
+    ++nBlock;
+    block.clear();
+  };
+  t.walkRows([&](const std::vector<std::string_view>& texts) {
+    block.emplace_back(texts.begin(), texts.end());
+    if (block.size() == nPer) done();
+  });
+  while (nBlock < L.nRowPages) done();
+}
+
 void SetError(CString* pstrError, LPCSTR lpszPath, const char* reason) {
   if (pstrError) *pstrError = CString(lpszPath ? lpszPath : "") + ": " + reason;
 }
@@ -411,10 +459,13 @@ BOOL CTBPageRenderer::RenderPDF(const TBPrintTable& t, const TBPrintSettings& s,
   }
   cairo_surface_t* surf = cairo_pdf_surface_create_for_stream(WritePdf, &out, L.dPageWidth, L.dPageHeight);
   cairo_t* cr = cairo_create(surf);
-  for (int p = 0; p < L.nPages && cairo_status(cr) == CAIRO_STATUS_SUCCESS; ++p) {
-    DrawPage(cr, t, s, L, p);
-    cairo_show_page(cr);
-  }
+  ForEachPageBlock(t, L, [&](int nBlock, const std::vector<std::vector<CString>>& rows, size_t nHeld) {
+    const int nBands = (int)L.bands.size();
+    for (int p = nBlock * nBands; p < (nBlock + 1) * nBands && cairo_status(cr) == CAIRO_STATUS_SUCCESS; ++p) {
+      DrawPage(cr, t, s, L, p, rows, nHeld);
+      cairo_show_page(cr);
+    }
+  });
   cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);
   cairo_surface_finish(surf);
@@ -453,7 +504,10 @@ BOOL CTBPageRenderer::RenderPNG(const TBPrintTable& t, const TBPrintSettings& s,
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
   cairo_scale(cr, s.dPngScale, s.dPngScale);
-  DrawPage(cr, t, s, L, nPage);
+  const int nWanted = nPage / (int)L.bands.size();
+  ForEachPageBlock(t, L, [&](int nBlock, const std::vector<std::vector<CString>>& rows, size_t nHeld) {
+    if (nBlock == nWanted) DrawPage(cr, t, s, L, nPage, rows, nHeld);
+  });
   cairo_destroy(cr);
   cairo_status_t status = cairo_surface_write_to_png(surf, lpszPath);
   cairo_surface_destroy(surf);

@@ -10,6 +10,8 @@
 // text wider than a whole page is shortened, at its end, with an ellipsis.
 #pragma once
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "afx.h"
@@ -30,10 +32,19 @@ struct TBPrintSpan {
   BOOL bCenter = FALSE;
 };
 
+// A walk over a table's rows in order: each row's texts, one per column,
+// valid during the call.
+using TBPrintRowWalk = std::function<void(const std::function<void(const std::vector<std::string_view>&)>&)>;
+
 struct TBPrintTable {
   std::vector<TBPrintColumn> columns;          // visible columns only
   std::vector<std::vector<CString>> rows;      // one text per column
   std::vector<TBPrintSpan> spans;              // by row, then column; never overlapping
+  // When set, the rows come from this walk instead of rows (which stays
+  // empty), made again for every walk: the layout walks them once to
+  // measure, a print once more to draw, holding one page's rows at a time.
+  // A table of millions of rows is printed without holding its texts.
+  TBPrintRowWalk walkRows;
 };
 
 struct TBPrintSettings {
@@ -62,6 +73,7 @@ struct TBPageLayout {
   double dRowHeight = 0, dLineHeight = 0, dHeaderHeight = 0;
   double dTableTop = 0;                     // top of the header row
   int nRowsPerPage = 1;
+  size_t nRows = 0;                         // rows of the table
   int nRowPages = 1;                        // pages down the rows
   int nPages = 1;                           // nRowPages * bands
   // Pages run down the rows of one block of rows, then across its bands:

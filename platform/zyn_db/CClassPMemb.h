@@ -10,6 +10,17 @@ struct T_PMEMB_D {
   // The type of the material that applies to the member: "C", "S", "SRC"
   // or another text (empty when the results did not say).
   CString strMatlType;
+  double dLength = 0.0;
+  // Which reader gives the member's section forces: 0 CPostCtrl::GetMbgd,
+  // 1 CPostCtrl::GetMbcg.
+  int nForceForm = 0;
+  // The member has the intermediate section M_1 / M_2 (0/1).
+  int bM1 = 0, bM2 = 0;
+  // 0 for a member that is no wall member, else the wall-member code.
+  int nWallCode = 0;
+  int bBending = 0;       // a brace that bends
+  int bTensionOnly = 0;
+  static const int unit[1];
   DB_RECORD(T_PMEMB_D)
   template <class S, class V>
   static void FieldsOf(S& s, V& v) {
@@ -18,6 +29,13 @@ struct T_PMEMB_D {
     v("nodeI", s.nNodeI);
     v("nodeJ", s.nNodeJ);
     v("matlType", s.strMatlType);
+    v("length", s.dLength, unit[0]);
+    v("forceForm", s.nForceForm);
+    v("m1", s.bM1);
+    v("m2", s.bM2);
+    v("wallCode", s.nWallCode);
+    v("bending", s.bBending);
+    v("tensionOnly", s.bTensionOnly);
   }
 };
 

@@ -290,9 +290,9 @@ void DBResultsReader::EndRow() {
   if (m_bKeyBad) throw DBFileError{RowWhere() + "[0]: expected an unsigned integer"};
   const UINT nKey = m_nRowKey;
   if (nKey == 0 && q != DBPQ_ELNK) throw DBFileError{RowWhere() + "[0]: key 0 is not a key"};
-  const int nOwner = q == DBPQ_ELNK ? CClassPElnk::m_nClassID : CClassPNode::m_nClassID;
+  const int nOwner = DBPostRowOwner(q);
   if (Complete(nOwner) && !m_out.pDB->GetClass(nOwner)->Exist(nKey))
-    throw DBFileError{RowWhere() + ": names missing " + (q == DBPQ_ELNK ? "link " : "node ") + std::to_string(nKey)};
+    throw DBFileError{RowWhere() + ": names missing " + DBPostRowNoun(q) + " " + std::to_string(nKey)};
   if (m_nBad) throw DBFileError{RowWhere() + "[" + std::to_string(m_nBad) + "]: expected a number"};
   const size_t nVal = m_nValues - 1;
   for (size_t i = 0; i < nVal; ++i)
@@ -354,8 +354,7 @@ void DBResultsReader::EndCase() {
   const size_t nCase = m_nCase - 1;
   if (!Complete(id)) m_pending.push_back({nCase, caseId, -1});
   for (int q = 0; q < DBPQ_COUNT; ++q) {
-    const int nOwner = q == DBPQ_ELNK ? CClassPElnk::m_nClassID : CClassPNode::m_nClassID;
-    if (!m_case.rows[q].empty() && !Complete(nOwner)) m_pending.push_back({nCase, caseId, q});
+    if (!m_case.rows[q].empty() && !Complete(DBPostRowOwner(q))) m_pending.push_back({nCase, caseId, q});
   }
   m_out.results.Add(nType, nKey) = std::move(m_case);
   m_order.emplace_back(caseId, nCase);
@@ -380,12 +379,12 @@ void DBResultsReader::Finish(const json& rest, int nForce, int nLength, const CU
       continue;
     }
     const int q = p.nQuantity;
-    const DB_CDataClass* pOwner = post.GetClass(q == DBPQ_ELNK ? CClassPElnk::m_nClassID : CClassPNode::m_nClassID);
+    const DB_CDataClass* pOwner = post.GetClass(DBPostRowOwner(q));
     const DBPostRows& rows = m_out.results.Find(p.id.first, p.id.second)->rows[q];
     for (size_t r = 0; r < rows.size(); ++r)   // still in file order
       if (!pOwner->Exist(rows.KeyAt(r)))
         throw DBFileError{where + "." + CPostResults::Name(q) + "[" + std::to_string(r) + "]: names missing " +
-                          (q == DBPQ_ELNK ? "link " : "node ") + std::to_string(rows.KeyAt(r))};
+                          DBPostRowNoun(q) + " " + std::to_string(rows.KeyAt(r))};
   }
   // The values into kN and m, then in key order.
   for (const auto& [id, nCase] : m_order) {

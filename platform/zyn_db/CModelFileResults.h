@@ -59,7 +59,7 @@ class DBResultsReader {
 
  private:
   // A check waiting for a table: a case's record (nQuantity -1) or the
-  // nodes or links of its rows.
+  // nodes, links, members or elements of its rows.
   struct Pending {
     size_t nCase;
     CPostResults::CaseId id;

@@ -12,10 +12,12 @@ namespace {
 // only guards a database changed behind the loader's back.
 constexpr int kMaxDepth = 64;
 
-// Scales a row by a factor: a negative factor swaps maximum and minimum.
-DBPostRow Scaled(const DBPostRow& r, double f) {
+// Scales the n components of a row by a factor: a negative factor swaps
+// maximum and minimum. The loops below stop at the quantity's count, so a
+// node read costs what six components cost.
+DBPostRow Scaled(const DBPostRow& r, double f, int n) {
   DBPostRow s;
-  for (int i = 0; i < kDBPostMaxComp; ++i) {
+  for (int i = 0; i < n; ++i) {
     bool neg = f < 0;
     s.max[i] = f * (neg ? r.min[i] : r.max[i]);
     s.min[i] = f * (neg ? r.max[i] : r.min[i]);
@@ -26,8 +28,8 @@ DBPostRow Scaled(const DBPostRow& r, double f) {
 }
 
 // The time of a sum's extreme: the time of the part that contributes most.
-void AddInto(DBPostRow& acc, const DBPostRow& part, double best[2][kDBPostMaxComp]) {
-  for (int i = 0; i < kDBPostMaxComp; ++i) {
+void AddInto(DBPostRow& acc, const DBPostRow& part, double best[2][kDBPostMaxComp], int n) {
+  for (int i = 0; i < n; ++i) {
     acc.max[i] += part.max[i];
     acc.min[i] += part.min[i];
     if (std::fabs(part.max[i]) > best[0][i]) {
@@ -41,8 +43,8 @@ void AddInto(DBPostRow& acc, const DBPostRow& part, double best[2][kDBPostMaxCom
   }
 }
 
-void MaxMinInto(DBPostRow& acc, const DBPostRow& part, bool first) {
-  for (int i = 0; i < kDBPostMaxComp; ++i) {
+void MaxMinInto(DBPostRow& acc, const DBPostRow& part, bool first, int n) {
+  for (int i = 0; i < n; ++i) {
     if (first || part.max[i] > acc.max[i]) {
       acc.max[i] = part.max[i];
       acc.tmax[i] = part.tmax[i];
@@ -166,6 +168,7 @@ bool CPostCtrl::EvalComb(const T_PLCOM_D& comb, int nQuantity, UINT nKey, DBPost
   if (nDepth > kMaxDepth) return false;
   bool any = false;
   out = DBPostRow();
+  const int n = CPostResults::Count(nQuantity);
   double best[2][kDBPostMaxComp] = {};
   CDataBase* db = PostDB();
   const CClassPLcom* pLcom = db ? db->Get<CClassPLcom>() : nullptr;
@@ -179,9 +182,9 @@ bool CPostCtrl::EvalComb(const T_PLCOM_D& comb, int nQuantity, UINT nKey, DBPost
       have = EvalCase(c.nKind, c.nKey, nQuantity, nKey, part);
     }
     if (!have) continue;
-    DBPostRow s = Scaled(part, c.dFactor);
-    if (comb.bMaxMin) MaxMinInto(out, s, !any);
-    else AddInto(out, s, best);
+    DBPostRow s = Scaled(part, c.dFactor, n);
+    if (comb.bMaxMin) MaxMinInto(out, s, !any, n);
+    else AddInto(out, s, best, n);
     any = true;
   }
   return any;
@@ -208,8 +211,8 @@ bool CPostCtrl::LacksReactionSum(const T_PLCOM_D& comb, int nDepth) const {
 namespace {
 // The envelope keeps the side of larger magnitude, signed, with its time;
 // the minimum only when it is strictly larger.
-void Envelope(CPostCtrl::Image& img) {
-  for (int i = 0; i < kDBPostMaxComp; ++i) {
+void Envelope(CPostCtrl::Image& img, int n) {
+  for (int i = 0; i < n; ++i) {
     bool useMin = std::fabs(img.row.min[i]) > std::fabs(img.row.max[i]);
     img.env[i] = useMin ? img.row.min[i] : img.row.max[i];
     img.tenv[i] = useMin ? img.row.tmin[i] : img.row.tmax[i];
@@ -221,13 +224,13 @@ BOOL CPostCtrl::Evaluate(int nQuantity, UINT nKey, Image& img) const {
   if (!m_bCombSelected) return FALSE;
   if (nQuantity == DBPQ_REAC && nKey == 0 && LacksReactionSum(m_comb, 0)) return FALSE;
   if (!EvalComb(m_comb, nQuantity, nKey, img.row, 0)) return FALSE;
-  Envelope(img);
+  Envelope(img, CPostResults::Count(nQuantity));
   return TRUE;
 }
 
 BOOL CPostCtrl::EvaluateThlc(int nQuantity, UINT nKey, Image& img) const {
   if (!m_nThlc || !EvalCase(5, m_nThlc, nQuantity, nKey, img.row)) return FALSE;
-  Envelope(img);
+  Envelope(img, CPostResults::Count(nQuantity));
   return TRUE;
 }
 
@@ -260,7 +263,23 @@ const double* CPostCtrl::UnitFactors(int nQuantity) {
   return m_factor[nQuantity];
 }
 
-int CPostCtrl::Read(const char* reader, int nQuantity, UINT nKey, bool bThlc, double* p[6]) {
+BOOL CPostCtrl::Gather(int nQuantity, std::span<const UINT> keys, bool bThlc, Image& img) const {
+  if (keys.size() == 1) return bThlc ? EvaluateThlc(nQuantity, keys[0], img) : Evaluate(nQuantity, keys[0], img);
+  const int n = CPostResults::Count(nQuantity);
+  double best[2][kDBPostMaxComp] = {};
+  bool any = false;
+  for (UINT k : keys) {
+    Image part;
+    if (!(bThlc ? EvaluateThlc(nQuantity, k, part) : Evaluate(nQuantity, k, part))) continue;
+    AddInto(img.row, part.row, best, n);
+    any = true;
+  }
+  if (any) Envelope(img, n);
+  return any;
+}
+
+int CPostCtrl::Read(const char* reader, int nQuantity, std::span<const UINT> keys, UINT nLogKey, bool bThlc,
+                    double* p[6]) {
   int nSlots = 0;
   for (int k = 0; k < 6; ++k)
     if (p[k]) nSlots |= 1 << k;
@@ -275,21 +294,21 @@ int CPostCtrl::Read(const char* reader, int nQuantity, UINT nKey, bool bThlc, do
   int nResult = 0;
   if (!Consume(reader)) {
     double one[kDBPostMaxComp];
-    if (!bThlc && ReadLone(nQuantity, nKey, one)) {
+    if (!bThlc && keys.size() == 1 && ReadLone(nQuantity, keys[0], one)) {
       static constexpr double kNoTime[kDBPostMaxComp] = {};
       const double* const src[6] = {one, one, one, kNoTime, kNoTime, kNoTime};
       deliver(src);
       nResult = 1;
     } else {
       Image img;
-      if (bThlc ? EvaluateThlc(nQuantity, nKey, img) : Evaluate(nQuantity, nKey, img)) {
+      if (!keys.empty() && Gather(nQuantity, keys, bThlc, img)) {
         const double* const src[6] = {img.row.max, img.row.min, img.env, img.row.tmax, img.row.tmin, img.tenv};
         deliver(src);
         nResult = 1;
       }
     }
   }
-  Log(reader, nKey, nSlots, nResult);
+  Log(reader, nLogKey, nSlots, nResult);
   return nResult;
 }
 
@@ -299,11 +318,126 @@ int CPostCtrl::ReadInto(const char* reader, int nQuantity, UINT nKey, bool bThlc
   double v[6][kDBPostMaxComp];
   double* p[6];
   for (int k = 0; k < 6; ++k) p[k] = recs[k] ? v[k] : nullptr;
-  int n = Read(reader, nQuantity, nKey, bThlc, p);
+  int n = Read(reader, nQuantity, std::span<const UINT>(&nKey, 1), nKey, bThlc, p);
   if (n)
     for (int k = 0; k < 6; ++k)
       if (recs[k]) set(*recs[k], v[k]);
   return n;
+}
+
+template <class Rec, class F>
+int CPostCtrl::ReadForce(const char* reader, int nQuantity, std::span<const UINT> keys, UINT nLogKey, bool bThlc,
+                         Rec* const recs[6], F set) {
+  double v[6][kDBPostMaxComp];
+  double* p[6];
+  for (int k = 0; k < 6; ++k) p[k] = recs[k] ? v[k] : nullptr;
+  const int n = Read(reader, nQuantity, keys, nLogKey, bThlc, p);
+  for (int k = 0; k < 6; ++k) {
+    if (!recs[k]) continue;
+    if (n) set(*recs[k], v[k], k >= 3);
+    else recs[k]->Initialize();
+  }
+  return n;
+}
+
+std::vector<UINT> CPostCtrl::WallPanels(UINT nWallKey, int nType) const {
+  std::vector<UINT> keys;
+  CDataBase* db = PostDB();
+  const CClassPWall* t = db ? db->Get<CClassPWall>() : nullptr;
+  if (t) t->GetPanels(nWallKey, nType, keys);
+  return keys;
+}
+
+namespace {
+
+constexpr int kTop = kDBPostStations - 1;
+
+// Station s's six components of a flat member image.
+const double* Station(const double* v, int s) { return v + 6 * s; }
+
+// The section at x stations from the i end (0 <= x <= 8): linear between
+// the stations around it. A time image has no such section between
+// stations: it takes the time of the nearer one.
+void SectionAt(const double* v, double x, bool bTime, double* out) {
+  int s = std::min((int)x, kTop - 1);
+  double f = x - s;
+  if (bTime) {
+    std::copy_n(Station(v, f <= 0.5 ? s : s + 1), 6, out);
+    return;
+  }
+  for (int c = 0; c < 6; ++c) out[c] = Station(v, s)[c] + f * (Station(v, s + 1)[c] - Station(v, s)[c]);
+}
+
+void SetStrg(T_STRG_D& r, const double* v, bool) { r.SetByStations(v); }
+template <class Rec>
+void SetStations(Rec& r, const double* v, bool) {
+  std::copy_n(v, 6 * kDBPostStations, &r.dSta[0][0]);
+}
+// Bottom and top are the end stations; M_1 and M_2 lie at a third and two
+// thirds of the height.
+void SetMbcl(T_MBCL_D& r, const double* v, bool bTime) {
+  std::copy_n(Station(v, 0), 6, r.dPos[T_MBCL_D::BOTTOM]);
+  std::copy_n(Station(v, kTop), 6, r.dPos[T_MBCL_D::TOP]);
+  SectionAt(v, kTop / 3.0, bTime, r.dPos[T_MBCL_D::M_1]);
+  SectionAt(v, 2 * kTop / 3.0, bTime, r.dPos[T_MBCL_D::M_2]);
+}
+void SetMbbr(T_MBBR_D& r, const double* v, bool) {
+  std::copy_n(Station(v, 0), 6, r.dEnd[0]);
+  std::copy_n(Station(v, kTop), 6, r.dEnd[1]);
+}
+void SetStrp(T_STRP_DL& r, const double* v, bool) { std::copy_n(v, 6 * kDBPostPlateNodes, &r.dNode[0][0]); }
+
+}  // namespace
+
+// A wall line's M_1 and M_2 sit at the heights its first panel's wall
+// record gives (0: none, left 0); a wall has bottom and top stations only,
+// so they are linear between the two.
+int CPostCtrl::ReadMbwc(const char* reader, UINT nWallKey, bool bThlc, T_MBCL_D* const recs[6]) {
+  const std::vector<UINT> keys = WallPanels(nWallKey, 209);
+  double dM[2] = {};
+  CDataBase* db = PostDB();
+  const CClassPWall* t = db ? db->Get<CClassPWall>() : nullptr;
+  if (const T_PWALL_D* w = t && !keys.empty() ? t->Find(keys.front()) : nullptr) {
+    dM[0] = w->dM1;
+    dM[1] = w->dM2;
+  }
+  return ReadForce(reader, DBPQ_MEMB, keys, nWallKey, bThlc, recs, [&](T_MBCL_D& r, const double* v, bool bTime) {
+    double ends[12];
+    std::copy_n(Station(v, 0), 6, r.dPos[T_MBCL_D::BOTTOM]);
+    std::copy_n(Station(v, kTop), 6, r.dPos[T_MBCL_D::TOP]);
+    // Bottom and top as the two stations of a line 0..1.
+    std::copy_n(Station(v, 0), 6, ends);
+    std::copy_n(Station(v, kTop), 6, ends + 6);
+    for (int m = 0; m < 2; ++m)
+      if (dM[m] > 0) SectionAt(ends, dM[m], bTime, r.dPos[T_MBCL_D::M_1 + m]);
+  });
+}
+
+#define ZYN_MEMB_READER(Name, Rec, quantity, set)                                     \
+  int CPostCtrl::Name(UINT nKey, Rec* p1, Rec* p2, Rec* p3, int) {                   \
+    Rec* const r[6] = {p1, p2, p3};                                                   \
+    return ReadForce(#Name, quantity, std::span<const UINT>(&nKey, 1), nKey, false, r, set); \
+  }
+ZYN_MEMB_READER(GetMbgd, T_STRG_D, DBPQ_MEMB, SetStrg)
+ZYN_MEMB_READER(GetMbcg, T_MBCG_D, DBPQ_MEMB, SetStations<T_MBCG_D>)
+ZYN_MEMB_READER(GetMbcl, T_MBCL_D, DBPQ_MEMB, SetMbcl)
+ZYN_MEMB_READER(GetMbbr, T_MBBR_D, DBPQ_MEMB, SetMbbr)
+ZYN_MEMB_READER(GetStrp_L, T_STRP_DL, DBPQ_PLATE, SetStrp)
+#undef ZYN_MEMB_READER
+
+int CPostCtrl::GetStwt(UINT nWallKey, T_MBWG_D* p1, T_MBWG_D* p2, T_MBWG_D* p3, int) {
+  T_MBWG_D* const r[6] = {p1, p2, p3};
+  return ReadForce("GetStwt", DBPQ_MEMB, WallPanels(nWallKey, 0), nWallKey, false, r, SetStations<T_MBWG_D>);
+}
+
+int CPostCtrl::GetMbwg(UINT nWallKey, T_STRG_D* p1, T_STRG_D* p2, T_STRG_D* p3, int) {
+  T_STRG_D* const r[6] = {p1, p2, p3};
+  return ReadForce("GetMbwg", DBPQ_MEMB, WallPanels(nWallKey, 210), nWallKey, false, r, SetStrg);
+}
+
+int CPostCtrl::GetMbwc(UINT nWallKey, T_MBCL_D* p1, T_MBCL_D* p2, T_MBCL_D* p3, int) {
+  T_MBCL_D* const r[6] = {p1, p2, p3};
+  return ReadMbwc("GetMbwc", nWallKey, false, r);
 }
 
 int CPostCtrl::GetDisp(UINT nNode, T_DISP_D* p1, T_DISP_D* p2, T_DISP_D* p3, int) {
@@ -333,6 +467,28 @@ ZYN_THIS_READER(GetRAcclWithTime, T_DISP_D, DBPQ_RACCL, SetDisp)
 ZYN_THIS_READER(GetReacWithTime, T_REAC_D, DBPQ_REAC, SetReac)
 ZYN_THIS_READER(GetElnkWithTime, T_STEK_D, DBPQ_ELNK, SetStek)
 #undef ZYN_THIS_READER
+
+#define ZYN_THIS_FORCE_READER(Name, Rec, quantity, keys, set)                                           \
+  int CThisInfo::Name(UINT nKey, Rec* pMax, Rec* pMin, Rec* pAll, Rec* pMaxT, Rec* pMinT, Rec* pAllT) { \
+    Rec* const r[6] = {pMax, pMin, pAll, pMaxT, pMinT, pAllT};                                          \
+    return m_pCtrl->ReadForce(#Name, quantity, keys, nKey, true, r, set);                               \
+  }
+#define ZYN_ONE_KEY std::span<const UINT>(&nKey, 1)
+ZYN_THIS_FORCE_READER(GetMbgdWithTime, T_STRG_D, DBPQ_MEMB, ZYN_ONE_KEY, SetStrg)
+ZYN_THIS_FORCE_READER(GetMbcgWithTime, T_MBCG_D, DBPQ_MEMB, ZYN_ONE_KEY, SetStations<T_MBCG_D>)
+ZYN_THIS_FORCE_READER(GetMbclWithTime, T_MBCL_D, DBPQ_MEMB, ZYN_ONE_KEY, SetMbcl)
+ZYN_THIS_FORCE_READER(GetMbbrWithTime, T_MBBR_D, DBPQ_MEMB, ZYN_ONE_KEY, SetMbbr)
+ZYN_THIS_FORCE_READER(GetStrp_LWithTime, T_STRP_DL, DBPQ_PLATE, ZYN_ONE_KEY, SetStrp)
+ZYN_THIS_FORCE_READER(GetStwtWithTime, T_MBWG_D, DBPQ_MEMB, m_pCtrl->WallPanels(nKey, 0), SetStations<T_MBWG_D>)
+ZYN_THIS_FORCE_READER(GetMbwgWithTime, T_STRG_D, DBPQ_MEMB, m_pCtrl->WallPanels(nKey, 210), SetStrg)
+#undef ZYN_ONE_KEY
+#undef ZYN_THIS_FORCE_READER
+
+int CThisInfo::GetMbwcWithTime(UINT nWallKey, T_MBCL_D* pMax, T_MBCL_D* pMin, T_MBCL_D* pAll, T_MBCL_D* pMaxT,
+                               T_MBCL_D* pMinT, T_MBCL_D* pAllT) {
+  T_MBCL_D* const r[6] = {pMax, pMin, pAll, pMaxT, pMinT, pAllT};
+  return m_pCtrl->ReadMbwc("GetMbwcWithTime", nWallKey, true, r);
+}
 
 // ---------------- Steps ----------------
 

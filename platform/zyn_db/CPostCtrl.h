@@ -6,12 +6,14 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "CClassPLcom.h"
 #include "CClassPoas.h"
 #include "CPostResults.h"
+#include "TMembForce.h"
 
 class CDBDoc;
 class CDataBase;
@@ -98,6 +100,24 @@ class CThisInfo {
                       T_REAC_D* pMinT, T_REAC_D* pAllT);
   int GetElnkWithTime(UINT nLink, T_STEK_D* pMax, T_STEK_D* pMin, T_STEK_D* pAll, T_STEK_D* pMaxT,
                       T_STEK_D* pMinT, T_STEK_D* pAllT);
+  // Member and plate forces, as the readers of CPostCtrl of the same names
+  // give them; a failed read initialises the non-null images.
+  int GetMbgdWithTime(UINT nMemb, T_STRG_D* pMax, T_STRG_D* pMin, T_STRG_D* pAll, T_STRG_D* pMaxT,
+                      T_STRG_D* pMinT, T_STRG_D* pAllT);
+  int GetMbcgWithTime(UINT nMemb, T_MBCG_D* pMax, T_MBCG_D* pMin, T_MBCG_D* pAll, T_MBCG_D* pMaxT,
+                      T_MBCG_D* pMinT, T_MBCG_D* pAllT);
+  int GetMbclWithTime(UINT nMemb, T_MBCL_D* pMax, T_MBCL_D* pMin, T_MBCL_D* pAll, T_MBCL_D* pMaxT,
+                      T_MBCL_D* pMinT, T_MBCL_D* pAllT);
+  int GetMbbrWithTime(UINT nMemb, T_MBBR_D* pMax, T_MBBR_D* pMin, T_MBBR_D* pAll, T_MBBR_D* pMaxT,
+                      T_MBBR_D* pMinT, T_MBBR_D* pAllT);
+  int GetStrp_LWithTime(UINT nElem, T_STRP_DL* pMax, T_STRP_DL* pMin, T_STRP_DL* pAll, T_STRP_DL* pMaxT,
+                        T_STRP_DL* pMinT, T_STRP_DL* pAllT);
+  int GetStwtWithTime(UINT nWallKey, T_MBWG_D* pMax, T_MBWG_D* pMin, T_MBWG_D* pAll, T_MBWG_D* pMaxT,
+                      T_MBWG_D* pMinT, T_MBWG_D* pAllT);
+  int GetMbwgWithTime(UINT nWallKey, T_STRG_D* pMax, T_STRG_D* pMin, T_STRG_D* pAll, T_STRG_D* pMaxT,
+                      T_STRG_D* pMinT, T_STRG_D* pAllT);
+  int GetMbwcWithTime(UINT nWallKey, T_MBCL_D* pMax, T_MBCL_D* pMin, T_MBCL_D* pAll, T_MBCL_D* pMaxT,
+                      T_MBCL_D* pMinT, T_MBCL_D* pAllT);
 
  private:
   CPostCtrl* m_pCtrl;
@@ -111,6 +131,11 @@ class CPostCtrl {
   // pushover-step switch; the host and the tables set them.
   int m_nCombMode = 0;
   int m_nPOStepSwitch = 0;
+  // Nonlinear-result flag: the nonlinear time-history and pushover force
+  // tables set it to 1 before they select their cases, the others to 0.
+  // The member readers answer the stored (linear) results whatever it
+  // holds: no nonlinear member forces are stored.
+  int m_nNonlinearResult = 0;
 
   // The combination record of a load entry: its name, description and
   // number, and one component naming the case (a combination is copied).
@@ -158,6 +183,24 @@ class CPostCtrl {
   int GetDisp(UINT nNode, T_DISP_D* p1, T_DISP_D* p2, T_DISP_D* p3, int n = 0);
   int GetReac(UINT nNode, T_REAC_D* p1, T_REAC_D* p2, T_REAC_D* p3, int n = 0);
   int GetElnk(UINT nLink, T_STEK_D* p1, T_STEK_D* p2, T_STEK_D* p3, int n = 0);
+
+  // Member and plate forces (TMembForce.h): each non-null image filled and
+  // 1; 0 with the non-null images initialised when the selection has no
+  // row for the key. Members: GetMbgd and GetMbcg (beams, by the member's
+  // force form), GetMbcl (columns: bottom, top, M_1 and M_2 at a third and
+  // two thirds of the height, linear between stations), GetMbbr (braces).
+  // Plates: GetStrp_L (post element key). Walls by wall key word, the
+  // members of that wall line summed: GetStwt (every wall member),
+  // GetMbwg (wall beams, 210), GetMbwc (wall panels, 209: bottom, top, and
+  // M_1 / M_2 at the heights of the line's first panel's wall record).
+  int GetMbgd(UINT nMemb, T_STRG_D* p1, T_STRG_D* p2, T_STRG_D* p3, int n = 0);
+  int GetMbcg(UINT nMemb, T_MBCG_D* p1, T_MBCG_D* p2, T_MBCG_D* p3, int n = 0);
+  int GetMbcl(UINT nMemb, T_MBCL_D* p1, T_MBCL_D* p2, T_MBCL_D* p3, int n = 0);
+  int GetMbbr(UINT nMemb, T_MBBR_D* p1, T_MBBR_D* p2, T_MBBR_D* p3, int n = 0);
+  int GetStrp_L(UINT nElem, T_STRP_DL* p1, T_STRP_DL* p2, T_STRP_DL* p3, int n = 0);
+  int GetStwt(UINT nWallKey, T_MBWG_D* p1, T_MBWG_D* p2, T_MBWG_D* p3, int n = 0);
+  int GetMbwg(UINT nWallKey, T_STRG_D* p1, T_STRG_D* p2, T_STRG_D* p3, int n = 0);
+  int GetMbwc(UINT nWallKey, T_MBCL_D* p1, T_MBCL_D* p2, T_MBCL_D* p3, int n = 0);
 
   CThisInfo* GetThisInfo() { return &m_this; }
 
@@ -216,10 +259,24 @@ class CPostCtrl {
   // none for the key, or the key is the reactions' sum.
   bool ReadLone(int nQuantity, UINT nKey, double* out) const;
   const double* UnitFactors(int nQuantity);
-  // Reads the selection (bThlc: the time-history case) into up to six flat
-  // images of n components: maximum, minimum, envelope, then their times.
-  int Read(const char* reader, int nQuantity, UINT nKey, bool bThlc, double* p[6]);
+  // The images of the rows of keys summed (a wall line's members), each
+  // extreme's time that of the row contributing most. FALSE for none.
+  BOOL Gather(int nQuantity, std::span<const UINT> keys, bool bThlc, Image& img) const;
+  // Reads the selection (bThlc: the time-history case) for keys (one, or a
+  // wall line's members, summed) into up to six flat images of n
+  // components: maximum, minimum, envelope, then their times. The log
+  // names nLogKey.
+  int Read(const char* reader, int nQuantity, std::span<const UINT> keys, UINT nLogKey, bool bThlc,
+           double* p[6]);
   template <class Rec>
   int ReadInto(const char* reader, int nQuantity, UINT nKey, bool bThlc, Rec* const recs[6],
                void (*set)(Rec&, const double*));
+  // A force form from the flat images: set(rec, values, bTime); a failed
+  // read initialises the non-null images.
+  template <class Rec, class F>
+  int ReadForce(const char* reader, int nQuantity, std::span<const UINT> keys, UINT nLogKey, bool bThlc,
+                Rec* const recs[6], F set);
+  // The members of a wall key word (nType 0: all), in key order.
+  std::vector<UINT> WallPanels(UINT nWallKey, int nType) const;
+  int ReadMbwc(const char* reader, UINT nWallKey, bool bThlc, T_MBCL_D* const recs[6]);
 };

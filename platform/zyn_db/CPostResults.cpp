@@ -152,8 +152,12 @@ bool DBPostReactionSum(const DBPostCase& c, DBPostRow& out) {
 
 const int* CPostResults::Units(int nQuantity) {
   static const int disp[6] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH, DBU_NONE, DBU_NONE, DBU_NONE};
-  static const int force[12] = {DBU_FORCE, DBU_FORCE, DBU_FORCE, DBU_MOMENT, DBU_MOMENT, DBU_MOMENT,
-                                DBU_FORCE, DBU_FORCE, DBU_FORCE, DBU_MOMENT, DBU_MOMENT, DBU_MOMENT};
+  // Forces then moments, repeated for every end, station or corner.
+  static const auto force = [] {
+    std::array<int, kDBPostMaxComp> a{};
+    for (int i = 0; i < kDBPostMaxComp; ++i) a[i] = i % 6 < 3 ? DBU_FORCE : DBU_MOMENT;
+    return a;
+  }();
   static const int velo[6] = {DBU_VELOCITY, DBU_VELOCITY, DBU_VELOCITY, DBU_NONE, DBU_NONE, DBU_NONE};
   static const int accl[6] = {DBU_ACCEL, DBU_ACCEL, DBU_ACCEL, DBU_NONE, DBU_NONE, DBU_NONE};
   switch (nQuantity) {
@@ -161,13 +165,31 @@ const int* CPostResults::Units(int nQuantity) {
     case DBPQ_VELO: return velo;
     case DBPQ_ACCL:
     case DBPQ_RACCL: return accl;
-    default: return force;
+    default: return force.data();
   }
 }
 
 const char* CPostResults::Name(int nQuantity) {
-  static const char* const names[DBPQ_COUNT] = {"disp", "reac", "elnk", "velo", "accl", "raccl"};
+  static const char* const names[DBPQ_COUNT] = {"disp", "reac", "elnk", "velo", "accl", "raccl", "memb", "plate"};
   return nQuantity >= 0 && nQuantity < DBPQ_COUNT ? names[nQuantity] : "";
+}
+
+int DBPostRowOwner(int nQuantity) {
+  switch (nQuantity) {
+    case DBPQ_ELNK: return CClassPElnk::m_nClassID;
+    case DBPQ_MEMB: return CClassPMemb::m_nClassID;
+    case DBPQ_PLATE: return CClassPElem::m_nClassID;
+    default: return CClassPNode::m_nClassID;
+  }
+}
+
+const char* DBPostRowNoun(int nQuantity) {
+  switch (nQuantity) {
+    case DBPQ_ELNK: return "link";
+    case DBPQ_MEMB: return "post member";
+    case DBPQ_PLATE: return "post element";
+    default: return "node";
+  }
 }
 
 int DBPostCaseClassID(int nType) {

@@ -19,7 +19,9 @@ class DB_CDataBase;
 
 // Node displacements, support reactions, link forces; time histories also
 // give node velocities, absolute accelerations (DBPQ_ACCL) and accelerations
-// relative to the ground (DBPQ_RACCL).
+// relative to the ground (DBPQ_RACCL). Member section forces (DBPQ_MEMB,
+// keyed by post member) and plate nodal forces (DBPQ_PLATE, keyed by post
+// element) come with every case that has them.
 enum DBPostQuantity {
   DBPQ_DISP = 0,
   DBPQ_REAC,
@@ -27,12 +29,23 @@ enum DBPostQuantity {
   DBPQ_VELO,
   DBPQ_ACCL,
   DBPQ_RACCL,
+  DBPQ_MEMB,
+  DBPQ_PLATE,
   DBPQ_COUNT
 };
 
-// Up to twelve components: six for nodes and supports, twelve for links
-// (the i end, then the j end).
-constexpr int kDBPostMaxComp = 12;
+// Section forces of a member: nine stations k = 0..8 (at k/8 of the member
+// from its i end), each N, Vy, Vz, T, My, Mz in the member's axes: value
+// 6k + c. Walls use stations 0 (bottom) and 8 (top) only.
+constexpr int kDBPostStations = 9;
+// Plate nodal forces: four corners in the element's node order, each Fx,
+// Fy, Fz, Mx, My, Mz: value 6 * corner + c.
+constexpr int kDBPostPlateNodes = 4;
+
+// Up to 54 components: six for nodes and supports, twelve for links (the i
+// end, then the j end), 54 for members, 24 for plates. Rows are stored with
+// their own quantity's count, so the largest sets only the working rows.
+constexpr int kDBPostMaxComp = 6 * kDBPostStations;
 struct DBPostRow {
   double max[kDBPostMaxComp] = {};
   double min[kDBPostMaxComp] = {};
@@ -92,8 +105,18 @@ class DBPostRows {
   void Store(double* dst, const DBPostRow& row) const;
 };
 
-// Components of a quantity: twelve for links, six for the others.
-constexpr int DBPostCompCount(int nQuantity) { return nQuantity == DBPQ_ELNK ? 12 : 6; }
+// Components of a quantity: twelve for links, 54 for members, 24 for
+// plates, six for the others.
+constexpr int DBPostCompCount(int nQuantity) {
+  return nQuantity == DBPQ_ELNK    ? 12
+         : nQuantity == DBPQ_MEMB  ? 6 * kDBPostStations
+         : nQuantity == DBPQ_PLATE ? 6 * kDBPostPlateNodes
+                                   : 6;
+}
+// The post table whose keys a quantity's rows name (nodes, links, members,
+// elements) and its noun in messages.
+int DBPostRowOwner(int nQuantity);
+const char* DBPostRowNoun(int nQuantity);
 
 struct DBPostCase {
   DBPostCase() {
@@ -154,7 +177,8 @@ class CPostResults {
   // Number of components of a quantity and their unit codes.
   static int Count(int nQuantity) { return DBPostCompCount(nQuantity); }
   static const int* Units(int nQuantity);
-  // Model-file names: "disp", "reac", "elnk", "velo", "accl", "raccl".
+  // Model-file names: "disp", "reac", "elnk", "velo", "accl", "raccl",
+  // "memb", "plate".
   static const char* Name(int nQuantity);
 
  private:

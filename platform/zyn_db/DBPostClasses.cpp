@@ -1,5 +1,7 @@
 // The result data types: their unit descriptors, the references the
 // loader checks, and the list a post database is built from.
+#include <cstdio>
+
 #include "DBClassIO.inl"
 #include "zyn_post.h"
 
@@ -22,9 +24,11 @@ template class CClassT<T_PPTLC_D>;
 template class CClassT<T_PLCOM_D>;
 template class CClassT<T_PECLC_D>;
 template class CClassT<T_PPOLC_D>;
+template class CClassT<T_PWALL_D>;
 
 const int T_PNODE_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_PSTOR_D::unit[2] = {DBU_LENGTH, DBU_LENGTH};
+const int T_PMEMB_D::unit[1] = {DBU_LENGTH};
 
 std::span<const DBRef<T_PNODE_D>> CClassPNode::References() const {
   static const DBRef<T_PNODE_D> refs[] = {
@@ -54,6 +58,37 @@ std::string CClassPElem::CheckRefs(UINT nKey, const T_PELEM_D& rec, const CDBTxn
   const DB_CDataClass* pNode = m_pDB ? m_pDB->GetClass(CClassPNode::m_nClassID) : nullptr;
   for (UINT k : rec.aNodeK)
     if (pNode && k && !DBExists(pNode, k, pTxn)) return ".nodes: names missing node " + std::to_string(k);
+  return {};
+}
+
+int CClassPWall::GetPanels(UINT nWallKey, int nType, std::vector<UINT>& keys) const {
+  keys.clear();
+  const CClassPMemb* pMemb = m_pDB ? m_pDB->Get<CClassPMemb>() : nullptr;
+  for (const auto& kv : GetRecords()) {
+    if (kv.second.nWallKey != nWallKey) continue;
+    const T_PMEMB_D* m = pMemb ? pMemb->Find(kv.first) : nullptr;
+    if (nType == 0 || (m && m->nType == nType)) keys.push_back(kv.first);
+  }
+  return (int)keys.size();
+}
+
+// A wall record belongs to a transfer girder (204), a wall panel (209) or a
+// wall beam (210); its
+// intermediate sections lie inside the panel's height.
+std::string CClassPWall::CheckRefs(UINT nKey, const T_PWALL_D& rec, const CDBTxn* pTxn) const {
+  const DB_CDataClass* pClass = m_pDB ? m_pDB->GetClass(CClassPMemb::m_nClassID) : nullptr;
+  if (!pClass) return {};
+  if (!DBExists(pClass, nKey, pTxn)) return ": names missing post member " + std::to_string(nKey);
+  const T_PMEMB_D* m = m_pDB->Get<CClassPMemb>()->Find(nKey);
+  if (m && m->nType != 204 && m->nType != 209 && m->nType != 210)
+    return ": post member " + std::to_string(nKey) + " is of type " + std::to_string(m->nType) +
+           ", not a transfer girder (204), wall panel (209) or wall beam (210)";
+  for (auto [name, d] : {std::pair{"m1", rec.dM1}, std::pair{"m2", rec.dM2}})
+    if (!(d >= 0.0 && d < 1.0)) {
+      char buf[96];
+      std::snprintf(buf, sizeof buf, ".%s: %.15g is not a part of the height (0 to 1)", name, d);
+      return buf;
+    }
   return {};
 }
 
@@ -87,4 +122,5 @@ void DBCreatePostClasses(DB_CDataBase& db) {
   db.AddClass(new CClassPPolc);
   db.AddClass(new CClassPEclc);
   db.AddClass(new CClassPLcom);
+  db.AddClass(new CClassPWall);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <map>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "CDBDoc.h"
@@ -15,6 +17,14 @@ DB_CDataBase::~DB_CDataBase() = default;
 void DB_CDataBase::AddClass(DB_CDataClass* pClass) {
   size_t id = (size_t)pClass->GetClassID();
   if (m_byId.size() <= id) m_byId.resize(id + 1);
+  // Two classes of one id would leave the first one's place in m_order
+  // pointing at a deleted class.
+  if (m_byId[id]) {
+    std::string why = "class id " + std::to_string(id) + " of " + pClass->GetDataCode() + " is taken by " +
+                      m_byId[id]->GetDataCode();
+    delete pClass;
+    throw std::logic_error(why);
+  }
   pClass->m_pDB = this;
   m_order.push_back(pClass);
   m_byId[id].reset(pClass);

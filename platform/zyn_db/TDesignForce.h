@@ -27,6 +27,8 @@ struct T_FBEM_ENTRY {
   T_FBEM_BASE pos[11];
 };
 struct T_FBEM_TEMP_D {
+  // nCount is the validity word: nonzero once the record holds design
+  // forces, 0 after Initialize, so a record nothing was read into shows "-".
   int nMemb = 0, nCount = 0;
   CArray<T_FBEM_ENTRY> aEntries;
   DB_RECORD(T_FBEM_TEMP_D)

@@ -21,5 +21,6 @@
 #include "CClassPLcom.h"
 #include "CClassPEclc.h"
 #include "CClassPPolc.h"
+#include "CClassPWall.h"
 #include "CPostResults.h"
 #include "CPostCtrl.h"

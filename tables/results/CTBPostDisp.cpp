@@ -70,17 +70,25 @@ int CTBPostDisp::LoadResultRecord(int n) {
   return 1;
 }
 
-void CTBPostDisp::GetRecordTexts(CString* pTexts) {
+void CTBPostDisp::GetRecordTexts(CString* pTexts) { WriteTexts(pTexts, nullptr); }
+
+void CTBPostDisp::GetRecordTextsBesideNumbers(CString* pTexts, const std::vector<char>& bNumber) {
+  WriteTexts(pTexts, &bNumber);
+}
+
+void CTBPostDisp::WriteTexts(CString* pTexts, const std::vector<char>* pNumber) {
   const int L = (int)m_aLoadKeys.GetSize();
   if (m_nCurRec < 1 || L == 0) return;
   const int i = (m_nCurRec - 1) % L;
   const TBLoadCaseCache::Entry& e = m_cases.Of(*this, i);
   using namespace TBResultColumns;
-  SetInt(pTexts[0], (int)m_aRecordKeys[(m_nCurRec - 1) / L]);
+  auto wanted = [&](int nField) { return !pNumber || (size_t)nField > pNumber->size() || !(*pNumber)[nField - 1]; };
+  if (wanted(kNodeCol)) SetInt(pTexts[0], (int)m_aRecordKeys[(m_nCurRec - 1) / L]);
   pTexts[1] = e.strName;
   const double v[6] = {m_Disp.DX, m_Disp.DY, m_Disp.DZ, m_Disp.RX, m_Disp.RY, m_Disp.RZ};
-  for (int k = 0; k < 6; ++k) SetReal(pTexts[2 + k], v[k]);
-  SetInt(pTexts[8], MakeResultKey((int)e.nKey, (int)e.nType, e.nValueType));
+  for (int k = 0; k < 6; ++k)
+    if (wanted(kFirstValueCol + k)) SetReal(pTexts[2 + k], v[k]);
+  if (wanted(kOrderCol)) SetInt(pTexts[8], MakeResultKey((int)e.nKey, (int)e.nType, e.nValueType));
 }
 
 BOOL CTBPostDisp::GetRecordNumber(int nField, double& d) {

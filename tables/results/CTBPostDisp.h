@@ -19,6 +19,7 @@ class CTBPostDisp : public CTBPostNodeDS {
   void GetRecordTexts(CString* pTexts) override;
   int LoadResultRecord(int n) override;
   BOOL GetRecordNumber(int nField, double& d) override;
+  void GetRecordTextsBesideNumbers(CString* pTexts, const std::vector<char>& bNumber) override;
 
   // The current record (1-based, 0 before any) and its displacements.
   int m_nCurRec = 0;
@@ -28,4 +29,7 @@ class CTBPostDisp : public CTBPostNodeDS {
   // The combination record and display name of each chosen load case,
   // made once per reading of the records.
   TBLoadCaseCache m_cases;
+
+  // The record's texts; with pNumber, those of the fields it flags left out.
+  void WriteTexts(CString* pTexts, const std::vector<char>* pNumber);
 };

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -910,4 +912,48 @@ TEST(GridTextColumns, EveryCellReadsAsItShowsWithoutComposingItsStyle) {
     EXPECT_EQ(made[4 * 6 + 1], "[7");
     EXPECT_EQ(made[3 * 6 + 4], "[1000");
   }
+}
+
+// A value kept as a number is formatted from the number: whatever it
+// writes is what formatting its "%.15g" text writes, including values that
+// lie a few units in the last place from a halfway point of the format,
+// where the fifteen-digit text rounds the other way.
+TEST(GridNumberFormat, NumbersFormatAsTheirFifteenDigitTexts) {
+  std::vector<double> values = {0.0, -0.0, 1.0, -3.0, 0.5, 2.5, 1e-20, -1e-20, 0.012345, -0.049999999,
+                                123456.123456789, 1e11, 9.87654321e14, 1e15, 1e300, 0.1 + 0.2, 1.0 / 3.0};
+  // Neighbours of decimal halfway points of five places: their
+  // fifteen-digit text is the halfway text itself.
+  for (double h : {0.123455, 0.000005, -0.012345, 3.000015, 0.049995})
+    for (int k = -4; k <= 4; ++k) {
+      double d = h;
+      for (int i = 0; i < std::abs(k); ++i) d = std::nextafter(d, k < 0 ? -1e9 : 1e9);
+      values.push_back(d);
+    }
+  int nFromNumber = 0, nDiffering = 0;
+  for (double d : values)
+    for (const auto& [nFormat, nPlaces] : std::vector<std::pair<int, int>>{
+             {GX_FMT_FIXED, 5}, {GX_FMT_FIXED, 0}, {GX_FMT_FIXED, -1}, {GX_FMT_DEFAULT, 2}, {GX_FMT_SCIENTIFIC, 3}}) {
+      char text[64];
+      *std::to_chars(text, text + sizeof text - 1, d, std::chars_format::general, 15).ptr = '\0';
+      std::string viaText, fromNumber;
+      GXAppendFormattedValue(viaText, text, nFormat, nPlaces);
+      char direct[512];
+      std::snprintf(direct, sizeof direct, "%.*f", std::max(nPlaces, 0), d);
+      nDiffering += nFormat == GX_FMT_FIXED && viaText != direct;
+      if (!GXAppendFormattedNumber(fromNumber, d, nFormat, nPlaces)) {
+        EXPECT_EQ(fromNumber, "");
+        continue;
+      }
+      ++nFromNumber;
+      EXPECT_EQ(fromNumber, viaText) << text << " format " << nFormat << " places " << nPlaces;
+    }
+  EXPECT_GT(nFromNumber, 150);
+  // The neighbours do reach the values that printf of the number itself
+  // would round otherwise.
+  EXPECT_GE(nDiffering, 5);
+  // Not a number: the caller formats its text.
+  std::string out;
+  EXPECT_FALSE(GXAppendFormattedNumber(out, std::nan(""), GX_FMT_FIXED, 5));
+  EXPECT_FALSE(GXAppendFormattedNumber(out, HUGE_VAL, GX_FMT_DEFAULT, 5));
+  EXPECT_EQ(out, "");
 }

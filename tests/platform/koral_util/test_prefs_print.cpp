@@ -284,6 +284,54 @@ TEST(Printing, WideTablesContinueTheirColumnsWithTheKeyRepeated) {
     }
 }
 
+// Rows given by a walk print as the same rows held: the same layout and
+// the same pages (row blocks, column bands, a covered text), each page's
+// rows gathered from one walk after the layout's own.
+TEST(Printing, WalkedRowsPrintAsTheSameRowsHeld) {
+  TBPrintTable held;
+  held.columns.push_back({"Member", 30, TRUE, TRUE});
+  for (int c = 1; c <= 16; ++c) held.columns.push_back({("Force F" + std::to_string(c) + " (kN)").c_str(), 20, TRUE});
+  for (int r = 0; r < 230; ++r) {
+    std::vector<CString> row = {std::to_string(1000 + r).c_str()};
+    for (int c = 1; c <= 16; ++c) row.push_back(("C" + std::to_string(r * 100 + c) + "x800").c_str());
+    held.rows.push_back(row);
+  }
+  held.rows[100][0] = "Summation of every force of the members above this row";
+  held.spans.push_back({100, 0, 3, TRUE});
+  TBPrintTable walked = held;
+  walked.rows.clear();
+  int nWalks = 0;
+  walked.walkRows = [&](const std::function<void(const std::vector<std::string_view>&)>& f) {
+    ++nWalks;
+    std::vector<std::string_view> texts;
+    for (const std::vector<CString>& row : held.rows) {
+      texts.clear();
+      for (const CString& t : row) texts.push_back(t.str());
+      f(texts);
+    }
+  };
+  TBPrintSettings s;
+  const TBPageLayout L = CTBPageRenderer::Layout(held, s), W = CTBPageRenderer::Layout(walked, s);
+  EXPECT_EQ(W.widths, L.widths);
+  EXPECT_EQ(W.nPages, L.nPages);
+  ASSERT_GE(L.bands.size(), 2u);
+  ASSERT_GE(L.nRowPages, 3);
+  std::vector<std::string> texts;
+  for (const TBPrintTable* t : {&held, &walked}) {
+    fs::path pdf = fs::temp_directory_path() / ("zyn_tb_walked_" + std::to_string(getpid()) + ".pdf");
+    CString strError;
+    ASSERT_TRUE(CTBPageRenderer::RenderPDF(*t, s, pdf.c_str(), &strError)) << strError.str();
+    texts.push_back(RunPdfToText(pdf));
+    fs::remove(pdf);
+    fs::path txt = pdf;
+    fs::remove(txt.replace_extension(".txt"));
+  }
+  EXPECT_EQ(nWalks, 3);  // the layout above, then the print's layout and pages
+  ASSERT_FALSE(texts[0].empty());
+  EXPECT_EQ(texts[1], texts[0]);
+  EXPECT_NE(texts[0].find("C22916x800"), std::string::npos);
+}
+
 TEST(Printing, FailedWritesAreReportedAndLeaveNoFile) {
   CTestTable t;
   for (UINT k = 1; k <= 50; ++k) t.db[k] = {(int)k, 1.0, "f"};

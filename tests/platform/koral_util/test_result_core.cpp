@@ -315,7 +315,8 @@ TEST_F(ResultCore, CopyFindAndPrintGiveTheShownTexts) {
 
 // Printing, CSV and export read the rows in one pass, each column's style
 // composed once: every text is still what the cell shows, whether it
-// follows its column or the source's customising.
+// follows its column or the source's customising, from a text or from a
+// number the source gives.
 TEST_F(ResultCore, OutputRowsGiveWhatEveryCellShows) {
   core.GetRecCtrl()->ReadRecords();
   CGXStyle fixed;
@@ -323,9 +324,11 @@ TEST_F(ResultCore, OutputRowsGiveWhatEveryCellShows) {
   core.SetStyleRange(CGXRange().SetCols(2), fixed);
   const std::vector<ROWCOL> cols = core.GetOutputColumns();
   ASSERT_EQ(cols, (std::vector<ROWCOL>{2, 3}));
-  for (bool bTextStyles : {false, true}) {
-    SCOPED_TRACE(bTextStyles);
+  for (int nCase = 0; nCase < 4; ++nCase) {
+    const bool bTextStyles = nCase & 1;
+    SCOPED_TRACE(nCase);
     src->m_bTextStyles = bTextStyles;
+    src->m_bNumbers = nCase & 2;  // the key and order fields as numbers, formatted from them
     std::vector<std::vector<std::string>> rows;
     core.ForEachOutputRow(cols, [&](const std::vector<std::string_view>& texts) {
       rows.emplace_back(texts.begin(), texts.end());

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "zyn_db.h"
+#include "zyn_post.h"
 
 struct RecordedHint {
   LPARAM lHint;
@@ -48,11 +51,38 @@ inline std::vector<Entry> BufferEntries(CViewBuff* buff) {
 
 inline std::string FixturePath(const char* name) { return std::string(ZYN_FIXTURE_DIR) + "/" + name; }
 
+// A file's whole text (empty when it cannot be read).
+inline std::string ReadText(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
 // A model file in kN and m around the given arrays (", \"pont\": [...]").
 inline std::string Wrap(const std::string& body) {
   return "{\"format\": \"zyn-model\", \"version\": 1, \"units\": {\"force\": \"kN\", \"length\": \"m\"}" +
          body + "}";
 }
+
+// The results fixture loaded, its result controller at hand.
+class PostFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CString err;
+    ASSERT_TRUE(doc.LoadModel(FixturePath("results_basic.json").c_str(), err)) << err.str();
+    post = doc.GetPostCtrl();
+    ASSERT_NE(post, nullptr);
+  }
+  // Selects load entry (type, key) as the tables do.
+  void Select(UINT type, UINT key) {
+    T_PLCOM_D comb;
+    ASSERT_TRUE(post->MakeLoadComb(type, key, comb));
+    post->SelectLoadComb(comb, 0, 0);
+  }
+  CDBDoc doc;
+  CPostCtrl* post = nullptr;
+};
 
 class DBFixture : public ::testing::Test {
  protected:

@@ -12,37 +12,17 @@
 
 namespace {
 
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 void Replace(std::string& s, const std::string& from, const std::string& to) {
   size_t p = s.find(from);
   ASSERT_NE(p, std::string::npos) << from;
   s.replace(p, from.size(), to);
 }
 
-class PostTest : public ::testing::Test {
+class PostTest : public PostFixture {
  protected:
-  void SetUp() override {
-    CString err;
-    ASSERT_TRUE(doc.LoadModel(FixturePath("results_basic.json").c_str(), err)) << err.str();
-    post = doc.GetPostCtrl();
-    ASSERT_NE(post, nullptr);
-  }
   void TearDown() override { DBPostFaults::Reset(); }
-  void Select(UINT type, UINT key) {
-    T_PLCOM_D comb;
-    ASSERT_TRUE(post->MakeLoadComb(type, key, comb));
-    post->SelectLoadComb(comb, 0, 0);
-  }
   static std::vector<double> V(const T_DISP_D& d) { return {d.DX, d.DY, d.DZ, d.RX, d.RY, d.RZ}; }
   static std::vector<double> V(const T_REAC_D& d) { return {d.FX, d.FY, d.FZ, d.MX, d.MY, d.MZ}; }
-  CDBDoc doc;
-  CPostCtrl* post = nullptr;
 };
 
 TEST_F(PostTest, LoadingResultsMakesThePostSideWithoutChangingState) {
@@ -511,6 +491,15 @@ TEST_F(PostTest, MalformedResultsAreRefusedWithThePlaceAndTheModelKept) {
        "results.pthlc (key 1).duration: 0 is not a whole number of steps of 0.01"},
       {"\"reacSum\": [4, 0, 3, 0, 0, 0,", "\"reacSum\": [4, 0, 3, 0, 0,",
        "results.cases[3].reacSum: expected 6 or 24 numbers"},
+      // Member and plate rows, wall records.
+      {"[5, 500, 501, 502,", "[5, 501, 502,", "results.cases[0].memb[1]: expected 55 or 217 numbers"},
+      {"[5, 500, 501, 502,", "[9, 500, 501, 502,", "results.cases[0].memb[1]: names missing post member 9"},
+      {"[5, 500, 501, 502,", "[1, 500, 501, 502,", "results.cases[0].memb[1]: key 1 given twice"},
+      {"\"plate\": [[7, 0, 1,", "\"plate\": [[3, 0, 1,", "results.cases[0].plate[0]: names missing post element 3"},
+      {"\"pwall\": [{\"key\": 6,", "\"pwall\": [{\"key\": 5,",
+       "results.pwall (key 5): post member 5 is of type 201, not a transfer girder (204), wall panel (209) or wall beam (210)"},
+      {"\"pwall\": [{\"key\": 6,", "\"pwall\": [{\"key\": 8,", "results.pwall (key 8): names missing post member 8"},
+      {"\"m2\": 0.75}", "\"m2\": 1.5}", "results.pwall (key 6).m2: 1.5 is not a part of the height (0 to 1)"},
   };
   for (const Bad& b : bads) {
     SCOPED_TRACE(b.message);

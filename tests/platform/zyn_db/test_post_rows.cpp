@@ -106,13 +106,6 @@ TEST(DBPostRows, ARowWithPeaksWidensTheTableAndKeepsTheSingleRows) {
                      {2, r}});
 }
 
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 // Nodes 1..5, static cases 1 and 2, time history 1; disp rows as given.
 std::string ResultsModel(const std::string& disp1, const std::string& more = "") {
   return Wrap(

@@ -209,6 +209,55 @@ TEST(DispTableOnTheSample, ShowsTheSolversValuesWithFiveDecimalsInTheCurrentUnit
   EXPECT_GT(std::fabs(d.DX), 100 * dMax);  // millimetres now
 }
 
+// Printing and CSV take the displacements as numbers and format each once:
+// every text of every record of the sample's solver results, in metres and
+// in millimetres, is the one its cell shows (made from the record's texts).
+TEST(DispTableOnTheSample, OutputRowsFormatTheNumbersAsTheCellsShowThem) {
+  ASSERT_TRUE(ZYN_tbLoadModule());
+  CDBDoc doc;
+  CString err;
+  ASSERT_TRUE(doc.LoadModel(ZYN_SOURCE_DIR "/samples/tower.json", err)) << err.str();
+  auto* ds = dynamic_cast<CTBPostDisp*>(TBNewResult<CTBPostDisp>());
+  ASSERT_NE(ds, nullptr);
+  CTBCore core;
+  core.SetDataSrc(ds);
+  core.Initialize();
+  core.GetRecCtrl()->ReadRecords();
+  TB_ACTIVE_PARAM p;
+  ds->FillActiveParam(&p);
+  p.objects.chosenKeys.Copy(p.objects.allKeys);
+  p.loadCases.chosenKeys.RemoveAll();
+  p.loadCases.chosenTypes.RemoveAll();
+  p.loadCases.chosenValueTypes.RemoveAll();
+  for (const auto& kv : doc.GetMDBCtrl()->GetDBPost()->Get<CClassPStld>()->GetRecords()) {
+    p.loadCases.chosenKeys.Add(kv.first);
+    p.loadCases.chosenTypes.Add(1);
+    p.loadCases.chosenValueTypes.Add(2);
+  }
+  ds->ApplyActiveParam(&p);
+  ASSERT_GT(core.GetRecordCount(), 100);
+  const std::vector<ROWCOL> cols = core.GetOutputColumns();
+  ASSERT_EQ(cols.size(), 8u);
+  for (bool bMillimetres : {false, true}) {
+    SCOPED_TRACE(bMillimetres);
+    if (bMillimetres) {
+      ASSERT_TRUE(doc.ChangeUnit(CUnitCtrl::FORCE_KN, CUnitCtrl::LENGTH_MM));
+      core.UpdateUnit();
+    }
+    ROWCOL r = core.GetFirstRecordRow();
+    size_t nRows = 0, nWrong = 0;
+    core.ForEachOutputRow(cols, [&](const std::vector<std::string_view>& texts) {
+      for (size_t k = 0; k < cols.size(); ++k)
+        if (texts[k] != core.GetDisplayTextRowCol(r, cols[k]).str() && ++nWrong <= 5)
+          ADD_FAILURE() << "row " << r << " column " << cols[k] << ": " << texts[k];
+      ++r;
+      ++nRows;
+    });
+    EXPECT_EQ(nRows, (size_t)core.GetRecordCount());
+    EXPECT_EQ(nWrong, 0u);
+  }
+}
+
 // A model without results: nothing to list, and the selection road still
 // works.
 TEST(DispTableWithoutResults, ShowsAnEmptyTable) {
@@ -440,7 +489,7 @@ TEST_F(MemberBases, StoriesOfListedMembersAndTheStoryFilter) {
 }
 
 TEST_F(MemberBases, StoriesAreListedBottomUpAndUnreadableOnesStayUnlabelled) {
-  // Member 4 on story 2; member 5 on a story 3 whose module 9 is missing.
+  // Member 8 on story 2; member 9 on a story 3 whose module 9 is missing.
   CDataBase* db = doc.GetMDBCtrl()->GetDBPost();
   T_PSTOR_D st;
   st.strName = "3F";
@@ -448,7 +497,7 @@ TEST_F(MemberBases, StoriesAreListedBottomUpAndUnreadableOnesStayUnlabelled) {
   st.dLevel = 6;
   st.dHeight = 3;
   ASSERT_TRUE(db->Get<CClassPStor>()->LoadRecord(3, st));
-  for (auto [key, story] : {std::pair{4u, 2u}, {5u, 3u}}) {
+  for (auto [key, story] : {std::pair{8u, 2u}, {9u, 3u}}) {
     T_PMEMB_D m;
     m.nType = 101;
     m.nStorK = story;
@@ -456,7 +505,7 @@ TEST_F(MemberBases, StoriesAreListedBottomUpAndUnreadableOnesStayUnlabelled) {
   }
   ds->m_aRecordKeys.RemoveAll();
   ds->m_aRecordKeys.Add(1);
-  ds->m_aRecordKeys.Add(5);
+  ds->m_aRecordKeys.Add(9);
   TB_ACTIVE_PARAM p;
   ds->FillActiveStories(&p);
   ASSERT_EQ(p.stories.labels.GetSize(), 2);
