@@ -7,6 +7,11 @@
 
 namespace {
 
+// The walls' cut forces come from the solver's section prints on four-node
+// shells, whose shears are off by up to about 1.5 % of a story's summed
+// shears (the sample: 1.4 %); frames' by far less.
+constexpr double kStoryTolerance = 0.02;
+
 double Dot(const CcxVec& a, const CcxVec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 double Length(const CcxVec& a) { return std::sqrt(Dot(a, a)); }
 
@@ -194,7 +199,7 @@ BOOL CcxCheckStories(const std::vector<CcxFrame>& frames, const std::vector<CcxS
         load[1] += f[1];
       }
     const double off = std::hypot(sum[0] - load[0], sum[1] - load[1]);
-    const double tol = 0.005 * std::max({std::hypot(load[0], load[1]), size, 1e-2 * dCaseForce});
+    const double tol = kStoryTolerance * std::max({std::hypot(load[0], load[1]), size, 1e-2 * dCaseForce});
     if (off > tol) {
       strError.Format(
           "case %s, story cut above level %.6g: the members crossing it carry (%.6g, %.6g), the load above it is "
