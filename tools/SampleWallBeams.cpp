@@ -93,7 +93,7 @@ void AddSampleWallBeams(DB_CDataBase& db, SampleCounts& counts) {
     const UINT dtl = between(ti, tj, from), dtr = between(ti, tj, to);
     T_MEMB_D b = a;
     a.aNodeK = {bi, dbl, dtl, ti};
-    memb->LoadRecord(key, a);
+    if (!memb->TR_Modify(key, a)) continue;
     b.nNo = memb->GetNewNo();
     b.aNodeK = {dbr, bj, tj, dtr};
     const UINT pier = memb->GetNewKey();

@@ -1,4 +1,6 @@
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "CClassInmf.h"
@@ -54,8 +56,20 @@ TEST(Sample, TowerScalesWithStoriesAndBaysAndStaysConsistent) {
     // basement's four; two wall beams over the corridor on every story.
     EXPECT_EQ(db.Get<CClassMemb>()->GetWallKeyList(keys), 5 * c.stories + 4);
     int wallBeams = 0;
-    for (const auto& [k, m] : db.Get<CClassMemb>()->GetRecords()) wallBeams += m.nType == MT_WALLBEAM;
+    // The corridor's two piers on each story stand apart: no node of one is
+    // the other's.
+    std::map<UINT, std::vector<std::set<UINT>>> piers;
+    for (const auto& [k, m] : db.Get<CClassMemb>()->GetRecords()) {
+      wallBeams += m.nType == MT_WALLBEAM;
+      if (m.nType == MT_WALL && m.nWallID == 2)
+        piers[m.nStorK].push_back(std::set<UINT>(m.aNodeK.begin(), m.aNodeK.end()));
+    }
     EXPECT_EQ(wallBeams, 2 * c.stories);
+    EXPECT_EQ(piers.size(), (size_t)c.stories);
+    for (const auto& [stor, walls] : piers) {
+      ASSERT_EQ(walls.size(), 2u) << stor;
+      for (UINT n : walls[0]) EXPECT_FALSE(walls[1].count(n)) << stor;
+    }
     EXPECT_EQ(db.Get<CClassAwop>()->GetCount(), 2 * c.stories);
   }
 }
