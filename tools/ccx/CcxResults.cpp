@@ -217,7 +217,8 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
     if (!std::equal(dat.total, dat.total + 6, runs[0].total)) {
       strError.Format("the %s run's total mass differs from the %s run's", name, CcxDeck::HistoryName(0));
       return FALSE;
-    }    if (dat.frd.size() != runs[0].frd.size()) {
+    }
+    if (dat.frd.size() != runs[0].frd.size()) {
       strError.Format("the %s run's result file has %zu blocks of section forces; the %s run's %zu", name,
                       dat.frd.size(), CcxDeck::HistoryName(0), runs[0].frd.size());
       return FALSE;
