@@ -135,19 +135,25 @@ TEST(SampleMemberForces, RecordsOfWallsSlabsAndForms) {
   std::set<int> keys;
   for (const json& w : r["pwall"]) {
     keys.insert(w["key"].get<int>());
-    if (w["m1"].get<double>() > 0) ++withM;
+    if (w.value("m1", 0.0) > 0) ++withM;
   }
   EXPECT_EQ(keys.size(), (size_t)(types[209] + types[210]));
   EXPECT_GT(withM, 0);
   EXPECT_LT(withM, (int)keys.size());
   EXPECT_EQ(r["pelem"].size(), (size_t)types[301]);
-  // Slabs: in the dead case each brings its weight to its corners, down.
+  // Slabs: in the dead case each brings its weight to its corners, down
+  // (a corner that no element reaches rests on the ground: 0).
   for (const json& c : r["cases"]) {
     if (c["type"] != 1 || c["key"] != r["pstld"][0]["key"]) continue;
     ASSERT_TRUE(c.contains("plate"));
     for (const json& row : c["plate"]) {
       ASSERT_EQ(row.size(), 25u);
-      for (int corner = 0; corner < 4; ++corner) ASSERT_LT(row[1 + 6 * corner + 2].get<double>(), 0) << row[0];
+      double sum = 0;
+      for (int corner = 0; corner < 4; ++corner) {
+        ASSERT_LE(row[1 + 6 * corner + 2].get<double>(), 0) << row[0];
+        sum += row[1 + 6 * corner + 2].get<double>();
+      }
+      ASSERT_LT(sum, 0) << row[0];
     }
   }
 }

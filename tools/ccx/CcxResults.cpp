@@ -263,7 +263,11 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
 
   // Frame forces at the nine stations of every frame, from a block of the
   // result file; as rows of the results entry.
-  const std::vector<CcxFrame>& frames = deck.Frames();
+  // Runs without section forces (output read without its result file)
+  // give the nodes' results alone.
+  static const std::vector<CcxFrame> kNoFrames;
+  const bool bForces = !dat.frd.empty();
+  const std::vector<CcxFrame>& frames = bForces ? deck.Frames() : kNoFrames;
   auto stationsOf = [&](const CcxFrdBlock& b, std::vector<CcxStations>& st) {
     st.resize(frames.size());
     std::vector<double> off(frames.size()), big(frames.size());

@@ -47,7 +47,8 @@ BOOL CcxReadDat(std::istream& in, CcxDat& dat, CString& strError);
 using CcxRuns = std::array<CcxDat, CcxDeck::kHistories>;
 
 // The "results" entry for db from the output of the deck's runs: the static
-// cases and modes, which every run computes alike, and each run's history.
+// cases and modes, which every run computes alike, and each run's history;
+// member forces when the runs carry their section forces (CcxDat::frd).
 // FALSE with the place when the output does not match the deck or a result
 // fails a check.
 BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs, nlohmann::json& entry,

@@ -77,6 +77,10 @@ bool ReadInput(const char* model, char** dats, Input& in, std::string& why) {
       why = frd + ": " + (frdFile ? err.str() : std::string("cannot read it"));
       return false;
     }
+    if (in.runs[h].frd.empty() && !in.deck.Frames().empty()) {
+      why = frd + ": no section forces";
+      return false;
+    }
     std::istringstream split(text.str());
     for (std::string line; std::getline(split, line);) in.lines[h].push_back(line);
   }
