@@ -496,6 +496,7 @@ SampleCounts BuildSampleTower(DB_CDataBase& db, const SampleOptions& opt) {
   AddSampleLoadTypes(db, opt);
   AddSampleInitialForces(db);
   AddSampleDesignParams(db);
+  AddSampleWallBeams(db, n);
   n.nMembers = db.Get<CClassMemb>()->GetCount();
   return n;
 }

@@ -85,3 +85,7 @@ void AddSampleInitialForces(DB_CDataBase& db);
 // levels, MRFT/TRFT and SUEQ factors.
 void AddSampleSlabBraceParts(DB_CDataBase& db);
 void AddSampleDesignParams(DB_CDataBase& db);
+// tools/SampleWallBeams.cpp: the core's north wall opened at its corridor on
+// every story, two piers and a coupling beam (two wall beams) over the
+// doorway; new nodes and members numbered after all others.
+void AddSampleWallBeams(DB_CDataBase& db, SampleCounts& counts);

@@ -106,14 +106,27 @@ TEST_F(DeckSelfWeightTemps, TemperaturesAreTheCasesSystemAndNodalOnes) {
   EXPECT_DOUBLE_EQ(td->dTemperature, -20.0);
   EXPECT_TRUE(td->nodeTemperatures.empty());
   EXPECT_TRUE(tu->loads.empty());
-  // Every roof node of the deck at +10, written as 35 over the uniform 25.
+  // Every roof node of the deck at +10, written as 35 over the uniform 25;
+  // a frame's inner nodes take its ends' linearly: 10 along a roof beam,
+  // k/16 of it up a top-story column.
   ASSERT_FALSE(tu->nodeTemperatures.empty());
   int nRoof = 0;
-  for (const auto& [n, t] : tu->nodeTemperatures) {
-    EXPECT_DOUBLE_EQ(t, 10.0);
-    ++nRoof;
-  }
+  for (const auto& [n, t] : tu->nodeTemperatures)
+    if (n < CcxDeck::kExtraNodeBase) {
+      EXPECT_DOUBLE_EQ(t, 10.0);
+      ++nRoof;
+    }
   EXPECT_EQ(nRoof, b.db.Get<CClassPtmp>()->GetCount());
+  int nColumns = 0;
+  for (const CcxFrame& f : b.deck.Frames()) {
+    const bool bTop = tu->nodeTemperatures.count(f.nodes.back()) > 0, bBottom = tu->nodeTemperatures.count(f.nodes.front()) > 0;
+    if (!bTop && !bBottom) continue;
+    for (size_t k = 1; k + 1 < f.nodes.size(); ++k)
+      ASSERT_DOUBLE_EQ(tu->nodeTemperatures.at(f.nodes[k]), 10.0 * ((bBottom ? 1.0 : 0.0) * (16 - k) + (bTop ? 1.0 : 0.0) * k) / 16)
+          << f.nNo << " " << k;
+    nColumns += bTop && !bBottom;
+  }
+  EXPECT_GT(nColumns, 0);
   const std::string text = b.deck.Write(0);
   const int first = tu->nodeTemperatures.begin()->first;
   EXPECT_NE(text.find("*TEMPERATURE\nNALL, 25\n" + std::to_string(first) + ", 35\n"), std::string::npos);

@@ -35,15 +35,15 @@ std::map<std::string, int> RowsPerCase(const std::string& out) {
 TEST(HostSelection, TheDefaultsShowEveryNodeUnderEachStaticCase) {
   HostRun r = Exec({"--model", kSample, "--result", "2"});
   ASSERT_EQ(r.code, 0) << r.err;
-  const std::map<std::string, int> expected = {{"DL", 600}, {"LL", 600}, {"WX", 600}, {"WY", 600}, {"EX", 600},
-                                               {"EY", 600}, {"EV", 600}, {"TU", 600}, {"TD", 600}, {"SET", 600}};
+  const std::map<std::string, int> expected = {{"DL", 626}, {"LL", 626}, {"WX", 626}, {"WY", 626}, {"EX", 626},
+                                               {"EY", 626}, {"EV", 626}, {"TU", 626}, {"TD", 626}, {"SET", 626}};
   EXPECT_EQ(RowsPerCase(r.out), expected);
 }
 
 TEST(HostSelection, CasesNamesExactlyTheLoadCasesShown) {
   HostRun r = Exec({"--model", kSample, "--result", "2", "--cases", "DL, LL"});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(RowsPerCase(r.out), (std::map<std::string, int>{{"DL", 600}, {"LL", 600}}));
+  EXPECT_EQ(RowsPerCase(r.out), (std::map<std::string, int>{{"DL", 626}, {"LL", 626}}));
   HostRun c = Exec({"--model", kResults, "--result", "2", "--cases=WX"});
   ASSERT_EQ(c.code, 0) << c.err;
   EXPECT_EQ(RowsPerCase(c.out), (std::map<std::string, int>{{"WX", 4}}));
@@ -69,7 +69,7 @@ TEST(HostSelection, EachSideOfACombinationIsNamedAsTheDialogAndTheTableLabelIt) 
   HostRun r = Exec({"--model", kSample, "--result", "2", "--cases", "D+0.5L+THX(max),D+0.5L+THX(min),ENVELOPE(min)"});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(RowsPerCase(r.out),
-            (std::map<std::string, int>{{"D+0.5L+THX(max)", 600}, {"D+0.5L+THX(min)", 600}, {"ENVELOPE(min)", 600}}));
+            (std::map<std::string, int>{{"D+0.5L+THX(max)", 626}, {"D+0.5L+THX(min)", 626}, {"ENVELOPE(min)", 626}}));
   // Neither the bare name nor another spelling of a side is offered.
   for (const char* name : {"D+0.5L+THX", "ENVELOPEmax"}) {
     HostRun bad = Exec({"--model", kSample, "--result", "2", "--cases", name});
@@ -136,5 +136,5 @@ TEST(HostSelection, ModeShapesFollowTheChosenModes) {
       ++rowsPerMode[line.substr(a + 1, b - a - 1)];
   }
   EXPECT_EQ(captions.size(), 4u);
-  EXPECT_EQ(rowsPerMode, (std::map<std::string, int>{{"1", 600}, {"2", 600}}));
+  EXPECT_EQ(rowsPerMode, (std::map<std::string, int>{{"1", 626}, {"2", 626}}));
 }

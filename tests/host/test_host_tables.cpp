@@ -40,12 +40,12 @@ TEST(HostTables, ASingleTablePrintsAsAlignedTextAndAsCsv) {
   ASSERT_GT(lines.size(), 3u);
   EXPECT_EQ(lines[0].rfind("Node", 0), 0u);
   EXPECT_EQ(lines[1].find_first_not_of("- "), std::string::npos);
-  EXPECT_EQ(lines.size(), 2u + 600u);  // header, rule, one line per node
+  EXPECT_EQ(lines.size(), 2u + 626u);  // header, rule, one line per node
 
   HostRun csv = Exec({"--model", kSample, "--table", "1", "--csv"});
   ASSERT_EQ(csv.code, 0) << csv.err;
   std::vector<std::string> rows = Lines(csv.out, "\r\n");
-  ASSERT_EQ(rows.size(), 1u + 600u);
+  ASSERT_EQ(rows.size(), 1u + 626u);
   EXPECT_EQ(rows[0].rfind("Node,Story,", 0), 0u);
   EXPECT_EQ(rows[1].rfind("1,B1,", 0), 0u);
 }
@@ -56,7 +56,7 @@ TEST(HostTables, AWorkbookPrintsEachWorksheetAfterItsLabel) {
   std::vector<std::string> rows = Lines(r.out, "\r\n");
   ASSERT_GT(rows.size(), 2u);
   EXPECT_EQ(rows[0], "# " + CTBPreView::GetTableName(1).str());
-  size_t nSecond = 1 + 1 + 600;
+  size_t nSecond = 1 + 1 + 626;
   ASSERT_GT(rows.size(), nSecond);
   EXPECT_EQ(rows[nSecond], "# " + CTBPreView::GetTableName(2).str());
 }

@@ -93,6 +93,35 @@ double CcxGroundMotion::At(int i) {
   return kPeakAccel * env * s / peak;
 }
 
+void CcxLocalAxes(const CcxVec& x, CcxVec& y, CcxVec& z) {
+  if (std::fabs(x[2]) > 1 - 1e-9) {
+    z = {1, 0, 0};
+  } else {
+    z = Sub({0, 0, 1}, Scale(x, x[2]));
+    z = Scale(z, 1 / Norm(z));
+  }
+  y = Cross(z, x);
+}
+
+void CcxDeck::MeshFrame(UINT nKey, int nNo, int nType, int a, int b, ElemSet& set, const CcxVec& n1) {
+  CcxFrame f;
+  f.nKey = nKey;
+  f.nNo = nNo;
+  f.nType = nType;
+  const CcxVec pa = m_pos[a], d = Sub(m_pos[b], pa);
+  f.dLength = Norm(d);
+  f.x = f.t = Scale(d, 1 / f.dLength);
+  CcxLocalAxes(f.x, f.y, f.z);
+  f.n1 = n1;
+  f.n2 = Cross(f.t, n1);
+  f.nodes.push_back(a);
+  for (int k = 1; k < 16; ++k) f.nodes.push_back(AddNode(Add(pa, Scale(d, k / 16.0))));
+  f.nodes.push_back(b);
+  for (int e = 0; e < 8; ++e)
+    set.elems.push_back(Elem{0, {f.nodes[2 * e], f.nodes[2 * e + 1], f.nodes[2 * e + 2]}});
+  m_frames.push_back(std::move(f));
+}
+
 int CcxDeck::AddNode(const CcxVec& p) {
   m_pos[m_nNextNode] = p;
   return m_nNextNode++;
@@ -204,6 +233,12 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
   const bool bAreaLoads = arld && arld->GetCount() > 0;
   std::map<UINT, std::vector<int>> cornersOf;   // member key -> node numbers
 
+  // The shells along each wall's bottom and top edges, by place.
+  struct WallShell {
+    size_t nWall;
+    int nSet, nElem;
+  };
+  std::vector<WallShell> wallShells;
   for (const auto& [key, m] : memb->GetRecords()) {
     std::vector<int> nodes;
     for (UINT k : m.aNodeK)
@@ -239,22 +274,21 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
       const T_SECT_SECTBASE_D& base = s->part1.base1;
       double area = base.stiff.dArea;
       const std::string skey = Fmt("%s %s %s", s->strName.GetString(), mname.c_str(), axis.c_str());
+      std::string card;
       if (s->part1.strShape == "P") {
-        // The solver's pipe section needs the three-node beam.
-        const std::string card = Fmt("MATERIAL=%s, SECTION=PIPE\n%.9g, %.9g\n%s", mname.c_str(),
-                                     base.dDim[0] / 2, base.dDim[1], axis.c_str());
-        Set(skey, "B32R", card).elems.push_back(
-            Elem{(int)m.nNo, {use(nodes[0]), AddNode(Add(a, Scale(d, 0.5))), use(nodes[1])}});
+        card = Fmt("MATERIAL=%s, SECTION=PIPE\n%.9g, %.9g\n%s", mname.c_str(), base.dDim[0] / 2, base.dDim[1],
+                   axis.c_str());
       } else if (s->part1.strShape == "SB") {
         if (area == 0) area = base.dDim[0] * base.dDim[1];
-        const std::string card = Fmt("MATERIAL=%s, SECTION=RECT\n%.9g, %.9g\n%s", mname.c_str(), base.dDim[0],
-                                     base.dDim[1], axis.c_str());
-        Set(skey, "B31", card).elems.push_back(Elem{(int)m.nNo, {use(nodes[0]), use(nodes[1])}});
+        card = Fmt("MATERIAL=%s, SECTION=RECT\n%.9g, %.9g\n%s", mname.c_str(), base.dDim[0], base.dDim[1],
+                   axis.c_str());
       } else {
         strError.Format("member %u: section %s is neither a rectangle nor a pipe", m.nNo, s->strName.GetString());
         return FALSE;
       }
-      m_nNextElem = std::max(m_nNextElem, (int)m.nNo + 1);
+      // Eight three-node beams, so that the section forces at the member's
+      // eighths are read at nodes of its own.
+      MeshFrame(key, (int)m.nNo, m.nType, use(nodes[0]), use(nodes[1]), Set(skey, "B32R", card), n1);
       for (int n : nodes) m_memberWeight[key].emplace_back(n, gamma * area * len / 2);
     } else if (CClassMemb::IsWall(m.nType)) {
       const T_THIK_D* t = thik->Find(m.nPropK);
@@ -280,13 +314,30 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
         }
       ElemSet& es = Set(Fmt("%s %s", t->strName.GetString(), mname.c_str()), "S4",
                         Fmt("MATERIAL=%s\n%.9g", mname.c_str(), t->dThik));
+      // The panel's shells are numbered below; keep their places.
+      CcxWall w;
+      w.nKey = key;
+      w.nNo = (int)m.nNo;
+      w.nWallID = m.nWallID;
+      const int set = m_setIndex[Fmt("%s %s", t->strName.GetString(), mname.c_str())];
       for (int k = 0; k < kWallUp; ++k)
-        for (int i = 0; i < kWallAlong; ++i)
+        for (int i = 0; i < kWallAlong; ++i) {
+          if (k == kWallUp / 2 - 1) wallShells.push_back({m_walls.size(), set, (int)es.elems.size()});
           es.elems.push_back(Elem{0, {g[k][i], g[k][i + 1], g[k + 1][i + 1], g[k + 1][i]}});
+        }
+      w.x = {0, 0, 1};
+      const CcxVec along = Sub(where[nodes[1]], where[nodes[0]]);
+      w.y = Scale(along, 1 / Norm(along));
+      w.z = Cross(w.x, w.y);
+      w.dBottom = where[nodes[0]][2];
+      w.dTop = where[nodes[3]][2];
+      w.bottom = Scale(Add(where[nodes[0]], where[nodes[1]]), 0.5);
+      w.top = Scale(Add(where[nodes[2]], where[nodes[3]]), 0.5);
+      m_walls.push_back(std::move(w));
       std::vector<CcxVec> poly;
       for (int n : nodes) poly.push_back(where[n]);
-      const double w = gamma * t->dThik * PolygonArea(poly);
-      for (int n : nodes) m_memberWeight[key].emplace_back(n, w / 4);
+      const double weight = gamma * t->dThik * PolygonArea(poly);
+      for (int n : nodes) m_memberWeight[key].emplace_back(n, weight / 4);
     } else {
       // Slabs, stairs and plates carry their weight, finishes and live
       // load to their corners; the deck has no element for them.
@@ -301,6 +352,7 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
       }
       const double area = PolygonArea(poly);
       const double live = CClassMemb::IsStair(m, 1) ? kLiveStair : z >= topLevel - 1e-6 ? kLiveRoof : kLiveFloor;
+      if (m.nType == MT_SLAB) m_slabs.insert(key);
       for (int n : nodes) {
         m_memberWeight[key].emplace_back(n, gamma * thick * area / nodes.size());
         if (!bAreaLoads) m_dead[n] += kFinishes * area / nodes.size();
@@ -309,10 +361,12 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
     }
   }
   if (bAreaLoads) AddAreaLoads(db, cornersOf, where);
-  // Shell elements are numbered after the frames, which keep their numbers.
+  // Members' elements are numbered set by set; links and stubs follow.
   for (ElemSet& s : m_sets)
     for (Elem& e : s.elems)
       if (e.nId == 0) e.nId = m_nNextElem++;
+  for (const WallShell& ws : wallShells)
+    m_walls[ws.nWall].middle.push_back(m_sets[ws.nSet].elems[ws.nElem].nId);
   // Gravity that reaches no deck node rests on the ground.
   std::vector<std::map<int, double>*> weights{&m_dead, &m_live};
   for (auto& [k, w] : m_caseLoads) weights.push_back(&w);
@@ -484,6 +538,25 @@ std::set<int> CcxDeck::ShellOnlyNodes() const {
   return only;
 }
 
+std::set<int> CcxDeck::NonFrameNodes() const {
+  std::set<int> out;
+  for (const ElemSet& s : m_sets)
+    if (s.strType != "B32R")
+      for (const Elem& e : s.elems) out.insert(e.nodes.begin(), e.nodes.end());
+  return out;
+}
+
+std::vector<std::pair<double, double>> CcxDeck::LinkSpans() const {
+  std::vector<std::pair<double, double>> out;
+  for (const ElemSet& s : m_sets)
+    if (s.strType == "B31")
+      for (const Elem& e : s.elems) {
+        const double a = m_pos.at(e.nodes[0])[2], b = m_pos.at(e.nodes[1])[2];
+        out.emplace_back(std::min(a, b), std::max(a, b));
+      }
+  return out;
+}
+
 std::string CcxDeck::Write(int nHistory) const {
   std::string o;
   o += "** Sample building: frames as beams, walls as shells, floors as lumped\n"
@@ -505,6 +578,11 @@ std::string CcxDeck::Write(int nHistory) const {
       for (int n : e.nodes) o += Fmt(", %d", n);
       o += "\n";
     }
+  }
+  // Each wall's mid-height: the top faces (S5) of its lower row of shells.
+  for (const CcxWall& w : m_walls) {
+    o += "*SURFACE, NAME=" + w.MidSurface() + "\n";
+    for (int e : w.middle) o += Fmt("%d, S5\n", e);
   }
   int nElem = 0;
   for (const ElemSet& s : m_sets)
@@ -554,6 +632,12 @@ std::string CcxDeck::Write(int nHistory) const {
   auto output = [&](const char* node) {
     o += Fmt("*NODE PRINT, NSET=NMODEL\n%s\n*NODE PRINT, NSET=NSUP\nRF\n", node);
   };
+  // The walls' forces at mid-height, in the printed output.
+  std::string sections;
+  for (const CcxWall& w : m_walls)
+    sections += "*SECTION PRINT, SURFACE=" + w.MidSurface() + ", NAME=P" + w.MidSurface() + "\nSOF, SOM\n";
+  // The beams' section forces at their nodes, in the result file.
+  const char* kSectionForces = "*NODE FILE, OUTPUT=2D\nU\n*EL FILE, SECTION FORCES, OUTPUT=2D\nS\n";
   for (const CcxStaticCase& c : m_cases) {
     o += Fmt("** static case %u %s\n*STEP\n*STATIC\n*CLOAD, OP=NEW\n", c.nStldKey, c.strName.GetString());
     int lines = 0;
@@ -578,6 +662,8 @@ std::string CcxDeck::Write(int nHistory) const {
     o += Fmt("*TEMPERATURE\nNALL, %.9g\n", c.dTemperature);
     for (const auto& [n, t] : c.nodeTemperatures) o += Fmt("%d, %.9g\n", n, c.dTemperature + t);
     output("U");
+    o += sections;
+    o += kSectionForces;
     o += "*END STEP\n";
   }
   // The ground motion reaches the structure as inertia loads on the masses,
@@ -587,13 +673,23 @@ std::string CcxDeck::Write(int nHistory) const {
   if (bImposed) o += "*BOUNDARY, OP=NEW\n" + kSupportBoundary;
   o += "*CLOAD, OP=NEW\n";
   for (const auto& [n, m] : m_mass) o += Fmt("%d, 1, 0\n%d, 2, 0\n", n, n);
-  o += "*TEMPERATURE\nNALL, 0\n*NODE PRINT, NSET=NMODEL\nU\n*END STEP\n";
+  o += "*TEMPERATURE\nNALL, 0\n*NODE PRINT, NSET=NMODEL\nU\n";
+  o += sections;
+  o += kSectionForces;
+  o += "*END STEP\n";
   // One history a run: the solver starts a modal dynamic step from the
   // state the step before it ended in, and a history starts at rest.
   o += Fmt("** time history %s\n*STEP, INC=100000\n*MODAL DYNAMIC\n%.9g, %.9g\n*MODAL DAMPING\n1, %d, 0.05\n",
            HistoryName(nHistory), CcxGroundMotion::kStep, CcxGroundMotion::kDuration, kModes);
   o += "*CLOAD, OP=NEW, AMPLITUDE=AG\n";
   for (const auto& [n, m] : m_mass) o += Fmt("%d, %d, %.9g\n", n, nHistory + 1, -m);
+  // The result file's requests would carry over into the history, whose
+  // member forces come from the modes' instead.
+  o += "*NODE FILE, FREQUENCY=0\n*EL FILE, FREQUENCY=0\n";
+  // So would the section prints, which a print request of the step's own
+  // replaces.
+  if (!m_walls.empty())
+    o += "*SECTION PRINT, SURFACE=" + m_walls.front().MidSurface() + ", NAME=PNONE, FREQUENCYF=0\nSOF\n";
   output("U, V");
   o += "*END STEP\n";
   return o;

@@ -35,7 +35,45 @@ struct CcxStaticCase {
   std::map<int, CcxVec> loads;          // deck node -> force
   std::map<int, CcxVec> moments;        // deck node -> moment (the model's nodal loads)
   std::map<std::pair<int, int>, double> imposed;   // (deck node, dof 1-3) -> displacement
+  // Each slab's loads at its corners: model member key -> deck node -> force
+  // (the slab's own weight as its self-weight records scale it).
+  std::map<UINT, std::map<int, CcxVec>> slabLoads;
 };
+
+// A frame member as the deck meshes it: eight three-node beams at its
+// eighths, so that its stations k/8 are nodes[2k] and no other member
+// shares its inner nodes. Local axes: x from end i to end j; z up for a
+// level member, global X for a vertical one, else the upward normal in the
+// member's vertical plane; y = z x x. The solver's section axes: t along
+// the member, n1 the section's direction 1, n2 = t x n1.
+struct CcxFrame {
+  UINT nKey = 0;                        // model member key
+  int nNo = 0, nType = 0;               // model member number and type
+  double dLength = 0;
+  std::vector<int> nodes;               // 17 deck nodes from i to j
+  CcxVec x{}, y{}, z{};
+  CcxVec t{}, n1{}, n2{};
+};
+
+// A wall panel, meshed in two rows of shells. The solver prints the section
+// forces on the faces between its rows ("WM<no>"); a face that two panels
+// share (a floor between them) would not tell which side a load at the
+// floor's nodes acts on, and the panel carries no load between its edges,
+// so its cut forces come from its mid-height. Axes: x up, y along the wall
+// from its bottom i corner to its bottom j corner, z = x x y.
+struct CcxWall {
+  UINT nKey = 0;
+  int nNo = 0;
+  UINT nWallID = 0;                     // the model's wall line
+  std::vector<int> middle;              // the shells below mid-height
+  CcxVec x{}, y{}, z{};
+  CcxVec bottom{}, top{};               // the centres of its bottom and top edges
+  double dBottom = 0, dTop = 0;         // levels of the edges
+  std::string MidSurface() const { return "WM" + std::to_string(nNo); }
+};
+
+// The member's local axes as the model's member loads and forces use them.
+void CcxLocalAxes(const CcxVec& x, CcxVec& y, CcxVec& z);
 
 struct CcxSupport {
   int nNode = 0;                        // the pinned model node
@@ -70,12 +108,21 @@ class CcxDeck {
   const std::map<int, CcxVec>& Positions() const { return m_pos; }
   // Model nodes in the deck: number -> model key.
   const std::map<int, UINT>& ModelNodes() const { return m_modelNodes; }
+  // The frame members in model key order.
+  const std::vector<CcxFrame>& Frames() const { return m_frames; }
+  // The wall panels in model key order.
+  const std::vector<CcxWall>& Walls() const { return m_walls; }
   // The time-history cases: name and excitation direction (0 x, 1 y).
   static const char* HistoryName(int nDir) { return nDir == 0 ? "THX" : "THY"; }
   // Model nodes that only shells reach. The solver expands shells into
   // solids and carries the displacements back to a shell's own nodes, but
   // prints their velocities as 0 unless a beam joins there.
   std::set<int> ShellOnlyNodes() const;
+  // Nodes that an element other than a frame's reaches: shells, links and
+  // support stubs, whose forces the result file does not give.
+  std::set<int> NonFrameNodes() const;
+  // The levels each link and support stub runs between (low, high).
+  std::vector<std::pair<double, double>> LinkSpans() const;
 
  private:
   struct Elem {
@@ -100,11 +147,14 @@ class CcxDeck {
   std::map<std::pair<int, int>, std::vector<int>> m_edges;
   std::map<CcxVec, int> m_byPos;         // model nodes by position
   std::vector<CcxSupport> m_supports;
+  std::vector<CcxFrame> m_frames;
+  std::vector<CcxWall> m_walls;
   std::map<int, double> m_dead, m_live;  // gravity weights per node (kN)
   // Each member's weight as it reaches the deck's nodes (kN): what its
   // self-weight records scale; all of it counts in the mass.
   std::map<UINT, std::vector<std::pair<int, double>>> m_memberWeight;
   std::map<int, double> m_mass;          // lumped mass per node (t)
+  std::set<UINT> m_slabs;                // slab members (model keys)
   std::map<UINT, std::map<int, double>> m_caseLoads;  // area loads of other cases: case -> node -> kN
   // The nodal loads and imposed translations of each case, by case key
   // (tools/ccx/CcxDeckNodeLoads.cpp).
@@ -115,6 +165,8 @@ class CcxDeck {
   int m_nNextElem = 1;
 
   int AddNode(const CcxVec& p);
+  // Eight three-node beams from a to b in the set, the frame's record.
+  void MeshFrame(UINT nKey, int nNo, int nType, int a, int b, ElemSet& set, const CcxVec& n1);
   int MeshPoint(const CcxVec& p);
   const std::vector<int>& EdgeNodes(int a, int b, int n);
   ElemSet& Set(const std::string& key, const std::string& type, const std::string& section);

@@ -1,9 +1,11 @@
 // A static case's self-weight, system and nodal temperatures, from the
 // model's records. A self-weight record makes its member's weight, as it
 // reaches the deck's nodes, act times its three factors along global X, Y
-// and Z in its case (a record in no case acts nowhere). The system
+// and Z in its case (a record in no case acts nowhere); a slab's shares are
+// kept per slab as well, the forces it carries at its corners. The system
 // temperature is the uniform change of every node in its case; a nodal
-// temperature adds to it at its node. Element temperatures name no case:
+// temperature adds to it at its node, and a frame's inner nodes take it
+// linearly between the frame's ends. Element temperatures name no case:
 // the deck leaves them out.
 #include "CcxDeck.h"
 #include "zyn_db.h"
@@ -16,8 +18,12 @@ BOOL CcxDeck::AddSelfWeightTemps(DB_CDataBase& db, CcxStaticCase& c) const {
       auto it = m_memberWeight.find(r->nMembK);
       bAny = TRUE;
       if (it == m_memberWeight.end()) continue;   // a member that weighs nothing in the deck
+      const bool bSlab = m_slabs.count(r->nMembK) > 0;
       for (const auto& [n, w] : it->second)
-        for (int d = 0; d < 3; ++d) c.loads[n][d] += r->dFactor[d] * w;
+        for (int d = 0; d < 3; ++d) {
+          c.loads[n][d] += r->dFactor[d] * w;
+          if (bSlab) c.slabLoads[r->nMembK][n][d] += r->dFactor[d] * w;
+        }
     }
   if (const CClassStmp* stmp = db.Get<CClassStmp>())
     if (const T_STMP_D* t = stmp->Find(c.nStldKey)) {
@@ -32,6 +38,19 @@ BOOL CcxDeck::AddSelfWeightTemps(DB_CDataBase& db, CcxStaticCase& c) const {
       bAny = TRUE;
       if (m_pos.count(n)) c.nodeTemperatures[n] += r->dTemp;
     }
+    // A frame's inner nodes take the change linearly between its ends.
+    std::map<int, double> inner;
+    for (const CcxFrame& f : m_frames) {
+      auto at = [&](int n) {
+        auto it = c.nodeTemperatures.find(n);
+        return it == c.nodeTemperatures.end() ? 0.0 : it->second;
+      };
+      const double ti = at(f.nodes.front()), tj = at(f.nodes.back());
+      if (ti != 0 || tj != 0)
+        for (size_t k = 1; k + 1 < f.nodes.size(); ++k)
+          inner[f.nodes[k]] = ti + (tj - ti) * (double)k / (double)(f.nodes.size() - 1);
+    }
+    c.nodeTemperatures.insert(inner.begin(), inner.end());
   }
   return bAny;
 }

@@ -8,6 +8,8 @@
 
 #include "CModelFile.h"
 #include "CcxHistory.h"
+#include "CcxMemberForces.h"
+#include "CcxModalForces.h"
 #include "zyn_db.h"
 
 using nlohmann::json;
@@ -162,6 +164,20 @@ BOOL CcxReadDat(std::istream& stream, CcxDat& dat, CString& strError) {
 
 namespace {
 
+// Frames and walls taller than this (m) have intermediate sections.
+constexpr double kSectionHeight = 4.0;
+
+// How far the printed shears may stray from the slope of the moments, as a
+// share of the member's largest force or moment.
+constexpr double kShearSlack = 0.01;
+
+// The section forces of static step nStep (nMode 0) or of mode nMode.
+const CcxFrdBlock* SectionForces(const CcxDat& run, int nStep, int nMode) {
+  for (const CcxFrdBlock& b : run.frd)
+    if (b.strName == "STRESS" && (nMode ? b.nMode == nMode : b.nMode == 0 && b.nStep == nStep)) return &b;
+  return nullptr;
+}
+
 bool SameMode(const CcxDat::Mode& a, const CcxDat::Mode& b) {
   return a.dEigen == b.dEigen && std::equal(a.part, a.part + 6, b.part) && std::equal(a.mass, a.mass + 6, b.mass) &&
          a.shape == b.shape;
@@ -202,6 +218,17 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
       strError.Format("the %s run's total mass differs from the %s run's", name, CcxDeck::HistoryName(0));
       return FALSE;
     }
+    if (dat.frd.size() != runs[0].frd.size()) {
+      strError.Format("the %s run's result file has %zu blocks of section forces; the %s run's %zu", name,
+                      dat.frd.size(), CcxDeck::HistoryName(0), runs[0].frd.size());
+      return FALSE;
+    }
+    for (size_t i = 0; i < dat.frd.size(); ++i)
+      if (dat.frd[i].rows != runs[0].frd[i].rows) {
+        strError.Format("the %s run's section forces of step %d (mode %d) differ from the %s run's", name,
+                        dat.frd[i].nStep, dat.frd[i].nMode, CcxDeck::HistoryName(0));
+        return FALSE;
+      }
   }
   const CcxDat& dat = runs[0];
   const auto& pos = deck.Positions();
@@ -234,6 +261,87 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
     return false;
   };
 
+  // Frame forces at the nine stations of every frame, from a block of the
+  // result file; as rows of the results entry.
+  // Runs without section forces (output read without its result file)
+  // give the nodes' results alone.
+  static const std::vector<CcxFrame> kNoFrames;
+  const bool bForces = !dat.frd.empty();
+  const std::vector<CcxFrame>& frames = bForces ? deck.Frames() : kNoFrames;
+  auto stationsOf = [&](const CcxFrdBlock& b, std::vector<CcxStations>& st) {
+    st.resize(frames.size());
+    std::vector<double> off(frames.size()), big(frames.size());
+    double caseBig = 0;
+    for (size_t i = 0; i < frames.size(); ++i) {
+      if (!CcxFrameStations(frames[i], b.rows, st[i], strError, &off[i])) return false;
+      for (double v : st[i]) big[i] = std::max(big[i], std::fabs(v));
+      caseBig = std::max(caseBig, big[i]);
+    }
+    // The printed shears may stray from the moments' slope a little near
+    // the ends; much more means the axes are not the member's. Members the
+    // step hardly loads carry the solver's noise only.
+    for (size_t i = 0; i < frames.size(); ++i)
+      if (off[i] > kShearSlack * std::max(big[i], 1e-4 * caseBig)) {
+        strError.Format("step %d%s%.0d, member %d: the printed shears differ by %.6g from the slope of the moments "
+                        "(largest force %.6g)",
+                        b.nStep, b.nMode ? ", mode " : "", b.nMode, frames[i].nNo, off[i], big[i]);
+        return false;
+      }
+    return true;
+  };
+  auto membRows = [&](const std::vector<CcxStations>& st) {
+    json rows = json::array();
+    for (size_t i = 0; i < frames.size(); ++i) {
+      json row = json::array({frames[i].nNo});
+      for (double v : st[i]) row.push_back(v);
+      rows.push_back(std::move(row));
+    }
+    return rows;
+  };
+  const std::set<int> nonFrame = deck.NonFrameNodes();
+  // Wall forces from the section prints of step nStep (nMode 0) or mode
+  // nMode, by surface.
+  const std::vector<CcxWall>& walls = deck.Walls();
+  auto wallsOf = [&](int nStep, int nMode, std::vector<CcxStations>& st) {
+    std::map<std::string, const CcxSection*> byName;
+    for (const CcxSection& x : dat.sections)
+      if (nMode ? x.nMode == nMode : x.nMode == 0 && x.nStep == nStep) byName[x.strSurface] = &x;
+    st.resize(walls.size());
+    for (size_t i = 0; i < walls.size(); ++i) {
+      auto mid = byName.find(walls[i].MidSurface());
+      if (mid == byName.end()) {
+        strError.Format("step %d%s%.0d: no section print of wall %d", nStep, nMode ? ", mode " : "", nMode,
+                        walls[i].nNo);
+        return false;
+      }
+      CcxWallStations(walls[i], *mid->second, st[i]);
+    }
+    return true;
+  };
+  auto wallRows = [&](const std::vector<CcxStations>& st, json& rows) {
+    for (size_t i = 0; i < walls.size(); ++i) {
+      json row = json::array({walls[i].nNo});
+      for (double v : st[i]) row.push_back(v);
+      rows.push_back(std::move(row));
+    }
+  };
+  // The modes' frame forces, for the histories.
+  std::vector<std::map<UINT, std::vector<double>>> modeMemb(dat.modes.size());
+  for (size_t m = 0; m < dat.modes.size(); ++m) {
+    if (frames.empty()) break;
+    const CcxFrdBlock* b = SectionForces(dat, 0, (int)m + 1);
+    std::vector<CcxStations> st;
+    if (!b) {
+      strError.Format("mode %zu: no section forces in the result file", m + 1);
+      return FALSE;
+    }
+    if (!stationsOf(*b, st)) return FALSE;
+    for (size_t i = 0; i < frames.size(); ++i) modeMemb[m][(UINT)frames[i].nNo].assign(st[i].begin(), st[i].end());
+    if (!wallsOf(0, (int)m + 1, st)) return FALSE;
+    for (size_t i = 0; i < walls.size(); ++i) modeMemb[m][(UINT)walls[i].nNo].assign(st[i].begin(), st[i].end());
+  }
+  const std::vector<std::pair<double, double>> spans = deck.LinkSpans();
+
   json out = json::array();
   size_t at = 0;
   for (const CcxStaticCase& c : cases) {
@@ -252,7 +360,39 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
       return FALSE;
     }
     for (const auto& [n, v] : r) reac.push_back(Row(n, v));
-    out.push_back({{"type", 1}, {"key", c.nStldKey}, {"disp", disp}, {"reac", reac}});
+    json sc = {{"type", 1}, {"key", c.nStldKey}, {"disp", disp}, {"reac", reac}};
+    if (!frames.empty()) {
+      const int nStep = (int)(&c - cases.data()) + 1;
+      const CcxFrdBlock* b = SectionForces(dat, nStep, 0);
+      if (!b) {
+        strError.Format("case %s: no section forces in the result file", c.strName.GetString());
+        return FALSE;
+      }
+      std::vector<CcxStations> st, ws;
+      if (!stationsOf(*b, st) || !CcxCheckJoints(frames, st, c, nonFrame, strError) || !wallsOf(nStep, 0, ws) ||
+          !CcxCheckStories(frames, st, walls, ws, c, pos, spans, strError))
+        return FALSE;
+      sc["memb"] = membRows(st);
+      wallRows(ws, sc["memb"]);
+    }
+    // Slabs: the loads each brings to its corners, in the corners' order.
+    json plate = json::array();
+    for (const auto& [key, m] : db.Get<CClassMemb>()->GetRecords()) {
+      if (m.nType != MT_SLAB || m.aNodeK.size() != 4) continue;
+      json row = json::array({m.nNo});
+      const auto it = c.slabLoads.find(key);
+      for (UINT k : m.aNodeK) {
+        CcxVec f{0, 0, 0};
+        if (it != c.slabLoads.end())
+          if (auto n = it->second.find((int)db.Get<CClassPont>()->GetPontNoByKey(k)); n != it->second.end()) f = n->second;
+        for (double v : {f[0], f[1], f[2], 0.0, 0.0, 0.0}) row.push_back(v);
+      }
+      plate.push_back(std::move(row));
+    }
+    if (!plate.empty()) sc["plate"] = std::move(plate);
+    if (sc.contains("memb"))
+      std::sort(sc["memb"].begin(), sc["memb"].end(), [](const json& a, const json& b) { return a[0] < b[0]; });
+    out.push_back(std::move(sc));
   }
   const double dt = CcxGroundMotion::kStep;
   // The solver's clock: each static step lasts 1, the frequency step
@@ -339,6 +479,32 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
       return FALSE;
     }
     c["reacSum"] = PeakValues(total);
+    // Frame forces: the modes' weighted by the modal coordinates that fit
+    // the printed translations at every output time.
+    if (!frames.empty()) {
+      std::vector<const std::map<int, CcxVec>*> shapes, disps;
+      for (const CcxDat::Mode& m : run.modes) shapes.push_back(&m.shape);
+      std::map<int, CcxVec> rest;
+      for (const auto& [n, x] : run.blocks[nStatic].rows) rest[n] = {0, 0, 0};
+      disps.push_back(&rest);
+      for (int k = 1; k <= nSteps; ++k) disps.push_back(&run.blocks[nStatic + 3 * (size_t)(k - 1)].rows);
+      std::vector<std::vector<double>> q;
+      std::vector<const std::map<UINT, std::vector<double>>*> rows;
+      for (const auto& m : modeMemb) rows.push_back(&m);
+      std::map<UINT, std::vector<double>> peaks;
+      if (!CcxModalHistory(name, shapes, disps, dt, q, strError)) return FALSE;
+      if (!CcxModalPeaks(rows, q, dt, peaks, strError)) {
+        strError = CString(name) + " memb: " + strError;
+        return FALSE;
+      }
+      json memb = json::array();
+      for (const auto& [key, v] : peaks) {
+        json row = json::array({key});
+        for (double x : v) row.push_back(x);
+        memb.push_back(std::move(row));
+      }
+      c["memb"] = std::move(memb);
+    }
     out.push_back(std::move(c));
   }
 
@@ -357,6 +523,14 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
     T_PONT_D a = pont->Get3DPos(key);
     pnode.push_back({{"key", p.nNo}, {"x", a.dX}, {"y", a.dY}, {"z", a.dZ}, {"storKey", p.nStorK}});
   }
+  // The tallest opening of each wall.
+  std::map<UINT, double> openings;
+  for (const auto& [k, a] : db.Get<CClassAwop>()->GetRecords())
+    for (int i = 0; i < a.aOpen.GetSize(); ++i)
+      if (const T_TWOP_D* t = db.Get<CClassTwop>()->Find(a.aOpen[i].nTwopK))
+        openings[a.nMembK] = std::max(openings[a.nMembK], t->dH);
+  json pwall = json::array(), pelem = json::array();
+  bool bForceForm = false;
   // Each member with the type of the material that applies to it.
   const CClassMemb* pMemb = db.Get<CClassMemb>();
   for (const auto& [key, m] : pMemb->GetRecords()) {
@@ -367,11 +541,52 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
     const bool bMatl = pMemb->GetAppliedMatlKey(key, nMatlKey, nFromStory, nullptr, nullptr,
                                                 static_cast<const T_MCTL_D*>(nullptr), nullptr) &&
                        db.Get<CClassMatl>()->Get(nMatlKey, matl);
-    json rec = {{"key", m.nNo}, {"type", m.nType}, {"storKey", m.nStorK},
+    // A wall is one wall panel of the results.
+    const bool bWall = CClassMemb::IsWall(m.nType);
+    json rec = {{"key", m.nNo}, {"type", bWall ? (int)MT_WALLCOLUMN : m.nType}, {"storKey", m.nStorK},
                 {"nodeI", nodes.size() > 0 ? numberOf[nodes[0]] : 0},
                 {"nodeJ", nodes.size() > 1 ? numberOf[nodes[1]] : 0}};
     if (bMatl) rec["matlType"] = matl.strType.str();
+    // Length: a frame's between its ends, a wall's height.
+    double length = 0;
+    if (CClassMemb::IsFrameType(m.nType) && nodes.size() == 2) {
+      const T_PONT_D a = pont->Get3DPos(nodes[0]), b = pont->Get3DPos(nodes[1]);
+      length = std::sqrt((b.dX - a.dX) * (b.dX - a.dX) + (b.dY - a.dY) * (b.dY - a.dY) + (b.dZ - a.dZ) * (b.dZ - a.dZ));
+    } else if (bWall && nodes.size() == 4) {
+      length = pont->Get3DPos(nodes[3]).dZ - pont->Get3DPos(nodes[0]).dZ;
+    }
+    if (length > 0) rec["length"] = length;
+    // One sub-beam, the first, is read in the second force form, so that
+    // the sample shows both.
+    if (m.nType == MT_SBEAM && !bForceForm) {
+      rec["forceForm"] = 1;
+      bForceForm = true;
+    }
+    // Columns taller than a typical story have sections at their thirds.
+    if (m.nType == MT_COLUMN && length > kSectionHeight) rec["m1"] = rec["m2"] = 1;
+    if (m.bConsiderBending) rec["bending"] = 1;
+    if (m.bTensionOnly) rec["tensionOnly"] = 1;
+    // Wall-member codes: 1 a core wall, 4 a wall of no wall line (the
+    // basement's, kept out of design forces), 2 a wall beam.
+    if (bWall) rec["wallCode"] = m.nWallID ? 1 : 4;
+    if (m.nType == MT_WALLBEAM) rec["wallCode"] = 2;
     pmemb.push_back(std::move(rec));
+    // The wall record: the wall line and the heights of its intermediate
+    // sections as parts of its height - the head of its tallest opening, or
+    // the thirds of a panel taller than a typical story; none otherwise.
+    if (bWall || m.nType == MT_WALLBEAM) {
+      double m1 = 0, m2 = 0, opening = 0;
+      if (auto it = openings.find(key); it != openings.end()) opening = it->second;
+      if (bWall && opening > 0 && opening < length) m1 = opening / length;
+      else if (bWall && length > kSectionHeight) m1 = 1.0 / 3, m2 = 2.0 / 3;
+      pwall.push_back({{"key", m.nNo}, {"wallKey", m.nWallID}, {"m1", m1}, {"m2", m2}});
+    }
+    // A slab is a plate element on its corners.
+    if (m.nType == MT_SLAB && nodes.size() == 4) {
+      json corners = json::array();
+      for (UINT k : nodes) corners.push_back(numberOf[k]);
+      pelem.push_back({{"key", m.nNo}, {"type", MT_SLAB}, {"membKey", m.nNo}, {"nodes", corners}});
+    }
   }
   T_EIGV_D eigv;
   db.Get<CClassEigv>()->Get(CClassEigv::RECORD_KEY, eigv);
@@ -420,6 +635,8 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
   r["pstor"] = pstor;
   r["pnode"] = pnode;
   r["pmemb"] = pmemb;
+  r["pwall"] = pwall;
+  r["pelem"] = pelem;
   r["peigv"] = json::array({{{"key", 1}, {"numEigv", (int)dat.modes.size()}, {"target", eigv.dStandard},
                              {"type", eigv.nType}}});
   r["pstld"] = pstld;

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "CcxDeck.h"
+#include "CcxFrd.h"
+#include "CcxSectionPrint.h"
 
 struct CcxDat {
   // A printed block: "displacements", "velocities" or "forces", one row
@@ -31,6 +33,10 @@ struct CcxDat {
   std::vector<Block> blocks;   // in file order, mode shapes apart
   std::vector<Mode> modes;
   double total[6] = {};        // the total mass per direction
+  // The result file's section forces (static steps and modes) and the
+  // section prints of the printed output.
+  std::vector<CcxFrdBlock> frd;
+  std::vector<CcxSection> sections;
 };
 
 // Reads the printed output; FALSE with the line when it is not what the
@@ -41,7 +47,8 @@ BOOL CcxReadDat(std::istream& in, CcxDat& dat, CString& strError);
 using CcxRuns = std::array<CcxDat, CcxDeck::kHistories>;
 
 // The "results" entry for db from the output of the deck's runs: the static
-// cases and modes, which every run computes alike, and each run's history.
+// cases and modes, which every run computes alike, and each run's history;
+// member forces when the runs carry their section forces (CcxDat::frd).
 // FALSE with the place when the output does not match the deck or a result
 // fails a check.
 BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs, nlohmann::json& entry,

@@ -55,7 +55,7 @@ for h in THX THY; do
   (cd "$work/$h" && exec ccx -i tower >ccx.log 2>&1) &
   pids+=($!)
 done
-echo "running ccx on the two decks (about a minute)..."
+echo "running ccx on the two decks (about eight minutes)..."
 i=0
 for h in THX THY; do
   if ! wait "${pids[$i]}"; then

@@ -2,6 +2,7 @@
 // back into it. Each time history runs from a deck of its own (THX, THY).
 //   zyn-ccx deck MODEL HISTORY [-o DECK]
 //   zyn-ccx results MODEL DAT-THX DAT-THY -o OUT [SOLVER-VERSION]
+//     (each run's result file, .frd beside its .dat, gives the section forces)
 //   zyn-ccx extract MODEL DAT-THX DAT-THY -o PREFIX   (PREFIX-THX.dat, PREFIX-THY.dat)
 #include <cstdio>
 #include <cstring>
@@ -61,6 +62,23 @@ bool ReadInput(const char* model, char** dats, Input& in, std::string& why) {
     std::istringstream parse(text.str());
     if (!CcxReadDat(parse, in.runs[h], err)) {
       why = std::string(dats[h]) + ": " + err.str();
+      return false;
+    }
+    std::istringstream sections(text.str());
+    if (!CcxReadSectionPrints(sections, in.runs[h].sections, err)) {
+      why = std::string(dats[h]) + ": " + err.str();
+      return false;
+    }
+    // The result file beside the printed output: the section forces.
+    std::string frd = dats[h];
+    frd = frd.substr(0, frd.rfind('.')) + ".frd";
+    std::ifstream frdFile(frd, std::ios::binary);
+    if (!frdFile || !CcxReadFrd(frdFile, in.runs[h].frd, err)) {
+      why = frd + ": " + (frdFile ? err.str() : std::string("cannot read it"));
+      return false;
+    }
+    if (in.runs[h].frd.empty() && !in.deck.Frames().empty()) {
+      why = frd + ": no section forces";
       return false;
     }
     std::istringstream split(text.str());

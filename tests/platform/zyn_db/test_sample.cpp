@@ -1,4 +1,6 @@
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "CClassInmf.h"
@@ -36,9 +38,9 @@ TEST(Sample, TowerScalesWithStoriesAndBaysAndStaysConsistent) {
     CDataBase db;
     SampleCounts n = BuildSampleTower(db, o);
     const int perLevel = (c.bx + 1) * (c.by + 1) + c.bx * (c.by + 1);
-    // The basement floor's grid nodes and the four ground nodes under the
-    // linked bay.
-    EXPECT_EQ(n.nNodes, (c.stories + 1) * perLevel + (c.bx + 1) * (c.by + 1) + 4);
+    // The basement floor's grid nodes, the four ground nodes under the
+    // linked bay and the corridor doorway's two edges on every level.
+    EXPECT_EQ(n.nNodes, (c.stories + 1) * perLevel + (c.bx + 1) * (c.by + 1) + 4 + 2 * (c.stories + 1));
     EXPECT_EQ(db.Get<CClassPont>()->GetCount(), n.nNodes);
     EXPECT_EQ(db.Get<CClassSpts>()->GetCount(), (c.bx + 1) * (c.by + 1));
     EXPECT_EQ(db.Get<CClassElnk>()->GetCount(), 4);
@@ -50,7 +52,24 @@ TEST(Sample, TowerScalesWithStoriesAndBaysAndStaysConsistent) {
     const auto& recs = db.Get<CClassMemb>()->GetRecords();
     EXPECT_NE(recs.begin()->first, recs.begin()->second.nNo);
     CArray<UINT, UINT> keys;
-    EXPECT_EQ(db.Get<CClassMemb>()->GetWallKeyList(keys), 4 * c.stories + 4);
+    // Four core walls a story, the corridor's one as two piers, and the
+    // basement's four; two wall beams over the corridor on every story.
+    EXPECT_EQ(db.Get<CClassMemb>()->GetWallKeyList(keys), 5 * c.stories + 4);
+    int wallBeams = 0;
+    // The corridor's two piers on each story stand apart: no node of one is
+    // the other's.
+    std::map<UINT, std::vector<std::set<UINT>>> piers;
+    for (const auto& [k, m] : db.Get<CClassMemb>()->GetRecords()) {
+      wallBeams += m.nType == MT_WALLBEAM;
+      if (m.nType == MT_WALL && m.nWallID == 2)
+        piers[m.nStorK].push_back(std::set<UINT>(m.aNodeK.begin(), m.aNodeK.end()));
+    }
+    EXPECT_EQ(wallBeams, 2 * c.stories);
+    EXPECT_EQ(piers.size(), (size_t)c.stories);
+    for (const auto& [stor, walls] : piers) {
+      ASSERT_EQ(walls.size(), 2u) << stor;
+      for (UINT n : walls[0]) EXPECT_FALSE(walls[1].count(n)) << stor;
+    }
     EXPECT_EQ(db.Get<CClassAwop>()->GetCount(), 2 * c.stories);
   }
 }

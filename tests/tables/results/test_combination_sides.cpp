@@ -98,7 +98,7 @@ TEST_F(SampleCombinationSides, EachSideIsTheStaticPartPlusTheHistorysPeakOrTroug
   const auto& lo = disp["D+0.5L+THX(min)"];
   const auto& peak = th["THXmax"];
   const auto& trough = th["THXmin"];
-  ASSERT_EQ(dl.size(), 600u);
+  ASSERT_EQ(dl.size(), 626u);
   ASSERT_EQ(hi.size(), dl.size());
   ASSERT_EQ(lo.size(), dl.size());
   ASSERT_EQ(peak.size(), dl.size());
@@ -126,7 +126,7 @@ TEST_F(SampleCombinationSides, TheEnvelopeSpansTheRowsShown) {
   ASSERT_EQ(shown.size(), 7u);
   const auto& envMax = shown["ENVELOPE(max)"];
   const auto& envMin = shown["ENVELOPE(min)"];
-  ASSERT_EQ(envMax.size(), 600u);
+  ASSERT_EQ(envMax.size(), 626u);
   int nFromTrough = 0;  // envelope minima that only the (min) side shows
   for (const auto& [node, top] : envMax)
     for (size_t k = 0; k < 6; ++k) {

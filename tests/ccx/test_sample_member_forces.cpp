@@ -1,0 +1,161 @@
+// The committed sample's member forces, read from the file as it stands:
+// along every frame of every static case the shears are the same at all
+// nine stations and the moments linear, their change the shear times the
+// length; walls carry one force at both cuts; the histories' peaks fall on
+// the output grid, the same at every station of a frame.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <set>
+
+namespace {
+
+using nlohmann::json;
+
+const json& Results() {
+  static const json r = [] {
+    std::ifstream in(std::string(ZYN_SOURCE_DIR) + "/samples/tower.json");
+    return json::parse(in)["results"];
+  }();
+  return r;
+}
+
+struct Member {
+  int nType = 0;
+  double dLength = 0;
+};
+
+const std::map<int, Member>& Members() {
+  static const std::map<int, Member> m = [] {
+    std::map<int, Member> out;
+    for (const json& p : Results()["pmemb"]) out[p["key"]] = {p["type"], p.value("length", 0.0)};
+    return out;
+  }();
+  return m;
+}
+
+bool IsFrame(int type) { return type == 101 || type == 200 || type == 201 || type == 204 || type == 205 || type == 206 || type == 210; }
+
+double Largest(const json& row, size_t from, size_t n) {
+  double m = 0;
+  for (size_t i = from; i < from + n; ++i) m = std::max(m, std::fabs(row[i].get<double>()));
+  return m;
+}
+
+TEST(SampleMemberForces, FramesCarryConstantShearsAndLinearMoments) {
+  int frames = 0, walls = 0, cases = 0;
+  for (const json& c : Results()["cases"]) {
+    if (c["type"] != 1) continue;
+    ASSERT_TRUE(c.contains("memb"));
+    ++cases;
+    for (const json& row : c["memb"]) {
+      ASSERT_EQ(row.size(), 55u);
+      const int key = row[0];
+      const Member& m = Members().at(key);
+      auto at = [&](int k, int comp) { return row[1 + 6 * k + comp].get<double>(); };
+      const double big = Largest(row, 1, 54);
+      const double tol = 1e-4 * std::max(big, 1e-6);
+      if (IsFrame(m.nType)) {
+        ++frames;
+        for (int k = 1; k <= 8; ++k)
+          for (int comp : {0, 1, 2, 3}) ASSERT_NEAR(at(k, comp), at(0, comp), tol) << key << " station " << k;
+        for (int comp : {4, 5}) {
+          const double mi = at(0, comp), mj = at(8, comp);
+          for (int k = 1; k < 8; ++k) ASSERT_NEAR(at(k, comp), mi + k / 8.0 * (mj - mi), tol) << key << " station " << k;
+          // dMy/dx = Vz, dMz/dx = -Vy.
+          const double shear = comp == 4 ? at(0, 2) : at(0, 1);
+          ASSERT_NEAR(std::fabs(mj - mi), std::fabs(shear) * m.dLength, tol * std::max(1.0, m.dLength)) << key;
+        }
+      } else {
+        ASSERT_EQ(m.nType, 209) << key;
+        ++walls;
+        for (int k = 1; k < 8; ++k)
+          for (int comp = 0; comp < 6; ++comp) ASSERT_EQ(at(k, comp), 0) << key;
+        for (int comp : {0, 1, 2, 3}) ASSERT_NEAR(at(8, comp), at(0, comp), tol) << key;
+        // Over the height h: My grows by h Vz, Mz by -h Vy.
+        ASSERT_NEAR(at(8, 4) - at(0, 4), m.dLength * at(0, 2), tol * std::max(1.0, m.dLength)) << key;
+        ASSERT_NEAR(at(8, 5) - at(0, 5), -m.dLength * at(0, 1), tol * std::max(1.0, m.dLength)) << key;
+      }
+    }
+  }
+  EXPECT_GE(cases, 9);
+  EXPECT_GT(frames, 1000 * cases);
+  EXPECT_GT(walls, 50 * cases);
+}
+
+TEST(SampleMemberForces, HistoryPeaksFallOnTheGridAlikeAlongAFrame) {
+  int histories = 0;
+  for (const json& c : Results()["cases"]) {
+    if (c["type"] != 5) continue;
+    ++histories;
+    ASSERT_TRUE(c.contains("memb"));
+    for (const json& row : c["memb"]) {
+      ASSERT_EQ(row.size(), 1u + 4 * 54);
+      const int key = row[0];
+      auto part = [&](int which, int k, int comp) { return row[1 + 54 * which + 6 * k + comp].get<double>(); };
+      for (int i = 0; i < 2 * 54; ++i) {
+        const double t = row[1 + 2 * 54 + i];
+        ASSERT_GE(t, 0);
+        ASSERT_LE(t, 10 + 1e-9);
+        ASSERT_NEAR(t / 0.02, std::round(t / 0.02), 1e-6) << key;
+      }
+      if (!IsFrame(Members().at(key).nType)) continue;
+      for (int k = 1; k <= 8; ++k)
+        for (int comp : {1, 2})
+          for (int which = 0; which < 4; ++which) ASSERT_EQ(part(which, k, comp), part(which, 0, comp)) << key;
+      // A history moves every frame.
+      ASSERT_GT(part(0, 4, 4) - part(1, 4, 4) + part(0, 4, 5) - part(1, 4, 5), 0) << key;
+    }
+  }
+  EXPECT_EQ(histories, 2);
+}
+
+TEST(SampleMemberForces, RecordsOfWallsSlabsAndForms) {
+  const json& r = Results();
+  std::map<int, int> types;
+  int forceForm = 0, columnsWithSections = 0;
+  for (const json& p : r["pmemb"]) {
+    ++types[p["type"]];
+    forceForm += p.value("forceForm", 0);
+    if (p["type"] == 101 && p.value("m1", 0) && p.value("m2", 0)) ++columnsWithSections;
+    if (p["type"] == 209 || p["type"] == 201) EXPECT_GT(p.value("length", 0.0), 0) << p["key"];
+  }
+  EXPECT_EQ(types[202], 0);   // walls are wall panels of the results
+  EXPECT_GT(types[209], 50);
+  EXPECT_EQ(types[210], 24);  // the coupling beam's two halves on each story
+  EXPECT_EQ(forceForm, 1);
+  EXPECT_GT(columnsWithSections, 0);
+  EXPECT_LT(columnsWithSections, types[101]);
+  int withM = 0;
+  std::set<int> keys;
+  for (const json& w : r["pwall"]) {
+    keys.insert(w["key"].get<int>());
+    if (w.value("m1", 0.0) > 0) ++withM;
+  }
+  EXPECT_EQ(keys.size(), (size_t)(types[209] + types[210]));
+  EXPECT_GT(withM, 0);
+  EXPECT_LT(withM, (int)keys.size());
+  EXPECT_EQ(r["pelem"].size(), (size_t)types[301]);
+  // Slabs: in the dead case each brings its weight to its corners, down
+  // (a corner that no element reaches rests on the ground: 0).
+  for (const json& c : r["cases"]) {
+    if (c["type"] != 1 || c["key"] != r["pstld"][0]["key"]) continue;
+    ASSERT_TRUE(c.contains("plate"));
+    for (const json& row : c["plate"]) {
+      ASSERT_EQ(row.size(), 25u);
+      double sum = 0;
+      for (int corner = 0; corner < 4; ++corner) {
+        ASSERT_LE(row[1 + 6 * corner + 2].get<double>(), 0) << row[0];
+        sum += row[1 + 6 * corner + 2].get<double>();
+      }
+      ASSERT_LT(sum, 0) << row[0];
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,212 @@
+#include "CcxMemberForces.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <string>
+
+namespace {
+
+// The walls' cut forces come from the solver's section prints on four-node
+// shells, whose shears are off by up to about 1.5 % of a story's summed
+// shears (the sample: 1.4 %); frames' by far less.
+constexpr double kStoryTolerance = 0.02;
+
+double Dot(const CcxVec& a, const CcxVec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+double Length(const CcxVec& a) { return std::sqrt(Dot(a, a)); }
+
+// Local components (along x, y, z of the frame) to global.
+CcxVec ToGlobal(const CcxFrame& f, double a, double b, double c) {
+  CcxVec g;
+  for (int d = 0; d < 3; ++d) g[d] = a * f.x[d] + b * f.y[d] + c * f.z[d];
+  return g;
+}
+
+}  // namespace
+
+std::array<double, 6> CcxSectionToLocal(const CcxFrame& f, const std::vector<double>& s) {
+  // Force and moment in global axes from the section's axes n1, n2, t.
+  CcxVec force, moment;
+  for (int d = 0; d < 3; ++d) {
+    force[d] = s[0] * f.n1[d] + s[1] * f.n2[d] + s[2] * f.t[d];
+    moment[d] = s[4] * f.n1[d] + s[5] * f.n2[d] + s[3] * f.t[d];
+  }
+  return {Dot(force, f.x), Dot(force, f.y), Dot(force, f.z), Dot(moment, f.x), Dot(moment, f.y), Dot(moment, f.z)};
+}
+
+BOOL CcxFrameStations(const CcxFrame& f, const std::map<int, std::vector<double>>& rows, CcxStations& out,
+                      CString& strError, double* pShearOff) {
+  std::array<std::array<double, 6>, 8> v{};   // the printed stations 1..7
+  for (int k = 1; k < 8; ++k) {
+    auto it = rows.find(f.nodes[2 * k]);
+    if (it == rows.end() || it->second.size() < 6) {
+      strError.Format("member %d: no section forces at its node %d", f.nNo, f.nodes[2 * k]);
+      return FALSE;
+    }
+    v[k] = CcxSectionToLocal(f, it->second);
+  }
+  // N and T: the mean of the stations; each moment: the least-squares line
+  // through them; each shear: that line's slope (dMy/dx = Vz, dMz/dx = -Vy).
+  double mean[6] = {}, slope[6] = {};
+  for (int c = 0; c < 6; ++c) {
+    for (int k = 1; k < 8; ++k) mean[c] += v[k][c] / 7;
+    for (int k = 1; k < 8; ++k) slope[c] += (k - 4) * (v[k][c] - mean[c]) / 28;
+  }
+  const double eighth = f.dLength / 8;
+  const double shear[2] = {-slope[5] / eighth, slope[4] / eighth};   // Vy, Vz
+  if (pShearOff)
+    *pShearOff = std::max(std::fabs(shear[0] - mean[1]), std::fabs(shear[1] - mean[2]));
+  for (int k = 0; k <= 8; ++k) {
+    double* s = out.data() + 6 * k;
+    s[0] = mean[0];
+    s[1] = shear[0];
+    s[2] = shear[1];
+    s[3] = mean[3];
+    s[4] = mean[4] + slope[4] * (k - 4);
+    s[5] = mean[5] + slope[5] * (k - 4);
+  }
+  return TRUE;
+}
+
+void CcxEndOnJoint(const CcxFrame& f, const CcxStations& s, int nEnd, CcxVec& force, CcxVec& moment) {
+  // At end i the rest of the member pulls on the joint with the station's
+  // force; at end j with its opposite.
+  const int at = nEnd == 0 ? 0 : 48;
+  const double sign = nEnd == 0 ? 1.0 : -1.0;
+  force = ToGlobal(f, sign * s[at], sign * s[at + 1], sign * s[at + 2]);
+  moment = ToGlobal(f, sign * s[at + 3], sign * s[at + 4], sign * s[at + 5]);
+}
+
+BOOL CcxCheckJoints(const std::vector<CcxFrame>& frames, const std::vector<CcxStations>& stations,
+                    const CcxStaticCase& c, const std::set<int>& skip, CString& strError) {
+  struct Joint {
+    CcxVec force{}, moment{};
+    double dForce = 0, dMoment = 0;   // the largest end force and moment there
+    std::string strMembers;           // the members meeting there
+  };
+  std::map<int, Joint> joints;
+  double dCaseForce = 0, dCaseMoment = 0;
+  for (size_t i = 0; i < frames.size(); ++i)
+    for (int e = 0; e < 2; ++e) {
+      const int n = e == 0 ? frames[i].nodes.front() : frames[i].nodes.back();
+      CcxVec f, m;
+      CcxEndOnJoint(frames[i], stations[i], e, f, m);
+      dCaseForce = std::max(dCaseForce, Length(f));
+      dCaseMoment = std::max({dCaseMoment, Length(m), Length(f) * frames[i].dLength / 8});
+      if (skip.count(n)) continue;
+      Joint& j = joints[n];
+      for (int d = 0; d < 3; ++d) {
+        j.force[d] += f[d];
+        j.moment[d] += m[d];
+      }
+      j.dForce = std::max(j.dForce, Length(f));
+      j.strMembers += (j.strMembers.empty() ? "" : ", ") + std::to_string(frames[i].nNo);
+      // A moment the end force makes over an eighth of the member: the
+      // scale of what reading the moments at the stations can miss.
+      j.dMoment = std::max({j.dMoment, Length(m), Length(f) * frames[i].dLength / 8});
+    }
+  for (auto& [n, j] : joints) {
+    if (auto it = c.loads.find(n); it != c.loads.end())
+      for (int d = 0; d < 3; ++d) j.force[d] += it->second[d];
+    if (auto it = c.moments.find(n); it != c.moments.end())
+      for (int d = 0; d < 3; ++d) j.moment[d] += it->second[d];
+    const double tolForce = 0.005 * std::max(j.dForce, 1e-2 * dCaseForce);
+    const double tolMoment = 0.005 * std::max(j.dMoment, 1e-2 * dCaseMoment);
+    if (Length(j.force) > tolForce || Length(j.moment) > tolMoment) {
+      strError.Format(
+          "case %s, joint %d (members %s): the members' end forces do not balance the load there (force off by "
+          "%.6g, moment by %.6g; largest end force %.6g, moment scale %.6g)",
+          c.strName.GetString(), n, j.strMembers.c_str(), Length(j.force), Length(j.moment), j.dForce, j.dMoment);
+      return FALSE;
+    }
+  }
+  return TRUE;
+}
+
+void CcxWallStations(const CcxWall& w, const CcxSection& mid, CcxStations& out) {
+  out.fill(0);
+  const CcxVec f{mid.force[0], mid.force[1], mid.force[2]};
+  const CcxVec* axes[3] = {&w.x, &w.y, &w.z};
+  for (int end = 0; end < 2; ++end) {
+    // The moment about the cut's centre p: about the print's centre c plus
+    // (c - p) x f.
+    const CcxVec& p = end == 0 ? w.bottom : w.top;
+    const CcxVec r{mid.centre[0] - p[0], mid.centre[1] - p[1], mid.centre[2] - p[2]};
+    const CcxVec m{mid.momentCentre[0] + r[1] * f[2] - r[2] * f[1], mid.momentCentre[1] + r[2] * f[0] - r[0] * f[2],
+                   mid.momentCentre[2] + r[0] * f[1] - r[1] * f[0]};
+    double* to = out.data() + 48 * end;
+    for (int a = 0; a < 3; ++a) {
+      to[a] = Dot(f, *axes[a]);
+      to[3 + a] = Dot(m, *axes[a]);
+    }
+  }
+}
+
+BOOL CcxCheckStories(const std::vector<CcxFrame>& frames, const std::vector<CcxStations>& frameStations,
+                     const std::vector<CcxWall>& walls, const std::vector<CcxStations>& wallStations,
+                     const CcxStaticCase& c, const std::map<int, CcxVec>& pos,
+                     const std::vector<std::pair<double, double>>& spans, CString& strError) {
+  constexpr double eps = 1e-6;
+  std::set<double> levels;
+  for (const auto& [n, p] : pos) levels.insert(p[2]);
+  if (levels.empty()) return TRUE;
+  levels.erase(std::prev(levels.end()));
+  double dCaseForce = 0;
+  for (size_t i = 0; i < frames.size(); ++i)
+    for (int e = 0; e < 2; ++e) {
+      CcxVec f, m;
+      CcxEndOnJoint(frames[i], frameStations[i], e, f, m);
+      dCaseForce = std::max(dCaseForce, Length(f));
+    }
+  for (double z : levels) {
+    const double cut = z + eps;
+    auto crosses = [&](double a, double b) { return std::min(a, b) < cut && std::max(a, b) > cut; };
+    bool bSkip = false;
+    for (const auto& [a, b] : spans) bSkip = bSkip || crosses(a, b);
+    for (const CcxWall& w : walls) bSkip = bSkip || (crosses(w.dBottom, w.dTop) && std::fabs(w.dBottom - z) > eps);
+    if (bSkip) continue;
+    // What the part above the cut puts on the part below it.
+    double sum[2] = {}, size = 0;
+    bool bAny = false;
+    for (size_t i = 0; i < frames.size(); ++i) {
+      const CcxFrame& f = frames[i];
+      const double zi = pos.at(f.nodes.front())[2], zj = pos.at(f.nodes.back())[2];
+      if (!crosses(zi, zj)) continue;
+      const CcxStations& s = frameStations[i];
+      const double sign = zi < zj ? 1.0 : -1.0;   // the station's force is the part towards j's
+      const CcxVec g = ToGlobal(f, sign * s[24], sign * s[25], sign * s[26]);
+      sum[0] += g[0];
+      sum[1] += g[1];
+      size += std::hypot(g[0], g[1]);
+      bAny = true;
+    }
+    for (size_t i = 0; i < walls.size(); ++i) {
+      const CcxWall& w = walls[i];
+      if (!crosses(w.dBottom, w.dTop)) continue;
+      const CcxStations& s = wallStations[i];
+      CcxVec g;
+      for (int d = 0; d < 3; ++d) g[d] = s[0] * w.x[d] + s[1] * w.y[d] + s[2] * w.z[d];
+      sum[0] += g[0];
+      sum[1] += g[1];
+      size += std::hypot(g[0], g[1]);
+      bAny = true;
+    }
+    if (!bAny) continue;
+    double load[2] = {};
+    for (const auto& [n, f] : c.loads)
+      if (auto it = pos.find(n); it != pos.end() && it->second[2] > cut) {
+        load[0] += f[0];
+        load[1] += f[1];
+      }
+    const double off = std::hypot(sum[0] - load[0], sum[1] - load[1]);
+    const double tol = kStoryTolerance * std::max({std::hypot(load[0], load[1]), size, 1e-2 * dCaseForce});
+    if (off > tol) {
+      strError.Format(
+          "case %s, story cut above level %.6g: the members crossing it carry (%.6g, %.6g), the load above it is "
+          "(%.6g, %.6g)",
+          c.strName.GetString(), z, sum[0], sum[1], load[0], load[1]);
+      return FALSE;
+    }
+  }
+  return TRUE;
+}
