@@ -1,7 +1,8 @@
 // Result wall records: one per wall panel, wall beam or transfer girder read
 // as a wall, keyed by its post member. The wall key word names the members
-// read together as one wall member (the panels of one wall line in one
-// story); the wall readers of CPostCtrl take it and sum those members.
+// read together as one wall member; the wall readers of CPostCtrl take it
+// and sum those members (the sample's results give each member a word of
+// its own).
 #pragma once
 
 #include "CArray.h"

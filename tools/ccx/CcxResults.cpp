@@ -571,15 +571,18 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
     if (bWall) rec["wallCode"] = m.nWallID ? 1 : 4;
     if (m.nType == MT_WALLBEAM) rec["wallCode"] = 2;
     pmemb.push_back(std::move(rec));
-    // The wall record: the wall line and the heights of its intermediate
+    // The wall record: its key word and the heights of its intermediate
     // sections as parts of its height - the head of its tallest opening, or
-    // the thirds of a panel taller than a typical story; none otherwise.
+    // the thirds of a panel taller than a typical story; none otherwise. The
+    // readers sum every member of one key word, and two piers or coupling
+    // beams of one wall line in one story are separate members with their
+    // own cut centres: each member is its own word, its number.
     if (bWall || m.nType == MT_WALLBEAM) {
       double m1 = 0, m2 = 0, opening = 0;
       if (auto it = openings.find(key); it != openings.end()) opening = it->second;
       if (bWall && opening > 0 && opening < length) m1 = opening / length;
       else if (bWall && length > kSectionHeight) m1 = 1.0 / 3, m2 = 2.0 / 3;
-      pwall.push_back({{"key", m.nNo}, {"wallKey", m.nWallID}, {"m1", m1}, {"m2", m2}});
+      pwall.push_back({{"key", m.nNo}, {"wallKey", m.nNo}, {"m1", m1}, {"m2", m2}});
     }
     // A slab is a plate element on its corners.
     if (m.nType == MT_SLAB && nodes.size() == 4) {
