@@ -184,6 +184,7 @@ BOOL CGXGridCore::SetRowCount(ROWCOL nRows, UINT flags) {
   if (nRows > GX_MAXROWCOL) return FALSE;
   if (nRows < m_nRows) return RemoveRows(nRows + 1, m_nRows, flags);
   InsertRowIds(m_nRows + 1, nRows - m_nRows);
+  if (!m_rowHidden.empty()) m_rowHidden.resize((size_t)nRows + 1, 0);
   m_nRows = nRows;
   NoteUpdate(flags, TRUE);
   return TRUE;
@@ -201,7 +202,6 @@ void CGXGridCore::ShiftRowKeyed(ROWCOL nRow, long delta, ROWCOL nRemoveTo) {
   BOOL bRemove = delta < 0;
   ShiftKeys(m_rowStyles, nRow, delta, bRemove, nRemoveTo);
   ShiftKeys(m_rowHeights, nRow, delta, bRemove, nRemoveTo);
-  ShiftSet(m_hiddenRows, nRow, delta, bRemove, nRemoveTo);
   std::vector<CGXRange> cov;
   for (CGXRange r : m_covered) {
     if (bRemove && r.top >= nRow && r.bottom <= nRemoveTo) continue;
@@ -287,6 +287,7 @@ BOOL CGXGridCore::InsertRows(ROWCOL nRow, ROWCOL nCount, int* anHeightArray, UIN
   m_pSource->InsertRows(nRow, nCount);
   ++m_nValueEpoch;
   InsertRowIds(nRow, nCount);
+  if (!m_rowHidden.empty()) m_rowHidden.insert(nRow, nCount, 0);
   ShiftRowKeyed(nRow, (long)nCount, 0);
   if (anHeightArray)
     for (ROWCOL i = 0; i < nCount; ++i) m_rowHeights[nRow + i] = anHeightArray[i];
@@ -309,6 +310,7 @@ BOOL CGXGridCore::RemoveRows(ROWCOL nFromRow, ROWCOL nToRow, UINT flags) {
   m_pSource->RemoveRows(nFromRow, nToRow);
   ++m_nValueEpoch;
   RemoveRowIds(nFromRow, nToRow);
+  EraseHiddenFlags(nFromRow, nToRow);
   ShiftRowKeyed(nFromRow, -(long)n, nToRow);
   m_nRows -= n;
   ShiftCurrentCell(TRUE, nFromRow, -(long)n, TRUE, nToRow);
@@ -351,11 +353,10 @@ BOOL CGXGridCore::RemoveRowSet(const std::vector<ROWCOL>& rows, UINT flags) {
   };
   remapMap(m_rowStyles);
   remapMap(m_rowHeights);
-  if (!m_hiddenRows.empty() && m_hiddenRows.lower_bound(rows.front()) != m_hiddenRows.end()) {
-    std::set<ROWCOL> out;
-    for (ROWCOL h : m_hiddenRows)
-      if (ROWCOL r = h < rows.front() ? h : newRow(h)) out.insert(r);
-    m_hiddenRows.swap(out);
+  if (!m_rowHidden.empty()) {
+    for (ROWCOL r : rows) m_nHiddenRows -= m_rowHidden[r];
+    m_rowHidden.erase_sorted(rows);
+    if (!m_nHiddenRows) m_rowHidden.clear();
   }
   GetParam()->GetRangeList()->DeleteAll();
   m_nRows -= (ROWCOL)rows.size();
@@ -1208,7 +1209,8 @@ BOOL CGXGridCore::SetRowHeight(ROWCOL nFrom, ROWCOL nTo, int nHeight, int* anHei
 }
 
 int CGXGridCore::GetRowHeight(ROWCOL nRow) {
-  if (m_hiddenRows.count(nRow)) return 0;
+  if (IsRowFlaggedHidden(nRow)) return 0;
+  if (m_rowHeights.empty()) return m_nDefaultRowHeight;
   auto it = m_rowHeights.find(nRow);
   return it == m_rowHeights.end() ? m_nDefaultRowHeight : it->second;
 }
@@ -1240,13 +1242,39 @@ BOOL CGXGridCore::IsColHidden(ROWCOL nCol) {
 
 BOOL CGXGridCore::HideRows(ROWCOL nFrom, ROWCOL nTo, BOOL bHide, int* abHideArray, UINT flags, int) {
   if (nTo < nFrom) return FALSE;
-  SetHidden(m_hiddenRows, nFrom, nTo, bHide, abHideArray);
+  // Only the rows the grid has carry a flag; showing rows while none is
+  // hidden changes nothing.
+  const ROWCOL nLast = std::min(nTo, m_nRows);
+  if (nFrom <= nLast && (m_nHiddenRows || bHide || abHideArray)) {
+    if (m_rowHidden.empty()) m_rowHidden.resize((size_t)m_nRows + 1, 0);
+    for (ROWCOL r = nFrom; r <= nLast; ++r) {
+      const unsigned char h = (abHideArray ? abHideArray[r - nFrom] : bHide) ? 1 : 0;
+      unsigned char& f = m_rowHidden[r];
+      if (f != h) {
+        if (h)
+          ++m_nHiddenRows;
+        else
+          --m_nHiddenRows;
+        f = h;
+      }
+    }
+    if (!m_nHiddenRows) m_rowHidden.clear();
+  }
   NoteUpdate(flags, TRUE);
   return TRUE;
 }
 
+void CGXGridCore::EraseHiddenFlags(ROWCOL nFrom, ROWCOL nTo) {
+  if (m_rowHidden.empty()) return;
+  const size_t end = std::min<size_t>((size_t)nTo + 1, m_rowHidden.size());
+  for (size_t r = nFrom; r < end; ++r) m_nHiddenRows -= m_rowHidden[r];
+  m_rowHidden.erase(nFrom, end);
+  if (!m_nHiddenRows) m_rowHidden.clear();
+}
+
 BOOL CGXGridCore::IsRowHidden(ROWCOL nRow) {
-  if (m_hiddenRows.count(nRow)) return TRUE;
+  if (IsRowFlaggedHidden(nRow)) return TRUE;
+  if (m_rowHeights.empty()) return FALSE;
   auto it = m_rowHeights.find(nRow);
   return it != m_rowHeights.end() && it->second == 0;
 }
@@ -1763,10 +1791,10 @@ BOOL CGXGridCore::PermuteRows(ROWCOL nFirst, const std::vector<ROWCOL>& order, U
   };
   remapMap(m_rowStyles);
   remapMap(m_rowHeights);
-  if (!m_hiddenRows.empty()) {
-    std::set<ROWCOL> out;
-    for (ROWCOL r : m_hiddenRows) out.insert(moved(r));
-    m_hiddenRows.swap(out);
+  if (!m_rowHidden.empty()) {
+    std::vector<unsigned char> was(n);
+    for (ROWCOL i = 0; i < n; ++i) was[i] = m_rowHidden[nFirst + i];
+    for (ROWCOL i = 0; i < n; ++i) m_rowHidden[nFirst + i] = was[order[i] - nFirst];
   }
   // Cell styles are keyed by the rows' identities and move with them.
   if (!m_rowIds.empty() && nLast < m_rowIds.size()) {

@@ -623,7 +623,17 @@ class CGXGridCore {
   // Geometry.
   std::map<ROWCOL, int> m_rowHeights;
   std::vector<int> m_colWidths;  // index = column; -1 = default
-  std::set<ROWCOL> m_hiddenRows;
+  // Hidden rows: a flag per row (index = row, 0 the header) kept in blocks
+  // like the row ids, so that it moves with its row through inserts,
+  // removals and sorts at a constant cost per row; empty while no row is
+  // hidden. A large result table hides most of its rows.
+  CGXBlockVector<unsigned char> m_rowHidden;
+  size_t m_nHiddenRows = 0;  // rows whose flag is set
+  BOOL IsRowFlaggedHidden(ROWCOL nRow) const {
+    return m_nHiddenRows && nRow < m_rowHidden.size() && m_rowHidden[nRow];
+  }
+  // Rows nFrom..nTo going: their flags go, the count follows.
+  void EraseHiddenFlags(ROWCOL nFrom, ROWCOL nTo);
   std::set<ROWCOL> m_hiddenCols;
   int m_nDefaultRowHeight = 20;
   int m_nDefaultColWidth = 64;

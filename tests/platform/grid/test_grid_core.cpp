@@ -701,6 +701,57 @@ TEST(GridRowSet, RemovingRowsInOnePassEqualsRemovingThemOneByOne) {
   EXPECT_EQ(g.GetRowCount(), 4u);
 }
 
+// Hidden state over several blocks of rows follows every change of the
+// rows as a list of flags would: inserts and removals in the middle, a set
+// of rows removed, a reorder, the grid grown, rows shown again.
+TEST(GridHiddenRows, HiddenStateFollowsRowsAcrossBlocks) {
+  CGXGridCore g;
+  g.Initialize();
+  g.SetRowCount(5000);
+  g.SetColCount(1);
+  std::vector<bool> ref(5001, false);  // index = row
+  auto check = [&](const char* step) {
+    ASSERT_EQ(g.GetRowCount() + 1, ref.size()) << step;
+    for (ROWCOL r = 0; r < ref.size(); ++r) {
+      ASSERT_EQ(g.IsRowHidden(r) != FALSE, ref[r]) << step << " row " << r;
+      ASSERT_EQ(g.GetRowHeight(r) == 0, ref[r]) << step << " row " << r;
+    }
+  };
+  for (ROWCOL r = 1; r <= 5000; ++r)
+    if (r % 3) {
+      g.HideRows(r, r, TRUE, nullptr, GX_NOREDRAW);
+      ref[r] = true;
+    }
+  std::vector<int> pattern = {1, 0, 0, 1};
+  g.HideRows(1023, 1026, TRUE, pattern.data(), GX_NOREDRAW);
+  for (int k = 0; k < 4; ++k) ref[1023 + k] = pattern[k] != 0;
+  check("hidden");
+  ASSERT_TRUE(g.InsertRows(1500, 7));
+  ref.insert(ref.begin() + 1500, 7, false);
+  check("inserted");
+  ASSERT_TRUE(g.RemoveRows(2000, 2100));
+  ref.erase(ref.begin() + 2000, ref.begin() + 2101);
+  check("removed");
+  const std::vector<ROWCOL> gone = {1, 2, 1024, 1500, 3071, 4000, 4906};
+  ASSERT_TRUE(g.RemoveRowSet(gone));
+  for (auto it = gone.rbegin(); it != gone.rend(); ++it) ref.erase(ref.begin() + *it);
+  check("removed set");
+  std::vector<ROWCOL> order;
+  for (ROWCOL r = g.GetRowCount(); r >= 10; --r) order.push_back(r);
+  ASSERT_TRUE(g.PermuteRows(10, order));
+  std::reverse(ref.begin() + 10, ref.end());
+  check("permuted");
+  g.SetRowCount(g.GetRowCount() + 3000);
+  ref.resize(ref.size() + 3000, false);
+  check("grown");
+  g.HideRows(1, g.GetRowCount(), FALSE, nullptr, GX_NOREDRAW);
+  std::fill(ref.begin(), ref.end(), false);
+  check("shown");
+  g.HideRows(7000, 7000);
+  ref[7000] = true;
+  check("hidden again");
+}
+
 // A source that keeps numbers as numbers and gives attributes of its own:
 // the text API makes the texts, display formats apply, the source's
 // attributes join the cell's style.
