@@ -8,7 +8,8 @@
 
 namespace {
 
-const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
+// The sample's model: these tests open model tables only.
+const std::string kSample = ZYN_SAMPLE_MODEL;
 
 // The lines of each worksheet, by its label.
 std::map<std::string, std::vector<std::string>> Worksheets(const std::vector<std::string>& rows,

@@ -14,7 +14,8 @@
 
 namespace {
 
-const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
+// The sample's model: these tests open model tables only.
+const std::string kSample = ZYN_SAMPLE_MODEL;
 
 std::vector<std::string> Split(const std::string& line) {
   std::vector<std::string> cells;

@@ -11,7 +11,8 @@
 
 namespace {
 
-const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
+// The sample's model: these tests open model tables only.
+const std::string kSample = ZYN_SAMPLE_MODEL;
 
 std::string Text(const char* key) { return CMsgDll::LoadStr(key).str(); }
 

@@ -19,7 +19,8 @@ using namespace ZynHost;
 
 namespace {
 
-const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
+// The sample's model: these tests open model tables only.
+const std::string kSample = ZYN_SAMPLE_MODEL;
 
 
 

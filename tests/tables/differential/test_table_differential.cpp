@@ -6,7 +6,8 @@
 
 namespace {
 
-const std::string kTower = std::string(ZYN_SOURCE_DIR) + "/samples/tower.json";
+// The sample's model: only model tables are opened and edited here.
+const std::string kTower = ZYN_SAMPLE_MODEL;
 
 class TableDifferentialTest : public TableDifferential {};
 
