@@ -3,6 +3,10 @@
 // forces written by zyn-design-forces).
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <map>
+
 #include "HostTestSupport.h"
 
 namespace {
@@ -37,6 +41,56 @@ TEST(HostMemberForces, BeamAndWallBeamTablesPrintAsCsv) {
   r = Exec({"--model", kBeams, "--result", "55", "--cases", "DL", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("\r\n112,2F,7.00,2.00,i,DL,-,"), std::string::npos) << r.out.substr(0, 400);
+}
+
+// The sample's solver forces as the beam table shows them: under each static
+// case a beam carries one shear along it and its end moments differ by
+// shear x length (to the shown decimals); a strength combination's values
+// are the factored sums of its cases' (1.3 DL + 1.5 LL). The wall beams'
+// table shows the coupling beams.
+TEST(HostMemberForces, TheSamplesBeamsCarryTheSolversForces) {
+  const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
+  HostRun r = Exec({"--model", kSample, "--result", "49", "--cases", "DL,LL,1.3D+1.5L", "--csv"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> lines = Lines(r.out, "\r\n");
+  ASSERT_GT(lines.size(), 2u);
+  // (member, case) -> part -> {N, V, M, T}, and each member's length.
+  std::map<std::pair<std::string, std::string>, std::map<std::string, std::vector<double>>> at;
+  std::map<std::string, double> length;
+  std::string member;
+  for (size_t i = 2; i < lines.size() && lines[i].rfind("# ", 0) != 0; ++i) {  // the beam worksheet
+    std::vector<std::string> f = CsvFields(lines[i]);
+    ASSERT_EQ(f.size(), 11u) << lines[i];
+    if (!f[0].empty()) member = f[0], length[member] = std::atof(f[3].c_str());
+    at[{member, f[5]}][f[4]] = {std::atof(f[7].c_str()), std::atof(f[8].c_str()), std::atof(f[9].c_str()),
+                                std::atof(f[10].c_str())};
+  }
+  ASSERT_GT(length.size(), 100u);
+  for (const auto& [m, l] : length) {
+    for (const char* c : {"DL", "LL"}) {
+      const auto& p = at[{m, c}];
+      ASSERT_EQ(p.size(), 3u) << m << " " << c;
+      const double v = p.at("i")[1];
+      EXPECT_NEAR(p.at("4/8")[1], v, 1e-3) << m << " " << c;
+      EXPECT_NEAR(p.at("j")[1], v, 1e-3) << m << " " << c;
+      // Shown to 3 decimals (M) and 2 (the length): the rounding bound.
+      EXPECT_NEAR(std::fabs(p.at("j")[2] - p.at("i")[2]), std::fabs(v) * l, 1e-3 + 0.0005 * l + 0.005 * std::fabs(v))
+          << m << " " << c;
+    }
+    const auto& d = at[{m, "DL"}];
+    const auto& lv = at[{m, "LL"}];
+    const auto& u = at[{m, "1.3D+1.5L"}];
+    if (u.empty()) continue;  // a block the combination hides (no design record)
+    for (const char* part : {"i", "j"}) {
+      EXPECT_NEAR(u.at(part)[1], 1.3 * d.at(part)[1] + 1.5 * lv.at(part)[1], 2e-3) << m << " " << part;
+      EXPECT_NEAR(std::fabs(u.at(part)[2]), std::fabs(1.3 * d.at(part)[2] + 1.5 * lv.at(part)[2]), 2e-3)
+          << m << " " << part;
+    }
+  }
+
+  r = Exec({"--model", kSample, "--result", "55", "--cases", "DL", "--csv"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_GT(Lines(r.out, "\r\n").size(), 3u) << r.out.substr(0, 400);
 }
 
 }  // namespace
