@@ -1,8 +1,7 @@
 #include "CClassPEclc.h"
 
 BOOL CClassPEclc::MakeLoadComb(UINT nKey, T_PLCOM_D& comb) const {
-  // Reset first, so that a caller never reads the last combination's
-  // fields after a miss.
+  // Initialised before the look-up: a miss leaves no stale fields.
   comb.Initialize();
   const T_PECLC_D* p = Find(nKey);
   if (!p) return FALSE;

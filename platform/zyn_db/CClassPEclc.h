@@ -1,6 +1,6 @@
-// Combinations that the analysis itself writes for its equivalent-static
-// earthquake cases. They live beside the results, not with the user's own
-// combinations, so that editing the model never touches them.
+// Earthquake combinations that an analysis run writes with its results.
+// Kept apart from the combinations the engineer writes (CClassPLcom): a new
+// run replaces these and leaves those as they are.
 #pragma once
 
 #include "CClassPLcom.h"
@@ -8,7 +8,7 @@
 struct T_PECLC_D {
   CString strName;
   CString strDesc;
-  int bPerform = 0;   // set on the combinations a performance check uses; lists leave them out
+  int bPerform = 0;   // 1: used only by performance checks; GetKeyListWithoutPerformCase skips it
   CArray<T_PLCOM_COMP> aComp;
   DB_RECORD(T_PECLC_D)
   template <class S, class V>
@@ -23,9 +23,9 @@ struct T_PECLC_D {
 class CClassPEclc : public CClassPostT<T_PECLC_D>, public DBPerformCaseList<CClassPEclc> {
   DB_CLASS_IDENTITY(PECLC, "peclc", 59)
  public:
-  // Copies the stored combination into an ordinary combination record, so
-  // that the result reader evaluates it like any other. Returns FALSE when
-  // nothing is stored under nKey.
+  // comb = record nKey as a plain combination numbered nKey, which
+  // CPostCtrl evaluates like any other; FALSE, comb initialised, when nKey
+  // has no record.
   BOOL MakeLoadComb(UINT nKey, T_PLCOM_D& comb) const;
 };
 
