@@ -34,55 +34,38 @@ constexpr int kMomentField = 10;
 // result benchmarks' spread, scaled to forces of +-200.
 double Value(unsigned memb, int c, int k) { return 4000.0 * zyn_bench::DispValue(memb, c * 8 + k / 8, k % 8); }
 
-struct PostModel {
-  std::unique_ptr<CDBDoc> doc;
-  int n = 0;
-};
-
-PostModel& GetModel(int n) {
-  static std::unique_ptr<PostModel> model;
-  if (model && model->n == n) return *model;
-  model.reset();
-  model = std::make_unique<PostModel>();
-  model->n = n;
-  model->doc = std::make_unique<CDBDoc>();
-  CMDBCtrl* ctrl = model->doc->GetMDBCtrl();
-  CDataBase* db = ctrl->CreateDBPost();
-  T_PMDUL_D mdul;
-  mdul.strName = "Tower";
-  db->Get<CClassPMdul>()->LoadRecord(1, mdul);
-  for (int s = 1; s <= 10; ++s) {
-    T_PSTOR_D st;
-    st.strName.Format("%dF", s);
-    st.nMdulK = 1;
-    st.dLevel = 3.5 * (s - 1);
-    st.dHeight = 3.5;
-    db->Get<CClassPStor>()->LoadRecord((UINT)s, st);
-  }
-  for (int c = 1; c <= kCases; ++c) {
-    T_PSTLD_D s;
-    s.strName.Format("LC%d", c);
-    db->Get<CClassPStld>()->LoadRecord((UINT)c, s);
-  }
-  for (int i = 1; i <= n; ++i) {
-    T_PMEMB_D m;
-    m.nType = 201;
-    m.nStorK = (UINT)(i % 10 + 1);
-    m.strMatlType = "C";
-    m.dLength = 6.0;
-    db->Get<CClassPMemb>()->LoadRecord((UINT)i, m);
-  }
-  CPostResults* res = ctrl->GetPostResults();
-  for (int c = 1; c <= kCases; ++c) {
-    auto& rows = res->Add(1, (UINT)c).rows[DBPQ_MEMB];
-    for (int i = 1; i <= n; ++i) {
-      DBPostRow r;
-      for (int k = 0; k < 54; ++k) r.max[k] = r.min[k] = Value((unsigned)i, c, k);
-      rows.Add((UINT)i, r);
+// The post database of n beams on ten stories, each with its section
+// forces in every case.
+CDBDoc& GetModel(int n) {
+  return zyn_bench::CachedPostDoc(n, kCases, [n](CDataBase& db, CPostResults& res) {
+    T_PMDUL_D mdul;
+    mdul.strName = "Tower";
+    db.Get<CClassPMdul>()->LoadRecord(1, mdul);
+    for (int s = 1; s <= 10; ++s) {
+      T_PSTOR_D st;
+      st.strName.Format("%dF", s);
+      st.nMdulK = 1;
+      st.dLevel = 3.5 * (s - 1);
+      st.dHeight = 3.5;
+      db.Get<CClassPStor>()->LoadRecord((UINT)s, st);
     }
-  }
-  model->doc->SetOwnPostCtrl(std::make_unique<CPostCtrl>(model->doc.get()));
-  return *model;
+    for (int i = 1; i <= n; ++i) {
+      T_PMEMB_D m;
+      m.nType = 201;
+      m.nStorK = (UINT)(i % 10 + 1);
+      m.strMatlType = "C";
+      m.dLength = 6.0;
+      db.Get<CClassPMemb>()->LoadRecord((UINT)i, m);
+    }
+    for (int c = 1; c <= kCases; ++c) {
+      auto& rows = res.Add(1, (UINT)c).rows[DBPQ_MEMB];
+      for (int i = 1; i <= n; ++i) {
+        DBPostRow r;
+        for (int k = 0; k < 54; ++k) r.max[k] = r.min[k] = Value((unsigned)i, c, k);
+        rows.Add((UINT)i, r);
+      }
+    }
+  });
 }
 
 size_t DrawScreen(CTBCore& core, ROWCOL nTop) {

@@ -1,6 +1,7 @@
-// What the result benchmarks share: the generated displacements, the
-// process's memory figures, and the floor of an Excel export (the same
-// cells written with libxlsxwriter alone, in constant-memory mode).
+// What the result benchmarks share: a generated result document, the
+// generated displacements, the process's memory figures, and the floor of
+// an Excel export (the same cells written with libxlsxwriter alone, in
+// constant-memory mode).
 #pragma once
 
 #include <xlsxwriter.h>
@@ -10,7 +11,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
+
+#include "CDBDoc.h"
+#include "zyn_post.h"
 
 namespace zyn_bench {
 
@@ -24,6 +29,30 @@ inline double DispValue(unsigned node, int c, int comp) {
   x *= 0x94D049BB133111EBull;
   x ^= x >> 29;
   return ((double)(x >> 11) / 9007199254740992.0 - 0.5) * 0.1;
+}
+
+// A result document of n records, built the first time a size is asked for
+// and kept while the benchmarks of that size run: static cases LC1 ..
+// LCnCases, then what fill (post database, stored results) adds; the
+// document's own result reader is installed last.
+template <class Fill>
+CDBDoc& CachedPostDoc(int n, int nCases, Fill fill) {
+  static std::unique_ptr<CDBDoc> doc;
+  static int size = -1;
+  if (doc && size == n) return *doc;
+  doc.reset();
+  doc = std::make_unique<CDBDoc>();
+  size = n;
+  CMDBCtrl* ctrl = doc->GetMDBCtrl();
+  CDataBase* db = ctrl->CreateDBPost();
+  for (int c = 1; c <= nCases; ++c) {
+    T_PSTLD_D s;
+    s.strName.Format("LC%d", c);
+    db->Get<CClassPStld>()->LoadRecord((UINT)c, s);
+  }
+  fill(*db, *ctrl->GetPostResults());
+  doc->SetOwnPostCtrl(std::make_unique<CPostCtrl>(doc.get()));
+  return *doc;
 }
 
 // A figure of /proc/self/status in KB ("VmRSS:", "VmHWM:").

@@ -42,42 +42,24 @@ constexpr int kScreenRows = 40;
 
 double Value(UINT node, int c, int comp) { return zyn_bench::DispValue(node, c, comp); }
 
-struct PostModel {
-  std::unique_ptr<CDBDoc> doc;
-  int n = 0;
-};
-
-PostModel& GetModel(int n) {
-  static std::unique_ptr<PostModel> model;
-  if (model && model->n == n) return *model;
-  model.reset();
-  model = std::make_unique<PostModel>();
-  model->n = n;
-  model->doc = std::make_unique<CDBDoc>();
-  CMDBCtrl* ctrl = model->doc->GetMDBCtrl();
-  CDataBase* db = ctrl->CreateDBPost();
-  for (int c = 1; c <= kCases; ++c) {
-    T_PSTLD_D s;
-    s.strName.Format("LC%d", c);
-    db->Get<CClassPStld>()->LoadRecord((UINT)c, s);
-  }
-  CPostResults* res = ctrl->GetPostResults();
-  for (int i = 1; i <= n; ++i) {
-    T_PNODE_D p;
-    p.dX = i % 100;
-    p.dY = i / 100;
-    db->Get<CClassPNode>()->LoadRecord((UINT)i, p);
-  }
-  for (int c = 1; c <= kCases; ++c) {
-    auto& rows = res->Add(1, (UINT)c).rows[DBPQ_DISP];
+// The post database of n nodes, each with its displacements in every case.
+CDBDoc& GetModel(int n) {
+  return zyn_bench::CachedPostDoc(n, kCases, [n](CDataBase& db, CPostResults& res) {
     for (int i = 1; i <= n; ++i) {
-      DBPostRow r;
-      for (int k = 0; k < 6; ++k) r.max[k] = r.min[k] = Value((UINT)i, c, k);
-      rows.Add((UINT)i, r);
+      T_PNODE_D p;
+      p.dX = i % 100;
+      p.dY = i / 100;
+      db.Get<CClassPNode>()->LoadRecord((UINT)i, p);
     }
-  }
-  model->doc->SetOwnPostCtrl(std::make_unique<CPostCtrl>(model->doc.get()));
-  return *model;
+    for (int c = 1; c <= kCases; ++c) {
+      auto& rows = res.Add(1, (UINT)c).rows[DBPQ_DISP];
+      for (int i = 1; i <= n; ++i) {
+        DBPostRow r;
+        for (int k = 0; k < 6; ++k) r.max[k] = r.min[k] = Value((UINT)i, c, k);
+        rows.Add((UINT)i, r);
+      }
+    }
+  });
 }
 
 // An open displacement table of every node and the ten cases.
