@@ -12,7 +12,7 @@
 #include "framework/CTBFindDlg.h"
 #include "framework/CTBPostDS.h"
 #include "framework/TBCommandIDs.h"
-#include "tables/results/CTBPostS02Q.h"
+#include "tables/results/stories/CTBPostS02Q.h"
 #include "views/CTBPostView.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "dialogs/CTBSetSsfcRefInfoDlg.h"
 #include "framework/CTBPostDS.h"
 #include "framework/CTBPostStDrftBase.h"
-#include "tables/results/CTBPostSsfc.h"
-#include "tables/results/CTBPostWIC.h"
+#include "tables/results/stories/CTBPostSsfc.h"
+#include "tables/results/regularity/CTBPostWIC.h"
 #include "views/CTBPostView.h"
 
 namespace {

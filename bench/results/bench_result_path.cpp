@@ -52,7 +52,7 @@
 #include "framework/TBCellText.h"
 #include "module/ZYN_tbdll.h"
 #include "tables/TBTableList.h"
-#include "tables/results/CTBPostDisp.h"
+#include "tables/results/nodes/CTBPostDisp.h"
 
 namespace {
 

@@ -32,7 +32,7 @@
 #include "framework/TBCellText.h"
 #include "module/ZYN_tbdll.h"
 #include "tables/TBTableList.h"
-#include "tables/results/CTBPostDisp.h"
+#include "tables/results/nodes/CTBPostDisp.h"
 #include "zyn_post.h"
 
 namespace {

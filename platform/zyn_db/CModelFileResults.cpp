@@ -1,5 +1,6 @@
 #include "CModelFileResults.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_set>
 
@@ -448,6 +449,30 @@ void DBInstallResults(DB_CDataBase& db, DBFileResults&& r) {
   doc->SetOwnPostCtrl(std::make_unique<CPostCtrl>(doc));
 }
 
+void DBAppendJsonByRows(const nlohmann::json& v, std::string& out, int depth) {
+  if (!v.is_structured() ||
+      std::none_of(v.begin(), v.end(), [](const json& e) { return e.is_structured(); })) {
+    out += v.dump();
+    return;
+  }
+  const bool obj = v.is_object();
+  out += obj ? '{' : '[';
+  const char* sep = "\n";
+  for (auto it = v.begin(); it != v.end(); ++it) {
+    out += sep;
+    sep = ",\n";
+    out.append(2 * (depth + 1), ' ');
+    if (obj) {
+      out += json(it.key()).dump();
+      out += ':';
+    }
+    DBAppendJsonByRows(*it, out, depth + 1);
+  }
+  out += '\n';
+  out.append(2 * depth, ' ');
+  out += obj ? '}' : ']';
+}
+
 void DBWriteResults(const DB_CDataBase& db, const CUnitCtrl* pUnit, std::string& out) {
   if (!IsModelDBOfDoc(db)) return;
   CMDBCtrl* mdb = db.GetDocument()->GetMDBCtrl();
@@ -504,16 +529,16 @@ void DBWriteResults(const DB_CDataBase& db, const CUnitCtrl* pUnit, std::string&
   }
   out += sep;
   out += "cases\": ";
-  out += cases.dump();
+  DBAppendJsonByRows(cases, out, 1);
   if (!mdb->GetPostResults()->GetModes().empty()) {
     out += sep;
     out += "modes\": ";
-    out += WriteModes(*mdb->GetPostResults(), f, l).dump();
+    DBAppendJsonByRows(WriteModes(*mdb->GetPostResults(), f, l), out, 1);
   }
   if (const CPostStories& st = mdb->GetPostResults()->Stories(); !st.empty()) {
     out += sep;
     out += "stories\": ";
-    out += DBWriteStories(st, f, l).dump();
+    DBAppendJsonByRows(DBWriteStories(st, f, l), out, 1);
   }
   if (const CPostResults& res = *mdb->GetPostResults(); !res.GetSolverName().empty()) {
     out += sep;

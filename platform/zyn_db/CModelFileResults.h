@@ -29,6 +29,13 @@ struct DBSaxValue {
   double d = 0.0;
 };
 
+// Appends v as JSON text: a container holding only numbers, texts and
+// other plain values stays on one line, any other puts each element on a
+// line of its own (depth sets the indent). The numbers read back the same
+// as dump()'s; a rerun that changes some rows of a long array changes only
+// their lines in the file.
+void DBAppendJsonByRows(const nlohmann::json& v, std::string& out, int depth);
+
 // The post database's own tables, those the entry may hold.
 bool DBIsResultTable(const DB_CDataClass& c);
 

@@ -9,7 +9,7 @@
 #include "CStoryResultPost.h"
 #include "PostViewTestSupport.h"
 #include "framework/CTBPostIndexRegistration.h"
-#include "tables/results/CTBPostDisp.h"
+#include "tables/results/nodes/CTBPostDisp.h"
 #include "views/TBPostViewIndex.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "afxui.h"
 #include "dialogs/CTBActiveNewDlg.h"
 #include "framework/CTBPostStDrftBase.h"
-#include "tables/results/CTBPostSsfc.h"
+#include "tables/results/stories/CTBPostSsfc.h"
 #include "../support/CommandOutput.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "afxui.h"
 #include "dialogs/CTBQ0FDlg.h"
 #include "dialogs/CTBQ0Grid.h"
-#include "tables/results/CTBPostS02Q.h"
+#include "tables/results/stories/CTBPostS02Q.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "dialogs/CTBSetRMFMiniDlg.h"
 #include "dialogs/CTBSetSsfcRefInfoDlg.h"
 #include "framework/CTBPostStDrftBase.h"
-#include "tables/results/CTBPostSsfc.h"
+#include "tables/results/stories/CTBPostSsfc.h"
 
 namespace {
 

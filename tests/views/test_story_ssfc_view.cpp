@@ -4,7 +4,7 @@
 #include "CStoryResult.h"
 #include "../support/ResultSelection.h"
 #include "dialogs/CTBSetSsfcRefInfoDlg.h"
-#include "tables/results/CTBPostSsfc.h"
+#include "tables/results/stories/CTBPostSsfc.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "CModelFile.h"
+#include "CModelFileResults.h"
 #include "CcxHistory.h"
 #include "CcxMemberForces.h"
 #include "CcxModalForces.h"
@@ -687,6 +688,8 @@ std::string CcxModelWithResults(const DB_CDataBase& db, const json& entry) {
   const size_t end = text.rfind('}');
   text.erase(end);
   while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-  text += ",\n \"results\": " + entry.dump() + "\n}\n";
+  text += ",\n \"results\": ";
+  DBAppendJsonByRows(entry, text, 1);
+  text += "\n}\n";
   return text;
 }

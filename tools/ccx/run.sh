@@ -47,21 +47,41 @@ start=$SECONDS
 # every sum is made in the same order and a rerun prints the same digits.
 export OMP_NUM_THREADS=1 NUMBER_OF_CPUS=1 CCX_NPROC_EQUATION_SOLVER=1 CCX_NPROC_RESULTS=1 \
   CCX_NPROC_STIFFNESS=1
+# CCX_CACHE=DIR keeps the solver's printed output of each deck under the
+# deck's hash, so that a change of the results steps alone reruns in
+# seconds; an entry is moved into place whole, so copies that share the
+# folder never read half of one.
+cache=${CCX_CACHE:-}
+[ -z "$cache" ] || mkdir -p "$cache"
 pids=()
+keys=()
 for h in THX THY; do
   "$BUILD_DIR/tools/zyn-ccx" deck "$work/model.json" $h -o "$dest/samples/tower-$h.inp"
   mkdir "$work/$h"
   cp "$dest/samples/tower-$h.inp" "$work/$h/tower.inp"
+  key=$(sha256sum "$work/$h/tower.inp" | cut -c1-64)
+  keys+=("$key")
+  if [ -n "$cache" ] && [ -f "$cache/$key.dat" ]; then
+    cp "$cache/$key.dat" "$work/$h/tower.dat"
+    pids+=("")
+    continue
+  fi
   (cd "$work/$h" && exec ccx -i tower >ccx.log 2>&1) &
   pids+=($!)
 done
-echo "running ccx on the two decks (about eight minutes)..."
+echo "running ccx on the decks not in the cache (about eight minutes)..."
 i=0
 for h in THX THY; do
-  if ! wait "${pids[$i]}"; then
-    tail -20 "$work/$h/ccx.log"
-    echo "run.sh: ccx failed on the $h deck" >&2
-    exit 1
+  if [ -n "${pids[$i]}" ]; then
+    if ! wait "${pids[$i]}"; then
+      tail -20 "$work/$h/ccx.log"
+      echo "run.sh: ccx failed on the $h deck" >&2
+      exit 1
+    fi
+    if [ -n "$cache" ]; then
+      cp "$work/$h/tower.dat" "$cache/${keys[$i]}.dat.$$"
+      mv "$cache/${keys[$i]}.dat.$$" "$cache/${keys[$i]}.dat"
+    fi
   fi
   i=$((i + 1))
 done

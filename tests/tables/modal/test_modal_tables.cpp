@@ -14,10 +14,10 @@
 #include "CTBCore.h"
 #include "module/ZYN_tbdll.h"
 #include "tables/TBTableList.h"
-#include "tables/results/CTBPostModeEigenVal.h"
-#include "tables/results/CTBPostModeEigenVec.h"
-#include "tables/results/CTBPostModeModalDir.h"
-#include "tables/results/CTBPostModeModalMas.h"
+#include "tables/results/modes/CTBPostModeEigenVal.h"
+#include "tables/results/modes/CTBPostModeEigenVec.h"
+#include "tables/results/modes/CTBPostModeModalDir.h"
+#include "tables/results/modes/CTBPostModeModalMas.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "CModelFile.h"
 #include "module/ZYN_tbdll.h"
 #include "tables/TBTableList.h"
-#include "tables/results/CTBPostReac.h"
+#include "tables/results/nodes/CTBPostReac.h"
 #include "zyn_post.h"
 
 namespace {

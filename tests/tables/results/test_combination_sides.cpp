@@ -16,8 +16,8 @@
 #include "CTBCore.h"
 #include "module/ZYN_tbdll.h"
 #include "tables/TBTableList.h"
-#include "tables/results/CTBPostDisp.h"
-#include "tables/results/CTBPostThisDisp.h"
+#include "tables/results/nodes/CTBPostDisp.h"
+#include "tables/results/nodes/CTBPostThisDisp.h"
 #include "zyn_post.h"
 
 namespace {

@@ -14,11 +14,11 @@
 #include "CTBCore.h"
 #include "module/ZYN_tbdll.h"
 #include "tables/TBTableList.h"
-#include "tables/results/CTBPostReacTH.h"
-#include "tables/results/CTBPostStek.h"
-#include "tables/results/CTBPostStekTH.h"
-#include "tables/results/CTBPostThisDisp.h"
-#include "tables/results/CTBPostThisVelo.h"
+#include "tables/results/nodes/CTBPostReacTH.h"
+#include "tables/results/links/CTBPostStek.h"
+#include "tables/results/links/CTBPostStekTH.h"
+#include "tables/results/nodes/CTBPostThisDisp.h"
+#include "tables/results/nodes/CTBPostThisVelo.h"
 
 namespace {
 

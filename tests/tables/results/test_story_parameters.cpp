@@ -7,9 +7,9 @@
 
 #include "../../support/TestPostSource.h"
 #include "framework/CTBPostStDrftBase.h"
-#include "tables/results/CTBPostS02Q.h"
-#include "tables/results/CTBPostSsfc.h"
-#include "tables/results/CTBPostWIC.h"
+#include "tables/results/stories/CTBPostS02Q.h"
+#include "tables/results/stories/CTBPostSsfc.h"
+#include "tables/results/regularity/CTBPostWIC.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "framework/CTBTableRegistration.h"
 #include "module/ZYN_tbdll.h"
 #include "tables/TBTableList.h"
-#include "tables/results/CTBPostSsfc.h"
+#include "tables/results/stories/CTBPostSsfc.h"
 
 namespace {
 

@@ -1,0 +1,20 @@
+#include "tables/results/nodes/CTBPostThisAAcc.h"
+
+#include "framework/CTBPostIndexRegistration.h"
+#include "tables/TBTableList.h"
+
+TB_RESULT_REGISTRATION(CTBPostThisAAcc, s_reg, CTBPostThisDispBase::PrefInfoMotion);
+static CTBPostIndexRegistration s_index({87}, [](int) -> CTBPostDS* { return new CTBPostThisAAcc; });
+
+CTBPostThisAAcc::CTBPostThisAAcc() : CTBPostThisDispBase(87, &CThisInfo::GetAcclWithTime) {}
+
+int CTBPostThisAAcc::GetComponentUnits(CArray<int>& units) {
+  static constexpr int kUnits[6] = {DBU_ACCEL, DBU_ACCEL, DBU_ACCEL, DBU_ACCEL2, DBU_ACCEL2, DBU_ACCEL2};
+  return SetUnits(units, kUnits);
+}
+
+int CTBPostThisAAcc::UserDefinedInit() {
+  CTBPostThisDispBase::UserDefinedInit();
+  ApplyTableName(s_reg.GetTableName());
+  return 1;
+}
