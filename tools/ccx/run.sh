@@ -47,8 +47,8 @@ start=$SECONDS
 # every sum is made in the same order and a rerun prints the same digits.
 export OMP_NUM_THREADS=1 NUMBER_OF_CPUS=1 CCX_NPROC_EQUATION_SOLVER=1 CCX_NPROC_RESULTS=1 \
   CCX_NPROC_STIFFNESS=1
-# CCX_CACHE=DIR keeps the solver's printed output of each deck under the
-# deck's hash, so that a change of the results steps alone reruns in
+# CCX_CACHE=DIR keeps the solver's printed output and result file of each
+# deck under the deck's hash, so that a change of the results steps alone reruns in
 # seconds; an entry is moved into place whole, so copies that share the
 # folder never read half of one.
 cache=${CCX_CACHE:-}
@@ -61,8 +61,9 @@ for h in THX THY; do
   cp "$dest/samples/tower-$h.inp" "$work/$h/tower.inp"
   key=$(sha256sum "$work/$h/tower.inp" | cut -c1-64)
   keys+=("$key")
-  if [ -n "$cache" ] && [ -f "$cache/$key.dat" ]; then
+  if [ -n "$cache" ] && [ -f "$cache/$key.dat" ] && [ -f "$cache/$key.frd" ]; then
     cp "$cache/$key.dat" "$work/$h/tower.dat"
+    cp "$cache/$key.frd" "$work/$h/tower.frd"
     pids+=("")
     continue
   fi
@@ -79,6 +80,9 @@ for h in THX THY; do
       exit 1
     fi
     if [ -n "$cache" ]; then
+      # The result file first: an entry counts once its printed output is there.
+      cp "$work/$h/tower.frd" "$cache/${keys[$i]}.frd.$$"
+      mv "$cache/${keys[$i]}.frd.$$" "$cache/${keys[$i]}.frd"
       cp "$work/$h/tower.dat" "$cache/${keys[$i]}.dat.$$"
       mv "$cache/${keys[$i]}.dat.$$" "$cache/${keys[$i]}.dat"
     fi
