@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <sstream>
@@ -683,7 +684,29 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
   return TRUE;
 }
 
-std::string CcxModelWithResults(const DB_CDataBase& db, const json& entry) {
+namespace {
+
+// Seven significant digits: what the solver prints of a section force.
+double Significant7(double x) {
+  if (x == 0 || !std::isfinite(x)) return x;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.7g", x);
+  return std::strtod(text, nullptr);
+}
+
+}  // namespace
+
+std::string CcxModelWithResults(const DB_CDataBase& db, const json& entryIn) {
+  // Member forces are lines fitted through the solver's printed section
+  // forces; digits past the printed ones say nothing and would make them
+  // most of the file, so they are stored as the solver prints.
+  json entry = entryIn;
+  if (entry.contains("cases"))
+    for (json& c : entry["cases"])
+      if (c.contains("memb"))
+        for (json& row : c["memb"])
+          for (size_t i = 1; i < row.size(); ++i)
+            if (row[i].is_number_float()) row[i] = Significant7(row[i].get<double>());
   std::string text = CModelFile::Write(db, nullptr);
   const size_t end = text.rfind('}');
   text.erase(end);
