@@ -56,9 +56,14 @@ void ApplyStyles(CTBCore* pCore, int nHeaderHeight, int nFields, std::span<const
 void RemarkStyle(CGXStyle& style, bool bFail);
 }  // namespace TBStoryFrame
 
-template <class Rec>
-class CTBPostStoryDS : public CTBPostDS1 {
+// Base: CTBPostDS1 or a base of a table family on it (the drift tables'
+// CTBPostStDrftBase).
+template <class Rec, class Base = CTBPostDS1>
+class CTBPostStoryDS : public Base {
  public:
+  using Base::m_aLoadKeys, Base::m_aLoadSteps, Base::m_aLoadTypes, Base::m_aRecordKeys, Base::m_aSteps,
+      Base::m_aValueTypes, Base::m_nKeyType, Base::m_pDoc;
+
   // What an entry of the cache is.
   enum EntryKind { BY_LOAD_CASE, BY_LOAD_STEP, BY_STEP };
 
@@ -69,7 +74,7 @@ class CTBPostStoryDS : public CTBPostDS1 {
   ~CTBPostStoryDS() override { FreeCache(); }
 
   int Initialize(CTBCore* pCore) override {
-    CTBPostDS::Initialize(pCore);
+    this->CTBPostDS::Initialize(pCore);
     m_nCurRec = 0;
     FreeCache();
     return 1;
@@ -164,12 +169,13 @@ class CTBPostStoryDS : public CTBPostDS1 {
   // type).
   // Outside the chosen load cases: empty, and 0.
   CString LoadCaseText(int i, const T_PLCOM_D& comb) const {
-    return i >= 0 && i < m_aLoadKeys.GetSize() ? GetLoadCaseDisplayName(comb, m_aLoadTypes[i], m_aValueTypes[i])
-                                               : CString();
+    return i >= 0 && i < m_aLoadKeys.GetSize()
+               ? CTBPostDS::GetLoadCaseDisplayName(comb, m_aLoadTypes[i], m_aValueTypes[i])
+               : CString();
   }
   int64_t LoadOrder(int i) const {
     return i >= 0 && i < m_aLoadKeys.GetSize()
-               ? MakeResultKey((int)m_aLoadKeys[i], (int)m_aLoadTypes[i], m_aValueTypes[i])
+               ? CTBPostDS::MakeResultKey((int)m_aLoadKeys[i], (int)m_aLoadTypes[i], m_aValueTypes[i])
                : 0;
   }
   // Enters a load-case text into the band map when it is new, with the
@@ -215,6 +221,7 @@ class CTBPostStoryDS : public CTBPostDS1 {
   }
 
   CMapEx<CString, LPCSTR, int, int> m_BandMap{10};
+  using Base::m_pCore;
 
  private:
   std::unique_ptr<CArray<Rec>[]> m_pCache;

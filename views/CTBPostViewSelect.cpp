@@ -29,9 +29,15 @@ void ReadRecordsOf(CTBPostDS* pDS) {
 // A settings step's value: into the active worksheet's source, which then
 // rereads its records; with bApplyToAll into the source of every worksheet
 // that has one of that class (the active one alone in a single-worksheet
-// view), rereading nothing.
+// view), rereading nothing unless bRereadEach, when each source written
+// rereads.
 template <class TSource>
-void WriteSetting(CTBPostView* pView, TSource* pActive, int bApplyToAll, const std::function<void(TSource*)>& write) {
+void WriteSetting(CTBPostView* pView, TSource* pActive, int bApplyToAll, const std::function<void(TSource*)>& write,
+                  bool bRereadEach = false) {
+  auto writeOne = [&](TSource* pDS) {
+    write(pDS);
+    if (bRereadEach) ReadRecordsOf(pDS);
+  };
   if (!bApplyToAll) {
     write(pActive);
     ReadRecordsOf(pActive);
@@ -40,11 +46,11 @@ void WriteSetting(CTBPostView* pView, TSource* pActive, int bApplyToAll, const s
   CArray<CGXGridWnd*> grids;
   pView->GetAllGrid(grids);
   if (grids.GetSize() < 2) {
-    write(pActive);
+    writeOne(pActive);
     return;
   }
   for (int i = 0; i < grids.GetSize(); ++i)
-    if (auto* pDS = dynamic_cast<TSource*>(SourceOf(grids[i]))) write(pDS);
+    if (auto* pDS = dynamic_cast<TSource*>(SourceOf(grids[i]))) writeOne(pDS);
 }
 
 }  // namespace
@@ -124,7 +130,9 @@ int CTBPostView::OnTbSetStorParam2(int bApplyToAll) {
   dlg.SetDriftParam(param);
   if (dlg.DoModal() != IDOK) return 0;
   dlg.GetDriftParam(param);
-  WriteSetting<CTBPostStDrftBase>(this, pDS, bApplyToAll, [&](CTBPostStDrftBase* d) { d->SetDriftParam(param); });
+  // Every worksheet given the new limits shows them: each rereads.
+  WriteSetting<CTBPostStDrftBase>(
+      this, pDS, bApplyToAll, [&](CTBPostStDrftBase* d) { d->SetDriftParam(param); }, true);
   return 1;
 }
 

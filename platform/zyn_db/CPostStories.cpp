@@ -20,6 +20,7 @@ struct QuantityDesc {
 constexpr QuantityDesc kQuantities[DBSQ_COUNT] = {
     {"shear", 6, DBU_FORCE},
     {"weight", 1, DBU_FORCE},
+    {"drift", 4, DBU_LENGTH},
 };
 
 // The table's minimum shear coefficients by intensity, for periods up to

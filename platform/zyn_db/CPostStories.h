@@ -28,6 +28,9 @@ enum DBStoryQuantity {
   DBSQ_SHEAR = 0,
   // The weight of everything above the story's bottom.
   DBSQ_WEIGHT,
+  // Drift: first form X, Y (mean of the top level less the bottom level's),
+  // second form X, Y (the largest of a column or wall line).
+  DBSQ_DRIFT,
   DBSQ_COUNT
 };
 
@@ -110,6 +113,9 @@ struct CStoryCall {
   CString strComb;            // the combination handed in
   UINT nCombNo = 0;
   double dAllowRatio = 0.0;   // m_dAllowShearWeightRatio
+  // The drift limits a drift call computed or checked against (x of 1/x).
+  int nDriftMode = -1;
+  double dAllowDriftX = 0.0, dTransferAllowDriftX = 0.0;
   int nResult = 0;
   int nRecords = 0;
 };

@@ -6,6 +6,7 @@
 // was last set (tests and hosts set it; 1 until then).
 #pragma once
 
+#include "CPostDrifts.h"
 #include "CPostStories.h"
 
 class CStoryResult : public CStoryReaderBase {
@@ -13,6 +14,9 @@ class CStoryResult : public CStoryReaderBase {
   CStoryResult() = default;
   // Nonzero when the design code defines a seismic load type.
   int IsSeiemicLoadTypeByCode() const { return s_nSeismicAnswer; }
+  // The allowable drift angles of the model for a mode (DBDriftLimitMode)
+  // into the block; 0, the block unchanged, for another mode.
+  int CalcAlwAngle4DFT(T_STOR_DFT_PARAM& param, int nMode);
 
   static void SetSeismicLoadTypeAnswer(int nAnswer) { s_nSeismicAnswer = nAnswer; }
   static int GetSeismicLoadTypeAnswer() { return s_nSeismicAnswer; }

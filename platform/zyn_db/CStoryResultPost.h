@@ -5,6 +5,7 @@
 // tests see that it was asked for.
 #pragma once
 
+#include "CPostDrifts.h"
 #include "CPostStories.h"
 
 class CStoryResultPost : public CStoryReaderBase {
@@ -12,6 +13,11 @@ class CStoryResultPost : public CStoryReaderBase {
   CStoryResultPost() = default;
   // Nonzero when the stories are checked as a frame structure.
   int CheckSIC_ForFrameStruct() const { return s_nFrameStructAnswer; }
+  // The story drift checks of one load case (load-type code, key): one
+  // record per story of each module (modules by key, stories top down,
+  // base stories left out); a story without a drift row has no data. 0 and
+  // no records when no story has one.
+  int GetDFT(int nLoadType, UINT nLoadKey, CArray<T_PDFT_D>& out);
 
   // Rebuilds the 0.2Q0 story results from the stored user factors.
   void Remake02Q0Data() { ++s_nRemake02Q0Count; }

@@ -1,11 +1,14 @@
 // The selection road as the selection dialog drives it: the source fills the
 // selection record, the chosen objects and load cases are replaced, the
-// source applies them.
+// source applies them; and a result table put on a core and read.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <tuple>
 #include <vector>
 
+#include "CTBCore.h"
 #include "framework/CTBPostDS.h"
 
 // (load-case key, load-type code, value type)
@@ -25,4 +28,15 @@ inline void ChooseObjectsAndCases(CTBPostDS* ds, const std::vector<UINT>& keys, 
     p.loadCases.chosenValueTypes.Add(vt);
   }
   ds->ApplyActiveParam(&p);
+}
+
+// A result table given to a core, the core initialised and the records
+// read once (nothing chosen yet); the table.
+template <class T>
+T* ReadOnCore(CTBCore& core, T* p) {
+  core.SetDataSrc(p);
+  core.Initialize();
+  EXPECT_TRUE(core.IsCoreInitialized());
+  core.GetRecCtrl()->ReadRecords();
+  return p;
 }

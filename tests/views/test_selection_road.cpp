@@ -140,10 +140,15 @@ TEST_F(SelectionRoadTest, DriftLimitsGoToTheActiveWorksheetOrToEvery) {
   EXPECT_EQ(a->m_nRead, nReadA + 1);
   EXPECT_EQ(b->m_nRead, nReadB);
 
+  // Applied to all, every worksheet takes the limits and shows them.
   driver.QueueDialog(CTBSetRMFMiniDlg::IDD, confirm("400"));
   EXPECT_EQ(pView->OnTbSetStorParam2(1), 1);
+  a->GetDriftParam(pa);
   b->GetDriftParam(pb);
+  EXPECT_DOUBLE_EQ(pa.dAllowX, 400);
   EXPECT_DOUBLE_EQ(pb.dAllowX, 400);
+  EXPECT_EQ(a->m_nRead, nReadA + 2);
+  EXPECT_EQ(b->m_nRead, nReadB + 1);
 
   driver.QueueDialog(CTBSetRMFMiniDlg::IDD, [](CDialog*) { return IDCANCEL; });
   EXPECT_EQ(pView->OnTbSetStorParam2(1), 0);

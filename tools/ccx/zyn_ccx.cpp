@@ -13,6 +13,7 @@
 #include "CDBDoc.h"
 #include "CModelFile.h"
 #include "CcxDeck.h"
+#include "CcxDrifts.h"
 #include "CcxExtract.h"
 #include "CcxResults.h"
 
@@ -86,6 +87,14 @@ bool ReadInput(const char* model, char** dats, Input& in, std::string& why) {
   }
   if (!CcxResultsEntry(in.db, in.deck, in.runs, in.entry, err)) {
     why = err.str();
+    return false;
+  }
+  // The story drifts of the displacements just written, into the
+  // "stories" block beside what other story steps put there.
+  try {
+    CcxMergeDrifts(in.entry, CcxDriftRows(CcxDriftInputOf(in.db, in.entry)));
+  } catch (const std::exception& e) {
+    why = std::string("story drifts: ") + e.what();
     return false;
   }
   return true;

@@ -62,12 +62,7 @@ class StoryTable : public ::testing::Test {
   // A table on a core, read once with nothing chosen.
   template <class T>
   T* Make() {
-    auto* p = new T;
-    core.SetDataSrc(p);
-    core.Initialize();
-    EXPECT_TRUE(core.IsCoreInitialized());
-    core.GetRecCtrl()->ReadRecords();
-    return p;
+    return ReadOnCore(core, new T);
   }
   template <class T>
   std::vector<std::string> Texts(T* ds, int n) {

@@ -1,0 +1,93 @@
+#include "framework/CTBPostStDrftBase.h"
+
+#include <cmath>
+#include <map>
+#include <typeindex>
+
+#include "CGXStyle.h"
+#include "CMathFunc.h"
+#include "CMsgDll.h"
+#include "CTBCore.h"
+#include "framework/CTBPostStoryDS.h"
+
+namespace {
+
+// The master table of each class with roles, by the class's type (a type
+// index: the same class seen from another library compares equal).
+std::map<std::type_index, CTBPostStDrftBase*>& Masters() {
+  static std::map<std::type_index, CTBPostStDrftBase*> masters;
+  return masters;
+}
+
+}  // namespace
+
+CTBPostStDrftBase::~CTBPostStDrftBase() {
+  if (m_nRole != 0 || !m_pClass) return;
+  auto it = Masters().find(std::type_index(*m_pClass));
+  if (it != Masters().end() && it->second == this) Masters().erase(it);
+}
+
+CTBPostStDrftBase* CTBPostStDrftBase::MasterOf(const std::type_info& cls) {
+  auto it = Masters().find(std::type_index(cls));
+  return it == Masters().end() ? nullptr : it->second;
+}
+
+void CTBPostStDrftBase::SetRole(int nRole, const std::type_info& cls) {
+  m_nRole = nRole;
+  m_pClass = &cls;
+  if (nRole == 0) Masters()[std::type_index(cls)] = this;
+}
+
+CString CTBPostStDrftBase::DriftAngleText(double dAngle) {
+  CString s;
+  if (std::fabs(dAngle) < 1e-10) {
+    s.Format("%ld", (long)std::trunc(dAngle));
+    return s;
+  }
+  const long n = (long)std::trunc(CMathFunc::mathRoundOff(1.0 / dAngle, 1));
+  if (n == 0 || n == 1) s.Format("%ld", (long)std::trunc(dAngle));
+  else if (n < 0) s.Format("-1/%ld", -n);
+  else s.Format("1/%ld", n);
+  return s;
+}
+
+CString CTBPostStDrftBase::AllowableText(double dAllowX) {
+  CString s;
+  if (dAllowX < 0) s.Format("-1/%g", std::fabs(dAllowX));
+  else s.Format("1/%g", dAllowX);
+  return s;
+}
+
+CString CTBPostStDrftBase::CheckText(double dAngle, double dAllowX) {
+  if (!(dAllowX > 0)) return "-";
+  return DBDriftExceeds(dAngle, dAllowX) ? "NG" : "OK";
+}
+
+void CTBPostStDrftBase::InsertDescriptionRow() {
+  if (m_pCore) m_pCore->InsertPrePostRows(1, 0);
+}
+
+void CTBPostStDrftBase::DrawDescriptionRow(LPCSTR pszKey, int nHeight, bool bVCenter) {
+  if (!m_pCore) return;
+  ULONG nTop = 0, nLeft = 0, nBottom = 0, nRight = 0;
+  m_pCore->GetPreRecRange(nTop, nLeft, nBottom, nRight);
+  if (nTop == 0) return;
+  const BOOL bOldReadOnly = m_pCore->GetParam()->SetLockReadOnly(FALSE);
+  m_pCore->SetCoveredCellsRowCol(nTop, nLeft, nTop, nRight, GX_NOREDRAW);
+  m_pCore->SetRowHeight(nTop, nTop, nHeight, nullptr, GX_NOREDRAW);
+  CGXStyle style;
+  style.SetHorizontalAlignment(DT_LEFT).SetValue(CMsgDll::LoadStr(pszKey));
+  if (bVCenter) style.SetVerticalAlignment(DT_VCENTER);
+  m_pCore->SetStyleRange(CGXRange(nTop, nLeft), style, gxOverride, 0, GX_NOREDRAW);
+  m_pCore->GetParam()->SetLockReadOnly(bOldReadOnly);
+}
+
+void CTBPostStDrftBase::RatioCellStyle(ULONG nRow, ULONG nCol, CGXStyle& style, int nRatioField, int nRemarkField) {
+  if (!m_pCore || m_pCore->GetRecCtrl()->GetFldID(nRow, nCol) != nRatioField) return;
+  // The row's texts as the source wrote them (a cell's value would ask for
+  // its style again).
+  const int nRec = m_pCore->GetRecCtrl()->GetRecNo(nRow);
+  const std::vector<CString>* pTexts = nRec ? m_pCore->GetRecordTexts(nRec) : nullptr;
+  if (pTexts && nRemarkField >= 1 && nRemarkField <= (int)pTexts->size() && (*pTexts)[nRemarkField - 1] == "NG")
+    TBStoryFrame::RemarkStyle(style, true);
+}
