@@ -18,8 +18,6 @@ constexpr double kLiveFloor = 2.0;
 constexpr double kLiveRoof = 0.5;
 constexpr double kLiveStair = 3.5;
 constexpr double kWindPressure = 0.8;
-// Equivalent static earthquake: base shear over seismic weight.
-constexpr double kBaseShear = 0.08;
 // Wall mesh: divisions along the wall and up its height.
 constexpr int kWallAlong = 4;
 constexpr int kWallUp = 2;

@@ -96,6 +96,8 @@ class CcxDeck {
   static constexpr int kExtraNodeBase = 100001;
   static constexpr int kModes = 12;
   static constexpr double kGravity = 9.806;
+  // Equivalent static earthquake: base shear over seismic weight.
+  static constexpr double kBaseShear = 0.08;
   static constexpr int kHistories = 2;
 
   // FALSE with the reason when the model has something the deck cannot hold.
@@ -106,6 +108,9 @@ class CcxDeck {
   const std::vector<CcxStaticCase>& StaticCases() const { return m_cases; }
   const std::vector<CcxSupport>& Supports() const { return m_supports; }
   const std::map<int, CcxVec>& Positions() const { return m_pos; }
+  // The lumped mass of each deck node (t): its seismic weight over
+  // kGravity, and the model's nodal masses.
+  const std::map<int, double>& Masses() const { return m_mass; }
   // Model nodes in the deck: number -> model key.
   const std::map<int, UINT>& ModelNodes() const { return m_modelNodes; }
   // The frame members in model key order.

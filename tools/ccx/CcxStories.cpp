@@ -1,29 +1,42 @@
 #include "CcxStories.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <stdexcept>
 
 namespace {
 
-[[noreturn]] void Refuse(const std::string& where, const std::string& why) { throw std::runtime_error(where + ": " + why); }
+// A level is a story's bottom; its cut lies just above it, so that floors
+// and beams at the level stay below it.
+constexpr double kCutAbove = 1e-6;
 
-// The share a member kind carries: 0 frame (columns), 1 wall, 2 brace; -1 none.
-int ShareOf(int nType) {
-  switch (nType) {
-    case 101:
-    case 209: return 0;
-    case 202: return 1;
-    case 206: return 2;
-    default: return -1;
-  }
-}
+[[noreturn]] void Refuse(const std::string& where, const std::string& why) { throw std::runtime_error(where + ": " + why); }
 
 void Finite(double d, const std::string& where) {
   if (!std::isfinite(d)) Refuse(where, "not a finite number");
 }
 
+std::string Num(double d) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.6g", d);
+  return buf;
+}
+
+std::string Pair(const double v[2]) { return "(" + Num(v[0]) + ", " + Num(v[1]) + ")"; }
+
 }  // namespace
+
+int CcxStoryShareOf(int nType) {
+  switch (nType) {
+    case 101: return 0;
+    case 202:
+    case 209: return 1;
+    case 206: return 2;
+    default: return -1;
+  }
+}
 
 nlohmann::json CcxStoryBlock(const CcxStoryInput& in) {
   std::map<unsigned, const CcxStoryInput::Story*> stories;
@@ -52,35 +65,93 @@ nlohmann::json CcxStoryBlock(const CcxStoryInput& in) {
     if (m.dMass < 0) Refuse(where + ".mass", "a mass below 0");
   }
 
-  // The weight above each story's bottom: every mass above that level. A
-  // floor at the bottom level rests on the story below.
-  const double eps = 1e-9;
-  std::map<unsigned, double> weight;
+  // The stories above the base by bottom level: the stories of one level
+  // (one per module) share its cut.
+  std::map<double, std::vector<unsigned>> levels;
   for (const auto& [key, s] : stories) {
+    if (s->bBase) continue;
+    auto it = levels.lower_bound(s->dLevel - kCutAbove);
+    if (it != levels.end() && it->first <= s->dLevel + kCutAbove) it->second.push_back(key);
+    else levels[s->dLevel].push_back(key);
+  }
+
+  // The weight above each story's bottom: every mass above its cut. A
+  // floor at the bottom level rests on the story below.
+  std::map<unsigned, double> weight;
+  for (const auto& [level, keys] : levels) {
     double w = 0.0;
     for (const auto& m : in.masses)
-      if (m.dZ > s->dLevel + eps) w += m.dMass * kCcxGravity;
-    weight[key] = w;
+      if (m.dZ > level + kCutAbove) w += m.dMass * kCcxGravity;
+    for (unsigned key : keys) weight[key] = w;
   }
 
   nlohmann::json cases = nlohmann::json::array();
-  for (const auto& [nCase, forces] : in.cases) {
+  for (const auto& [nCase, c] : in.cases) {
+    const std::string where = "case " + std::to_string(nCase);
+    for (const auto& [nMemb, st] : c.forces)
+      if (!members.count(nMemb)) Refuse(where + ".member " + std::to_string(nMemb), "not among the members");
+    for (size_t i = 0; i < c.loads.size(); ++i) {
+      const std::string at = where + ".loads[" + std::to_string(i) + "]";
+      Finite(c.loads[i].dZ, at);
+      Finite(c.loads[i].f[0], at);
+      Finite(c.loads[i].f[1], at);
+    }
+    Finite(c.reaction[0], where + ".reaction");
+    Finite(c.reaction[1], where + ".reaction");
     // Per story: X frame, wall, brace, then Y.
     std::map<unsigned, std::array<double, 6>> shear;
-    for (const auto& [key, s] : stories)
-      if (!s->bBase) shear[key] = {};
-    for (const auto& [nMemb, st] : forces) {
-      const std::string where = "cases[" + std::to_string(nCase) + "].member " + std::to_string(nMemb);
-      auto it = members.find(nMemb);
-      if (it == members.end()) Refuse(where, "not among the members");
-      const auto& m = in.members[it->second];
-      const int share = ShareOf(m.nType);
-      if (share < 0 || stories.at(m.nStory)->bBase) continue;
-      // The cut at the story's bottom is the member's lower end.
-      const auto& f = st[m.dZi <= m.dZj ? 0 : 8];
-      for (int k = 0; k < 3; ++k) Finite(f[k], where);
-      for (int d = 0; d < 2; ++d)
-        shear[m.nStory][3 * d + share] += f[0] * m.axes[0][d] + f[1] * m.axes[1][d] + f[2] * m.axes[2][d];
+    for (const auto& [level, keys] : levels) {
+      const double cut = level + kCutAbove;
+      std::set<unsigned> own(keys.begin(), keys.end());
+      // What the part above the cut puts on the part below, summed over
+      // every member crossing it, and over the stories' shares.
+      double cross[2] = {}, shares[2] = {}, size = 0;
+      for (unsigned key : keys) shear[key] = {};
+      for (const auto& [nMemb, st] : c.forces) {
+        const auto& m = in.members[members.at(nMemb)];
+        if (std::min(m.dZi, m.dZj) >= cut || std::max(m.dZi, m.dZj) <= cut) continue;
+        // The lower end's station. Its force is what the part towards j
+        // puts on the part towards i: the part above when i is below,
+        // the part below when i is on top.
+        const bool bUp = m.dZi <= m.dZj;
+        const auto& f = st[bUp ? 0 : 8];
+        const double sign = bUp ? 1.0 : -1.0;
+        for (int k = 0; k < 3; ++k) Finite(f[k], where + ".member " + std::to_string(nMemb));
+        double g[2];
+        for (int d = 0; d < 2; ++d) g[d] = sign * (f[0] * m.axes[0][d] + f[1] * m.axes[1][d] + f[2] * m.axes[2][d]);
+        cross[0] += g[0];
+        cross[1] += g[1];
+        size += std::hypot(g[0], g[1]);
+        const int share = CcxStoryShareOf(m.nType);
+        if (share < 0 || !own.count(m.nStory)) continue;
+        for (int d = 0; d < 2; ++d) {
+          shear[m.nStory][3 * d + share] += g[d];
+          shares[d] += g[d];
+        }
+      }
+      double load[2] = {};
+      for (const auto& l : c.loads)
+        if (l.dZ > cut) {
+          load[0] += l.f[0];
+          load[1] += l.f[1];
+        }
+      const double base[2] = {-c.reaction[0], -c.reaction[1]};
+      const bool bLowest = level == levels.begin()->first;
+      const double tol =
+          kCcxStoryTolerance *
+              std::max({std::hypot(load[0], load[1]), bLowest ? std::hypot(base[0], base[1]) : 0.0, 0.1 * size}) +
+          1e-9;
+      std::string at = where + ", story " + std::to_string(keys.front());
+      for (size_t k = 1; k < keys.size(); ++k) at += "+" + std::to_string(keys[k]);
+      at += " (bottom " + Num(level) + ")";
+      if (std::hypot(shares[0] - cross[0], shares[1] - cross[1]) > tol)
+        Refuse(at, "its columns, walls and braces carry " + Pair(shares) + ", the members crossing its bottom " +
+                       Pair(cross));
+      if (std::hypot(cross[0] - load[0], cross[1] - load[1]) > tol)
+        Refuse(at, "the members crossing its bottom carry " + Pair(cross) + ", the loads above it are " + Pair(load));
+      if (bLowest && std::hypot(cross[0] - base[0], cross[1] - base[1]) > tol)
+        Refuse(at, "the lowest story's shear " + Pair(cross) + " is not the opposite of the reactions " +
+                       Pair(c.reaction));
     }
     nlohmann::json rowsV = nlohmann::json::array(), rowsW = nlohmann::json::array();
     for (const auto& [key, v] : shear) {

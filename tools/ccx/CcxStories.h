@@ -2,7 +2,8 @@
 // members cut at each story's bottom and the lumped masses, the story
 // shears by member kind and the weight above each story, as the "stories"
 // block of the model file's "results" entry (platform/zyn_db/README.md).
-// A pure function of its input: no solver, no files.
+// A pure function of its input: no solver, no files. It checks what it
+// writes against the loads and reactions of each case.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -12,8 +13,18 @@
 #include <string>
 #include <vector>
 
-// Gravity used to turn the lumped masses (t) into weights (kN).
-constexpr double kCcxGravity = 9.80665;
+#include "CcxDeck.h"
+
+// Gravity that turns the lumped masses (t) back into weights (kN): the
+// deck's, which made the masses from the weights.
+constexpr double kCcxGravity = CcxDeck::kGravity;
+
+// How far a story's shear may differ from the loads above its cut, and the
+// lowest story's from the reactions: a share of the larger of that load
+// and a tenth of the summed shears of the members crossing the cut (the
+// floor for cuts a case hardly loads sideways, where the members' shears
+// largely cancel).
+constexpr double kCcxStoryTolerance = 0.005;
 
 struct CcxStoryInput {
   struct Story {
@@ -24,30 +35,49 @@ struct CcxStoryInput {
   // Section forces of one member under one case: stations 0..8 along the
   // member (0 at node i), each N, Vy, Vz, T, My, Mz in its local axes (kN,
   // kN m), as the solver's member forces give them: the force the part
-  // beyond the station exerts on the part before it.
+  // towards node j puts on the part towards node i across the cut.
   using Stations = std::array<std::array<double, 6>, 9>;
   struct Member {
     unsigned nKey = 0;
-    int nType = 0;          // 101 / 209 column, 202 wall, 206 brace; others carry no story shear
+    // The post member type: 101 column (frame share), 202 or 209 wall
+    // (the post keeps a wall panel as a wall column), 206 brace; other
+    // members carry no share of the story shear.
+    int nType = 0;
     unsigned nStory = 0;    // the story the member belongs to
     double axes[3][3] = {}; // local x, y, z as unit vectors in global X, Y, Z
     double dZi = 0.0, dZj = 0.0;   // levels of nodes i and j
   };
   struct Mass {
     unsigned nNode = 0;
-    double dMass = 0.0;     // translational mass (t)
+    double dMass = 0.0;     // translational mass (t) of a free node
     double dZ = 0.0;        // its level
+  };
+  // A horizontal load the case applies at a level (kN).
+  struct Load {
+    double dZ = 0.0;
+    double f[2] = {};
+  };
+  struct Case {
+    std::map<unsigned, Stations> forces;   // member key -> its stations
+    std::vector<Load> loads;
+    double reaction[2] = {};               // the supports' forces summed, X and Y
   };
   std::vector<Story> stories;
   std::vector<Member> members;
   std::vector<Mass> masses;
-  // Per static case key: member key -> its stations.
-  std::map<unsigned, std::map<unsigned, Stations>> cases;
+  std::map<unsigned, Case> cases;   // by static case key
   double dIntensity = 0.0;  // written when not 0
 };
 
-// The block; throws std::runtime_error naming the place ("members[3]:
-// story 9 is not among the stories") when the input breaks an invariant:
-// a member or mass out of place, a value that is not finite, a mass below
-// 0, a case naming a member that is not listed, a story or member twice.
+// The share a member type carries: 0 frame, 1 wall, 2 brace; -1 none.
+int CcxStoryShareOf(int nType);
+
+// The block; throws std::runtime_error naming the place when the input
+// breaks an invariant ("members[3]: story 9 is not among the stories": a
+// member or mass out of place, a value that is not finite, a mass below 0,
+// a case naming a member that is not listed, a story or member twice) or
+// the shears fail a check, within kCcxStoryTolerance ("case 5, story 3
+// (bottom 4.5): ..."): the story's shares differ from what all the members
+// crossing its bottom cut carry, its shear from the loads above the cut,
+// or the lowest story's shear from the opposite of the reactions.
 nlohmann::json CcxStoryBlock(const CcxStoryInput& in);

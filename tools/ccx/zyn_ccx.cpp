@@ -16,6 +16,7 @@
 #include "CcxDrifts.h"
 #include "CcxExtract.h"
 #include "CcxResults.h"
+#include "CcxStoryDeck.h"
 
 namespace {
 
@@ -121,6 +122,8 @@ int main(int argc, char** argv) {
     Input in;
     std::string why;
     if (!ReadInput(argv[2], argv + 3, in, why)) return Fail(why);
+    // The story results from the member forces just computed.
+    if (CString e; !CcxAddStories(in.db, in.deck, in.entry, e)) return Fail(e.str());
     // The results name the program that computed them.
     in.entry["solver"] = {{"name", "CalculiX ccx"}, {"version", argc == 8 ? argv[7] : "unknown"}};
     // The whole file is read back and saved through the document, so that
