@@ -87,5 +87,8 @@ void CTBPostDSMemb2::CopyBeamForceTemp(const T_FSTL_D& src, T_FBEM_TEMP_D& dst) 
 
 void CTBPostDSMemb2::CopyColmForceTemp(const T_FSTL_D& src, T_FCOL_TEMP_D& dst) {
   ConvertStations<6, T_FCOL_TEMP_D, T_FCOL_BASE>(
-      src, dst, [](const T_FSTL_BASE& s, T_FCOL_BASE& out) { std::copy(s.d, s.d + 6, out.d); });
+      src, dst, [](const T_FSTL_BASE& s, T_FCOL_BASE& out) {
+        std::copy(s.d, s.d + 6, out.d);
+        out.nKind = s.nFlag;
+      });
 }

@@ -33,8 +33,8 @@ class CTBPostDSMemb2 : public CTBPostDS {
   // 0..8 (values 1, 3, 4, 5, 6; the second is not carried over); positions
   // 9 and 10 have no station and keep their defaults.
   static void CopyBeamForceTemp(const T_FSTL_D& src, T_FBEM_TEMP_D& dst);
-  // Into the column form: positions 0..5 take all six values of stations
-  // 0..5; stations 6..8 are not used.
+  // Into the column form: positions 0..5 take the kind and all six values
+  // of stations 0..5; stations 6..8 are not used.
   static void CopyColmForceTemp(const T_FSTL_D& src, T_FCOL_TEMP_D& dst);
 
   int m_nModuleKey = 1;

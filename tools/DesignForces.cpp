@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -78,26 +79,39 @@ int KindCode(const Lateral& l) {
   return l.bQuake ? 13 : l.bWind ? 12 : 11;
 }
 
-// eta_vb of the structural seismic grade of the member's material.
-double ShearFactor(CDataBase* pModel, UINT nMembNo, const CString& strMatl) {
+// The structural seismic grade (1, 2, 3; 0 none) of the member's material
+// in the seismic-grade record of its first part that has one; special
+// grade 1 counts as grade 1.
+int SeismicGrade(CDataBase* pModel, UINT nMembNo, const CString& strMatl) {
   const CClassMemb* memb = pModel ? pModel->Get<CClassMemb>() : nullptr;
   const CClassPrel* prel = pModel ? pModel->Get<CClassPrel>() : nullptr;
   const CClassLfeg* lfeg = pModel ? pModel->Get<CClassLfeg>() : nullptr;
-  if (!memb || !prel || !lfeg) return 1.0;
+  if (!memb || !prel || !lfeg) return 0;
   const UINT nKey = memb->GetMembKeyByNo(nMembNo);
-  if (!nKey) return 1.0;
+  if (!nKey) return 0;
   for (UINT nPart : prel->GetKeysOfMemb(nKey)) {
     const T_LFEG_D* g = lfeg->Find(nPart);
     if (!g) continue;
-    switch (strMatl == "S" ? g->nStructS : g->nStructC) {
-      case 101:  // special grade 1 takes grade 1's factor
-      case 301: return 1.3;
-      case 302: return 1.2;
-      case 303: return 1.1;
-      default: return 1.0;
+    switch (strMatl == "S" ? g->nStructS : strMatl == "SRC" ? g->nStructSRC : g->nStructC) {
+      case 101:
+      case 301: return 1;
+      case 302: return 2;
+      case 303: return 3;
+      default: return 0;
     }
   }
-  return 1.0;
+  return 0;
+}
+
+// A factor of grades 1, 2, 3 (1.0 without a grade).
+double ByGrade(int nGrade, const double (&eta)[3]) { return nGrade >= 1 && nGrade <= 3 ? eta[nGrade - 1] : 1.0; }
+constexpr double kEtaVb[3] = {1.3, 1.2, 1.1};  // beams' shears
+constexpr double kEtaC[3] = {1.4, 1.2, 1.1};   // columns' moments and shears
+constexpr double kEtaVw[3] = {1.6, 1.4, 1.2};  // walls' shears
+
+// eta_vb of the structural seismic grade of the member's material.
+double ShearFactor(CDataBase* pModel, UINT nMembNo, const CString& strMatl) {
+  return ByGrade(SeismicGrade(pModel, nMembNo, strMatl), kEtaVb);
 }
 
 // The design values of one station from the images a value type reads.
@@ -149,6 +163,157 @@ std::string Check(const T_PDSGN_D& r, const Stations* imgs[2], int nImgs, const 
   return {};
 }
 
+// ---- The column forms: columns, wall panels, braces -------------------------
+
+// Six positions of six components: Bottom, M_1, M_2, Top (a brace's i end
+// at Bottom, its j end at Top), then the end shears V1 (Bottom) and V2 (Top).
+struct Positions {
+  double v[6][6] = {};
+};
+enum { BOTTOM = 0, POS_M1 = 1, POS_M2 = 2, TOP = 3, V1 = 4, V2 = 5 };
+
+// One image of the selected combination in the column form; the
+// intermediate sections only where the member has them.
+bool ReadColumnImage(CPostCtrl& post, UINT nMemb, const T_PMEMB_D& m, const T_PWALL_D* w, int nImage,
+                     Positions& out) {
+  out = Positions();
+  auto copy = [](const double* src, double* dst) { std::copy(src, src + 6, dst); };
+  if (m.nType == 206) {
+    T_MBBR_D r, *q[3] = {};
+    q[nImage] = &r;
+    if (!post.GetMbbr(nMemb, q[0], q[1], q[2], 0)) return false;
+    copy(r.dEnd[0], out.v[BOTTOM]);
+    copy(r.dEnd[1], out.v[TOP]);
+    return true;
+  }
+  T_MBCL_D r, *q[3] = {};
+  q[nImage] = &r;
+  const bool bWall = m.nType == 209;
+  if (!(bWall ? post.GetMbwc(w->nWallKey, q[0], q[1], q[2], 0) : post.GetMbcl(nMemb, q[0], q[1], q[2], 0)))
+    return false;
+  copy(r.dPos[T_MBCL_D::BOTTOM], out.v[BOTTOM]);
+  copy(r.dPos[T_MBCL_D::TOP], out.v[TOP]);
+  if (bWall ? w->dM1 != 0 : m.bM1 != 0) copy(r.dPos[T_MBCL_D::M_1], out.v[POS_M1]);
+  if (bWall ? w->dM2 != 0 : m.bM2 != 0) copy(r.dPos[T_MBCL_D::M_2], out.v[POS_M2]);
+  return true;
+}
+
+// The design values of a column-form member: N and T as analysed, the
+// shears times dEtaV and the moments times dEtaM at Bottom, M_1, M_2 and
+// Top; V1 and V2 the amplified end shears |Vy|, |Vz| at Bottom and at Top.
+void DesignColumn(const Positions& a, double dEtaV, double dEtaM, int nKind, int nPos, T_PDSGN_D& r) {
+  r.aPos.SetSize(nPos);
+  for (int k = 0; k < nPos; ++k) r.aPos[k].nKind = nKind;
+  for (int k = BOTTOM; k <= TOP; ++k) {
+    T_PDSGN_POS& p = r.aPos[k];
+    p.dN = a.v[k][N];
+    p.dT = a.v[k][T];
+    p.dVy = dEtaV * a.v[k][VY];
+    p.dVz = dEtaV * a.v[k][VZ];
+    p.dM1 = dEtaM * a.v[k][MY];
+    p.dM2 = dEtaM * a.v[k][MY + 1];
+  }
+  for (int e = 0; e < 2; ++e) {
+    T_PDSGN_POS& p = r.aPos[V1 + e];
+    p.dVy = std::fabs(r.aPos[e ? TOP : BOTTOM].dVy);
+    p.dVz = std::fabs(r.aPos[e ? TOP : BOTTOM].dVz);
+  }
+}
+
+// A column-form record against the analysis forces it came from; empty
+// when it holds.
+std::string CheckColumn(const T_PDSGN_D& r, const Positions& a, double dEtaV, double dEtaM, int nKind, int nPos) {
+  if (r.aPos.GetSize() != nPos) return "holds " + std::to_string(r.aPos.GetSize()) + " positions";
+  if (nKind != 13 && (dEtaV != 1.0 || dEtaM != 1.0)) return "amplifies forces outside an earthquake combination";
+  for (int k = 0; k < nPos; ++k) {
+    const T_PDSGN_POS& p = r.aPos[k];
+    const std::string at = "position " + std::to_string(k) + ": ";
+    for (double d : {p.dN, p.dVy, p.dVz, p.dT, p.dM1, p.dM2})
+      if (!std::isfinite(d)) return at + "a value that is not finite";
+    if (p.nKind != nKind) return at + "kind " + std::to_string(p.nKind) + " is not " + std::to_string(nKind);
+    if (k == V1 || k == V2) {
+      const T_PDSGN_POS& end = r.aPos[k == V1 ? BOTTOM : TOP];
+      if (p.dVy != std::fabs(end.dVy) || p.dVz != std::fabs(end.dVz) || p.dN || p.dT || p.dM1 || p.dM2)
+        return at + "the end shears are not |V| at its end";
+      continue;
+    }
+    if (k > TOP) {
+      if (p.dN || p.dVy || p.dVz || p.dT || p.dM1 || p.dM2) return at + "values past the column positions";
+      continue;
+    }
+    if (p.dN != a.v[k][N] || p.dT != a.v[k][T]) return at + "N or T is not the analysis value";
+    if (p.dVy != dEtaV * a.v[k][VY] || p.dVz != dEtaV * a.v[k][VZ]) return at + "a shear is not eta times the analysis shear";
+    if (p.dM1 != dEtaM * a.v[k][MY] || p.dM2 != dEtaM * a.v[k][MY + 1])
+      return at + "a moment is not eta times the analysis moment";
+  }
+  return {};
+}
+
+// The form of a column-form member's records; 0 for none.
+int ColumnFormOf(const T_PMEMB_D& m) {
+  const CString& s = m.strMatlType;
+  if (m.nType == 101) return s == "C" ? T_PDSGN_D::FORM_COLM : s == "SRC" ? T_PDSGN_D::FORM_SRCCOLM : s == "S" ? T_PDSGN_D::FORM_STEEL : 0;
+  if (m.nType == 209) return m.nWallCode == 4 || m.nWallCode == 5 ? 0 : T_PDSGN_D::FORM_WALL;
+  if (m.nType == 206) return s == "C" ? T_PDSGN_D::FORM_BRCE : s == "S" ? T_PDSGN_D::FORM_STEEL : 0;
+  return 0;
+}
+
+// The factors on the shears and the moments under kind 13: columns eta_c
+// on both (steel none), walls eta_vw on the shears, braces none.
+void ColumnFactors(CDataBase* pModel, UINT nMemb, const T_PMEMB_D& m, int nKind, double& dEtaV, double& dEtaM) {
+  dEtaV = dEtaM = 1.0;
+  if (nKind != 13) return;
+  if (m.nType == 101 && m.strMatlType != "S") dEtaV = dEtaM = ByGrade(SeismicGrade(pModel, nMemb, m.strMatlType), kEtaC);
+  if (m.nType == 209) dEtaV = ByGrade(SeismicGrade(pModel, nMemb, "C"), kEtaVw);
+}
+
+// The records of one column, wall panel or brace under every combination;
+// false with strError naming the place when one fails its check.
+bool AddColumnRecords(CDBDoc& doc, UINT nMemb, const T_PMEMB_D& m, CArray<UINT>& keys, CArray<T_PDSGN_D>& recs,
+                      CString& strError) {
+  const int nForm = ColumnFormOf(m);
+  if (!nForm) return true;
+  CMDBCtrl* mdb = doc.GetMDBCtrl();
+  CDataBase* pPost = mdb->GetDBPost();
+  CPostCtrl* post = doc.GetPostCtrl();
+  const CClassPLcom* lcom = pPost->Get<CClassPLcom>();
+  const CClassPStld* stld = pPost->Get<CClassPStld>();
+  const CClassPWall* pwall = pPost->Get<CClassPWall>();
+  const T_PWALL_D* w = m.nType == 209 && pwall ? pwall->Find(nMemb) : nullptr;
+  if (m.nType == 209 && !w) return true;  // a panel without its wall record has no forces to design
+  const int nPos = nForm == T_PDSGN_D::FORM_STEEL ? 9 : 6;
+  for (const auto& cv : lcom->GetRecords()) {
+    Lateral lat;
+    Classify(*lcom, *stld, cv.second, lat, 0);
+    const int nKind = KindCode(lat);
+    double dEtaV = 1.0, dEtaM = 1.0;
+    ColumnFactors(mdb->GetModelDB(), nMemb, m, nKind, dEtaV, dEtaM);
+    T_PLCOM_D comb;
+    post->MakeLoadComb(10, cv.first, comb);
+    post->SelectLoadComb(comb, 0, 0);
+    const bool bSides = lcom->HasMaxMinSides(cv.first);
+    for (int vt : bSides ? std::vector<int>{1, -1, 0} : std::vector<int>{1}) {
+      // The image the value type reads: maximum, minimum or envelope.
+      Positions a;
+      if (!ReadColumnImage(*post, nMemb, m, w, vt == 0 ? 2 : vt == -1 ? 1 : 0, a)) continue;
+      T_PDSGN_D r;
+      r.nMembK = nMemb;
+      r.nLoadK = cv.first;
+      r.nValueType = vt;
+      r.nForm = nForm;
+      DesignColumn(a, dEtaV, dEtaM, nKind, nPos, r);
+      const std::string why = CheckColumn(r, a, dEtaV, dEtaM, nKind, nPos);
+      if (!why.empty()) {
+        strError = (Where(nMemb, cv.first, vt) + ": " + why).c_str();
+        return false;
+      }
+      keys.Add((UINT)keys.GetSize() + 1);
+      recs.Add(r);
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int ZynComputeDesignForces(CDBDoc& doc, CString& strError) {
@@ -169,6 +334,10 @@ int ZynComputeDesignForces(CDBDoc& doc, CString& strError) {
   for (const auto& mv : pmemb->GetRecords()) {
     const UINT nMemb = mv.first;
     const T_PMEMB_D& m = mv.second;
+    if (m.nType == 101 || m.nType == 209 || m.nType == 206) {
+      if (!AddColumnRecords(doc, nMemb, m, keys, recs, strError)) return -1;
+      continue;
+    }
     if (m.nType != 201 && m.nType != 204 && m.nType != 205 && m.nType != 210) continue;
     if (m.strMatlType != "C" && m.strMatlType != "S") continue;  // SRC and others have none
     if (m.nType == 210 && (m.nWallCode == 4 || m.nWallCode == 5)) continue;

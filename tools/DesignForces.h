@@ -1,8 +1,8 @@
 // The design forces of the results: for every beam, sub-beam, transfer
-// girder and wall beam of the post database and every load combination,
-// derived from the stored member forces as the combination gives them
-// (CPostCtrl), one record per member, combination and value type in the
-// post table "pdsgn" (platform/zyn_db/CClassPDsgn.h).
+// girder, wall beam, column, wall panel and brace of the post database and
+// every load combination, derived from the stored member forces as the
+// combination gives them (CPostCtrl), one record per member, combination
+// and value type in the post table "pdsgn" (platform/zyn_db/CClassPDsgn.h).
 //
 // - Kind of a combination: 1 (serviceability) when every factor, in it and
 //   in the combinations it names, is 1 and no case is lateral; else 13 when
@@ -21,10 +21,24 @@
 // - Concrete members ("C") get beam records (wall beams form 2), steel
 //   members ("S") steel records of nine stations (Vy as well, not
 //   amplified); SRC members and wall members of codes 4 and 5 none.
+// - Columns (101), wall panels (209) and braces (206) get the column form:
+//   Bottom, M_1, M_2, Top (a brace's ends i and j at Bottom and Top, a
+//   section the member does not have left 0), then V1 and V2, the
+//   amplified end shears |Vy|, |Vz| at Bottom and Top. N and T as the
+//   combination gives them. Under kind 13 a column's shears and moments
+//   times eta_c = 1.4, 1.2, 1.1 and a wall panel's shears times
+//   eta_vw = 1.6, 1.4, 1.2 for grades 1 (and special grade 1), 2, 3; braces
+//   as analysed. Concrete columns form 4, SRC columns form 5, wall panels
+//   (any material; none for codes 4 and 5) form 6, concrete braces form 7;
+//   steel columns and braces steel records whose first six stations are
+//   these positions (not amplified); SRC braces none. A value type reads
+//   one image: the maximum, the minimum or the envelope.
 //
 // Before it writes, every record is checked against the analysis forces it
 // came from (N, T exact, V = eta_vb x Vz, M1 <= 0 <= M2, each the moment of
-// its sign, V1 and V2 the end shears); a failure refuses, naming the member.
+// its sign, V1 and V2 the end shears; in the column form each shear and
+// moment eta times its analysis value); a failure refuses, naming the
+// member.
 // A rerun replaces the previous records with the same ones.
 #pragma once
 

@@ -2,15 +2,20 @@
 // and value type, as the design-force tool derives them from the stored
 // member forces (tools/DesignForces). A record holds its positions along
 // the member: a concrete beam or wall beam eleven (i, 1/8 ... 7/8, j, then
-// the end shears V1 and V2), a steel member nine stations.
+// the end shears V1 and V2); a concrete or SRC column, a wall panel and a
+// concrete brace six (Bottom, M_1, M_2, Top, V1, V2; a brace's i end is
+// Bottom, its j end Top); a steel member nine stations (a steel column or
+// brace its six column positions first, the other three empty).
 #pragma once
 
 #include "CClassPostT.h"
 
 // One position: the design combination kind (1 serviceability, 11 gravity
-// strength, 12 with wind, 13 with earthquake) and the design values. M1 is
-// the hogging moment (negative My, 0 when the position has none) and M2 the
-// sagging one (positive My, 0 when none).
+// strength, 12 with wind, 13 with earthquake) and the design values. In a
+// beam record M1 is the hogging moment (negative My, 0 when the position has
+// none) and M2 the sagging one (positive My, 0 when none); in the column
+// forms (columns, walls, braces, steel columns and braces) M1 is My and M2
+// Mz.
 struct T_PDSGN_POS {
   int nKind = 0;
   double dN = 0, dVy = 0, dVz = 0, dT = 0, dM1 = 0, dM2 = 0;
@@ -28,7 +33,7 @@ struct T_PDSGN_POS {
 
 struct T_PDSGN_D {
   // The forms a record takes, by the member it designs.
-  enum { FORM_BEAM = 1, FORM_WBEAM = 2, FORM_STEEL = 3 };
+  enum { FORM_BEAM = 1, FORM_WBEAM = 2, FORM_STEEL = 3, FORM_COLM = 4, FORM_SRCCOLM = 5, FORM_WALL = 6, FORM_BRCE = 7 };
   UINT nMembK = 0;
   UINT nLoadK = 0;     // the combination (plcom key)
   int nValueType = 2;  // 1 maximum (and single), -1 minimum, 0 envelope, 2 single

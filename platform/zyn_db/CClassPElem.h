@@ -7,12 +7,14 @@ struct T_PELEM_D {
   int nType = 0;   // the member type code
   UINT nMembK = 0;
   DBKeyList aNodeK;
+  UINT nStorK = 0;  // the story the element stands in
   DB_RECORD(T_PELEM_D)
   template <class S, class V>
   static void FieldsOf(S& s, V& v) {
     v("type", s.nType);
     v("membKey", s.nMembK);
     v("nodes", s.aNodeK);
+    v("storKey", s.nStorK);
   }
 };
 

@@ -23,12 +23,20 @@ class CPostCtrl4Dgn {
   int IsConcreteDesignResultEnableBeam() { return HasForm(1); }
   int IsConcreteDesignResultEnableWBem() { return HasForm(2); }
   int IsSteelDesignForceEnable() { return HasForm(3); }
+  int IsConcreteDesignForceEnable() { return HasForm(4); }
+  int IsSrcDesignForceEnable() { return HasForm(5); }
+  int IsConcreteDesignResultEnableBrace() { return HasForm(7); }
 
   // 1 with the record filled (validity word 1, one entry); 0 with the record
   // initialised when there is no such record.
   int GetBeamDesignForce(UINT nMemb, UINT nLoad, int nValueType, T_FBEM_TEMP_D& rec);
   int GetWBemDesignForce(UINT nMemb, UINT nLoad, int nValueType, T_FBEM_TEMP_D& rec);
   int GetSteelDesignForce(UINT nMemb, UINT nLoad, int nValueType, T_FSTL_D& rec);
+  // The column forms: six positions (Bottom, M_1, M_2, Top, V1, V2).
+  int GetColmDesignForce(UINT nMemb, UINT nLoad, int nValueType, T_FCOL_TEMP_D& rec);
+  int GetSrcColmDesignForce(UINT nMemb, UINT nLoad, int nValueType, T_FCOL_TEMP_D& rec);
+  int GetWallDesignForce(UINT nMemb, UINT nLoad, int nValueType, T_FWAL_TEMP_D& rec);
+  int GetBrceDesignForce(UINT nMemb, UINT nLoad, int nValueType, T_FCOL_TEMP_D& rec);
 
  private:
   CDBDoc* m_pDoc;
@@ -44,4 +52,6 @@ class CPostCtrl4Dgn {
   int HasForm(int nForm) { return Table() && (m_forms >> nForm & 1); }
   const struct T_PDSGN_D* Find(UINT nMemb, UINT nLoad, int nValueType, int nForm);
   int ReadBeamForm(UINT nMemb, UINT nLoad, int nValueType, int nForm, T_FBEM_TEMP_D& rec);
+  template <class Rec>
+  int ReadColumnForm(UINT nMemb, UINT nLoad, int nValueType, int nForm, Rec& rec);
 };

@@ -49,7 +49,8 @@ std::span<const DBRef<T_PMEMB_D>> CClassPMemb::References() const {
 
 std::span<const DBRef<T_PELEM_D>> CClassPElem::References() const {
   static const DBRef<T_PELEM_D> refs[] = {
-      {"membKey", [](UINT, const T_PELEM_D& r) { return r.nMembK; }, CClassPMemb::m_nClassID, "member"}};
+      {"membKey", [](UINT, const T_PELEM_D& r) { return r.nMembK; }, CClassPMemb::m_nClassID, "member"},
+      {"storKey", [](UINT, const T_PELEM_D& r) { return r.nStorK; }, CClassPStor::m_nClassID, "story"}};
   return refs;
 }
 

@@ -1,8 +1,10 @@
 // Design-force records of steel members as the design readers give them
 // (T_FSTL_D: nine stations per entry; a station's flag is its design
-// combination kind, its values N, Vy, Vz, T, M1, M2) and the beam and column force forms
-// the member-force tables show (T_FBEM_TEMP_D: eleven positions of five
-// values; T_FCOL_TEMP_D: six positions of six values).
+// combination kind, its values N, Vy, Vz, T, M1, M2; a steel column or
+// brace holds its six column positions in the first six stations) and the
+// beam, column and wall force forms the member-force tables show
+// (T_FBEM_TEMP_D: eleven positions of five values; T_FCOL_TEMP_D and
+// T_FWAL_TEMP_D: six positions of six values).
 #pragma once
 
 #include "CArray.h"
@@ -39,7 +41,11 @@ struct T_FBEM_TEMP_D {
   DB_RECORD(T_FBEM_TEMP_D)
 };
 
+// One column position (Bottom, M_1, M_2, Top, V1, V2; a brace uses
+// Bottom as its i end and Top as its j end): the design combination kind,
+// then N, Vy, Vz, T, My, Mz.
 struct T_FCOL_BASE {
+  int nKind = 0;
   double d[6] = {};
 };
 struct T_FCOL_ENTRY {
@@ -49,4 +55,15 @@ struct T_FCOL_TEMP_D {
   int nMemb = 0, nCount = 0;
   CArray<T_FCOL_ENTRY> aEntries;
   DB_RECORD(T_FCOL_TEMP_D)
+};
+
+// A wall column's design forces: the column's six positions.
+using T_FWAL_BASE = T_FCOL_BASE;
+struct T_FWAL_BASE_ARRAY {
+  T_FWAL_BASE pos[6];
+};
+struct T_FWAL_TEMP_D {
+  int nMemb = 0, nCount = 0;
+  CArray<T_FWAL_BASE_ARRAY> aEntries;
+  DB_RECORD(T_FWAL_TEMP_D)
 };

@@ -103,6 +103,37 @@ TEST_F(SampleResults, EveryStaticCaseHasReactionsThatBalanceTheDecksLoads) {
   }
 }
 
+// The plates' nodal forces of every static case sum to the slab loads the
+// deck applies in it (each slab's weight at the corners an element reaches).
+TEST_F(SampleResults, PlateForcesSumToTheDecksSlabLoads) {
+  const CClassPElem* elems = doc->GetMDBCtrl()->GetDBPost()->Get<CClassPElem>();
+  ASSERT_GT(elems->GetCount(), 0);
+  int loaded = 0;
+  for (const CcxStaticCase& c : deck->StaticCases()) {
+    SCOPED_TRACE(c.strName.str());
+    double applied[3] = {}, scale = 0;
+    for (const auto& [slab, nodes] : c.slabLoads)
+      for (const auto& [n, f] : nodes)
+        for (int d = 0; d < 3; ++d) {
+          applied[d] += f[d];
+          scale += std::fabs(f[d]);
+        }
+    T_PLCOM_D comb;
+    ASSERT_TRUE(Post()->MakeLoadComb(1, c.nStldKey, comb));
+    Post()->SelectLoadComb(comb, 0, 0);
+    double stored[3] = {};
+    for (const auto& [k, e] : elems->GetRecords()) {
+      T_STRP_DL r;
+      ASSERT_EQ(Post()->GetStrp_L(k, &r, nullptr, nullptr), 1) << k;
+      for (int n = 0; n < 4; ++n)
+        for (int d = 0; d < 3; ++d) stored[d] += r.dNode[n][d];
+    }
+    for (int d = 0; d < 3; ++d) EXPECT_NEAR(stored[d], applied[d], 1e-9 * scale + 1e-9) << d;
+    loaded += applied[2] != 0;
+  }
+  EXPECT_GE(loaded, 2);  // the dead load and the vertical earthquake
+}
+
 TEST_F(SampleResults, CumulativeModalMassRisesAndStaysWithinTheTotal) {
   const int n = Post()->GetNumMode();
   ASSERT_EQ(n, CcxDeck::kModes);

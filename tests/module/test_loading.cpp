@@ -163,6 +163,7 @@ TEST(RegisteredNames, TheFrameworkHoldsEveryRegisteredNameAndNoPendingOne) {
   for (const char* n : {"TBPostDisp", "TBPostReac", "TBPostModeEigenVal", "TBPostModeModalMas", "TBPostModeModalDir",
                         "TBPostModeEigenVec", "TBPostStek", "TBPostDispTH", "TBPostVeloTH", "TBPostAAccTH",
                         "TBPostRAccTH", "TBPostReacTH", "TBPostStekTH", "TBPostBeamForce", "TBPostWBeamForce",
+                        "TBPostColmForce", "TBPostWColmForce", "TBPostBraceForce", "TBPostSlabForc",
                         "TBPostSsfc", "TBPostStDrftAng", "TBPostStDrftAng2"}) {
     EXPECT_TRUE(framework.IsRegistered(n)) << n;
     expected.erase(n);

@@ -40,3 +40,15 @@ T* ReadOnCore(CTBCore& core, T* p) {
   core.GetRecCtrl()->ReadRecords();
   return p;
 }
+
+// The parts first (a part choice alone), then the objects and load cases.
+inline void ChoosePartsObjectsAndCases(CTBPostDS* ds, const std::vector<int>& parts, const std::vector<UINT>& keys,
+                                       const ChosenCases& cases) {
+  TB_ACTIVE_PARAM p;
+  ds->FillActiveParam(&p);
+  p.parts.chosen.RemoveAll();
+  for (int c : parts) p.parts.chosen.Add(c);
+  p.showParts = 1;
+  ds->ApplyActiveParam(&p);
+  ChooseObjectsAndCases(ds, keys, cases);
+}

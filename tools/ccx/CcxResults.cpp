@@ -590,7 +590,8 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
     if (m.nType == MT_SLAB && nodes.size() == 4) {
       json corners = json::array();
       for (UINT k : nodes) corners.push_back(numberOf[k]);
-      pelem.push_back({{"key", m.nNo}, {"type", MT_SLAB}, {"membKey", m.nNo}, {"nodes", corners}});
+      pelem.push_back(
+          {{"key", m.nNo}, {"type", MT_SLAB}, {"membKey", m.nNo}, {"nodes", corners}, {"storKey", m.nStorK}});
     }
   }
   T_EIGV_D eigv;

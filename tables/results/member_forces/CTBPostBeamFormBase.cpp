@@ -70,25 +70,6 @@ BOOL CTBPostBeamFormBase::PartValue(int j, int c, double& d) const {
   return TRUE;
 }
 
-BOOL CTBPostBeamFormBase::GetRecordNumber(int nField, double& d) {
-  UINT nMemb = 0;
-  int i = 0;
-  if (!RecordAt(m_nCurRec, nMemb, i)) return FALSE;
-  const int f = nField - 1;  // field ids count from 1, texts from 0
-  if (f == 0) {
-    d = (double)nMemb;
-    return TRUE;
-  }
-  if (f == FieldCount() - 2) {
-    d = (double)MakeResultKey((int)m_aLoadKeys[i], (int)m_aLoadTypes[i], m_aValueTypes[i]);
-    return TRUE;
-  }
-  const int nFirst = PartField(0);
-  if (f < nFirst || f >= FieldCount() - 2) return FALSE;
-  const int j = (f - nFirst) / 7, c = (f - nFirst) % 7 - 3;
-  return c >= 0 && PartValue(j, c, d);
-}
-
 void CTBPostBeamFormBase::GetRecordTexts(CString* pTexts) {
   UINT nMemb = 0;
   int i = 0;
@@ -98,9 +79,7 @@ void CTBPostBeamFormBase::GetRecordTexts(CString* pTexts) {
   if (!WriteMemberFields(nMemb, pTexts, memb)) return;
   using namespace TBResultColumns;
   SetReal(pTexts[3], memb.dLength);
-  T_PLCOM_D comb;
-  MakePostLoadComb(m_pDoc, m_aLoadTypes[i], m_aLoadKeys[i], comb);
-  const CString strLoad = GetLoadCaseDisplayName(comb, m_aLoadTypes[i], m_aValueTypes[i]);
+  const CString strLoad = LoadName(i);
   const BOOL bDesign = IsLoadCombType(m_aLoadTypes[i]) && DesignValid();
   for (int j = 0; j < (int)m_aParts.GetSize() && j < BlockRows(); ++j) {
     const int p = PartIndexOf(m_aParts[j]);

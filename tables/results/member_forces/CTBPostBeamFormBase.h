@@ -19,9 +19,6 @@ class CTBPostBeamFormBase : public CTBPostMembForceDS {
  public:
   CTBPostBeamFormBase();
   void GetRecordTexts(CString* pTexts) override;
-  // Member, Load_Order and the values a part shows as numbers, so a sort
-  // or an output takes them without their texts.
-  BOOL GetRecordNumber(int nField, double& d) override;
 
   // The preference rows of the two tables: one per column but Part_Order.
   static void BeamForcePrefItems(CArray<STBPrefItem>* pItems);
@@ -40,5 +37,5 @@ class CTBPostBeamFormBase : public CTBPostMembForceDS {
   BOOL DesignValid() const { return m_Design.nCount != 0 && m_Design.aEntries.GetSize() > 0; }
   // Value c (0 N, 1 V, 2 M, 3 T) of chosen part j of the record loaded last;
   // FALSE where it shows "-".
-  BOOL PartValue(int j, int c, double& d) const;
+  BOOL PartValue(int j, int c, double& d) const override;
 };

@@ -1,5 +1,6 @@
 #include "tables/results/member_forces/CTBPostMembForceDS.h"
 
+#include "CClassPLcom.h"
 #include "CClassPMemb.h"
 #include "CClassPStor.h"
 #include "CDBDoc.h"
@@ -77,8 +78,10 @@ BOOL CTBPostMembForceDS::IsCombRecord(int n) const {
   return RecordAt(n, nMemb, i) && IsLoadCombType(m_aLoadTypes[i]);
 }
 
-const char* CTBPostMembForceDS::PartText(int nIndex) const {
-  return nIndex >= 0 && nIndex < BlockRows() ? m_layout.partTexts[(size_t)nIndex] : "";
+CString CTBPostMembForceDS::PartText(int nIndex) const {
+  if (nIndex < 0 || nIndex >= BlockRows()) return CString();
+  const char* p = m_layout.partTexts[(size_t)nIndex];
+  return nIndex < m_layout.nKeyedParts ? CMsgDll::LoadStr(p) : CString(p);
 }
 
 CString CTBPostMembForceDS::TypeText(int nKind) {
@@ -181,5 +184,31 @@ void CTBPostMembForceDS::WriteOrderFields(CString* pTexts, int i) const {
   const int f = FieldCount() - 2;
   TBResultColumns::SetInt(pTexts[f], MakeResultKey((int)m_aLoadKeys[i], (int)m_aLoadTypes[i], m_aValueTypes[i]));
   const int k = (int)m_aParts.GetSize();
-  TBResultColumns::SetInt(pTexts[f + 1], k ? m_aParts[k - 1] + 1 : 0);
+  TBResultColumns::SetInt(pTexts[f + 1], k ? m_aParts[k - 1] + m_layout.nPartOrderPlus : 0);
+}
+
+CString CTBPostMembForceDS::LoadName(int i) const {
+  T_PLCOM_D comb;
+  MakePostLoadComb(m_pDoc, m_aLoadTypes[i], m_aLoadKeys[i], comb);
+  return GetLoadCaseDisplayName(comb, m_aLoadTypes[i], m_aValueTypes[i]);
+}
+
+BOOL CTBPostMembForceDS::GetRecordNumber(int nField, double& d) {
+  UINT nMemb = 0;
+  int i = 0;
+  if (!RecordAt(m_nCurRec, nMemb, i)) return FALSE;
+  const int f = nField - 1;  // field ids count from 1, texts from 0
+  if (f == 0) {
+    d = (double)nMemb;
+    return TRUE;
+  }
+  if (f == FieldCount() - 2) {
+    d = (double)MakeResultKey((int)m_aLoadKeys[i], (int)m_aLoadTypes[i], m_aValueTypes[i]);
+    return TRUE;
+  }
+  const int nFirst = PartField(0);
+  if (f < nFirst || f >= FieldCount() - 2) return FALSE;
+  // A part row: part, load, type, then the values.
+  const int j = (f - nFirst) / m_layout.nPartCols, c = (f - nFirst) % m_layout.nPartCols - 3;
+  return c >= 0 && PartValue(j, c, d);
 }

@@ -4,7 +4,8 @@
 // first row, each chosen part fills one row in the order of the part list,
 // the rows beyond the list stay hidden (and so do rows of parts the load
 // case has no value for). Two hidden fields close the record: Load_Order
-// (the result key of its load case) and Part_Order (last chosen code + 1).
+// (the result key of its load case) and Part_Order (the last chosen code,
+// plus 1 in the beam forms).
 //
 // A table describes itself in one constant TBMembForceLayout: its columns
 // (member columns, part columns, the two order columns), its part texts and
@@ -28,6 +29,8 @@ struct TBMembForceLayout {
   std::span<const char* const> partTexts;   // by part index
   int (*partIndex)(int nCode);              // a chosen code -> part index
   std::span<const int> defaultParts;
+  int nPartOrderPlus = 1;                   // added to the last chosen code in Part_Order
+  int nKeyedParts = 0;                      // the leading part texts are message keys
 };
 
 class CTBPostMembForceDS : public CTBPostDSMemb2 {
@@ -42,6 +45,9 @@ class CTBPostMembForceDS : public CTBPostDSMemb2 {
   int GetResultRecordCount() override;
   void BeforeRedrawTable() override;
   int ReservedQuery() override { return 1; }
+  // Member, Load_Order and the values a part shows as numbers, so a sort
+  // or an output takes them without their texts.
+  BOOL GetRecordNumber(int nField, double& d) override;
   // The name the table registered, under which its preferences are kept.
   virtual CString GetRegisteredName() const = 0;
 
@@ -53,7 +59,7 @@ class CTBPostMembForceDS : public CTBPostDSMemb2 {
   int PartIndexOf(int nCode) const { return m_layout.partIndex(nCode); }
   // Whether record n is under a load combination (FALSE out of range).
   BOOL IsCombRecord(int n) const;
-  const char* PartText(int nIndex) const;
+  CString PartText(int nIndex) const;
 
   // The text of a design combination kind: serviceability (1), quasi-
   // permanent (2), strength (11-13), air defence (101); "-" for any other.
@@ -90,6 +96,11 @@ class CTBPostMembForceDS : public CTBPostDSMemb2 {
   int PartField(int j) const { return m_layout.nMemberCols + j * m_layout.nPartCols; }
   // Load_Order and Part_Order of chosen entry i.
   void WriteOrderFields(CString* pTexts, int i) const;
+  // The display name of chosen entry i.
+  CString LoadName(int i) const;
+  // Value c (counted from the part's first value column) of chosen part j
+  // of the record loaded last; FALSE where it shows "-".
+  virtual BOOL PartValue(int j, int c, double& d) const = 0;
   BOOL ReadMember(UINT nMemb, T_PMEMB_D& memb) const;
   // The design forces the document's result controller holds; null
   // without results.

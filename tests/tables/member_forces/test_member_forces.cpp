@@ -14,6 +14,7 @@
 #include "CDBDoc.h"
 #include "CTBCore.h"
 #include "DesignForces.h"
+#include "MembForceTables.h"
 #include "ResultSelection.h"
 #include "module/ZYN_tbdll.h"
 #include "tables/TBTableList.h"
@@ -48,37 +49,16 @@ class BeamTables : public ::testing::Test {
   }
   template <class T>
   T* Open(CTBCore& core) {
-    T* ds = dynamic_cast<T*>(TBNewResult<T>());
-    core.SetDataSrc(ds);
-    core.Initialize();
-    core.GetRecCtrl()->ReadRecords();
-    return ds;
+    return OpenResultTable<T>(core);
   }
   static void Choose(CTBPostDS* ds, std::vector<UINT> membs, ChosenCases cases, std::vector<int> parts) {
-    TB_ACTIVE_PARAM p;
-    ds->FillActiveParam(&p);
-    p.parts.chosen.RemoveAll();
-    for (int c : parts) p.parts.chosen.Add(c);
-    p.showParts = 1;
-    ds->ApplyActiveParam(&p);  // parts first, then the members and cases
-    ChooseObjectsAndCases(ds, membs, cases);
+    ChoosePartsObjectsAndCases(ds, parts, membs, cases);
   }
   static std::vector<std::string> Texts(CTBPostDS* ds, int n, int nExpect = 1) {
-    std::vector<CString> t(83);
-    EXPECT_EQ(ds->LoadResultRecord(n), nExpect);
-    ds->GetRecordTexts(t.data());
-    std::vector<std::string> out;
-    for (const CString& s : t) out.push_back(s.str());
-    return out;
+    return RecordTexts(ds, n, 83, nExpect);
   }
   // The hidden state of record n's eleven rows, "1" hidden.
-  static std::string Hidden(CTBCore& core, int n) {
-    ROWCOL r = 0, c = 0;
-    EXPECT_TRUE(core.GetRecCtrl()->GetRecFldRowCol(n, 1, r, c));
-    std::string s;
-    for (int k = 0; k < 11; ++k) s += core.IsRowHidden(r + (ROWCOL)k) ? '1' : '0';
-    return s;
-  }
+  static std::string Hidden(CTBCore& core, int n) { return HiddenRows(core, n, 11); }
   // The fields of part row j from field f on (0 part, 1 load, 2 type, 3 N,
   // 4 V, 5 M, 6 T).
   static std::vector<std::string> Row(const std::vector<std::string>& t, int j, int f = 0) {
@@ -349,7 +329,9 @@ TEST_F(BeamTables, DesignToolKindsAmplifiedShearsAndMembersWithout) {
   EXPECT_EQ(d.Find(109, 3, 1)->nForm, T_PDSGN_D::FORM_STEEL);
   EXPECT_EQ(d.Find(109, 3, 1)->aPos.GetSize(), 9);
   EXPECT_EQ(d.Find(109, 3, 1)->aPos[0].dVz, 1.2 * FxVz(1, 0) + 1.3 * FxVz(3, 0));
-  for (UINT m : {125u, 108u, 113u, 101u}) EXPECT_EQ(d.Find(m, 2, 1), nullptr) << m;
+  for (UINT m : {125u, 108u, 113u}) EXPECT_EQ(d.Find(m, 2, 1), nullptr) << m;
+  ASSERT_NE(d.Find(101, 2, 1), nullptr);  // a column: the column form
+  EXPECT_EQ(d.Find(101, 2, 1)->nForm, T_PDSGN_D::FORM_COLM);
   ASSERT_NE(d.Find(112, 2, 1), nullptr);
   EXPECT_EQ(d.Find(112, 2, 1)->nForm, T_PDSGN_D::FORM_WBEAM);
 

@@ -565,6 +565,7 @@ TEST(PostDSMemb2, SteelForcesBecomeBeamAndColumnForms) {
     for (int s = 0; s < 9; ++s)
       for (int k = 0; k < 6; ++k) src.aEntries[e].station[s].d[k] = 100 * e + 10 * s + k;
   src.aEntries[1].station[8].nFlag = 13;  // the design kind goes with its values
+  src.aEntries[1].station[5].nFlag = 12;
   T_FBEM_TEMP_D beam;
   beam.aEntries.SetSize(5);
   beam.aEntries[0].pos[10].d[0] = 99;  // stale content goes with the reset
@@ -584,6 +585,7 @@ TEST(PostDSMemb2, SteelForcesBecomeBeamAndColumnForms) {
   ASSERT_EQ(col.aEntries.GetSize(), 2);
   p = col.aEntries[1].pos[5].d;
   EXPECT_EQ(std::vector<double>(p, p + 6), std::vector<double>({150, 151, 152, 153, 154, 155}));
+  EXPECT_EQ(col.aEntries[1].pos[5].nKind, 12);
 }
 
 }  // namespace
