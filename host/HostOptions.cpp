@@ -47,6 +47,9 @@ std::string HostUsage() {
          "  --chart FILE   with --result: draw the view's chart into the PNG file FILE, as its\n"
          "                 chart command shows it (kind 10: the modal-mass participation)\n"
          "  --result VK    the result view kind (1 to 99) to show from a model file with results\n"
+         "  --result-index I  a result view of the one result-table index I (0 to 187), as an\n"
+         "                 opener's view shows it; --cases, --steps, --csv, --pdf, --xlsx as with\n"
+         "                 --result\n"
          "  --cases LIST   with --result: tick exactly these load cases (comma-separated, as the\n"
          "                 dialog labels them: a combination's side as ENVELOPE(max))\n"
          "  --steps LIST   with --result: tick exactly these steps (values, comma-separated)\n"
@@ -79,7 +82,7 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
   }
   bool help = false, list = false, listResults = false;
   bool seenModel = false, seenTable = false, seenPdf = false, seenXlsx = false, seenResult = false;
-  bool seenCases = false, seenSteps = false;
+  bool seenCases = false, seenSteps = false, seenResultIndex = false;
   bool seenProperty = false, seenChart = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -119,6 +122,8 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
       listResults = true;
     } else if (name == "--result") {
       if (!once(seenResult) || !TakeValue(args, i, name, value, hasInline, o.resultKind, r.error)) return r;
+    } else if (name == "--result-index") {
+      if (!once(seenResultIndex) || !TakeValue(args, i, name, value, hasInline, o.resultIndex, r.error)) return r;
     } else if (name == "--cases") {
       if (!once(seenCases) || !TakeValue(args, i, name, value, hasInline, o.cases, r.error)) return r;
     } else if (name == "--steps") {
@@ -155,7 +160,7 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
     return r;
   }
   bool showing = seenModel || seenTable || o.csv || seenPdf || seenXlsx || seenResult || seenCases || seenSteps ||
-                 seenProperty || seenChart;
+                 seenProperty || seenChart || seenResultIndex;
   if ((list || listResults) && (showing || (list && listResults))) {
     r.error = std::string(list ? "--list" : "--list-results") + " cannot be combined with other options";
     return r;
@@ -165,7 +170,12 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
     r.ok = true;
     return r;
   }
-  if ((seenCases || seenSteps || seenChart) && !seenResult) {
+  if (seenResultIndex && (seenResult || seenTable || seenProperty || seenChart)) {
+    r.error = std::string("--result-index cannot be combined with ") +
+              (seenResult ? "--result" : seenTable ? "--table" : seenProperty ? "--property" : "--chart");
+    return r;
+  }
+  if ((seenCases || seenSteps || seenChart) && !seenResult && !seenResultIndex) {
     r.error = std::string(seenCases ? "--cases" : seenSteps ? "--steps" : "--chart") + " goes with --result";
     return r;
   }
@@ -179,6 +189,15 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
       (seenSteps && o.steps.find_first_not_of(", ") == std::string::npos)) {
     r.error = std::string(seenCases && o.cases.find_first_not_of(", ") == std::string::npos ? "--cases" : "--steps") +
               " names nothing";
+    return r;
+  }
+  if (seenResultIndex) {
+    if (!seenModel) {
+      r.error = "missing --model FILE";
+      return r;
+    }
+    o.command = HostCommand::ResultIndex;
+    r.ok = true;
     return r;
   }
   if (seenProperty && (seenTable || seenResult)) {
@@ -252,6 +271,9 @@ int RunHost(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       break;
     case HostCommand::Result:
       code = ShowResultView(r.options, out, err);
+      break;
+    case HostCommand::ResultIndex:
+      code = ShowResultIndex(r.options, out, err);
       break;
     case HostCommand::MakeSample:
       code = RunMakeSample(r.options.subcommandArgs, "zyn-tb make-sample", out, err);

@@ -14,6 +14,8 @@ enum class HostCommand {
   MakeSample,  // make-sample [ARGS...]
   Result,      // --model FILE --result VK [--csv | --pdf FILE --xlsx FILE --chart FILE]
                //   [--cases LIST] [--steps LIST]
+  ResultIndex, // --model FILE --result-index I [--csv | --pdf FILE --xlsx FILE]
+               //   [--cases LIST] [--steps LIST]
   ListResults, // --list-results
   Property,    // --model FILE --property K [--csv | --pdf FILE]
 };
@@ -23,6 +25,7 @@ struct HostOptions {
   std::string modelFile;
   std::string tableKind;
   std::string resultKind;
+  std::string resultIndex;  // --result-index: one result-table index (0 to 187)
   std::string propertyKind;
   bool csv = false;
   std::string pdfFile;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -416,18 +417,13 @@ int ListResultKinds(std::ostream& out, std::ostream& err) {
   return 0;
 }
 
-int ShowResultView(const HostOptions& options, std::ostream& out, std::ostream& err) {
-  const std::string& text = options.resultKind;
-  int nKind = 0;
-  if (!text.empty() && text.size() <= 2 && std::all_of(text.begin(), text.end(), ::isdigit)) nKind = std::atoi(text.c_str());
-  if (nKind < 1 || nKind > CTBPostView::TB_KIND_LAST) {
-    err << kProgram << ": result view kind must be a number from 1 to 99, not '" << text << "'\n";
-    return 2;
-  }
-  if (!CTBPostView::HasOpener(nKind)) {
-    err << kProgram << ": result view kind " << nKind << " has no opener\n";
-    return 1;
-  }
+namespace {
+
+// A result view of a model file with results, opened by open (the initial
+// update first), its worksheets printed or written to the files; what
+// names the view in messages ("result view kind 3").
+int RunResultView(const HostOptions& options, const std::string& what, const std::function<void(CTBPostView*)>& open,
+                  std::ostream& out, std::ostream& err) {
   if (!LoadModule(err)) return 1;
   CDBDoc doc;
   if (!LoadModelInto(doc, options, err)) return 1;
@@ -456,10 +452,10 @@ int ShowResultView(const HostOptions& options, std::ostream& out, std::ostream& 
   } else {
     // The initial update comes first: some kinds close on its hint.
     pFrame->InitialUpdateFrame(&doc, TRUE);
-    pView->OpenKind(nKind);
+    open(pView);
     AfxQueue::Pump();
     if (!::IsWindow(hFrame)) {
-      err << kProgram << ": the result view of kind " << nKind << " closed itself\n";
+      err << kProgram << ": " << what << " closed itself\n";
       return 1;
     }
     // Each worksheet is shown once, so those that ask for their own
@@ -489,13 +485,13 @@ int ShowResultView(const HostOptions& options, std::ostream& out, std::ostream& 
     } else if (options.csv) {
       // Written as the rows are read: no worksheet is held whole.
       if (!WriteResultCsv(pView, out)) {
-        err << kProgram << ": result view kind " << nKind << " shows no table\n";
+        err << kProgram << ": " << what << " shows no table\n";
         nResult = 1;
       }
     } else {
       std::vector<Sheet> sheets = CollectSheets(pView);
       if (sheets.empty()) {
-        err << kProgram << ": result view kind " << nKind << " shows no table\n";
+        err << kProgram << ": " << what << " shows no table\n";
         nResult = 1;
       }
       PrintSheets(sheets, true, false, out);
@@ -504,6 +500,48 @@ int ShowResultView(const HostOptions& options, std::ostream& out, std::ostream& 
   pFrame->DestroyWindow();
   AfxQueue::Pump();
   return nResult;
+}
+
+// The view kind a single result-table index is shown under: the kind whose
+// selection offers the cases that index reads (the spectrum story shears:
+// the spectrum cases; others: static cases, spectrum cases and
+// combinations).
+int ViewKindOfIndex(int nIndex) { return nIndex == 28 ? 31 : 41; }
+
+}  // namespace
+
+int ShowResultView(const HostOptions& options, std::ostream& out, std::ostream& err) {
+  const std::string& text = options.resultKind;
+  int nKind = 0;
+  if (!text.empty() && text.size() <= 2 && std::all_of(text.begin(), text.end(), ::isdigit)) nKind = std::atoi(text.c_str());
+  if (nKind < 1 || nKind > CTBPostView::TB_KIND_LAST) {
+    err << kProgram << ": result view kind must be a number from 1 to 99, not '" << text << "'\n";
+    return 2;
+  }
+  if (!CTBPostView::HasOpener(nKind)) {
+    err << kProgram << ": result view kind " << nKind << " has no opener\n";
+    return 1;
+  }
+  return RunResultView(options, "result view kind " + std::to_string(nKind),
+                       [nKind](CTBPostView* pView) { pView->OpenKind(nKind); }, out, err);
+}
+
+int ShowResultIndex(const HostOptions& options, std::ostream& out, std::ostream& err) {
+  const std::string& text = options.resultIndex;
+  int nIndex = -1;
+  if (!text.empty() && text.size() <= 3 && std::all_of(text.begin(), text.end(), ::isdigit)) nIndex = std::atoi(text.c_str());
+  if (nIndex < 0 || nIndex >= CTBPostView::GetAllTableNum()) {
+    err << kProgram << ": result-table index must be a number from 0 to " << CTBPostView::GetAllTableNum() - 1
+        << ", not '" << text << "'\n";
+    return 2;
+  }
+  if (!LoadModule(err)) return 1;
+  if (!CTBPostView::HasTable(nIndex)) {
+    err << kProgram << ": result-table index " << nIndex << " has no table\n";
+    return 1;
+  }
+  return RunResultView(options, "result view of index " + std::to_string(nIndex),
+                       [nIndex](CTBPostView* pView) { pView->OpenIndex(nIndex, ViewKindOfIndex(nIndex)); }, out, err);
 }
 
 }  // namespace ZynHost

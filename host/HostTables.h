@@ -36,6 +36,10 @@ int ListResultKinds(std::ostream& out, std::ostream& err);
 // initial update, then the kind's opener), its worksheets printed with
 // their header rows, or written to the files.
 int ShowResultView(const HostOptions& options, std::ostream& out, std::ostream& err);
+// --model FILE --result-index I [--csv] [--xlsx FILE] [--pdf FILE]: a result
+// view of the one result-table index I, its selection run as an opener's
+// view runs it; an index no table fills fails in one line.
+int ShowResultIndex(const HostOptions& options, std::ostream& out, std::ostream& err);
 // Every worksheet, in tab order, through the view's export command into
 // one workbook (one sheet each). Returns the exit code.
 int ExportResultWorkbook(CTBPostView* pView, const std::string& path, std::ostream& err);

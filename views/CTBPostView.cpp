@@ -15,6 +15,7 @@
 #include "afxui.h"
 #include "framework/CMyGXTabWnd.h"
 #include "framework/CTBPostDS.h"
+#include "framework/CTBPostIndexRegistration.h"
 #include "framework/TBCommandIDs.h"
 #include "views/TBPostViewIndex.h"
 
@@ -139,6 +140,23 @@ BOOL CTBPostView::OpenKind(int nKind) {
     default:
       return FALSE;
   }
+}
+
+BOOL CTBPostView::HasTable(int nIndex) {
+  return nIndex >= 0 && nIndex < kTableCount && CTBPostIndexRegistration::Find(nIndex) ? TRUE : FALSE;
+}
+
+BOOL CTBPostView::OpenIndex(int nIndex, int nViewKind) {
+  if (!HasTable(nIndex)) return FALSE;
+  ReleaseWorksheets();
+  m_eViewKind = static_cast<enTableKind>(nViewKind);
+  SetWindowTitleName(TBPostViewIndex::CaptionOf(nIndex));
+  BuildWorkbook();
+  InitComponentTables();
+  int flags[kTableCount] = {};
+  flags[nIndex] = 1;
+  AddnDelView(flags);
+  return TRUE;
 }
 
 BOOL CTBPostView::HasOpener(int nKind) {

@@ -64,6 +64,12 @@ class CTBPostView : public CTBView {
   // AddTGView 1, AddDgnMaxFctView the kind. FALSE for a kind without opener.
   BOOL OpenKind(int nKind);
   static BOOL HasOpener(int nKind);
+  // Opens the one result-table index nIndex as an opener would, under view
+  // kind nViewKind (which decides the load cases its selection offers):
+  // the workbook with that worksheet alone, then the selection. FALSE,
+  // changing nothing, for an index outside 0-187 or one no table fills.
+  BOOL OpenIndex(int nIndex, int nViewKind);
+  static BOOL HasTable(int nIndex);
 
   // ---- Kinds and indexes ----------------------------------------------------
   // The title text of a kind; empty for a kind without title and for any

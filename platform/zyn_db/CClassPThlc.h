@@ -8,17 +8,28 @@ struct T_PTHLC_D {
   CString strName;
   double dDuration = 0.0;   // sec
   double dStep = 0.0;       // sec, between output times
+  // The response-spectrum case of the history's direction; 0 for none.
+  UINT nPSplcK = 0;
   DB_RECORD(T_PTHLC_D)
   template <class S, class V>
   static void FieldsOf(S& s, V& v) {
     v("name", s.strName);
     v("duration", s.dDuration);
     v("step", s.dStep);
+    v("psplcKey", s.nPSplcK);
   }
 };
 
 class CClassPThlc : public CClassPostT<T_PTHLC_D> {
   DB_CLASS_IDENTITY(PTHLC, "pthlc", 52)
+
+ public:
+  // The spectrum case paired with a history; 0 for an unknown history or
+  // one without a pair.
+  UINT GetPSplcKeyBySinglePThlcK(UINT nThlcKey) const {
+    const T_PTHLC_D* p = Find(nThlcKey);
+    return p ? p->nPSplcK : 0;
+  }
 
  protected:
   // Peak times are read against the record: a case needs a positive

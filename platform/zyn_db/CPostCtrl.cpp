@@ -67,7 +67,11 @@ void SetStek(T_STEK_D& r, const double* v) {
 
 }  // namespace
 
-CPostCtrl::CPostCtrl(CDBDoc* pDoc) : m_pDoc(pDoc) {}
+CPostCtrl::CPostCtrl(CDBDoc* pDoc) : m_pDoc(pDoc) {
+  if (const CPostResults* res = Results())
+    for (const auto& [id, sc] : res->Stories().GetCases())
+      if (!sc.rows[DBSQ_ACCIDENTAL_ECC].empty()) m_nEccentricityResult = 1;
+}
 
 CDataBase* CPostCtrl::PostDB() const { return m_pDoc ? m_pDoc->GetMDBCtrl()->GetDBPost() : nullptr; }
 

@@ -137,6 +137,10 @@ class CPostCtrl {
   // The member readers answer the stored (linear) results whatever it
   // holds: no nonlinear member forces are stored.
   int m_nNonlinearResult = 0;
+  // 1 when the results hold the spectrum cases' accidental eccentricities
+  // (set when the controller is made for the results); the spectrum story
+  // shear table shows its eccentricity columns only then.
+  int m_nEccentricityResult = 0;
 
   // The combination record of a load entry: its name, description and
   // number, and one component naming the case (a combination is copied).

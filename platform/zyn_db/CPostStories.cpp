@@ -21,6 +21,8 @@ constexpr QuantityDesc kQuantities[DBSQ_COUNT] = {
     {"shear", 6, DBU_FORCE},
     {"weight", 1, DBU_FORCE},
     {"drift", 4, DBU_LENGTH},
+    {"spectrum", 4, DBU_FORCE},
+    {"eccentricity", 1, DBU_LENGTH},
 };
 
 // The table's minimum shear coefficients by intensity, for periods up to
@@ -121,6 +123,74 @@ UINT ReadKey(const json& v, const std::string& where) {
   return (UINT)v.get<unsigned long long>();
 }
 
+// An array of story rows at where: each [story, n numbers], the numbers
+// scaled by factorOf(k) and finite, the first one not below 0 when
+// pszFirstNegative names what it is; a story once.
+template <class StoryOf, class FactorOf>
+void ReadStoryRows(const json& v, const std::string& where, StoryOf story, int n, FactorOf factorOf,
+                   const char* pszFirstNegative, std::map<UINT, std::vector<double>>& out) {
+  if (!v.is_array()) throw DBFileError{where + ": expected an array"};
+  for (size_t r = 0; r < v.size(); ++r) {
+    const json& row = v[r];
+    const std::string at = where + "[" + std::to_string(r) + "]";
+    if (!row.is_array() || row.size() != (size_t)n + 1)
+      throw DBFileError{at + ": expected a story and " + std::to_string(n) + " numbers"};
+    const UINT nStory = story(row[0], at + "[0]");
+    std::vector<double> values(n);
+    for (int k = 0; k < n; ++k) {
+      const std::string vat = at + "[" + std::to_string(k + 1) + "]";
+      if (!row[k + 1].is_number()) throw DBFileError{vat + ": expected a number"};
+      values[k] = row[k + 1].get<double>() * factorOf(k);
+      if (!std::isfinite(values[k])) throw DBFileError{vat + ": not a finite number"};
+      if (k == 0 && pszFirstNegative && values[k] < 0) throw DBFileError{vat + ": a " + pszFirstNegative + " below 0"};
+    }
+    if (!out.emplace(nStory, std::move(values)).second)
+      throw DBFileError{at + ": story " + std::to_string(nStory) + " given twice"};
+  }
+}
+
+// "modes": [{"mode": n, "rows": [[story, mass, X, Y, UX, UY, UZ, RX, RY,
+// RZ], ...]}, ...]; masses and positions from the file's units, the shape
+// components as they are.
+template <class StoryOf>
+void ReadModes(const json& v, const std::string& top, StoryOf story, int nForce, int nLength, CPostStories& out) {
+  if (!v.is_array()) throw DBFileError{top + ": expected an array"};
+  const double toMass = CUnitCtrl::GetFactor(DBU_MASS, nForce, nLength, CUnitCtrl::STORED_FORCE, CUnitCtrl::STORED_LENGTH);
+  const double toLength =
+      CUnitCtrl::GetFactor(DBU_LENGTH, nForce, nLength, CUnitCtrl::STORED_FORCE, CUnitCtrl::STORED_LENGTH);
+  for (size_t i = 0; i < v.size(); ++i) {
+    const json& m = v[i];
+    const std::string where = top + "[" + std::to_string(i) + "]";
+    if (!m.is_object() || !m.contains("mode") || !m["mode"].is_number_integer() || m["mode"].get<int>() < 1)
+      throw DBFileError{where + ".mode: expected a mode number above 0"};
+    for (auto f = m.begin(); f != m.end(); ++f)
+      if (f.key() != "mode" && f.key() != "rows") throw DBFileError{where + "." + f.key() + ": unknown field"};
+    const int nMode = m["mode"].get<int>();
+    if (out.FindMode(nMode)) throw DBFileError{where + ": mode " + std::to_string(nMode) + " given twice"};
+    const json rows = m.contains("rows") ? m["rows"] : json::array();
+    ReadStoryRows(
+        rows, where + ".rows", story, CPostStories::kModeRowSize,
+        [&](int k) { return k == 0 ? toMass : k <= 2 ? toLength : 1.0; }, "mass", out.AddMode(nMode));
+  }
+}
+
+json WriteModes(const CPostStories& s, int nForce, int nLength) {
+  const double toMass = CUnitCtrl::GetFactor(DBU_MASS, CUnitCtrl::STORED_FORCE, CUnitCtrl::STORED_LENGTH, nForce, nLength);
+  const double toLength =
+      CUnitCtrl::GetFactor(DBU_LENGTH, CUnitCtrl::STORED_FORCE, CUnitCtrl::STORED_LENGTH, nForce, nLength);
+  json modes = json::array();
+  for (const auto& [nMode, rows] : s.GetModes()) {
+    json out = json::array();
+    for (const auto& [story, values] : rows) {
+      json row = json::array({story});
+      for (size_t k = 0; k < values.size(); ++k) row.push_back(values[k] * (k == 0 ? toMass : k <= 2 ? toLength : 1.0));
+      out.push_back(std::move(row));
+    }
+    modes.push_back({{"mode", nMode}, {"rows", std::move(out)}});
+  }
+  return modes;
+}
+
 }  // namespace
 
 const char* CPostStories::Name(int q) { return kQuantities[q].pszName; }
@@ -163,6 +233,8 @@ void DBReadStories(const json& v, const DB_CDataBase& db, int nForce, int nLengt
     } else if (it.key() == "base") {
       if (!it->is_array()) throw DBFileError{where + ": expected an array of stories"};
       for (size_t i = 0; i < it->size(); ++i) out.AddBase(story((*it)[i], where + "[" + std::to_string(i) + "]"));
+    } else if (it.key() == "modes") {
+      ReadModes(*it, where, story, nForce, nLength, out);
     } else if (it.key() != "cases") {
       throw DBFileError{where + ": unknown field"};
     }
@@ -190,27 +262,11 @@ void DBReadStories(const json& v, const DB_CDataBase& db, int nForce, int nLengt
       int q = 0;
       while (q < DBSQ_COUNT && f.key() != CPostStories::Name(q)) ++q;
       if (q == DBSQ_COUNT) throw DBFileError{where + "." + f.key() + ": unknown field"};
-      if (!f->is_array()) throw DBFileError{where + "." + f.key() + ": expected an array"};
-      const int n = CPostStories::Count(q);
       const double factor = CUnitCtrl::GetFactor(CPostStories::Unit(q), nForce, nLength, CUnitCtrl::STORED_FORCE,
                                                  CUnitCtrl::STORED_LENGTH);
-      for (size_t r = 0; r < f->size(); ++r) {
-        const json& row = (*f)[r];
-        const std::string at = where + "." + f.key() + "[" + std::to_string(r) + "]";
-        if (!row.is_array() || row.size() != (size_t)n + 1)
-          throw DBFileError{at + ": expected a story and " + std::to_string(n) + " numbers"};
-        const UINT nStory = story(row[0], at + "[0]");
-        std::vector<double> values(n);
-        for (int k = 0; k < n; ++k) {
-          const std::string vat = at + "[" + std::to_string(k + 1) + "]";
-          if (!row[k + 1].is_number()) throw DBFileError{vat + ": expected a number"};
-          values[k] = row[k + 1].get<double>() * factor;
-          if (!std::isfinite(values[k])) throw DBFileError{vat + ": not a finite number"};
-          if (q == DBSQ_WEIGHT && values[k] < 0) throw DBFileError{vat + ": a weight below 0"};
-        }
-        if (!sc.rows[q].emplace(nStory, std::move(values)).second)
-          throw DBFileError{at + ": story " + std::to_string(nStory) + " given twice"};
-      }
+      ReadStoryRows(
+          *f, where + "." + f.key(), story, CPostStories::Count(q), [&](int) { return factor; },
+          q == DBSQ_WEIGHT ? "weight" : nullptr, sc.rows[q]);
     }
     out.Add(nType, nKey) = std::move(sc);
   }
@@ -238,6 +294,7 @@ json DBWriteStories(const CPostStories& s, int nForce, int nLength) {
     cases.push_back(std::move(c));
   }
   block["cases"] = std::move(cases);
+  if (!s.GetModes().empty()) block["modes"] = WriteModes(s, nForce, nLength);
   return block;
 }
 

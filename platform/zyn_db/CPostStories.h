@@ -15,6 +15,7 @@
 #include "CArray.h"
 #include "CString.h"
 #include "DBTypes.h"
+#include "TStoryResponse.h"
 
 class DB_CDataBase;
 class CDBDoc;
@@ -31,6 +32,12 @@ enum DBStoryQuantity {
   // Drift: first form X, Y (mean of the top level less the bottom level's),
   // second form X, Y (the largest of a column or wall line).
   DBSQ_DRIFT,
+  // Response spectrum: the story's inertia force in X and Y, the shear at
+  // its bottom in X and Y (each the modal combination of the modes' own).
+  DBSQ_SPECTRUM_SHEAR,
+  // Response spectrum: the accidental eccentricity across the case's
+  // direction.
+  DBSQ_ACCIDENTAL_ECC,
   DBSQ_COUNT
 };
 
@@ -49,7 +56,7 @@ class CPostStories {
   static int Count(int nQuantity);
   static int Unit(int nQuantity);
 
-  bool empty() const { return m_cases.empty() && m_base.empty() && m_dIntensity == 0.0; }
+  bool empty() const { return m_cases.empty() && m_base.empty() && m_modes.empty() && m_dIntensity == 0.0; }
   // The seismic intensity the shears were computed for (6, 7, 7.5, 8, 8.5
   // or 9); 0 when the block states none.
   double GetIntensity() const { return m_dIntensity; }
@@ -64,12 +71,23 @@ class CPostStories {
   }
   DBStoryCase& Add(int nType, UINT nKey) { return m_cases[{nType, nKey}]; }
   const std::map<CaseId, DBStoryCase>& GetCases() const { return m_cases; }
+  // Per mode (1-based) and story: mass (t), centre X, Y (m) and the
+  // mass-weighted shape UX, UY, UZ, RX, RY, RZ ("modes").
+  static constexpr int kModeRowSize = 9;
+  using ModeRows = std::map<UINT, std::vector<double>>;
+  const ModeRows* FindMode(int nMode) const {
+    auto it = m_modes.find(nMode);
+    return it == m_modes.end() ? nullptr : &it->second;
+  }
+  ModeRows& AddMode(int nMode) { return m_modes[nMode]; }
+  const std::map<int, ModeRows>& GetModes() const { return m_modes; }
   bool operator==(const CPostStories&) const = default;
 
  private:
   double m_dIntensity = 0.0;
   std::set<UINT> m_base;
   std::map<CaseId, DBStoryCase> m_cases;
+  std::map<int, ModeRows> m_modes;
 };
 
 // The minimum seismic shear coefficient for an intensity and the first
@@ -135,6 +153,18 @@ class CStoryReaderBase {
   // stored intensity at the first mode's period. 1 with the ratio, 0 (and
   // ratio 0) when the results state no intensity or have no first period.
   int GetAllowShearWeightRatio(double& dRatio, int nFlag, int bNoProgress, int n3, int n4);
+  // The story response (CPostStoryResponse.cpp); each one record per story
+  // in GetSFC's story order, 1 when it wrote any. Story displacements of
+  // the combination's node results, the value type choosing the image
+  // (-1 minimum, 0 envelope, else maximum); nFlag not read.
+  int GetDSP(const T_PLCOM_D& comb, CArray<T_ADSP_D>& out, int nValueType, int nFlag);
+  // Response-spectrum story shears of the stored spectrum quantities.
+  int GetSHR4RS(const T_PLCOM_D& comb, CArray<T_RSHR_D>& out);
+  // Axial force sums of the combination's member forces.
+  int GetAFS(const T_PLCOM_D& comb, CArray<T_SAFS_D>& out);
+  // Story mode shapes: pOut[j] gets the records of modes[j]; 0 when a mode
+  // has no stored rows.
+  int GetMode(const CArray<int>& modes, CArray<T_STOR_MOD>* pOut);
 
   // The process-wide call log (off until enabled).
   static void EnableCallLog(bool b) { LogOn() = b; }

@@ -348,6 +348,8 @@ CcxRuns QuietRuns(const CcxDeck& deck) {
     block("forces", (double)c, true);
   }
   dat.modes.resize(CcxDeck::kModes);
+  // Each mode a frequency of its own: the spectrum cases need one.
+  for (size_t m = 0; m < dat.modes.size(); ++m) dat.modes[m].dOmega = 10.0 * (double)(m + 1);
   for (int k = 1; k <= CcxGroundMotion::Count(); ++k) {
     const double t = (double)nCases + k * CcxGroundMotion::kStep;
     block("displacements", t, false);

@@ -113,6 +113,8 @@ class CcxDeck {
   const std::map<int, double>& Masses() const { return m_mass; }
   // Model nodes in the deck: number -> model key.
   const std::map<int, UINT>& ModelNodes() const { return m_modelNodes; }
+  // The lumped mass of each node (t).
+  const std::map<int, double>& Masses() const { return m_mass; }
   // The frame members in model key order.
   const std::vector<CcxFrame>& Frames() const { return m_frames; }
   // The wall panels in model key order.

@@ -12,6 +12,7 @@
 #include "CcxHistory.h"
 #include "CcxMemberForces.h"
 #include "CcxModalForces.h"
+#include "CcxSpectrum.h"
 #include "zyn_db.h"
 
 using nlohmann::json;
@@ -681,6 +682,24 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
                      {"shape", shape}});
   }
   r["modes"] = modes;
+  // The response-spectrum cases from the modes, their shapes, the lumped
+  // masses and the modes' member forces.
+  CcxSpectrumInput spectrum;
+  for (size_t m = 0; m < dat.modes.size(); ++m) {
+    CcxSpectrumInput::Mode sm;
+    sm.dOmega = dat.modes[m].dOmega;
+    std::copy(dat.modes[m].part, dat.modes[m].part + 3, sm.part);
+    sm.shape = dat.modes[m].shape;
+    sm.memb = modeMemb[m];
+    spectrum.modes.push_back(std::move(sm));
+  }
+  spectrum.mass = deck.Masses();
+  spectrum.pos = pos;
+  for (const auto& [key, p] : pont->GetRecords()) spectrum.storyOf[(int)p.nNo] = p.nStorK;
+  for (const auto& [key, s] : db.Get<CClassStor>()->GetRecords()) spectrum.bottom[key] = s.dLevel;
+  CcxSpectrumResult spectra;
+  if (!CcxSpectrumCases(spectrum, spectra, strError)) return FALSE;
+  CcxAddSpectrumEntry(spectra, r);
   entry = std::move(r);
   return TRUE;
 }
