@@ -9,6 +9,19 @@ class CTBPostDS1 : public CTBPostDS {
   void ApplyLoadCaseSelection(void* pSource) override {}
   void GetRecordKeys(CArray<UINT>& keys) override { keys.Copy(m_aRecordKeys); }
   int FillActiveStories(TB_ACTIVE_PARAM* p) override { return FillStoriesOfMembers(p); }
+
+  // MakeRecords bodies that tables share. The plain one fills the record
+  // keys, without a wait cursor (the member weight table and the design
+  // result tables). The other then forgets the chosen load cases, so that
+  // a table that lists them shows none until a selection is applied (the
+  // story mass and load tables).
+  void MakeRecordsPlain() { FillKeyList(m_aRecordKeys); }
+  void MakeRecordsForgettingCases() {
+    FillKeyList(m_aRecordKeys);
+    m_aLoadKeys.RemoveAll();
+    m_aLoadTypes.RemoveAll();
+    m_aValueTypes.RemoveAll();
+  }
   void ApplyActiveKeys(TB_ACTIVE_PARAM* p) override { ApplyKeysWithStories(p, m_aRecordKeys); }
 
   // Fields, in order.

@@ -4,9 +4,10 @@
 
 namespace TBStoryFrame {
 
-void ApplyStyles(CTBCore* pCore, int nHeaderHeight, int nFields, std::span<const TBStoryStyleSpan> spans) {
+void ApplyStyles(CTBCore* pCore, int nHeaderHeight, int nFields, std::span<const TBStoryStyleSpan> spans,
+                 int nFirstHeaderRow) {
   const int H = pCore->GetHeaderRowCount();
-  if (H > 0) pCore->SetRowHeight(1, (ROWCOL)H, nHeaderHeight, nullptr, GX_NOREDRAW);
+  if (H >= nFirstHeaderRow) pCore->SetRowHeight((ROWCOL)nFirstHeaderRow, (ROWCOL)H, nHeaderHeight, nullptr, GX_NOREDRAW);
   auto cols = [](int first, int last) {
     return CGXRange().SetCols(CTBCore::GridColOf(first), CTBCore::GridColOf(last));
   };
@@ -23,14 +24,18 @@ void ApplyStyles(CTBCore* pCore, int nHeaderHeight, int nFields, std::span<const
         st.SetHorizontalAlignment(DT_CENTER).SetValueType(GX_VT_STRING);
         break;
       case TBStoryStyleSpan::NUMBER:
+      case TBStoryStyleSpan::HIDDEN:
         st.SetHorizontalAlignment(DT_RIGHT).SetValueType(GX_VT_NUMERIC).SetFormat(GX_FMT_FIXED).SetPlaces(s.nPlaces);
+        break;
+      case TBStoryStyleSpan::EXPONENT:
+        st.SetHorizontalAlignment(DT_RIGHT).SetValueType(GX_VT_NUMERIC).SetFormat(GX_FMT_SCIENTIFIC).SetPlaces(s.nPlaces);
         break;
       case TBStoryStyleSpan::ORDER:
         st.SetHorizontalAlignment(DT_RIGHT).SetValueType(GX_VT_NUMERIC).SetFormat(GX_FMT_FIXED).SetPlaces(0);
         break;
     }
     pCore->SetStyleRange(cols(s.nFirst, s.nLast), st, gxOverride, 0, GX_NOREDRAW);
-    if (s.kind == TBStoryStyleSpan::ORDER)
+    if (s.kind == TBStoryStyleSpan::ORDER || s.kind == TBStoryStyleSpan::HIDDEN)
       pCore->GetVisibleCtrl()->HideColsByIntend(CTBCore::GridColOf(s.nFirst), CTBCore::GridColOf(s.nLast), 1);
   }
 }

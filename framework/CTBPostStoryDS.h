@@ -34,6 +34,8 @@ struct TBStoryStyleSpan {
     NUMBER,    // right aligned, numeric, fixed point with nPlaces decimals
     REMARK,    // centred, text value type
     ORDER,     // right aligned, numeric, fixed point, 0 decimals, hidden
+    EXPONENT,  // right aligned, numeric, exponent form with nPlaces decimals
+    HIDDEN,    // as NUMBER, hidden
   };
   int nFirst, nLast;
   Kind kind;
@@ -49,9 +51,11 @@ constexpr COLORREF kCurrentRow = RGB(192, 220, 192);
 constexpr COLORREF kRemarkFail = RGB(255, 0, 0);
 constexpr COLORREF kRemarkPass = RGB(0, 0, 255);
 
-// Header height; the static-text control, vertically centred, over every
-// field; each span's style; the ORDER spans hidden.
-void ApplyStyles(CTBCore* pCore, int nHeaderHeight, int nFields, std::span<const TBStoryStyleSpan> spans);
+// Header height (header rows nFirstHeaderRow on; the rows above keep the
+// grid's); the static-text control, vertically centred, over every field;
+// each span's style; the ORDER and HIDDEN spans hidden.
+void ApplyStyles(CTBCore* pCore, int nHeaderHeight, int nFields, std::span<const TBStoryStyleSpan> spans,
+                 int nFirstHeaderRow = 1);
 // Remark colours of a cell's text (bFail: bold red, else normal blue).
 void RemarkStyle(CGXStyle& style, bool bFail);
 }  // namespace TBStoryFrame

@@ -10,6 +10,17 @@ BOOL CClassPStor::GetStorTopLevel(UINT nKey, double& dLevel) const {
   return p != nullptr;
 }
 
+UINT CClassPStor::GetBaseStorKey() const {
+  UINT nBase = 0;
+  double dLow = 0.0;
+  for (const auto& [k, s] : GetRecords())
+    if (nBase == 0 || s.dLevel < dLow) {
+      nBase = k;
+      dLow = s.dLevel;
+    }
+  return nBase;
+}
+
 std::vector<UINT> CClassPStor::ByTopLevelDescending() const {
   std::vector<std::pair<double, UINT>> v;
   for (const auto& kv : GetRecords()) v.emplace_back(kv.second.dLevel + kv.second.dHeight, kv.first);

@@ -30,6 +30,18 @@ class CClassPStor : public CClassPostT<T_PSTOR_D> {
     keys.vec() = ByTopLevelDescending();
     return keys.GetSize();
   }
+  // The base story: the lowest (bottom level, then key); 0 without stories.
+  UINT GetBaseStorKey() const;
+  // The stories of a module as GetKeyListReverse orders them, the base
+  // story left out.
+  template <class A>
+  int GetKeyListReverseWithoutBase(CArray<UINT, A>& keys, UINT nMdulK) const {
+    const UINT nBase = GetBaseStorKey();
+    keys.RemoveAll();
+    for (UINT k : ByTopLevelDescending())
+      if (const T_PSTOR_D* p = Find(k); p && p->nMdulK == nMdulK && k != nBase) keys.Add(k);
+    return keys.GetSize();
+  }
 
  protected:
   std::vector<UINT> ByTopLevelDescending() const;

@@ -23,6 +23,7 @@ constexpr QuantityDesc kQuantities[DBSQ_COUNT] = {
     {"drift", 4, DBU_LENGTH},
     {"spectrum", 4, DBU_FORCE},
     {"eccentricity", 1, DBU_LENGTH},
+    {"load", 3, DBU_FORCE},
 };
 
 // The table's minimum shear coefficients by intensity, for periods up to
@@ -235,6 +236,8 @@ void DBReadStories(const json& v, const DB_CDataBase& db, int nForce, int nLengt
       for (size_t i = 0; i < it->size(); ++i) out.AddBase(story((*it)[i], where + "[" + std::to_string(i) + "]"));
     } else if (it.key() == "modes") {
       ReadModes(*it, where, story, nForce, nLength, out);
+    } else if (it.key() == "info") {
+      DBReadStoryInfo(*it, where, story, nForce, nLength, out.Info());
     } else if (it.key() != "cases") {
       throw DBFileError{where + ": unknown field"};
     }
@@ -276,6 +279,7 @@ json DBWriteStories(const CPostStories& s, int nForce, int nLength) {
   json block = json::object();
   if (s.GetIntensity() != 0.0) block["intensity"] = s.GetIntensity();
   if (!s.GetBase().empty()) block["base"] = std::vector<UINT>(s.GetBase().begin(), s.GetBase().end());
+  if (!s.Info().empty()) block["info"] = DBWriteStoryInfo(s.Info(), nForce, nLength);
   json cases = json::array();
   for (const auto& [id, sc] : s.GetCases()) {
     json c = {{"type", id.first}, {"key", id.second}};

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CArray.h"
+#include "CPostStoryInfo.h"
 #include "CString.h"
 #include "DBTypes.h"
 #include "TStoryResponse.h"
@@ -38,6 +39,8 @@ enum DBStoryQuantity {
   // Response spectrum: the accidental eccentricity across the case's
   // direction.
   DBSQ_ACCIDENTAL_ECC,
+  // The loads the case applies at the story's nodes: X, Y, Z.
+  DBSQ_LOAD,
   DBSQ_COUNT
 };
 
@@ -56,7 +59,9 @@ class CPostStories {
   static int Count(int nQuantity);
   static int Unit(int nQuantity);
 
-  bool empty() const { return m_cases.empty() && m_base.empty() && m_modes.empty() && m_dIntensity == 0.0; }
+  bool empty() const {
+    return m_cases.empty() && m_base.empty() && m_modes.empty() && m_dIntensity == 0.0 && m_info.empty();
+  }
   // The seismic intensity the shears were computed for (6, 7, 7.5, 8, 8.5
   // or 9); 0 when the block states none.
   double GetIntensity() const { return m_dIntensity; }
@@ -81,6 +86,9 @@ class CPostStories {
   }
   ModeRows& AddMode(int nMode) { return m_modes[nMode]; }
   const std::map<int, ModeRows>& GetModes() const { return m_modes; }
+  // The quantities no case changes ("info"; CPostStoryInfo.h).
+  const DBStoryInfoRows& Info() const { return m_info; }
+  DBStoryInfoRows& Info() { return m_info; }
   bool operator==(const CPostStories&) const = default;
 
  private:
@@ -88,6 +96,7 @@ class CPostStories {
   std::set<UINT> m_base;
   std::map<CaseId, DBStoryCase> m_cases;
   std::map<int, ModeRows> m_modes;
+  DBStoryInfoRows m_info;
 };
 
 // The minimum seismic shear coefficient for an intensity and the first

@@ -18,6 +18,15 @@ class CStoryResult : public CStoryReaderBase {
   // into the block; 0, the block unchanged, for another mode.
   int CalcAlwAngle4DFT(T_STOR_DFT_PARAM& param, int nMode);
 
+  // The case-free story records (CPostStoryInfo.h) of the current
+  // document, one per story with an "info" row (modules by key, stories by
+  // top level descending, numbered in that order); each returns the count.
+  int GetSMS(CArray<T_TSMS_D>& out);
+  int GetSWT(CArray<T_TSWT_D>& out);
+  // The loads of a load case at each story that stories lists (0 where
+  // the case has none); the count.
+  int GetSLD(UINT nLoadKey, const T_PLCOM_D& comb, CArray<T_TSLD_D>& out, const CStoryLoad& stories);
+
   static void SetSeismicLoadTypeAnswer(int nAnswer) { s_nSeismicAnswer = nAnswer; }
   static int GetSeismicLoadTypeAnswer() { return s_nSeismicAnswer; }
 

@@ -19,6 +19,10 @@ class CStoryResultPost : public CStoryReaderBase {
   // no records when no story has one.
   int GetDFT(int nLoadType, UINT nLoadKey, CArray<T_PDFT_D>& out);
 
+  // The eccentricity of every story with an "info" row (order and numbers
+  // as CStoryResult::GetSMS); the count.
+  int GetECC(CArray<T_PSECC_D>& out);
+
   // Rebuilds the 0.2Q0 story results from the stored user factors.
   void Remake02Q0Data() { ++s_nRemake02Q0Count; }
   static int GetRemake02Q0Count() { return s_nRemake02Q0Count; }

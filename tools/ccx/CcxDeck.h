@@ -119,6 +119,10 @@ class CcxDeck {
   const std::vector<CcxFrame>& Frames() const { return m_frames; }
   // The wall panels in model key order.
   const std::vector<CcxWall>& Walls() const { return m_walls; }
+  // The lumped masses (deck node -> t) and each member's own weight as it
+  // reaches the deck's nodes (model member key -> (deck node, kN)).
+  const std::map<int, double>& Masses() const { return m_mass; }
+  const std::map<UINT, std::vector<std::pair<int, double>>>& MemberWeights() const { return m_memberWeight; }
   // The time-history cases: name and excitation direction (0 x, 1 y).
   static const char* HistoryName(int nDir) { return nDir == 0 ? "THX" : "THY"; }
   // Model nodes that only shells reach. The solver expands shells into

@@ -17,6 +17,7 @@
 #include "CcxExtract.h"
 #include "CcxResults.h"
 #include "CcxStoryDeck.h"
+#include "CcxStoryInfo.h"
 
 namespace {
 
@@ -124,6 +125,15 @@ int main(int argc, char** argv) {
     if (!ReadInput(argv[2], argv + 3, in, why)) return Fail(why);
     // The story results from the member forces just computed.
     if (CString e; !CcxAddStories(in.db, in.deck, in.entry, e)) return Fail(e.str());
+    // The stories' masses, member weights, stiffness and loads.
+    CcxStoryInfoInput info;
+    CString infoErr;
+    if (!CcxStoryInfoInputOf(in.db, in.deck, info, infoErr)) return Fail(std::string(argv[2]) + ": " + infoErr.str());
+    try {
+      CcxMergeStoryInfo(in.entry, CcxStoryInfoBlock(info));
+    } catch (const std::exception& e) {
+      return Fail(std::string("stories: ") + e.what());
+    }
     // The results name the program that computed them.
     in.entry["solver"] = {{"name", "CalculiX ccx"}, {"version", argc == 8 ? argv[7] : "unknown"}};
     // The whole file is read back and saved through the document, so that
