@@ -447,7 +447,7 @@ TEST_F(PostTest, SaveThenLoadGivesTheSameResults) {
   // Saved in other units, the results come back as they were.
   ASSERT_TRUE(again.ChangeUnit(CUnitCtrl::FORCE_KGF, CUnitCtrl::LENGTH_MM, FALSE));
   ASSERT_TRUE(again.SaveModel(path.c_str(), err)) << err.str();
-  EXPECT_NE(ReadText(path).find("[[3,2.0,0.1,"), std::string::npos);   // a mode shape in mm
+  EXPECT_NE(ReadText(path).find("[3,2.0,0.1,"), std::string::npos);   // a mode shape in mm
   CDBDoc third;
   ASSERT_TRUE(third.LoadModel(path.c_str(), err)) << err.str();
   const CPostResults& back = *third.GetMDBCtrl()->GetPostResults();

@@ -132,8 +132,10 @@ TEST(PostRowsFile, RowsOutOfOrderLoadInKeyOrderAndATwiceGivenKeyIsNamed) {
   EXPECT_EQ(rows.IndexOf(3), DBPostRows::npos);
   std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_post_rows_order.json";
   ASSERT_TRUE(doc.SaveModel(path.c_str(), err)) << err.str();
-  EXPECT_NE(ReadText(path).find("\"disp\":[[1,1.0,0.0,0.0,0.0,0.0,0.0],[2,2.0,"), std::string::npos)
-      << ReadText(path);
+  // In key order, each row on a line of its own.
+  const std::string saved = ReadText(path);
+  EXPECT_NE(saved.find("\"disp\":[\n        [1,1.0,0.0,0.0,0.0,0.0,0.0],\n        [2,2.0,"), std::string::npos)
+      << saved;
   std::remove(path.c_str());
 
   struct Bad {
