@@ -1,4 +1,5 @@
 #include "DesignForces.h"
+#include "ToolRounding.h"
 
 #include <cmath>
 #include <cstdio>
@@ -392,6 +393,12 @@ int ZynComputeDesignForces(CDBDoc& doc, CString& strError) {
       }
     }
   }
+  // Checked against the forces they came from; stored as the solver prints.
+  for (int i = 0; i < recs.GetSize(); ++i)
+    for (int k = 0; k < recs[i].aPos.GetSize(); ++k) {
+      T_PDSGN_POS& p = recs[i].aPos[k];
+      for (double* d : {&p.dN, &p.dVy, &p.dVz, &p.dT, &p.dM1, &p.dM2}) *d = ZynSignificant7(*d);
+    }
   CArray<UINT> old;
   dsgn->GetKeyList(old);
   if ((old.GetSize() && !dsgn->TR_Del(old)) || (keys.GetSize() && !dsgn->TR_Add(keys, recs))) {

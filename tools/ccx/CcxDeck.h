@@ -113,15 +113,12 @@ class CcxDeck {
   const std::map<int, double>& Masses() const { return m_mass; }
   // Model nodes in the deck: number -> model key.
   const std::map<int, UINT>& ModelNodes() const { return m_modelNodes; }
-  // The lumped mass of each node (t).
-  const std::map<int, double>& Masses() const { return m_mass; }
   // The frame members in model key order.
   const std::vector<CcxFrame>& Frames() const { return m_frames; }
   // The wall panels in model key order.
   const std::vector<CcxWall>& Walls() const { return m_walls; }
-  // The lumped masses (deck node -> t) and each member's own weight as it
-  // reaches the deck's nodes (model member key -> (deck node, kN)).
-  const std::map<int, double>& Masses() const { return m_mass; }
+  // Each member's own weight as it reaches the deck's nodes (model member
+  // key -> (deck node, kN)).
   const std::map<UINT, std::vector<std::pair<int, double>>>& MemberWeights() const { return m_memberWeight; }
   // The time-history cases: name and excitation direction (0 x, 1 y).
   static const char* HistoryName(int nDir) { return nDir == 0 ? "THX" : "THY"; }

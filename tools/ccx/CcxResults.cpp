@@ -13,6 +13,7 @@
 #include "CcxMemberForces.h"
 #include "CcxModalForces.h"
 #include "CcxSpectrum.h"
+#include "ToolRounding.h"
 #include "zyn_db.h"
 
 using nlohmann::json;
@@ -704,18 +705,6 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
   return TRUE;
 }
 
-namespace {
-
-// Seven significant digits: what the solver prints of a section force.
-double Significant7(double x) {
-  if (x == 0 || !std::isfinite(x)) return x;
-  char text[32];
-  std::snprintf(text, sizeof text, "%.7g", x);
-  return std::strtod(text, nullptr);
-}
-
-}  // namespace
-
 std::string CcxModelWithResults(const DB_CDataBase& db, const json& entryIn) {
   // Member forces are lines fitted through the solver's printed section
   // forces; digits past the printed ones say nothing and would make them
@@ -726,7 +715,7 @@ std::string CcxModelWithResults(const DB_CDataBase& db, const json& entryIn) {
       if (c.contains("memb"))
         for (json& row : c["memb"])
           for (size_t i = 1; i < row.size(); ++i)
-            if (row[i].is_number_float()) row[i] = Significant7(row[i].get<double>());
+            if (row[i].is_number_float()) row[i] = ZynSignificant7(row[i].get<double>());
   std::string text = CModelFile::Write(db, nullptr);
   const size_t end = text.rfind('}');
   text.erase(end);
