@@ -317,7 +317,7 @@ bool AddColumnRecords(CDBDoc& doc, UINT nMemb, const T_PMEMB_D& m, CArray<UINT>&
 
 }  // namespace
 
-int ZynComputeDesignForces(CDBDoc& doc, CString& strError) {
+int ZynComputeDesignForces(CDBDoc& doc, CString& strError, bool bAsPrinted) {
   CMDBCtrl* mdb = doc.GetMDBCtrl();
   CDataBase* pPost = mdb->GetDBPost();
   CPostCtrl* post = doc.GetPostCtrl();
@@ -393,8 +393,9 @@ int ZynComputeDesignForces(CDBDoc& doc, CString& strError) {
       }
     }
   }
-  // Checked against the forces they came from; stored as the solver prints.
-  for (int i = 0; i < recs.GetSize(); ++i)
+  // Checked against the forces they came from; for the sample file, stored
+  // as the solver prints.
+  for (int i = 0; bAsPrinted && i < recs.GetSize(); ++i)
     for (int k = 0; k < recs[i].aPos.GetSize(); ++k) {
       T_PDSGN_POS& p = recs[i].aPos[k];
       for (double* d : {&p.dN, &p.dVy, &p.dVz, &p.dT, &p.dM1, &p.dM2}) *d = ZynSignificant7(*d);
@@ -429,7 +430,7 @@ int ZynDesignForcesMain(int argc, char** argv) {
     std::fprintf(stderr, "zyn-design-forces: %s\n", (const char*)err);
     return 1;
   }
-  const int n = ZynComputeDesignForces(doc, err);
+  const int n = ZynComputeDesignForces(doc, err, true);
   if (n < 0) {
     std::fprintf(stderr, "zyn-design-forces: %s: %s\n", in, (const char*)err);
     return 1;

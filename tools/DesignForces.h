@@ -48,6 +48,8 @@ class CDBDoc;
 
 // Computes and stores the design forces of the document's results; the
 // number of records written, or -1 with strError naming the place.
-int ZynComputeDesignForces(CDBDoc& doc, CString& strError);
+// bAsPrinted stores the values to the seven significant digits the solver
+// prints (the sample file); otherwise as computed.
+int ZynComputeDesignForces(CDBDoc& doc, CString& strError, bool bAsPrinted = false);
 // The program: zyn-design-forces MODEL.json [-o OUT.json]; 0 on success.
 int ZynDesignForcesMain(int argc, char** argv);

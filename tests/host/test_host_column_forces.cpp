@@ -67,13 +67,14 @@ ColumnRows ReadColumns(const Sheet& s) {
 
 // The sample loaded once: its post members and the model behind them.
 CDBDoc& SampleDoc() {
-  static CDBDoc* doc = [] {
-    auto* d = new CDBDoc;
+  static CDBDoc doc;
+  static const bool loaded = [] {
     CString err;
-    EXPECT_TRUE(d->LoadModel(kSample.c_str(), err)) << err.str();
-    return d;
+    EXPECT_TRUE(doc.LoadModel(kSample.c_str(), err)) << err.str();
+    return true;
   }();
-  return *doc;
+  (void)loaded;
+  return doc;
 }
 std::set<std::string> MembersOfType(int nType) {
   std::set<std::string> out;

@@ -104,7 +104,7 @@ double AngleOf(const std::string& text) {
 }
 
 TEST(HostDrift, OnTheSampleEveryAngleAndVerdictFollowsFromTheDriftShown) {
-  HostRun csv = Exec({"--model", kSample, "--result", "15", "--csv"});
+  HostRun csv = Exec({"--model", kSample, "--result", "15", "--cases", "WX,WY,EX,EY", "--csv"});
   ASSERT_EQ(csv.code, 0) << csv.err;
   auto sheets = Sheets(csv.out);
   const auto a = Records(sheets[kAngleSheet]), r = Records(sheets[kRatioSheet]);

@@ -31,8 +31,9 @@ TEST(HostResults, TheDisplacementViewPrintsItsWorksheetUnderItsCaption) {
   ASSERT_EQ(text.code, 0) << text.err;
   std::vector<std::string> lines = Lines(text.out);
   // The selection dialog's defaults: every node (626) under each static
-  // case (10), after the caption, the header row and the rule.
-  ASSERT_EQ(lines.size(), 3u + 626 * 10) << text.err;
+  // case (10) and spectrum case (2), after the caption, the header row and
+  // the rule.
+  ASSERT_EQ(lines.size(), 3u + 626 * 12) << text.err;
   EXPECT_EQ(lines[0], "# " + std::string(CMsgDll::pfuncLoadStr("IDS_TB_POSTVIEW_Displacements", 0)));
   EXPECT_EQ(lines[1].rfind(CMsgDll::pfuncLoadStr("IDS_TB_POSTDISP_Node", 0), 0), 0u) << lines[1];
   EXPECT_EQ(lines[2].find_first_not_of("- "), std::string::npos);
@@ -40,7 +41,7 @@ TEST(HostResults, TheDisplacementViewPrintsItsWorksheetUnderItsCaption) {
   HostRun csv = Exec({"--model", kSample, "--result", "2", "--csv"});
   ASSERT_EQ(csv.code, 0) << csv.err;
   std::vector<std::string> rows = Lines(csv.out, "\r\n");
-  ASSERT_EQ(rows.size(), 2u + 626 * 10);
+  ASSERT_EQ(rows.size(), 2u + 626 * 12);
   EXPECT_EQ(rows[0], lines[0]);
   // The titles an engineer reads, each with its unit.
   EXPECT_EQ(rows[1], "Node,Load,DX (m),DY (m),DZ (m),RX,RY,RZ");

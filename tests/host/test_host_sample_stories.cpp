@@ -119,8 +119,10 @@ TEST_F(SampleStories, ShearsAreTheLoadsAboveEachCutAndTheSharesTheStorysOwnMembe
       const UINT nStory = row[0];
       const std::string at = dc->strName.str() + " story " + std::to_string(nStory);
       if (!nLowest || Bottom(nStory) < Bottom(nLowest)) nLowest = nStory;
+      // The tool summed the forces before they were stored to seven
+      // significant digits.
       for (int k = 0; k < 6; ++k)
-        EXPECT_NEAR(row[k + 1].get<double>(), own[nStory][k], 1e-9 * (1 + size[nStory])) << at << " share " << k;
+        EXPECT_NEAR(row[k + 1].get<double>(), own[nStory][k], 2e-6 * (1 + size[nStory])) << at << " share " << k;
       double load[2] = {};
       for (const auto& [n, f] : dc->loads)
         if (deck->Positions().at(n)[2] > Bottom(nStory) + 1e-6) {
@@ -210,15 +212,15 @@ TEST_F(SampleStories, TheRatioViewListsEveryStoryUnderEachEarthquakeWithTheRules
   }
 
   // The lowest story's shear is what the reactions view sums for the case
-  // (its summation block's row: the case, then FX, FY, FZ), within the
-  // tool's 0.5 %.
+  // (its summation block's row: an empty cell, the case, then FX, FY, FZ),
+  // within the tool's 0.5 %.
   HostRun reac = Exec({"--model", kSample, "--result", "3", "--cases", "EX", "--csv"});
   ASSERT_EQ(reac.code, 0) << reac.err;
   std::vector<std::string> sum;
   for (const std::string& line : Lines(reac.out, "\r\n"))
-    if (line.rfind("EX,", 0) == 0) sum = CsvFields(line);
-  ASSERT_GE(sum.size(), 2u) << reac.out.substr(0, 400);
-  EXPECT_NEAR(Number(rows[12][3]), -Number(sum[1]), 0.005 * std::fabs(Number(sum[1])));
+    if (line.rfind(",EX,", 0) == 0) sum = CsvFields(line);
+  ASSERT_GE(sum.size(), 3u) << reac.out.substr(0, 400);
+  EXPECT_NEAR(Number(rows[12][3]), -Number(sum[2]), 0.005 * std::fabs(Number(sum[2])));
 
   // The workbook holds the worksheet, one row a record and the titles.
   ScratchDir scratch;

@@ -32,11 +32,12 @@ std::map<std::string, int> RowsPerCase(const std::string& out) {
   return n;
 }
 
-TEST(HostSelection, TheDefaultsShowEveryNodeUnderEachStaticCase) {
+TEST(HostSelection, TheDefaultsShowEveryNodeUnderEachStaticAndSpectrumCase) {
   HostRun r = Exec({"--model", kSample, "--result", "2"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::map<std::string, int> expected = {{"DL", 626}, {"LL", 626}, {"WX", 626}, {"WY", 626}, {"EX", 626},
-                                               {"EY", 626}, {"EV", 626}, {"TU", 626}, {"TD", 626}, {"SET", 626}};
+                                               {"EY", 626}, {"EV", 626}, {"TU", 626}, {"TD", 626}, {"SET", 626},
+                                               {"RSX", 626}, {"RSY", 626}};
   EXPECT_EQ(RowsPerCase(r.out), expected);
 }
 

@@ -151,7 +151,8 @@ TEST(HostStoryInfo, EachCasesStoryLoadsBalanceItsReactions) {
     if (!re.count(c)) continue;
     const auto& b = re.at(c);
     const double scale = std::max({std::fabs(a[0]), std::fabs(a[1]), std::fabs(a[2])});
-    ASSERT_GT(scale, 0);
+    // A case that applies no load (the imposed settlement) has none to balance.
+    if (scale == 0) continue;
     for (int d = 0; d < 3; ++d) EXPECT_NEAR(a[d], -b[d], 0.005 * scale) << d;
     ++checked;
   }

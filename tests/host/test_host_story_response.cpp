@@ -54,7 +54,8 @@ TEST(HostStoryResponse, StoryDisplacementsAreTheNodeTablesValuesOfTheNodesTheyNa
     }
     for (const auto& [key, value] : nodes) {
       ASSERT_TRUE(dxOf.count(key)) << name << " node " << key;
-      EXPECT_NEAR(std::fabs(dxOf[key]), value, 1e-12 * std::max(1.0, value)) << name << " node " << key;
+      // Each as its table shows it: the story table to four decimals.
+      EXPECT_NEAR(std::fabs(dxOf[key]), value, 5.1e-5) << name << " node " << key;
     }
   }
 }

@@ -164,7 +164,9 @@ TEST(RegisteredNames, TheFrameworkHoldsEveryRegisteredNameAndNoPendingOne) {
                         "TBPostModeEigenVec", "TBPostStek", "TBPostDispTH", "TBPostVeloTH", "TBPostAAccTH",
                         "TBPostRAccTH", "TBPostReacTH", "TBPostStekTH", "TBPostBeamForce", "TBPostWBeamForce",
                         "TBPostColmForce", "TBPostWColmForce", "TBPostBraceForce", "TBPostSlabForc",
-                        "TBPostSsfc", "TBPostStDrftAng", "TBPostStDrftAng2"}) {
+                        "TBPostSsfc", "TBPostStDrftAng", "TBPostStDrftAng2", "TBPostStDisp", "TBPostStsr",
+                        "TBPostStMode", "TBPostAFS", "TBPostStEccent", "TBPostStWeightRatio", "TBPostStMass",
+                        "TBPostStWgt", "TBPostStLoad"}) {
     EXPECT_TRUE(framework.IsRegistered(n)) << n;
     expected.erase(n);
   }

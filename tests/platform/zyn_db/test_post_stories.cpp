@@ -157,7 +157,7 @@ TEST_F(PostStories, ABadStoriesBlockIsRefusedWithItsPlace) {
       {"{\"type\": 1, \"key\": 4,", "{\"type\": 1, \"key\": 9,", "results.stories.cases[2].key: names missing pstld 9"},
       {"{\"type\": 1, \"key\": 4,", "{\"type\": 1, \"key\": 2,", "results.stories.cases[2]: case given twice"},
       {"{\"type\": 1, \"key\": 4,", "{\"type\": 2, \"key\": 4,", "results.stories.cases[2].type: no results for load type 2"},
-      {"\"weight\": [[4, 3000]", "\"drift\": [[4, 3000]", "results.stories.cases[2].drift: unknown field"},
+      {"\"weight\": [[4, 3000]", "\"sway\": [[4, 3000]", "results.stories.cases[2].sway: unknown field"},
   };
   for (const Bad& b : bads) {
     SCOPED_TRACE(b.message);

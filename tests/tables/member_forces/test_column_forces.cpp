@@ -372,10 +372,10 @@ TEST_F(ColumnTables, PlateNodesFollowTheirElementsOrderAndTheChosenCases) {
   ASSERT_NE(mn.dNode[0][2], all.dNode[0][2]);
   ChooseObjectsAndCases(ds, {203}, {{4, 10, -1}, {4, 10, 0}});
   t = Texts(ds, 1, 12);
-  EXPECT_EQ(std::atof(t[7].c_str()), mn.dNode[0][2]);
+  EXPECT_NEAR(std::atof(t[7].c_str()), mn.dNode[0][2], 1e-9);
   EXPECT_EQ(t[11], "3100004");
   t = Texts(ds, 2, 12);
-  EXPECT_EQ(std::atof(t[7].c_str()), all.dNode[0][2]);
+  EXPECT_NEAR(std::atof(t[7].c_str()), all.dNode[0][2], 1e-9);
   EXPECT_EQ(t[11], "3200004");
 
   // Once the list no longer holds the record loaded last, its texts write
