@@ -12,7 +12,7 @@
 #include "CcxHistory.h"
 #include "CcxMemberForces.h"
 #include "CcxModalForces.h"
-#include "CcxSpectrum.h"
+#include "CcxModalResponse.h"
 #include "ToolRounding.h"
 #include "zyn_db.h"
 

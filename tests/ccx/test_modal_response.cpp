@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "CcxSpectrum.h"
+#include "CcxModalResponse.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "CModelFile.h"
 #include "CStoryResult.h"
 #include "CcxDeck.h"
-#include "CcxSpectrum.h"
+#include "CcxModalResponse.h"
 #include "zyn_db.h"
 #include "zyn_post.h"
 

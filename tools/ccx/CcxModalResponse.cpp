@@ -1,4 +1,4 @@
-#include "CcxSpectrum.h"
+#include "CcxModalResponse.h"
 
 #include <algorithm>
 #include <cmath>
