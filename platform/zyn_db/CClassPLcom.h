@@ -44,6 +44,11 @@ struct T_PLCOM_D {
   static bool IsCombKind(int nKind) { return nKind == 7 || nKind == 8; }
 };
 
+// Combinations nested deeper than this are refused by the loader as a cycle;
+// readers stop there too, which only guards a database changed behind the
+// loader's back.
+inline constexpr int kLcomMaxDepth = 64;
+
 class CClassPLcom : public CClassPostT<T_PLCOM_D> {
   DB_CLASS_IDENTITY(PLCOM, "plcom", 58)
  public:

@@ -8,9 +8,6 @@
 
 namespace {
 
-// Nesting deeper than this is refused by the loader as a cycle; the limit
-// only guards a database changed behind the loader's back.
-constexpr int kMaxDepth = 64;
 
 // Scales the n components of a row by a factor: a negative factor swaps
 // maximum and minimum. The loops below stop at the quantity's count, so a
@@ -170,7 +167,7 @@ bool CPostCtrl::EvalCase(int nType, UINT nCase, int nQuantity, UINT nKey, DBPost
 
 bool CPostCtrl::EvalComb(const T_PLCOM_D& comb, int nQuantity, UINT nKey, DBPostRow& out,
                          int nDepth) const {
-  if (nDepth > kMaxDepth) return false;
+  if (nDepth > kLcomMaxDepth) return false;
   bool any = false;
   out = DBPostRow();
   const int n = CPostResults::Count(nQuantity);
@@ -196,7 +193,7 @@ bool CPostCtrl::EvalComb(const T_PLCOM_D& comb, int nQuantity, UINT nKey, DBPost
 }
 
 bool CPostCtrl::LacksReactionSum(const T_PLCOM_D& comb, int nDepth) const {
-  if (nDepth > kMaxDepth) return true;
+  if (nDepth > kLcomMaxDepth) return true;
   const CPostResults* res = Results();
   CDataBase* db = PostDB();
   const CClassPLcom* pLcom = db ? db->Get<CClassPLcom>() : nullptr;

@@ -22,7 +22,6 @@ constexpr DriftLimits kLimits[] = {
     {50, 100, 120, 120},     // DBDL_PLASTIC
 };
 constexpr int kModes = (int)(sizeof(kLimits) / sizeof(kLimits[0]));
-constexpr int kMaxDepth = 64;
 
 CDataBase* PostOf(const CDBDoc* pDoc) {
   CMDBCtrl* mdb = pDoc ? const_cast<CDBDoc*>(pDoc)->GetMDBCtrl() : nullptr;
@@ -44,7 +43,7 @@ const CPostStories* StoriesOf(const CDBDoc* pDoc) {
 // of types other than wind ("W") and earthquake ("E"), and combinations of
 // those alone.
 bool IsLateral(CDataBase* db, const T_PLCOM_D& comb, int nDepth) {
-  if (nDepth > kMaxDepth) return false;
+  if (nDepth > kLcomMaxDepth) return false;
   const CClassPLcom* pLcom = db->Get<CClassPLcom>();
   const CClassPStld* pStld = db->Get<CClassPStld>();
   for (const T_PLCOM_COMP& c : comb.aComp) {

@@ -39,7 +39,6 @@ const double* LambdaOf(double dIntensity) {
   return nullptr;
 }
 
-constexpr int kMaxDepth = 64;
 
 const CPostStories* StoriesOf(const CDBDoc* pDoc) {
   CMDBCtrl* mdb = pDoc ? const_cast<CDBDoc*>(pDoc)->GetMDBCtrl() : nullptr;
@@ -54,7 +53,7 @@ CDataBase* PostOf(const CDBDoc* pDoc) {
 
 bool Compose(const CDBDoc* pDoc, const T_PLCOM_D& comb, int q, UINT nStory, std::vector<double>& mx,
              std::vector<double>& mn, int nDepth) {
-  if (nDepth > kMaxDepth) return false;
+  if (nDepth > kLcomMaxDepth) return false;
   const CPostStories* st = StoriesOf(pDoc);
   CDataBase* db = PostOf(pDoc);
   const CClassPLcom* pLcom = db ? db->Get<CClassPLcom>() : nullptr;
@@ -99,7 +98,7 @@ bool Compose(const CDBDoc* pDoc, const T_PLCOM_D& comb, int q, UINT nStory, std:
 // Whether a load entry acts as an earthquake: a static case of type "E",
 // a spectrum case, an earthquake combination, or a combination holding one.
 bool IsSeismic(const CDBDoc* pDoc, const T_PLCOM_D& comb, int nDepth) {
-  if (nDepth > kMaxDepth) return false;
+  if (nDepth > kLcomMaxDepth) return false;
   CDataBase* db = PostOf(pDoc);
   if (!db) return false;
   const CClassPLcom* pLcom = db->Get<CClassPLcom>();
