@@ -1,4 +1,4 @@
-// The sample building in a database document, and model-table views in
+// The sample building (its model) in a database document, and model-table views in
 // frames of that document, as a host opens them.
 #pragma once
 
@@ -28,7 +28,9 @@ class PreViewTest : public ::testing::Test {
     ASSERT_TRUE(ZYN_tbLoadModule());
     AfxUI::ClearRecords();
     CString strError;
-    ASSERT_TRUE(CModelFile::Load(ZYN_SOURCE_DIR "/samples/tower.json", *DB(), doc.GetUnitCtrl(), strError))
+    // The sample's model without its results: the model-table views read
+    // none, and the results are most of the sample's load time.
+    ASSERT_TRUE(CModelFile::Load(ZYN_SAMPLE_MODEL, *DB(), doc.GetUnitCtrl(), strError))
         << strError.str();
   }
   void TearDown() override {

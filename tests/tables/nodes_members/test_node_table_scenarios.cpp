@@ -348,10 +348,9 @@ namespace {
 class SampleBuilding : public TableHarness {};
 
 // The sample building the host shows opens in the node table, every node a
-// row. The sample is committed: failing to load it is a fault, not a reason
-// to skip.
+// row (its model, written by the generator: the results are not read here).
 TEST_F(SampleBuilding, NodeTableOpensOnIt) {
-  ASSERT_NO_FATAL_FAILURE(LoadFile(std::string(ZYN_SOURCE_DIR) + "/samples/tower.json"));
+  ASSERT_NO_FATAL_FAILURE(LoadFile(ZYN_SAMPLE_MODEL));
   CTBPont& t = OpenTable<CTBPont>();
   EXPECT_EQ((int)t.GetRecordRowCount(), Get<CClassPont>()->GetCount());
   EXPECT_GT(t.GetRecordRowCount(), 0u);
