@@ -29,6 +29,17 @@ class CTBPostDSMemb2 : public CTBPostDS {
   virtual int ReservedQuery() = 0;
 
   int GetModuleKeyByName(LPCSTR lpszName);
+  // What a member-force table's constructor sets: no accepted member type
+  // yet, module 1, the story filter and the part list in use, the
+  // selection dialog pending and applied to the worksheets of its kind.
+  void SetMemberForceFlags() {
+    m_aMembTypes.RemoveAll();
+    m_nModuleKey = 1;
+    m_bStoryFilter = 1;
+    m_bPartList = 1;
+    m_bDlgPending = 1;
+    m_bSameKindOnly = 1;
+  }
   // Steel design forces into the beam form: positions 0..8 take stations
   // 0..8 (values 1, 3, 4, 5, 6; the second is not carried over); positions
   // 9 and 10 have no station and keep their defaults.

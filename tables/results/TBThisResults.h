@@ -5,6 +5,7 @@
 // over every linear time-history case of the result database.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <type_traits>
@@ -144,6 +145,44 @@ void AverageWithTime(CDBDoc* pDoc, Reader<Rec> reader, UINT nKey, UINT nType, in
       Comp(values, i) *= f;
       Comp(times, i) *= f;
     }
+  }
+}
+
+// The mean over every linear time-history case of the result database of
+// images without times, whatever load entries are chosen: each case is
+// selected as load type nType (the nonlinear-result flag cleared first),
+// read(pPost, max, min) reads its maximum and minimum images and
+// values(rec) spans a record's numbers. Value type 1 gives the maxima's
+// mean, -1 the minima's, 0 per number the larger magnitude of the two; out
+// comes in cleared and stays so for any other value type or without a case.
+template <class Rec, class Read, class Values>
+void AveragePeaks(CDBDoc* pDoc, UINT nType, int nValueType, Read read, Values values, Rec& out) {
+  CPostCtrl* pPost = pDoc ? pDoc->GetPostCtrl() : nullptr;
+  CClassPThlc cases;
+  if (!pPost || !cases.ConnectToDB(pDoc->GetMDBCtrl()->GetDBPost())) return;
+  CArray<UINT> keys;
+  cases.GetKeyList(keys);
+  Rec maxSum, minSum;
+  for (int e = 0; e < keys.GetSize(); ++e) {
+    pPost->m_nNonlinearResult = 0;
+    T_PLCOM_D comb;
+    MakePostLoadComb(pDoc, nType, keys[e], comb);
+    pPost->SelectLoadComb(comb, 0, 0);
+    Rec hi, lo;
+    read(pPost, hi, lo);
+    const auto h = values(hi), l = values(lo), mx = values(maxSum), mn = values(minSum);
+    for (size_t k = 0; k < mx.size(); ++k) {
+      mx[k] += h[k];
+      mn[k] += l[k];
+    }
+  }
+  if (keys.GetSize() == 0) return;
+  const double f = 1.0 / (double)keys.GetSize();
+  const auto mx = values(maxSum), mn = values(minSum), o = values(out);
+  for (size_t k = 0; k < o.size(); ++k) {
+    if (nValueType == 1) o[k] = mx[k] * f;
+    else if (nValueType == -1) o[k] = mn[k] * f;
+    else if (nValueType == 0) o[k] = std::max(std::fabs(mx[k] * f), std::fabs(mn[k] * f));
   }
 }
 

@@ -164,6 +164,8 @@ TEST(RegisteredNames, TheFrameworkHoldsEveryRegisteredNameAndNoPendingOne) {
                         "TBPostModeEigenVec", "TBPostStek", "TBPostDispTH", "TBPostVeloTH", "TBPostAAccTH",
                         "TBPostRAccTH", "TBPostReacTH", "TBPostStekTH", "TBPostBeamForce", "TBPostWBeamForce",
                         "TBPostColmForce", "TBPostWColmForce", "TBPostBraceForce", "TBPostSlabForc",
+                        "TBPostTHBeamForce", "TBPostTHColmForce", "TBPostTHBraceForce", "TBPostTHWBeamForce",
+                        "TBPostTHWColmForce",
                         "TBPostSsfc", "TBPostStDrftAng", "TBPostStDrftAng2", "TBPostStDisp", "TBPostStsr",
                         "TBPostStMode", "TBPostAFS", "TBPostStEccent", "TBPostStWeightRatio", "TBPostStMass",
                         "TBPostStWgt", "TBPostStLoad"}) {

@@ -1,7 +1,8 @@
 // CTBPostColmFormBase: the column-shaped member-force tables' common body
-// (columns, wall columns, braces, and their time-history and pushover
-// forms). Thirteen columns: member, story, level, part, load, type, N, Vy,
-// Vz, My, Mz, Load_Order, Part_Order (the last chosen code, no + 1).
+// (columns, wall columns, braces, and their pushover forms; the
+// time-history forms have a frame of their own). Thirteen columns: member,
+// story, level, part, load, type, N, Vy, Vz, My, Mz, Load_Order, Part_Order
+// (the last chosen code, no + 1).
 //
 // A column block has six parts: Bottom, Top, M_1, M_2 (their texts message
 // keys), then the end shears "V1" and "V2", which only combinations have; a

@@ -10,14 +10,7 @@
 #include "CTBCore.h"
 #include "tables/results/TBThisResults.h"
 
-CTBPostMembForceDS::CTBPostMembForceDS(const TBMembForceLayout& layout) : m_layout(layout) {
-  m_aMembTypes.RemoveAll();
-  m_nModuleKey = 1;
-  m_bStoryFilter = 1;
-  m_bPartList = 1;
-  m_bDlgPending = 1;
-  m_bSameKindOnly = 1;
-}
+CTBPostMembForceDS::CTBPostMembForceDS(const TBMembForceLayout& layout) : m_layout(layout) { SetMemberForceFlags(); }
 
 int CTBPostMembForceDS::Initialize(CTBCore* pCore) {
   CTBPostDS::Initialize(pCore);
@@ -96,9 +89,29 @@ CString CTBPostMembForceDS::TypeText(int nKind) {
   }
 }
 
-BOOL CTBPostMembForceDS::ReadMember(UINT nMemb, T_PMEMB_D& memb) const {
+BOOL CTBPostMembForceDS::ReadMemberOf(CMDBCtrl* pMDBCtrl, UINT nMemb, T_PMEMB_D& memb) {
   CClassPMemb t;
-  return m_pMDBCtrl && t.ConnectToDB(m_pMDBCtrl->GetDBPost()) && t.Get(nMemb, memb);
+  return pMDBCtrl && t.ConnectToDB(pMDBCtrl->GetDBPost()) && t.Get(nMemb, memb);
+}
+
+void CTBPostMembForceDS::SetRowStates(CTBCore* pCore, ROWCOL nFirst, int nRows, const std::function<BOOL(int)>& bHide) {
+  int nRun = -1;
+  BOOL bRunHide = FALSE;
+  for (int r = 0; r <= nRows; ++r) {
+    int nChange = -1;  // -1 no change, else the row's new state
+    if (r < nRows) {
+      const BOOL bHideRow = bHide(r);
+      if (pCore->IsRowHidden(nFirst + (ROWCOL)r) != bHideRow) nChange = bHideRow;
+    }
+    if (nRun >= 0 && nChange != (int)bRunHide) {
+      pCore->HideRows(nFirst + (ROWCOL)nRun, nFirst + (ROWCOL)r - 1, bRunHide, nullptr, GX_NOREDRAW);
+      nRun = -1;
+    }
+    if (nChange >= 0 && nRun < 0) {
+      nRun = r;
+      bRunHide = nChange;
+    }
+  }
 }
 
 void CTBPostMembForceDS::ApplyBlockRows(int n, BOOL bShow) {
@@ -107,24 +120,8 @@ void CTBPostMembForceDS::ApplyBlockRows(int n, BOOL bShow) {
   ROWCOL nRow = 0, nCol = 0;
   if (!m_pCore || !RecordAt(n, nMemb, i) || !m_pCore->GetRecCtrl()->GetRecFldRowCol(n, 1, nRow, nCol)) return;  // field ids count from 1
   const int k = (int)m_aParts.GetSize();
-  // Rows whose state changes, a run of them with one state at a time.
-  int nRun = -1;
-  BOOL bRunHide = FALSE;
-  for (int r = 0; r <= BlockRows(); ++r) {
-    int nChange = -1;  // -1 no change, else the row's new state
-    if (r < BlockRows()) {
-      const BOOL bHide = !bShow || r >= k || !PartHasValue(m_aParts[r], m_aLoadTypes[i]);
-      if (m_pCore->IsRowHidden(nRow + (ROWCOL)r) != bHide) nChange = bHide;
-    }
-    if (nRun >= 0 && nChange != (int)bRunHide) {
-      m_pCore->HideRows(nRow + (ROWCOL)nRun, nRow + (ROWCOL)r - 1, bRunHide, nullptr, GX_NOREDRAW);
-      nRun = -1;
-    }
-    if (nChange >= 0 && nRun < 0) {
-      nRun = r;
-      bRunHide = nChange;
-    }
-  }
+  SetRowStates(m_pCore, nRow, BlockRows(),
+               [&](int r) { return !bShow || r >= k || !PartHasValue(m_aParts[r], m_aLoadTypes[i]); });
 }
 
 void CTBPostMembForceDS::BeforeRedrawTable() {
@@ -148,20 +145,22 @@ CPostCtrl4Dgn* CTBPostMembForceDS::DesignCtrl() const {
   return pPost ? pPost->GetDgnCtrl() : nullptr;
 }
 
-CPostCtrl* CTBPostMembForceDS::SelectCase(int i) {
-  CPostCtrl* pPost = m_pDoc ? m_pDoc->GetPostCtrl() : nullptr;
+CPostCtrl* CTBPostMembForceDS::SelectLinearCase(CDBDoc* pDoc, UINT nLoadType, UINT nKey) {
+  CPostCtrl* pPost = pDoc ? pDoc->GetPostCtrl() : nullptr;
   if (!pPost) return nullptr;
   pPost->m_nNonlinearResult = 0;
   T_PLCOM_D comb;
-  MakePostLoadComb(m_pDoc, m_aLoadTypes[i], m_aLoadKeys[i], comb);
+  MakePostLoadComb(pDoc, nLoadType, nKey, comb);
   pPost->SelectLoadComb(comb, 0, 0);
   return pPost;
 }
 
-BOOL CTBPostMembForceDS::WriteMemberFields(UINT nMemb, CString* pTexts, T_PMEMB_D& memb) {
+CPostCtrl* CTBPostMembForceDS::SelectCase(int i) { return SelectLinearCase(m_pDoc, m_aLoadTypes[i], m_aLoadKeys[i]); }
+
+BOOL CTBPostMembForceDS::WriteMemberFieldsOf(CMDBCtrl* pMDBCtrl, UINT nMemb, CString* pTexts, T_PMEMB_D& memb) {
   CClassPStor stor;
   T_PSTOR_D s;
-  if (!ReadMember(nMemb, memb) || !stor.ConnectToDB(m_pMDBCtrl->GetDBPost()) || !stor.Get(memb.nStorK, s))
+  if (!ReadMemberOf(pMDBCtrl, nMemb, memb) || !stor.ConnectToDB(pMDBCtrl->GetDBPost()) || !stor.Get(memb.nStorK, s))
     return FALSE;
   using namespace TBResultColumns;
   SetInt(pTexts[0], (int)nMemb);
@@ -193,22 +192,28 @@ CString CTBPostMembForceDS::LoadName(int i) const {
   return GetLoadCaseDisplayName(comb, m_aLoadTypes[i], m_aValueTypes[i]);
 }
 
+BOOL CTBPostMembForceDS::RecordNumberOf(int f, UINT nMemb, int64_t nLoadOrder, const NumberFields& fields,
+                                        const std::function<BOOL(int, int, double&)>& value, double& d) {
+  if (f == fields.nMembField) {
+    d = (double)nMemb;
+    return TRUE;
+  }
+  if (f == fields.nFieldCount - 2) {
+    d = (double)nLoadOrder;
+    return TRUE;
+  }
+  if (f < fields.nFirstPart || f >= fields.nFieldCount - 2) return FALSE;
+  const int j = (f - fields.nFirstPart) / fields.nPartFields;
+  const int c = (f - fields.nFirstPart) % fields.nPartFields - fields.nValueOffset;
+  return c >= 0 && value(j, c, d);
+}
+
 BOOL CTBPostMembForceDS::GetRecordNumber(int nField, double& d) {
   UINT nMemb = 0;
   int i = 0;
   if (!RecordAt(m_nCurRec, nMemb, i)) return FALSE;
-  const int f = nField - 1;  // field ids count from 1, texts from 0
-  if (f == 0) {
-    d = (double)nMemb;
-    return TRUE;
-  }
-  if (f == FieldCount() - 2) {
-    d = (double)MakeResultKey((int)m_aLoadKeys[i], (int)m_aLoadTypes[i], m_aValueTypes[i]);
-    return TRUE;
-  }
-  const int nFirst = PartField(0);
-  if (f < nFirst || f >= FieldCount() - 2) return FALSE;
   // A part row: part, load, type, then the values.
-  const int j = (f - nFirst) / m_layout.nPartCols, c = (f - nFirst) % m_layout.nPartCols - 3;
-  return c >= 0 && PartValue(j, c, d);
+  return RecordNumberOf(nField - 1, nMemb, MakeResultKey((int)m_aLoadKeys[i], (int)m_aLoadTypes[i], m_aValueTypes[i]),
+                        {0, FieldCount(), PartField(0), m_layout.nPartCols, 3},
+                        [&](int j, int c, double& v) { return PartValue(j, c, v); }, d);
 }

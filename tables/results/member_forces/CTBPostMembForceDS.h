@@ -13,11 +13,14 @@
 // the style columns, the preferences and the cell styles follow from it.
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "framework/CTBPostDSMemb2.h"
 #include "tables/results/TBResultColumns.h"
 
+class CDBDoc;
+class CMDBCtrl;
 class CPostCtrl;
 class CPostCtrl4Dgn;
 struct T_PMEMB_D;
@@ -71,6 +74,28 @@ class CTBPostMembForceDS : public CTBPostDSMemb2 {
     const int s = nValueType == 0 ? 2 : nValueType == -1 ? 1 : 0;
     for (int k = 0; k < 3; ++k) p[k] = k == s ? pMine : pOther;
   }
+  // Hides or shows rows nFirst .. nFirst + nRows - 1 as bHide(r) says for
+  // row r counted from 0; only rows whose state changes are touched, a run
+  // of one state at a time.
+  static void SetRowStates(CTBCore* pCore, ROWCOL nFirst, int nRows, const std::function<BOOL(int)>& bHide);
+  // Selects a linear case (load-type code, key) for the readers that
+  // follow, the nonlinear-result flag that other tables may have left set
+  // cleared first; the result controller, or null without one.
+  static CPostCtrl* SelectLinearCase(CDBDoc* pDoc, UINT nLoadType, UINT nKey);
+  // The number a record gives for field index f (from 0) beside its texts:
+  // the member at nMembField, the load order at the second last field, in
+  // the part rows (from field nFirstPart, nPartFields each) the values,
+  // nValueOffset fields into a row, that value(part, value, d) gives.
+  struct NumberFields {
+    int nMembField, nFieldCount, nFirstPart, nPartFields, nValueOffset;
+  };
+  static BOOL RecordNumberOf(int f, UINT nMemb, int64_t nLoadOrder, const NumberFields& fields,
+                             const std::function<BOOL(int, int, double&)>& value, double& d);
+  // The member's record; FALSE without it.
+  static BOOL ReadMemberOf(CMDBCtrl* pMDBCtrl, UINT nMemb, T_PMEMB_D& memb);
+  // Member, story and level into pTexts[0 .. 2]; FALSE (nothing written)
+  // when the member or its story cannot be read.
+  static BOOL WriteMemberFieldsOf(CMDBCtrl* pMDBCtrl, UINT nMemb, CString* pTexts, T_PMEMB_D& memb);
 
  protected:
   // Whether record n shows any row: a table hides a whole block where its
@@ -90,7 +115,9 @@ class CTBPostMembForceDS : public CTBPostDSMemb2 {
   // Member, story, level and the remaining member fields (the table writes
   // them after the first three) on the block's first row; FALSE (nothing
   // written) when the member or its story cannot be read.
-  BOOL WriteMemberFields(UINT nMemb, CString* pTexts, T_PMEMB_D& memb);
+  BOOL WriteMemberFields(UINT nMemb, CString* pTexts, T_PMEMB_D& memb) {
+    return WriteMemberFieldsOf(m_pMDBCtrl, nMemb, pTexts, memb);
+  }
   // Fields f .. f + 2 of part row j: part text, load-case name, type.
   void WritePartHead(CString* pTexts, int j, int nIndex, const CString& strLoad, const CString& strType) const;
   int PartField(int j) const { return m_layout.nMemberCols + j * m_layout.nPartCols; }
@@ -101,7 +128,7 @@ class CTBPostMembForceDS : public CTBPostDSMemb2 {
   // Value c (counted from the part's first value column) of chosen part j
   // of the record loaded last; FALSE where it shows "-".
   virtual BOOL PartValue(int j, int c, double& d) const = 0;
-  BOOL ReadMember(UINT nMemb, T_PMEMB_D& memb) const;
+  BOOL ReadMember(UINT nMemb, T_PMEMB_D& memb) const { return ReadMemberOf(m_pMDBCtrl, nMemb, memb); }
   // The design forces the document's result controller holds; null
   // without results.
   CPostCtrl4Dgn* DesignCtrl() const;
