@@ -16,6 +16,7 @@ struct QuantityDesc {
   const char* pszName;
   int nCount;
   int nUnit;
+  int nFirstTime = 1000;   // the components from this one on are times
 };
 constexpr QuantityDesc kQuantities[DBSQ_COUNT] = {
     {"shear", 6, DBU_FORCE},
@@ -24,6 +25,8 @@ constexpr QuantityDesc kQuantities[DBSQ_COUNT] = {
     {"spectrum", 4, DBU_FORCE},
     {"eccentricity", 1, DBU_LENGTH},
     {"load", 3, DBU_FORCE},
+    {"thShear", 8, DBU_FORCE, 4},
+    {"thDrift", 16, DBU_LENGTH, 8},
 };
 
 // The table's minimum shear coefficients by intensity, for periods up to
@@ -195,7 +198,7 @@ json WriteModes(const CPostStories& s, int nForce, int nLength) {
 
 const char* CPostStories::Name(int q) { return kQuantities[q].pszName; }
 int CPostStories::Count(int q) { return kQuantities[q].nCount; }
-int CPostStories::Unit(int q) { return kQuantities[q].nUnit; }
+int CPostStories::Unit(int q, int k) { return k >= kQuantities[q].nFirstTime ? DBU_TIME : kQuantities[q].nUnit; }
 
 double DBMinShearCoefficient(double dIntensity, double dPeriod) {
   const double* p = LambdaOf(dIntensity);
@@ -264,10 +267,12 @@ void DBReadStories(const json& v, const DB_CDataBase& db, int nForce, int nLengt
       int q = 0;
       while (q < DBSQ_COUNT && f.key() != CPostStories::Name(q)) ++q;
       if (q == DBSQ_COUNT) throw DBFileError{where + "." + f.key() + ": unknown field"};
-      const double factor = CUnitCtrl::GetFactor(CPostStories::Unit(q), nForce, nLength, CUnitCtrl::STORED_FORCE,
-                                                 CUnitCtrl::STORED_LENGTH);
+      auto factor = [&](int k) {
+        return CUnitCtrl::GetFactor(CPostStories::Unit(q, k), nForce, nLength, CUnitCtrl::STORED_FORCE,
+                                    CUnitCtrl::STORED_LENGTH);
+      };
       ReadStoryRows(
-          *f, where + "." + f.key(), story, CPostStories::Count(q), [&](int) { return factor; },
+          *f, where + "." + f.key(), story, CPostStories::Count(q), factor,
           q == DBSQ_WEIGHT ? "weight" : nullptr, sc.rows[q]);
     }
     out.Add(nType, nKey) = std::move(sc);
@@ -284,12 +289,14 @@ json DBWriteStories(const CPostStories& s, int nForce, int nLength) {
     json c = {{"type", id.first}, {"key", id.second}};
     for (int q = 0; q < DBSQ_COUNT; ++q) {
       if (sc.rows[q].empty()) continue;
-      const double factor = CUnitCtrl::GetFactor(CPostStories::Unit(q), CUnitCtrl::STORED_FORCE,
-                                                 CUnitCtrl::STORED_LENGTH, nForce, nLength);
+      std::vector<double> factor((size_t)CPostStories::Count(q));
+      for (size_t k = 0; k < factor.size(); ++k)
+        factor[k] = CUnitCtrl::GetFactor(CPostStories::Unit(q, (int)k), CUnitCtrl::STORED_FORCE,
+                                         CUnitCtrl::STORED_LENGTH, nForce, nLength);
       json rows = json::array();
       for (const auto& [story, values] : sc.rows[q]) {
         json row = json::array({story});
-        for (double d : values) row.push_back(d * factor);
+        for (size_t k = 0; k < values.size(); ++k) row.push_back(values[k] * factor[k]);
         rows.push_back(std::move(row));
       }
       c[CPostStories::Name(q)] = std::move(rows);

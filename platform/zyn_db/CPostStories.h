@@ -5,6 +5,7 @@
 // from it for the combination a table hands them.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -19,8 +20,11 @@
 #include "TStoryResponse.h"
 
 class DB_CDataBase;
+class CDataBase;
 class CDBDoc;
 struct T_PLCOM_D;
+struct T_PSTOR_D;
+struct T_PMDUL_D;
 
 // The quantities of a story row. Later story tables add theirs here (a
 // name, a count and a unit code a component).
@@ -41,6 +45,13 @@ enum DBStoryQuantity {
   DBSQ_ACCIDENTAL_ECC,
   // The loads the case applies at the story's nodes: X, Y, Z.
   DBSQ_LOAD,
+  // Linear time history: the shear at the story's bottom over the record,
+  // largest X, Y, smallest X, Y, then the times of those four (s).
+  DBSQ_TH_SHEAR,
+  // Linear time history: the drift forms over the record (first X, Y,
+  // second X, Y): their four largest, four smallest, then the times of
+  // the largest and of the smallest (s).
+  DBSQ_TH_DRIFT,
   DBSQ_COUNT
 };
 
@@ -54,10 +65,11 @@ class CPostStories {
  public:
   using CaseId = std::pair<int, UINT>;   // (load-type code, key)
 
-  // Model-file names ("shear", "weight"), component counts and unit codes.
+  // Model-file names ("shear", "weight"), component counts and the unit
+  // code of component k (peak times in s, never converted).
   static const char* Name(int nQuantity);
   static int Count(int nQuantity);
-  static int Unit(int nQuantity);
+  static int Unit(int nQuantity, int k = 0);
 
   bool empty() const {
     return m_cases.empty() && m_base.empty() && m_modes.empty() && m_dIntensity == 0.0 && m_info.empty();
@@ -189,3 +201,9 @@ class CStoryReaderBase {
 // the components' rows (a max/min combination keeps per component the side
 // of larger magnitude); false when no component has a row.
 bool DBStoryCompose(const CDBDoc* pDoc, const T_PLCOM_D& comb, int nQuantity, UINT nStory, std::vector<double>& out);
+
+// Every story of the post database that is not a base story: modules by
+// key, in each the stories from the top level down (the story readers'
+// order), with its module (null when missing).
+void DBForEachStory(const CDataBase& db, const CPostStories* pStories,
+                    const std::function<void(UINT, const T_PSTOR_D&, const T_PMDUL_D*)>& f);

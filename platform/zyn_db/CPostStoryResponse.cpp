@@ -29,10 +29,19 @@ double ToCurrent(const CDBDoc* pDoc, int nUnit) {
   return 1.0 / const_cast<CDBDoc*>(pDoc)->GetUnitCtrl()->GetConvertFactorCurrent(nUnit);
 }
 
-// Every story that is not a base story: modules by key, in each the
-// stories from the top level down (the story readers' order).
-void ForEachStory(const CDataBase& db, const CPostStories* pStories,
-                  const std::function<void(UINT, const T_PSTOR_D&, const T_PMDUL_D*)>& f) {
+// Whether two levels are one (a thousandth of a millimetre apart at most).
+bool SameLevel(double a, double b) { return std::fabs(a - b) <= 1e-6; }
+
+// The image of a value type: -1 the minimum, 0 the envelope, else the
+// maximum (or the single value).
+const double* ImageOf(const CPostCtrl::Image& img, int nValueType) {
+  return nValueType == -1 ? img.row.min : nValueType == 0 ? img.env : img.row.max;
+}
+
+}  // namespace
+
+void DBForEachStory(const CDataBase& db, const CPostStories* pStories,
+                    const std::function<void(UINT, const T_PSTOR_D&, const T_PMDUL_D*)>& f) {
   const CClassPStor* pStor = db.Get<CClassPStor>();
   const CClassPMdul* pMdul = db.Get<CClassPMdul>();
   CArray<UINT> stories, modules;
@@ -45,17 +54,6 @@ void ForEachStory(const CDataBase& db, const CPostStories* pStories,
       f(nStory, *ps, pMdul->Find(nMdul));
     }
 }
-
-// Whether two levels are one (a thousandth of a millimetre apart at most).
-bool SameLevel(double a, double b) { return std::fabs(a - b) <= 1e-6; }
-
-// The image of a value type: -1 the minimum, 0 the envelope, else the
-// maximum (or the single value).
-const double* ImageOf(const CPostCtrl::Image& img, int nValueType) {
-  return nValueType == -1 ? img.row.min : nValueType == 0 ? img.env : img.row.max;
-}
-
-}  // namespace
 
 int CStoryReaderBase::GetDSP(const T_PLCOM_D& comb, CArray<T_ADSP_D>& out, int nValueType, int) {
   out.RemoveAll();
@@ -72,7 +70,7 @@ int CStoryReaderBase::GetDSP(const T_PLCOM_D& comb, CArray<T_ADSP_D>& out, int n
   for (const auto& [key, n] : db->Get<CClassPNode>()->GetRecords()) nodesOf[n.nStorK].push_back({key, &n});
   const CPostResults* res = ResultsOf(pDoc);
   int nSeq = 0;
-  ForEachStory(*db, res ? &res->Stories() : nullptr, [&](UINT nStory, const T_PSTOR_D& s, const T_PMDUL_D* pm) {
+  DBForEachStory(*db, res ? &res->Stories() : nullptr, [&](UINT nStory, const T_PSTOR_D& s, const T_PMDUL_D* pm) {
     T_ADSP_D rec;
     rec.nSeq = ++nSeq;
     rec.strMdulName = pm ? pm->strName : CString();
@@ -135,7 +133,7 @@ int CStoryReaderBase::GetSHR4RS(const T_PLCOM_D& comb, CArray<T_RSHR_D>& out) {
   };
   std::vector<Row> rows;
   int nSeq = 0;
-  ForEachStory(*db, &res->Stories(), [&](UINT nStory, const T_PSTOR_D& s, const T_PMDUL_D* pm) {
+  DBForEachStory(*db, &res->Stories(), [&](UINT nStory, const T_PSTOR_D& s, const T_PMDUL_D* pm) {
     Row r;
     if (!DBStoryCompose(pDoc, comb, DBSQ_SPECTRUM_SHEAR, nStory, r.v)) return;
     std::vector<double> ecc;
@@ -184,7 +182,7 @@ int CStoryReaderBase::GetAFS(const T_PLCOM_D& comb, CArray<T_SAFS_D>& out) {
     if (m.nType == 101 || m.nType == 209 || m.nType == 202 || m.nType == 206) membersOf[m.nStorK].push_back({key, &m});
   const CPostResults* res = ResultsOf(pDoc);
   int nSeq = 0;
-  ForEachStory(*db, res ? &res->Stories() : nullptr, [&](UINT nStory, const T_PSTOR_D& s, const T_PMDUL_D* pm) {
+  DBForEachStory(*db, res ? &res->Stories() : nullptr, [&](UINT nStory, const T_PSTOR_D& s, const T_PMDUL_D* pm) {
     T_SAFS_D rec;
     rec.nSeq = ++nSeq;
     rec.strMdulName = pm ? pm->strName : CString();
@@ -238,7 +236,7 @@ int CStoryReaderBase::GetMode(const CArray<int>& modes, CArray<T_STOR_MOD>* pOut
       nResult = 0;
       continue;
     }
-    ForEachStory(*db, &st, [&](UINT nStory, const T_PSTOR_D& s, const T_PMDUL_D* pm) {
+    DBForEachStory(*db, &st, [&](UINT nStory, const T_PSTOR_D& s, const T_PMDUL_D* pm) {
       T_STOR_MOD rec;
       rec.strMdulName = pm ? pm->strName : CString();
       rec.strStorName = s.strName;

@@ -8,6 +8,7 @@
 
 #include "CPostDrifts.h"
 #include "CPostStories.h"
+#include "TStoryHistory.h"
 
 class CStoryResult : public CStoryReaderBase {
  public:
@@ -26,6 +27,35 @@ class CStoryResult : public CStoryReaderBase {
   // The loads of a load case at each story that stories lists (0 where
   // the case has none); the count.
   int GetSLD(UINT nLoadKey, const T_PLCOM_D& comb, CArray<T_TSLD_D>& out, const CStoryLoad& stories);
+
+  // The linear time histories' story results (CPostStoryHistory.cpp), from
+  // the stored "thShear" and "thDrift" rows, for a combination of one
+  // history (what MakeLoadComb makes of a chosen case; its factor scales,
+  // a negative one swapping largest and smallest); no records for another
+  // combination. Stories and numbers as GetSFC. Each returns 1 when it
+  // wrote any record.
+  // The peaks of each story's shear with their times.
+  int GetSHR4TH(const T_PLCOM_D& comb, CArray<T_TSHR_D>& out);
+  // The peaks of each story's drift (value type 1 the largest, -1 the
+  // smallest, 0 the larger in size) in the history's direction (block 0:
+  // the larger summed first form of the module) and across it (block 1),
+  // checked against m_dAllowDriftX (m_dTransferAllowDriftX for a
+  // frame-supported story).
+  int GetDFT4TH(const T_PLCOM_D& comb, int nValueType, CArray<T_DRFT_D>& out);
+  // The check of the histories paired with the spectrum case of history
+  // nLoadKey against that case: a row of column names, a row per story
+  // (the histories' shears in the spectrum's direction, up to seven by key,
+  // their mean and the spectrum's), then the verdict row; sequence numbers
+  // from nFirstSeq. Value type 1 takes each history's largest shear, -1 the
+  // size of its smallest, 0 the larger in size. The verdicts judge the base
+  // shear (the lowest story's of each module, summed): a history OK at
+  // least kDBHistoryShareOfSpectrum of the spectrum's, the mean at least
+  // kDBMeanShareOfSpectrum; no verdict without a spectrum case.
+  int GetSSF_THRS(UINT& nLoadKey, int nFirstSeq, CArray<T_SFTR_D>& out, int nValueType);
+
+  // The allowable x that GetDFT4TH checks against (the table sets them).
+  double m_dAllowDriftX = 0.0;
+  double m_dTransferAllowDriftX = 0.0;
 
   static void SetSeismicLoadTypeAnswer(int nAnswer) { s_nSeismicAnswer = nAnswer; }
   static int GetSeismicLoadTypeAnswer() { return s_nSeismicAnswer; }

@@ -8,24 +8,17 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <set>
+
+#include "CcxSampleJson.h"
 
 namespace {
 
 using nlohmann::json;
 
-const json& Sample() {
-  static const json r = [] {
-    std::ifstream in(std::string(ZYN_SOURCE_DIR) + "/samples/tower.json");
-    return json::parse(in);
-  }();
-  return r;
-}
-
 TEST(SampleDrift, FirstFormsAddUpToTheRoofAndSecondFormsAreNeverBelowThem) {
-  const json& model = Sample();
+  const json& model = CcxSampleJson();
   const json& results = model["results"];
   ASSERT_TRUE(results.contains("stories")) << "tools/ccx/run.sh writes the story results";
   // Node numbers and levels; the levels of the column and wall nodes.

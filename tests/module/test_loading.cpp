@@ -168,7 +168,8 @@ TEST(RegisteredNames, TheFrameworkHoldsEveryRegisteredNameAndNoPendingOne) {
                         "TBPostTHWColmForce",
                         "TBPostSsfc", "TBPostStDrftAng", "TBPostStDrftAng2", "TBPostStDisp", "TBPostStsr",
                         "TBPostStMode", "TBPostAFS", "TBPostStEccent", "TBPostStWeightRatio", "TBPostStMass",
-                        "TBPostStWgt", "TBPostStLoad"}) {
+                        "TBPostStWgt", "TBPostStLoad", "TBPostThss", "TBPostTHShearForce", "TBPostStDrftTH",
+                        "TBPostStDrftTH2"}) {
     EXPECT_TRUE(framework.IsRegistered(n)) << n;
     expected.erase(n);
   }

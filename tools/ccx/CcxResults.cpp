@@ -10,6 +10,7 @@
 #include "CModelFile.h"
 #include "CModelFileResults.h"
 #include "CcxHistory.h"
+#include "CcxHistoryStories.h"
 #include "CcxMemberForces.h"
 #include "CcxModalForces.h"
 #include "CcxModalResponse.h"
@@ -189,7 +190,8 @@ bool SameMode(const CcxDat::Mode& a, const CcxDat::Mode& b) {
 
 }  // namespace
 
-BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs, json& entry, CString& strError) {
+BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs, json& entry, CString& strError,
+                     CcxHistoryRuns* pHistories) {
   const auto& cases = deck.StaticCases();
   const int nSteps = CcxGroundMotion::Count();
   const size_t nStatic = cases.size() * 2, expected = nStatic + (size_t)nSteps * 3;
@@ -501,6 +503,14 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
         strError = CString(name) + " memb: " + strError;
         return FALSE;
       }
+      if (pHistories) {
+        CcxHistoryRuns::Run& kept = pHistories->runs[dir];
+        kept.dStep = dt;
+        kept.q = std::move(q);
+        kept.reaction = CcxTotal(rr);
+        kept.disp = std::move(u);
+        pHistories->modeMemb = modeMemb;
+      }
       json memb = json::array();
       for (const auto& [key, v] : peaks) {
         json row = json::array({key});
@@ -606,10 +616,15 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
     pstld.push_back({{"key", c.nStldKey}, {"name", s.strName.str()}, {"type", s.strType.str()}, {"desc", s.strDesc.str()}});
     caseKey[s.strName.str()] = c.nStldKey;
   }
-  json pthlc = json::array();
+  json pthlc = json::array(), pthld = json::array();
   for (int dir = 0; dir < 2; ++dir)
     pthlc.push_back({{"key", dir + 1}, {"name", CcxDeck::HistoryName(dir)}, {"duration", CcxGroundMotion::kDuration},
                      {"step", dt}});
+  // The ground motions as the time-history load data, named and keyed as
+  // the cases they drive.
+  for (int dir = 0; dir < 2; ++dir)
+    pthld.push_back({{"key", dir + 1}, {"name", CcxDeck::HistoryName(dir)},
+                     {"desc", dir == 0 ? "ground acceleration along X" : "ground acceleration along Y"}});
   // Combinations: three design sums, gravity with the X history, and the
   // envelope of all four.
   struct Part { int kind; const char* name; double factor; };
@@ -649,6 +664,7 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
                              {"type", eigv.nType}}});
   r["pstld"] = pstld;
   r["pthlc"] = pthlc;
+  r["pthld"] = pthld;
   r["plcom"] = plcom;
   r["cases"] = out;
   // Modes: frequencies, effective masses as shares of the total (and their

@@ -51,8 +51,11 @@ using CcxRuns = std::array<CcxDat, CcxDeck::kHistories>;
 // member forces when the runs carry their section forces (CcxDat::frd).
 // FALSE with the place when the output does not match the deck or a result
 // fails a check.
+// pHistories, when given, keeps what the time-history story step needs
+// (CcxHistoryStories.h).
+struct CcxHistoryRuns;
 BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs, nlohmann::json& entry,
-                     CString& strError);
+                     CString& strError, CcxHistoryRuns* pHistories = nullptr);
 
 // The model text of db with entry as its results.
 std::string CcxModelWithResults(const DB_CDataBase& db, const nlohmann::json& entry);

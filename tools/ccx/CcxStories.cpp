@@ -38,6 +38,67 @@ int CcxStoryShareOf(int nType) {
   }
 }
 
+std::map<double, std::vector<unsigned>> CcxStoryLevels(const CcxStoryInput& in) {
+  std::map<double, std::vector<unsigned>> levels;
+  std::map<unsigned, const CcxStoryInput::Story*> stories;
+  for (const auto& s : in.stories) stories.emplace(s.nKey, &s);
+  // The stories of one level (one per module) share its cut.
+  for (const auto& [key, s] : stories) {
+    if (s->bBase) continue;
+    auto it = levels.lower_bound(s->dLevel - kCutAbove);
+    if (it != levels.end() && it->first <= s->dLevel + kCutAbove) it->second.push_back(key);
+    else levels[s->dLevel].push_back(key);
+  }
+  return levels;
+}
+
+CcxStoryCuts CcxCutStories(const CcxStoryInput& in, const std::map<double, std::vector<unsigned>>& levels,
+                           const std::map<unsigned, CcxStoryInput::Stations>& forces, const std::string& where) {
+  std::map<unsigned, const CcxStoryInput::Member*> members;
+  for (const auto& m : in.members) members.emplace(m.nKey, &m);
+  for (const auto& [nMemb, st] : forces)
+    if (!members.count(nMemb)) Refuse(where + ".member " + std::to_string(nMemb), "not among the members");
+  CcxStoryCuts out;
+  for (const auto& [level, keys] : levels) {
+    const double cut = level + kCutAbove;
+    std::set<unsigned> own(keys.begin(), keys.end());
+    // What the part above the cut puts on the part below, summed over
+    // every member crossing it, and over the stories' shares.
+    CcxStoryCuts::Level l{level, keys, {}, {}, 0.0};
+    for (unsigned key : keys) out.shear[key] = {};
+    for (const auto& [nMemb, st] : forces) {
+      const auto& m = *members.at(nMemb);
+      if (std::min(m.dZi, m.dZj) >= cut || std::max(m.dZi, m.dZj) <= cut) continue;
+      // The lower end's station. Its force is what the part towards j
+      // puts on the part towards i: the part above when i is below,
+      // the part below when i is on top.
+      const bool bUp = m.dZi <= m.dZj;
+      const auto& f = st[bUp ? 0 : 8];
+      const double sign = bUp ? 1.0 : -1.0;
+      for (int k = 0; k < 3; ++k) Finite(f[k], where + ".member " + std::to_string(nMemb));
+      double g[2];
+      for (int d = 0; d < 2; ++d) g[d] = sign * (f[0] * m.axes[0][d] + f[1] * m.axes[1][d] + f[2] * m.axes[2][d]);
+      l.cross[0] += g[0];
+      l.cross[1] += g[1];
+      l.size += std::hypot(g[0], g[1]);
+      const int share = CcxStoryShareOf(m.nType);
+      if (share < 0 || !own.count(m.nStory)) continue;
+      for (int d = 0; d < 2; ++d) {
+        out.shear[m.nStory][3 * d + share] += g[d];
+        l.shares[d] += g[d];
+      }
+    }
+    out.levels.push_back(std::move(l));
+  }
+  return out;
+}
+
+std::string CcxCutPlace(const std::string& where, const CcxStoryCuts::Level& cut) {
+  std::string at = where + ", story " + std::to_string(cut.stories.front());
+  for (size_t k = 1; k < cut.stories.size(); ++k) at += "+" + std::to_string(cut.stories[k]);
+  return at + " (bottom " + Num(cut.dLevel) + ")";
+}
+
 nlohmann::json CcxStoryBlock(const CcxStoryInput& in) {
   std::map<unsigned, const CcxStoryInput::Story*> stories;
   for (size_t i = 0; i < in.stories.size(); ++i) {
@@ -65,15 +126,7 @@ nlohmann::json CcxStoryBlock(const CcxStoryInput& in) {
     if (m.dMass < 0) Refuse(where + ".mass", "a mass below 0");
   }
 
-  // The stories above the base by bottom level: the stories of one level
-  // (one per module) share its cut.
-  std::map<double, std::vector<unsigned>> levels;
-  for (const auto& [key, s] : stories) {
-    if (s->bBase) continue;
-    auto it = levels.lower_bound(s->dLevel - kCutAbove);
-    if (it != levels.end() && it->first <= s->dLevel + kCutAbove) it->second.push_back(key);
-    else levels[s->dLevel].push_back(key);
-  }
+  const std::map<double, std::vector<unsigned>> levels = CcxStoryLevels(in);
 
   // The weight above each story's bottom: every mass above its cut. A
   // floor at the bottom level rests on the story below.
@@ -88,8 +141,6 @@ nlohmann::json CcxStoryBlock(const CcxStoryInput& in) {
   nlohmann::json cases = nlohmann::json::array();
   for (const auto& [nCase, c] : in.cases) {
     const std::string where = "case " + std::to_string(nCase);
-    for (const auto& [nMemb, st] : c.forces)
-      if (!members.count(nMemb)) Refuse(where + ".member " + std::to_string(nMemb), "not among the members");
     for (size_t i = 0; i < c.loads.size(); ++i) {
       const std::string at = where + ".loads[" + std::to_string(i) + "]";
       Finite(c.loads[i].dZ, at);
@@ -98,40 +149,16 @@ nlohmann::json CcxStoryBlock(const CcxStoryInput& in) {
     }
     Finite(c.reaction[0], where + ".reaction");
     Finite(c.reaction[1], where + ".reaction");
-    // Per story: X frame, wall, brace, then Y.
-    std::map<unsigned, std::array<double, 6>> shear;
-    for (const auto& [level, keys] : levels) {
-      const double cut = level + kCutAbove;
-      std::set<unsigned> own(keys.begin(), keys.end());
-      // What the part above the cut puts on the part below, summed over
-      // every member crossing it, and over the stories' shares.
-      double cross[2] = {}, shares[2] = {}, size = 0;
-      for (unsigned key : keys) shear[key] = {};
-      for (const auto& [nMemb, st] : c.forces) {
-        const auto& m = in.members[members.at(nMemb)];
-        if (std::min(m.dZi, m.dZj) >= cut || std::max(m.dZi, m.dZj) <= cut) continue;
-        // The lower end's station. Its force is what the part towards j
-        // puts on the part towards i: the part above when i is below,
-        // the part below when i is on top.
-        const bool bUp = m.dZi <= m.dZj;
-        const auto& f = st[bUp ? 0 : 8];
-        const double sign = bUp ? 1.0 : -1.0;
-        for (int k = 0; k < 3; ++k) Finite(f[k], where + ".member " + std::to_string(nMemb));
-        double g[2];
-        for (int d = 0; d < 2; ++d) g[d] = sign * (f[0] * m.axes[0][d] + f[1] * m.axes[1][d] + f[2] * m.axes[2][d]);
-        cross[0] += g[0];
-        cross[1] += g[1];
-        size += std::hypot(g[0], g[1]);
-        const int share = CcxStoryShareOf(m.nType);
-        if (share < 0 || !own.count(m.nStory)) continue;
-        for (int d = 0; d < 2; ++d) {
-          shear[m.nStory][3 * d + share] += g[d];
-          shares[d] += g[d];
-        }
-      }
+    const CcxStoryCuts cuts = CcxCutStories(in, levels, c.forces, where);
+    const auto& shear = cuts.shear;
+    for (const CcxStoryCuts::Level& cut : cuts.levels) {
+      const double level = cut.dLevel;
+      const double* cross = cut.cross;
+      const double* shares = cut.shares;
+      const double size = cut.size;
       double load[2] = {};
       for (const auto& l : c.loads)
-        if (l.dZ > cut) {
+        if (l.dZ > level + kCutAbove) {
           load[0] += l.f[0];
           load[1] += l.f[1];
         }
@@ -141,9 +168,7 @@ nlohmann::json CcxStoryBlock(const CcxStoryInput& in) {
           kCcxStoryTolerance *
               std::max({std::hypot(load[0], load[1]), bLowest ? std::hypot(base[0], base[1]) : 0.0, 0.1 * size}) +
           1e-9;
-      std::string at = where + ", story " + std::to_string(keys.front());
-      for (size_t k = 1; k < keys.size(); ++k) at += "+" + std::to_string(keys[k]);
-      at += " (bottom " + Num(level) + ")";
+      const std::string at = CcxCutPlace(where, cut);
       if (std::hypot(shares[0] - cross[0], shares[1] - cross[1]) > tol)
         Refuse(at, "its columns, walls and braces carry " + Pair(shares) + ", the members crossing its bottom " +
                        Pair(cross));

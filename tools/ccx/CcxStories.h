@@ -72,6 +72,31 @@ struct CcxStoryInput {
 // The share a member type carries: 0 frame, 1 wall, 2 brace; -1 none.
 int CcxStoryShareOf(int nType);
 
+// The stories above the base by bottom level, from the lowest: the stories
+// of one level (one per module) share its cut, just above it.
+std::map<double, std::vector<unsigned>> CcxStoryLevels(const CcxStoryInput& in);
+
+// The cuts of one set of member forces (member key -> its stations): per
+// level what every member crossing its cut puts on the part below (X, Y),
+// what the level's stories' own columns, walls and braces put there, and
+// the summed sizes of the crossing members' forces; per story its shares
+// (X frame, wall, brace, then Y). Throws naming where for a member that is
+// not listed or a force that is not finite.
+struct CcxStoryCuts {
+  struct Level {
+    double dLevel = 0.0;
+    std::vector<unsigned> stories;
+    double cross[2] = {}, shares[2] = {};
+    double size = 0.0;
+  };
+  std::vector<Level> levels;
+  std::map<unsigned, std::array<double, 6>> shear;
+};
+CcxStoryCuts CcxCutStories(const CcxStoryInput& in, const std::map<double, std::vector<unsigned>>& levels,
+                           const std::map<unsigned, CcxStoryInput::Stations>& forces, const std::string& where);
+// The place of a cut in a refusal: "WHERE, story 3+7 (bottom 4.5)".
+std::string CcxCutPlace(const std::string& where, const CcxStoryCuts::Level& cut);
+
 // The block; throws std::runtime_error naming the place when the input
 // breaks an invariant ("members[3]: story 9 is not among the stories": a
 // member or mass out of place, a value that is not finite, a mass below 0,

@@ -15,6 +15,7 @@
 #include "CcxDeck.h"
 #include "CcxDrifts.h"
 #include "CcxExtract.h"
+#include "CcxHistoryStories.h"
 #include "CcxResults.h"
 #include "CcxStoryDeck.h"
 #include "CcxStoryInfo.h"
@@ -46,6 +47,7 @@ struct Input {
   CcxRuns runs;
   std::vector<std::string> lines[CcxDeck::kHistories];
   nlohmann::json entry;
+  CcxHistoryRuns histories;
 };
 
 bool ReadInput(const char* model, char** dats, Input& in, std::string& why) {
@@ -87,7 +89,7 @@ bool ReadInput(const char* model, char** dats, Input& in, std::string& why) {
     std::istringstream split(text.str());
     for (std::string line; std::getline(split, line);) in.lines[h].push_back(line);
   }
-  if (!CcxResultsEntry(in.db, in.deck, in.runs, in.entry, err)) {
+  if (!CcxResultsEntry(in.db, in.deck, in.runs, in.entry, err, &in.histories)) {
     why = err.str();
     return false;
   }
@@ -125,6 +127,8 @@ int main(int argc, char** argv) {
     if (!ReadInput(argv[2], argv + 3, in, why)) return Fail(why);
     // The story results from the member forces just computed.
     if (CString e; !CcxAddStories(in.db, in.deck, in.entry, e)) return Fail(e.str());
+    // The time histories' story shears and drifts at every output time.
+    if (CString e; !CcxAddHistoryStories(in.db, in.deck, in.entry, in.histories, e)) return Fail(e.str());
     // The stories' masses, member weights, stiffness and loads.
     CcxStoryInfoInput info;
     CString infoErr;

@@ -59,17 +59,17 @@ void CTBPostStDrftCheck::OrderTexts(CString* pTexts, int nOrderField, int nSeqFi
   TBResultColumns::SetInt(pTexts[nSeqField - 1], m_CurRec.nSeq);
 }
 
-void CTBPostStDrftCheck::ApplyDriftStyles(int nHeaderHeight, int nFields, std::span<const TBStoryStyleSpan> spans,
-                                          int nAngleFirst, int nAngleLast, const CString& strName, int nOrderField,
-                                          int nLoadField, int nSeqField) {
-  TBStoryFrame::ApplyStyles(m_pCore, nHeaderHeight, nFields, spans);
+void TBDriftLayout::ApplyStyles(CTBCore* pCore, int nHeaderHeight, int nFields, std::span<const TBStoryStyleSpan> spans,
+                                int nAngleFirst, int nAngleLast, const CString& strName, int nOrderField,
+                                int nLoadField, int nSeqField) {
+  TBStoryFrame::ApplyStyles(pCore, nHeaderHeight, nFields, spans);
   // The angles are texts ("1/550"), right-aligned.
   CGXStyle angle;
   angle.SetHorizontalAlignment(DT_RIGHT).SetValueType(GX_VT_STRING);
-  m_pCore->SetStyleRange(CGXRange().SetCols(CTBCore::GridColOf(nAngleFirst), CTBCore::GridColOf(nAngleLast)), angle,
-                         gxOverride, 0, GX_NOREDRAW);
-  TBResultColumns::ApplyTablePreference(m_pCore, strName);
-  m_pCore->GetSort()->AddSortInfo(nOrderField, 1);
-  m_pCore->GetSort()->AddSortInfo(nLoadField, 1);
-  m_pCore->GetSort()->AddSortInfo(nSeqField, 1);
+  pCore->SetStyleRange(CGXRange().SetCols(CTBCore::GridColOf(nAngleFirst), CTBCore::GridColOf(nAngleLast)), angle,
+                       gxOverride, 0, GX_NOREDRAW);
+  TBResultColumns::ApplyTablePreference(pCore, strName);
+  pCore->GetSort()->AddSortInfo(nOrderField, 1);
+  pCore->GetSort()->AddSortInfo(nLoadField, 1);
+  pCore->GetSort()->AddSortInfo(nSeqField, 1);
 }

@@ -58,6 +58,12 @@ constexpr auto Styles(const TBStoryStyleSpan (&own)[N], int nFields) {
   const TBStoryStyleSpan last[] = {{nFields - 1, nFields, TBStoryStyleSpan::ORDER}};
   return Join(kFirstStyles, own, last);
 }
+// The styles of the story tables, the angle text fields right-aligned,
+// the preferences under the registered name and the sort keys (load
+// order, load case, sequence number).
+void ApplyStyles(CTBCore* pCore, int nHeaderHeight, int nFields, std::span<const TBStoryStyleSpan> spans,
+                 int nAngleFirst, int nAngleLast, const CString& strName, int nOrderField, int nLoadField,
+                 int nSeqField);
 }  // namespace TBDriftLayout
 
 class CTBPostStDrftCheck : public CTBPostStDrftDS<T_PDFT_D> {
@@ -80,9 +86,10 @@ class CTBPostStDrftCheck : public CTBPostStDrftDS<T_PDFT_D> {
   bool IdentityTexts(CString* pTexts);
   // The load order and the sequence number into the two fields (1-based).
   void OrderTexts(CString* pTexts, int nOrderField, int nSeqField);
-  // The styles of the story tables, the angle text fields right-aligned,
-  // the preferences under the registered name and the sort keys (load
-  // order, load case, sequence number).
+  // TBDriftLayout::ApplyStyles on the table's core.
   void ApplyDriftStyles(int nHeaderHeight, int nFields, std::span<const TBStoryStyleSpan> spans, int nAngleFirst,
-                        int nAngleLast, const CString& strName, int nOrderField, int nLoadField, int nSeqField);
+                        int nAngleLast, const CString& strName, int nOrderField, int nLoadField, int nSeqField) {
+    TBDriftLayout::ApplyStyles(m_pCore, nHeaderHeight, nFields, spans, nAngleFirst, nAngleLast, strName, nOrderField,
+                               nLoadField, nSeqField);
+  }
 };
