@@ -68,18 +68,7 @@ void CTBPostStDrftBase::InsertDescriptionRow() {
 }
 
 void CTBPostStDrftBase::DrawDescriptionRow(LPCSTR pszKey, int nHeight, bool bVCenter) {
-  if (!m_pCore) return;
-  ULONG nTop = 0, nLeft = 0, nBottom = 0, nRight = 0;
-  m_pCore->GetPreRecRange(nTop, nLeft, nBottom, nRight);
-  if (nTop == 0) return;
-  const BOOL bOldReadOnly = m_pCore->GetParam()->SetLockReadOnly(FALSE);
-  m_pCore->SetCoveredCellsRowCol(nTop, nLeft, nTop, nRight, GX_NOREDRAW);
-  m_pCore->SetRowHeight(nTop, nTop, nHeight, nullptr, GX_NOREDRAW);
-  CGXStyle style;
-  style.SetHorizontalAlignment(DT_LEFT).SetValue(CMsgDll::LoadStr(pszKey));
-  if (bVCenter) style.SetVerticalAlignment(DT_VCENTER);
-  m_pCore->SetStyleRange(CGXRange(nTop, nLeft), style, gxOverride, 0, GX_NOREDRAW);
-  m_pCore->GetParam()->SetLockReadOnly(bOldReadOnly);
+  TBStoryFrame::DrawDescriptionRow(m_pCore, 0, pszKey, nHeight, bVCenter);
 }
 
 void CTBPostStDrftBase::RatioCellStyle(ULONG nRow, ULONG nCol, CGXStyle& style, int nRatioField, int nRemarkField) {

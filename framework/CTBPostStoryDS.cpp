@@ -1,6 +1,11 @@
 #include "framework/CTBPostStoryDS.h"
 
 #include "CGXFont.h"
+#include "CClassPMdul.h"
+#include "CClassPStor.h"
+#include "CMDBCtrl.h"
+#include "CMsgDll.h"
+#include "DB_CDataBase.h"
 
 namespace TBStoryFrame {
 
@@ -44,6 +49,35 @@ void RemarkStyle(CGXStyle& style, bool bFail) {
   CGXFont font;
   font.SetWeight(bFail ? 700 : 400);
   style.SetFont(font).SetTextColor(bFail ? kRemarkFail : kRemarkPass);
+}
+
+bool PostNames(CMDBCtrl* pMDB, UINT nMdulK, UINT nStorK, CString& strMdulName, CString* pStorName) {
+  CDataBase* db = pMDB ? pMDB->GetDBPost() : nullptr;
+  const CClassPMdul* pMdul = db ? db->Get<CClassPMdul>() : nullptr;
+  const CClassPStor* pStor = db ? db->Get<CClassPStor>() : nullptr;
+  T_PMDUL_D mdul;
+  T_PSTOR_D stor;
+  if (!pMdul || !pMdul->Get(nMdulK, mdul)) return false;
+  if (pStorName && (!pStor || !pStor->Get(nStorK, stor))) return false;
+  strMdulName = mdul.strName;
+  if (pStorName) *pStorName = stor.strName;
+  return true;
+}
+
+void DrawDescriptionRow(CTBCore* pCore, ULONG nIndex, LPCSTR pszKey, int nHeight, bool bVCenter) {
+  if (!pCore) return;
+  ULONG nTop = 0, nLeft = 0, nBottom = 0, nRight = 0;
+  pCore->GetPreRecRange(nTop, nLeft, nBottom, nRight);
+  const ULONG nRow = nTop + nIndex;
+  if (nTop == 0 || nRow > nBottom) return;
+  const BOOL bOldReadOnly = pCore->GetParam()->SetLockReadOnly(FALSE);
+  pCore->SetCoveredCellsRowCol(nRow, nLeft, nRow, nRight, GX_NOREDRAW);
+  pCore->SetRowHeight(nRow, nRow, nHeight, nullptr, GX_NOREDRAW);
+  CGXStyle style;
+  style.SetHorizontalAlignment(DT_LEFT).SetValue(CMsgDll::LoadStr(pszKey));
+  if (bVCenter) style.SetVerticalAlignment(DT_VCENTER);
+  pCore->SetStyleRange(CGXRange(nRow, nLeft), style, gxOverride, 0, GX_NOREDRAW);
+  pCore->GetParam()->SetLockReadOnly(bOldReadOnly);
 }
 
 }  // namespace TBStoryFrame

@@ -58,6 +58,13 @@ void ApplyStyles(CTBCore* pCore, int nHeaderHeight, int nFields, std::span<const
                  int nFirstHeaderRow = 1);
 // Remark colours of a cell's text (bFail: bold red, else normal blue).
 void RemarkStyle(CGXStyle& style, bool bFail);
+// The names of a record's module and (pStorName given) story in the post
+// database of pMDB; false when a lookup fails.
+bool PostNames(CMDBCtrl* pMDB, UINT nMdulK, UINT nStorK, CString& strMdulName, CString* pStorName);
+// Description row nIndex (0 the first) of the rows before the records: one
+// cell covering the row, the key's text left aligned (and vertically
+// centred), nHeight high.
+void DrawDescriptionRow(CTBCore* pCore, ULONG nIndex, LPCSTR pszKey, int nHeight, bool bVCenter);
 }  // namespace TBStoryFrame
 
 // Base: CTBPostDS1 or a base of a table family on it (the drift tables'
@@ -77,7 +84,12 @@ class CTBPostStoryDS : public Base {
   }
   ~CTBPostStoryDS() override { FreeCache(); }
 
-  int Initialize(CTBCore* pCore) override {
+  int Initialize(CTBCore* pCore) override { return InitializeCheckTable(pCore); }
+  // The Initialize the check tables share (stability, yield strength,
+  // overturning moment, the regularity checks): the data source's own, no
+  // current record, the cache freed (a table initialised again keeps no
+  // records of its last fill); the band map stays. Returns 1.
+  int InitializeCheckTable(CTBCore* pCore) {
     this->CTBPostDS::Initialize(pCore);
     m_nCurRec = 0;
     FreeCache();

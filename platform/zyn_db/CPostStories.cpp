@@ -334,67 +334,82 @@ void CStoryReaderBase::Log(const char* call, const T_PLCOM_D* pComb, int nResult
   GetCallLog().push_back(std::move(c));
 }
 
-int CStoryReaderBase::GetSFC(const T_PLCOM_D& comb, CArray<T_SSFC_D>& out) {
-  out.RemoveAll();
-  CDBDoc* pDoc = CDBDoc::m_pDBDoc;
+bool DBCollectStoryShears(const CDBDoc* pDoc, const T_PLCOM_D& comb, DBStoryShearRows& out, bool bSpectrum) {
+  out = DBStoryShearRows();
   CDataBase* db = PostOf(pDoc);
-  if (!db || !StoriesOf(pDoc)) {
-    Log("GetSFC", &comb, 0, 0);
-    return 0;
-  }
+  if (!db || !StoriesOf(pDoc)) return false;
   const CPostStories& st = *StoriesOf(pDoc);
-  const double toCurrent = 1.0 / pDoc->GetUnitCtrl()->GetConvertFactorCurrent(DBU_FORCE);
   const CClassPStor* pStor = db->Get<CClassPStor>();
   const CClassPMdul* pMdul = db->Get<CClassPMdul>();
   CArray<UINT> stories;
   pStor->GetKeyListReverse(stories);
   CArray<UINT> modules;
   pMdul->GetKeyList(modules);
-
-  // The rows of every story that has both quantities.
-  struct Row {
-    UINT nStory;
-    std::vector<double> shear;
-    double dWeight;
-  };
-  std::vector<std::pair<UINT, std::vector<Row>>> byModule;
   double dBottom[2] = {0, 0};
   for (UINT nMdul : modules) {
-    std::vector<Row> rows;
+    std::vector<DBStoryShearRow> rows;
     for (UINT nStory : stories) {
       const T_PSTOR_D* ps = pStor->Find(nStory);
       if (!ps || ps->nMdulK != nMdul || st.IsBase(nStory)) continue;
-      Row r{nStory, {}, 0.0};
+      DBStoryShearRow r;
+      r.nStory = nStory;
       std::vector<double> w;
-      if (!DBStoryCompose(pDoc, comb, DBSQ_SHEAR, nStory, r.shear) || !DBStoryCompose(pDoc, comb, DBSQ_WEIGHT, nStory, w))
-        continue;
+      bool bShear = DBStoryCompose(pDoc, comb, DBSQ_SHEAR, nStory, r.shear);
+      bool bWeight = DBStoryCompose(pDoc, comb, DBSQ_WEIGHT, nStory, w);
+      if (bSpectrum && !bShear) {
+        std::vector<double> sp;
+        if ((bShear = DBStoryCompose(pDoc, comb, DBSQ_SPECTRUM_SHEAR, nStory, sp))) r.shear = {sp[2], 0, 0, sp[3], 0, 0};
+      }
+      if (bSpectrum && !bWeight)
+        for (const auto& [id, sc] : st.GetCases()) {
+          auto it = sc.rows[DBSQ_WEIGHT].find(nStory);
+          if (id.first == 1 && it != sc.rows[DBSQ_WEIGHT].end()) {
+            w = it->second;
+            bWeight = true;
+            break;
+          }
+        }
+      if (!bShear || !bWeight) continue;
       r.dWeight = w[0];
       rows.push_back(std::move(r));
     }
-    // The case's direction is the one of the larger shear at the lowest
-    // story shown, over every module.
     if (!rows.empty())
-      for (int d = 0; d < 2; ++d)
-        dBottom[d] += rows.back().shear[3 * d] + rows.back().shear[3 * d + 1] + rows.back().shear[3 * d + 2];
-    byModule.emplace_back(nMdul, std::move(rows));
+      for (int d = 0; d < 2; ++d) dBottom[d] += rows.back().Shear(d);
+    out.byModule.emplace_back(nMdul, std::move(rows));
   }
-  const int dir = std::fabs(dBottom[1]) > std::fabs(dBottom[0]) ? 1 : 0;
-  const bool bSeismic = IsSeismic(pDoc, comb, 0);
+  out.nDir = std::fabs(dBottom[1]) > std::fabs(dBottom[0]) ? 1 : 0;
+  out.bSeismic = IsSeismic(pDoc, comb, 0);
+  return true;
+}
+
+int CStoryReaderBase::GetSFC(const T_PLCOM_D& comb, CArray<T_SSFC_D>& out) {
+  out.RemoveAll();
+  CDBDoc* pDoc = CDBDoc::m_pDBDoc;
+  DBStoryShearRows rows;
+  if (!DBCollectStoryShears(pDoc, comb, rows)) {
+    Log("GetSFC", &comb, 0, 0);
+    return 0;
+  }
+  CDataBase* db = PostOf(pDoc);
+  const double toCurrent = 1.0 / pDoc->GetUnitCtrl()->GetConvertFactorCurrent(DBU_FORCE);
+  const CClassPStor* pStor = db->Get<CClassPStor>();
+  const CClassPMdul* pMdul = db->Get<CClassPMdul>();
+  const int dir = rows.nDir;
   int nSeq = 0;
-  for (const auto& [nMdul, rows] : byModule) {
+  for (const auto& [nMdul, list] : rows.byModule) {
     const T_PMDUL_D* pm = pMdul->Find(nMdul);
-    for (const Row& r : rows) {
+    for (const DBStoryShearRow& r : list) {
       T_SSFC_D rec;
       rec.nSeq = ++nSeq;
       rec.strMdulName = pm ? pm->strName : CString();
       const T_PSTOR_D* ps = pStor->Find(r.nStory);
       rec.strStorName = ps->strName;
       rec.dLevel = ps->dLevel + ps->dHeight;
-      rec.dShear = std::fabs(r.shear[3 * dir] + r.shear[3 * dir + 1] + r.shear[3 * dir + 2]) * toCurrent;
+      rec.dShear = std::fabs(r.Shear(dir)) * toCurrent;
       rec.dWeight = r.dWeight * toCurrent;
       rec.dRatio = rec.dWeight > 0 ? rec.dShear / rec.dWeight : 0.0;
       rec.dAllowRatio = m_dAllowShearWeightRatio;
-      if (!bSeismic) {
+      if (!rows.bSeismic) {
         rec.nState = 3;
       } else if (rec.dRatio >= rec.dAllowRatio) {
         rec.nState = 1;

@@ -197,6 +197,30 @@ class CStoryReaderBase {
   static bool& LogOn();
 };
 
+// The shear rows of a combination the shear-based story records share: per
+// module (by key) its stories top down, base stories left out, each with the
+// composed shear (DBSQ_SHEAR's six) and weight above; only stories with
+// both. The case's direction is the one of the larger shear at each
+// module's lowest story, summed over the modules; seismic as the
+// shear-weight ratio check sees it. bSpectrum: a story without "shear" rows
+// takes the spectrum rows' shears (frame shares, nothing for walls and
+// braces) and, without "weight" rows, the weight the static cases store
+// (the masses' weight, the same in every case).
+struct DBStoryShearRow {
+  UINT nStory = 0;
+  std::vector<double> shear;
+  double dWeight = 0.0;
+  // The shear at the story's bottom in a direction (0 X, 1 Y).
+  double Shear(int nDir) const { return shear[3 * nDir] + shear[3 * nDir + 1] + shear[3 * nDir + 2]; }
+};
+struct DBStoryShearRows {
+  std::vector<std::pair<UINT, std::vector<DBStoryShearRow>>> byModule;
+  int nDir = 0;
+  bool bSeismic = false;
+};
+// False (and nothing) without a post database or story results.
+bool DBCollectStoryShears(const CDBDoc* pDoc, const T_PLCOM_D& comb, DBStoryShearRows& out, bool bSpectrum = false);
+
 // The composed quantity of a combination at one story: factors applied to
 // the components' rows (a max/min combination keeps per component the side
 // of larger magnitude); false when no component has a row.

@@ -4,6 +4,20 @@
 
 #include "CPostStories.h"
 
+// Story drift and stiffness of one story under one load case, as the story
+// stiffness table reads it: module and story names, the story's level and
+// height, its drifts and its stiffnesses in X and Y (-1 where not
+// available), and the module's key.
+struct T_STOR_DFT {
+  CString strMdulName;
+  CString strStorName;
+  double dLevel = 0.0;
+  double dHeight = 0.0;
+  double dDriftX = 0.0, dDriftY = 0.0;
+  double dStiffX = -1.0, dStiffY = -1.0;
+  UINT nMdulK = 0;
+};
+
 class CStoryDataCalc : public CStoryReaderBase {
  public:
   CStoryDataCalc() = default;

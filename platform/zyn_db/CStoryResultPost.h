@@ -7,6 +7,7 @@
 
 #include "CPostDrifts.h"
 #include "CPostStories.h"
+#include "CPostStoryChecks.h"
 
 class CStoryResultPost : public CStoryReaderBase {
  public:
@@ -18,6 +19,13 @@ class CStoryResultPost : public CStoryReaderBase {
   // base stories left out); a story without a drift row has no data. 0 and
   // no records when no story has one.
   int GetDFT(int nLoadType, UINT nLoadKey, CArray<T_PDFT_D>& out);
+
+  // The stability checks of one load case (load-type code, key): a frame
+  // model one record per story (order as GetDFT), another one per module;
+  // the yield strength checks one record per story. 0 and no records
+  // without stored story shears (CPostStoryChecks.h).
+  int GetSTC(int nLoadType, UINT nLoadKey, CArray<T_PSTC_D>& out);
+  int GetYSC(int nLoadType, UINT nLoadKey, CArray<T_PSYSC_D>& out);
 
   // The eccentricity of every story with an "info" row (order and numbers
   // as CStoryResult::GetSMS); the count.

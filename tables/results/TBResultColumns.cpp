@@ -9,7 +9,8 @@ void BuildHeader(CTBCore* pCore, std::span<const TBResultColumn> cols) {
   CTBColHdr* pHdr = pCore->GetColHdr();
   pHdr->SetRowColCount(1, (int)cols.size());
   for (size_t i = 0; i < cols.size(); ++i)
-    pHdr->SetTitle(1, (int)i + 1, CMsgDll::LoadStr(cols[i].pszTitleKey), cols[i].nUnit);
+    pHdr->SetTitle(1, (int)i + 1, CMsgDll::LoadStr(cols[i].pszTitleKey),
+                   cols[i].nTitleUnit >= 0 ? cols[i].nTitleUnit : cols[i].nUnit);
 }
 
 CString TitleText(const char* pszKey, const char* pszSuffix) {
@@ -37,7 +38,7 @@ void DeclareFields(CTBCore* pCore, std::span<const TBResultColumn> cols, int nSt
   for (int c = 1; c <= nStyled && c <= (int)cols.size(); ++c) {
     const TBResultColumn& col = cols[(size_t)c - 1];
     const CString title = col.pszStyleKey ? CMsgDll::LoadStr(col.pszStyleKey) : fieldTitle(col);
-    pCore->GetStyleCtrl()->AddCol(title, col.nKind, CTBCore::GridColOf(c));
+    pCore->GetStyleCtrl()->AddCol(title, col.nStyleKind ? col.nStyleKind : col.nKind, CTBCore::GridColOf(c));
   }
 }
 

@@ -25,6 +25,10 @@ struct TBResultColumn {
   const char* pszTitleSuffix = nullptr;
   // The field's title when it differs from the header's.
   const char* pszFieldKey = nullptr;
+  // The format-dialog column's value kind when it differs from the field's.
+  int nStyleKind = 0;
+  // The header title's unit code when it differs from the field's (-1).
+  int nTitleUnit = -1;
 };
 
 // A title of a header of several rows (1-based row and column), and a

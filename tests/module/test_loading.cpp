@@ -169,7 +169,8 @@ TEST(RegisteredNames, TheFrameworkHoldsEveryRegisteredNameAndNoPendingOne) {
                         "TBPostSsfc", "TBPostStDrftAng", "TBPostStDrftAng2", "TBPostStDisp", "TBPostStsr",
                         "TBPostStMode", "TBPostAFS", "TBPostStEccent", "TBPostStWeightRatio", "TBPostStMass",
                         "TBPostStWgt", "TBPostStLoad", "TBPostThss", "TBPostTHShearForce", "TBPostStDrftTH",
-                        "TBPostStDrftTH2"}) {
+                        "TBPostStDrftTH2", "TBPostStabChk_NorSt", "TBPostStabChk_FrmSt",
+                        "TBPostYieldStrenFctChk", "TBPostStStiff"}) {
     EXPECT_TRUE(framework.IsRegistered(n)) << n;
     expected.erase(n);
   }

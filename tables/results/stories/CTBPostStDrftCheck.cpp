@@ -39,15 +39,7 @@ bool CTBPostStDrftCheck::IdentityTexts(CString* pTexts) {
   const int i = CurrentLoadIndex();
   T_PLCOM_D comb;
   MakeComb(i, comb);
-  CDataBase* db = m_pMDBCtrl ? m_pMDBCtrl->GetDBPost() : nullptr;
-  CClassPMdul* pMdul = db ? db->Get<CClassPMdul>() : nullptr;
-  CClassPStor* pStor = db ? db->Get<CClassPStor>() : nullptr;
-  T_PMDUL_D mdul;
-  T_PSTOR_D stor;
-  if (!pMdul || !pMdul->Get(m_CurRec.nMdulK, mdul)) return false;
-  if (!pStor || !pStor->Get(m_CurRec.nStorK, stor)) return false;
-  pTexts[0] = mdul.strName;
-  pTexts[1] = stor.strName;
+  if (!TBStoryFrame::PostNames(m_pMDBCtrl, m_CurRec.nMdulK, m_CurRec.nStorK, pTexts[0], &pTexts[1])) return false;
   TBResultColumns::SetReal(pTexts[2], m_CurRec.dHeight);
   pTexts[3] = LoadCaseText(i, comb);
   EnterBand(pTexts[3]);

@@ -1,0 +1,29 @@
+// CTBPostStStiff: the story stiffness table: per story and chosen load case
+// the story's level and height, its drifts and its stiffnesses in X and Y
+// ("N/A" where not available, "0" at and below the base level). No reader
+// supplies its records yet: every load case's array stays empty, so the
+// table shows its header and no rows.
+#pragma once
+
+#include "CStoryDataCalc.h"
+#include "framework/CTBPostStoryDS.h"
+
+class CTBPostStStiff : public CTBPostStoryDS<T_STOR_DFT> {
+ public:
+  CTBPostStStiff() { m_nKind = 42; }
+
+  int Initialize(CTBCore* pCore) override;
+  void BuildColumnHeader() override;
+  void DeclareRecordFields() override;
+  int UserDefinedInit() override;
+  void GetRecordTexts(CString* pTexts) override;
+
+  double GetBaseLevel() const { return m_dBaseLevel; }
+
+ protected:
+  void ReadEntry(int e, CArray<T_STOR_DFT>& out) override;
+
+ private:
+  CStoryDataCalc m_Calc;
+  double m_dBaseLevel = 0.0;
+};

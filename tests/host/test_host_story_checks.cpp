@@ -1,0 +1,149 @@
+// The story checks on the sample as zyn-tb shows them: the stability view
+// (30) opens the frame variant for the sample's model type and holds
+// together with the shear-weight ratio view and the stored drifts; the
+// yield strength view (31) shows strength / shear and the verdict; the
+// stiffness view (41) its header alone; a model of another type opens the
+// other stability variant.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "CMsgDll.h"
+#include "HostTestSupport.h"
+#include "../support/CommandOutput.h"
+
+namespace {
+
+using nlohmann::json;
+
+const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
+
+// The CSV rows of a view's first worksheet after its caption and titles
+// (and nSkip description rows).
+std::vector<std::vector<std::string>> CsvRows(const HostRun& r, size_t nSkip = 0) {
+  std::vector<std::vector<std::string>> rows;
+  const std::vector<std::string> lines = Lines(r.out, "\r\n");
+  for (size_t i = 2 + nSkip; i < lines.size() && lines[i].rfind("# ", 0) != 0; ++i) rows.push_back(CsvFields(lines[i]));
+  return rows;
+}
+
+std::string Title(const HostRun& r) {
+  const std::vector<std::string> lines = Lines(r.out, "\r\n");
+  return lines.size() > 1 ? lines[1] : std::string();
+}
+
+double Number(const std::string& s) { return std::stod(s); }
+
+class SampleChecks : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::ifstream in(kSample);
+    results = new json(json::parse(in)["results"]);
+  }
+  static void TearDownTestSuite() { delete results; }
+  // The stored drift (first form) of a case's story in a direction.
+  static double Drift(UINT nKey, const std::string& story, int nDir) {
+    UINT nStory = 0;
+    for (const json& s : (*results)["pstor"])
+      if (s["name"] == story) nStory = s["key"];
+    for (const json& c : (*results)["stories"]["cases"])
+      if (c["type"] == 1 && c["key"] == nKey)
+        for (const json& r : c["drift"])
+          if (r[0] == nStory) return r[1 + nDir];
+    return 0;
+  }
+  static json* results;
+};
+json* SampleChecks::results = nullptr;
+
+TEST_F(SampleChecks, TheFrameStabilityViewHoldsTogetherWithTheShearWeightRatioView) {
+  HostRun stab = Exec({"--model", kSample, "--result", "30", "--cases", "EX,EY", "--csv"});
+  ASSERT_EQ(stab.code, 0) << stab.err;
+  EXPECT_EQ(Title(stab).rfind("Load case,Module,Story,Di (kN/m),", 0), 0u) << Title(stab);
+  HostRun ssfc = Exec({"--model", kSample, "--result", "19", "--cases", "EX,EY", "--csv"});
+  ASSERT_EQ(ssfc.code, 0) << ssfc.err;
+  const auto rows = CsvRows(stab), ref = CsvRows(ssfc);
+  ASSERT_EQ(rows.size(), 2u * 13) << stab.out.substr(0, 1500);
+  ASSERT_EQ(ref.size(), rows.size());
+  // The shear-weight rows by (case, story).
+  std::map<std::string, const std::vector<std::string>*> byStory;
+  for (const auto& r : ref) byStory[r[2] + " " + r[1]] = &r;
+  const std::string stable = CMsgDll::pfuncLoadStr("IDS_TB_POSTDISP_Stble", 0);
+  const std::string unstable = CMsgDll::pfuncLoadStr("IDS_TB_POSTDISP_Unstble", 0);
+  const std::string required = CMsgDll::pfuncLoadStr("IDS_TB_POSTDISP_YSC_Required", 0);
+  const std::string notRequired = CMsgDll::pfuncLoadStr("IDS_TB_POSTDISP_YSC_Not_Required", 0);
+  std::map<std::string, double> lastWeight;
+  for (const auto& r : rows) {
+    ASSERT_GE(r.size(), 9u);
+    const std::string at = r[0] + " " + r[2];
+    const auto it = byStory.find(at);
+    ASSERT_NE(it, byStory.end()) << at;
+    const double stiff = Number(r[3]), height = Number(r[4]), sumG = Number(r[5]), ratio = Number(r[6]);
+    const double drift = std::fabs(Drift(r[0] == "EX" ? 5 : 6, r[2], r[0] == "EX" ? 0 : 1));
+    ASSERT_GT(drift, 0) << at;
+    const double shear = Number((*it->second)[3]);
+    EXPECT_NEAR(stiff * drift, shear, 0.005 * shear) << at;
+    EXPECT_NEAR(sumG, Number((*it->second)[4]), 5e-3) << at;
+    EXPECT_GT(sumG, lastWeight[r[0]]) << at;  // grows downward
+    lastWeight[r[0]] = sumG;
+    EXPECT_NEAR(ratio, stiff * height / sumG, 5e-3 + 1e-4 * ratio) << at;
+    EXPECT_EQ(r[7], ratio >= 10 ? stable : unstable) << at;
+    EXPECT_EQ(r[8], ratio < 20 ? required : notRequired) << at;
+  }
+}
+
+TEST_F(SampleChecks, TheYieldStrengthViewShowsStrengthOverShearAndTheVerdict) {
+  HostRun ysc = Exec({"--model", kSample, "--result", "31", "--csv"});
+  ASSERT_EQ(ysc.code, 0) << ysc.err;
+  EXPECT_EQ(Title(ysc).rfind("Module,Story,Load case,Yield shear strength (kN),Earthquake shear (kN),Ratio,", 0), 0u)
+      << Title(ysc);
+  const auto rows = CsvRows(ysc, 2);
+  ASSERT_EQ(rows.size() % 13, 0u) << ysc.out.substr(0, 1500);
+  ASSERT_FALSE(rows.empty()) << ysc.out.substr(0, 1500);
+  const std::string required = CMsgDll::pfuncLoadStr("IDS_TB_POSTDISP_YSC_Required", 0);
+  const std::string notRequired = CMsgDll::pfuncLoadStr("IDS_TB_POSTDISP_YSC_Not_Required", 0);
+  for (const auto& r : rows) {
+    ASSERT_GE(r.size(), 7u);
+    const std::string at = r[2] + " " + r[1];
+    const double strength = Number(r[3]), shear = Number(r[4]), ratio = Number(r[5]);
+    EXPECT_GT(strength, 0) << at;
+    ASSERT_GT(shear, 0) << at;
+    EXPECT_NEAR(ratio, strength / shear, 5e-3 + 1e-4 * ratio) << at;
+    EXPECT_EQ(r[6], ratio < 0.5 ? required : notRequired) << at;
+  }
+}
+
+TEST_F(SampleChecks, TheStiffnessViewShowsItsHeaderAndNoRecord) {
+  HostRun stiff = Exec({"--model", kSample, "--result", "41", "--csv"});
+  ASSERT_EQ(stiff.code, 0) << stiff.err;
+  EXPECT_EQ(Title(stiff).rfind("Module,Load case,Story,Level (m),Height (m),Drift X (m),Drift Y (m),Stiffness X,", 0),
+            0u)
+      << stiff.out.substr(0, 600);
+  EXPECT_TRUE(CsvRows(stiff).empty()) << stiff.out.substr(0, 600);
+}
+
+TEST(StoryChecksOtherModel, AModelOfAnotherTypeOpensTheNormalVariant) {
+  std::ifstream in(ZYN_FIXTURE_DIR "/results_story_checks.json");
+  json model = json::parse(in);
+  model["mctl"][0]["modelType"] = 8;
+  ScratchDir scratch;
+  const std::string path = (scratch.path / "type8.json").string();
+  std::ofstream(path) << model.dump();
+  HostRun r = Exec({"--model", path, "--result", "30", "--cases", "EX", "--csv"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(Title(r).rfind("Load case,Module,EJd", 0), 0u) << Title(r);
+  const auto rows = CsvRows(r);
+  ASSERT_EQ(rows.size(), 1u) << r.out;
+  EXPECT_EQ(rows[0][0], "EX");
+  EXPECT_EQ(rows[0][1], "Tower");
+  EXPECT_EQ(rows[0][3], "9.000");  // the preference's three decimals
+}
+
+}  // namespace
