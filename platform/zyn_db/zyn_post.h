@@ -19,7 +19,7 @@
 #include "CClassPSmlc.h"
 #include "CClassPPtlc.h"
 #include "CClassPLcom.h"
-#include "CClassPEclc.h"
+#include "DBEarthquakeCombinations.h"
 #include "CClassPPolc.h"
 #include "CClassPDsgn.h"
 #include "CPostCtrl4Dgn.h"

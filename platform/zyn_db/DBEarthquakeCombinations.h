@@ -1,4 +1,4 @@
-// Earthquake combinations that an analysis run writes with its results.
+// CClassPEclc: earthquake combinations that an analysis run writes with its results.
 // Kept apart from the combinations the engineer writes (CClassPLcom): a new
 // run replaces these and leaves those as they are.
 #pragma once

@@ -1,4 +1,4 @@
-#include "CClassPEclc.h"
+#include "DBEarthquakeCombinations.h"
 
 BOOL CClassPEclc::MakeLoadComb(UINT nKey, T_PLCOM_D& comb) const {
   // Initialised before the look-up: a miss leaves no stale fields.
