@@ -50,6 +50,8 @@ struct T_PDSGN_D {
   }
 };
 
+DB_POST_COMPILED_ONCE(T_PDSGN_D)
+
 class CClassPDsgn : public CClassPostT<T_PDSGN_D> {
   DB_CLASS_IDENTITY(PDSGN, "pdsgn", 102)
  protected:

@@ -16,6 +16,8 @@ struct T_PEIGV_D {
   }
 };
 
+DB_POST_COMPILED_ONCE(T_PEIGV_D)
+
 class CClassPEigv : public CClassPostT<T_PEIGV_D> {
   DB_CLASS_IDENTITY(PEIGV, "peigv", 47)
  public:

@@ -18,6 +18,8 @@ struct T_PELEM_D {
   }
 };
 
+DB_POST_COMPILED_ONCE(T_PELEM_D)
+
 class CClassPElem : public CClassPostT<T_PELEM_D> {
   DB_CLASS_IDENTITY(PELEM, "pelem", 42)
  protected:

@@ -15,6 +15,8 @@ struct T_PELNK_D {
   }
 };
 
+DB_POST_COMPILED_ONCE(T_PELNK_D)
+
 class CClassPElnk : public CClassPostT<T_PELNK_D> {
   DB_CLASS_IDENTITY(PELNK, "pelnk", 46)
  protected:

@@ -5,6 +5,8 @@
 
 DB_POST_SPECTRUM_CASE(T_PESPC_D)
 
+DB_POST_COMPILED_ONCE(T_PESPC_D)
+
 class CClassPEspc : public CClassPostT<T_PESPC_D>, public DBPerformCaseList<CClassPEspc> {
   DB_CLASS_IDENTITY(PESPC, "pespc", 50)
 };

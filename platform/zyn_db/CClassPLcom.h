@@ -49,6 +49,8 @@ struct T_PLCOM_D {
 // loader's back.
 inline constexpr int kLcomMaxDepth = 64;
 
+DB_POST_COMPILED_ONCE(T_PLCOM_D)
+
 class CClassPLcom : public CClassPostT<T_PLCOM_D> {
   DB_CLASS_IDENTITY(PLCOM, "plcom", 58)
  public:

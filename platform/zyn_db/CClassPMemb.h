@@ -39,6 +39,8 @@ struct T_PMEMB_D {
   }
 };
 
+DB_POST_COMPILED_ONCE(T_PMEMB_D)
+
 class CClassPMemb : public CClassPostT<T_PMEMB_D> {
   DB_CLASS_IDENTITY(PMEMB, "pmemb", 43)
  public:

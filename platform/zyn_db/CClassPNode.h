@@ -17,6 +17,8 @@ struct T_PNODE_D {
   }
 };
 
+DB_POST_COMPILED_ONCE(T_PNODE_D)
+
 class CClassPNode : public CClassPostT<T_PNODE_D> {
   DB_CLASS_IDENTITY(PNODE, "pnode", 41)
  protected:

@@ -20,6 +20,8 @@ struct T_PPOLC_D {
   }
 };
 
+DB_POST_COMPILED_ONCE(T_PPOLC_D)
+
 class CClassPPolc : public CClassPostT<T_PPOLC_D> {
   DB_CLASS_IDENTITY(PPOLC, "ppolc", 60)
  public:

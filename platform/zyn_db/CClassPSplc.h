@@ -5,6 +5,8 @@
 
 DB_POST_SPECTRUM_CASE(T_PSPLC_D)
 
+DB_POST_COMPILED_ONCE(T_PSPLC_D)
+
 class CClassPSplc : public CClassPostT<T_PSPLC_D>, public DBPerformCaseList<CClassPSplc> {
   DB_CLASS_IDENTITY(PSPLC, "psplc", 51)
 };

@@ -7,6 +7,8 @@
 
 using T_PSTLD_D = T_STLD_D;
 
+DB_POST_COMPILED_ONCE(T_PSTLD_D)
+
 class CClassPStld : public CClassPostT<T_PSTLD_D> {
   DB_CLASS_IDENTITY(PSTLD, "pstld", 48)
  public:

@@ -19,6 +19,8 @@ struct T_PSTOR_D {
   }
 };
 
+DB_POST_COMPILED_ONCE(T_PSTOR_D)
+
 class CClassPStor : public CClassPostT<T_PSTOR_D> {
   DB_CLASS_IDENTITY(PSTOR, "pstor", 44)
  public:

@@ -20,6 +20,8 @@ struct T_PTHLC_D {
   }
 };
 
+DB_POST_COMPILED_ONCE(T_PTHLC_D)
+
 class CClassPThlc : public CClassPostT<T_PTHLC_D> {
   DB_CLASS_IDENTITY(PTHLC, "pthlc", 52)
 

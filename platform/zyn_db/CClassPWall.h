@@ -22,6 +22,8 @@ struct T_PWALL_D {
   }
 };
 
+DB_POST_COMPILED_ONCE(T_PWALL_D)
+
 class CClassPWall : public CClassPostT<T_PWALL_D> {
   DB_CLASS_IDENTITY(PWALL, "pwall", 101)
  public:

@@ -68,6 +68,19 @@ class CClassPostT : public CClassT<Rec, Index> {
   }
 };
 
+// A post table's templates are compiled once, in DBPostClasses.cpp (which
+// says DB_POST_COMPILE of every record type), not again in every table that
+// reads it: each reader would otherwise instantiate and sanitize the whole
+// table template.
+#define DB_POST_COMPILED_ONCE(Rec)              \
+  extern template class CClassT<Rec>;          \
+  extern template class CClassPostT<Rec>;      \
+  extern template class CDataT<Rec>;
+#define DB_POST_COMPILE(Rec)                    \
+  template class CClassT<Rec>;                 \
+  template class CClassPostT<Rec>;             \
+  template class CDataT<Rec>;
+
 // Cases that may be marked as performance cases (spectrum cases):
 // GetKeyListWithoutPerformCase leaves those out.
 template <class Self>
@@ -113,6 +126,7 @@ struct DBPerformCaseList {
 
 // One post table class: its identity on the post template.
 #define DB_POST_CLASS(Xxxx, XXXX, code, id, Rec)          \
+  DB_POST_COMPILED_ONCE(Rec)                              \
   class CClass##Xxxx : public CClassPostT<Rec> {          \
     DB_CLASS_IDENTITY(XXXX, code, id)                     \
   };                                                      \

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "CDBDoc.h"
 #include "CModelFile.h"
 #include "CUnitCtrl.h"

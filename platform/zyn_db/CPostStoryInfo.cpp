@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "CDBDoc.h"
 #include "CModelFile.h"
 #include "CStoryResult.h"

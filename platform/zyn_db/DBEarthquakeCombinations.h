@@ -20,6 +20,8 @@ struct T_PECLC_D {
   }
 };
 
+DB_POST_COMPILED_ONCE(T_PECLC_D)
+
 class CClassPEclc : public CClassPostT<T_PECLC_D>, public DBPerformCaseList<CClassPEclc> {
   DB_CLASS_IDENTITY(PECLC, "peclc", 59)
  public:

@@ -5,27 +5,28 @@
 #include "DBClassIO.inl"
 #include "zyn_post.h"
 
-template class CClassT<T_PNODE_D>;
-template class CClassT<T_PELEM_D>;
-template class CClassT<T_PMEMB_D>;
-template class CClassT<T_PSTOR_D>;
-template class CClassT<T_PMDUL_D>;
-template class CClassT<T_PELNK_D>;
-template class CClassT<T_PEIGV_D>;
-template class CClassT<T_PESST_D>;
-template class CClassT<T_PESPC_D>;
-template class CClassT<T_PSPLC_D>;
-template class CClassT<T_PTHLC_D>;
-template class CClassT<T_PTHLD_D>;
-template class CClassT<T_PTHNC_D>;
-template class CClassT<T_PTHNL_D>;
-template class CClassT<T_PSMLC_D>;
-template class CClassT<T_PPTLC_D>;
-template class CClassT<T_PLCOM_D>;
-template class CClassT<T_PECLC_D>;
-template class CClassT<T_PPOLC_D>;
-template class CClassT<T_PDSGN_D>;
-template class CClassT<T_PWALL_D>;
+DB_POST_COMPILE(T_PNODE_D)
+DB_POST_COMPILE(T_PELEM_D)
+DB_POST_COMPILE(T_PMEMB_D)
+DB_POST_COMPILE(T_PSTOR_D)
+DB_POST_COMPILE(T_PMDUL_D)
+DB_POST_COMPILE(T_PELNK_D)
+DB_POST_COMPILE(T_PEIGV_D)
+DB_POST_COMPILE(T_PESST_D)
+DB_POST_COMPILE(T_PESPC_D)
+DB_POST_COMPILE(T_PSPLC_D)
+DB_POST_COMPILE(T_PTHLC_D)
+DB_POST_COMPILE(T_PTHLD_D)
+DB_POST_COMPILE(T_PTHNC_D)
+DB_POST_COMPILE(T_PTHNL_D)
+DB_POST_COMPILE(T_PSMLC_D)
+DB_POST_COMPILE(T_PPTLC_D)
+DB_POST_COMPILE(T_PLCOM_D)
+DB_POST_COMPILE(T_PECLC_D)
+DB_POST_COMPILE(T_PPOLC_D)
+DB_POST_COMPILE(T_PDSGN_D)
+DB_POST_COMPILE(T_PWALL_D)
+DB_POST_COMPILE(T_PSTLD_D)
 
 const int T_PNODE_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_PSTOR_D::unit[2] = {DBU_LENGTH, DBU_LENGTH};
