@@ -201,11 +201,12 @@ class CTBPostStoryDS : public Base {
     if (!m_BandMap.Lookup(text, n)) m_BandMap.SetAt(text, m_BandMap.GetCount());
   }
   // The cell hook of the tables with bands: the remark colours on the
-  // remark field (0: none), the fail text bold red, others blue; then,
+  // remark field (0: none), the fail text bold red, others blue (with a
+  // pass text given, only that one: other texts keep the default); then,
   // unless the cell is the current cell, the current row's green or the
   // band of the row's load-case text.
   void CustomizeStoryCell(ULONG nRow, ULONG nCol, CGXStyle& style, int nLoadField, int nRemarkField,
-                          const CString& strFail) {
+                          const CString& strFail, const CString& strPass = CString()) {
     if (!m_pCore) return;
     // The row's texts as the source wrote them (a cell's value would ask
     // for its style again).
@@ -213,8 +214,11 @@ class CTBPostStoryDS : public Base {
     const std::vector<CString>* pTexts = nRec ? m_pCore->GetRecordTexts(nRec) : nullptr;
     if (!pTexts) return;
     auto text = [&](int nField) { return nField >= 1 && nField <= (int)pTexts->size() ? (*pTexts)[nField - 1] : CString(); };
-    if (nRemarkField && m_pCore->GetRecCtrl()->GetFldID(nRow, nCol) == nRemarkField)
-      TBStoryFrame::RemarkStyle(style, text(nRemarkField) == strFail);
+    if (nRemarkField && m_pCore->GetRecCtrl()->GetFldID(nRow, nCol) == nRemarkField) {
+      const CString remark = text(nRemarkField);
+      if (strPass.IsEmpty() || remark == strFail || remark == strPass)
+        TBStoryFrame::RemarkStyle(style, remark == strFail);
+    }
     ROWCOL r = 0, c = 0;
     const BOOL bCur = m_pCore->GetCurrentCell(r, c);
     if (bCur && r == nRow && c == nCol) return;

@@ -29,6 +29,7 @@ constexpr QuantityDesc kQuantities[DBSQ_COUNT] = {
     {"load", 3, DBU_FORCE},
     {"thShear", 8, DBU_FORCE, 4},
     {"thDrift", 16, DBU_LENGTH, 8},
+    {"otm", 6, DBU_MOMENT},
 };
 
 // The table's minimum shear coefficients by intensity, for periods up to

@@ -52,6 +52,10 @@ enum DBStoryQuantity {
   // second X, Y): their four largest, four smallest, then the times of
   // the largest and of the smallest (s).
   DBSQ_TH_DRIFT,
+  // Static cases: the overturning moment at the story's bottom about the
+  // centre of its members there (kN m): X frame (columns and braces), X
+  // wall, X every own member, then the same in Y.
+  DBSQ_OTM,
   DBSQ_COUNT
 };
 

@@ -11,15 +11,6 @@
 
 namespace {
 
-// The shear rows of a load case (load-type code, key) of the current
-// document, spectrum cases included; false without them.
-bool CaseShears(int nLoadType, UINT nLoadKey, T_PLCOM_D& comb, DBStoryShearRows& rows) {
-  CDBDoc* pDoc = CDBDoc::m_pDBDoc;
-  CPostCtrl* pPost = pDoc ? pDoc->GetPostCtrl() : nullptr;
-  return pPost && pDoc->GetMDBCtrl()->GetDBPost() && pPost->MakeLoadComb((UINT)nLoadType, nLoadKey, comb) &&
-         DBCollectStoryShears(pDoc, comb, rows, true);
-}
-
 struct Vec3 {
   double x = 0, y = 0, z = 0;
 };
@@ -38,6 +29,13 @@ double WallShearStrength(const T_MATL_D& m, const CUnitCtrl* pUnit) {
 }
 
 }  // namespace
+
+bool DBCaseStoryShears(int nLoadType, UINT nLoadKey, T_PLCOM_D& comb, DBStoryShearRows& rows) {
+  CDBDoc* pDoc = CDBDoc::m_pDBDoc;
+  CPostCtrl* pPost = pDoc ? pDoc->GetPostCtrl() : nullptr;
+  return pPost && pDoc->GetMDBCtrl()->GetDBPost() && pPost->MakeLoadComb((UINT)nLoadType, nLoadKey, comb) &&
+         DBCollectStoryShears(pDoc, comb, rows, true);
+}
 
 bool DBIsFrameModel(int nModelType) { return nModelType == 0 || nModelType == 201; }
 
@@ -93,7 +91,7 @@ int CStoryResultPost::GetSTC(int nLoadType, UINT nLoadKey, CArray<T_PSTC_D>& out
   out.RemoveAll();
   T_PLCOM_D comb;
   DBStoryShearRows rows;
-  if (!CaseShears(nLoadType, nLoadKey, comb, rows)) {
+  if (!DBCaseStoryShears(nLoadType, nLoadKey, comb, rows)) {
     Log("GetSTC", &comb, 0, 0);
     return 0;
   }
@@ -159,7 +157,7 @@ int CStoryResultPost::GetYSC(int nLoadType, UINT nLoadKey, CArray<T_PSYSC_D>& ou
   out.RemoveAll();
   T_PLCOM_D comb;
   DBStoryShearRows rows;
-  if (!CaseShears(nLoadType, nLoadKey, comb, rows)) {
+  if (!DBCaseStoryShears(nLoadType, nLoadKey, comb, rows)) {
     Log("GetYSC", &comb, 0, 0);
     return 0;
   }

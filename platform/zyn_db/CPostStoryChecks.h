@@ -51,6 +51,12 @@ constexpr double kDBYieldRatioLimit = 0.5;
 // strength.
 constexpr double kDBWallShearFraction = 0.2;
 
+// The shear rows of a load case (load-type code, key) of the current
+// document, spectrum cases included; false without them.
+struct T_PLCOM_D;
+struct DBStoryShearRows;
+bool DBCaseStoryShears(int nLoadType, UINT nLoadKey, T_PLCOM_D& comb, DBStoryShearRows& rows);
+
 // Whether the model is checked as a frame structure: model type 0 or 201.
 bool DBIsFrameModel(int nModelType);
 

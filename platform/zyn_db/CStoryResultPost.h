@@ -8,6 +8,7 @@
 #include "CPostDrifts.h"
 #include "CPostStories.h"
 #include "CPostStoryChecks.h"
+#include "CPostStoryShares.h"
 
 class CStoryResultPost : public CStoryReaderBase {
  public:
@@ -31,7 +32,18 @@ class CStoryResultPost : public CStoryReaderBase {
   // as CStoryResult::GetSMS); the count.
   int GetECC(CArray<T_PSECC_D>& out);
 
-  // Rebuilds the 0.2Q0 story results from the stored user factors.
+  // The shares of the story shear, the 0.2Q0 frame-shear adjustment and
+  // the overturning moments of one load case (load-type code, key), one
+  // record per story in GetSFC's order (CPostStoryShares.h); the
+  // overturning moments only where the case stores them. 0 and no records
+  // without stored story shears.
+  int GetSFR(int nLoadType, UINT nLoadKey, CArray<T_PSSFR_D>& out);
+  int Get02Q0(int nLoadType, UINT nLoadKey, CArray<T_PS02Q_D>& out);
+  int GetOTM(int nLoadType, UINT nLoadKey, CArray<T_PSOTM_D>& out);
+
+  // Rebuilds the 0.2Q0 story results from the stored user factors. Get02Q0
+  // reads the factors each time it is asked, so nothing is kept to rebuild:
+  // the call is counted.
   void Remake02Q0Data() { ++s_nRemake02Q0Count; }
   static int GetRemake02Q0Count() { return s_nRemake02Q0Count; }
 

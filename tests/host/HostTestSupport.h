@@ -72,3 +72,12 @@ inline std::vector<std::string> CsvFields(const std::string& line) {
   }
   return fields;
 }
+
+// The CSV rows of a view's first worksheet after its caption and titles
+// (and nSkip description rows), up to the next worksheet's caption.
+inline std::vector<std::vector<std::string>> CsvRows(const HostRun& r, size_t nSkip = 0) {
+  std::vector<std::vector<std::string>> rows;
+  const std::vector<std::string> lines = Lines(r.out, "\r\n");
+  for (size_t i = 2 + nSkip; i < lines.size() && lines[i].rfind("# ", 0) != 0; ++i) rows.push_back(CsvFields(lines[i]));
+  return rows;
+}

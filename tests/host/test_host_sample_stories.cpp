@@ -153,14 +153,6 @@ TEST_F(SampleStories, ShearsAreTheLoadsAboveEachCutAndTheSharesTheStorysOwnMembe
   EXPECT_EQ(nCases, (int)deck->StaticCases().size());
 }
 
-// The CSV rows of a view's first worksheet, without its caption and titles.
-std::vector<std::vector<std::string>> CsvRows(const HostRun& r) {
-  std::vector<std::vector<std::string>> rows;
-  const std::vector<std::string> lines = Lines(r.out, "\r\n");
-  for (size_t i = 2; i < lines.size() && lines[i].rfind("# ", 0) != 0; ++i) rows.push_back(CsvFields(lines[i]));
-  return rows;
-}
-
 double Number(const std::string& s) { return std::stod(s); }
 
 TEST_F(SampleStories, TheRatioViewListsEveryStoryUnderEachEarthquakeWithTheRulesCheck) {

@@ -25,15 +25,6 @@ using nlohmann::json;
 
 const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
 
-// The CSV rows of a view's first worksheet after its caption and titles
-// (and nSkip description rows).
-std::vector<std::vector<std::string>> CsvRows(const HostRun& r, size_t nSkip = 0) {
-  std::vector<std::vector<std::string>> rows;
-  const std::vector<std::string> lines = Lines(r.out, "\r\n");
-  for (size_t i = 2 + nSkip; i < lines.size() && lines[i].rfind("# ", 0) != 0; ++i) rows.push_back(CsvFields(lines[i]));
-  return rows;
-}
-
 std::string Title(const HostRun& r) {
   const std::vector<std::string> lines = Lines(r.out, "\r\n");
   return lines.size() > 1 ? lines[1] : std::string();

@@ -170,7 +170,7 @@ TEST(RegisteredNames, TheFrameworkHoldsEveryRegisteredNameAndNoPendingOne) {
                         "TBPostStMode", "TBPostAFS", "TBPostStEccent", "TBPostStWeightRatio", "TBPostStMass",
                         "TBPostStWgt", "TBPostStLoad", "TBPostThss", "TBPostTHShearForce", "TBPostStDrftTH",
                         "TBPostStDrftTH2", "TBPostStabChk_NorSt", "TBPostStabChk_FrmSt",
-                        "TBPostYieldStrenFctChk", "TBPostStStiff"}) {
+                        "TBPostYieldStrenFctChk", "TBPostStStiff", "TBPostSsrt", "TBPostS02Q", "TBPostOTM"}) {
     EXPECT_TRUE(framework.IsRegistered(n)) << n;
     expected.erase(n);
   }

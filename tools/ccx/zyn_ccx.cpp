@@ -17,6 +17,7 @@
 #include "CcxExtract.h"
 #include "CcxHistoryStories.h"
 #include "CcxResults.h"
+#include "CcxOverturning.h"
 #include "CcxStoryDeck.h"
 #include "CcxStoryInfo.h"
 
@@ -127,6 +128,8 @@ int main(int argc, char** argv) {
     if (!ReadInput(argv[2], argv + 3, in, why)) return Fail(why);
     // The story results from the member forces just computed.
     if (CString e; !CcxAddStories(in.db, in.deck, in.entry, e)) return Fail(e.str());
+    // The overturning moments of the same member forces.
+    if (CString e; !CcxAddOverturning(in.db, in.deck, in.entry, e)) return Fail(e.str());
     // The time histories' story shears and drifts at every output time.
     if (CString e; !CcxAddHistoryStories(in.db, in.deck, in.entry, in.histories, e)) return Fail(e.str());
     // The stories' masses, member weights, stiffness and loads.
