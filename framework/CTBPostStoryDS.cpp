@@ -65,6 +65,10 @@ bool PostNames(CMDBCtrl* pMDB, UINT nMdulK, UINT nStorK, CString& strMdulName, C
 }
 
 void DrawDescriptionRow(CTBCore* pCore, ULONG nIndex, LPCSTR pszKey, int nHeight, bool bVCenter) {
+  DrawDescriptionText(pCore, nIndex, CMsgDll::LoadStr(pszKey), nHeight, bVCenter);
+}
+
+void DrawDescriptionText(CTBCore* pCore, ULONG nIndex, const CString& text, int nHeight, bool bVCenter) {
   if (!pCore) return;
   ULONG nTop = 0, nLeft = 0, nBottom = 0, nRight = 0;
   pCore->GetPreRecRange(nTop, nLeft, nBottom, nRight);
@@ -74,7 +78,7 @@ void DrawDescriptionRow(CTBCore* pCore, ULONG nIndex, LPCSTR pszKey, int nHeight
   pCore->SetCoveredCellsRowCol(nRow, nLeft, nRow, nRight, GX_NOREDRAW);
   pCore->SetRowHeight(nRow, nRow, nHeight, nullptr, GX_NOREDRAW);
   CGXStyle style;
-  style.SetHorizontalAlignment(DT_LEFT).SetValue(CMsgDll::LoadStr(pszKey));
+  style.SetHorizontalAlignment(DT_LEFT).SetValueType(GX_VT_STRING).SetValue(text);
   if (bVCenter) style.SetVerticalAlignment(DT_VCENTER);
   pCore->SetStyleRange(CGXRange(nRow, nLeft), style, gxOverride, 0, GX_NOREDRAW);
   pCore->GetParam()->SetLockReadOnly(bOldReadOnly);

@@ -65,6 +65,8 @@ bool PostNames(CMDBCtrl* pMDB, UINT nMdulK, UINT nStorK, CString& strMdulName, C
 // cell covering the row, the key's text left aligned (and vertically
 // centred), nHeight high.
 void DrawDescriptionRow(CTBCore* pCore, ULONG nIndex, LPCSTR pszKey, int nHeight, bool bVCenter);
+// The same with a text of its own (a string value).
+void DrawDescriptionText(CTBCore* pCore, ULONG nIndex, const CString& text, int nHeight, bool bVCenter);
 }  // namespace TBStoryFrame
 
 // Base: CTBPostDS1 or a base of a table family on it (the drift tables'

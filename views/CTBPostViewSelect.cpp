@@ -147,7 +147,14 @@ int CTBPostView::OnTbSetWICParam(int bApplyToAll) {
   if (dlg.DoModal() != IDOK) return 0;
   int nMethod = 0;
   dlg.GetDriftMethod(nMethod);
-  WriteSetting<CTBPostWIC>(this, pDS, bApplyToAll, [&](CTBPostWIC* d) { d->m_nDriftMethod = nMethod; });
+  // Every weight table of the view takes the method, so that each reads by
+  // it when it next reads; without bApplyToAll the active one reads now.
+  CArray<CGXGridWnd*> grids;
+  GetAllGrid(grids);
+  for (int i = 0; i < grids.GetSize(); ++i)
+    if (auto* w = dynamic_cast<CTBPostWIC*>(SourceOf(grids[i]))) w->m_nDriftMethod = nMethod;
+  pDS->m_nDriftMethod = nMethod;
+  if (!bApplyToAll) ReadRecordsOf(pDS);
   return 1;
 }
 

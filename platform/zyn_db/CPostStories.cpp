@@ -30,6 +30,7 @@ constexpr QuantityDesc kQuantities[DBSQ_COUNT] = {
     {"thShear", 8, DBU_FORCE, 4},
     {"thDrift", 16, DBU_LENGTH, 8},
     {"otm", 6, DBU_MOMENT},
+    {"torsion", 12, DBU_LENGTH},
 };
 
 // The table's minimum shear coefficients by intensity, for periods up to

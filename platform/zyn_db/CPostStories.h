@@ -56,6 +56,9 @@ enum DBStoryQuantity {
   // centre of its members there (kN m): X frame (columns and braces), X
   // wall, X every own member, then the same in Y.
   DBSQ_OTM,
+  // Torsion and the weight check's drifts, per direction the components
+  // of CPostRegularity.h (DBTorsionField), sizes.
+  DBSQ_TORSION,
   DBSQ_COUNT
 };
 

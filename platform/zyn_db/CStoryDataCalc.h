@@ -2,6 +2,7 @@
 // results; the getters are those of CStoryReaderBase.
 #pragma once
 
+#include "CPostRegularity.h"
 #include "CPostStories.h"
 
 // Story drift and stiffness of one story under one load case, as the story
@@ -21,4 +22,11 @@ struct T_STOR_DFT {
 class CStoryDataCalc : public CStoryReaderBase {
  public:
   CStoryDataCalc() = default;
+  // The weight check of a combination, one record per story with an "info"
+  // row (CPostRegularity.h), its drift ratios by the method last set.
+  int SetDriftMethod(T_DRIFT_METHOD method);
+  int GetWIC(const T_PLCOM_D& comb, CArray<T_STOR_WIC>& out);
+
+ private:
+  int m_nDriftField = DBTQ_MASS_CENTRE_DRIFT;
 };

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "CPostDrifts.h"
+#include "CPostRegularity.h"
 #include "CPostStories.h"
 #include "CPostStoryChecks.h"
 #include "CPostStoryShares.h"
@@ -31,6 +32,15 @@ class CStoryResultPost : public CStoryReaderBase {
   // The eccentricity of every story with an "info" row (order and numbers
   // as CStoryResult::GetSMS); the count.
   int GetECC(CArray<T_PSECC_D>& out);
+
+  // The regularity checks of one load case (CPostRegularity.h): torsion and
+  // shear strength, one record per story (order as GetDFT); 0 and no
+  // records without the rows they need. GetT1Tt: the first translational
+  // and the first torsional period, their ratio Tt / T1 and its status (0
+  // regular, 1 irregular, 2 not determined: all 0).
+  int GetTIC(int nLoadType, UINT nLoadKey, CArray<T_PSTIC_D>& out);
+  int GetCIC(int nLoadType, UINT nLoadKey, CArray<T_PSCIC_D>& out);
+  int GetT1Tt(double& dT1, double& dTt, double& dRatio, int& nStatus);
 
   // The shares of the story shear, the 0.2Q0 frame-shear adjustment and
   // the overturning moments of one load case (load-type code, key), one

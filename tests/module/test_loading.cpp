@@ -170,7 +170,8 @@ TEST(RegisteredNames, TheFrameworkHoldsEveryRegisteredNameAndNoPendingOne) {
                         "TBPostStMode", "TBPostAFS", "TBPostStEccent", "TBPostStWeightRatio", "TBPostStMass",
                         "TBPostStWgt", "TBPostStLoad", "TBPostThss", "TBPostTHShearForce", "TBPostStDrftTH",
                         "TBPostStDrftTH2", "TBPostStabChk_NorSt", "TBPostStabChk_FrmSt",
-                        "TBPostYieldStrenFctChk", "TBPostStStiff", "TBPostSsrt", "TBPostS02Q", "TBPostOTM"}) {
+                        "TBPostYieldStrenFctChk", "TBPostStStiff", "TBPostSsrt", "TBPostS02Q", "TBPostOTM",
+                        "TBPostTIC", "TBPostTIC2", "TBPostWIC", "TBPostCIC"}) {
     EXPECT_TRUE(framework.IsRegistered(n)) << n;
     expected.erase(n);
   }

@@ -27,7 +27,7 @@ const std::map<int, std::vector<int>>& OpenedIndexes() {
       {1, {0}}, {2, {1}}, {3, {2}}, {4, {3, 4}}, {5, {5, 6}}, {6, {7, 8}}, {8, {12}}, {9, {13}},
       {10, {14, 15, 16, 17}}, {15, {18, 19}}, {16, {20, 21}}, {17, {22, 23}}, {19, {30}}, {20, {31}},
       {21, {32}}, {22, {33, 34}}, {24, {37}}, {25, {29}}, {26, {38}}, {27, {39}}, {29, {40}}, {30, {48}},
-      {31, {49}}, {33, {58, 59}}, {34, {50, 52, 53, 54}}, {36, {57}}, {37, {60}}, {41, {42}}, {42, {43}},
+      {31, {49}}, {33, {58, 59}}, {34, {50, 52, 53, 54}}, {35, {55, 56}}, {36, {57}}, {37, {60}}, {41, {42}}, {42, {43}},
       {43, {45, 46}}, {44, {61, 62, 63}}, {45, {62}}, {46, {63}}, {47, {61}}, {49, {67, 68, 69}},
       {50, {167, 169, 170, 171, 172, 173, 174, 176, 177}}, {51, {167, 169, 170, 171, 172, 173, 174, 176, 177}},
       {52, {167, 169, 170, 171, 172, 173, 174, 176, 177}}, {53, {167, 169, 170, 171, 172, 173, 174, 176, 177}},
@@ -228,8 +228,7 @@ TEST_F(PostViewProbed, ForceAndStressArgumentsChooseTheWorksheets) {
 TEST_F(PostViewTest, OpenersThatDoNothingLeaveAnEmptyViewOfKindZero) {
   using Opener = void (CTBPostView::*)();
   for (Opener f : {&CTBPostView::AddDgnForceView, &CTBPostView::AddStorDispView, &CTBPostView::AddStorDrftFctView,
-                   &CTBPostView::AddStorDrftView, &CTBPostView::AddStorModeView, &CTBPostView::AddStorVFSView,
-                   &CTBPostView::AddStorWICView}) {
+                   &CTBPostView::AddStorDrftView, &CTBPostView::AddStorModeView, &CTBPostView::AddStorVFSView}) {
     CTBPostView* pView = NewView();
     (pView->*f)();
     EXPECT_EQ(pView->GetViewKind(), 0);

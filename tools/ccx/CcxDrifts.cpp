@@ -128,6 +128,8 @@ CcxDriftInput CcxDriftInputOf(const DB_CDataBase& db, const nlohmann::json& entr
     in.lines.push_back({nStory, na, nb});
     in.levels[na] = at(a).dZ;
     in.levels[nb] = at(b).dZ;
+    in.plan[na] = {at(a).dX, at(a).dY};
+    in.plan[nb] = {at(b).dX, at(b).dY};
   };
   for (const auto& [key, m] : db.Get<CClassMemb>()->GetRecords()) {
     const auto& nodes = m.aNodeK;
@@ -154,18 +156,23 @@ CcxDriftInput CcxDriftInputOf(const DB_CDataBase& db, const nlohmann::json& entr
 }
 
 void CcxMergeDrifts(nlohmann::json& entry, const std::map<unsigned, nlohmann::json>& rows) {
+  CcxMergeStoryRows(entry, "drift", rows);
+}
+
+void CcxMergeStoryRows(nlohmann::json& entry, const char* pszName, const std::map<unsigned, nlohmann::json>& rows,
+                       int nType) {
   nlohmann::json& block = entry["stories"];
   if (!block.is_object()) block = nlohmann::json::object();
   nlohmann::json& cases = block["cases"];
   if (!cases.is_array()) cases = nlohmann::json::array();
   for (const auto& [nCase, r] : rows) {
     auto it = std::find_if(cases.begin(), cases.end(), [&](const nlohmann::json& c) {
-      return c.value("type", 0) == 1 && c.value("key", 0u) == nCase;
+      return c.value("type", 0) == nType && c.value("key", 0u) == nCase;
     });
     if (it == cases.end()) {
-      cases.push_back({{"type", 1}, {"key", nCase}});
+      cases.push_back({{"type", nType}, {"key", nCase}});
       it = cases.end() - 1;
     }
-    (*it)["drift"] = r;
+    (*it)[pszName] = r;
   }
 }

@@ -32,6 +32,7 @@ struct CcxDriftInput {
   std::vector<Story> stories;
   std::vector<Line> lines;
   std::map<unsigned, double> levels;   // node number -> its level (m)
+  std::map<unsigned, std::array<double, 2>> plan;   // node number -> its X, Y (m)
   // Per static case key: node number -> its displacement in X and Y (m).
   std::map<unsigned, std::map<unsigned, std::array<double, 2>>> cases;
 };
@@ -53,3 +54,7 @@ CcxDriftInput CcxDriftInputOf(const DB_CDataBase& db, const nlohmann::json& entr
 // making the block and the case's entry ({"type": 1, "key": k}) when
 // missing and leaving their other quantities as they are.
 void CcxMergeDrifts(nlohmann::json& entry, const std::map<unsigned, nlohmann::json>& rows);
+// The same for the rows of any story quantity (pszName) of the cases of a
+// load-type code (1 static, 4 spectrum).
+void CcxMergeStoryRows(nlohmann::json& entry, const char* pszName, const std::map<unsigned, nlohmann::json>& rows,
+                       int nType = 1);

@@ -20,6 +20,7 @@
 #include "CcxOverturning.h"
 #include "CcxStoryDeck.h"
 #include "CcxStoryInfo.h"
+#include "CcxTorsion.h"
 
 namespace {
 
@@ -141,6 +142,8 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
       return Fail(std::string("stories: ") + e.what());
     }
+    // Torsion and the weight check's drifts, at the centres of mass just stored.
+    if (CString e; !CcxAddTorsion(in.db, in.entry, e)) return Fail(e.str());
     // The results name the program that computed them.
     in.entry["solver"] = {{"name", "CalculiX ccx"}, {"version", argc == 8 ? argv[7] : "unknown"}};
     // The whole file is read back and saved through the document, so that

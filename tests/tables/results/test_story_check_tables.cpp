@@ -15,6 +15,7 @@
 #include "CTBCore.h"
 #include "MembForceTables.h"
 #include "ResultSelection.h"
+#include "StoryCheckFixture.h"
 #include "module/ZYN_tbdll.h"
 #include "tables/results/stories/CTBPostStStiff.h"
 #include "tables/results/stories/CTBPostStabChk_FrmSt.h"
@@ -23,22 +24,10 @@
 
 namespace {
 
-// A table whose reader gives, per load key, the records set here.
-template <class Table, class Rec>
-class Fixture : public Table {
- public:
-  std::map<UINT, std::vector<Rec>> records;
-
- protected:
-  void ReadEntry(int e, CArray<Rec>& out) override {
-    out.RemoveAll();
-    for (const Rec& r : records[this->m_aLoadKeys[this->LoadIndexOf(e)]]) out.Add(r);
-  }
-};
-using FrameFixture = Fixture<CTBPostStabChk_FrmSt, T_PSTC_D>;
-using NormalFixture = Fixture<CTBPostStabChk_NorSt, T_PSTC_D>;
-using YieldFixture = Fixture<CTBPostYieldStrenFctChk, T_PSYSC_D>;
-using StiffFixture = Fixture<CTBPostStStiff, T_STOR_DFT>;
+using FrameFixture = StoryFixtureTable<CTBPostStabChk_FrmSt, T_PSTC_D>;
+using NormalFixture = StoryFixtureTable<CTBPostStabChk_NorSt, T_PSTC_D>;
+using YieldFixture = StoryFixtureTable<CTBPostYieldStrenFctChk, T_PSYSC_D>;
+using StiffFixture = StoryFixtureTable<CTBPostStStiff, T_STOR_DFT>;
 
 T_PSTC_D Stc(int nSeq, UINT nStory, int nStable, int nPDelta, double dStiff = 1e5) {
   T_PSTC_D r;
@@ -66,22 +55,9 @@ T_PSYSC_D Ysc(int nSeq, UINT nStory, int nStatus) {
   return r;
 }
 
-std::string Msg(const char* key) { return CMsgDll::pfuncLoadStr(key, 0); }
-
-class StoryCheckTable : public ::testing::Test {
+class StoryCheckTable : public StoryCheckTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(ZYN_tbLoadModule());
-    CString err;
-    ASSERT_TRUE(doc.LoadModel(ZYN_FIXTURE_DIR "/results_story_checks.json", err)) << err.str();
-  }
-  template <class T>
-  T* Make() {
-    return ReadOnCore(core, new T);
-  }
   std::string Cell(ROWCOL r, int nField) { return core.GetValueRowCol(r, CTBCore::GridColOf(nField)).str(); }
-  CDBDoc doc;
-  CTBCore core;
 };
 
 TEST_F(StoryCheckTable, StabilityVerdictsGiveTheirTextsInTheirColoursAndNoBold) {

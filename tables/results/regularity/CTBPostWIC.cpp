@@ -1,0 +1,154 @@
+#include "tables/results/regularity/CTBPostWIC.h"
+
+#include <cmath>
+#include <iterator>
+#include <set>
+
+#include "framework/CTBPostIndexRegistration.h"
+#include "tables/TBTableList.h"
+#include "tables/results/TBResultColumns.h"
+
+namespace {
+
+// The weights are the stories' masses, as the story mass table shows them.
+constexpr TBResultColumn kColumns[] = {
+    {"IDS_TB_POSTDISP_Module", 3, 0, {3, 0, 0, 70}},
+    {"IDS_TB_POSTDISP_Load_Case", 3, 0, {3, 0, 0, 60}},
+    {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 60}},
+    {"IDS_TB_POSTDISP_Level", 2, DBU_LENGTH, {2, 2, 2, 0}},
+    {"IDS_TB_POSTDISP_Height", 2, DBU_LENGTH, {2, 2, 2, 70}},
+    {"IDS_TB_POSTDISP_StoryWeight", 2, DBU_MASS, {2, 2, 3, 95}},
+    {"IDS_TB_POSTDISP_MU", 2, DBU_MASS, {2, 2, 3, 85}},
+    {"IDS_TB_POSTDISP_ML", 2, DBU_MASS, {2, 2, 3, 85}},
+    {"IDS_TB_POSTDISP_WeightRatio", 2, 0, {2, 2, 3, 70}},
+    {"IDS_TB_POSTDISP_StoryDrifARatio", 2, 0, {2, 2, 3, 90}},
+    {"IDS_TB_POSTDISP_Remark", 3, 0, {3, 0, 0, 80}},
+    {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}},
+};
+constexpr int kFields = 12, kStyled = 11, kOrderField = 12;
+static_assert(std::size(kColumns) == kFields);
+
+constexpr TBHeaderTitle kTitles[] = {
+    {1, 1, "IDS_TB_POSTDISP_Module", 0},        {1, 2, "IDS_TB_POSTDISP_Load_Case", 0},
+    {1, 3, "IDS_TB_POSTDISP_Story", 0},         {1, 4, "IDS_TB_POSTDISP_Level", DBU_LENGTH},
+    {1, 5, "IDS_TB_POSTDISP_Height", DBU_LENGTH}, {1, 6, "IDS_TB_POSTDISP_StoryWeight", DBU_MASS},
+    {1, 7, "IDS_TB_POSTDISP_AdjStoryWeight", 0}, {2, 7, "IDS_TB_POSTDISP_MU", DBU_MASS},
+    {2, 8, "IDS_TB_POSTDISP_ML", DBU_MASS},      {1, 9, "IDS_TB_POSTDISP_WeightRatio", 0},
+    {1, 10, "IDS_TB_POSTDISP_StoryDrifARatio", 0}, {1, 11, "IDS_TB_POSTDISP_Remark", 0},
+    {1, 12, "IDS_TB_POSTDISP_Load_Order", 0},
+};
+constexpr TBHeaderGroup kGroups[] = {
+    {1, 1, 2, 1}, {1, 2, 2, 2}, {1, 3, 2, 3}, {1, 4, 2, 4},   {1, 5, 2, 5},   {1, 6, 2, 6},
+    {1, 7, 1, 8}, {1, 9, 2, 9}, {1, 10, 2, 10}, {1, 11, 2, 11}, {1, 12, 2, 12},
+};
+// The load case and the story keep the base style; the level is hidden.
+constexpr TBStoryStyleSpan kStyles[] = {
+    {1, 1, TBStoryStyleSpan::TEXT},         {4, 4, TBStoryStyleSpan::HIDDEN, 2}, {5, 5, TBStoryStyleSpan::NUMBER, 2},
+    {6, 10, TBStoryStyleSpan::NUMBER, 3},   {11, 11, TBStoryStyleSpan::REMARK},  {12, 12, TBStoryStyleSpan::ORDER},
+};
+
+// The irregularity value: 0 regular, any other irregular. No alarm colours.
+constexpr const char* kRemarkKeys[] = {TBRegularity::kRegular, TBRegularity::kIrregular};
+const TBRemarkRule kRule{kRemarkKeys, {}};
+
+// The X tables alive.
+std::set<const CTBPostWIC*>& LiveX() {
+  static std::set<const CTBPostWIC*> s;
+  return s;
+}
+
+}  // namespace
+
+TB_RESULT_REGISTRATION(CTBPostWIC, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
+static CTBPostIndexRegistration s_index({55, 56}, [](int nArg) -> CTBPostDS* { return new CTBPostWIC(nArg); });
+
+CTBPostWIC::CTBPostWIC(int nDir) : CTBPostRegularityDS(kRule), m_nDir(nDir != 0 ? 1 : 0) {
+  m_nKind = nDir == 0 ? 55 : 56;
+  if (m_nDir == 0) {
+    s_pXInstance = this;
+    LiveX().insert(this);
+  } else {
+    // The view builds its X table right before its Y table.
+    m_pOwnX = s_pXInstance;
+  }
+}
+
+CTBPostWIC::~CTBPostWIC() {
+  if (m_nDir != 0) return;
+  LiveX().erase(this);
+  // Only this table's own entry: a newer view's X table stays registered.
+  if (s_pXInstance == this) s_pXInstance = nullptr;
+}
+
+bool CTBPostWIC::OwnXAlive() const { return m_pOwnX && LiveX().count(m_pOwnX); }
+
+T_DRIFT_METHOD CTBPostWIC::MakeDriftMethod(int nMethod) {
+  T_DRIFT_METHOD m;
+  switch (nMethod) {
+    case DRIFT_AT_MASS_CENTRE: m.nFlag[1] = 1; break;
+    case DRIFT_AT_END_POINTS: m.nFlag[6] = 1; break;
+    case DRIFT_OF_VERTICAL_MEMBERS: m.nFlag[0] = 1; break;
+    default: break;
+  }
+  return m;
+}
+
+void CTBPostWIC::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, 2, kFields, kTitles, kGroups); }
+
+void CTBPostWIC::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kStyled); }
+
+int CTBPostWIC::UserDefinedInit() {
+  TBStoryFrame::ApplyStyles(m_pCore, 36, kFields, kStyles, 2);
+  m_pCore->SetRowHeight(1, 1, 18, nullptr, GX_NOREDRAW);
+  // Both directions share one name, so one set of preferences.
+  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
+  m_pCore->GetSort()->AddSortInfo(1, 0);
+  m_pCore->GetSort()->AddSortInfo(3, 0);
+  m_pCore->GetSort()->AddSortInfo(kOrderField, 1);
+  return 1;
+}
+
+void CTBPostWIC::FillKeyList(CArray<UINT>& keys) {
+  // The Y table copies until a selection has been applied to it.
+  m_bCopying = m_nDir != 0 && !m_bRefresh;
+  // The method reaches the reader even when no load case is chosen.
+  m_Reader.SetDriftMethod(MakeDriftMethod(m_nDriftMethod));
+  CTBPostRegularityDS::FillKeyList(keys);
+  m_bCopying = false;
+}
+
+void CTBPostWIC::ReadEntry(int e, CArray<T_STOR_WIC>& out) {
+  out.RemoveAll();
+  T_PLCOM_D comb;
+  MakeComb(LoadIndexOf(e), comb);
+  if (!m_bCopying) {
+    if (e >= 0 && e < m_aLoadKeys.GetSize()) ReadWIC(comb, out);
+    return;
+  }
+  // Nothing past the X table's arrays.
+  const CArray<T_STOR_WIC>* pFrom = OwnXAlive() ? m_pOwnX->GetCache(e) : nullptr;
+  if (pFrom) out.Copy(*pFrom);
+}
+
+void CTBPostWIC::GetRecordTexts(CString* pTexts) {
+  using namespace TBResultColumns;
+  if (CurrentMissing()) return;
+  const int i = CurrentLoadIndex();
+  T_PLCOM_D comb;
+  MakeComb(i, comb);
+  const T_STOR_WIC& r = m_CurRec;
+  const T_STOR_WIC::Dir& d = r.dir[m_nDir];
+  pTexts[0] = r.strMdulName;
+  pTexts[1] = LoadCaseText(i, comb);
+  pTexts[2] = r.strStorName;
+  SetReal(pTexts[3], r.dLevel);
+  SetReal(pTexts[4], r.dHeight);
+  SetReal(pTexts[5], d.dWeight);
+  SetReal(pTexts[6], d.dWeightUp);
+  SetReal(pTexts[7], d.dWeightDown);
+  SetReal(pTexts[8], std::fabs(d.dWeightRatio));
+  SetReal(pTexts[9], std::fabs(d.dDriftRatio));
+  SetRemark(d.dIrregular != 0.0 ? 1 : 0, pTexts[10]);
+  SetInt(pTexts[11], LoadOrder(i));
+  EnterBand(pTexts[1]);
+}
