@@ -497,6 +497,7 @@ SampleCounts BuildSampleTower(DB_CDataBase& db, const SampleOptions& opt) {
   AddSampleInitialForces(db);
   AddSampleDesignParams(db);
   AddSampleWallBeams(db, n);
+  AddSampleHinges(db);
   n.nMembers = db.Get<CClassMemb>()->GetCount();
   return n;
 }

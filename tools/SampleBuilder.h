@@ -89,3 +89,6 @@ void AddSampleDesignParams(DB_CDataBase& db);
 // every story, two piers and a coupling beam (two wall beams) over the
 // doorway; new nodes and members numbered after all others.
 void AddSampleWallBeams(DB_CDataBase& db, SampleCounts& counts);
+// tools/SampleHinges.cpp: pushover and time-history hinge types and one
+// assignment on every column, beam, sub-beam, brace and wall.
+void AddSampleHinges(DB_CDataBase& db);

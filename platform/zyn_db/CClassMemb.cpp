@@ -9,6 +9,7 @@
 #include "CClassLoadAssign.h"
 #include "CClassAwop.h"
 #include "CClassPrel.h"
+#include "CClassHinges.h"
 #include "CClassFrsf.h"
 #include "CClassSflt.h"
 #include "CClassSfmd.h"
@@ -236,6 +237,8 @@ BOOL CClassMemb::OnBuildTxn(CDBTxn& txn) {
   // Member parts, each member's followed by the records keyed by them.
   if (const CClassPrel* pPrel = m_pDB->Get<CClassPrel>())
     for (UINT k : deletedKeys) CClassPrel::AppendPartDeletes(*m_pDB, pPrel->GetKeysOfMemb(k), txn);
+  // The hinge assignments lose the deleted parts.
+  DBHingeCascadePartDeletion(*m_pDB, txn);
 
   // Member boundaries: beam end and plate edge releases, offsets, springs.
   // Offsets of other members that name a deleted member as a reference

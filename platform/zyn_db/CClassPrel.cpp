@@ -9,6 +9,7 @@
 #include "CClassLffd.h"
 #include "CClassDesignParams.h"
 #include "CClassMemb.h"
+#include "CClassHinges.h"
 
 UINT CClassPrel::GetMembKOfPrel(UINT nKey) const {
   const T_PREL_D* p = Find(nKey);
@@ -88,6 +89,7 @@ BOOL CClassPrel::OnBuildTxn(CDBTxn& txn) {
   for (const DBTxnStep& s : txn.Steps())
     if (s.pClass == this && s.nKind == DBTXN_DEL) deleted.push_back(s.nOldKey);
   AppendPartDeletes(*m_pDB, deleted, txn);
+  DBHingeCascadePartDeletion(*m_pDB, txn);
   return TRUE;
 }
 

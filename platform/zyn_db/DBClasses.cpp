@@ -8,6 +8,7 @@
 #include "zyn_db.h"
 #include "CClassLoadAssign.h"
 #include "CClassInmf.h"
+#include "CClassHinges.h"
 
 template class CClassT<T_PONT_D, DBNumberIndex<T_PONT_D>>;
 template class CClassT<T_MEMB_D, DBMembIndex>;
@@ -161,4 +162,11 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassMrft);
   db.AddClass(new CClassTrft);
   db.AddClass(new CClassSueq);
+  // Plastic hinges.
+  db.AddClass(new CClassPhgt);
+  db.AddClass(new CClassPhge);
+  db.AddClass(new CClassPopf);
+  db.AddClass(new CClassIehp);
+  db.AddClass(new CClassIehe);
+  db.AddClass(new CClassThpf);
 }

@@ -22,8 +22,8 @@ double DBEquivalentYieldStress(const T_MATL_D& matl, const CUnitCtrl* pUnit) {
   return matl.all1.dStrength1;
 }
 
-BOOL DBMemberPlasticMoment(const DB_CDataBase& model, UINT nMembKey, const CUnitCtrl* pUnit, DBPlasticMoment& out) {
-  out = DBPlasticMoment();
+BOOL DBMemberSectionProps(const DB_CDataBase& model, UINT nMembKey, SectProps& props, UINT& nMatlKey) {
+  nMatlKey = 0;
   const CClassMemb* pMemb = model.Get<CClassMemb>();
   const CClassSect* pSect = model.Get<CClassSect>();
   const CClassMatl* pMatl = model.Get<CClassMatl>();
@@ -32,18 +32,24 @@ BOOL DBMemberPlasticMoment(const DB_CDataBase& model, UINT nMembKey, const CUnit
       CClassMemb::IsOSlab(m->nType))
     return FALSE;
   const T_SECT_D* s = pSect->Find(m->nPropK);
-  UINT nMatl = 0;
   int nFromStory = 0;
-  pMemb->GetAppliedMatlKey(nMembKey, nMatl, nFromStory, nullptr, nullptr, (const T_MCTL_D*)nullptr, nullptr);
-  const T_MATL_D* pm = pMatl->Find(nMatl);
-  if (!s || !pm) return FALSE;
+  pMemb->GetAppliedMatlKey(nMembKey, nMatlKey, nFromStory, nullptr, nullptr, (const T_MCTL_D*)nullptr, nullptr);
+  if (!s || !pMatl->Find(nMatlKey)) return FALSE;
   // The moduli of the dimensions; a section given by its values keeps its
   // stored ones.
-  SectProps props;
   if (!CSectUtil::CalcSection(*s, 0, props)) {
     props.stiff = s->part1.base1.stiff;
     props.design = s->part1.base1.design;
   }
+  return TRUE;
+}
+
+BOOL DBMemberPlasticMoment(const DB_CDataBase& model, UINT nMembKey, const CUnitCtrl* pUnit, DBPlasticMoment& out) {
+  out = DBPlasticMoment();
+  SectProps props;
+  UINT nMatl = 0;
+  if (!DBMemberSectionProps(model, nMembKey, props, nMatl)) return FALSE;
+  const T_MATL_D* pm = model.Get<CClassMatl>()->Find(nMatl);
   out.dZpY = props.design.dWpy;
   out.dZpZ = props.design.dWpz;
   out.dArea = props.stiff.dArea;

@@ -30,6 +30,13 @@ constexpr double kDBConcreteYieldFraction = 0.6;
 // out. 0 for a material without a strength.
 double DBEquivalentYieldStress(const T_MATL_D& matl, const CUnitCtrl* pUnit);
 
+// The section properties of member nMembKey (computed from the section's
+// dimensions; a value section keeps its stored ones) and the key of the
+// material that applies to it. FALSE when the member, its section or its
+// material is missing, or it has a thickness rather than a section.
+struct SectProps;
+BOOL DBMemberSectionProps(const DB_CDataBase& model, UINT nMembKey, SectProps& props, UINT& nMatlKey);
+
 // The plastic moment of member nMembKey of model (its section, the material
 // that applies to it, current units of pUnit). FALSE, out zeroed, when the
 // member, its section or its material is missing, or the member has a

@@ -67,6 +67,8 @@ struct DBUnitVisitor {
           if (u.At(i) != DBU_NONE) d *= factor(u.At(i));
           ++i;
         }
+      } else if constexpr (DBHasFields<std::remove_extent_t<T>>::value) {
+        for (auto& e : field) std::remove_extent_t<T>::FieldsOf(e, *this);
       }
     } else if constexpr (DBIsCArray<T>::value) {
       using E = typename DBIsCArray<T>::Element;

@@ -58,5 +58,6 @@
 #include "CClassPtmp.h"
 #include "CClassMtmp.h"
 #include "CClassLoadAssign.h"
+#include "CClassHinges.h"
 #include "CDBLib.h"
 #include "CViewBuffDecoder.h"

@@ -125,8 +125,9 @@ TEST_F(CivilLoads, DeletingAMemberDeletesItsLoadsOfEveryTable) {
     buff->GetNext(pos, code, key);
     entries.emplace_back(code, key);
   }
-  // the member, its opening record, its wall factors, its part, 11 loads
-  ASSERT_EQ(entries.size(), 15u);
+  // the member, its opening record, its wall factors, its part, its two
+  // hinge assignments, 11 loads
+  ASSERT_EQ(entries.size(), 17u);
   EXPECT_EQ(entries.front(), Entry(CClassMemb::UR_MEMB_DEL, 2006));
   std::vector<Entry> loads(entries.end() - 11, entries.end());
   std::vector<Entry> expected;

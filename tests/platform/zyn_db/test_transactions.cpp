@@ -295,6 +295,11 @@ TEST_F(Transactions, MemberDeletionCascadesInOneBuffer) {
   std::multiset<Entry> all(expected.begin(), expected.end());
   for (int id = CClassKfac::m_nClassID; id <= CClassSueq::m_nClassID; ++id)
     for (UINT p : {4001u, 4005u}) all.insert({id * 10 + DBUR_DEL, p});
+  // and the hinge assignments of columns 101 and beam 103 (pushover 1, 2;
+  // time history 1).
+  for (Entry e : {Entry{CClassPhge::UR_PHGE_DEL, 1}, Entry{CClassPhge::UR_PHGE_DEL, 2},
+                  Entry{CClassIehe::UR_IEHE_DEL, 1}})
+    all.insert(e);
   EXPECT_EQ(std::multiset<Entry>(entries.begin(), entries.end()), all);
   EXPECT_EQ(std::vector<Entry>(entries.begin(), entries.begin() + 3),
             std::vector<Entry>(expected.begin(), expected.begin() + 3));
@@ -313,11 +318,11 @@ TEST_F(Transactions, MemberDeletionCascadesInOneBuffer) {
 
   // The last user of 92 takes it along, and its middle and side factors,
   // then its three parts, the two beam factors and the ten kinds of
-  // design parameters on them.
+  // design parameters on them, and its hinge assignment.
   ASSERT_TRUE(memb->TR_Del(2004));
   EXPECT_FALSE(Table<CClassMbtp>()->Exist(92));
   EXPECT_FALSE(Table<CClassSfmd>()->Exist(2004));
-  EXPECT_EQ(db->GetViewBuff()->GetCount(), 3 + 3 + 2 + 10 * 3);
+  EXPECT_EQ(db->GetViewBuff()->GetCount(), 3 + 3 + 2 + 10 * 3 + 1);
 }
 
 TEST_F(Transactions, KeylessAddAssignsGetNewKeyAndLogsFlags) {
