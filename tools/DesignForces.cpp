@@ -1,4 +1,5 @@
 #include "DesignForces.h"
+#include "ToolMain.h"
 #include "ToolRounding.h"
 
 #include <cmath>
@@ -410,35 +411,6 @@ int ZynComputeDesignForces(CDBDoc& doc, CString& strError, bool bAsPrinted) {
 }
 
 int ZynDesignForcesMain(int argc, char** argv) {
-  const char* in = nullptr;
-  const char* out = nullptr;
-  for (int i = 1; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "-o") && i + 1 < argc) out = argv[++i];
-    else if (!in && argv[i][0] != '-') in = argv[i];
-    else {
-      std::fprintf(stderr, "usage: zyn-design-forces MODEL.json [-o OUT.json]\n");
-      return 2;
-    }
-  }
-  if (!in) {
-    std::fprintf(stderr, "usage: zyn-design-forces MODEL.json [-o OUT.json]\n");
-    return 2;
-  }
-  CDBDoc doc;
-  CString err;
-  if (!doc.LoadModel(in, err)) {
-    std::fprintf(stderr, "zyn-design-forces: %s\n", (const char*)err);
-    return 1;
-  }
-  const int n = ZynComputeDesignForces(doc, err, true);
-  if (n < 0) {
-    std::fprintf(stderr, "zyn-design-forces: %s: %s\n", in, (const char*)err);
-    return 1;
-  }
-  if (!doc.SaveModel(out ? out : in, err)) {
-    std::fprintf(stderr, "zyn-design-forces: %s\n", (const char*)err);
-    return 1;
-  }
-  std::printf("zyn-design-forces: %d design records\n", n);
-  return 0;
+  return ZynRunModelTool(argc, argv, "zyn-design-forces", "design records",
+                         [](CDBDoc& doc, CString& err) { return ZynComputeDesignForces(doc, err, true); });
 }

@@ -259,6 +259,10 @@ class Builder {
     T_LCCT_D lcct;
     lcct.bCombSwitch = 1;
     db_.Get<CClassLcct>()->LoadRecord(CClassLcct::RECORD_KEY, lcct);
+    // The design checks include the span ratio of beams.
+    T_LCUG_D lcug;
+    lcug.bExtCheck = 1;
+    db_.Get<CClassLcug>()->LoadRecord(CClassLcug::RECORD_KEY, lcug);
   }
 
   // Grade by story range: the lower third C50, the middle C40, the top C35.

@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int kCases = 3;
-constexpr int kScreenRows = 40;
 constexpr int kParts[3] = {0, 4, 8};  // stations of i, 4/8, j
 // The moment at i: field 10 (fields count from 1: member fields 1-4, then
 // part, load, type, N, V, M, T).
@@ -38,25 +37,7 @@ double Value(unsigned memb, int c, int k) { return 4000.0 * zyn_bench::DispValue
 // forces in every case.
 CDBDoc& GetModel(int n) {
   return zyn_bench::CachedPostDoc(n, kCases, [n](CDataBase& db, CPostResults& res) {
-    T_PMDUL_D mdul;
-    mdul.strName = "Tower";
-    db.Get<CClassPMdul>()->LoadRecord(1, mdul);
-    for (int s = 1; s <= 10; ++s) {
-      T_PSTOR_D st;
-      st.strName.Format("%dF", s);
-      st.nMdulK = 1;
-      st.dLevel = 3.5 * (s - 1);
-      st.dHeight = 3.5;
-      db.Get<CClassPStor>()->LoadRecord((UINT)s, st);
-    }
-    for (int i = 1; i <= n; ++i) {
-      T_PMEMB_D m;
-      m.nType = 201;
-      m.nStorK = (UINT)(i % 10 + 1);
-      m.strMatlType = "C";
-      m.dLength = 6.0;
-      db.Get<CClassPMemb>()->LoadRecord((UINT)i, m);
-    }
+    zyn_bench::AddTenStoriesOfBeams(db, n);
     for (int c = 1; c <= kCases; ++c) {
       auto& rows = res.Add(1, (UINT)c).rows[DBPQ_MEMB];
       for (int i = 1; i <= n; ++i) {
@@ -66,14 +47,6 @@ CDBDoc& GetModel(int n) {
       }
     }
   });
-}
-
-size_t DrawScreen(CTBCore& core, ROWCOL nTop) {
-  size_t n = 0;
-  for (ROWCOL r = nTop; r < nTop + kScreenRows && r <= core.GetRowCount(); ++r)
-    for (ROWCOL c = 2; c <= core.GetColCount(); ++c)
-      if (!core.IsColHidden(c) && !core.IsRowHidden(r)) n += core.GetDisplayTextRowCol(r, c).GetLength();
-  return n;
 }
 
 std::unique_ptr<CTBCore> OpenTable() {
@@ -95,7 +68,7 @@ void BM_BeamOpen(benchmark::State& state) {
   GetModel((int)state.range(0));
   for (auto _ : state) {
     auto core = OpenTable();
-    benchmark::DoNotOptimize(DrawScreen(*core, core->GetFirstRecordRow()));
+    benchmark::DoNotOptimize(zyn_bench::DrawScreen(*core, core->GetFirstRecordRow()));
     state.PauseTiming();
     core.reset();
     state.ResumeTiming();
@@ -134,7 +107,7 @@ void BM_BeamResortByMoment(benchmark::State& state) {
     core->GetSort()->AddSortInfo(kMomentField, 0);
     state.ResumeTiming();
     core->SortRecords();
-    benchmark::DoNotOptimize(DrawScreen(*core, core->GetFirstRecordRow()));
+    benchmark::DoNotOptimize(zyn_bench::DrawScreen(*core, core->GetFirstRecordRow()));
   }
   state.counters["records"] = (double)n;
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "CDBDoc.h"
+#include "CTBCore.h"
 #include "zyn_post.h"
 
 namespace zyn_bench {
@@ -97,6 +98,39 @@ inline bool WriteRawDisplacements(const std::string& path, int nNodes, bool bCas
       for (int k = 0; k < 6; ++k) worksheet_write_number(ws, r, (lxw_col_t)(2 + k), DispValue((unsigned)node, c, k), fixed);
     }
   return workbook_close(wb) == LXW_NO_ERROR;
+}
+
+// One module "Tower" of ten stories 1F .. 10F of 3.5 m (keys 1 .. 10) and
+// nBeams concrete beams of 6 m (keys 1 .. nBeams) spread over them.
+inline void AddTenStoriesOfBeams(CDataBase& db, int nBeams) {
+  T_PMDUL_D mdul;
+  mdul.strName = "Tower";
+  db.Get<CClassPMdul>()->LoadRecord(1, mdul);
+  for (int s = 1; s <= 10; ++s) {
+    T_PSTOR_D st;
+    st.strName.Format("%dF", s);
+    st.nMdulK = 1;
+    st.dLevel = 3.5 * (s - 1);
+    st.dHeight = 3.5;
+    db.Get<CClassPStor>()->LoadRecord((UINT)s, st);
+  }
+  for (int i = 1; i <= nBeams; ++i) {
+    T_PMEMB_D m;
+    m.nType = 201;
+    m.nStorK = (UINT)(i % 10 + 1);
+    m.strMatlType = "C";
+    m.dLength = 6.0;
+    db.Get<CClassPMemb>()->LoadRecord((UINT)i, m);
+  }
+}
+
+// The shown texts of a screen of 40 rows from nTop: their total length.
+inline size_t DrawScreen(CTBCore& core, ROWCOL nTop) {
+  size_t n = 0;
+  for (ROWCOL r = nTop; r < nTop + 40 && r <= core.GetRowCount(); ++r)
+    for (ROWCOL c = 2; c <= core.GetColCount(); ++c)
+      if (!core.IsColHidden(c) && !core.IsRowHidden(r)) n += core.GetDisplayTextRowCol(r, c).GetLength();
+  return n;
 }
 
 }  // namespace zyn_bench

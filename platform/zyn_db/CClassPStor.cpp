@@ -3,11 +3,31 @@
 #include <algorithm>
 
 #include "CClassPMdul.h"
+#include "DB_CDataBase.h"
 
 BOOL CClassPStor::GetStorTopLevel(UINT nKey, double& dLevel) const {
   const T_PSTOR_D* p = Find(nKey);
   dLevel = p ? p->dLevel + p->dHeight : 0.0;
   return p != nullptr;
+}
+
+CString CClassPStor::GetNameWithModule(UINT nKey) const {
+  const T_PSTOR_D* s = Find(nKey);
+  if (!s) return CString();
+  const CClassPMdul* m = m_pDB ? m_pDB->Get<CClassPMdul>() : nullptr;
+  if (!m || m->GetCount() <= 1) return s->strName;
+  const T_PMDUL_D* md = m->Find(s->nMdulK);
+  if (!md) return CString();
+  return CString(md->strName.str() + " : " + s->strName.str());
+}
+
+int CClassPStor::GetSeqConsiderModule(UINT nKey) const {
+  const T_PSTOR_D* s = Find(nKey);
+  if (!s) return 0;
+  int nBelow = 1;
+  for (const auto& [k, o] : GetRecords())
+    if (o.nMdulK == s->nMdulK && (o.dLevel < s->dLevel || (o.dLevel == s->dLevel && k < nKey))) ++nBelow;
+  return nBelow;
 }
 
 UINT CClassPStor::GetBaseStorKey() const {

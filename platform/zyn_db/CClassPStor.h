@@ -26,6 +26,12 @@ class CClassPStor : public CClassPostT<T_PSTOR_D> {
  public:
   // Top level = level + height; FALSE for a missing story.
   BOOL GetStorTopLevel(UINT nKey, double& dLevel) const;
+  // "module : story" when the results have more than one module, else the
+  // story name; empty for a missing story.
+  CString GetNameWithModule(UINT nKey) const;
+  // 1-based position from the bottom (level, then key) among the stories
+  // of the story's module; 0 for a missing story.
+  int GetSeqConsiderModule(UINT nKey) const;
   // Top level descending, then key descending.
   template <class A>
   int GetKeyListReverse(CArray<UINT, A>& keys) const {

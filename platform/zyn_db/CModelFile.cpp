@@ -74,7 +74,7 @@ class ModelSax {
     for (DB_CDataClass* c : db.GetClasses()) m_classes.push_back(c);
   }
   json& Root() { return m_root; }
-  // "modes", "solver" and "stories" of the "results" entry, kept as a document.
+  // "modes", "solver", "stories" and "design" of the "results" entry, kept as a document.
   const json& ResultsRest() const { return m_resultsRest; }
 
   bool null() { return Value(Val{Val::NUL}); }
@@ -401,7 +401,7 @@ bool ModelSax::key(json::string_t& name) {
       if (name == c->GetDataCode()) m_pNext = c;
     if (!m_pNext) {
       if (name == "cases") m_nEntry = CASES;
-      else if (name == "modes" || name == "solver" || name == "stories") m_nEntry = REST;
+      else if (name == "modes" || name == "solver" || name == "stories" || name == "design") m_nEntry = REST;
       else throw DBFileError{"results." + name + ": unknown entry"};
     }
   }

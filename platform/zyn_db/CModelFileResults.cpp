@@ -430,6 +430,8 @@ void DBResultsReader::Finish(const json& rest, int nForce, int nLength, const CU
   if (solver != rest.end()) ReadSolver(*solver, m_out.results);
   auto stories = rest.find("stories");
   if (stories != rest.end()) DBReadStories(*stories, post, nForce, nLength, m_out.results.Stories());
+  auto design = rest.find("design");
+  if (design != rest.end()) DBReadDesign(*design, post, nForce, nLength, m_out.results.Design());
 }
 
 void DBInstallResults(DB_CDataBase& db, DBFileResults&& r) {
@@ -539,6 +541,11 @@ void DBWriteResults(const DB_CDataBase& db, const CUnitCtrl* pUnit, std::string&
     out += sep;
     out += "stories\": ";
     DBAppendJsonByRows(DBWriteStories(st, f, l), out, 1);
+  }
+  if (const CPostDesign& dg = mdb->GetPostResults()->Design(); !dg.empty()) {
+    out += sep;
+    out += "design\": ";
+    DBAppendDesign(dg, f, l, out);
   }
   if (const CPostResults& res = *mdb->GetPostResults(); !res.GetSolverName().empty()) {
     out += sep;

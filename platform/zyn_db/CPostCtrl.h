@@ -234,9 +234,10 @@ class CPostCtrl {
 
  private:
   friend class CThisInfo;
+  friend class CPostCtrl4Dgn;
   CDBDoc* m_pDoc;
   CThisInfo m_this{this};
-  CPostCtrl4Dgn m_dgn{m_pDoc};
+  CPostCtrl4Dgn m_dgn{m_pDoc, this};
   T_PLCOM_D m_comb;
   BOOL m_bCombSelected = FALSE;
   unsigned m_nCombSelections = 0;

@@ -11,13 +11,16 @@
 #include <tuple>
 
 #include "TDesignForce.h"
+#include "TDesignResult.h"
 
 class CDBDoc;
 class CClassPDsgn;
+class CPostCtrl;
+struct DBDesignRow;
 
 class CPostCtrl4Dgn {
  public:
-  explicit CPostCtrl4Dgn(CDBDoc* pDoc) : m_pDoc(pDoc) {}
+  explicit CPostCtrl4Dgn(CDBDoc* pDoc, CPostCtrl* pOwner = nullptr) : m_pDoc(pDoc), m_pOwner(pOwner) {}
 
   // Whether the results hold design forces of that form at all.
   int IsConcreteDesignResultEnableBeam() { return HasForm(1); }
@@ -38,8 +41,22 @@ class CPostCtrl4Dgn {
   int GetWallDesignForce(UINT nMemb, UINT nLoad, int nValueType, T_FWAL_TEMP_D& rec);
   int GetBrceDesignForce(UINT nMemb, UINT nLoad, int nValueType, T_FCOL_TEMP_D& rec);
 
+  // The design results (CPostDesign.h), in the current units: 1 with the
+  // record filled, 0 with it initialised when the member has no row of
+  // that kind. The readers are logged and can be made to fail through the
+  // owning CPostCtrl (EnableCallLog, FailNext), as its result readers.
+  int GetMaxBeamElseFactors(UINT nMemb, T_RBEM_ELSE& rec, int n = 0);
+  int GetMaxWBemElseFactors(UINT nMemb, T_RBEM_ELSE& rec);
+  // The verdict: 1 when the member passes every check of its kind; 0 when
+  // one fails, with flags[k] cleared for each failed check k (the others
+  // untouched); 0 with the flags untouched for a member without a row.
+  int IsOK(UINT nMemb, int* pFlags);
+
  private:
   CDBDoc* m_pDoc;
+  CPostCtrl* m_pOwner;
+  int ReadBeamKind(const char* reader, int nKind, UINT nMemb, T_RBEM_ELSE& rec);
+  const DBDesignRow* DesignRow(int nKind, UINT nMemb) const;
   // (member, combination, value type) -> record key, made again when the
   // table it was made from changes (another table object or count).
   std::map<std::tuple<UINT, UINT, int>, UINT> m_index;

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "CPostDesign.h"
 #include "CPostStories.h"
 #include "CString.h"
 #include "DBTypes.h"
@@ -176,6 +177,9 @@ class CPostResults {
   // The story results of the results tool ("stories").
   const CPostStories& Stories() const { return m_stories; }
   CPostStories& Stories() { return m_stories; }
+  // The design results of the design tool ("design").
+  const CPostDesign& Design() const { return m_design; }
+  CPostDesign& Design() { return m_design; }
   bool operator==(const CPostResults&) const = default;
 
   // Number of components of a quantity and their unit codes.
@@ -190,6 +194,7 @@ class CPostResults {
   std::map<int, DBPostMode> m_modes;
   std::string m_strSolver, m_strSolverVersion;
   CPostStories m_stories;
+  CPostDesign m_design;
 };
 
 // Load-type codes whose cases hold results of their own, with the post

@@ -100,6 +100,7 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassLcct);
   db.AddClass(new CClassPoas);
   db.AddClass(new CClassDctl);
+  db.AddClass(new CClassLcug);
   db.AddClass(new CClassQchk);
   db.AddClass(new CClassPrel);
   db.AddClass(new CClassLfcw);

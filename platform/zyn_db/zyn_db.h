@@ -32,6 +32,7 @@
 #include "CClassLcct.h"
 #include "CClassPoas.h"
 #include "CClassDctl.h"
+#include "CClassLcug.h"
 #include "CClassQchk.h"
 #include "CClassPrel.h"
 #include "CClassLfcw.h"

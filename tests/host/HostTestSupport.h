@@ -81,3 +81,20 @@ inline std::vector<std::vector<std::string>> CsvRows(const HostRun& r, size_t nS
   for (size_t i = 2 + nSkip; i < lines.size() && lines[i].rfind("# ", 0) != 0; ++i) rows.push_back(CsvFields(lines[i]));
   return rows;
 }
+
+// The worksheets of a CSV output: each "# caption" line starts one; its
+// first row is the header (a single table, without a caption, is one
+// worksheet with an empty caption).
+struct CsvSheet {
+  std::string caption;
+  std::vector<std::vector<std::string>> rows;
+};
+inline std::vector<CsvSheet> CsvSheets(const std::string& out) {
+  std::vector<CsvSheet> sheets;
+  for (const std::string& l : Lines(out, "\r\n")) {
+    if (l.rfind("# ", 0) == 0) sheets.push_back({l.substr(2), {}});
+    else if (sheets.empty()) sheets.push_back({"", {CsvFields(l)}});
+    else sheets.back().rows.push_back(CsvFields(l));
+  }
+  return sheets;
+}

@@ -22,22 +22,6 @@ namespace {
 
 const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
 
-// The worksheets of a CSV output: each "# caption" line starts one; its
-// first row is the header.
-struct Sheet {
-  std::string caption;
-  std::vector<std::vector<std::string>> rows;
-};
-std::vector<Sheet> Sheets(const std::string& out) {
-  std::vector<Sheet> sheets;
-  for (const std::string& l : Lines(out, "\r\n")) {
-    if (l.rfind("# ", 0) == 0) sheets.push_back({l.substr(2), {}});
-    else if (sheets.empty()) sheets.push_back({"", {CsvFields(l)}});  // a single table has no caption
-    else sheets.back().rows.push_back(CsvFields(l));
-  }
-  return sheets;
-}
-
 // A column-shaped worksheet: (member, load) -> part -> N, Vy, Vz, My, Mz
 // ("-" read as NaN), and each member's level.
 struct ColumnRows {
@@ -50,7 +34,7 @@ std::set<std::string> MembersListed(const ColumnRows& c) {
   for (const auto& [m, l] : c.level) out.insert(m);
   return out;
 }
-ColumnRows ReadColumns(const Sheet& s) {
+ColumnRows ReadColumns(const CsvSheet& s) {
   ColumnRows c;
   std::string member;
   for (size_t i = 1; i < s.rows.size(); ++i) {
@@ -96,7 +80,7 @@ enum { N = 0, VY = 1, VZ = 2, MY = 3, MZ = 4 };
 TEST(HostColumnForces, TheSamplesColumnsAndBracesCarryTheSolversForces) {
   HostRun r = Exec({"--model", kSample, "--result", "49", "--cases", "DL,WX", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
-  std::vector<Sheet> sheets = Sheets(r.out);
+  std::vector<CsvSheet> sheets = CsvSheets(r.out);
   ASSERT_EQ(sheets.size(), 3u);
   ASSERT_FALSE(sheets[1].rows.empty());
   EXPECT_EQ(sheets[1].rows[0], (std::vector<std::string>{"Member", "Story", "Level (m)", "Part", "Load", "Type",
@@ -171,7 +155,7 @@ TEST(HostColumnForces, TheSamplesColumnsAndBracesCarryTheSolversForces) {
 TEST(HostColumnForces, GradeOneColumnsShowAmplifiedDesignShears) {
   HostRun r = Exec({"--model", kSample, "--result", "49", "--cases", "DL,LL,EY,1.2D+0.6L+1.3EY", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
-  std::vector<Sheet> sheets = Sheets(r.out);
+  std::vector<CsvSheet> sheets = CsvSheets(r.out);
   ASSERT_EQ(sheets.size(), 3u);
   const ColumnRows cols = ReadColumns(sheets[1]);
   CDataBase* model = SampleDoc().GetMDBCtrl()->GetModelDB();
@@ -207,13 +191,13 @@ TEST(HostColumnForces, GradeOneColumnsShowAmplifiedDesignShears) {
 TEST(HostColumnForces, WallPanelsAndPlateNodes) {
   HostRun r = Exec({"--model", kSample, "--result", "55", "--cases", "DL,EX", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
-  std::vector<Sheet> sheets = Sheets(r.out);
+  std::vector<CsvSheet> sheets = CsvSheets(r.out);
   ASSERT_EQ(sheets.size(), 2u);
   EXPECT_EQ(MembersListed(ReadColumns(sheets[1])), MembersOfType(209));
 
   r = Exec({"--model", kSample, "--result", "8", "--cases", "DL", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
-  sheets = Sheets(r.out);
+  sheets = CsvSheets(r.out);
   ASSERT_EQ(sheets.size(), 1u);
   std::map<std::string, int> nodesOf;
   for (size_t i = 1; i < sheets[0].rows.size(); ++i) {

@@ -1,0 +1,54 @@
+// The design-result readers of CPostCtrl4Dgn: rows of the results'
+// "design" block (CPostDesign) by member key, in the current units.
+#include "CDBDoc.h"
+#include "CMDBCtrl.h"
+#include "CPostCtrl.h"
+#include "CPostCtrl4Dgn.h"
+#include "CPostDesign.h"
+#include "CPostResults.h"
+#include "CUnitCtrl.h"
+
+const DBDesignRow* CPostCtrl4Dgn::DesignRow(int nKind, UINT nMemb) const {
+  CMDBCtrl* mdb = m_pDoc ? m_pDoc->GetMDBCtrl() : nullptr;
+  const CPostResults* res = mdb ? mdb->GetPostResults() : nullptr;
+  if (!res) return nullptr;
+  return nKind < 0 ? res->Design().FindAny(nMemb) : res->Design().Find(nKind, nMemb);
+}
+
+int CPostCtrl4Dgn::ReadBeamKind(const char* reader, int nKind, UINT nMemb, T_RBEM_ELSE& rec) {
+  rec.Initialize();
+  const bool bFail = m_pOwner && m_pOwner->Consume(reader);
+  const DBDesignRow* row = bFail ? nullptr : DesignRow(nKind, nMemb);
+  if (row) {
+    const CUnitCtrl* u = m_pDoc->GetUnitCtrl();
+    double* v = rec.Values();
+    for (int k = 0; k < DBDesignRow::kValues; ++k)
+      v[k] = row->dCheck[k] / u->GetConvertFactorCurrent(CPostDesign::CheckUnit(nKind, k));
+  }
+  if (m_pOwner) m_pOwner->Log(reader, nMemb, 1, row ? 1 : 0);
+  return row ? 1 : 0;
+}
+
+int CPostCtrl4Dgn::GetMaxBeamElseFactors(UINT nMemb, T_RBEM_ELSE& rec, int) {
+  return ReadBeamKind("GetMaxBeamElseFactors", CPostDesign::BEAM, nMemb, rec);
+}
+
+int CPostCtrl4Dgn::GetMaxWBemElseFactors(UINT nMemb, T_RBEM_ELSE& rec) {
+  return ReadBeamKind("GetMaxWBemElseFactors", CPostDesign::WBEAM, nMemb, rec);
+}
+
+int CPostCtrl4Dgn::IsOK(UINT nMemb, int* pFlags) {
+  const bool bFail = m_pOwner && m_pOwner->Consume("IsOK");
+  const DBDesignRow* row = bFail ? nullptr : DesignRow(-1, nMemb);
+  int nResult = 0;
+  if (row) {
+    nResult = 1;
+    for (int k = 0; k < DBDesignRow::kValues; ++k)
+      if (!row->nFlag[k]) {
+        if (pFlags) pFlags[k] = 0;
+        nResult = 0;
+      }
+  }
+  if (m_pOwner) m_pOwner->Log("IsOK", nMemb, 0, nResult);
+  return nResult;
+}
