@@ -99,7 +99,9 @@ TEST_F(SampleDesign, TheMaxViewListsExactlyTheFailingConcreteBeamsAndWallBeams) 
     for (const auto& [memb, texts] : records) {
       listed.insert(memb);
       bool bAbove = false;
-      for (int p = 0; p < 5; ++p) bAbove |= std::atof(texts[3 + 2 * p].c_str()) > std::atof(texts[4 + 2 * p].c_str());
+      // Shown to two decimals, a value just above its limit may read as the
+      // limit itself; the stored pairs are compared exactly above.
+      for (int p = 0; p < 5; ++p) bAbove |= std::atof(texts[3 + 2 * p].c_str()) >= std::atof(texts[4 + 2 * p].c_str());
       EXPECT_TRUE(bAbove) << memb;
     }
     EXPECT_EQ(listed, failing);

@@ -65,7 +65,7 @@ TEST(CMsgDll, TheCompiledTableIsHealthy) {
       "IDS_TB_POSTDISP_Torsion_i",  "IDS_TB_POSTDISP_Torsion_j",  "IDS_TB_POSTDISP_Type",
       "IDS_TB_POSTDISP_Value",      "IDS_TB_POSTDISP_Wall",       "IDS_TB_POSTDISP_X",
       "IDS_TB_POSTDISP_X_Coord",    "IDS_TB_POSTDISP_Y",          "IDS_TB_POSTDISP_Y_Coord",
-      "IDS_TB_POST_DIRECTION"};
+      "IDS_TB_POST_DIRECTION",      "IDS_TB_POSTDGN_NEW_Rs",      "IDS_TB_POSTDGN_NEW_X"};
   for (const std::string& key : resultTexts) EXPECT_TRUE(CMsgDll::HasText(key.c_str())) << key;
   std::map<std::string, std::set<std::string>> byText;
   for (const auto& [key, text] : CMsgDll::GetAllTexts()) {
@@ -88,6 +88,7 @@ TEST(CMsgDll, FormatTextsCarryExactlyTheConversionsTheirCallersPass) {
       {"IDS_TB_SBLA_Exist_Number", {"d"}},
       {"IDS_TB_MembExist_Number", {"d"}},
       {"IDS_TB_POSTDGN_SCWB_RESULT_TABLE_MSG1_ALLOW_RATIO", {"g"}},
+      {"IDS_TB_POSTVIEW_STOR_TIC_BeforeMsg2", {"g", "g", "g", "s"}},
       {"IDS_TB_RIGD_Number_of_slave_point_not_exist_", {"s"}},
       {"IDS_TB_AWOP_NEGATIVE_COUNT", {"d"}},
       {"IDS_TB_FRSF_UNKNOWN_MEMB", {"d"}},

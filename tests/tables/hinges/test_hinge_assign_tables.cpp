@@ -91,9 +91,9 @@ TEST_F(Phge, RowsShowMemberStoryElementTypeAndHingeTypeByMember) {
   OpenWithDesign();
   const std::string bc = Text("IDS_TB_PHGE_ELEM_TYPE_BC"), wall = Text("IDS_TB_PHGE_ELEM_TYPE_WALL"),
                     truss = Text("IDS_TB_PHGE_ELEM_TYPE_TRUSS");
-  EXPECT_EQ(Rows(), (Texts{"101 1F | " + bc + " | BC-ST-PMM", "103 1F | " + bc + " | BC-RC-J",
-                           "104 1F | " + bc + " | BC-RC-USER", "106 1F | " + wall + " | WALL-RC",
-                           "109 2F | " + bc + " | BC-RC-I", "110 2F | " + truss + " | TR-ST"}));
+  EXPECT_EQ(Rows(), (Texts{"101 Tower A : 1F | " + bc + " | BC-ST-PMM", "103 Tower A : 1F | " + bc + " | BC-RC-J",
+                           "104 Tower A : 1F | " + bc + " | BC-RC-USER", "106 Tower A : 1F | " + wall + " | WALL-RC",
+                           "109 Tower A : 2F | " + bc + " | BC-RC-I", "110 Tower A : 2F | " + truss + " | TR-ST"}));
   EXPECT_EQ(table->GetColCount(), (ROWCOL)CTBPhge::ID_COUNT);
   EXPECT_EQ(table->GetRowHeight(0), 36);
   // Each row offers the names of its element type; the column all names.
@@ -109,10 +109,10 @@ TEST_F(Phge, TheMemberCellFillsStoryAndTypeAndTheRowsList) {
     std::string story, type;
     CString list;
   } cases[] = {
-      {1, "110", "2F", Text("IDS_TB_PHGE_ELEM_TYPE_BC"), "BC-RC-J\nBC-ST-PMM\nBC-RC-I\nBC-MAS\nBC-RC-USER\n"},
-      {0, "110", "2F", Text("IDS_TB_PHGE_ELEM_TYPE_TRUSS"), "TR-ST\nTR-RC\n"},
-      {0, "108", "2F", Text("IDS_TB_PHGE_ELEM_TYPE_WALL"), "WALL-RC\n"},
-      {0, "114", "2F", "", ""},
+      {1, "110", "Tower A : 2F", Text("IDS_TB_PHGE_ELEM_TYPE_BC"), "BC-RC-J\nBC-ST-PMM\nBC-RC-I\nBC-MAS\nBC-RC-USER\n"},
+      {0, "110", "Tower A : 2F", Text("IDS_TB_PHGE_ELEM_TYPE_TRUSS"), "TR-ST\nTR-RC\n"},
+      {0, "108", "Tower A : 2F", Text("IDS_TB_PHGE_ELEM_TYPE_WALL"), "WALL-RC\n"},
+      {0, "114", "Tower A : 2F", "", ""},
       {0, "0", "", "", ""},
       {0, "abc", "", "", ""},
       {0, "999", "", "", ""},
@@ -206,8 +206,8 @@ TEST_F(Iehe, TheTimeHistoryTwinListsItsOwnAssignmentsAndNames) {
   OpenWithDesign();
   const std::string bc = Text("IDS_TB_PHGE_ELEM_TYPE_BC"), wall = Text("IDS_TB_PHGE_ELEM_TYPE_WALL"),
                     truss = Text("IDS_TB_PHGE_ELEM_TYPE_TRUSS");
-  EXPECT_EQ(Rows(), (Texts{"101 1F | " + bc + " | TH-BC-RC", "106 1F | " + wall + " | TH-WALL",
-                           "110 2F | " + truss + " | TH-TR-ST"}));
+  EXPECT_EQ(Rows(), (Texts{"101 Tower A : 1F | " + bc + " | TH-BC-RC", "106 Tower A : 1F | " + wall + " | TH-WALL",
+                           "110 Tower A : 2F | " + truss + " | TH-TR-ST"}));
   // No pushover name is offered; a save goes to the time-history table.
   const ROWCOL r = TypeMember("103");
   EXPECT_EQ(ChoicesOf(r), CString("TH-BC-RC\n"));
