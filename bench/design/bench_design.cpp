@@ -1,10 +1,12 @@
 // The concrete beam max table (167) over a post database of 10^5 concrete
-// beams on ten stories, a third of them failing a design check: applying a
+// beams on ten stories, every third failing its compression zone and others
+// where their spread values exceed a limit (about two thirds shown): applying a
 // selection of every beam (the shown list made with one verdict each) and
 // drawing the first screen, against the floor of the shown records' cells
 // formatted with std::to_chars in the same run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 
@@ -63,7 +65,7 @@ void BM_DesignBeamApplyAll(benchmark::State& state) {
   }
 }
 
-// The cells of every shown record once: member, story, level, ten values
+// The cells of every shown (failing) record once: member, story, level, ten values
 // and the sequence, each formatted with std::to_chars.
 void BM_DesignBeamFloor(benchmark::State& state) {
   const int n = (int)state.range(0);
@@ -71,8 +73,9 @@ void BM_DesignBeamFloor(benchmark::State& state) {
   char buf[64];
   for (auto _ : state) {
     size_t total = 0;
-    for (int i = 3; i <= n; i += 3) {
+    for (int i = 1; i <= n; ++i) {
       const DBDesignRow r = RowOf((unsigned)i);
+      if (std::all_of(r.nFlag, r.nFlag + 5, [](int f) { return f != 0; })) continue;  // passes: not shown
       total += std::to_chars(buf, buf + sizeof buf, i).ptr - buf;
       total += 2;  // the story name
       total += std::to_chars(buf, buf + sizeof buf, 3.5 * (i % 10 + 1)).ptr - buf;
