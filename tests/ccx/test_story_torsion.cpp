@@ -110,11 +110,11 @@ TEST(StoryTorsion, SpectrumSizesAreTheModesCombinedAndCheckedAgainstTheStoredDis
   }
   sp.rho = {{1, 0.25}, {0.25, 1}};
   const nlohmann::json stat = CcxTorsionRows(in).at(1);
-  const nlohmann::json spec = CcxSpectrumTorsionRows(in).at(1);
-  ASSERT_EQ(spec.size(), stat.size());
-  for (size_t r = 0; r < spec.size(); ++r)
+  const nlohmann::json spectrum = CcxSpectrumTorsionRows(in).at(1);
+  ASSERT_EQ(spectrum.size(), stat.size());
+  for (size_t r = 0; r < spectrum.size(); ++r)
     for (size_t k = 1; k < 13; ++k)
-      EXPECT_NEAR(spec[r][k].get<double>(), std::sqrt(6.0) * stat[r][k].get<double>(), 1e-12) << r << " " << k;
+      EXPECT_NEAR(spectrum[r][k].get<double>(), std::sqrt(6.0) * stat[r][k].get<double>(), 1e-12) << r << " " << k;
   // A stored displacement the modes do not give.
   sp.disp[6][0] *= 1.01;
   try {
