@@ -64,14 +64,7 @@ function(zyn_test name)
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${_srcs})
   target_link_libraries(${name} PRIVATE ${ARGN} zyn_test_config_dir GTest::gtest GTest::gtest_main)
-  # Tests that link the module take its headers precompiled too.
-  set(_kind test)
-  foreach(_lib ${ARGN})
-    if(_lib MATCHES "^(zyn_tb|zyn_table_harness$|zyn_host_lib$)")
-      set(_kind test_module)
-    endif()
-  endforeach()
-  zyn_use_pch(${name} ${_kind})
+  zyn_use_pch(${name} test)
   zyn_test_definitions(${name})
   # Preferences go to a folder of each test process's own, emptied before
   # every case (tests/support/PerProcessConfigDir.cpp).
@@ -102,15 +95,6 @@ set(ZYN_PCH_STD
 set(ZYN_PLATFORM_LIBS zyn_mfc zyn_grid zyn_chart zyn_dockbar zyn_db zyn_koral_lib zyn_koral_util zyn_koral_base
     zyn_cmd)
 
-# Headers of the layers below the module that nearly every file of the module
-# includes, and the harness most of the module's tests include. Parsing them
-# is most of what a table file costs besides its own code.
-# (Quoted in the brackets: included by name, as the sources include them.)
-set(ZYN_PCH_MODULE
-  [["framework/CTBRecordTable.h"]] [["framework/CTBPartTable.h"]] [["framework/CTBPostDS1.h"]]
-  [["CDBDoc.h"]] [["CMDBCtrl.h"]] [["CPostCtrl.h"]] [["CMsgDll.h"]] [["CTBCore.h"]] [["zyn_db.h"]])
-set(ZYN_PCH_TEST_MODULE [["CScriptedUIDriver.h"]] [["views/CTBPreView.h"]] [["TableHarness.h"]])
-
 # zyn_pch_target(NAME HEADERS ...): an object library that only makes the PCH.
 function(zyn_pch_target name)
   set(_src ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
@@ -121,8 +105,11 @@ function(zyn_pch_target name)
   target_precompile_headers(${name} PRIVATE ${ARGN})
 endfunction()
 
-# zyn_use_pch(TARGET KIND): TARGET reuses the PCH of KIND (lib, module, test
-# or test_module).
+# zyn_use_pch(TARGET KIND): TARGET reuses the PCH of KIND: lib (the standard
+# headers) or test (those and GoogleTest's). The module's own headers stay out
+# of them: GCC reads a precompiled header whole into every file that uses it,
+# and with the framework and database headers in it (over 350 MB) that read
+# cost each table file more than parsing the headers it needs.
 function(zyn_use_pch target kind)
   if(ZYN_PCH)
     target_precompile_headers(${target} REUSE_FROM zyn_pch_${kind})
