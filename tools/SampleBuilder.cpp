@@ -263,6 +263,15 @@ class Builder {
     T_LCUG_D lcug;
     lcug.bExtCheck = 1;
     db_.Get<CClassLcug>()->LoadRecord(CClassLcug::RECORD_KEY, lcug);
+    // The story shear-stiffness checks read the pre-check settings: a
+    // seismic design, so the ratio of a story to the one above is limited
+    // to 2.
+    T_LDCT_D ldct;
+    ldct.nSettings = 1;
+    db_.Get<CClassLdct>()->LoadRecord(CClassLdct::RECORD_KEY, ldct);
+    T_SPCH_D spch;
+    spch.bSeismic = 1;
+    db_.Get<CClassSpch>()->LoadRecord(CClassSpch::RECORD_KEY, spch);
   }
 
   // Grade by story range: the lower third C50, the middle C40, the top C35.

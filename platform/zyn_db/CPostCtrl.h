@@ -82,6 +82,7 @@ struct CPostCall {
 };
 
 class CPostCtrl;
+struct _TRST_STLD_BN;
 
 // The linear time-history readers: for the case of SelectThlc, each
 // non-null image gets the peaks (maximum, minimum, envelope) and the times
@@ -146,6 +147,10 @@ class CPostCtrl {
   // number, and one component naming the case (a combination is copied).
   // 0 for an unknown load type or key; the record is then initialised.
   int MakeLoadComb(UINT nLoadType, UINT nLoadKey, T_PLCOM_D& comb);
+
+  // The values of the story shear-stiffness check records (CClassPSict), one
+  // per record in key order (CPostStiffness.h); 0 without records.
+  int GetTRST(CArray<_TRST_STLD_BN>& out);
 
   // How many load combinations were selected so far: a reader that
   // selected one and sees the count unchanged still has it selected.

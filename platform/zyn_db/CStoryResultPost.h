@@ -1,12 +1,13 @@
 // CStoryResultPost: the story-result reader of the result database: the
 // story getters of CStoryReaderBase, and the frame-structure question of the
-// stiffness-irregularity check, whose answer is whatever was last set (tests
-// and hosts set it; 1 until then). Rebuilding the 0.2Q0 results is counted, so that
+// stiffness-irregularity check, which the model answers (no wall member: a
+// frame structure) unless a host or test has set an answer. Rebuilding the 0.2Q0 results is counted, so that
 // tests see that it was asked for.
 #pragma once
 
 #include "CPostDrifts.h"
 #include "CPostRegularity.h"
+#include "CPostStiffness.h"
 #include "CPostStories.h"
 #include "CPostStoryChecks.h"
 #include "CPostStoryShares.h"
@@ -14,8 +15,13 @@
 class CStoryResultPost : public CStoryReaderBase {
  public:
   CStoryResultPost() = default;
-  // Nonzero when the stories are checked as a frame structure.
-  int CheckSIC_ForFrameStruct() const { return s_nFrameStructAnswer; }
+  // Nonzero when the stories are checked as a frame structure: the answer
+  // set last, else whether the current model has no wall member.
+  int CheckSIC_ForFrameStruct() const;
+  // The stiffness irregularity of one load case (load-type code, key), one
+  // record per story in GetSFC's order (CPostStiffness.h); 0 and no records
+  // without stored story shears.
+  int GetSIC(int nLoadType, UINT nLoadKey, CArray<T_PSSIC_D>& out);
   // The story drift checks of one load case (load-type code, key): one
   // record per story of each module (modules by key, stories top down,
   // base stories left out); a story without a drift row has no data. 0 and
@@ -57,10 +63,11 @@ class CStoryResultPost : public CStoryReaderBase {
   void Remake02Q0Data() { ++s_nRemake02Q0Count; }
   static int GetRemake02Q0Count() { return s_nRemake02Q0Count; }
 
+  // A negative answer lets the model answer again.
   static void SetFrameStructAnswer(int nAnswer) { s_nFrameStructAnswer = nAnswer; }
   static int GetFrameStructAnswer() { return s_nFrameStructAnswer; }
 
  private:
-  static inline int s_nFrameStructAnswer = 1;
+  static inline int s_nFrameStructAnswer = -1;
   static inline int s_nRemake02Q0Count = 0;
 };

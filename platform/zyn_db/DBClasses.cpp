@@ -101,6 +101,9 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassPoas);
   db.AddClass(new CClassDctl);
   db.AddClass(new CClassLcug);
+  db.AddClass(new CClassLdct);
+  db.AddClass(new CClassSpch);
+  db.AddClass(new CClassSsch);
   db.AddClass(new CClassQchk);
   db.AddClass(new CClassPrel);
   db.AddClass(new CClassLfcw);

@@ -27,6 +27,7 @@ DB_POST_COMPILE(T_PPOLC_D)
 DB_POST_COMPILE(T_PDSGN_D)
 DB_POST_COMPILE(T_PWALL_D)
 DB_POST_COMPILE(T_PSTLD_D)
+DB_POST_COMPILE(T_PSICT_D)
 
 const int T_PNODE_D::unit[3] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH};
 const int T_PSTOR_D::unit[2] = {DBU_LENGTH, DBU_LENGTH};
@@ -136,4 +137,5 @@ void DBCreatePostClasses(DB_CDataBase& db) {
   db.AddClass(new CClassPLcom);
   db.AddClass(new CClassPDsgn);
   db.AddClass(new CClassPWall);
+  db.AddClass(new CClassPSict);
 }

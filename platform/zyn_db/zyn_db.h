@@ -33,6 +33,7 @@
 #include "CClassPoas.h"
 #include "CClassDctl.h"
 #include "CClassLcug.h"
+#include "CClassLdct.h"
 #include "CClassQchk.h"
 #include "CClassPrel.h"
 #include "CClassLfcw.h"

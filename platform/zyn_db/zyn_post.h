@@ -24,5 +24,6 @@
 #include "CClassPDsgn.h"
 #include "CPostCtrl4Dgn.h"
 #include "CClassPWall.h"
+#include "CClassPSict.h"
 #include "CPostResults.h"
 #include "CPostCtrl.h"

@@ -1,7 +1,9 @@
 // The regularity checks on the sample as zyn-tb shows them: the torsional
 // view (33) against the stored torsion rows and the stated limits, the
 // weight view (35) against the story masses, the shear-strength view (36)
-// against its own strengths.
+// against its own strengths, the stiffness sheets (SIA, the sample having
+// walls, and SIG) against the stored shears and drifts, the story pairs
+// (SIT, SIT2) and the basement view (37, SIB) by their own columns.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -169,6 +171,128 @@ TEST_F(SampleRegularity, StrengthRatiosAreTheStrengthOverTheOneAboveWithRemarksB
     ++nCompared;
   }
   EXPECT_GT(nCompared, 0);
+}
+
+bool Near(double a, double b, double rel) { return std::fabs(a - b) <= rel * std::max(std::fabs(a), std::fabs(b)) + 1e-9; }
+
+// A story of the sample by name; null when there is none.
+const json* Story(const json& results, const std::string& name) {
+  for (const json& s : results["pstor"])
+    if (s["name"] == name) return &s;
+  return nullptr;
+}
+
+// The story above a story of the sample (its bottom at the story's top).
+const json* Above(const json& results, const json& s) {
+  for (const json& t : results["pstor"])
+    if (std::fabs(t.value("level", 0.0) - (s.value("level", 0.0) + s["height"].get<double>())) < 1e-6) return &t;
+  return nullptr;
+}
+
+TEST_F(SampleRegularity, StiffnessIsShearOverDriftAndTheRatioUsesTheStoryAbove) {
+  // The sample has walls: the stiffness sheet is SIA's (result index 51).
+  HostRun r = Exec({"--model", kSample, "--result-index", "51", "--cases", "EX,EY", "--csv"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::vector<Sheet> sheets = Sheets(r.out);
+  ASSERT_EQ(sheets.size(), 1u);
+  const std::string reg = Text("IDS_TB_RESULTVIEW_REGULARITY"), irr = Text("IDS_TB_RESULTVIEW_IRREGULARITY");
+  // Module, story, level, case, angle, shear, K, K above, ratio, remark.
+  const Sheet& sia = sheets[0];
+  ASSERT_EQ(sia.rows.size(), 2 * (*results)["pstor"].size());
+  std::map<std::pair<std::string, std::string>, const std::vector<std::string>*> byStory;
+  for (const auto& row : sia.rows) byStory[{row[3], row[1]}] = &row;
+  int nRatios = 0;
+  for (const auto& row : sia.rows) {
+    SCOPED_TRACE(row[3] + " " + row[1]);
+    ASSERT_EQ(row.size(), 10u);
+    const json* s = Story(*results, row[1]);
+    ASSERT_NE(s, nullptr);
+    const UINT nStory = (*s)["key"];
+    const json* shear = CaseRow(row[3], "shear", nStory);
+    const json* drift = CaseRow(row[3], "drift", nStory);
+    ASSERT_TRUE(shear && drift);
+    // The case's direction: EX along X, EY along Y.
+    const int d = row[3] == "EX" ? 0 : 1;
+    const double V = std::fabs((*shear)[1 + 3 * d].get<double>() + (*shear)[2 + 3 * d].get<double>() +
+                               (*shear)[3 + 3 * d].get<double>());
+    const double D = std::fabs((*drift)[1 + d].get<double>());
+    EXPECT_TRUE(Near(std::stod(row[5]), V, 1e-4)) << row[5] << " " << V;
+    const json* above = Above(*results, *s);
+    if (!above) {
+      EXPECT_EQ(row[6], "-");
+      EXPECT_EQ(row[9], "-");
+      continue;
+    }
+    EXPECT_TRUE(Near(std::stod(row[6]), V / D, 1e-4)) << row[6] << " " << V / D;
+    // The ratio to the row of the story above under the same case.
+    const auto* up = byStory[{row[3], (*above)["name"].get<std::string>()}];
+    ASSERT_NE(up, nullptr);
+    EXPECT_EQ(row[7], (*up)[6] == "-" ? row[7] : (*up)[6]);
+    const double want = std::stod(row[6]) * (*s)["height"].get<double>() /
+                        (std::stod(row[7]) * (*above)["height"].get<double>());
+    EXPECT_TRUE(Near(std::stod(row[8]), want, 1e-3)) << row[8] << " " << want;
+    if (std::fabs(want - 0.9) > 1e-3) EXPECT_EQ(row[9], want < 0.9 ? irr : reg);
+    ++nRatios;
+  }
+  EXPECT_EQ(nRatios, (int)sia.rows.size() - 2);
+}
+
+TEST_F(SampleRegularity, AnglesAreOneOverNAndPairsShowTheirColumnsRatio) {
+  HostRun r = Exec({"--model", kSample, "--result", "34", "--csv"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::vector<Sheet> sheets = Sheets(r.out);
+  ASSERT_EQ(sheets.size(), 4u);
+  const std::string reg = Text("IDS_TB_RESULTVIEW_REGULARITY"), irr = Text("IDS_TB_RESULTVIEW_IRREGULARITY");
+
+  // SIG: the angle 1/n agrees with the stored drift / height.
+  int nAngles = 0;
+  for (const auto& row : sheets[1].rows) {
+    SCOPED_TRACE(row[3] + " " + row[1]);
+    const json* s = Story(*results, row[1]);
+    ASSERT_NE(s, nullptr);
+    const json* drift = CaseRow(row[3], "drift", (*s)["key"].get<UINT>());
+    if (!drift) continue;
+    const double theta = std::fabs((*drift)[row[3] == "EX" ? 1 : 2].get<double>()) / (*s)["height"].get<double>();
+    ASSERT_EQ(row[4].rfind("1/", 0), 0u) << row[4];
+    EXPECT_NEAR(std::stod(row[4].substr(2)), 1 / theta, 1.0) << row[4];
+    ++nAngles;
+  }
+  EXPECT_EQ(nAngles, 2 * (int)(*results)["pstor"].size());
+
+  // SIT and SIT2: every story above ground but the top under EX and EY, the
+  // ratio of the columns, the remark by the limit 2.
+  const bool bChecks = results->contains("psict");
+  for (int k : {2, 3}) {
+    SCOPED_TRACE(sheets[k].caption);
+    if (bChecks) EXPECT_EQ(sheets[k].rows.size(), 2 * ((*results)["pstor"].size() - 2));
+    for (const auto& row : sheets[k].rows) {
+      SCOPED_TRACE(row[2] + " " + row[1]);
+      ASSERT_EQ(row.size(), 9u);
+      const double v1 = std::stod(row[3]), v2 = std::stod(row[4]), h1 = std::stod(row[5]), h2 = std::stod(row[6]);
+      const double ratio = v1 * h2 / (h1 * v2);
+      EXPECT_NEAR(std::stod(row[7]), ratio, 0.01) << row[7];
+      if (std::fabs(ratio - 2) > 0.01) EXPECT_EQ(row[8], ratio > 2 ? irr : reg);
+    }
+  }
+}
+
+TEST_F(SampleRegularity, TheBasementPairShowsUnderEachEarthquakeCase) {
+  HostRun r = Exec({"--model", kSample, "--result", "37", "--csv"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::vector<Sheet> sheets = Sheets(r.out);
+  ASSERT_EQ(sheets.size(), 1u);
+  if (!results->contains("psict")) return;
+  ASSERT_EQ(sheets[0].rows.size(), 2u);
+  std::vector<std::string> cases;
+  for (const auto& row : sheets[0].rows) {
+    ASSERT_EQ(row.size(), 8u);
+    EXPECT_EQ(row[1], "B1");
+    cases.push_back(row[2]);
+    const double ratio = std::stod(row[3]) * std::stod(row[6]) / (std::stod(row[5]) * std::stod(row[4]));
+    EXPECT_NEAR(std::stod(row[7]), ratio, 0.01) << row[7];
+  }
+  std::sort(cases.begin(), cases.end());
+  EXPECT_EQ(cases, (std::vector<std::string>{"EX", "EY"}));
 }
 
 }  // namespace

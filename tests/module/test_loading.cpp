@@ -171,7 +171,8 @@ TEST(RegisteredNames, TheFrameworkHoldsEveryRegisteredNameAndNoPendingOne) {
                         "TBPostStWgt", "TBPostStLoad", "TBPostThss", "TBPostTHShearForce", "TBPostStDrftTH",
                         "TBPostStDrftTH2", "TBPostStabChk_NorSt", "TBPostStabChk_FrmSt",
                         "TBPostYieldStrenFctChk", "TBPostStStiff", "TBPostSsrt", "TBPostS02Q", "TBPostOTM",
-                        "TBPostTIC", "TBPostTIC2", "TBPostWIC", "TBPostCIC", "TBPostDgnMaxBeamFactor",
+                        "TBPostTIC", "TBPostTIC2", "TBPostWIC", "TBPostCIC", "TBPostSIC", "TBPostSIA", "TBPostSIG",
+                        "TBPostSIB", "TBPostSIT", "TBPostSIT2", "TBPostDgnMaxBeamFactor",
                         "TBPostDgnMaxWBeamFactor"}) {
     EXPECT_TRUE(framework.IsRegistered(n)) << n;
     expected.erase(n);

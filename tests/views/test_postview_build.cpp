@@ -200,7 +200,7 @@ TEST_F(PostViewProbed, ConditionalIndexesFollowTheModelControlTheStoryReaderAndT
     EXPECT_EQ(Indexes(pView), c.indexes);
     EXPECT_EQ(pView->GetViewKind(), c.nKind);
   }
-  CStoryResultPost::SetFrameStructAnswer(1);
+  CStoryResultPost::SetFrameStructAnswer(-1);
 }
 
 TEST_F(PostViewProbed, ForceAndStressArgumentsChooseTheWorksheets) {

@@ -21,6 +21,7 @@
 #include "CcxStoryDeck.h"
 #include "CcxStoryInfo.h"
 #include "CcxTorsion.h"
+#include "CcxStiffnessChecks.h"
 
 namespace {
 
@@ -144,6 +145,8 @@ int main(int argc, char** argv) {
     }
     // Torsion and the weight check's drifts, at the centres of mass just stored.
     if (CString e; !CcxAddTorsion(in.db, in.entry, e)) return Fail(e.str());
+    // The story shear-stiffness check records, on the stored shears and drifts.
+    if (CString e; !CcxAddStiffnessChecks(in.db, in.entry, e)) return Fail(e.str());
     // The results name the program that computed them.
     in.entry["solver"] = {{"name", "CalculiX ccx"}, {"version", argc == 8 ? argv[7] : "unknown"}};
     // The whole file is read back and saved through the document, so that

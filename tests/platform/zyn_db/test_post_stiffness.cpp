@@ -1,0 +1,138 @@
+// The story stiffness readers of the post database: the stiffness
+// irregularity records (GetSIC), the frame-structure answer, and the values
+// of the shear-stiffness check records (GetTRST), on the hand-made tower of
+// the story checks with shear areas and check records added.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "CStoryResultPost.h"
+#include "DBTestSupport.h"
+#include "zyn_post.h"
+
+namespace {
+
+using json = nlohmann::json;
+
+json Check(int nKey, int nKind, int nDir, int nStory, int nVariant, int nLoad1, int nLoad2 = 0) {
+  return {{"key", nKey},         {"kind", nKind},        {"dir", nDir},          {"storKey", nStory},
+          {"variant", nVariant}, {"loadKey1", nLoad1},   {"loadKey2", nLoad2}};
+}
+
+class PostStiffness : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::ifstream in(FixturePath("results_story_checks.json"));
+    json model = json::parse(in);
+    // The columns' shear areas: 0.3 along X, 0.2 along Y.
+    model["sect"][0]["part1"]["base1"]["stiffness"] = {{"asy", 0.3}, {"asz", 0.2}};
+    json& results = model["results"];
+    results["psict"] = json::array({Check(1, 0, 0, 2, 0, 1), Check(2, 0, 0, 2, 2, 1), Check(3, 1, 0, 1, 0, 1),
+                                    Check(4, 0, 0, 4, 0, 1), Check(5, 0, 1, 3, 2, 4)});
+    CString err;
+    ASSERT_TRUE(doc.LoadModelFromText(model.dump(), err)) << err.str();
+  }
+  CDBDoc doc;
+};
+
+TEST_F(PostStiffness, StiffnessIsShearOverDriftAgainstTheStoriesAbove) {
+  CStoryResultPost reader;
+  CArray<T_PSSIC_D> out;
+  ASSERT_EQ(reader.GetSIC(1, 1, out), 1);
+  ASSERT_EQ(out.GetSize(), 3);
+  // Top down: 3F (700 / 0.001), 2F (200 / 0.0015), 1F (300 / 0.003).
+  const double K[] = {700000.0, 200 / 0.0015, 100000.0};
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(out[k].nSeq, k + 1);
+    EXPECT_EQ(out[k].nStorK, (UINT)(4 - k));
+    EXPECT_NEAR(out[k].dStiff, K[k], 1e-6);
+    EXPECT_NEAR(out[k].dAngleStiff, K[k], 1e-6);
+    EXPECT_DOUBLE_EQ(out[k].dTheta, out[k].dDrift / 3);
+    EXPECT_DOUBLE_EQ(out[k].dLevel, 9 - 3 * k);
+  }
+  // The top story has nothing above it.
+  EXPECT_EQ(out[0].nStatus, 2);
+  EXPECT_TRUE(out[0].bNoKU1 && out[0].bNoKU123 && out[0].bNoAngleStiff);
+  EXPECT_EQ(out[0].nAngleStatus, 2);
+  // 2F: K / KU1 = 0.19, irregular.
+  EXPECT_NEAR(out[1].dKU1, 700000, 1e-6);
+  EXPECT_NEAR(out[1].dRatio1, K[1] / 700000, 1e-12);
+  EXPECT_EQ(out[1].nStatus, 1);
+  // 1F: K / KU1 = 0.75 passes, K / KU123 (the mean of the two above) not.
+  EXPECT_NEAR(out[2].dKU123, (700000 + K[1]) / 2, 1e-6);
+  EXPECT_NEAR(out[2].dRatio1, 0.75, 1e-12);
+  EXPECT_EQ(out[2].nStatus, 1);
+  EXPECT_NEAR(out[2].dAngleRatio, 0.75, 1e-12);
+  EXPECT_EQ(out[2].nAngleStatus, 1);
+  EXPECT_NEAR(out[2].dThetaRatio1, 0.75, 1e-12);
+  // The model has a wall: the highlight follows the walls' check.
+  EXPECT_EQ(reader.CheckSIC_ForFrameStruct(), 0);
+  EXPECT_EQ(out[1].bHighlight, 1);
+  EXPECT_EQ(out[0].bHighlight, 0);
+
+  // A story without drift (WX at 3F) has status 3 and no stiffness.
+  ASSERT_EQ(reader.GetSIC(1, 2, out), 1);
+  EXPECT_EQ(out[0].nStatus, 3);
+  EXPECT_EQ(out[0].nThetaStatus, 3);
+  EXPECT_TRUE(out[0].bNoStiff);
+  // 2F then compares with a story without stiffness: no verdict.
+  EXPECT_TRUE(out[1].bNoKU1);
+  EXPECT_EQ(out[1].nStatus, 2);
+  // No shear rows: no records.
+  EXPECT_EQ(reader.GetSIC(1, 99, out), 0);
+  EXPECT_EQ(out.GetSize(), 0);
+}
+
+TEST_F(PostStiffness, TheFrameAnswerComesFromTheModelUnlessSet) {
+  CStoryResultPost reader;
+  EXPECT_EQ(reader.CheckSIC_ForFrameStruct(), 0);
+  CClassMemb* pMemb = doc.GetMDBCtrl()->GetModelDB()->Get<CClassMemb>();
+  ASSERT_TRUE(pMemb->TR_Del(3));
+  EXPECT_EQ(reader.CheckSIC_ForFrameStruct(), 1);
+  CStoryResultPost::SetFrameStructAnswer(0);
+  EXPECT_EQ(reader.CheckSIC_ForFrameStruct(), 0);
+  CStoryResultPost::SetFrameStructAnswer(-1);
+  EXPECT_EQ(reader.CheckSIC_ForFrameStruct(), 1);
+}
+
+TEST_F(PostStiffness, CheckValuesPairWithTheRecordsInStoredUnits) {
+  // G = 30e6 / 2.4 = 12.5e6 kN/m2. 1F along X: two columns 0.3 each and
+  // the wall's web 0.3 x 6; 2F two columns; 3F one.
+  const double G = 12.5e6;
+  struct Want {
+    double v1, v2, h1, h2;
+  } want[] = {
+      {G * 2.4, G * 0.6, 3, 3},                 // 1F against 2F, shear stiffness
+      {0.003 / 300, 0.0015 / 200, 3, 3},        // 1F against 2F, drift per kN of EX
+      {0, G * 2.4, 3, 3},                       // B1 (no members) against 1F
+      {G * 0.3, 0, 3, 0},                       // 3F: no story above
+      {0.001 / 30, 0, 3, 3},                    // 2F against 3F along Y under EY (3F carries no Y shear)
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    // The second pass in N and mm: the values stay in kN and m.
+    if (pass) ASSERT_TRUE(doc.ChangeUnit(0, 2));
+    CArray<_TRST_STLD_BN> out;
+    ASSERT_EQ(doc.GetPostCtrl()->GetTRST(out), 1);
+    ASSERT_EQ(out.GetSize(), 5);
+    for (int k = 0; k < 5; ++k) {
+      SCOPED_TRACE(std::to_string(pass) + "/" + std::to_string(k));
+      EXPECT_NEAR(out[k].dValue1, want[k].v1, 1e-9 * (1 + want[k].v1));
+      EXPECT_NEAR(out[k].dValue2, want[k].v2, 1e-9 * (1 + want[k].v2));
+      EXPECT_NEAR(out[k].dHeight1, want[k].h1, 1e-12);
+      EXPECT_NEAR(out[k].dHeight2, want[k].h2, 1e-12);
+    }
+  }
+}
+
+TEST(PostStiffnessLimit, BothSwitchesClearLoosenTheLimit) {
+  struct Case {
+    int b1, b2;
+    double limit;
+  } cases[] = {{0, 0, 3}, {1, 0, 2}, {0, 1, 2}, {1, 1, 2}};
+  for (const Case& c : cases) EXPECT_EQ(DBShearStiffLimit(c.b1, c.b2), c.limit) << c.b1 << c.b2;
+}
+
+}  // namespace
