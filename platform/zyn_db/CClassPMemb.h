@@ -20,6 +20,10 @@ struct T_PMEMB_D {
   int nWallCode = 0;
   int bBending = 0;       // a brace that bends
   int bTensionOnly = 0;
+  // A steel beam's haunch is checked (1); how a brace is designed (2: as
+  // an axial member in tension and compression, 0 otherwise).
+  int nSonung = 0;
+  int nBraceKind = 0;
   static const int unit[1];
   DB_RECORD(T_PMEMB_D)
   template <class S, class V>
@@ -36,6 +40,8 @@ struct T_PMEMB_D {
     v("wallCode", s.nWallCode);
     v("bending", s.bBending);
     v("tensionOnly", s.bTensionOnly);
+    v("sonung", s.nSonung);
+    v("braceKind", s.nBraceKind);
   }
 };
 

@@ -12,11 +12,13 @@
 
 #include "TDesignForce.h"
 #include "TDesignResult.h"
+#include "TDesignSteel.h"
 
 class CDBDoc;
 class CClassPDsgn;
 class CPostCtrl;
 struct DBDesignRow;
+class CPostDesignSteel;
 
 class CPostCtrl4Dgn {
  public:
@@ -51,12 +53,19 @@ class CPostCtrl4Dgn {
   // one fails, with flags[k] cleared for each failed check k (the others
   // untouched); 0 with the flags untouched for a member without a row.
   int IsOK(UINT nMemb, int* pFlags);
+  // The steel design results (CPostDesignSteel.h), as the readers above: a
+  // steel member's record, and a steel joint's fourteen flags and values
+  // by its node (the member key, the text and the real are set to the
+  // joint's column, empty and 0).
+  int ReadSteelDesignResult(UINT nMemb, T_RSTL_D& rec, int n = 0);
+  int GetStlNodeElseFactors(UINT nNode, UINT& nMemb, CString& text, double& d, int* pFlags, double* pValues);
 
  private:
   CDBDoc* m_pDoc;
   CPostCtrl* m_pOwner;
   int ReadBeamKind(const char* reader, int nKind, UINT nMemb, T_RBEM_ELSE& rec);
   const DBDesignRow* DesignRow(int nKind, UINT nMemb) const;
+  const CPostDesignSteel* SteelRows() const;
   // (member, combination, value type) -> record key, made again when the
   // table it was made from changes (another table object or count).
   std::map<std::tuple<UINT, UINT, int>, UINT> m_index;

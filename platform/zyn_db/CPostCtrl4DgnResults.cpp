@@ -40,11 +40,13 @@ int CPostCtrl4Dgn::GetMaxWBemElseFactors(UINT nMemb, T_RBEM_ELSE& rec) {
 int CPostCtrl4Dgn::IsOK(UINT nMemb, int* pFlags) {
   const bool bFail = m_pOwner && m_pOwner->Consume("IsOK");
   const DBDesignRow* row = bFail ? nullptr : DesignRow(-1, nMemb);
+  const DBDesignSteelRow* steel = bFail || row || !SteelRows() ? nullptr : SteelRows()->Find(nMemb);
+  const int* pRowFlags = row ? row->nFlag : steel ? steel->nFlag : nullptr;
   int nResult = 0;
-  if (row) {
+  if (pRowFlags) {
     nResult = 1;
     for (int k = 0; k < DBDesignRow::kValues; ++k)
-      if (!row->nFlag[k]) {
+      if (!pRowFlags[k]) {
         if (pFlags) pFlags[k] = 0;
         nResult = 0;
       }

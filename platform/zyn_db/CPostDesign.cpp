@@ -9,6 +9,7 @@
 #include "DB_CDataBase.h"
 #include "DB_CDataClass.h"
 
+#include "DBDesignFile.h"
 #include "TDesignResult.h"
 
 using json = nlohmann::json;
@@ -41,6 +42,10 @@ constexpr InputInfo kInputs[] = {
     {"fc", DBU_STRESS}, {"ft", DBU_STRESS}, {"fy", DBU_STRESS},
 };
 
+}  // namespace
+
+namespace DBDesignFile {
+
 double FileToStored(int nUnit, int nForce, int nLength) {
   return CUnitCtrl::GetFactor(nUnit, nForce, nLength, CUnitCtrl::STORED_FORCE, CUnitCtrl::STORED_LENGTH);
 }
@@ -62,7 +67,38 @@ const json& ArrayOf(const json& row, const char* pszName, size_t n, const std::s
   return *it;
 }
 
-}  // namespace
+double ReadValue(const json& v, double factor, const std::string& where) {
+  if (!v.is_number()) throw DBFileError{where + ": expected a number"};
+  const double d = v.get<double>() * factor;
+  if (!std::isfinite(d)) throw DBFileError{where + ": not a finite number"};
+  return d;
+}
+
+void ReadCombs(const json& comb, size_t n, const DB_CDataClass* pComb, const std::string& at, UINT* pOut) {
+  for (size_t k = 0; k < n; ++k) {
+    const std::string c = at + ".comb[" + std::to_string(k) + "]";
+    pOut[k] = ReadUint(comb[k], c, true);
+    if (pOut[k] && !(pComb && pComb->Exist(pOut[k])))
+      throw DBFileError{c + ": names missing combination " + std::to_string(pOut[k])};
+  }
+}
+
+void ReadInputs(const json& row, const std::string& at, int (*unitOf)(const std::string&), int nForce, int nLength,
+                std::map<std::string, double>& out) {
+  if (!row.contains("inputs")) return;
+  const json& in = row["inputs"];
+  if (!in.is_object()) throw DBFileError{at + ".inputs: expected an object"};
+  for (auto f = in.begin(); f != in.end(); ++f) {
+    const std::string c = at + ".inputs." + f.key();
+    const int nUnit = unitOf(f.key());
+    if (nUnit < 0) throw DBFileError{c + ": unknown input"};
+    out[f.key()] = ReadValue(*f, FileToStored(nUnit, nForce, nLength), c);
+  }
+}
+
+}  // namespace DBDesignFile
+
+using namespace DBDesignFile;
 
 bool DBDesignRow::Input(const char* pszName, double& d) const {
   auto it = inputs.find(pszName);
@@ -94,6 +130,7 @@ void DBReadDesign(const json& v, const DB_CDataBase& post, int nForce, int nLeng
   const auto* pMemb = static_cast<const CClassPMemb*>(post.GetClass(CClassPMemb::m_nClassID));
   const DB_CDataClass* pComb = post.GetClass(CClassPLcom::m_nClassID);
   for (auto it = v.begin(); it != v.end(); ++it) {
+    if (DBReadDesignSteel(it.key(), *it, post, nForce, nLength, out.Steel())) continue;
     int nKind = 0;
     while (nKind < CPostDesign::KIND_COUNT && it.key() != CPostDesign::Name(nKind)) ++nKind;
     const std::string where = top + "." + it.key();
@@ -131,25 +168,8 @@ void DBReadDesign(const json& v, const DB_CDataBase& post, int nForce, int nLeng
           throw DBFileError{at + ".flags[" + std::to_string(k) + "]: expected 0 or 1"};
         row.nFlag[k] = flags[k].get<int>();
       }
-      for (int k = 0; k < DBDesignRow::kPairs; ++k) {
-        const std::string c = at + ".comb[" + std::to_string(k) + "]";
-        row.nComb[k] = ReadUint(comb[k], c, true);
-        if (row.nComb[k] && !(pComb && pComb->Exist(row.nComb[k])))
-          throw DBFileError{c + ": names missing combination " + std::to_string(row.nComb[k])};
-      }
-      if (r.contains("inputs")) {
-        const json& in = r["inputs"];
-        if (!in.is_object()) throw DBFileError{at + ".inputs: expected an object"};
-        for (auto f = in.begin(); f != in.end(); ++f) {
-          const std::string c = at + ".inputs." + f.key();
-          const int nUnit = CPostDesign::InputUnit(f.key());
-          if (nUnit < 0) throw DBFileError{c + ": unknown input"};
-          if (!f->is_number()) throw DBFileError{c + ": expected a number"};
-          const double d = f->get<double>() * FileToStored(nUnit, nForce, nLength);
-          if (!std::isfinite(d)) throw DBFileError{c + ": not a finite number"};
-          row.inputs[f.key()] = d;
-        }
-      }
+      ReadCombs(comb, DBDesignRow::kPairs, pComb, at, row.nComb);
+      ReadInputs(r, at, &CPostDesign::InputUnit, nForce, nLength, row.inputs);
       out.Set(nKind, nMemb, std::move(row));
     }
   }
@@ -181,6 +201,7 @@ json DBWriteDesign(const CPostDesign& d, int nForce, int nLength) {
     }
     block[CPostDesign::Name(nKind)] = std::move(rows);
   }
+  DBWriteDesignSteel(d.Steel(), nForce, nLength, block);
   return block;
 }
 
@@ -197,9 +218,10 @@ void DBAppendDesign(const CPostDesign& d, int nForce, int nLength, std::string& 
     for (const json& r : *it) {
       out += rowSep;
       rowSep = ",\n    ";
-      // The member first, then its checks, flags, combinations and inputs.
+      // The member first, then its joint node, checks, flags, combinations
+      // and inputs.
       out += "{\"memb\":" + r["memb"].dump();
-      for (const char* f : {"checks", "flags", "comb", "inputs"})
+      for (const char* f : {"node", "checks", "flags", "comb", "inputs"})
         if (r.contains(f)) out += std::string(",\"") + f + "\":" + r[f].dump();
       out += '}';
     }

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "CPostDesignSteel.h"
 #include "DBTypes.h"
 
 class DB_CDataBase;
@@ -58,17 +59,22 @@ class CPostDesign {
   void Set(int nKind, UINT nMemb, DBDesignRow row) { m_rows[nKind][nMemb] = std::move(row); }
   void Clear() {
     for (auto& r : m_rows) r.clear();
+    m_steel.Clear();
   }
   const std::map<UINT, DBDesignRow>& Rows(int nKind) const { return m_rows[nKind]; }
   bool empty() const {
     for (const auto& r : m_rows)
       if (!r.empty()) return false;
-    return true;
+    return m_steel.empty();
   }
+  // The steel members' and joints' rows.
+  CPostDesignSteel& Steel() { return m_steel; }
+  const CPostDesignSteel& Steel() const { return m_steel; }
   bool operator==(const CPostDesign&) const = default;
 
  private:
   std::map<UINT, DBDesignRow> m_rows[KIND_COUNT];
+  CPostDesignSteel m_steel;
 };
 
 // The model file's "design" block (under "results"), read into out with

@@ -1,4 +1,5 @@
 #include "DesignResults.h"
+#include "DesignSteel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,19 +29,7 @@ struct Section {
   double b = 0, h = 0, h0 = 0, fc = 0, ft = 0, L = 0;
 };
 
-// One pair's governing candidate: its value, limit and combination.
-struct Pair {
-  double dValue = 0, dLimit = 0;
-  UINT nComb = 0;
-  bool bSet = false;
-  void Offer(double v, double lim, UINT nComb_) {
-    if (bSet && v / lim <= dValue / dLimit) return;
-    dValue = v;
-    dLimit = lim;
-    nComb = nComb_;
-    bSet = true;
-  }
-};
+using Pair = ZynGoverning;
 
 std::string Member(UINT nMemb) { return "member " + std::to_string(nMemb); }
 
@@ -57,13 +46,8 @@ std::string SectionOf(CDataBase* pModel, UINT nMemb, const T_PMEMB_D& pm, Sectio
   s.h = sect->part1.base1.dDim[0];
   s.b = sect->part1.base1.dDim[1];
   s.h0 = s.h - kCover;
-  UINT nMatl = 0;
-  int nFromStory = 0;
   T_MATL_D matl;
-  if (!memb->GetAppliedMatlKey(nKey, nMatl, nFromStory, nullptr, nullptr, static_cast<const T_MCTL_D*>(nullptr),
-                               nullptr) ||
-      !pModel->Get<CClassMatl>()->Get(nMatl, matl))
-    return "no applied material";
+  if (!ZynAppliedMaterial(pModel, nKey, matl)) return "no applied material";
   s.fc = matl.all1.dStrength1;
   s.ft = matl.all1.dStrength2;
   if (!(s.fc > 0) || !(s.ft > 0)) return "its material has no concrete strengths fc and ft";
@@ -186,7 +170,9 @@ int ZynComputeDesignResults(CDBDoc& doc, CString& strError, bool bAsPrinted) {
     }
     out.Set(nKind, nMemb, std::move(row));
   }
-  int n = 0;
+  const int nSteel = ZynComputeSteelDesign(doc, out.Steel(), strError, bAsPrinted);
+  if (nSteel < 0) return -1;
+  int n = nSteel;
   for (int k = 0; k < CPostDesign::KIND_COUNT; ++k) n += (int)out.Rows(k).size();
   res->Design() = std::move(out);
   return n;

@@ -27,7 +27,8 @@
 // V_g = 0.25 fc b h0, Rs fy h0 = alpha1 fc X, x <= h0, the flags as the
 // pairs give them); a failure, or a member the tool cannot design (no
 // model member, no rectangular section, no concrete strengths), refuses
-// naming the member. A rerun writes the same rows.
+// naming the member. A rerun writes the same rows. The steel members'
+// rows come from DesignSteel.h.
 #pragma once
 
 #include "CString.h"

@@ -27,13 +27,6 @@ bool IsDesignType(int nType) {
          std::end(CTBPostDgnMaxDS::kDesignTypes);
 }
 
-// Keeps the keys for which keep(key) holds, in order, in one pass.
-template <class Keep>
-void KeepKeys(CArray<UINT>& keys, Keep keep) {
-  auto& v = keys.vec();
-  v.erase(std::remove_if(v.begin(), v.end(), [&](UINT k) { return !keep(k); }), v.end());
-}
-
 }  // namespace
 
 CTBPostDgnMaxDS::CTBPostDgnMaxDS(const TBDgnMaxDesc& desc) : m_desc(desc) {
@@ -73,8 +66,8 @@ int CTBPostDgnMaxDS::UserDefinedInit() {
   const TBDgnMaxLayout& l = m_desc.layout;
   const int N = (int)l.columns.size();
   const TBStoryStyleSpan spans[] = {
-      {1, 1, TBStoryStyleSpan::NUMBER, 0},
-      {2, 3, TBStoryStyleSpan::TEXT},
+      {1, l.nKeyFields, TBStoryStyleSpan::NUMBER, 0},
+      {l.nKeyFields + 1, l.nKeyFields + 2, TBStoryStyleSpan::TEXT},
       {l.nFirstCheck, l.nLastCheck, TBStoryStyleSpan::NUMBER, 2},
       {N, N, TBStoryStyleSpan::ORDER},
   };
@@ -169,15 +162,18 @@ void CTBPostDgnMaxDS::CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style) {
   if (!m_pCore) return;
   const TBDgnMaxLayout& l = m_desc.layout;
   const int nField = m_pCore->GetRecCtrl()->GetFldID(nRow, nCol);
-  if (nField < l.nFirstCheck || nField > l.nLastCheck) return;
-  // The member as the row's member cell shows it.
-  const int nRec = m_pCore->GetRecCtrl()->GetRecNo(nRow);
-  const std::vector<CString>* pTexts = nRec ? m_pCore->GetRecordTexts(nRec) : nullptr;
-  const UINT nMemb = pTexts && !pTexts->empty() ? (UINT)std::atoi((*pTexts)[0].GetString()) : 0;
+  if (nField < l.nFirstCheck || nField > (l.nPaintLast ? l.nPaintLast : l.nLastCheck)) return;
+  const UINT nMemb = RowMember(nRow);
   if (!nMemb) return;
   int flags[10] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   Verdict(nMemb, flags);
   if (!flags[(nField - l.nFirstCheck) / 2]) style.SetTextColor(kFailText);
+}
+
+UINT CTBPostDgnMaxDS::RowMember(ULONG nRow) const {
+  const int nRec = m_pCore->GetRecCtrl()->GetRecNo(nRow);
+  const std::vector<CString>* pTexts = nRec ? m_pCore->GetRecordTexts(nRec) : nullptr;
+  return pTexts && !pTexts->empty() ? (UINT)std::atoi((*pTexts)[0].GetString()) : 0;
 }
 
 int CTBPostDgnMaxDS::GetReservedRowCount() const {

@@ -18,6 +18,7 @@
 // of its row's member is cleared, its text whatever it is.
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <utility>
 
@@ -48,6 +49,8 @@ struct TBDgnMaxLayout {
   int nExplainCols;         // columns an explanation covers after the first
   int nExtNotes;            // the last notes shown only with the extended option
   int nExtFirst, nExtLast;  // fields hidden without it (0: none)
+  int nPaintLast = 0;       // the last field the verdict paints (0: nLastCheck)
+  int nKeyFields = 1;       // the number fields before story and level
 };
 
 struct TBDgnMaxDesc {
@@ -109,6 +112,14 @@ class CTBPostDgnMaxDS : public CTBPostDS1 {
   // The material test: the member's material type text is the table's.
   bool PassesMaterial(UINT nMemb) const;
   int Verdict(UINT nMemb, int* pFlags) const;
+  // The member as the grid row's member cell shows it (0: none).
+  UINT RowMember(ULONG nRow) const;
+  // Keeps the keys for which keep(key) holds, in order, in one pass.
+  template <class Keep>
+  static void KeepKeys(CArray<UINT>& keys, Keep keep) {
+    auto& v = keys.vec();
+    v.erase(std::remove_if(v.begin(), v.end(), [&](UINT k) { return !keep(k); }), v.end());
+  }
 
   const TBDgnMaxDesc& m_desc;
   int m_nCurRec = 0;

@@ -1,0 +1,59 @@
+#include "tables/results/design/CTBPostDgnMaxSteelBraceFactor.h"
+
+#include <iterator>
+
+#include "framework/CTBPostIndexRegistration.h"
+#include "tables/TBTableList.h"
+
+namespace {
+
+using namespace TBDgnSteelSource;
+
+constexpr TBResultColumn kLoads[] = {
+    {"IDS_TB_POSTDGN_COMP_LOAD_VAR1", 2, 0, {2, 2, 2, 70}},
+    {"IDS_TB_POSTDGN_COMP_LOAD_VAR2", 2, 0, {2, 2, 2, 70}},
+    {"IDS_TB_POSTDGN_AXIS_LOAD_VAR1", 2, 0, {2, 2, 2, 70}},
+    {"IDS_TB_POSTDGN_AXIS_LOAD_VAR2", 2, 0, {2, 2, 2, 70}},
+};
+constexpr auto kColumns = TBDgnSteel::Join(TBDgnSteel::kLead, TBDgnSteel::kStabilityShear,
+                                           TBDgnSteel::kGoverningSlenderness, TBDgnSteel::kPlates<70>, kLoads,
+                                           TBDgnSteel::kSeq);
+constexpr int kSources[] = {8,   16,  32,  40,  56,  64,         GOVERNING_VALUE, GOVERNING_LIMIT,
+                            184, 192, 200, 208, COMP_LOAD1, COMP_LOAD2,      AXIS_LOAD1,      AXIS_LOAD2};
+static_assert(std::size(kSources) == std::size(kColumns) - 4);
+
+const TBDgnCheckGroup kChecks[] = {
+    {4, 5, "IDS_TB_POSTDGN_STRESS", T_RSTL_ELSE::unit[0]},
+    {6, 9, "IDS_TB_POSTDGN_TEMPER_STRESS", T_RSTL_ELSE::unit[1]},
+    {10, 11, "IDS_TB_POSTDGN_SJB2", 0},
+    {12, 13, "IDS_TB_POSTDGN_WIDTH_THICK", 0},
+    {14, 15, "IDS_TB_POSTDGN_HEIGHT_THICK", 0},
+    {16, 17, "IDS_TB_POSTDGN_COMP_LOAD", 0},
+    {18, 19, "IDS_TB_POSTDGN_AXIS_LOAD", 0},
+};
+constexpr TBDgnNote kOwnNotes[] = {
+    {"IDS_TB_POSTDGN_STRESS", "IDS_TB_POSTDGN_STRESS_Description3"},
+    {"IDS_TB_POSTDGN_TEMPER_STRESS", "IDS_TB_POSTDGN_TEMPER_STRESS_Description3"},
+    {"IDS_TB_POSTDGN_SJB2", "IDS_TB_POSTDGN_SJB2_Description2"},
+};
+constexpr TBDgnNote kLoadNotes[] = {
+    {"IDS_TB_POSTDGN_COMP_LOAD", "IDS_TB_POSTDGN_COMP_LOAD_Description"},
+    {"IDS_TB_POSTDGN_AXIS_LOAD", "IDS_TB_POSTDGN_AXIS_LOAD_Description"},
+};
+constexpr auto kNotes = TBDgnSteel::JoinNotes(kOwnNotes, TBDgnSteel::kPlateNotes, kLoadNotes);
+const TBDgnGroupedLayout kLayout(kColumns, kChecks, kNotes, 4, 19, 2);
+
+void PrefInfo(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns, pItems); }
+
+}  // namespace
+
+TB_RESULT_REGISTRATION(CTBPostDgnMaxSteelBraceFactor, s_reg, PrefInfo);
+static CTBPostIndexRegistration s_index({174}, [](int) -> CTBPostDS* { return new CTBPostDgnMaxSteelBraceFactor; });
+
+namespace {
+constexpr int kTypes[] = {206};
+const CString& Name() { return s_reg.GetTableName(); }
+const TBDgnMaxDesc kDesc = {kLayout.layout, 174, kTypes, "S", true, true, Name};
+}  // namespace
+
+CTBPostDgnMaxSteelBraceFactor::CTBPostDgnMaxSteelBraceFactor() : CTBPostDgnSteelDS(kDesc, kSources) {}

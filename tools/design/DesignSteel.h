@@ -1,0 +1,94 @@
+// The steel design checks of the design tool (zyn-design): the formulas
+// tools/ccx/README.md "Design results" states, on welded H and box
+// sections, in kN and m (stresses in kN/m2). f is the steel's design
+// strength, fy its yield strength, E its modulus; fv = 0.58 f.
+#pragma once
+
+// A welded H (two flanges b x tf, a web tw between them) or a box (two
+// flanges b x tf, two webs tw) of overall depth h. The x axis is the strong
+// one (bending in the depth's plane).
+struct ZynSteelSection {
+  bool bBox = false;
+  double h = 0, b = 0, tw = 0, tf = 0;
+  double A() const;
+  double Ix() const;
+  double Iy() const;
+  double Wx() const { return 2 * Ix() / h; }
+  double Wy() const { return 2 * Iy() / b; }
+  double rx() const;
+  double ry() const;
+  // Plastic section moduli.
+  double Zx() const;
+  double Zy() const;
+  // The first moments of area about the x axis of the part above the
+  // centre (Sc) and of the flange alone (Sj, at the web-flange junction).
+  double Sc() const;
+  double Sj() const;
+  // The webs' total thickness that carries the shear.
+  double WebThickness() const { return bBox ? 2 * tw : tw; }
+  // The flange's width-thickness ratio (an H's outstand (b - tw) / 2, a
+  // box's width between the webs b - 2 tw) and the web's h0 / tw.
+  double FlangeRatio() const { return (bBox ? b - 2 * tw : (b - tw) / 2) / tf; }
+  double WebRatio() const { return (h - 2 * tf) / tw; }
+};
+
+// The checks of one station: strength F1, stability F2 (phi at the
+// governing slenderness, phi_b 1.0; only a compression, a negative N,
+// buckles), shear F3 at the centre and F4 at the junction.
+struct ZynSteelStresses {
+  double F1 = 0, F2 = 0, F3 = 0, F4 = 0;
+};
+constexpr double kZynSteelGamma = 1.05;
+ZynSteelStresses ZynSteelStress(const ZynSteelSection& s, double N, double Mx, double My, double V, double phi);
+
+// The column-buckling reduction factor at slenderness lambda of the
+// initial-imperfection formula, imperfection factor 0.34:
+// lambda_n = lambda / pi sqrt(fy / E), Phi = 0.5 (1 + 0.34 (lambda_n - 0.2)
+// + lambda_n^2), phi = 1 / (Phi + sqrt(Phi^2 - lambda_n^2)), at most 1.
+double ZynBucklingFactor(double lambda, double fy, double E);
+// The plates' limits: 13 sqrt(235 / fy) and 80 sqrt(235 / fy), fy in kN/m2.
+double ZynFlangeLimit(double fy);
+double ZynWebLimit(double fy);
+
+// The joint at a steel column's top: the panel (the column's web between
+// the beams' flanges, hb and hc the beam's and the column's depths less
+// their flanges' thickness) of volume Vp = hb hc tw (1.8 times that of a
+// box column); (Mpb1 + Mpb2) / Vp against (4/3) fv, the elastic
+// (Mb1 + Mb2) / Vp against fv, the web thickness against (hb + hc) / 90.
+double ZynPanelVolume(const ZynSteelSection& column, double hb);
+
+#include "CString.h"
+#include "DBTypes.h"
+
+class CDBDoc;
+class CDataBase;
+class CPostDesignSteel;
+struct T_MATL_D;
+
+// One pair's governing candidate: its value, limit and combination (the
+// largest value / limit offered, the first of equal ones).
+struct ZynGoverning {
+  double dValue = 0, dLimit = 0;
+  UINT nComb = 0;
+  bool bSet = false;
+  void Offer(double v, double lim, UINT nComb_) {
+    if (bSet && v / lim <= dValue / dLimit) return;
+    dValue = v;
+    dLimit = lim;
+    nComb = nComb_;
+    bSet = true;
+  }
+};
+
+// The material that applies to the model member (key), read into matl;
+// false when there is none.
+bool ZynAppliedMaterial(CDataBase* pModel, UINT nKey, T_MATL_D& matl);
+
+// The "steel" rows of the document's results: every steel beam, column and
+// brace (101, 201, 204, 205, 206; material "S") with design forces, whose
+// section is a welded H, a box or a pipe, checked over every combination
+// but envelopes. The number of rows, or -1 with strError naming the member
+// (no model member, a section of another shape, no steel strengths, a row
+// that breaks its invariants). bAsPrinted stores seven significant digits
+// and makes the flags from the stored values.
+int ZynComputeSteelDesign(CDBDoc& doc, CPostDesignSteel& out, CString& strError, bool bAsPrinted);
