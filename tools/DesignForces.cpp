@@ -81,30 +81,6 @@ int KindCode(const Lateral& l) {
   return l.bQuake ? 13 : l.bWind ? 12 : 11;
 }
 
-// The structural seismic grade (1, 2, 3; 0 none) of the member's material
-// in the seismic-grade record of its first part that has one; special
-// grade 1 counts as grade 1.
-int SeismicGrade(CDataBase* pModel, UINT nMembNo, const CString& strMatl) {
-  const CClassMemb* memb = pModel ? pModel->Get<CClassMemb>() : nullptr;
-  const CClassPrel* prel = pModel ? pModel->Get<CClassPrel>() : nullptr;
-  const CClassLfeg* lfeg = pModel ? pModel->Get<CClassLfeg>() : nullptr;
-  if (!memb || !prel || !lfeg) return 0;
-  const UINT nKey = memb->GetMembKeyByNo(nMembNo);
-  if (!nKey) return 0;
-  for (UINT nPart : prel->GetKeysOfMemb(nKey)) {
-    const T_LFEG_D* g = lfeg->Find(nPart);
-    if (!g) continue;
-    switch (strMatl == "S" ? g->nStructS : strMatl == "SRC" ? g->nStructSRC : g->nStructC) {
-      case 101:
-      case 301: return 1;
-      case 302: return 2;
-      case 303: return 3;
-      default: return 0;
-    }
-  }
-  return 0;
-}
-
 // A factor of grades 1, 2, 3 (1.0 without a grade).
 double ByGrade(int nGrade, const double (&eta)[3]) { return nGrade >= 1 && nGrade <= 3 ? eta[nGrade - 1] : 1.0; }
 constexpr double kEtaVb[3] = {1.3, 1.2, 1.1};  // beams' shears
@@ -113,7 +89,7 @@ constexpr double kEtaVw[3] = {1.6, 1.4, 1.2};  // walls' shears
 
 // eta_vb of the structural seismic grade of the member's material.
 double ShearFactor(CDataBase* pModel, UINT nMembNo, const CString& strMatl) {
-  return ByGrade(SeismicGrade(pModel, nMembNo, strMatl), kEtaVb);
+  return ByGrade(ZynSeismicGrade(pModel, nMembNo, strMatl), kEtaVb);
 }
 
 // The design values of one station from the images a value type reads.
@@ -265,8 +241,8 @@ int ColumnFormOf(const T_PMEMB_D& m) {
 void ColumnFactors(CDataBase* pModel, UINT nMemb, const T_PMEMB_D& m, int nKind, double& dEtaV, double& dEtaM) {
   dEtaV = dEtaM = 1.0;
   if (nKind != 13) return;
-  if (m.nType == 101 && m.strMatlType != "S") dEtaV = dEtaM = ByGrade(SeismicGrade(pModel, nMemb, m.strMatlType), kEtaC);
-  if (m.nType == 209) dEtaV = ByGrade(SeismicGrade(pModel, nMemb, "C"), kEtaVw);
+  if (m.nType == 101 && m.strMatlType != "S") dEtaV = dEtaM = ByGrade(ZynSeismicGrade(pModel, nMemb, m.strMatlType), kEtaC);
+  if (m.nType == 209) dEtaV = ByGrade(ZynSeismicGrade(pModel, nMemb, "C"), kEtaVw);
 }
 
 // The records of one column, wall panel or brace under every combination;
@@ -317,6 +293,28 @@ bool AddColumnRecords(CDBDoc& doc, UINT nMemb, const T_PMEMB_D& m, CArray<UINT>&
 }
 
 }  // namespace
+
+int ZynSeismicGrade(CDataBase* pModel, UINT nMembNo, const CString& strMatl) {
+  const CClassMemb* memb = pModel ? pModel->Get<CClassMemb>() : nullptr;
+  const CClassPrel* prel = pModel ? pModel->Get<CClassPrel>() : nullptr;
+  const CClassLfeg* lfeg = pModel ? pModel->Get<CClassLfeg>() : nullptr;
+  if (!memb || !prel || !lfeg) return 0;
+  const UINT nKey = memb->GetMembKeyByNo(nMembNo);
+  if (!nKey) return 0;
+  for (UINT nPart : prel->GetKeysOfMemb(nKey)) {
+    const T_LFEG_D* g = lfeg->Find(nPart);
+    if (!g) continue;
+    switch (strMatl == "S" ? g->nStructS : strMatl == "SRC" ? g->nStructSRC : g->nStructC) {
+      case 101:
+      case 301: return 1;
+      case 302: return 2;
+      case 303: return 3;
+      case 304: return 4;
+      default: return 0;
+    }
+  }
+  return 0;
+}
 
 int ZynComputeDesignForces(CDBDoc& doc, CString& strError, bool bAsPrinted) {
   CMDBCtrl* mdb = doc.GetMDBCtrl();

@@ -43,8 +43,15 @@
 #pragma once
 
 #include "CString.h"
+#include "DBTypes.h"
 
 class CDBDoc;
+class CDataBase;
+
+// The structural seismic grade (1-4; 0 none) of the member's material in
+// the seismic-grade record of its first part that has one; special grade 1
+// counts as grade 1.
+int ZynSeismicGrade(CDataBase* pModel, UINT nMembNo, const CString& strMatl);
 
 // Computes and stores the design forces of the document's results; the
 // number of records written, or -1 with strError naming the place.

@@ -10,6 +10,9 @@ struct T_PMEMB_D {
   // The type of the material that applies to the member: "C", "S", "SRC"
   // or another text (empty when the results did not say).
   CString strMatlType;
+  // The shape code of a frame member's section ("SB", "SR", ...; empty
+  // when the results did not say).
+  CString strSectShape;
   double dLength = 0.0;
   // Which reader gives the member's section forces: 0 CPostCtrl::GetMbgd,
   // 1 CPostCtrl::GetMbcg.
@@ -33,6 +36,7 @@ struct T_PMEMB_D {
     v("nodeI", s.nNodeI);
     v("nodeJ", s.nNodeJ);
     v("matlType", s.strMatlType);
+    v("sectShape", s.strSectShape);
     v("length", s.dLength, unit[0]);
     v("forceForm", s.nForceForm);
     v("m1", s.bM1);

@@ -12,6 +12,7 @@
 
 #include "TDesignForce.h"
 #include "TDesignResult.h"
+#include "TDesignResultColumns.h"
 #include "TDesignSteel.h"
 
 class CDBDoc;
@@ -49,6 +50,15 @@ class CPostCtrl4Dgn {
   // owning CPostCtrl (EnableCallLog, FailNext), as its result readers.
   int GetMaxBeamElseFactors(UINT nMemb, T_RBEM_ELSE& rec, int n = 0);
   int GetMaxWBemElseFactors(UINT nMemb, T_RBEM_ELSE& rec);
+  // Concrete columns, their joints, walls and walls as slabs
+  // (CPostCtrl4DgnColumns.cpp): as the beam readers; the UINT outputs are
+  // the combinations that govern the first pairs, the joint's two doubles
+  // 0, its flag the correspondence of the centre lines.
+  int GetMaxColmElseFactors(UINT nMemb, UINT& nComb1, UINT& nComb2, UINT& nComb3, T_RCOL_ELSE& rec, int n = 0);
+  int GetMaxNodeElseFactors(UINT nMemb, double& a, double& b, int& bCorrespond, double& Vjy, double& Vjz,
+                            double& Fvjy, double& Fvjz);
+  int GetMaxWallElseFactors(UINT nMemb, UINT& nComb1, UINT& nComb2, T_RWAL_ELSE& rec, int n = 0);
+  int ReadConcreteDesignResultWallSlab(UINT nMemb, int n, T_RSLB_D& rec);
   // The verdict: 1 when the member passes every check of its kind; 0 when
   // one fails, with flags[k] cleared for each failed check k (the others
   // untouched); 0 with the flags untouched for a member without a row.
@@ -64,6 +74,10 @@ class CPostCtrl4Dgn {
   CDBDoc* m_pDoc;
   CPostCtrl* m_pOwner;
   int ReadBeamKind(const char* reader, int nKind, UINT nMemb, T_RBEM_ELSE& rec);
+  // The row of a kind for a reader, logged and failable; nullptr for none.
+  const DBDesignRow* ReadRow(const char* reader, int nKind, UINT nMemb);
+  // The row's values of its kind's pairs, in the current units.
+  void RowValues(const DBDesignRow& row, int nKind, double* out) const;
   const DBDesignRow* DesignRow(int nKind, UINT nMemb) const;
   const CPostDesignSteel* SteelRows() const;
   // (member, combination, value type) -> record key, made again when the

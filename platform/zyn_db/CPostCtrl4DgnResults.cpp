@@ -15,17 +15,23 @@ const DBDesignRow* CPostCtrl4Dgn::DesignRow(int nKind, UINT nMemb) const {
   return nKind < 0 ? res->Design().FindAny(nMemb) : res->Design().Find(nKind, nMemb);
 }
 
-int CPostCtrl4Dgn::ReadBeamKind(const char* reader, int nKind, UINT nMemb, T_RBEM_ELSE& rec) {
-  rec.Initialize();
+const DBDesignRow* CPostCtrl4Dgn::ReadRow(const char* reader, int nKind, UINT nMemb) {
   const bool bFail = m_pOwner && m_pOwner->Consume(reader);
   const DBDesignRow* row = bFail ? nullptr : DesignRow(nKind, nMemb);
-  if (row) {
-    const CUnitCtrl* u = m_pDoc->GetUnitCtrl();
-    double* v = rec.Values();
-    for (int k = 0; k < DBDesignRow::kValues; ++k)
-      v[k] = row->dCheck[k] / u->GetConvertFactorCurrent(CPostDesign::CheckUnit(nKind, k));
-  }
   if (m_pOwner) m_pOwner->Log(reader, nMemb, 1, row ? 1 : 0);
+  return row;
+}
+
+void CPostCtrl4Dgn::RowValues(const DBDesignRow& row, int nKind, double* out) const {
+  const CUnitCtrl* u = m_pDoc->GetUnitCtrl();
+  for (int k = 0; k < 2 * CPostDesign::Pairs(nKind); ++k)
+    out[k] = row.dCheck[k] / u->GetConvertFactorCurrent(CPostDesign::CheckUnit(nKind, k));
+}
+
+int CPostCtrl4Dgn::ReadBeamKind(const char* reader, int nKind, UINT nMemb, T_RBEM_ELSE& rec) {
+  rec.Initialize();
+  const DBDesignRow* row = ReadRow(reader, nKind, nMemb);
+  if (row) RowValues(*row, nKind, rec.Values());
   return row ? 1 : 0;
 }
 

@@ -22,14 +22,25 @@ namespace {
 // v_t_g (stress), B, B_g.
 constexpr int kBeamUnits[DBDesignRow::kValues] = {DBU_LENGTH, DBU_LENGTH, DBU_NONE,   DBU_NONE, DBU_FORCE,
                                                   DBU_FORCE,  DBU_STRESS, DBU_STRESS, DBU_NONE, DBU_NONE};
+// Columns: k, kmax, Rs, Rsmax, Rsy, Rsymax, Rsz, Rszmax (none), Vy, Vy_g,
+// Vz, Vz_g (force); joints: Vjy, Fvjy, Vjz, Fvjz (force); walls: k, kmax,
+// Rs, Rsmax (none), V, V_g, Q, Qy (force), Vwj, Vwj_g and the one-way and
+// two-way ratios (none); wall slabs: B1, B1_g, B2, B2_g (none), X, X_g
+// (length).
+constexpr int kColumnUnits[2 * DBDesignRow::kMaxPairs] = {0, 0, 0, 0, 0, 0, 0, 0, DBU_FORCE, DBU_FORCE, DBU_FORCE, DBU_FORCE};
+constexpr int kJointUnits[2 * DBDesignRow::kMaxPairs] = {DBU_FORCE, DBU_FORCE, DBU_FORCE, DBU_FORCE};
+constexpr int kWallUnits[2 * DBDesignRow::kMaxPairs] = {0, 0, 0, 0, DBU_FORCE, DBU_FORCE, DBU_FORCE, DBU_FORCE};
+constexpr int kWallSlabUnits[2 * DBDesignRow::kMaxPairs] = {0, 0, 0, 0, DBU_LENGTH, DBU_LENGTH};
 struct KindInfo {
   const char* pszName;
   int nTypes[3];
   const int* pUnits;
+  int nPairs;
 };
 constexpr KindInfo kKinds[CPostDesign::KIND_COUNT] = {
-    {"beam", {201, 204, 205}, kBeamUnits},
-    {"wbeam", {210, 0, 0}, kBeamUnits},
+    {"beam", {201, 204, 205}, kBeamUnits, 5},     {"wbeam", {210, 0, 0}, kBeamUnits, 5},
+    {"column", {101, 0, 0}, kColumnUnits, 6},     {"joint", {101, 0, 0}, kJointUnits, 2},
+    {"wall", {209, 0, 0}, kWallUnits, 7},         {"wallSlab", {209, 0, 0}, kWallSlabUnits, 3},
 };
 
 struct InputInfo {
@@ -39,7 +50,8 @@ struct InputInfo {
 // The section, material and force values a row names as its inputs.
 constexpr InputInfo kInputs[] = {
     {"b", DBU_LENGTH},  {"h", DBU_LENGTH},  {"h0", DBU_LENGTH}, {"length", DBU_LENGTH},
-    {"fc", DBU_STRESS}, {"ft", DBU_STRESS}, {"fy", DBU_STRESS},
+    {"fc", DBU_STRESS}, {"ft", DBU_STRESS}, {"fy", DBU_STRESS}, {"n", DBU_FORCE},
+    {"area", DBU_AREA}, {"t", DBU_LENGTH},  {"l", DBU_LENGTH},  {"E", DBU_STRESS},
 };
 
 }  // namespace
@@ -109,6 +121,8 @@ bool DBDesignRow::Input(const char* pszName, double& d) const {
 
 const char* CPostDesign::Name(int nKind) { return kKinds[nKind].pszName; }
 
+int CPostDesign::Pairs(int nKind) { return kKinds[nKind].nPairs; }
+
 bool CPostDesign::TakesType(int nKind, int nMembType) {
   if (nKind < 0 || nKind >= KIND_COUNT || nMembType == 0) return false;
   for (int t : kKinds[nKind].nTypes)
@@ -136,9 +150,9 @@ void DBReadDesign(const json& v, const DB_CDataBase& post, int nForce, int nLeng
     const std::string where = top + "." + it.key();
     if (nKind == CPostDesign::KIND_COUNT) throw DBFileError{where + ": unknown record kind"};
     if (!it->is_array()) throw DBFileError{where + ": expected an array of rows"};
-    double factor[DBDesignRow::kValues];
-    for (int k = 0; k < DBDesignRow::kValues; ++k)
-      factor[k] = FileToStored(CPostDesign::CheckUnit(nKind, k), nForce, nLength);
+    const int nValues = 2 * CPostDesign::Pairs(nKind);
+    double factor[2 * DBDesignRow::kMaxPairs];
+    for (int k = 0; k < nValues; ++k) factor[k] = FileToStored(CPostDesign::CheckUnit(nKind, k), nForce, nLength);
     for (size_t i = 0; i < it->size(); ++i) {
       const json& r = (*it)[i];
       const std::string at = where + "[" + std::to_string(i) + "]";
@@ -156,19 +170,17 @@ void DBReadDesign(const json& v, const DB_CDataBase& post, int nForce, int nLeng
                           ", which " + it.key() + " rows do not take"};
       if (out.Find(nKind, nMemb)) throw DBFileError{at + ".memb: member " + std::to_string(nMemb) + " given twice"};
       DBDesignRow row;
-      const json& checks = ArrayOf(r, "checks", DBDesignRow::kValues, at);
+      const json& checks = ArrayOf(r, "checks", (size_t)nValues, at);
       const json& flags = ArrayOf(r, "flags", DBDesignRow::kValues, at);
-      const json& comb = ArrayOf(r, "comb", DBDesignRow::kPairs, at);
+      const json& comb = ArrayOf(r, "comb", (size_t)CPostDesign::Pairs(nKind), at);
+      for (int k = 0; k < nValues; ++k)
+        row.dCheck[k] = ReadValue(checks[k], factor[k], at + ".checks[" + std::to_string(k) + "]");
       for (int k = 0; k < DBDesignRow::kValues; ++k) {
-        const std::string c = at + ".checks[" + std::to_string(k) + "]";
-        if (!checks[k].is_number()) throw DBFileError{c + ": expected a number"};
-        row.dCheck[k] = checks[k].get<double>() * factor[k];
-        if (!std::isfinite(row.dCheck[k])) throw DBFileError{c + ": not a finite number"};
         if (!flags[k].is_number_integer() || (flags[k].get<long long>() != 0 && flags[k].get<long long>() != 1))
           throw DBFileError{at + ".flags[" + std::to_string(k) + "]: expected 0 or 1"};
         row.nFlag[k] = flags[k].get<int>();
       }
-      ReadCombs(comb, DBDesignRow::kPairs, pComb, at, row.nComb);
+      ReadCombs(comb, (size_t)CPostDesign::Pairs(nKind), pComb, at, row.nComb);
       ReadInputs(r, at, &CPostDesign::InputUnit, nForce, nLength, row.inputs);
       out.Set(nKind, nMemb, std::move(row));
     }
@@ -179,17 +191,15 @@ json DBWriteDesign(const CPostDesign& d, int nForce, int nLength) {
   json block = json::object();
   for (int nKind = 0; nKind < CPostDesign::KIND_COUNT; ++nKind) {
     if (d.Rows(nKind).empty()) continue;
-    double factor[DBDesignRow::kValues];
-    for (int k = 0; k < DBDesignRow::kValues; ++k)
-      factor[k] = StoredToFile(CPostDesign::CheckUnit(nKind, k), nForce, nLength);
+    const int nValues = 2 * CPostDesign::Pairs(nKind);
+    double factor[2 * DBDesignRow::kMaxPairs];
+    for (int k = 0; k < nValues; ++k) factor[k] = StoredToFile(CPostDesign::CheckUnit(nKind, k), nForce, nLength);
     json rows = json::array();
     for (const auto& [nMemb, row] : d.Rows(nKind)) {
       json checks = json::array(), flags = json::array(), comb = json::array();
-      for (int k = 0; k < DBDesignRow::kValues; ++k) {
-        checks.push_back(row.dCheck[k] * factor[k]);
-        flags.push_back(row.nFlag[k]);
-      }
-      for (UINT c : row.nComb) comb.push_back(c);
+      for (int k = 0; k < nValues; ++k) checks.push_back(row.dCheck[k] * factor[k]);
+      for (int f : row.nFlag) flags.push_back(f);
+      for (int k = 0; k < CPostDesign::Pairs(nKind); ++k) comb.push_back(row.nComb[k]);
       json r = {{"memb", nMemb}, {"checks", std::move(checks)}, {"flags", std::move(flags)}, {"comb", std::move(comb)}};
       if (!row.inputs.empty()) {
         json in = json::object();

@@ -20,11 +20,14 @@
 class DB_CDataBase;
 
 struct DBDesignRow {
+  // Ten verdict flags; a kind's checks (CPostDesign::Pairs) take up to
+  // kMaxPairs value and limit pairs, the beam kinds kPairs.
   static constexpr int kValues = 10;
   static constexpr int kPairs = 5;
-  double dCheck[kValues] = {};
+  static constexpr int kMaxPairs = 7;
+  double dCheck[2 * kMaxPairs] = {};
   int nFlag[kValues] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-  UINT nComb[kPairs] = {};
+  UINT nComb[kMaxPairs] = {};
   // By name, in the stored units.
   std::map<std::string, double> inputs;
   // The named input; FALSE when the row has none of that name.
@@ -35,9 +38,12 @@ struct DBDesignRow {
 class CPostDesign {
  public:
   // The record kinds: their names in the block and the member types each
-  // takes.
-  enum Kind { BEAM = 0, WBEAM, KIND_COUNT };
+  // takes. A column's joint row and a wall's wall-slab row follow its own
+  // (the verdict reads the first kind that holds a member).
+  enum Kind { BEAM = 0, WBEAM, COLUMN, JOINT, WALL, WALLSLAB, KIND_COUNT };
   static const char* Name(int nKind);
+  // The number of value and limit pairs a row of the kind holds.
+  static int Pairs(int nKind);
   static bool TakesType(int nKind, int nMembType);
   // The unit code of check value k (0-9) of a kind, and of a named input
   // (-1 for a name no kind uses).

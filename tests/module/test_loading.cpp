@@ -173,7 +173,8 @@ TEST(RegisteredNames, TheFrameworkHoldsEveryRegisteredNameAndNoPendingOne) {
                         "TBPostYieldStrenFctChk", "TBPostStStiff", "TBPostSsrt", "TBPostS02Q", "TBPostOTM",
                         "TBPostTIC", "TBPostTIC2", "TBPostWIC", "TBPostCIC", "TBPostSIC", "TBPostSIA", "TBPostSIG",
                         "TBPostSIB", "TBPostSIT", "TBPostSIT2", "TBPostDgnMaxBeamFactor",
-                        "TBPostDgnMaxWBeamFactor", "TBPostDgnMaxSteelBeamFactor", "TBPostDgnMaxSteelColmFactor",
+                        "TBPostDgnMaxWBeamFactor", "TBPostDgnMaxColmFactor", "TBPostDgnMaxWColmFactor",
+                        "TBPostDgnMaxSteelBeamFactor", "TBPostDgnMaxSteelColmFactor",
                         "TBPostDgnMaxSteelBraceFactor", "TBPostDgnMaxSteelJointFactor"}) {
     EXPECT_TRUE(framework.IsRegistered(n)) << n;
     expected.erase(n);

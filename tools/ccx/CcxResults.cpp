@@ -561,6 +561,10 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
                 {"nodeI", nodes.size() > 0 ? numberOf[nodes[0]] : 0},
                 {"nodeJ", nodes.size() > 1 ? numberOf[nodes[1]] : 0}};
     if (bMatl) rec["matlType"] = matl.strType.str();
+    // The shape of a frame member's section, as its design reads it.
+    if (CClassMemb::HasSection(m.nType) && !bWall)
+      if (const T_SECT_D* sect = db.Get<CClassSect>()->Find(m.nPropK); sect && !sect->part1.strShape.IsEmpty())
+        rec["sectShape"] = sect->part1.strShape.str();
     // Length: a frame's between its ends, a wall's height.
     double length = 0;
     if (CClassMemb::IsFrameType(m.nType) && nodes.size() == 2) {

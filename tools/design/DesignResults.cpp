@@ -11,6 +11,8 @@
 #include "CPostCtrl.h"
 #include "CPostDesign.h"
 #include "CPostResults.h"
+#include "DesignConcrete.h"
+#include "DesignPair.h"
 #include "ToolMain.h"
 #include "ToolRounding.h"
 #include "zyn_db.h"
@@ -29,25 +31,21 @@ struct Section {
   double b = 0, h = 0, h0 = 0, fc = 0, ft = 0, L = 0;
 };
 
-using Pair = ZynGoverning;
-
 std::string Member(UINT nMemb) { return "member " + std::to_string(nMemb); }
 
 // The section and strengths of a concrete beam; an empty text, or why it
 // cannot be designed.
 std::string SectionOf(CDataBase* pModel, UINT nMemb, const T_PMEMB_D& pm, Section& s) {
-  const CClassMemb* memb = pModel->Get<CClassMemb>();
-  const UINT nKey = memb->GetMembKeyByNo(nMemb);
-  const T_MEMB_D* m = nKey ? memb->Find(nKey) : nullptr;
-  if (!m) return "not in the model";
+  const T_MEMB_D* m = nullptr;
+  T_MATL_D matl;
+  const std::string why = ZynModelMemberMaterial(pModel, nMemb, m, matl);
+  if (!why.empty()) return why;
   const T_SECT_D* sect = pModel->Get<CClassSect>()->Find(m->nPropK);
   if (!sect || sect->part1.strShape != "SB" || sect->part1.base1.dDim[0] <= kCover || sect->part1.base1.dDim[1] <= 0)
     return "its section is not a solid rectangle deeper than the cover";
   s.h = sect->part1.base1.dDim[0];
   s.b = sect->part1.base1.dDim[1];
   s.h0 = s.h - kCover;
-  T_MATL_D matl;
-  if (!ZynAppliedMaterial(pModel, nKey, matl)) return "no applied material";
   s.fc = matl.all1.dStrength1;
   s.ft = matl.all1.dStrength2;
   if (!(s.fc > 0) || !(s.ft > 0)) return "its material has no concrete strengths fc and ft";
@@ -77,6 +75,23 @@ std::string CheckRow(const DBDesignRow& r, const Section& s) {
 }
 
 }  // namespace
+
+std::string ZynModelMemberMaterial(CDataBase* pModel, UINT nMemb, const T_MEMB_D*& m, T_MATL_D& matl) {
+  const CClassMemb* memb = pModel->Get<CClassMemb>();
+  const UINT nKey = memb->GetMembKeyByNo(nMemb);
+  m = nKey ? memb->Find(nKey) : nullptr;
+  if (!m) return "not in the model";
+  if (!ZynAppliedMaterial(pModel, nKey, matl)) return "no applied material";
+  return std::string();
+}
+
+bool ZynAppliedMaterial(CDataBase* pModel, UINT nKey, T_MATL_D& matl) {
+  UINT nMatl = 0;
+  int nFromStory = 0;
+  return pModel->Get<CClassMemb>()->GetAppliedMatlKey(nKey, nMatl, nFromStory, nullptr, nullptr,
+                                                      static_cast<const T_MCTL_D*>(nullptr), nullptr) &&
+         pModel->Get<CClassMatl>()->Get(nMatl, matl);
+}
 
 ZynBeamCheck ZynCheckBeamSection(double b, double h, double fc, double M, double V, double T) {
   ZynBeamCheck c;
@@ -116,7 +131,7 @@ int ZynComputeDesignResults(CDBDoc& doc, CString& strError, bool bAsPrinted) {
                       : CPostDesign::TakesType(CPostDesign::WBEAM, pm.nType) ? CPostDesign::WBEAM
                                                                              : -1;
     if (nKind < 0 || pm.strMatlType != "C") continue;
-    Pair pair[DBDesignRow::kPairs];
+    ZynDesignPair pair[DBDesignRow::kPairs];
     Section s;
     std::string why;
     bool bForces = false;
@@ -170,6 +185,8 @@ int ZynComputeDesignResults(CDBDoc& doc, CString& strError, bool bAsPrinted) {
     }
     out.Set(nKind, nMemb, std::move(row));
   }
+  if (ZynDesignColumns(doc, combs, out, strError, bAsPrinted) < 0 || ZynDesignWalls(doc, combs, out, strError, bAsPrinted) < 0)
+    return -1;
   const int nSteel = ZynComputeSteelDesign(doc, out.Steel(), strError, bAsPrinted);
   if (nSteel < 0) return -1;
   int n = nSteel;

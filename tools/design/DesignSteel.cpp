@@ -75,6 +75,7 @@ double ZynPanelVolume(const ZynSteelSection& column, double hb) {
 #include "CPostCtrl.h"
 #include "CPostDesignSteel.h"
 #include "CPostResults.h"
+#include "DesignPair.h"
 #include "ToolRounding.h"
 #include "zyn_db.h"
 #include "zyn_post.h"
@@ -201,14 +202,6 @@ std::string CheckRow(const DBDesignSteelRow& r, const SteelMember& m, int nType,
 
 }  // namespace
 
-bool ZynAppliedMaterial(CDataBase* pModel, UINT nKey, T_MATL_D& matl) {
-  UINT nMatl = 0;
-  int nFromStory = 0;
-  return pModel->Get<CClassMemb>()->GetAppliedMatlKey(nKey, nMatl, nFromStory, nullptr, nullptr,
-                                                      static_cast<const T_MCTL_D*>(nullptr), nullptr) &&
-         pModel->Get<CClassMatl>()->Get(nMatl, matl);
-}
-
 int ZynComputeSteelDesign(CDBDoc& doc, CPostDesignSteel& out, CString& strError, bool bAsPrinted) {
   CMDBCtrl* mdb = doc.GetMDBCtrl();
   CDataBase* pModel = mdb->GetModelDB();
@@ -222,7 +215,7 @@ int ZynComputeSteelDesign(CDBDoc& doc, CPostDesignSteel& out, CString& strError,
     if (pm.strMatlType != "S" || !CPostDesignSteel::TakesType(pm.nType)) continue;
     SteelMember m;
     bool bForces = false, bCompressed = false;
-    ZynGoverning pair[DBDesignSteelRow::kPairs];
+    ZynDesignPair pair[DBDesignSteelRow::kPairs];
     double phi = 1;
     for (UINT nComb : combs)
       for (int vt : {1, -1}) {

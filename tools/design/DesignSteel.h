@@ -61,28 +61,7 @@ double ZynPanelVolume(const ZynSteelSection& column, double hb);
 #include "DBTypes.h"
 
 class CDBDoc;
-class CDataBase;
 class CPostDesignSteel;
-struct T_MATL_D;
-
-// One pair's governing candidate: its value, limit and combination (the
-// largest value / limit offered, the first of equal ones).
-struct ZynGoverning {
-  double dValue = 0, dLimit = 0;
-  UINT nComb = 0;
-  bool bSet = false;
-  void Offer(double v, double lim, UINT nComb_) {
-    if (bSet && v / lim <= dValue / dLimit) return;
-    dValue = v;
-    dLimit = lim;
-    nComb = nComb_;
-    bSet = true;
-  }
-};
-
-// The material that applies to the model member (key), read into matl;
-// false when there is none.
-bool ZynAppliedMaterial(CDataBase* pModel, UINT nKey, T_MATL_D& matl);
 
 // The "steel" rows of the document's results: every steel beam, column and
 // brace (101, 201, 204, 205, 206; material "S") with design forces, whose

@@ -68,7 +68,8 @@ int CTBPostDgnMaxDS::UserDefinedInit() {
   const TBStoryStyleSpan spans[] = {
       {1, l.nKeyFields, TBStoryStyleSpan::NUMBER, 0},
       {l.nKeyFields + 1, l.nKeyFields + 2, TBStoryStyleSpan::TEXT},
-      {l.nFirstCheck, l.nLastCheck, TBStoryStyleSpan::NUMBER, 2},
+      {l.nFirstCheck, l.nLastCheck - (l.bLastCheckText ? 1 : 0), TBStoryStyleSpan::NUMBER, 2},
+      {l.nLastCheck, l.nLastCheck, l.bLastCheckText ? TBStoryStyleSpan::TEXT : TBStoryStyleSpan::NUMBER, 2},
       {N, N, TBStoryStyleSpan::ORDER},
   };
   TBStoryFrame::ApplyStyles(m_pCore, 18, N, spans, 2);

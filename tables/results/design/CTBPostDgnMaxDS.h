@@ -51,6 +51,7 @@ struct TBDgnMaxLayout {
   int nExtFirst, nExtLast;  // fields hidden without it (0: none)
   int nPaintLast = 0;       // the last field the verdict paints (0: nLastCheck)
   int nKeyFields = 1;       // the number fields before story and level
+  bool bLastCheckText = false;  // the last check field is a text (left aligned)
 };
 
 struct TBDgnMaxDesc {

@@ -65,7 +65,8 @@ TEST(CMsgDll, TheCompiledTableIsHealthy) {
       "IDS_TB_POSTDISP_Torsion_i",  "IDS_TB_POSTDISP_Torsion_j",  "IDS_TB_POSTDISP_Type",
       "IDS_TB_POSTDISP_Value",      "IDS_TB_POSTDISP_Wall",       "IDS_TB_POSTDISP_X",
       "IDS_TB_POSTDISP_X_Coord",    "IDS_TB_POSTDISP_Y",          "IDS_TB_POSTDISP_Y_Coord",
-      "IDS_TB_POST_DIRECTION",      "IDS_TB_POSTDGN_NEW_Rs",      "IDS_TB_POSTDGN_NEW_X"};
+      "IDS_TB_POST_DIRECTION",      "IDS_TB_POSTDGN_NEW_Rs",      "IDS_TB_POSTDGN_NEW_X",
+      "IDS_TB_POSTDGN_NEW_Q",       "IDS_TB_POSTDGN_NEW_Vy",      "IDS_TB_POSTDGN_NEW_Vz"};
   for (const std::string& key : resultTexts) EXPECT_TRUE(CMsgDll::HasText(key.c_str())) << key;
   std::map<std::string, std::set<std::string>> byText;
   for (const auto& [key, text] : CMsgDll::GetAllTexts()) {
