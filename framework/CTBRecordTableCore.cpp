@@ -13,6 +13,7 @@
 #include "ICmdDialog.h"
 #include "TBTextUtil.h"
 #include "framework/TBCellText.h"
+#include "framework/TBPendingText.h"
 
 CTBRecordTableCore::CTBRecordTableCore(const Settings& settings, std::vector<ColumnInfo> cols)
     : m_core(settings), m_colInfo(std::move(cols)) {
@@ -651,14 +652,7 @@ uint64_t CTBRecordTableCore::DependentMask(ROWCOL nRow) {
   return d.pfnRule(texts.data());
 }
 
-CString CTBRecordTableCore::ControlText(ROWCOL nRow, int nColID) {
-  ROWCOL col;
-  if (!GetColumnNoFor(nColID, col)) return CString();
-  CString text;
-  if (IsCurrentCell(nRow, col) && IsActiveCurrentCell() && GetCurrentCellText(text)) return text;
-  const CGXCellValue* p = PeekValueRowCol(nRow, col);
-  return p ? CString(p->View()) : CString();
-}
+CString CTBRecordTableCore::ControlText(ROWCOL nRow, int nColID) { return TBPendingText(*this, nRow, nColID); }
 
 BOOL CTBRecordTableCore::OnStartEditing(ROWCOL nRow, ROWCOL nCol) {
   BOOL ok = CTBCommonWnd::OnStartEditing(nRow, nCol);

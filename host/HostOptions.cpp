@@ -38,6 +38,10 @@ std::string HostUsage() {
          "Options:\n"
          "  --model FILE   the model file (JSON) to open; a regular file, not a folder or a pipe\n"
          "  --table KIND   the model-table kind to show (see --list)\n"
+         "  --hinge-members all|selected  with --table: confirm a hinge settings dialog with\n"
+         "                 that members choice (otherwise the dialog is cancelled)\n"
+         "  --select LIST  with --table: the model view selects these physical members\n"
+         "                 (numbers, comma-separated)\n"
          "  --csv          print comma-separated values instead of an aligned table (not with\n"
          "                 --pdf, --xlsx or --chart, which write files and print nothing)\n"
          "  --pdf FILE     print the table (with --result, the active worksheet) through the\n"
@@ -83,7 +87,7 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
   bool help = false, list = false, listResults = false;
   bool seenModel = false, seenTable = false, seenPdf = false, seenXlsx = false, seenResult = false;
   bool seenCases = false, seenSteps = false, seenResultIndex = false;
-  bool seenProperty = false, seenChart = false;
+  bool seenProperty = false, seenChart = false, seenHinge = false, seenSelect = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     std::string name = a, value;
@@ -137,6 +141,14 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
       if (!once(seenModel) || !TakeValue(args, i, name, value, hasInline, o.modelFile, r.error)) return r;
     } else if (name == "--table") {
       if (!once(seenTable) || !TakeValue(args, i, name, value, hasInline, o.tableKind, r.error)) return r;
+    } else if (name == "--hinge-members") {
+      if (!once(seenHinge) || !TakeValue(args, i, name, value, hasInline, o.hingeMembers, r.error)) return r;
+      if (o.hingeMembers != "all" && o.hingeMembers != "selected") {
+        r.error = "--hinge-members takes all or selected, not '" + o.hingeMembers + "'";
+        return r;
+      }
+    } else if (name == "--select") {
+      if (!once(seenSelect) || !TakeValue(args, i, name, value, hasInline, o.select, r.error)) return r;
     } else if (name == "--pdf") {
       if (!once(seenPdf) || !TakeValue(args, i, name, value, hasInline, o.pdfFile, r.error)) return r;
     } else if (name == "--xlsx") {
@@ -157,6 +169,10 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
   if (help) {
     o.command = HostCommand::Help;
     r.ok = true;
+    return r;
+  }
+  if ((seenHinge || seenSelect) && !seenTable) {
+    r.error = std::string(seenHinge ? "--hinge-members" : "--select") + " goes with --table";
     return r;
   }
   bool showing = seenModel || seenTable || o.csv || seenPdf || seenXlsx || seenResult || seenCases || seenSteps ||
@@ -237,6 +253,10 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
   }
   if (!seenTable) {
     r.error = "missing --table KIND";
+    return r;
+  }
+  if (seenSelect && o.select.find_first_not_of(", ") == std::string::npos) {
+    r.error = "--select names nothing";
     return r;
   }
   o.command = HostCommand::Show;

@@ -35,6 +35,11 @@ struct HostOptions {
   // tick, separated by commas; empty when not given.
   std::string cases;
   std::string steps;
+  // With --table: the members radio the user picks in a hinge settings
+  // dialog ("all" or "selected"; empty: the dialog is cancelled), and the
+  // physical members (numbers, comma-separated) the model view selects.
+  std::string hingeMembers;
+  std::string select;
   std::vector<std::string> subcommandArgs;  // after "make-sample"
 };
 

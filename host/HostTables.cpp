@@ -23,6 +23,7 @@
 #include "DB_CDataBase.h"
 #include "module/ZYN_tbdll.h"
 #include "HostUIDriver.h"
+#include "I_ModelBase.h"
 
 namespace ZynHost {
 
@@ -393,6 +394,41 @@ int ShowModelTable(const HostOptions& options, std::ostream& out, std::ostream& 
   if (!ParseKind(options.tableKind, nKind)) {
     err << kProgram << ": table kind must be a number from 0 to 149, not '" << options.tableKind << "'\n";
     return 2;
+  }
+  // The host's user answers a hinge settings dialog as --hinge-members
+  // says; the model view, when --select gives one, selects its members.
+  HostUIDriver driver("", "");
+  driver.SetHingeMembers(options.hingeMembers);
+  I_ModelBase model;
+  struct Scope {
+    explicit Scope(CUIDriver* p) : pPrevious(AfxUI::GetInstalledDriver()) { AfxUI::SetDriver(p); }
+    ~Scope() {
+      AfxUI::SetDriver(pPrevious);
+      I_ModelBase::SetCurMySelfST(nullptr);
+    }
+    CUIDriver* pPrevious;
+  } scope(&driver);
+  if (!options.select.empty()) {
+    std::vector<UINT> members;
+    std::string item;
+    for (size_t i = 0; i <= options.select.size(); ++i) {
+      const char c = i < options.select.size() ? options.select[i] : ',';
+      if (c != ',') {
+        if (c != ' ') item += c;
+        continue;
+      }
+      if (item.empty()) continue;
+      char* end = nullptr;
+      const unsigned long n = std::strtoul(item.c_str(), &end, 10);
+      if (*end || n == 0 || n > 0xFFFFFFFFul) {
+        err << kProgram << ": --select takes member numbers, not '" << item << "'\n";
+        return 2;
+      }
+      members.push_back((UINT)n);
+      item.clear();
+    }
+    model.SetSelectedMembers(members);
+    I_ModelBase::SetCurMySelfST(&model);
   }
   return ShowInView<CTBPreView>(options, "CTBPreView", "model-table view", "kind " + std::to_string(nKind),
                                 [nKind](CTBPreView& v) { v.SetTable(nKind, nullptr); }, out, err);

@@ -6,6 +6,8 @@
 #include "CDialog.h"
 #include "dialogs/CEmmrGraphDlg.h"
 #include "dialogs/CTBActiveNewDlg.h"
+#include "dialogs/CTBSetIeheDlg.h"
+#include "dialogs/CTBSetPhgeDlg.h"
 #include "dialogs/CTBSetRMFMiniDlg.h"
 #include "dialogs/CTBSetSICParam.h"
 #include "dialogs/CTBSetSsfcRefInfoDlg.h"
@@ -110,6 +112,11 @@ int HostUIDriver::RunModal(CDialog* pDlg) {
         !TickRows(pSel, CTBActiveNewDlg::IDC_STEPS, m_steps, "step", stepRows, m_bStepsShown))
       return IDCANCEL;
     ++m_nConfirmed;
+    return IDOK;
+  }
+  if (dynamic_cast<CTBSetPhgeDlg*>(pDlg) || dynamic_cast<CTBSetIeheDlg*>(pDlg)) {
+    if (m_hingeMembers.empty()) return IDCANCEL;
+    pDlg->UserSetCheck(m_hingeMembers == "all" ? 19084 : 19083, 1);
     return IDOK;
   }
   if (dynamic_cast<CTBSetRMFMiniDlg*>(pDlg) || dynamic_cast<CTBSetSICParam*>(pDlg) ||

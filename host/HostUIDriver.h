@@ -34,6 +34,10 @@ class HostUIDriver : public CUIDriver {
   // How many selection dialogs were confirmed.
   int ConfirmedSelections() const { return m_nConfirmed; }
 
+  // The members radio a hinge settings dialog gets before it is confirmed:
+  // "all" or "selected"; empty cancels the dialog.
+  void SetHingeMembers(const std::string& members) { m_hingeMembers = members; }
+
   // The chart the view's chart command shows is drawn into this PNG file
   // and the chart closed.
   void WantChart(const std::string& path) { m_chartFile = path; }
@@ -54,6 +58,7 @@ class HostUIDriver : public CUIDriver {
   bool m_bCasesShown = false;
   bool m_bStepsShown = false;
   std::string m_chartFile;
+  std::string m_hingeMembers;
   bool m_bChartOffered = false;
   bool m_bChartDrawn = false;
 };

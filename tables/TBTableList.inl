@@ -126,7 +126,7 @@ TB_MODEL(WRITTEN,          CTBMtbm,        "TBMtbm",     TAB,       80,  -1,  78
 TB_MODEL(WRITTEN,          CTBMtwl,        "TBMtwl",     TAB,       81,  -1,  78,  "IDB_TB_PREVIEW_Mtwl",           "IDB_TB_PREVIEW_Mtwl",           GROUP_FORWARDER, OninitialUpdateMtwl,  81)
 TB_MODEL(WRITTEN,          CTBMtsb,        "TBMtsb",     TAB,       82,  -1,  78,  "IDB_TB_PREVIEW_Mtsb",           "IDB_TB_PREVIEW_Mtsb",           GROUP_FORWARDER, OninitialUpdateMtsb,  82)
 TB_MODEL(WRITTEN,          CTBMtbr,        "TBMtbr",     TAB,       83,  -1,  78,  "IDB_TB_PREVIEW_Mtbr",           "IDB_TB_PREVIEW_Mtbr",           GROUP_FORWARDER, OninitialUpdateMtbr,  83)
-TB_MODEL(PLACEHOLDER_FILE, CTBPhgeFEMA,    "phge_f",     HINGE_TAB, 121, 124, -1,  "IDS_TB_PREVIEW_PHGE_FEMA",      "IDS_TB_PREVIEW_PHGE_FEMA",      NO_BUILDER,      ,                     0)
+TB_MODEL(WRITTEN,          CTBPhgeFEMA,    "phge_f",     HINGE_TAB, 121, 124, -1,  "IDS_TB_PREVIEW_PHGE_FEMA",      "IDS_TB_PREVIEW_PHGE_FEMA",      NO_BUILDER,      ,                     0)
 TB_MODEL(PLACEHOLDER_FILE, CTBPhgeMUL,     "phge_m",     HINGE_TAB, 122, 125, -1,  "IDS_TB_PREVIEW_PHGE_MULT",      "IDS_TB_PREVIEW_PHGE_MULT",      NO_BUILDER,      ,                     0)
 TB_MODEL(PLACEHOLDER_FILE, CTBIeheMUL,     "iehe_m",     HINGE_TAB, 127, 128, -1,  "IDS_TB_PREVIEW_IEHE_HYST",      "IDS_TB_PREVIEW_IEHE_HYST",      NO_BUILDER,      ,                     0)
 TB_MODEL(WRITTEN,          CTBPhge,        "TBPhge",     SINGLE,    129, -1,  -1,  "IDS_TB_PREVIEW_PHGE",           "IDB_TB_PREVIEW_Phge",           SINGLE_BUILDER,  OninitialUpdatePhge,  129)

@@ -14,6 +14,7 @@
 #include "CViewCtrl.h"
 #include "DB_CDataBase.h"
 #include "tables/model/placeholders/CTBChk.h"
+#include "tables/model/hinges/CTBPhgeFEMA.h"
 #include "tables/model/placeholders/CTBHingePlaceholders.h"
 #include "views/TBPreViewIDs.h"
 #include "views/TBPreViewKinds.h"

@@ -10,6 +10,7 @@
 #include "dialogs/CTBSetIeheDlg.h"
 #include "dialogs/CTBSetPhgeDlg.h"
 #include "tables/model/placeholders/CTBChk.h"
+#include "tables/model/hinges/CTBPhgeFEMA.h"
 #include "tables/model/placeholders/CTBHingePlaceholders.h"
 #include "views/TBPreViewKinds.h"
 

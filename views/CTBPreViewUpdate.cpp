@@ -81,6 +81,7 @@ void CTBPreView::UpdateSelDetail(int nHint) {
       if (pDB) pDB->GetViewCtrl()->GetCurrentMemb(keys);
       break;
     case TBKIND_PHGE_ALL:
+    case TBKIND_PHGE_ALL_SEL:
     case TBKIND_IEHE_ALL:
     case TBKIND_PHGE_ALL_WALL:
     case TBKIND_IEHE_ALL_WALL: nHint = 5; break;

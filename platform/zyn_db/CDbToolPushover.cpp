@@ -84,6 +84,18 @@ namespace {
 
 // Whether component c of a hinge type takes automatic values: a PMM
 // moment follows the yield surface's input method.
+// The initial-stiffness code of an automatic curve: the engineer may choose
+// it even for automatic values, so a code the component's choice list
+// offers stays; any other (a new record's default) becomes the stiffness
+// the automatic yield deformation stands on: 6EI for the bending of a
+// beam-column defined by rotation, else the elastic stiffness.
+template <class Prop>
+int AutoInitStiff(const Prop& p, int c, int nStored) {
+  if (c >= HINGE_MX && p.nElemType == PHGT_MEMB_BC && p.nDef == 0)
+    return nStored >= HINGE_K_6EI && nStored <= HINGE_K_USER ? nStored : HINGE_K_6EI;
+  return nStored == HINGE_K_USER || nStored == HINGE_K_ELASTIC ? nStored : HINGE_K_ELASTIC;
+}
+
 template <class Prop>
 bool IsAuto(const Prop& p, int c) {
   if (!p.nActive[c]) return false;
@@ -178,7 +190,7 @@ void CDbToolPushover::FillPhgt(const DBHingeMember& m, T_PHGT_D& prop, const CCl
       dy[0] = d;
       dy[1] = -d;
       // The initial stiffness that gives that deformation.
-      cv->nInitStiff = c >= HINGE_MX && prop.nElemType == PHGT_MEMB_BC && prop.nDef == 0 ? HINGE_K_6EI : HINGE_K_ELASTIC;
+      cv->nInitStiff = AutoInitStiff(prop, c, cv->nInitStiff);
     }
   }
   FillYieldSurface(m, prop);
@@ -190,7 +202,7 @@ void CDbToolPushover::FillIehp(const DBHingeMember& m, T_IEHP_D& prop, const CCl
     const bool bTri = CClassIehp::IsTrilinear(prop.nHyst[c]) != FALSE;
     for (T_IEHP_MULT* cv : {&prop.multI[c], &prop.multJ[c]}) {
       SetCurve<T_IEHP_MULT, 8>(m, c, prop.nDef, bTri, *cv);
-      cv->nInitStiff = c >= HINGE_MX && prop.nElemType == PHGT_MEMB_BC && prop.nDef == 0 ? HINGE_K_6EI : HINGE_K_ELASTIC;
+      cv->nInitStiff = AutoInitStiff(prop, c, cv->nInitStiff);
       if (cv->nAlphaInput == 0 || cv->nAlphaInput == 3) {
         double a[6];
         if (pPref) pPref->GetAlpha(prop.nElemType, prop.nMatl, c, a);

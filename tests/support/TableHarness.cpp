@@ -3,6 +3,9 @@
 #include <cstring>
 
 #include "CClassMctl.h"
+#include "CClassMemb.h"
+#include "CClassPMemb.h"
+#include "CClassPrel.h"
 #include "CFrameWnd.h"
 #include "views/TBPreViewKinds.h"
 
@@ -112,6 +115,18 @@ CTBTestHostView* TableHarness::NewView() {
   pFrame->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1000, 700), nullptr, nullptr, 0, &ctx);
   m_frames.push_back(pFrame->m_hWnd);
   return dynamic_cast<CTBTestHostView*>(pFrame->GetActiveView());
+}
+
+void TableHarness::MakeDesignFromParts(const std::function<void(const T_MEMB_D&, T_PMEMB_D&)>& adjust) {
+  CDataBase* post = doc->GetMDBCtrl()->CreateDBPost();
+  for (const auto& [k, part] : Get<CClassPrel>()->GetRecords()) {
+    const T_MEMB_D* m = Get<CClassMemb>()->Find(part.nMembK);
+    T_PMEMB_D pm;
+    pm.nType = m->nType;
+    pm.nStorK = m->nStorK;
+    if (adjust) adjust(*m, pm);
+    post->Get<CClassPMemb>()->LoadRecord(part.nPMembK, pm);
+  }
 }
 
 void TableHarness::HoldHints(bool bHold) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,8 @@
 #include "framework/CTBCommonWnd.h"
 #include "views/CTBPreView.h"
 #include "zyn_db.h"
+
+struct T_PMEMB_D;
 
 // A model-table view that opens one table of a given kind and run mode.
 // Tests may hold the document's hints back from it, as if the view had not
@@ -71,6 +74,10 @@ class TableHarness : public ::testing::Test {
   void TearDown() override;
 
   CDataBase* DB() { return doc->GetMDBCtrl()->GetModelDB(); }
+  // A design database for the loaded model: a physical member per member
+  // that has parts (under the parts' physical-member key), typed and
+  // storied as its member; adjust(member, physical member) may change it.
+  void MakeDesignFromParts(const std::function<void(const T_MEMB_D&, T_PMEMB_D&)>& adjust = nullptr);
   template <class C>
   C* Get() {
     return DB()->template Get<C>();

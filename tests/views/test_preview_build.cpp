@@ -4,6 +4,7 @@
 #include "CClassPfct.h"
 #include "tables/model/placeholders/CTBChk.h"
 #include "framework/CTBCommonWnd.h"
+#include "tables/model/hinges/CTBPhgeFEMA.h"
 #include "tables/model/placeholders/CTBHingePlaceholders.h"
 #include "tables/model/nodes_members/CTBPont.h"
 #include "PreViewTestSupport.h"
@@ -165,14 +166,13 @@ TEST_F(PreViewTest, HingeViewsTakeTheRecordOrAskForIt) {
   auto* pMul = dynamic_cast<CTBPhgeMUL*>(pView->GetWorksheetTables()[0]);
   auto* pFema = dynamic_cast<CTBPhgeFEMA*>(pView->GetWorksheetTables()[1]);
   ASSERT_TRUE(pMul && pFema);
-  for (auto* p : {static_cast<CTBHingePlaceholder<T_TB_PHGE_PARAM>*>(pMul),
-                  static_cast<CTBHingePlaceholder<T_TB_PHGE_PARAM>*>(pFema)}) {
-    EXPECT_TRUE(p->IsSelectedOnly());
-    EXPECT_EQ(p->GetApplyCount(), 1);
-    EXPECT_EQ(p->GetAppliedParam().bFx, 0);
-    EXPECT_EQ(p->GetTableRunMode(), 1);
-    EXPECT_GE(p->GetLoadCount(), 1);
-  }
+  EXPECT_TRUE(pMul->IsSelectedOnly());
+  EXPECT_EQ(pMul->GetApplyCount(), 1);
+  EXPECT_EQ(pMul->GetAppliedParam().bFx, 0);
+  EXPECT_GE(pMul->GetLoadCount(), 1);
+  EXPECT_TRUE(pFema->IsSelectedOnly());
+  EXPECT_EQ(pFema->m_TableParam.bFx, 0);
+  for (CTBCommonWnd* p : pView->GetWorksheetTables()) EXPECT_EQ(p->GetTableRunMode(), 1);
 
   // No record: the settings dialog first; choosing all members there gives
   // the all-members tables.

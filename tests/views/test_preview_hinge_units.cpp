@@ -2,12 +2,19 @@
 // the tab style of workbooks.
 #include "CGXTabBeam.h"
 #include "CGdiObject.h"
+#include "tables/model/hinges/CTBPhgeFEMA.h"
 #include "tables/model/placeholders/CTBHingePlaceholders.h"
 #include "PreViewTestSupport.h"
 
 namespace {
 
 using PhgeTable = CTBHingePlaceholder<T_TB_PHGE_PARAM>;
+
+// Whether a hinge property table heard that the model's selection changed.
+bool Noticed(CTBCommonWnd* p) {
+  if (auto* pFema = dynamic_cast<CTBPhgeFEMA*>(p)) return pFema->IsSelectionChanged();
+  return static_cast<PhgeTable*>(p)->NeedsReload();
+}
 
 TEST_F(PreViewTest, UnitChangesReachEveryWorksheet) {
   for (int nKind : {131}) {
@@ -29,9 +36,21 @@ TEST_F(PreViewTest, SelectionChangesNoticeHingeTablesOfSelectedMembers) {
   CTBPreView* pSelected = Open(120, &param);
   param.nMembScope = 0;
   CTBPreView* pAll = Open(120, &param);
+  CScriptedUIDriver driver;
+  CUIDriverScope scope(&driver);
+  // The selected-members workbook: its tables whatever the radio says.
+  driver.QueueDialog(19165, [](CDialog* pDlg) {
+    pDlg->UserSetCheck(19084, 1);
+    return IDOK;
+  });
+  CTBPreView* pSelectedView = Open(123);
+  ASSERT_EQ(pSelectedView->GetWorksheetTables().GetSize(), 2);
+  EXPECT_TRUE(dynamic_cast<CTBPhgeMUL*>(pSelectedView->GetWorksheetTables()[0])->IsSelectedOnly());
+  EXPECT_TRUE(dynamic_cast<CTBPhgeFEMA*>(pSelectedView->GetWorksheetTables()[1])->IsSelectedOnly());
   doc.UpdateAllViews(nullptr, 6, nullptr);  // a removal notices as an addition
-  for (CTBCommonWnd* p : pSelected->GetWorksheetTables()) EXPECT_TRUE(static_cast<PhgeTable*>(p)->NeedsReload());
-  for (CTBCommonWnd* p : pAll->GetWorksheetTables()) EXPECT_FALSE(static_cast<PhgeTable*>(p)->NeedsReload());
+  for (CTBCommonWnd* p : pSelected->GetWorksheetTables()) EXPECT_TRUE(Noticed(p));
+  for (CTBCommonWnd* p : pSelectedView->GetWorksheetTables()) EXPECT_TRUE(Noticed(p));
+  for (CTBCommonWnd* p : pAll->GetWorksheetTables()) EXPECT_FALSE(Noticed(p));
 }
 
 TEST_F(PreViewTest, HingeSettingsCommandReappliesWithoutRebuilding) {
@@ -49,13 +68,16 @@ TEST_F(PreViewTest, HingeSettingsCommandReappliesWithoutRebuilding) {
   });
   pView->SendMessage(WM_COMMAND, 46531, 0);
   EXPECT_EQ(Labels(pView), labels);
-  for (CTBCommonWnd* p : pView->GetWorksheetTables()) {
-    auto* pTable = static_cast<PhgeTable*>(p);
-    EXPECT_TRUE(pTable->IsSelectedOnly());
-    EXPECT_EQ(pTable->GetApplyCount(), 2);
-    EXPECT_EQ(pTable->GetAppliedParam().bFx, 0);
-    EXPECT_EQ(pTable->GetAppliedParam().bFy, 1);
-  }
+  auto* pMul = dynamic_cast<CTBPhgeMUL*>(pView->GetWorksheetTables()[0]);
+  auto* pFema = dynamic_cast<CTBPhgeFEMA*>(pView->GetWorksheetTables()[1]);
+  ASSERT_TRUE(pMul && pFema);
+  EXPECT_TRUE(pMul->IsSelectedOnly());
+  EXPECT_EQ(pMul->GetApplyCount(), 2);
+  EXPECT_EQ(pMul->GetAppliedParam().bFx, 0);
+  EXPECT_EQ(pMul->GetAppliedParam().bFy, 1);
+  EXPECT_TRUE(pFema->IsSelectedOnly());
+  EXPECT_EQ(pFema->m_TableParam.bFx, 0);
+  EXPECT_EQ(pFema->m_TableParam.bFy, 1);
 
   // Time-history hinges keep the scope they were built with.
   T_TB_IEHE_PARAM iehe;

@@ -1,13 +1,10 @@
 #include "tables/model/placeholders/CTBHingePlaceholders.h"
 
-TB_TABLE_REGISTRATION(CTBPhgeFEMA, s_regPhgeFEMA, &CTBPlaceholderTable::PrefInfo);
 TB_TABLE_REGISTRATION(CTBPhgeMUL, s_regPhgeMUL, &CTBPlaceholderTable::PrefInfo);
 TB_TABLE_REGISTRATION(CTBIeheMUL, s_regIeheMUL, &CTBPlaceholderTable::PrefInfo);
 
-IMPLEMENT_DYNCREATE(CTBPhgeFEMA, CTBPlaceholderTable)
 IMPLEMENT_DYNCREATE(CTBPhgeMUL, CTBPlaceholderTable)
 IMPLEMENT_DYNCREATE(CTBIeheMUL, CTBPlaceholderTable)
 
-CTBPhgeFEMA::CTBPhgeFEMA() : CTBHingePlaceholder(&s_regPhgeFEMA) { m_TableParam.Initialize(); }
 CTBPhgeMUL::CTBPhgeMUL() : CTBHingePlaceholder(&s_regPhgeMUL) { m_TableParam.Initialize(); }
 CTBIeheMUL::CTBIeheMUL() : CTBHingePlaceholder(&s_regIeheMUL) { m_TableParam.Initialize(); }

@@ -46,15 +46,6 @@ class CTBHingePlaceholder : public CTBPlaceholderTable {
   int m_nApplied = 0;
 };
 
-// FEMA pushover hinge properties (kinds 121, 124).
-class CTBPhgeFEMA : public CTBHingePlaceholder<T_TB_PHGE_PARAM> {
-  DECLARE_DYNCREATE(CTBPhgeFEMA)
- public:
-  CTBPhgeFEMA();
-  // 1 limits the rows to the hinges of the selected members, 0 lifts it.
-  void SetSelectedOnly(int bSelectedOnly) { m_bSelectedOnly = bSelectedOnly ? TRUE : FALSE; }
-};
-
 // Multi-linear pushover hinge properties (kinds 122, 125).
 class CTBPhgeMUL : public CTBHingePlaceholder<T_TB_PHGE_PARAM> {
   DECLARE_DYNCREATE(CTBPhgeMUL)

@@ -265,4 +265,30 @@ TEST_F(Hinges, AutomaticValuesAgreeWithHandComputedNumbers) {
   EXPECT_FALSE(CClassIehp::IsBilinear(IEHP_SKCV_TAKEDA_TETRALINEAR) || CClassIehp::IsTrilinear(14));
 }
 
+// The initial stiffness is the engineer's choice even for automatic
+// values: a code the component offers stays, any other becomes the one the
+// automatic yield deformation stands on.
+TEST_F(Hinges, AutomaticValuesKeepTheChosenInitialStiffness) {
+  CDbToolPushover tool(&doc);
+  struct Case {
+    UINT nType, nAssign;
+    int c, nStored, nExpected;
+  } cases[] = {
+      {2, 1, HINGE_MZ, HINGE_K_3EI, HINGE_K_3EI},     // a column's bending by rotation: 6EI, 3EI, 2EI or User
+      {2, 1, HINGE_MZ, HINGE_K_USER, HINGE_K_USER},
+      {2, 1, HINGE_MZ, HINGE_K_ELASTIC, HINGE_K_6EI},  // not offered there
+      {2, 1, HINGE_MY, HINGE_K_2EI, HINGE_K_ELASTIC},  // by curvature: User or elastic
+      {4, 5, HINGE_FX, HINGE_K_USER, HINGE_K_USER},    // truss axial: User or elastic
+      {4, 5, HINGE_FX, HINGE_K_2EI, HINGE_K_ELASTIC},
+  };
+  for (const Case& k : cases) {
+    T_PHGT_D p = *Table<CClassPhgt>()->Find(k.nType);
+    p.skcvI[k.c].nInitStiff = p.skcvJ[k.c].nInitStiff = k.nStored;
+    if (k.nType == 2 && k.c == HINGE_MZ) p.nDef = 0;  // the fixture's column is defined by curvature
+    ASSERT_TRUE(tool.Cal_PmcvPhge(0, 0, k.nAssign, p));
+    EXPECT_EQ(p.skcvI[k.c].nInitStiff, k.nExpected) << k.nType << " " << k.nStored;
+    EXPECT_EQ(p.skcvJ[k.c].nInitStiff, k.nExpected) << k.nType << " " << k.nStored;
+  }
+}
+
 }  // namespace

@@ -46,15 +46,7 @@ struct HingeTableTest : TableTest<TTable> {
 
   void OpenWithDesign(int bBraceBends = 0) {
     this->Load("model_basic.json");
-    CDataBase* post = this->doc->GetMDBCtrl()->CreateDBPost();
-    for (const auto& [k, part] : this->template Get<CClassPrel>()->GetRecords()) {
-      const T_MEMB_D* m = this->template Get<CClassMemb>()->Find(part.nMembK);
-      T_PMEMB_D pm;
-      pm.nType = m->nType;
-      pm.nStorK = m->nStorK;
-      pm.bBending = m->nNo == 110 ? bBraceBends : 0;
-      post->Get<CClassPMemb>()->LoadRecord(part.nPMembK, pm);
-    }
+    this->MakeDesignFromParts([&](const T_MEMB_D& m, T_PMEMB_D& pm) { pm.bBending = m.nNo == 110 ? bBraceBends : 0; });
     this->OpenTable();
   }
   Texts Rows() {
