@@ -7,11 +7,13 @@
 #include "CDbToolPushover.h"
 #include "framework/CTBColumnServices.h"
 #include "framework/TBCellText.h"
+#include "framework/TBHingeChoices.h"
 #include "tables/TBTableList.h"
 
 namespace {
 
 using C = CTBPhgeFEMA;
+using namespace TBHingeChoices;
 
 // The column table: title (a message key when it begins with "IDS_"), value
 // kind and default preference, in column order.
@@ -57,8 +59,6 @@ const FemaColumn kColumns[C::ID_COUNT] = {
     {"IDS_TB_Story", 3, kText(55)},
 };
 
-CString TitleOf(const char* psz) { return std::string_view(psz).rfind("IDS_", 0) == 0 ? CMsgDll::LoadStr(psz) : CString(psz); }
-
 // The column groups of the settings fields.
 const CTBHingePropTableCore::ColumnGroup kGroups[] = {
     {1, C::ID_ELEM_TYPE, C::ID_ELEM_TYPE},    {2, C::ID_PROP_NAME, C::ID_PROP_NAME},
@@ -85,25 +85,6 @@ const char* const kSkelKeys[] = {"IDS_TB_PHGE_PROP_FEMA", "IDS_TB_PHGE_PROP_Bi",
 const char* const kSymKeys[] = {"IDS_TB_PHGE_PROP_Sym", "IDS_TB_PHGE_PROP_ASym"};
 const char* const kStiffKeys[] = {"IDS_TB_PHGE_PROP_6EI", "IDS_TB_PHGE_PROP_3EI", "IDS_TB_PHGE_PROP_2EI",
                                   "IDS_TB_PHGE_PROP_User", "IDS_TB_PHGE_PROP_ElasticStiff"};
-
-template <size_t N>
-void LoadList(CStringArray& list, const char* const (&keys)[N]) {
-  list.RemoveAll();
-  for (const char* k : keys) list.Add(CMsgDll::LoadStr(k));
-}
-// The index of the first key whose text is the text; 0 when none.
-template <size_t N>
-int CodeOf(const char* const (&keys)[N], const CString& text) {
-  for (size_t i = 0; i < N; ++i)
-    if (text == CMsgDll::LoadStr(keys[i])) return (int)i;
-  return 0;
-}
-// A drop-down list: each text followed by "\n".
-CString ListOf(std::initializer_list<const char*> keys) {
-  CString s;
-  for (const char* k : keys) s += CMsgDll::LoadStr(k) + "\n";
-  return s;
-}
 
 // ---- Cell states: the rules from a row's texts ---------------------------------------------------------
 enum { T_ELEM, T_COMP, T_MATL, T_INTERACT, T_INPUT, T_PM, T_USER_DY, T_STIFF, T_USER_DEF, T_DEFIN, T_COUNT };
