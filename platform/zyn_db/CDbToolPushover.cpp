@@ -104,9 +104,11 @@ bool IsAuto(const Prop& p, int c) {
 }
 
 // Writes the break points of one curve: arrays of 2n (n points of each
-// direction), point 1 the first break, point 2 the yield point.
+// direction), point 1 the first break, point 2 the yield point; with
+// bYieldFirst (a bilinear hysteresis model, whose points start at the
+// first place) the yield point is point 1.
 template <class Curve, size_t N>
-void SetCurve(const DBHingeMember& m, int c, int nDef, bool bTrilinear, Curve& cv) {
+void SetCurve(const DBHingeMember& m, int c, int nDef, bool bTrilinear, Curve& cv, bool bYieldFirst = false) {
   constexpr size_t kHalf = N / 2;
   const bool bForce = c < HINGE_MX;
   double* P = bForce ? cv.dForceP : cv.dMomentP;
@@ -115,10 +117,11 @@ void SetCurve(const DBHingeMember& m, int c, int nDef, bool bTrilinear, Curve& c
   for (int point = bTrilinear ? 0 : 1; point <= 1; ++point) {
     double p = 0.0, d = 0.0;
     DBHingeYieldPoint(m, c, point, nDef != 0, p, d);
-    P[point] = p;
-    D[point] = d;
-    P[kHalf + point] = -p;
-    D[kHalf + point] = -d;
+    const size_t i = bYieldFirst ? 0 : (size_t)point;
+    P[i] = p;
+    D[i] = d;
+    P[kHalf + i] = -p;
+    D[kHalf + i] = -d;
   }
 }
 
@@ -200,8 +203,9 @@ void CDbToolPushover::FillIehp(const DBHingeMember& m, T_IEHP_D& prop, const CCl
   for (int c = 0; c < HINGE_NCOMP; ++c) {
     if (!IsAuto(prop, c) || (c != HINGE_FX && c != HINGE_MY && c != HINGE_MZ)) continue;
     const bool bTri = CClassIehp::IsTrilinear(prop.nHyst[c]) != FALSE;
+    const bool bBi = CClassIehp::IsBilinear(prop.nHyst[c]) != FALSE;
     for (T_IEHP_MULT* cv : {&prop.multI[c], &prop.multJ[c]}) {
-      SetCurve<T_IEHP_MULT, 8>(m, c, prop.nDef, bTri, *cv);
+      SetCurve<T_IEHP_MULT, 8>(m, c, prop.nDef, bTri, *cv, bBi);
       cv->nInitStiff = AutoInitStiff(prop, c, cv->nInitStiff);
       if (cv->nAlphaInput == 0 || cv->nAlphaInput == 3) {
         double a[6];
