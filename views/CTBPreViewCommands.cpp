@@ -11,7 +11,8 @@
 #include "dialogs/CTBSetPhgeDlg.h"
 #include "tables/model/placeholders/CTBChk.h"
 #include "tables/model/hinges/CTBPhgeFEMA.h"
-#include "tables/model/placeholders/CTBHingePlaceholders.h"
+#include "tables/model/hinges/CTBIeheMUL.h"
+#include "tables/model/hinges/CTBPhgeMUL.h"
 #include "views/TBPreViewKinds.h"
 
 void CTBPreView::RemoveWorksheet(int nIndex) {

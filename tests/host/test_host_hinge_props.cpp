@@ -3,9 +3,11 @@
 // per brace, each yield strength the automatic value of its member (My = Zp
 // sigma_y of the beam's section, Py = A sigma_y of the brace) unless its
 // hinge type is the user's; the selected-members workbook shows the
-// selected member's rows only.
+// selected member's rows only. The multi-linear (pushover) and hysteretic
+// (time-history) worksheets show one yield strength per member end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -18,6 +20,7 @@
 #include "CMDBCtrl.h"
 #include "CMsgDll.h"
 #include "HostTestSupport.h"
+#include "tables/model/hinges/TBHingeMulTraits.h"
 #include "zyn_db.h"
 
 namespace {
@@ -171,6 +174,109 @@ TEST(HostHingeProps, HingeOptionsGoWithATableAndTakeTheirValues) {
   HostRun r = Exec({"--model", kSample, "--table", "123", "--select", "12,x", "--csv"});
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find("--select takes member numbers, not 'x'"), std::string::npos) << r.err;
+}
+
+
+// ---- Multi-linear and hysteretic hinge properties -----------------------------------------------------
+
+// One row of a multi-linear worksheet: member, component, end, the code's
+// text and the strengths P1(+) and P2(+) as shown ("-" where none).
+struct MulRow {
+  int nMember;
+  std::string comp, end, code, p1, p2;
+};
+std::vector<MulRow> MulRows(const std::vector<std::string>& sheet, const char* codeTitleKey) {
+  std::vector<MulRow> rows;
+  if (sheet.empty()) return rows;
+  const std::vector<std::string> h = CsvFields(sheet[0]);
+  const int no = ColumnOf(h, CMsgDll::LoadStr("IDS_TB_PHGE_PROP_ElemNo").str()),
+            comp = ColumnOf(h, CMsgDll::LoadStr("IDS_TB_PHGE_PROP_DOF").str()),
+            end = ColumnOf(h, CMsgDll::LoadStr("IDS_TB_PHGE_PROP_LOC").str()),
+            code = ColumnOf(h, CMsgDll::LoadStr(codeTitleKey).str()), p1 = ColumnOf(h, "P1(+)"),
+            p2 = ColumnOf(h, "P2(+)");
+  EXPECT_TRUE(no >= 0 && comp >= 0 && end >= 0 && code >= 0 && p1 >= 0 && p2 >= 0) << sheet[0];
+  if (no < 0 || comp < 0 || end < 0 || code < 0 || p1 < 0 || p2 < 0) return rows;
+  int nLast = 0;
+  for (size_t i = 1; i < sheet.size(); ++i) {
+    const std::vector<std::string> f = CsvFields(sheet[i]);
+    const int n = f[(size_t)no].empty() ? nLast : std::stoi(f[(size_t)no]);
+    nLast = n;
+    rows.push_back({n, f[(size_t)comp], f[(size_t)end], f[(size_t)code], f[(size_t)p1], f[(size_t)p2]});
+  }
+  return rows;
+}
+
+// The rows a hinge type gives: one per active component (of the listed
+// codes) and end, one per component by hinge length.
+template <class Prop, class Listed>
+size_t ExpectedRows(const Prop& p, Listed listed) {
+  size_t n = 0;
+  for (int c = 0; c < HINGE_NCOMP; ++c)
+    if (p.nActive[c] && listed(c)) n += p.nDef != 1 && p.nLoc[c] == HINGE_LOC_BOTH ? 2 : 1;
+  return n;
+}
+
+TEST(HostHingeProps, MultiLinearAndHystereticRowsShowOneYieldStrengthPerMemberEnd) {
+  HostRun r = Exec({"--model", kSample, "--table", "120", "--hinge-members", "all", "--csv"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::vector<MulRow> push = MulRows(Worksheet(r.out, "IDS_TB_PREVIEW_PHGE_MULT"), "IDS_TB_PHGE_PROP_SkeletonType");
+  r = Exec({"--model", kSample, "--table", "126", "--hinge-members", "all", "--csv"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::vector<MulRow> hist = MulRows(Worksheet(r.out, "IDS_TB_PREVIEW_IEHE_HYST"), "IDS_TB_IEHE_PROP_Hysteresis");
+
+  CDBDoc doc;
+  CString err;
+  ASSERT_TRUE(doc.LoadModel(kSample.c_str(), err)) << err.str();
+  CDataBase* db = doc.GetMDBCtrl()->GetModelDB();
+  size_t nPush = 0, nHist = 0;
+  for (const auto& [k, a] : db->Get<CClassPhge>()->GetRecords()) {
+    if (a.nElemType == PHGT_MEMB_WALL) continue;
+    const T_PHGT_D& p = *db->Get<CClassPhgt>()->Find(a.nHingeTypeK);
+    nPush += ExpectedRows(p, [&](int c) { return p.nSkel[c] != PHGT_SKCV_FEMA; });
+  }
+  for (const auto& [k, a] : db->Get<CClassIehe>()->GetRecords())
+    if (a.nElemType != PHGT_MEMB_WALL) nHist += ExpectedRows(*db->Get<CClassIehp>()->Find(a.nHingeTypeK), [](int) {
+      return true;
+    });
+  ASSERT_GT(nPush, 0u);
+  EXPECT_EQ(push.size(), nPush);
+  EXPECT_EQ(hist.size(), nHist);
+
+  // Trilinear column rows crack below yield; bilinear rows show P1 only.
+  const std::string tri = CMsgDll::LoadStr("IDS_TB_PHGE_PROP_Tri").str(), bi = CMsgDll::LoadStr("IDS_TB_PHGE_PROP_Bi").str();
+  std::map<std::string, double> yield;
+  size_t nTri = 0, nBi = 0;
+  for (const MulRow& row : push) {
+    SCOPED_TRACE("member " + std::to_string(row.nMember) + " " + row.comp + " " + row.end);
+    if (row.code == tri) {
+      ++nTri;
+      EXPECT_GT(std::stod(row.p1), 0.0);
+      EXPECT_LT(std::stod(row.p1), std::stod(row.p2));
+    } else {
+      ASSERT_EQ(row.code, bi);
+      ++nBi;
+      EXPECT_GT(std::stod(row.p1), 0.0);
+      EXPECT_EQ(row.p2, "-");
+    }
+    yield[std::to_string(row.nMember) + row.comp + row.end] = std::stod(row.code == tri ? row.p2 : row.p1);
+  }
+  EXPECT_GT(nTri, 0u);
+  EXPECT_GT(nBi, 0u);
+  // The time-history rows of the same member, component and end yield
+  // alike: one automatic function (or the same user values) for both.
+  std::vector<std::string> models;
+  for (int i = 0; i < IEHP_SKCV_COUNT; ++i) models.push_back(CMsgDll::LoadStr(TBHingeMul::kHysteresisKeys[i]).str());
+  size_t nBoth = 0;
+  for (const MulRow& row : hist) {
+    const auto it = yield.find(std::to_string(row.nMember) + row.comp + row.end);
+    if (it == yield.end()) continue;
+    SCOPED_TRACE("member " + std::to_string(row.nMember) + " " + row.comp + " " + row.end);
+    const int nCode = (int)(std::find(models.begin(), models.end(), row.code) - models.begin());
+    ASSERT_LT(nCode, IEHP_SKCV_COUNT);
+    EXPECT_NEAR(std::stod(CClassIehp::IsTrilinear(nCode) ? row.p2 : row.p1), it->second, 0.011);
+    ++nBoth;
+  }
+  EXPECT_EQ(nBoth, push.size());
 }
 
 }  // namespace

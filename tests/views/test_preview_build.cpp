@@ -5,7 +5,8 @@
 #include "tables/model/placeholders/CTBChk.h"
 #include "framework/CTBCommonWnd.h"
 #include "tables/model/hinges/CTBPhgeFEMA.h"
-#include "tables/model/placeholders/CTBHingePlaceholders.h"
+#include "tables/model/hinges/CTBIeheMUL.h"
+#include "tables/model/hinges/CTBPhgeMUL.h"
 #include "tables/model/nodes_members/CTBPont.h"
 #include "PreViewTestSupport.h"
 #include "views/TBPreViewKinds.h"
@@ -167,9 +168,7 @@ TEST_F(PreViewTest, HingeViewsTakeTheRecordOrAskForIt) {
   auto* pFema = dynamic_cast<CTBPhgeFEMA*>(pView->GetWorksheetTables()[1]);
   ASSERT_TRUE(pMul && pFema);
   EXPECT_TRUE(pMul->IsSelectedOnly());
-  EXPECT_EQ(pMul->GetApplyCount(), 1);
-  EXPECT_EQ(pMul->GetAppliedParam().bFx, 0);
-  EXPECT_GE(pMul->GetLoadCount(), 1);
+  EXPECT_EQ(pMul->m_TableParam.bFx, 0);
   EXPECT_TRUE(pFema->IsSelectedOnly());
   EXPECT_EQ(pFema->m_TableParam.bFx, 0);
   for (CTBCommonWnd* p : pView->GetWorksheetTables()) EXPECT_EQ(p->GetTableRunMode(), 1);

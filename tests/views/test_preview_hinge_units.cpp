@@ -3,18 +3,15 @@
 #include "CGXTabBeam.h"
 #include "CGdiObject.h"
 #include "tables/model/hinges/CTBPhgeFEMA.h"
-#include "tables/model/placeholders/CTBHingePlaceholders.h"
+#include "tables/model/hinges/CTBIeheMUL.h"
+#include "tables/model/hinges/CTBPhgeMUL.h"
+#include "tables/model/placeholders/CTBPlaceholderTable.h"
 #include "PreViewTestSupport.h"
 
 namespace {
 
-using PhgeTable = CTBHingePlaceholder<T_TB_PHGE_PARAM>;
-
 // Whether a hinge property table heard that the model's selection changed.
-bool Noticed(CTBCommonWnd* p) {
-  if (auto* pFema = dynamic_cast<CTBPhgeFEMA*>(p)) return pFema->IsSelectionChanged();
-  return static_cast<PhgeTable*>(p)->NeedsReload();
-}
+bool Noticed(CTBCommonWnd* p) { return dynamic_cast<CTBHingePropTableCore&>(*p).IsSelectionChanged(); }
 
 TEST_F(PreViewTest, UnitChangesReachEveryWorksheet) {
   for (int nKind : {131}) {
@@ -72,9 +69,8 @@ TEST_F(PreViewTest, HingeSettingsCommandReappliesWithoutRebuilding) {
   auto* pFema = dynamic_cast<CTBPhgeFEMA*>(pView->GetWorksheetTables()[1]);
   ASSERT_TRUE(pMul && pFema);
   EXPECT_TRUE(pMul->IsSelectedOnly());
-  EXPECT_EQ(pMul->GetApplyCount(), 2);
-  EXPECT_EQ(pMul->GetAppliedParam().bFx, 0);
-  EXPECT_EQ(pMul->GetAppliedParam().bFy, 1);
+  EXPECT_EQ(pMul->m_TableParam.bFx, 0);
+  EXPECT_EQ(pMul->m_TableParam.bFy, 1);
   EXPECT_TRUE(pFema->IsSelectedOnly());
   EXPECT_EQ(pFema->m_TableParam.bFx, 0);
   EXPECT_EQ(pFema->m_TableParam.bFy, 1);
@@ -91,12 +87,13 @@ TEST_F(PreViewTest, HingeSettingsCommandReappliesWithoutRebuilding) {
   pView->SendMessage(WM_COMMAND, 46531, 0);
   auto* pIehe = dynamic_cast<CTBIeheMUL*>(pView->GetWorksheetTables()[0]);
   EXPECT_FALSE(pIehe->IsSelectedOnly());
-  EXPECT_EQ(pIehe->GetAppliedParam().nMembScope, 1);
+  EXPECT_EQ(pIehe->m_TableParam.nMembScope, 1);
 
   // Cancel changes nothing.
+  pIehe->m_TableParam.bPropName = 0;
   driver.QueueDialog(19166, [](CDialog*) { return IDCANCEL; });
   pView->SendMessage(WM_COMMAND, 46531, 0);
-  EXPECT_EQ(pIehe->GetApplyCount(), 2);
+  EXPECT_EQ(pIehe->m_TableParam.bPropName, 0);
   EXPECT_TRUE(driver.Errors().empty());
 }
 
