@@ -29,6 +29,8 @@ struct Hinges<CTBPhgeMUL> {
   static constexpr const char* kSave = "TR_ModifyWithNewPhgt";
   static T_PHGT_MULT& Mult(Rec& r, bool bJ) { return (bJ ? r.skcvJ : r.skcvI)[HINGE_MY].mult; }
   static int& Code(Rec& r) { return r.nSkel[HINGE_MY]; }
+  static double (&Stiff(Rec& r))[18] { return r.skcvI[HINGE_MY].dStiff; }
+  static int& InitStiff(Rec& r) { return r.skcvI[HINGE_MY].nInitStiff; }
   static constexpr int kTrilinear = PHGT_SKCV_TRILINEAR;
 };
 template <>
@@ -40,6 +42,8 @@ struct Hinges<CTBIeheMUL> {
   static constexpr const char* kSave = "TR_ModifyWithNewIehp";
   static T_IEHP_MULT& Mult(Rec& r, bool bJ) { return (bJ ? r.multJ : r.multI)[HINGE_MY]; }
   static int& Code(Rec& r) { return r.nHyst[HINGE_MY]; }
+  static double (&Stiff(Rec& r))[18] { return r.multI[HINGE_MY].dStiff; }
+  static int& InitStiff(Rec& r) { return r.multI[HINGE_MY].nInitStiff; }
   static constexpr int kTrilinear = IEHP_SKCV_DEGRADING;
 };
 
@@ -126,6 +130,30 @@ TYPED_TEST(MulTest, SavingARowChangesOnlyTheCurveItShows) {
     EXPECT_EQ(H::Mult(after, !c.bJ).dAlpha[0], H::Mult(copy, !c.bJ).dAlpha[0]);
     // Read back from the curve it was saved into.
     EXPECT_EQ(this->Cell(this->RowOfKey(H::kAssign, c.nth), ID_P + 2), "777") << c.nLoc << c.nth;
+  }
+}
+
+// A formula is saved as its value; masonry keeps its initial stiffness
+// (the cell shows 0); the user stiffness of other materials goes to the
+// triple of the definition.
+TYPED_TEST(MulTest, FormulasSaveTheirValueAndMasonryKeepsItsStiffness) {
+  using H = Hinges<TypeParam>;
+  this->OpenWithDesign();
+  for (int nMatl : {PHGT_MATL_RC, PHGT_MATL_MASONRY}) {
+    this->SetUserMy([&](typename H::Rec& r) {
+      r.nMatl = nMatl;
+      for (double& d : H::Stiff(r)) d = 55;
+      H::InitStiff(r) = HINGE_K_USER;
+    });
+    const ROWCOL r = this->RowOfKey(H::kAssign);
+    EXPECT_EQ(this->Cell(r, ID_USER_STIFF), nMatl == PHGT_MATL_MASONRY ? "0" : "55") << nMatl;
+    ASSERT_TRUE(this->table->SimulateEdit(r, this->Col(ID_USER_STIFF), "77", FALSE)) << nMatl;
+    ASSERT_TRUE(this->EditRow(r, ID_P + 2, "=2*(3+4)")) << nMatl;
+    typename H::Rec after = this->TypeOf(H::kAssign);
+    EXPECT_EQ(H::Mult(after, false).dMomentP[1], 14.0) << nMatl;
+    // Moment of the moment-rotation triple; the other entries untouched.
+    EXPECT_EQ(H::Stiff(after)[2], nMatl == PHGT_MATL_MASONRY ? 55.0 : 77.0) << nMatl;
+    EXPECT_EQ(H::Stiff(after)[5], 55.0) << nMatl;
   }
 }
 
