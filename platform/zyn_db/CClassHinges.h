@@ -465,6 +465,11 @@ class CClassHingeTypeT : public CClassT<Rec> {
   // 1: Mp (1 - (N/Ny)^2), 0 once |N| reaches Ny (Ny the yield force of
   // N's sign).
   static double ReducedYieldMoment(double dMp, double dN, double dNy);
+  // Wall hinges (DBWallHinge.h): the concrete part's strains and limits by
+  // the code rule of curve 1, and the shear part from the concrete.
+  static void FillStrain_WallConc_China(T_PHGT_WALL& wall, double dE);
+  static BOOL CalcShearWithConc(int nSecond, double dFck, double dFtk, double dE, double dPoisson,
+                                T_PHGT_WALL_SHR& shr);
 
  protected:
   // A hinge type that assignments name keeps its element type.

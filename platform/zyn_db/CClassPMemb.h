@@ -59,6 +59,11 @@ class CClassPMemb : public CClassPostT<T_PMEMB_D> {
     const T_PMEMB_D* p = Find(nKey);
     return p ? p->strMatlType : CString();
   }
+  // A wall's thickness, plan length, fck, ftk, story height, E and
+  // Poisson's ratio from the model (DBWallHinge.cpp); FALSE when the model
+  // has no wall of that physical member.
+  BOOL GetWallPropInfo(UINT nKey, double& dThick, double& dLength, double& dFck, double& dFtk, double& dHeight,
+                       double& dE, double& dPoisson) const;
 
  protected:
   std::span<const DBRef<T_PMEMB_D>> References() const override;

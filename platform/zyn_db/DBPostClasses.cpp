@@ -93,6 +93,16 @@ std::string CClassPWall::CheckRefs(UINT nKey, const T_PWALL_D& rec, const CDBTxn
       std::snprintf(buf, sizeof buf, ".%s: %.15g is not a part of the height (0 to 1)", name, d);
       return buf;
     }
+  // Reinforcement ratios are parts of the section; bars that reinforce
+  // have a yield strength and a modulus.
+  for (auto [name, d] : {std::pair{"rhoV", rec.dRhoV}, std::pair{"rhoH", rec.dRhoH}})
+    if (!(d >= 0.0 && d < 1.0)) {
+      char buf[96];
+      std::snprintf(buf, sizeof buf, ".%s: %.15g is not a reinforcement ratio (0 to 1)", name, d);
+      return buf;
+    }
+  if ((rec.dRhoV > 0 || rec.dRhoH > 0) && !(rec.dBarFy > 0 && rec.dBarE > 0))
+    return ".barFy: reinforced, but the bars have no yield strength and modulus";
   return {};
 }
 

@@ -500,6 +500,10 @@ TEST_F(PostTest, MalformedResultsAreRefusedWithThePlaceAndTheModelKept) {
        "results.pwall (key 5): post member 5 is of type 201, not a transfer girder (204), wall panel (209) or wall beam (210)"},
       {"\"pwall\": [{\"key\": 6,", "\"pwall\": [{\"key\": 8,", "results.pwall (key 8): names missing post member 8"},
       {"\"m2\": 0.75}", "\"m2\": 1.5}", "results.pwall (key 6).m2: 1.5 is not a part of the height (0 to 1)"},
+      {"\"m2\": 0.75}", "\"m2\": 0.75, \"rhoV\": 1.5, \"barFy\": 1, \"barE\": 1}",
+       "results.pwall (key 6).rhoV: 1.5 is not a reinforcement ratio (0 to 1)"},
+      {"\"m2\": 0.75}", "\"m2\": 0.75, \"rhoH\": 0.0025}",
+       "results.pwall (key 6).barFy: reinforced, but the bars have no yield strength and modulus"},
   };
   for (const Bad& b : bads) {
     SCOPED_TRACE(b.message);

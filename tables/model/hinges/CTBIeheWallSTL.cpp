@@ -1,0 +1,9 @@
+#include "tables/model/hinges/CTBIeheWallSTL.h"
+
+#include "tables/TBTableList.h"
+
+TB_TABLE_REGISTRATION(CTBIeheWallSTL, s_reg, &CTBIeheWallSTL::PrefItems, {"0", "", "", "", ""});
+
+IMPLEMENT_DYNCREATE(CTBIeheWallSTL, CTBHingePropTableCore)
+
+CTBIeheWallSTL::CTBIeheWallSTL() : CTBWallHingeTable(&s_reg) {}

@@ -1,0 +1,9 @@
+#include "tables/model/hinges/CTBPhgeWallSHR.h"
+
+#include "tables/TBTableList.h"
+
+TB_TABLE_REGISTRATION(CTBPhgeWallSHR, s_reg, &CTBPhgeWallSHR::PrefItems, {"0", "", "", "", ""});
+
+IMPLEMENT_DYNCREATE(CTBPhgeWallSHR, CTBHingePropTableCore)
+
+CTBPhgeWallSHR::CTBPhgeWallSHR() : CTBWallHingeTable(&s_reg) {}

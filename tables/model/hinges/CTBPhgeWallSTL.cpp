@@ -1,0 +1,9 @@
+#include "tables/model/hinges/CTBPhgeWallSTL.h"
+
+#include "tables/TBTableList.h"
+
+TB_TABLE_REGISTRATION(CTBPhgeWallSTL, s_reg, &CTBPhgeWallSTL::PrefItems, {"0", "", "", "", ""});
+
+IMPLEMENT_DYNCREATE(CTBPhgeWallSTL, CTBHingePropTableCore)
+
+CTBPhgeWallSTL::CTBPhgeWallSTL() : CTBWallHingeTable(&s_reg) {}
