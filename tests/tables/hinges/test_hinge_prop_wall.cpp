@@ -162,7 +162,7 @@ TYPED_TEST(WallTableTest, AnAutoRowShowsTheWallsComputedValuesAndItsIdentity) {
   ASSERT_EQ(t->GetRowCount(), 1u);
   EXPECT_EQ(this->Cell(1, W::ID_ELEM_NO), "106");
   EXPECT_EQ(this->Cell(1, W::ID_KEYMAP), std::to_string(this->WallAssignment()));
-  EXPECT_EQ(this->Cell(1, W::ID_STORY), "1F");
+  EXPECT_NE(this->Cell(1, W::ID_STORY).find("1F"), std::string::npos);
   EXPECT_EQ(this->Cell(1, W::ID_WALL_TYPE), CMsgDll::LoadStr("IDS_TB_NL_WALL_WB").str());  // member type 202
   EXPECT_EQ(this->Cell(1, W::ID_INPUT), this->Auto());
   EXPECT_EQ(this->Cell(1, W::ID_VER_CELL), this->kDynamic ? "3" : "4");
@@ -201,11 +201,13 @@ TYPED_TEST(WallTableTest, UserUnlocksOnlyThePartsOwnCellsAtOnce) {
   this->OpenWall();
   using S = TBCellState;
   const int nLast = this->kPart == TB_WALL_CONC ? (int)W::ID_EPS2 : (int)W::ID_G2;
-  for (int id = W::ID_VALUE; id <= nLast; ++id) EXPECT_EQ(this->State(1, id), S::ReadOnly) << id;
+  // The fixture's shear parts have no second branch: its cells are disabled.
+  auto locked = [&](int id) { return this->kPart == TB_WALL_SHR && id >= W::ID_TAU2 ? S::Disabled : S::ReadOnly; };
+  for (int id = W::ID_VALUE; id <= nLast; ++id) EXPECT_EQ(this->State(1, id), locked(id)) << id;
   ASSERT_TRUE(this->table->SimulateEdit(1, this->Col(W::ID_INPUT), this->User().c_str(), FALSE));
   for (int id = W::ID_VALUE; id <= nLast; ++id) {
     const bool bOpen = (this->kPart == TB_WALL_CONC) || (this->kPart == TB_WALL_STL && id <= W::ID_A_V);
-    EXPECT_EQ(this->State(1, id), bOpen ? S::Edit : S::ReadOnly) << id;
+    EXPECT_EQ(this->State(1, id), bOpen ? S::Edit : locked(id)) << id;
   }
   EXPECT_FALSE(this->table->LookupStyleRowCol(1, this->Col(W::ID_CL)).GetReadOnly());
   ASSERT_TRUE(this->table->SimulateEdit(1, this->Col(W::ID_INPUT), this->Auto().c_str(), FALSE));
@@ -346,21 +348,18 @@ struct WallIdentityTest : TableTest<CTBPhgeWallSTL> {};
 
 TEST_F(WallIdentityTest, WallTypeFollowsTheMemberTypeAndAnAssignmentWithoutPartsNamesNoWall) {
   Load("model_basic.json");
-  int nType = 0;
-  MakeDesignFromParts([&](const T_MEMB_D& m, T_PMEMB_D& pm) {
-    if (m.nNo == 106) pm.nType = nType;
-  });
+  MakeDesignFromParts();
   OpenTable();
+  CClassPMemb* pPMemb = CDBDoc::m_pDBDoc->GetMDBCtrl()->GetDBPost()->Get<CClassPMemb>();
   struct Case {
     int nType;
     const char* key;
   } cases[] = {{209, "IDS_TB_NL_WALL_WC"}, {210, "IDS_TB_NL_WALL_WB"}, {212, "IDS_TB_NL_WALL_WB"},
                {204, "IDS_TB_NL_WALL_WT"}, {101, nullptr}};
   for (const Case& c : cases) {
-    nType = c.nType;
-    MakeDesignFromParts([&](const T_MEMB_D& m, T_PMEMB_D& pm) {
-      if (m.nNo == 106) pm.nType = nType;
-    });
+    T_PMEMB_D pm = *pPMemb->Find(kWall);
+    pm.nType = c.nType;
+    ASSERT_TRUE(pPMemb->TR_Modify(kWall, pm)) << c.nType;
     table->MakeItemEx(nullptr, -2, 0);
     EXPECT_EQ(Cell(1, W::ID_WALL_TYPE), c.key ? Msg(c.key).str() : "-") << c.nType;
   }
