@@ -113,16 +113,17 @@ TEST_F(HostWallHinges, EachWorksheetHasARowPerWallWithItsMaterialsConcrete) {
     const UINT nMemb = (UINT)std::stoul(conc.rows[r][conc.Col("IDS_TB_PHGE_PROP_ElemNo")]);
     SCOPED_TRACE("wall " + std::to_string(nMemb));
     const WallFacts f = FactsOf(nMemb);
-    ExpectRel(conc.Num(r, "fck"), f.matl.all1.dStrength1, 1e-3, "fck");
+    // The value columns show three significant digits.
+    ExpectRel(conc.Num(r, "fck"), f.matl.all1.dStrength1, 5e-3, "fck");
     EXPECT_EQ(conc.Num(r, "IDS_TB_NL_PEAK_STRAIN"), 0.002);
     if (f.dLevel < levelLowest) levelLowest = f.dLevel, fckLowest = conc.Num(r, "fck");
     if (f.dLevel > levelTop) levelTop = f.dLevel, fckTop = conc.Num(r, "fck");
     // The shear rows follow the same order: the first branch cracks at ftk.
     ASSERT_EQ(shear.rows[r][shear.Col("IDS_TB_PHGE_PROP_ElemNo")], std::to_string(nMemb));
     const double tau1 = shear.Num(r, "IDS_TB_NL_WALL_TAU1"), g1 = shear.Num(r, "G1");
-    ExpectRel(tau1, f.matl.all1.dStrength2, 1e-3, "tau1 = ftk");
-    ExpectRel(g1, f.matl.all1.dElast / (2 * (1 + f.matl.all1.dPoisson)), 1e-3, "G1");
-    ExpectRel(shear.Num(r, "IDS_TB_NL_WALL_GAMMA1"), tau1 / g1, 2e-3, "gamma1 = tau1 / G1");
+    ExpectRel(tau1, f.matl.all1.dStrength2, 5e-3, "tau1 = ftk");
+    ExpectRel(g1, f.matl.all1.dElast / (2 * (1 + f.matl.all1.dPoisson)), 5e-3, "G1");
+    ExpectRel(shear.Num(r, "IDS_TB_NL_WALL_GAMMA1"), tau1 / g1, 1.5e-2, "gamma1 = tau1 / G1");
   }
   EXPECT_GT(fckLowest, fckTop);
 }
@@ -136,10 +137,10 @@ TEST_F(HostWallHinges, TheSteelIsTheAssumedReinforcementOfEachWall) {
     SCOPED_TRACE("wall " + std::to_string(nMemb));
     double t = 0;
     ASSERT_TRUE(thik->GetThikForThikName(memb->Find(memb->GetMembKeyByNo(nMemb))->nPropK, t));
-    ExpectRel(steel.Num(r, "IDS_TB_NL_WALL_VER_FY"), 360000.0, 1e-3, "fy");
-    ExpectRel(steel.Num(r, "IDS_TB_NL_WALL_HOR_E"), 2.0e8, 1e-3, "E");
-    ExpectRel(steel.Num(r, "IDS_TB_NL_WALL_VER_A"), 0.0025 * t, 1e-3, "rho t");
-    ExpectRel(steel.Num(r, "IDS_TB_NL_WALL_HOR_A"), 0.0025 * t, 1e-3, "rho t");
+    ExpectRel(steel.Num(r, "IDS_TB_NL_WALL_VER_FY"), 360000.0, 5e-3, "fy");
+    ExpectRel(steel.Num(r, "IDS_TB_NL_WALL_HOR_E"), 2.0e8, 5e-3, "E");
+    ExpectRel(steel.Num(r, "IDS_TB_NL_WALL_VER_A"), 0.0025 * t, 5e-3, "rho t");
+    ExpectRel(steel.Num(r, "IDS_TB_NL_WALL_HOR_A"), 0.0025 * t, 5e-3, "rho t");
   }
 }
 
