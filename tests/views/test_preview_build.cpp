@@ -5,6 +5,7 @@
 #include "tables/model/placeholders/CTBChk.h"
 #include "framework/CTBCommonWnd.h"
 #include "tables/model/hinges/CTBPhgeFEMA.h"
+#include "CDBProgressDlg.h"
 #include "tables/model/hinges/CTBIeheMUL.h"
 #include "tables/model/hinges/CTBPhgeMUL.h"
 #include "tables/model/nodes_members/CTBPont.h"
@@ -199,10 +200,11 @@ TEST_F(PreViewTest, HingeViewsTakeTheRecordOrAskForIt) {
 TEST_F(PreViewTest, InitialUpdateBuildsTheStoredKindAndFillsHingeViews) {
   CTBPreView* pView = NewView();
   pView->SetTableKind(131);
+  CDBProgressDlg::ClearJournal();
   pView->OnInitialUpdate();
   ASSERT_EQ(pView->GetWorksheetTables().GetSize(), 3);
-  for (CTBCommonWnd* pTable : pView->GetWorksheetTables())
-    EXPECT_EQ(dynamic_cast<CTBPlaceholderTable*>(pTable)->GetLoadCount(), 1);
+  // Each wall table filled once, under a progress dialog of its own.
+  EXPECT_EQ(CDBProgressDlg::Journal().size(), 3u);
 
   // A worksheet kind becomes its group's kind.
   pView = NewView();

@@ -1,5 +1,6 @@
 // Unit changes, selection notices and the settings command of hinge views;
 // the tab style of workbooks.
+#include "CDBProgressDlg.h"
 #include "CGXTabBeam.h"
 #include "CGdiObject.h"
 #include "tables/model/hinges/CTBPhgeFEMA.h"
@@ -14,15 +15,14 @@ namespace {
 bool Noticed(CTBCommonWnd* p) { return dynamic_cast<CTBHingePropTableCore&>(*p).IsSelectionChanged(); }
 
 TEST_F(PreViewTest, UnitChangesReachEveryWorksheet) {
-  for (int nKind : {131}) {
-    CTBPreView* pView = Open(nKind);
-    std::vector<int> before;
-    for (CTBCommonWnd* p : pView->GetWorksheetTables())
-      before.push_back(dynamic_cast<CTBPlaceholderTable*>(p)->GetLoadCount());
+  // Each wall table of every open view fills again, under a progress dialog
+  // of its own.
+  size_t nOpen = 0;
+  for (int nKind : {131, 135}) {
+    nOpen += (size_t)Open(nKind)->GetWorksheetTables().GetSize();
+    CDBProgressDlg::ClearJournal();
     doc.UpdateAllViews(nullptr, 4, nullptr);
-    for (int i = 0; i < pView->GetWorksheetTables().GetSize(); ++i)
-      EXPECT_EQ(dynamic_cast<CTBPlaceholderTable*>(pView->GetWorksheetTables()[i])->GetLoadCount(), before[i] + 1)
-          << nKind;
+    EXPECT_EQ(CDBProgressDlg::Journal().size(), nOpen) << nKind;
   }
 }
 
