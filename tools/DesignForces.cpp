@@ -76,6 +76,20 @@ void Classify(const CClassPLcom& lcom, const CClassPStld& stld, const T_PLCOM_D&
   }
 }
 
+}  // namespace
+
+bool ZynIsQuakeComb(CDataBase* pPost, UINT nComb) {
+  const CClassPLcom* lcom = pPost ? pPost->Get<CClassPLcom>() : nullptr;
+  const CClassPStld* stld = pPost ? pPost->Get<CClassPStld>() : nullptr;
+  const T_PLCOM_D* c = lcom ? lcom->Find(nComb) : nullptr;
+  if (!c || !stld) return false;
+  Lateral l;
+  Classify(*lcom, *stld, *c, l, 0);
+  return l.bQuake;
+}
+
+namespace {
+
 int KindCode(const Lateral& l) {
   if (l.bAllOne && !l.bQuake && !l.bWind) return 1;
   return l.bQuake ? 13 : l.bWind ? 12 : 11;

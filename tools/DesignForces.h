@@ -52,6 +52,9 @@ class CDataBase;
 // the seismic-grade record of its first part that has one; special grade 1
 // counts as grade 1.
 int ZynSeismicGrade(CDataBase* pModel, UINT nMembNo, const CString& strMatl);
+// Whether the post combination holds an earthquake case (of type E or EV, a
+// spectrum or a time history), itself or through the combinations it names.
+bool ZynIsQuakeComb(CDataBase* pPost, UINT nComb);
 
 // Computes and stores the design forces of the document's results; the
 // number of records written, or -1 with strError naming the place.

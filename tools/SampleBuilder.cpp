@@ -366,7 +366,9 @@ class Builder {
         t.nValue4 = bCorner ? 1 : 0;          // corner column
         t.nValue1 = s == 1 ? 1 : 0;           // bottom column
         t.nAuto1 = s == 1 ? 0 : 1;
-        Member(MT_COLUMN, s, {Node(s - 1, i, j), Node(s, i, j)}, colSect, Keys::C40, 1, t);
+        UINT sect = colSect, matl = Keys::C40;
+        SampleSrcColumn(db_, s == 1 ? "1F" : s == 2 ? "2F" : "", i, j, NX(), NY(), sect, matl);
+        Member(MT_COLUMN, s, {Node(s - 1, i, j), Node(s, i, j)}, sect, matl, 1, t);
       }
     // Frame beams along x (split at the sub-beam) and along y.
     auto* frsf = db_.Get<CClassFrsf>();
@@ -502,6 +504,7 @@ SampleCounts BuildSampleTower(DB_CDataBase& db, const SampleOptions& opt) {
   BuildSampleParts(db);
   AddSampleSlabBraceParts(db);
   AddSampleSeismicGrades(db);
+  AddSampleSrcColumns(db);
   AddSampleSecondFactors(db);
   AddSampleNodeLoads(db, opt);
   AddSampleLineLoads(db, opt);

@@ -6,6 +6,8 @@
 // combination switch.
 #pragma once
 
+#include <string>
+
 #include "DB_CDataBase.h"
 
 struct SampleOptions {
@@ -59,6 +61,13 @@ void BuildSampleParts(DB_CDataBase& db);
 // Seismic grades on every part of the columns, walls, beams and braces
 // (tools/SampleSeismic.cpp).
 void AddSampleSeismicGrades(DB_CDataBase& db);
+// Steel-reinforced-concrete columns (tools/SampleSrcColumns.cpp): whether
+// the column at grid point (i, j) of the story takes an SRC section (encased
+// at the corners of B1 to 2F, filled boxes and a filled pipe inside B1 and
+// 1F), its section and material; the strong-column-weak-beam settings.
+bool SampleSrcColumn(DB_CDataBase& db, const std::string& story, int i, int j, int nx, int ny, UINT& nSect,
+                     UINT& nMatl);
+void AddSampleSrcColumns(DB_CDataBase& db);
 // Second column and wall factors on the parts of the bottom story's columns
 // and of the core walls (tools/SampleSecondFactors.cpp).
 void AddSampleSecondFactors(DB_CDataBase& db);

@@ -31,6 +31,8 @@ void AddSampleSeismicGrades(DB_CDataBase& db) {
     T_LFEG_D g;
     switch (m->nType) {
       case MT_COLUMN:
+        g.nInnerSRC = g.nStructSRC = bLow ? 301 : 302;  // composite columns read these
+        [[fallthrough]];
       case MT_WALL:
       case MT_BEAM:
         g.nInnerC = g.nStructC = bLow ? 301 : 302;

@@ -86,7 +86,11 @@ class Basement {
     auto* matl = db_.Get<CClassMatl>();
     const UINT c50 = DBKeyByName(*matl, "C50"), c40 = DBKeyByName(*matl, "C40"), c30 = DBKeyByName(*matl, "C30");
     for (int j = 0; j < NY(); ++j)
-      for (int i = 0; i < NX(); ++i) Member(MT_COLUMN, {floor_.at({i, j}), Ground(i, j)}, col, c50);
+      for (int i = 0; i < NX(); ++i) {
+        UINT sect = col, matl = c50;
+        SampleSrcColumn(db_, "B1", i, j, NX(), NY(), sect, matl);
+        Member(MT_COLUMN, {floor_.at({i, j}), Ground(i, j)}, sect, matl);
+      }
     // The perimeter walls, corner to corner: south, north, west, east.
     const int xe = NX() - 1, yn = NY() - 1;
     for (auto [a, b] : {std::pair<Grid, Grid>{{0, 0}, {xe, 0}}, {{0, yn}, {xe, yn}}, {{0, 0}, {0, yn}}, {{xe, 0}, {xe, yn}}})

@@ -153,6 +153,10 @@ BOOL CClassMemb::GetAppliedMatlKey(UINT nKey, UINT& nMatlKey, int& nFromStory, C
   const CClassStor* stor = pStor ? pStor : (m_pDB ? m_pDB->Get<CClassStor>() : nullptr);
   const T_STOR_D* s = stor ? stor->Find(m->nStorK) : nullptr;
   if (!mctl.nMatlByStory || !s) return TRUE;
+  // A composite member keeps its own material: a story names one grade,
+  // which cannot stand for the steel and the concrete together.
+  const CClassMatl* matl = m_pDB ? m_pDB->Get<CClassMatl>() : nullptr;
+  if (const T_MATL_D* own = matl ? matl->Find(m->nMatlK) : nullptr; own && own->strType == "SRC") return TRUE;
   UINT k = 0;
   if (m->nType == MT_COLUMN || m->nType == MT_WALLCOLUMN) k = s->nColMatlK;
   else if (IsBeam(m->nType)) k = s->nBeamMatlK;

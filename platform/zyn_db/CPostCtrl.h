@@ -13,6 +13,7 @@
 #include "CClassPLcom.h"
 #include "CClassPoas.h"
 #include "CPostCtrl4Dgn.h"
+#include "CPostCtrl4ScwbRatio.h"
 #include "CPostResults.h"
 #include "TMembForce.h"
 
@@ -218,6 +219,8 @@ class CPostCtrl {
   CThisInfo* GetThisInfo() { return &m_this; }
   // The design forces of the results (post table "pdsgn").
   CPostCtrl4Dgn* GetDgnCtrl() { return &m_dgn; }
+  // The strong-column-weak-beam results.
+  CPostCtrl4ScwbRatio* GetScwbCtrl() { return &m_scwb; }
 
   // Tests: the call log (off until enabled) and injected failures of the
   // next n calls of a reader ("GetDisp", ...).
@@ -240,9 +243,11 @@ class CPostCtrl {
  private:
   friend class CThisInfo;
   friend class CPostCtrl4Dgn;
+  friend class CPostCtrl4ScwbRatio;
   CDBDoc* m_pDoc;
   CThisInfo m_this{this};
   CPostCtrl4Dgn m_dgn{m_pDoc, this};
+  CPostCtrl4ScwbRatio m_scwb{m_pDoc, this};
   T_PLCOM_D m_comb;
   BOOL m_bCombSelected = FALSE;
   unsigned m_nCombSelections = 0;

@@ -13,6 +13,7 @@
 #include "TDesignForce.h"
 #include "TDesignResult.h"
 #include "TDesignResultColumns.h"
+#include "TDesignSrc.h"
 #include "TDesignSteel.h"
 
 class CDBDoc;
@@ -20,6 +21,7 @@ class CClassPDsgn;
 class CPostCtrl;
 struct DBDesignRow;
 class CPostDesignSteel;
+class CPostDesignSrc;
 
 class CPostCtrl4Dgn {
  public:
@@ -69,6 +71,9 @@ class CPostCtrl4Dgn {
   // joint's column, empty and 0).
   int ReadSteelDesignResult(UINT nMemb, T_RSTL_D& rec, int n = 0);
   int GetStlNodeElseFactors(UINT nNode, UINT& nMemb, CString& text, double& d, int* pFlags, double* pValues);
+  // An SRC column's maximum-check record (CPostCtrl4DgnSrc.cpp): as the
+  // column reader; the UINT outputs the combinations of the first pairs.
+  int GetMaxSrcColmElseFactors(UINT nMemb, UINT& nComb1, UINT& nComb2, UINT& nComb3, T_RSRC_ELSE& rec, int n = 0);
 
  private:
   CDBDoc* m_pDoc;
@@ -80,6 +85,7 @@ class CPostCtrl4Dgn {
   void RowValues(const DBDesignRow& row, int nKind, double* out) const;
   const DBDesignRow* DesignRow(int nKind, UINT nMemb) const;
   const CPostDesignSteel* SteelRows() const;
+  const CPostDesignSrc* SrcRows() const;
   // (member, combination, value type) -> record key, made again when the
   // table it was made from changes (another table object or count).
   std::map<std::tuple<UINT, UINT, int>, UINT> m_index;

@@ -47,7 +47,8 @@ int CPostCtrl4Dgn::IsOK(UINT nMemb, int* pFlags) {
   const bool bFail = m_pOwner && m_pOwner->Consume("IsOK");
   const DBDesignRow* row = bFail ? nullptr : DesignRow(-1, nMemb);
   const DBDesignSteelRow* steel = bFail || row || !SteelRows() ? nullptr : SteelRows()->Find(nMemb);
-  const int* pRowFlags = row ? row->nFlag : steel ? steel->nFlag : nullptr;
+  const DBDesignSrcRow* src = bFail || row || steel || !SrcRows() ? nullptr : SrcRows()->Find(nMemb);
+  const int* pRowFlags = row ? row->nFlag : steel ? steel->nFlag : src ? src->nFlag : nullptr;
   int nResult = 0;
   if (pRowFlags) {
     nResult = 1;

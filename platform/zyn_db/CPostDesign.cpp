@@ -145,6 +145,7 @@ void DBReadDesign(const json& v, const DB_CDataBase& post, int nForce, int nLeng
   const DB_CDataClass* pComb = post.GetClass(CClassPLcom::m_nClassID);
   for (auto it = v.begin(); it != v.end(); ++it) {
     if (DBReadDesignSteel(it.key(), *it, post, nForce, nLength, out.Steel())) continue;
+    if (DBReadDesignSrc(it.key(), *it, post, nForce, nLength, out.Src())) continue;
     int nKind = 0;
     while (nKind < CPostDesign::KIND_COUNT && it.key() != CPostDesign::Name(nKind)) ++nKind;
     const std::string where = top + "." + it.key();
@@ -212,6 +213,7 @@ json DBWriteDesign(const CPostDesign& d, int nForce, int nLength) {
     block[CPostDesign::Name(nKind)] = std::move(rows);
   }
   DBWriteDesignSteel(d.Steel(), nForce, nLength, block);
+  DBWriteDesignSrc(d.Src(), nForce, nLength, block);
   return block;
 }
 

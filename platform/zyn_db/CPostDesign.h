@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "CPostDesignSrc.h"
 #include "CPostDesignSteel.h"
 #include "DBTypes.h"
 
@@ -66,21 +67,26 @@ class CPostDesign {
   void Clear() {
     for (auto& r : m_rows) r.clear();
     m_steel.Clear();
+    m_src.Clear();
   }
   const std::map<UINT, DBDesignRow>& Rows(int nKind) const { return m_rows[nKind]; }
   bool empty() const {
     for (const auto& r : m_rows)
       if (!r.empty()) return false;
-    return m_steel.empty();
+    return m_steel.empty() && m_src.empty();
   }
   // The steel members' and joints' rows.
   CPostDesignSteel& Steel() { return m_steel; }
   const CPostDesignSteel& Steel() const { return m_steel; }
+  // The SRC columns' and the strong-column-weak-beam rows.
+  CPostDesignSrc& Src() { return m_src; }
+  const CPostDesignSrc& Src() const { return m_src; }
   bool operator==(const CPostDesign&) const = default;
 
  private:
   std::map<UINT, DBDesignRow> m_rows[KIND_COUNT];
   CPostDesignSteel m_steel;
+  CPostDesignSrc m_src;
 };
 
 // The model file's "design" block (under "results"), read into out with

@@ -63,4 +63,8 @@ class CSectUtil {
 
   // Torsion constant of a solid rectangle by its series (a, b the sides).
   static double RectTorsion(double a, double b);
+  // The section shape code a post member carries (README "Sections"): the
+  // model's, except "FB" -> "EBC", "FP" -> "EPC" and an SRC shape with a
+  // round outline -> "SR".
+  static CString GetPostSectShape(const T_SECT_D& rec);
 };

@@ -101,6 +101,7 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassPoas);
   db.AddClass(new CClassDctl);
   db.AddClass(new CClassLcug);
+  db.AddClass(new CClassScct);
   db.AddClass(new CClassLdct);
   db.AddClass(new CClassSpch);
   db.AddClass(new CClassSsch);

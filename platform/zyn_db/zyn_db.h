@@ -33,6 +33,7 @@
 #include "CClassPoas.h"
 #include "CClassDctl.h"
 #include "CClassLcug.h"
+#include "CClassScct.h"
 #include "CClassLdct.h"
 #include "CClassQchk.h"
 #include "CClassPrel.h"

@@ -1,6 +1,8 @@
 #include "CcxDeck.h"
+#include "CcxFrameSection.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -21,6 +23,15 @@ constexpr double kWindPressure = 0.8;
 // Wall mesh: divisions along the wall and up its height.
 constexpr int kWallAlong = 4;
 constexpr int kWallUp = 2;
+// Deck materials of composite sections: keys past every model material's.
+constexpr UINT kCompositeMatl = 0x80000000u;
+// A composite section's deck material: "SRC-" and the section's name,
+// letters and digits kept, other characters as "_".
+std::string CompositeName(const std::string& sect) {
+  std::string n = "SRC-";
+  for (char c : sect) n += std::isalnum((unsigned char)c) ? c : '_';
+  return n;
+}
 // Support stubs: one metre long, far stiffer than any member.
 constexpr double kStubLength = 1.0;
 constexpr double kStubModulus = 3.0e10;
@@ -253,10 +264,16 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
       return FALSE;
     }
     const double gamma = mr->all1.dDensity;
-    if (!m_matls.count(nMatl))
+    // A composite material has a deck material per section (below).
+    const bool bComposite = mr->strType == "SRC";
+    if (bComposite && !CClassMemb::IsFrameType(m.nType)) {
+      strError.Format("member %u: a composite material on a member that is not a frame", m.nNo);
+      return FALSE;
+    }
+    if (!bComposite && !m_matls.count(nMatl))
       m_matls[nMatl] = Material{mr->strName.str(), mr->all1.dElast, mr->all1.dPoisson, gamma / kGravity,
                                 mr->all1.dThermal};
-    const std::string& mname = m_matls[nMatl].strName;
+    const std::string mname = mr->strName.str();
 
     if (CClassMemb::IsFrameType(m.nType)) {
       const T_SECT_D* s = sect->Find(m.nPropK);
@@ -269,25 +286,30 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
       const double len = Norm(d);
       const CcxVec n1 = SectionAxis(Scale(d, 1 / len));
       const std::string axis = Fmt("%.9g, %.9g, %.9g", Round(n1[0]), Round(n1[1]), Round(n1[2]));
-      const T_SECT_SECTBASE_D& base = s->part1.base1;
-      double area = base.stiff.dArea;
-      const std::string skey = Fmt("%s %s %s", s->strName.GetString(), mname.c_str(), axis.c_str());
-      std::string card;
-      if (s->part1.strShape == "P") {
-        card = Fmt("MATERIAL=%s, SECTION=PIPE\n%.9g, %.9g\n%s", mname.c_str(), base.dDim[0] / 2, base.dDim[1],
-                   axis.c_str());
-      } else if (s->part1.strShape == "SB") {
-        if (area == 0) area = base.dDim[0] * base.dDim[1];
-        card = Fmt("MATERIAL=%s, SECTION=RECT\n%.9g, %.9g\n%s", mname.c_str(), base.dDim[0], base.dDim[1],
-                   axis.c_str());
-      } else {
-        strError.Format("member %u: section %s is neither a rectangle nor a pipe", m.nNo, s->strName.GetString());
+      CcxFrameSection fs;
+      std::string why;
+      if (!CcxFrameSectionOf(*s, *mr, fs, why)) {
+        strError.Format("member %u: %s", m.nNo, why.c_str());
         return FALSE;
       }
+      std::string frameMatl = mname;
+      double weight = gamma;
+      if (fs.bComposite) {
+        // A composite section has a deck material of its own.
+        const UINT id = kCompositeMatl + (nMatl << 16) + m.nPropK;
+        if (!m_matls.count(id))
+          m_matls[id] = Material{CompositeName(s->strName.str()), fs.dE, fs.dNu, fs.dRho / kGravity, fs.dAlpha};
+        frameMatl = m_matls[id].strName;
+        weight = fs.dRho;
+      }
+      const double area = fs.dArea;
+      const std::string skey = Fmt("%s %s %s", s->strName.GetString(), frameMatl.c_str(), axis.c_str());
+      const std::string card = Fmt("MATERIAL=%s, SECTION=%s\n%.9g, %.9g\n%s", frameMatl.c_str(), fs.strKind.c_str(),
+                                   fs.d1, fs.d2, axis.c_str());
       // Eight three-node beams, so that the section forces at the member's
       // eighths are read at nodes of its own.
       MeshFrame(key, (int)m.nNo, m.nType, use(nodes[0]), use(nodes[1]), Set(skey, "B32R", card), n1);
-      for (int n : nodes) m_memberWeight[key].emplace_back(n, gamma * area * len / 2);
+      for (int n : nodes) m_memberWeight[key].emplace_back(n, weight * area * len / 2);
     } else if (CClassMemb::IsWall(m.nType)) {
       const T_THIK_D* t = thik->Find(m.nPropK);
       if (!t || nodes.size() != 4) {

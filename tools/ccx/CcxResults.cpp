@@ -569,7 +569,7 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
     // The shape of a frame member's section, as its design reads it.
     if (CClassMemb::HasSection(m.nType) && !bWall)
       if (const T_SECT_D* sect = db.Get<CClassSect>()->Find(m.nPropK); sect && !sect->part1.strShape.IsEmpty())
-        rec["sectShape"] = sect->part1.strShape.str();
+        rec["sectShape"] = CSectUtil::GetPostSectShape(*sect).str();
     // Length: a frame's between its ends, a wall's height.
     double length = 0;
     if (CClassMemb::IsFrameType(m.nType) && nodes.size() == 2) {

@@ -1,4 +1,5 @@
 #include "CcxStoryInfo.h"
+#include "CcxFrameSection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -256,7 +257,7 @@ BOOL CcxStoryInfoInputOf(DB_CDataBase& db, const CcxDeck& deck, CcxStoryInfoInpu
       strError.Format("member %u: no material", m.nNo);
       return FALSE;
     }
-    const double E = mr->all1.dElast;
+    double E = mr->all1.dElast;
     std::vector<T_PONT_D> p;
     for (UINT k : m.aNodeK) p.push_back(pont->Get3DPos(k));
     if (bColumn) {
@@ -266,18 +267,16 @@ BOOL CcxStoryInfoInputOf(DB_CDataBase& db, const CcxDeck& deck, CcxStoryInfoInpu
         return FALSE;
       }
       const double h = std::fabs(p[1].dZ - p[0].dZ);
-      const double* dim = s->part1.base1.dDim;
-      double Ix = 0, Iy = 0;  // against a sway in X (about Y) and in Y (about X)
-      if (s->part1.strShape == "SB") {
-        Ix = dim[1] * dim[0] * dim[0] * dim[0] / 12;
-        Iy = dim[0] * dim[1] * dim[1] * dim[1] / 12;
-      } else if (s->part1.strShape == "P") {
-        const double D = dim[0], d = dim[0] - 2 * dim[1];
-        Ix = Iy = M_PI / 64 * (D * D * D * D - d * d * d * d);
-      } else {
-        strError.Format("member %u: section %s is neither a rectangle nor a pipe", m.nNo, s->strName.GetString());
+      // Against a sway in X (about Y) and in Y (about X), with the deck's
+      // modulus (a composite section's transformed one).
+      CcxFrameSection fs;
+      std::string why;
+      if (!CcxFrameSectionOf(*s, *mr, fs, why)) {
+        strError.Format("member %u: %s", m.nNo, why.c_str());
         return FALSE;
       }
+      const double Ix = fs.dIx, Iy = fs.dIy;
+      E = fs.dE;
       if (h <= 0) {
         strError.Format("member %u: a column without height", m.nNo);
         return FALSE;

@@ -13,6 +13,7 @@
 #include "CPostResults.h"
 #include "DesignConcrete.h"
 #include "DesignPair.h"
+#include "DesignSrc.h"
 #include "ToolMain.h"
 #include "ToolRounding.h"
 #include "zyn_db.h"
@@ -187,10 +188,13 @@ int ZynComputeDesignResults(CDBDoc& doc, CString& strError, bool bAsPrinted) {
   }
   if (ZynDesignColumns(doc, combs, out, strError, bAsPrinted) < 0 || ZynDesignWalls(doc, combs, out, strError, bAsPrinted) < 0)
     return -1;
+  if (ZynDesignSrcColumns(doc, combs, out, strError, bAsPrinted) < 0 || ZynDesignScwb(doc, combs, out, strError, bAsPrinted) < 0)
+    return -1;
   const int nSteel = ZynComputeSteelDesign(doc, out.Steel(), strError, bAsPrinted);
   if (nSteel < 0) return -1;
   int n = nSteel;
   for (int k = 0; k < CPostDesign::KIND_COUNT; ++k) n += (int)out.Rows(k).size();
+  n += (int)(out.Src().Rows().size() + out.Src().Scwb().size());
   res->Design() = std::move(out);
   return n;
 }

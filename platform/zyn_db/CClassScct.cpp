@@ -1,0 +1,5 @@
+#include "CClassScct.h"
+
+#include "DBClassIO.inl"
+
+template class CClassT<T_SCCT_D>;
