@@ -175,7 +175,8 @@ TEST(RegisteredNames, TheFrameworkHoldsEveryRegisteredNameAndNoPendingOne) {
                         "TBPostSIB", "TBPostSIT", "TBPostSIT2", "TBPostDgnMaxBeamFactor",
                         "TBPostDgnMaxWBeamFactor", "TBPostDgnMaxColmFactor", "TBPostDgnMaxWColmFactor",
                         "TBPostDgnMaxSteelBeamFactor", "TBPostDgnMaxSteelColmFactor",
-                        "TBPostDgnMaxSteelBraceFactor", "TBPostDgnMaxSteelJointFactor"}) {
+                        "TBPostDgnMaxSteelBraceFactor", "TBPostDgnMaxSteelJointFactor",
+                        "TBPostDgnMaxSRCColmFactor", "TBPostDgnMaxSRCEBCColmFactor", "CTBPostDgnSCWBResult"}) {
     EXPECT_TRUE(framework.IsRegistered(n)) << n;
     expected.erase(n);
   }

@@ -110,8 +110,9 @@ class CTBPostDgnMaxDS : public CTBPostDS1 {
   // finding's identifier).
   bool IsTracerFilterActive() const;
   bool IsOwnType(int nType) const;
-  // The material test: the member's material type text is the table's.
-  bool PassesMaterial(UINT nMemb) const;
+  // The material test: the member's material type text is the table's (a
+  // table may narrow it further, as to a section form).
+  virtual bool PassesMaterial(UINT nMemb) const;
   int Verdict(UINT nMemb, int* pFlags) const;
   // The member as the grid row's member cell shows it (0: none).
   UINT RowMember(ULONG nRow) const;
