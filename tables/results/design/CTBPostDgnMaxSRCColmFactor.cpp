@@ -13,7 +13,7 @@ namespace {
 
 constexpr STBPrefItem kRatio{2, 2, 2, 65};
 constexpr STBPrefItem kShare{2, 2, 2, 70};
-constexpr TBResultColumn kColumns[] = {
+const TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_Memb", 1, 0, {1, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 80}},
     {"IDS_TB_POSTDISP_Level", 3, 0, {3, 0, 0, 70}},

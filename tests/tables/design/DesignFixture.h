@@ -9,6 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "CDBDoc.h"
@@ -21,4 +27,20 @@ inline void LoadDesignedFixture(CDBDoc& doc) {
   CString err;
   ASSERT_TRUE(doc.LoadModel(DesignFixture().c_str(), err)) << err.str();
   ASSERT_EQ(ZynComputeDesignResults(doc, err), 5) << err.str();
+}
+
+// The fixture changed by change, loaded into doc; the file's error text
+// (empty on success).
+inline std::string LoadChangedFixture(CDBDoc& doc, const std::function<void(nlohmann::json&)>& change) {
+  std::ifstream in(DesignFixture());
+  nlohmann::json model = nlohmann::json::parse(in);
+  change(model);
+  const auto dir = std::filesystem::temp_directory_path() / ("zyn-design-fixture-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const auto path = dir / "m.json";
+  std::ofstream(path) << model.dump();
+  CString err;
+  const BOOL ok = doc.LoadModel(path.string().c_str(), err);
+  std::filesystem::remove_all(dir);
+  return ok ? std::string() : err.str() + " ";
 }

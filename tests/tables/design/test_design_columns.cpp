@@ -37,22 +37,6 @@ namespace {
 
 using nlohmann::json;
 
-// The two-bay fixture changed by change, loaded into doc; the file's error
-// text (empty on success).
-std::string LoadChanged(CDBDoc& doc, const std::function<void(json&)>& change) {
-  std::ifstream in(DesignFixture());
-  json model = json::parse(in);
-  change(model);
-  const auto dir = std::filesystem::temp_directory_path() / ("zyn-design-columns-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const auto path = dir / "m.json";
-  std::ofstream(path) << model.dump();
-  CString err;
-  const BOOL ok = doc.LoadModel(path.string().c_str(), err);
-  std::filesystem::remove_all(dir);
-  return ok ? std::string() : err.str() + " ";
-}
-
 // A column-form design record: Bottom, M_1, M_2, Top as given, V1 and V2
 // the end shears.
 json ColumnRecord(UINT key, UINT memb, UINT comb, const std::vector<std::vector<double>>& pos) {
@@ -133,7 +117,7 @@ TEST(DesignColumnsTool, WallPanelStabilityConstructionJointAndSlabValues) {
 // in 1): sum Mb = 440 governs, hb = 0.6, Hc = 3.5.
 TEST(DesignColumnsTool, ColumnAndJointRowsOnTheFixture) {
   CDBDoc doc;
-  ASSERT_EQ(LoadChanged(doc,
+  ASSERT_EQ(LoadChangedFixture(doc,
                         [](json& m) {
                           json& d = m["results"]["pdsgn"];
                           d.push_back(ColumnRecord(1001, 2, 1,
@@ -219,7 +203,7 @@ TEST(DesignColumnsStore, NewKindsLoadAndRefuseBadRowsNamingThem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
     CDBDoc doc;
-    const std::string err = LoadChanged(doc, [&](json& m) {
+    const std::string err = LoadChangedFixture(doc, [&](json& m) {
       AddDesignRows(m);
       c.change(m["results"]["design"]);
     });
@@ -262,7 +246,7 @@ class DesignColumnTables : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(ZYN_tbLoadModule());
-    ASSERT_EQ(LoadChanged(doc, AddDesignRows), "");
+    ASSERT_EQ(LoadChangedFixture(doc, AddDesignRows), "");
   }
   void SetExtCheck(int n) {
     T_LCUG_D r;

@@ -42,20 +42,6 @@ namespace {
 
 using nlohmann::json;
 
-std::string LoadChanged(CDBDoc& doc, const std::function<void(json&)>& change) {
-  std::ifstream in(DesignFixture());
-  json model = json::parse(in);
-  change(model);
-  const auto dir = std::filesystem::temp_directory_path() / ("zyn-design-src-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const auto path = dir / "m.json";
-  std::ofstream(path) << model.dump();
-  CString err;
-  const BOOL ok = doc.LoadModel(path.string().c_str(), err);
-  std::filesystem::remove_all(dir);
-  return ok ? std::string() : err.str() + " ";
-}
-
 T_MATL_D Composite() {
   T_MATL_D m;
   m.strType = "SRC";
@@ -159,20 +145,21 @@ void AddRows(json& m) {
   plain[16] = plain[18] = 0;
   const std::vector<double> tube = {400000, 305000, 1000, 176900, 900, 176900, 0.5, 0.8, 0.8, 80, 0.9, 80,
                                     58.3, 48.8, 58.3, 48.8, 0.95, 0.5};
-  r["design"] = {
-      {"src",
-       {enc(1, {0.75, 0.7, 0.0125, 0.05, 0.01, 0.03, 0.0025, 0.03, 100, 900, 50, 900, 0.2, 0.04, 0.2, 0.04, 6, 18.6,
-                30, 78},
-            {0, 1, 1, 1, 1, 1, 1, 1, 1, 1}),
-        enc(2, p, {1, 1, 1, 1, 1, 1, 0, 1, 1, 1}), fill(3, tube, {0, 1, 1, 1, 1, 0, 0, 1, 1, 1}),
-        fill(15, tube, {0, 1, 1, 1, 1, 0, 0, 1, 1, 1}), enc(16, ok, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}),
-        enc(17, plain, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1})}},
-      {"scwb",
-       {{{"memb", 20}, {"node", 21}, {"checks", {900, 1000, 750, 0.9, 1.2, 0, 0, 0, 0, 0, 1.2}}, {"flags", {2, 0}},
-         {"comb", {1, 0}}},
-        {{"memb", 18}, {"node", 22}, {"checks", {1300, 1000, 1181.818181818, 1.3, 1.1, 500, 400, 400, 1.25, 1.25, 1.2}},
-         {"flags", {2, 1}}, {"comb", {2, 2}}}}}},
+  json srcRows = json::array(
+      {enc(1, {0.75, 0.7, 0.0125, 0.05, 0.01, 0.03, 0.0025, 0.03, 100, 900, 50, 900, 0.2, 0.04, 0.2, 0.04, 6, 18.6, 30, 78},
+           {0, 1, 1, 1, 1, 1, 1, 1, 1, 1}),
+       enc(2, p, {1, 1, 1, 1, 1, 1, 0, 1, 1, 1}), fill(3, tube, {0, 1, 1, 1, 1, 0, 0, 1, 1, 1}),
+       fill(15, tube, {0, 1, 1, 1, 1, 0, 0, 1, 1, 1}), enc(16, ok, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}),
+       enc(17, plain, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1})});
+  auto joint = [](UINT memb, UINT node, std::vector<double> c, std::vector<int> st, std::vector<int> comb) {
+    return json{{"memb", memb}, {"node", node}, {"checks", c}, {"flags", st}, {"comb", comb}};
   };
+  json scwbRows = json::array({joint(20, 21, {900, 1000, 750, 0.9, 1.2, 0, 0, 0, 0, 0, 1.2}, {2, 0}, {1, 0}),
+                               joint(18, 22, {1300, 1000, 1181.818181818, 1.3, 1.1, 500, 400, 400, 1.25, 1.25, 1.2},
+                                     {2, 1}, {2, 2})});
+  r["design"] = json::object();
+  r["design"]["src"] = srcRows;
+  r["design"]["scwb"] = scwbRows;
 }
 
 TEST(DesignSrcStore, KindsReadWriteAndRefuseBadRowsNamingThem) {
@@ -194,7 +181,7 @@ TEST(DesignSrcStore, KindsReadWriteAndRefuseBadRowsNamingThem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
     CDBDoc doc;
-    const std::string err = LoadChanged(doc, [&](json& m) {
+    const std::string err = LoadChangedFixture(doc, [&](json& m) {
       AddRows(m);
       c.change(m["results"]["design"]);
     });
@@ -244,7 +231,7 @@ class DesignSrcTables : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(ZYN_tbLoadModule());
-    ASSERT_EQ(LoadChanged(doc, AddRows), "");
+    ASSERT_EQ(LoadChangedFixture(doc, AddRows), "");
   }
   static void Choose(CTBPostDS* ds, const std::vector<UINT>& keys) {
     ds->m_bDlgOpened = 1;
@@ -387,7 +374,7 @@ TEST_F(DesignSrcTables, JointTableRowsPerAxisSmallerRatioRemarksAndNote) {
 
 TEST_F(DesignSrcTables, JointTableWithoutCandidatesIsEmptyButForItsNote) {
   CDBDoc none;
-  ASSERT_EQ(LoadChanged(none, [](json& m) {
+  ASSERT_EQ(LoadChangedFixture(none, [](json& m) {
               for (json& pm : m["results"]["pmemb"])
                 if (pm["type"] == 101) pm["matlType"] = "S";
             }),
@@ -418,7 +405,7 @@ TEST(DesignScwbNote, AllowableRatioGoesIntoItsPlaceholderOrAfterTheText) {
 
 TEST(DesignScwbNote, EtaFromTheStrictestGradeOfConcreteColumnParts) {
   CDBDoc doc;
-  ASSERT_EQ(LoadChanged(doc, [](json&) {}), "");
+  ASSERT_EQ(LoadChangedFixture(doc, [](json&) {}), "");
   CDataBase* model = doc.GetMDBCtrl()->GetModelDB();
   EXPECT_EQ(CSCWBRatio(model).Get_Etac(), 1.0);  // no grades
   CClassPrel* prel = model->Get<CClassPrel>();
