@@ -205,7 +205,7 @@ TEST(DesignSrcStore, KindsReadWriteAndRefuseBadRowsNamingThem) {
     EXPECT_EQ(rec.SC_min, 0.04);
     EXPECT_EQ(rec.HTw_max, 78);
     ASSERT_EQ(dgn->GetMaxSrcColmElseFactors(3, a, b, cc, rec, 0), 1);
-    EXPECT_NEAR(rec.F1, 0.4, 1e-12);
+    EXPECT_NEAR(rec.F1, 400, 1e-9);  // kN/m2 -> N/mm2
     EXPECT_EQ(rec.SJB1, 0.8);
     EXPECT_EQ(rec.SJB2, 0.9);
     EXPECT_EQ(rec.ARFc_min, 0.5);
