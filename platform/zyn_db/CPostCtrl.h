@@ -221,6 +221,10 @@ class CPostCtrl {
   CPostCtrl4Dgn* GetDgnCtrl() { return &m_dgn; }
   // The strong-column-weak-beam results.
   CPostCtrl4ScwbRatio* GetScwbCtrl() { return &m_scwb; }
+  // A beam's length (l1) and clear span (l2: less half the width along the
+  // beam of the widest column or wall at each end; CPostCtrl4DgnDeflection.cpp),
+  // current units; 0 with both 0 for a member that is not in the results.
+  int GetMembNetLength(UINT nMemb, double& l1, double& l2);
 
   // Tests: the call log (off until enabled) and injected failures of the
   // next n calls of a reader ("GetDisp", ...).

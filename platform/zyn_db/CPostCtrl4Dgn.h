@@ -10,6 +10,7 @@
 #include <map>
 #include <tuple>
 
+#include "TDesignDeflection.h"
 #include "TDesignForce.h"
 #include "TDesignResult.h"
 #include "TDesignResultColumns.h"
@@ -74,6 +75,12 @@ class CPostCtrl4Dgn {
   // An SRC column's maximum-check record (CPostCtrl4DgnSrc.cpp): as the
   // column reader; the UINT outputs the combinations of the first pairs.
   int GetMaxSrcColmElseFactors(UINT nMemb, UINT& nComb1, UINT& nComb2, UINT& nComb3, T_RSRC_ELSE& rec, int n = 0);
+  // The deflection checks (CPostCtrl4DgnDeflection.cpp): a concrete beam's
+  // nine stations, a slab's deflection and allowable deflection (the two
+  // integers select nothing); a steel beam's come with
+  // ReadSteelDesignResult.
+  int ReadConcreteDesignResultBeam(UINT nMemb, T_RBEM_D& rec, int n = 0);
+  int ReadConcreteDesignResultSlab(UINT nMemb, int n1, int n2, T_RSLB_D& rec);
 
  private:
   CDBDoc* m_pDoc;
@@ -86,6 +93,9 @@ class CPostCtrl4Dgn {
   const DBDesignRow* DesignRow(int nKind, UINT nMemb) const;
   const CPostDesignSteel* SteelRows() const;
   const CPostDesignSrc* SrcRows() const;
+  // Fills the steel record's deflection fields from the member's
+  // "steelServ" row; whether it has one.
+  bool FillSteelDeflection(UINT nMemb, T_RSTL_D& rec) const;
   // (member, combination, value type) -> record key, made again when the
   // table it was made from changes (another table object or count).
   std::map<std::tuple<UINT, UINT, int>, UINT> m_index;

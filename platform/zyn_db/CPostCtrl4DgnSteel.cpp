@@ -28,8 +28,9 @@ int CPostCtrl4Dgn::ReadSteelDesignResult(UINT nMemb, T_RSTL_D& rec, int) {
     rec.nMemb = nMemb;
     shown.ToBlock(rec.Else);
   }
-  if (m_pOwner) m_pOwner->Log(reader, nMemb, 1, row ? 1 : 0);
-  return row ? 1 : 0;
+  const bool bDefl = !bFail && FillSteelDeflection(nMemb, rec);
+  if (m_pOwner) m_pOwner->Log(reader, nMemb, 1, row || bDefl ? 1 : 0);
+  return row || bDefl ? 1 : 0;
 }
 
 int CPostCtrl4Dgn::GetStlNodeElseFactors(UINT nNode, UINT& nMemb, CString& text, double& d, int* pFlags,

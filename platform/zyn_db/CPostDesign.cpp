@@ -146,6 +146,7 @@ void DBReadDesign(const json& v, const DB_CDataBase& post, int nForce, int nLeng
   for (auto it = v.begin(); it != v.end(); ++it) {
     if (DBReadDesignSteel(it.key(), *it, post, nForce, nLength, out.Steel())) continue;
     if (DBReadDesignSrc(it.key(), *it, post, nForce, nLength, out.Src())) continue;
+    if (DBReadDesignDeflection(it.key(), *it, post, nForce, nLength, out.Deflection())) continue;
     int nKind = 0;
     while (nKind < CPostDesign::KIND_COUNT && it.key() != CPostDesign::Name(nKind)) ++nKind;
     const std::string where = top + "." + it.key();
@@ -214,6 +215,7 @@ json DBWriteDesign(const CPostDesign& d, int nForce, int nLength) {
   }
   DBWriteDesignSteel(d.Steel(), nForce, nLength, block);
   DBWriteDesignSrc(d.Src(), nForce, nLength, block);
+  DBWriteDesignDeflection(d.Deflection(), nForce, nLength, block);
   return block;
 }
 

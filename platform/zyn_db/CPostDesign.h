@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "CPostDesignSrc.h"
+#include "CPostDesignDeflection.h"
 #include "CPostDesignSteel.h"
 #include "DBTypes.h"
 
@@ -68,12 +69,13 @@ class CPostDesign {
     for (auto& r : m_rows) r.clear();
     m_steel.Clear();
     m_src.Clear();
+    m_defl.Clear();
   }
   const std::map<UINT, DBDesignRow>& Rows(int nKind) const { return m_rows[nKind]; }
   bool empty() const {
     for (const auto& r : m_rows)
       if (!r.empty()) return false;
-    return m_steel.empty() && m_src.empty();
+    return m_steel.empty() && m_src.empty() && m_defl.empty();
   }
   // The steel members' and joints' rows.
   CPostDesignSteel& Steel() { return m_steel; }
@@ -81,12 +83,16 @@ class CPostDesign {
   // The SRC columns' and the strong-column-weak-beam rows.
   CPostDesignSrc& Src() { return m_src; }
   const CPostDesignSrc& Src() const { return m_src; }
+  // The beams' and slabs' deflection rows.
+  CPostDesignDeflection& Deflection() { return m_defl; }
+  const CPostDesignDeflection& Deflection() const { return m_defl; }
   bool operator==(const CPostDesign&) const = default;
 
  private:
   std::map<UINT, DBDesignRow> m_rows[KIND_COUNT];
   CPostDesignSteel m_steel;
   CPostDesignSrc m_src;
+  CPostDesignDeflection m_defl;
 };
 
 // The model file's "design" block (under "results"), read into out with

@@ -148,4 +148,5 @@ void DBCreatePostClasses(DB_CDataBase& db) {
   db.AddClass(new CClassPDsgn);
   db.AddClass(new CClassPWall);
   db.AddClass(new CClassPSict);
+  db.AddClass(new CClassPSlab);
 }

@@ -25,5 +25,6 @@
 #include "CPostCtrl4Dgn.h"
 #include "CClassPWall.h"
 #include "CClassPSict.h"
+#include "CClassPSlab.h"
 #include "CPostResults.h"
 #include "CPostCtrl.h"

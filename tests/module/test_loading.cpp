@@ -176,7 +176,8 @@ TEST(RegisteredNames, TheFrameworkHoldsEveryRegisteredNameAndNoPendingOne) {
                         "TBPostDgnMaxWBeamFactor", "TBPostDgnMaxColmFactor", "TBPostDgnMaxWColmFactor",
                         "TBPostDgnMaxSteelBeamFactor", "TBPostDgnMaxSteelColmFactor",
                         "TBPostDgnMaxSteelBraceFactor", "TBPostDgnMaxSteelJointFactor",
-                        "TBPostDgnMaxSRCColmFactor", "TBPostDgnMaxSRCEBCColmFactor", "CTBPostDgnSCWBResult"}) {
+                        "TBPostDgnMaxSRCColmFactor", "TBPostDgnMaxSRCEBCColmFactor", "CTBPostDgnSCWBResult",
+                        "TBPostDgnBeamDeflection", "TBPostDgnSlabDeflection"}) {
     EXPECT_TRUE(framework.IsRegistered(n)) << n;
     expected.erase(n);
   }

@@ -665,6 +665,14 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
   ++no;
   plcom.push_back({{"key", no}, {"name", "ENVELOPE"}, {"desc", "maximum and minimum of the combinations"},
                    {"no", no}, {"maxMin", 1}, {"components", env}});
+  // The serviceability combination the deflection checks read, after the
+  // envelope so that it stays out of it.
+  if (caseKey.count("DL") && caseKey.count("LL")) {
+    ++no;
+    plcom.push_back({{"key", no}, {"name", "D+L"}, {"desc", "serviceability"}, {"no", no},
+                     {"components", json::array({{{"kind", 1}, {"key", caseKey["DL"]}, {"factor", 1.0}},
+                                                 {{"kind", 1}, {"key", caseKey["LL"]}, {"factor", 1.0}}})}});
+  }
 
   r["pmdul"] = pmdul;
   r["pstor"] = pstor;

@@ -12,6 +12,7 @@
 #include "CPostDesign.h"
 #include "CPostResults.h"
 #include "DesignConcrete.h"
+#include "DesignDeflection.h"
 #include "DesignPair.h"
 #include "DesignSrc.h"
 #include "ToolMain.h"
@@ -192,7 +193,9 @@ int ZynComputeDesignResults(CDBDoc& doc, CString& strError, bool bAsPrinted) {
     return -1;
   const int nSteel = ZynComputeSteelDesign(doc, out.Steel(), strError, bAsPrinted);
   if (nSteel < 0) return -1;
-  int n = nSteel;
+  const int nDefl = ZynDesignDeflections(doc, out.Deflection(), strError, bAsPrinted);
+  if (nDefl < 0) return -1;
+  int n = nSteel + nDefl;
   for (int k = 0; k < CPostDesign::KIND_COUNT; ++k) n += (int)out.Rows(k).size();
   n += (int)(out.Src().Rows().size() + out.Src().Scwb().size());
   res->Design() = std::move(out);
