@@ -278,7 +278,6 @@ bool AddColumnRecords(CDBDoc& doc, UINT nMemb, const T_PMEMB_D& m, CArray<UINT>&
     Lateral lat;
     Classify(*lcom, *stld, cv.second, lat, 0);
     const int nKind = KindCode(lat);
-    if (nKind == 1 && cv.second.aComp.GetSize()) continue;  // serviceability: the deflection checks read it
     double dEtaV = 1.0, dEtaM = 1.0;
     ColumnFactors(mdb->GetModelDB(), nMemb, m, nKind, dEtaV, dEtaM);
     T_PLCOM_D comb;
@@ -376,8 +375,7 @@ int ZynComputeDesignForces(CDBDoc& doc, CString& strError, bool bAsPrinted) {
       Lateral lat;
       Classify(*lcom, *stld, cv.second, lat, 0);
       const int nKind = KindCode(lat);
-      if (nKind == 1 && cv.second.aComp.GetSize()) continue;  // serviceability: the deflection checks read it
-      const double dEta = nKind == 13 && !bSteel ? ShearFactor(mdb->GetModelDB(), nMemb, m.strMatlType) : 1.0;
+        const double dEta = nKind == 13 && !bSteel ? ShearFactor(mdb->GetModelDB(), nMemb, m.strMatlType) : 1.0;
       T_PLCOM_D comb;
       post->MakeLoadComb(10, cv.first, comb);
       post->SelectLoadComb(comb, 0, 0);

@@ -50,9 +50,8 @@ class CDataBase;
 class CClassPLcom;
 class CClassPStld;
 
-// The kind of a combination as above (0 for a missing key). Serviceability
-// combinations (kind 1 with components) get no design forces: the
-// deflection checks of the design tool read them.
+// The kind of a combination as above (0 for a missing key); the deflection
+// checks of the design tool read the serviceability ones (kind 1).
 int ZynCombinationKind(const CClassPLcom& lcom, const CClassPStld& stld, UINT nKey);
 
 // The structural seismic grade (1-4; 0 none) of the member's material in
