@@ -375,7 +375,7 @@ int ZynComputeDesignForces(CDBDoc& doc, CString& strError, bool bAsPrinted) {
       Lateral lat;
       Classify(*lcom, *stld, cv.second, lat, 0);
       const int nKind = KindCode(lat);
-        const double dEta = nKind == 13 && !bSteel ? ShearFactor(mdb->GetModelDB(), nMemb, m.strMatlType) : 1.0;
+      const double dEta = nKind == 13 && !bSteel ? ShearFactor(mdb->GetModelDB(), nMemb, m.strMatlType) : 1.0;
       T_PLCOM_D comb;
       post->MakeLoadComb(10, cv.first, comb);
       post->SelectLoadComb(comb, 0, 0);
