@@ -403,7 +403,7 @@ int ZynDesignDeflections(CDBDoc& doc, CPostDesignDeflection& out, CString& strEr
       double r[kStations], a[kStations], best = 0;
       for (int k = 0; k < kStations; ++k) {
         const double x = L * k / (kStations - 1);
-        r[k] = -ZynBeamDeflection(x, L, Mi, Mj, wc, EI);
+        r[k] = 0.0 - ZynBeamDeflection(x, L, Mi, Mj, wc, EI);  // downward negative; the ends +0, not -0
         a[k] = r[k] + di.DZ + (dj.DZ - di.DZ) * x / L;
         best = std::max(best, std::fabs(r[k]));
         if (!bSet[k] || std::fabs(r[k]) > std::fabs(rel[k])) {
