@@ -81,10 +81,12 @@ UINT CTBPostDgnDeflectionDS::BeginLoad(int n) {
 
 void CTBPostDgnDeflectionDS::CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style) {
   if (!m_pCore || m_pCore->GetRecCtrl()->GetFldID(nRow, nCol) != m_nRemarkField) return;
+  // The Remark text as the row shows it (the record's texts: reading the
+  // grid cell would ask for this style again).
   const int nRec = m_pCore->GetRecCtrl()->GetRecNo(nRow);
-  ROWCOL r = 0, c = 0;
-  if (!nRec || !m_pCore->GetRecCtrl()->GetRecFldRowCol(nRec, m_nRemarkField, r, c)) return;
-  TBStoryFrame::RemarkStyle(style, m_pCore->GetValueRowCol(r, c) == CMsgDll::LoadStr("IDS_TB_RESULTVIEW_NG"));
+  const std::vector<CString>* pTexts = nRec ? m_pCore->GetRecordTexts(nRec) : nullptr;
+  if (!pTexts || (int)pTexts->size() < m_nRemarkField) return;
+  TBStoryFrame::RemarkStyle(style, (*pTexts)[(size_t)m_nRemarkField - 1] == CMsgDll::LoadStr("IDS_TB_RESULTVIEW_NG"));
 }
 
 void CTBPostDgnDeflectionDS::FillKeyList(CArray<UINT>& keys) {

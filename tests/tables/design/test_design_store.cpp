@@ -111,7 +111,7 @@ TEST(PostDesign, TheModelFileRefusesABadRowNamingIt) {
       {"flag 2", [](json& d) { d["beam"][0]["flags"][1] = 2; }, "results.design.beam[0].flags[1]: expected 0 or 1"},
       {"unknown input", [](json& d) { d["beam"][0]["inputs"]["d"] = 1; }, "results.design.beam[0].inputs.d: unknown input"},
       {"unknown field", [](json& d) { d["beam"][0]["note"] = 1; }, "results.design.beam[0].note: unknown field"},
-      {"unknown kind", [](json& d) { d["slab"] = json::array(); }, "results.design.slab: unknown record kind"},
+      {"unknown kind", [](json& d) { d["plate"] = json::array(); }, "results.design.plate: unknown record kind"},
   };
   const auto dir = std::filesystem::temp_directory_path() / ("zyn-design-store-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
