@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CClassIlpm.h"
 #include "zyn_db.h"
 
 namespace {
@@ -256,6 +257,8 @@ class Builder {
     // The modal analysis asks the default modes; the result lists offer
     // the combinations.
     db_.Get<CClassEigv>()->LoadRecord(CClassEigv::RECORD_KEY, T_EIGV_D());
+    // The pushover cases' shared step multiplier: steps named as they run.
+    db_.Get<CClassIlpm>()->LoadRecord(CClassIlpm::RECORD_KEY, T_ILPM_D());
     T_LCCT_D lcct;
     lcct.bCombSwitch = 1;
     db_.Get<CClassLcct>()->LoadRecord(CClassLcct::RECORD_KEY, lcct);

@@ -8,8 +8,10 @@
 struct T_PPOLC_D {
   CString strPrePolc;   // key of the case this one continues, as text
   CString strName;
-  int nSetting = 0;     // first setting: 0 = listed by default
+  int nSetting = 0;     // first setting: 0 = listed by default; nonzero = the case takes the
+                        // model's shared step multiplier (CClassIlpm) rather than its own
   int nIncStep = 0;     // increment steps
+  int nStepFactor = 1;  // the case's own step multiplier
   DB_RECORD(T_PPOLC_D)
   template <class S, class V>
   static void FieldsOf(S& s, V& v) {
@@ -17,6 +19,7 @@ struct T_PPOLC_D {
     v("name", s.strName);
     v("setting", s.nSetting);
     v("incStep", s.nIncStep);
+    v("stepFactor", s.nStepFactor);
   }
 };
 

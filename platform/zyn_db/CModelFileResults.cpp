@@ -121,6 +121,9 @@ bool IsModelDBOfDoc(const DB_CDataBase& db) {
 namespace {
 // The fields of a case: a bit each.
 constexpr int kFieldType = DBPQ_COUNT, kFieldKey = DBPQ_COUNT + 1, kFieldReacSum = DBPQ_COUNT + 2;
+// A pushover case's steps and curve (CPostSteps.h), read whole and checked
+// once the tables are.
+constexpr int kFieldSteps = DBPQ_COUNT + 3, kFieldCurve = DBPQ_COUNT + 4;
 // A case's sum of the reactions of all supports (DBPostCase::reacSum):
 // values as a reaction row has them, without a key.
 constexpr const char* kReacSum = "reacSum";
@@ -144,7 +147,52 @@ std::string DBResultsReader::RowWhere() const {
   return CaseWhere() + "." + CPostResults::Name(m_nQuantity) + "[" + std::to_string(m_nRow - 1) + "]";
 }
 
+bool DBResultsReader::Capture(int nEvent, bool bArray, const std::string* pName, const DBSaxValue* pValue) {
+  if (m_capture.empty()) {
+    if (!(nEvent == 0 && m_nDepth == 2 && (m_nField == kFieldSteps || m_nField == kFieldCurve))) return false;
+    m_sub = bArray ? json::array() : json::object();
+    m_capture.push_back(&m_sub);
+    ++m_nDepth;
+    return true;
+  }
+  json& top = *m_capture.back();
+  auto place = [&](json v) -> json* {
+    if (top.is_array()) {
+      top.push_back(std::move(v));
+      return &top.back();
+    }
+    json& slot = top[m_strSubKey];
+    slot = std::move(v);
+    return &slot;
+  };
+  switch (nEvent) {
+    case 0:
+      m_capture.push_back(place(bArray ? json::array() : json::object()));
+      ++m_nDepth;
+      break;
+    case 1:
+      m_strSubKey = *pName;
+      break;
+    case 2: {
+      const DBSaxValue& v = *pValue;
+      place(v.t == DBSaxValue::INT    ? json(v.i)
+            : v.t == DBSaxValue::UINT  ? json(v.u)
+            : v.t == DBSaxValue::FLOAT ? json(v.d)
+            : v.t == DBSaxValue::BOOL  ? json(v.i != 0)
+                                       : json());
+      break;
+    }
+    default:
+      m_capture.pop_back();
+      --m_nDepth;
+      if (m_capture.empty()) m_caseSub[m_nField == kFieldSteps ? 0 : 1] = std::move(m_sub);
+      break;
+  }
+  return true;
+}
+
 void DBResultsReader::CasesStart(bool bArray) {
+  if (Capture(0, bArray, nullptr, nullptr)) return;
   switch (m_nDepth) {
     case 0:
       if (!bArray) throw DBFileError{"results.cases: expected an array"};
@@ -153,6 +201,7 @@ void DBResultsReader::CasesStart(bool bArray) {
       ++m_nCase;
       if (bArray) throw DBFileError{CaseWhere() + ": expected an object"};
       m_case = DBPostCase();
+      m_caseSub[0] = m_caseSub[1] = json();
       m_nNamed = 0;
       m_nField = -1;
       m_pTypeWhy = m_pKeyWhy = nullptr;
@@ -200,9 +249,12 @@ void DBResultsReader::CasesStart(bool bArray) {
 }
 
 void DBResultsReader::CasesKey(const std::string& name) {
+  if (Capture(1, false, &name, nullptr)) return;
   if (m_nDepth != 2) return;   // inside a skipped value
   int f = -1;
   if (name == "type") f = kFieldType;
+  else if (name == "steps") f = kFieldSteps;
+  else if (name == "curve") f = kFieldCurve;
   else if (name == "key") f = kFieldKey;
   else if (name == kReacSum) f = kFieldReacSum;
   else
@@ -215,6 +267,7 @@ void DBResultsReader::CasesKey(const std::string& name) {
 }
 
 void DBResultsReader::CasesValue(const DBSaxValue& v) {
+  if (Capture(2, false, nullptr, &v)) return;
   switch (m_nDepth) {
     case 0:
       throw DBFileError{"results.cases: expected an array"};
@@ -230,8 +283,11 @@ void DBResultsReader::CasesValue(const DBSaxValue& v) {
         if (v.t != DBSaxValue::UINT) m_pKeyWhy = "expected an unsigned integer";
         else if (v.u > 0xFFFFFFFFull) m_pKeyWhy = "expected an unsigned integer";
       } else {
-        throw DBFileError{CaseWhere() + "." + (m_nField == kFieldReacSum ? kReacSum : CPostResults::Name(m_nField)) +
-                          ": expected an array"};
+        const char* name = m_nField == kFieldReacSum ? kReacSum
+                           : m_nField == kFieldSteps ? "steps"
+                           : m_nField == kFieldCurve ? "curve"
+                                                     : CPostResults::Name(m_nField);
+        throw DBFileError{CaseWhere() + "." + name + ": expected an array"};
       }
       return;
     case 3:
@@ -274,6 +330,7 @@ void DBResultsReader::CasesValue(const DBSaxValue& v) {
 }
 
 bool DBResultsReader::CasesEnd() {
+  if (Capture(3, false, nullptr, nullptr)) return false;
   --m_nDepth;
   if (m_nDepth == 3 && m_nQuantity != kFieldReacSum) EndRow();
   else if (m_nDepth == 2 && m_nQuantity == kFieldReacSum) EndReacSum();
@@ -357,6 +414,8 @@ void DBResultsReader::EndCase() {
   for (int q = 0; q < DBPQ_COUNT; ++q) {
     if (!m_case.rows[q].empty() && !Complete(DBPostRowOwner(q))) m_pending.push_back({nCase, caseId, q});
   }
+  for (int i = 0; i < 2; ++i)
+    if (!m_caseSub[i].is_null()) m_stepValues.push_back({nCase, caseId, i == 1, std::move(m_caseSub[i])});
   m_out.results.Add(nType, nKey) = std::move(m_case);
   m_order.emplace_back(caseId, nCase);
 }
@@ -424,6 +483,10 @@ void DBResultsReader::Finish(const json& rest, int nForce, int nLength, const CU
       rows.Finish();
     }
   }
+  // The pushover cases' steps and curves, against the tables read whole.
+  for (const StepValue& sv : m_stepValues)
+    DBReadCaseSteps(sv.value, sv.bCurve, sv.id.first, sv.id.second, post, nForce, nLength,
+                    "results.cases[" + std::to_string(sv.nCase) + "]", m_out.results.Steps());
   auto modes = rest.find("modes");
   if (modes != rest.end()) ReadModes(*modes, post, nForce, nLength, m_out.results);
   auto solver = rest.find("solver");
@@ -527,6 +590,9 @@ void DBWriteResults(const DB_CDataBase& db, const CUnitCtrl* pUnit, std::string&
       values(DBPQ_REAC, pc.reacSum, a);
       c[kReacSum] = std::move(a);
     }
+    const CPostSteps& steps = mdb->GetPostResults()->Steps();
+    if (json st = DBWriteCaseSteps(steps, id.first, id.second, f, l); !st.is_null()) c["steps"] = std::move(st);
+    if (json cv = DBWriteCaseCurve(steps, id.first, id.second, f, l); !cv.is_null()) c["curve"] = std::move(cv);
     cases.push_back(std::move(c));
   }
   out += sep;

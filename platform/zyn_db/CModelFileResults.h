@@ -77,6 +77,10 @@ class DBResultsReader {
   std::string RowWhere() const;
   void EndRow();
   void EndReacSum();
+  // A case's "steps" or "curve" value is kept whole: each event (0 start,
+  // 1 key, 2 value, 3 end) inside it goes into m_sub; false for an event
+  // outside one.
+  bool Capture(int nEvent, bool bArray, const std::string* pName, const DBSaxValue* pValue);
   void EndCase();
 
   DBFileResults& m_out;
@@ -107,6 +111,17 @@ class DBResultsReader {
   // Cases in file order; what waits for a table or for the units.
   std::vector<std::pair<CPostResults::CaseId, size_t>> m_order;
   std::vector<Pending> m_pending;
+  // The steps and curve of the case being read, of the cases read.
+  nlohmann::json m_sub, m_caseSub[2];
+  std::vector<nlohmann::json*> m_capture;
+  std::string m_strSubKey;
+  struct StepValue {
+    size_t nCase;
+    CPostResults::CaseId id;
+    bool bCurve;
+    nlohmann::json value;
+  };
+  std::vector<StepValue> m_stepValues;
 };
 
 // When db is its document's model database: the file's results replace the

@@ -1,5 +1,7 @@
 #include "CPostCtrl.h"
 
+#include <string_view>
+
 #include <algorithm>
 #include <cmath>
 
@@ -96,6 +98,8 @@ void CPostCtrl::Log(const char* call, UINT nKey, int nSlots, int nResult) {
   c.nThlc = m_nThlc;
   c.nMode = m_nMode;
   c.nResult = nResult;
+  c.nStep = m_nStep;
+  c.nNonlinear = m_nNonlinearResult;
   m_log.push_back(std::move(c));
 }
 
@@ -128,8 +132,9 @@ int CPostCtrl::MakeLoadComb(UINT nLoadType, UINT nLoadKey, T_PLCOM_D& comb) {
   return nResult;
 }
 
-void CPostCtrl::SelectLoadComb(const T_PLCOM_D& comb, int, int) {
+void CPostCtrl::SelectLoadComb(const T_PLCOM_D& comb, int nStep, int) {
   m_comb = comb;
+  m_nStep = std::max(nStep, 0);
   m_bCombSelected = TRUE;
   ++m_nCombSelections;
   m_bLone = comb.aComp.GetSize() == 1 && !T_PLCOM_D::IsCombKind(comb.aComp[0].nKind);
@@ -154,7 +159,7 @@ int CPostCtrl::GetNumMode() const {
 
 bool CPostCtrl::EvalCase(int nType, UINT nCase, int nQuantity, UINT nKey, DBPostRow& out) const {
   const CPostResults* res = Results();
-  const DBPostCase* c = res ? res->Find(nType, nCase) : nullptr;
+  const DBPostCase* c = res ? res->FindStep(nType, nCase, m_nStep) : nullptr;
   if (!c) return false;
   // Key 0: the database's sum of reactions over every support.
   if (nQuantity == DBPQ_REAC && nKey == 0) return DBPostReactionSum(*c, out);
@@ -203,7 +208,7 @@ bool CPostCtrl::LacksReactionSum(const T_PLCOM_D& comb, int nDepth) const {
       if (inner && LacksReactionSum(*inner, nDepth + 1)) return true;
       continue;
     }
-    const DBPostCase* pc = res ? res->Find(c.nKind, c.nKey) : nullptr;
+    const DBPostCase* pc = res ? res->FindStep(c.nKind, c.nKey, m_nStep) : nullptr;
     DBPostRow sum;
     if (pc && !pc->rows[DBPQ_REAC].empty() && !DBPostReactionSum(*pc, sum)) return true;
   }
@@ -240,7 +245,7 @@ bool CPostCtrl::ReadLone(int nQuantity, UINT nKey, double* out) const {
   if (!m_bCombSelected || !m_bLone || (nQuantity == DBPQ_REAC && nKey == 0)) return false;
   const T_PLCOM_COMP& c = m_comb.aComp[0];
   const CPostResults* res = Results();
-  const DBPostCase* pc = res ? res->Find(c.nKind, c.nKey) : nullptr;
+  const DBPostCase* pc = res ? res->FindStep(c.nKind, c.nKey, m_nStep) : nullptr;
   if (!pc) return false;
   const DBPostRows& rows = pc->rows[nQuantity];
   const size_t i = rows.HasPeaks() ? DBPostRows::npos : rows.IndexOf(nKey);
@@ -265,7 +270,9 @@ const double* CPostCtrl::UnitFactors(int nQuantity) {
   return m_factor[nQuantity];
 }
 
-BOOL CPostCtrl::Gather(int nQuantity, std::span<const UINT> keys, bool bThlc, Image& img) const {
+BOOL CPostCtrl::Gather(int nQuantity, std::span<const UINT> keys, int nSource, Image& img) const {
+  if (nSource == FROM_STEPS) return EvaluateSteps(nQuantity, keys, img);
+  const bool bThlc = nSource == FROM_THLC;
   if (keys.size() == 1) return bThlc ? EvaluateThlc(nQuantity, keys[0], img) : Evaluate(nQuantity, keys[0], img);
   const int n = CPostResults::Count(nQuantity);
   double best[2][kDBPostMaxComp] = {};
@@ -280,7 +287,7 @@ BOOL CPostCtrl::Gather(int nQuantity, std::span<const UINT> keys, bool bThlc, Im
   return any;
 }
 
-int CPostCtrl::Read(const char* reader, int nQuantity, std::span<const UINT> keys, UINT nLogKey, bool bThlc,
+int CPostCtrl::Read(const char* reader, int nQuantity, std::span<const UINT> keys, UINT nLogKey, int nSource,
                     double* p[6]) {
   int nSlots = 0;
   for (int k = 0; k < 6; ++k)
@@ -296,14 +303,14 @@ int CPostCtrl::Read(const char* reader, int nQuantity, std::span<const UINT> key
   int nResult = 0;
   if (!Consume(reader)) {
     double one[kDBPostMaxComp];
-    if (!bThlc && keys.size() == 1 && ReadLone(nQuantity, keys[0], one)) {
+    if (nSource == FROM_COMB && keys.size() == 1 && ReadLone(nQuantity, keys[0], one)) {
       static constexpr double kNoTime[kDBPostMaxComp] = {};
       const double* const src[6] = {one, one, one, kNoTime, kNoTime, kNoTime};
       deliver(src);
       nResult = 1;
     } else {
       Image img;
-      if (!keys.empty() && Gather(nQuantity, keys, bThlc, img)) {
+      if (!keys.empty() && Gather(nQuantity, keys, nSource, img)) {
         const double* const src[6] = {img.row.max, img.row.min, img.env, img.row.tmax, img.row.tmin, img.tenv};
         deliver(src);
         nResult = 1;
@@ -315,12 +322,12 @@ int CPostCtrl::Read(const char* reader, int nQuantity, std::span<const UINT> key
 }
 
 template <class Rec>
-int CPostCtrl::ReadInto(const char* reader, int nQuantity, UINT nKey, bool bThlc, Rec* const recs[6],
+int CPostCtrl::ReadInto(const char* reader, int nQuantity, UINT nKey, int nSource, Rec* const recs[6],
                         void (*set)(Rec&, const double*)) {
   double v[6][kDBPostMaxComp];
   double* p[6];
   for (int k = 0; k < 6; ++k) p[k] = recs[k] ? v[k] : nullptr;
-  int n = Read(reader, nQuantity, std::span<const UINT>(&nKey, 1), nKey, bThlc, p);
+  int n = Read(reader, nQuantity, std::span<const UINT>(&nKey, 1), nKey, nSource, p);
   if (n)
     for (int k = 0; k < 6; ++k)
       if (recs[k]) set(*recs[k], v[k]);
@@ -328,12 +335,12 @@ int CPostCtrl::ReadInto(const char* reader, int nQuantity, UINT nKey, bool bThlc
 }
 
 template <class Rec, class F>
-int CPostCtrl::ReadForce(const char* reader, int nQuantity, std::span<const UINT> keys, UINT nLogKey, bool bThlc,
+int CPostCtrl::ReadForce(const char* reader, int nQuantity, std::span<const UINT> keys, UINT nLogKey, int nSource,
                          Rec* const recs[6], F set) {
   double v[6][kDBPostMaxComp];
   double* p[6];
   for (int k = 0; k < 6; ++k) p[k] = recs[k] ? v[k] : nullptr;
-  const int n = Read(reader, nQuantity, keys, nLogKey, bThlc, p);
+  const int n = Read(reader, nQuantity, keys, nLogKey, nSource, p);
   for (int k = 0; k < 6; ++k) {
     if (!recs[k]) continue;
     if (n) set(*recs[k], v[k], k >= 3);
@@ -394,7 +401,7 @@ void SetStrp(T_STRP_DL& r, const double* v, bool) { std::copy_n(v, 6 * kDBPostPl
 // A wall line's M_1 and M_2 sit at the heights its first panel's wall
 // record gives (0: none, left 0); a wall has bottom and top stations only,
 // so they are linear between the two.
-int CPostCtrl::ReadMbwc(const char* reader, UINT nWallKey, bool bThlc, T_MBCL_D* const recs[6]) {
+int CPostCtrl::ReadMbwc(const char* reader, UINT nWallKey, int nSource, T_MBCL_D* const recs[6]) {
   const std::vector<UINT> keys = WallPanels(nWallKey, 209);
   double dM[2] = {};
   CDataBase* db = PostDB();
@@ -403,7 +410,7 @@ int CPostCtrl::ReadMbwc(const char* reader, UINT nWallKey, bool bThlc, T_MBCL_D*
     dM[0] = w->dM1;
     dM[1] = w->dM2;
   }
-  return ReadForce(reader, DBPQ_MEMB, keys, nWallKey, bThlc, recs, [&](T_MBCL_D& r, const double* v, bool bTime) {
+  return ReadForce(reader, DBPQ_MEMB, keys, nWallKey, nSource, recs, [&](T_MBCL_D& r, const double* v, bool bTime) {
     double ends[12];
     std::copy_n(Station(v, 0), 6, r.dPos[T_MBCL_D::BOTTOM]);
     std::copy_n(Station(v, kTop), 6, r.dPos[T_MBCL_D::TOP]);
@@ -457,23 +464,34 @@ int CPostCtrl::GetElnk(UINT nLink, T_STEK_D* p1, T_STEK_D* p2, T_STEK_D* p3, int
   return ReadInto("GetElnk", DBPQ_ELNK, nLink, false, r, SetStek);
 }
 
-#define ZYN_THIS_READER(Name, Rec, quantity, set)                                                       \
+#define ZYN_THIS_READER(Name, Rec, quantity, set, source)                                               \
   int CThisInfo::Name(UINT nKey, Rec* pMax, Rec* pMin, Rec* pAll, Rec* pMaxT, Rec* pMinT, Rec* pAllT) { \
     Rec* const r[6] = {pMax, pMin, pAll, pMaxT, pMinT, pAllT};                                          \
-    return m_pCtrl->ReadInto(#Name, quantity, nKey, true, r, set);                                      \
+    return m_pCtrl->ReadInto(#Name, quantity, nKey, CPostCtrl::source, r, set);                         \
   }
-ZYN_THIS_READER(GetDispWithTime, T_DISP_D, DBPQ_DISP, SetDisp)
-ZYN_THIS_READER(GetVeloWithTime, T_DISP_D, DBPQ_VELO, SetDisp)
-ZYN_THIS_READER(GetAcclWithTime, T_DISP_D, DBPQ_ACCL, SetDisp)
-ZYN_THIS_READER(GetRAcclWithTime, T_DISP_D, DBPQ_RACCL, SetDisp)
-ZYN_THIS_READER(GetReacWithTime, T_REAC_D, DBPQ_REAC, SetReac)
-ZYN_THIS_READER(GetElnkWithTime, T_STEK_D, DBPQ_ELNK, SetStek)
+ZYN_THIS_READER(GetDispWithTime, T_DISP_D, DBPQ_DISP, SetDisp, FROM_THLC)
+ZYN_THIS_READER(GetVeloWithTime, T_DISP_D, DBPQ_VELO, SetDisp, FROM_THLC)
+ZYN_THIS_READER(GetAcclWithTime, T_DISP_D, DBPQ_ACCL, SetDisp, FROM_THLC)
+ZYN_THIS_READER(GetRAcclWithTime, T_DISP_D, DBPQ_RACCL, SetDisp, FROM_THLC)
+ZYN_THIS_READER(GetReacWithTime, T_REAC_D, DBPQ_REAC, SetReac, FROM_THLC)
+ZYN_THIS_READER(GetElnkWithTime, T_STEK_D, DBPQ_ELNK, SetStek, FROM_THLC)
+ZYN_THIS_READER(GetDispWithTimeMinMaxNL, T_DISP_D, DBPQ_DISP, SetDisp, FROM_COMB)
+ZYN_THIS_READER(GetReacWithTimeMinMaxNL, T_REAC_D, DBPQ_REAC, SetReac, FROM_COMB)
+ZYN_THIS_READER(GetElnkWithTimeMinMaxNL, T_STEK_D, DBPQ_ELNK, SetStek, FROM_COMB)
 #undef ZYN_THIS_READER
+
+namespace {
+// The nonlinear histories' readers read the selection, the others the
+// time-history case of SelectThlc.
+int ReaderSource(std::string_view name) {
+  return name.ends_with("MinMaxNL") ? CPostCtrl::FROM_COMB : CPostCtrl::FROM_THLC;
+}
+}  // namespace
 
 #define ZYN_THIS_FORCE_READER(Name, Rec, quantity, keys, set)                                           \
   int CThisInfo::Name(UINT nKey, Rec* pMax, Rec* pMin, Rec* pAll, Rec* pMaxT, Rec* pMinT, Rec* pAllT) { \
     Rec* const r[6] = {pMax, pMin, pAll, pMaxT, pMinT, pAllT};                                          \
-    return m_pCtrl->ReadForce(#Name, quantity, keys, nKey, true, r, set);                               \
+    return m_pCtrl->ReadForce(#Name, quantity, keys, nKey, ReaderSource(#Name), r, set);                \
   }
 #define ZYN_ONE_KEY std::span<const UINT>(&nKey, 1)
 ZYN_THIS_FORCE_READER(GetMbgdWithTime, T_STRG_D, DBPQ_MEMB, ZYN_ONE_KEY, SetStrg)
@@ -483,8 +501,76 @@ ZYN_THIS_FORCE_READER(GetMbbrWithTime, T_MBBR_D, DBPQ_MEMB, ZYN_ONE_KEY, SetMbbr
 ZYN_THIS_FORCE_READER(GetStrp_LWithTime, T_STRP_DL, DBPQ_PLATE, ZYN_ONE_KEY, SetStrp)
 ZYN_THIS_FORCE_READER(GetStwtWithTime, T_MBWG_D, DBPQ_MEMB, m_pCtrl->WallPanels(nKey, 0), SetStations<T_MBWG_D>)
 ZYN_THIS_FORCE_READER(GetMbwgWithTime, T_STRG_D, DBPQ_MEMB, m_pCtrl->WallPanels(nKey, 210), SetStrg)
+ZYN_THIS_FORCE_READER(GetMbgdWithTimeMinMaxNL, T_STRG_D, DBPQ_MEMB, ZYN_ONE_KEY, SetStrg)
+ZYN_THIS_FORCE_READER(GetMbcgWithTimeMinMaxNL, T_MBCG_D, DBPQ_MEMB, ZYN_ONE_KEY, SetStations<T_MBCG_D>)
+ZYN_THIS_FORCE_READER(GetMbclWithTimeMinMaxNL, T_MBCL_D, DBPQ_MEMB, ZYN_ONE_KEY, SetMbcl)
+ZYN_THIS_FORCE_READER(GetMbbrWithTimeMinMaxNL, T_MBBR_D, DBPQ_MEMB, ZYN_ONE_KEY, SetMbbr)
+ZYN_THIS_FORCE_READER(GetStwtWithTimeMinMaxNL, T_MBWG_D, DBPQ_MEMB, m_pCtrl->WallPanels(nKey, 0), SetStations<T_MBWG_D>)
+ZYN_THIS_FORCE_READER(GetMbwgWithTimeMinMaxNL, T_STRG_D, DBPQ_MEMB, m_pCtrl->WallPanels(nKey, 210), SetStrg)
 #undef ZYN_ONE_KEY
 #undef ZYN_THIS_FORCE_READER
+
+int CThisInfo::GetMbwcWithTimeMinMaxNL(UINT nWallKey, T_MBCL_D* pMax, T_MBCL_D* pMin, T_MBCL_D* pAll,
+                                       T_MBCL_D* pMaxT, T_MBCL_D* pMinT, T_MBCL_D* pAllT) {
+  T_MBCL_D* const r[6] = {pMax, pMin, pAll, pMaxT, pMinT, pAllT};
+  return m_pCtrl->ReadMbwc("GetMbwcWithTimeMinMaxNL", nWallKey, CPostCtrl::FROM_COMB, r);
+}
+
+// ---------------- Pushover steps ----------------
+
+#define ZYN_STEP_FORCE_READER(Name, Rec, keys, set)                                                   \
+  int CPostCtrl::Name(UINT nKey, Rec* pMax, Rec* pMin, Rec* pAbs, Rec* pMaxS, Rec* pMinS, Rec* pAbsS) { \
+    Rec* const r[6] = {pMax, pMin, pAbs, pMaxS, pMinS, pAbsS};                                         \
+    return ReadForce(#Name, DBPQ_MEMB, keys, nKey, FROM_STEPS, r, set);                                \
+  }
+ZYN_STEP_FORCE_READER(GetMbgdWithStep, T_STRG_D, std::span<const UINT>(&nKey, 1), SetStrg)
+ZYN_STEP_FORCE_READER(GetMbcgWithStep, T_MBCG_D, std::span<const UINT>(&nKey, 1), SetStations<T_MBCG_D>)
+ZYN_STEP_FORCE_READER(GetMbclWithStep, T_MBCL_D, std::span<const UINT>(&nKey, 1), SetMbcl)
+ZYN_STEP_FORCE_READER(GetMbbrWithStep, T_MBBR_D, std::span<const UINT>(&nKey, 1), SetMbbr)
+ZYN_STEP_FORCE_READER(GetStwtWithStep, T_MBWG_D, WallPanels(nKey, 0), SetStations<T_MBWG_D>)
+ZYN_STEP_FORCE_READER(GetMbwgWithStep, T_STRG_D, WallPanels(nKey, 210), SetStrg)
+#undef ZYN_STEP_FORCE_READER
+
+int CPostCtrl::GetMbwcWithStep(UINT nWallKey, T_MBCL_D* pMax, T_MBCL_D* pMin, T_MBCL_D* pAbs, T_MBCL_D* pMaxS,
+                               T_MBCL_D* pMinS, T_MBCL_D* pAbsS) {
+  T_MBCL_D* const r[6] = {pMax, pMin, pAbs, pMaxS, pMinS, pAbsS};
+  return ReadMbwc("GetMbwcWithStep", nWallKey, FROM_STEPS, r);
+}
+
+BOOL CPostCtrl::EvaluateSteps(int nQuantity, std::span<const UINT> keys, Image& img) const {
+  // Only a lone pushover case has steps.
+  if (!m_bCombSelected || !m_bLone || m_comb.aComp[0].nKind != 17 || keys.empty()) return FALSE;
+  const CPostResults* res = Results();
+  if (!res) return FALSE;
+  const UINT nCase = m_comb.aComp[0].nKey;
+  const double dFactor = m_comb.aComp[0].dFactor;
+  const int n = CPostResults::Count(nQuantity);
+  bool any = false;
+  for (int s = 1, last = GetCaseStep_PO(nCase); s <= last; ++s) {
+    const DBPostCase* pc = res->FindStep(17, nCase, s);
+    if (!pc) continue;
+    double sum[kDBPostMaxComp] = {};
+    bool have = false;
+    DBPostRow row;
+    for (UINT k : keys) {
+      const size_t i = pc->rows[nQuantity].IndexOf(k);
+      if (i == DBPostRows::npos) continue;
+      pc->rows[nQuantity].RowAt(i, row);
+      for (int c = 0; c < n; ++c) sum[c] += dFactor * row.max[c];
+      have = true;
+    }
+    if (!have) continue;
+    for (int c = 0; c < n; ++c) {
+      // The first step's value starts each extreme; a later one replaces it
+      // only when strictly beyond, so ties keep the earliest step.
+      if (!any || sum[c] > img.row.max[c]) img.row.max[c] = sum[c], img.row.tmax[c] = s;
+      if (!any || sum[c] < img.row.min[c]) img.row.min[c] = sum[c], img.row.tmin[c] = s;
+      if (!any || std::fabs(sum[c]) > img.env[c]) img.env[c] = std::fabs(sum[c]), img.tenv[c] = s;
+    }
+    any = true;
+  }
+  return any;
+}
 
 int CThisInfo::GetMbwcWithTime(UINT nWallKey, T_MBCL_D* pMax, T_MBCL_D* pMin, T_MBCL_D* pAll, T_MBCL_D* pMaxT,
                                T_MBCL_D* pMinT, T_MBCL_D* pAllT) {

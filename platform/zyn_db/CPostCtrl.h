@@ -80,6 +80,8 @@ struct CPostCall {
   UINT nThlc = 0;
   int nMode = 0;
   int nResult = 0;
+  int nStep = 0;           // the selected step (0: the case itself)
+  int nNonlinear = 0;      // the nonlinear-result flag at the call, recorded only
 };
 
 class CPostCtrl;
@@ -121,6 +123,22 @@ class CThisInfo {
                       T_STRG_D* pMinT, T_STRG_D* pAllT);
   int GetMbwcWithTime(UINT nWallKey, T_MBCL_D* pMax, T_MBCL_D* pMin, T_MBCL_D* pAll, T_MBCL_D* pMaxT,
                       T_MBCL_D* pMinT, T_MBCL_D* pAllT);
+  // The nonlinear time histories (load-type code 29) chosen with
+  // CPostCtrl::SelectLoadComb: the same six images, maximum, minimum and
+  // envelope with the times of each.
+#define ZYN_NL_READER(Name, Rec) \
+  int Name(UINT nKey, Rec* pMax, Rec* pMin, Rec* pAll, Rec* pMaxT, Rec* pMinT, Rec* pAllT);
+  ZYN_NL_READER(GetDispWithTimeMinMaxNL, T_DISP_D)
+  ZYN_NL_READER(GetReacWithTimeMinMaxNL, T_REAC_D)
+  ZYN_NL_READER(GetElnkWithTimeMinMaxNL, T_STEK_D)
+  ZYN_NL_READER(GetMbgdWithTimeMinMaxNL, T_STRG_D)
+  ZYN_NL_READER(GetMbcgWithTimeMinMaxNL, T_MBCG_D)
+  ZYN_NL_READER(GetMbclWithTimeMinMaxNL, T_MBCL_D)
+  ZYN_NL_READER(GetMbbrWithTimeMinMaxNL, T_MBBR_D)
+  ZYN_NL_READER(GetStwtWithTimeMinMaxNL, T_MBWG_D)
+  ZYN_NL_READER(GetMbwgWithTimeMinMaxNL, T_STRG_D)
+  ZYN_NL_READER(GetMbwcWithTimeMinMaxNL, T_MBCL_D)
+#undef ZYN_NL_READER
 
  private:
   CPostCtrl* m_pCtrl;
@@ -136,8 +154,9 @@ class CPostCtrl {
   int m_nPOStepSwitch = 0;
   // Nonlinear-result flag: the nonlinear time-history and pushover force
   // tables set it to 1 before they select their cases, the others to 0.
-  // The member readers answer the stored (linear) results whatever it
-  // holds: no nonlinear member forces are stored.
+  // Every reader answers from the selection alone, whatever it holds (a
+  // table must not read with the flag another table left): the call log
+  // records it.
   int m_nNonlinearResult = 0;
   // 1 when the results hold the spectrum cases' accidental eccentricities
   // (set when the controller is made for the results); the spectrum story
@@ -156,7 +175,10 @@ class CPostCtrl {
   // How many load combinations were selected so far: a reader that
   // selected one and sees the count unchanged still has it selected.
   unsigned GetLoadCombSelections() const { return m_nCombSelections; }
-  void SelectLoadComb(const T_PLCOM_D& comb, int n1, int n2);
+  // Selects the combination; nStep >= 1 its pushover case's output step
+  // (the readers then answer that step's rows; a step past the case's
+  // count has none), 0 the case itself.
+  void SelectLoadComb(const T_PLCOM_D& comb, int nStep, int n2);
   void SelectThlc(UINT nKey);
   void SelectMode(int nMode, int n1);
   int GetNumMode() const;
@@ -179,6 +201,22 @@ class CPostCtrl {
     }
     return steps.GetSize();
   }
+
+  // The selected pushover case over its steps (CPostSteps.h): per
+  // component the maximum, minimum and absolute maximum (a magnitude) over
+  // the case's steps into the first three non-null images, the step of
+  // each into the last three; 0, the non-null images initialised, when the
+  // selection is no pushover case or it has no step rows for the key.
+#define ZYN_STEP_READER(Name, Rec) \
+  int Name(UINT nKey, Rec* pMax, Rec* pMin, Rec* pAbs, Rec* pMaxS, Rec* pMinS, Rec* pAbsS);
+  ZYN_STEP_READER(GetMbgdWithStep, T_STRG_D)
+  ZYN_STEP_READER(GetMbcgWithStep, T_MBCG_D)
+  ZYN_STEP_READER(GetMbclWithStep, T_MBCL_D)
+  ZYN_STEP_READER(GetMbbrWithStep, T_MBBR_D)
+  ZYN_STEP_READER(GetStwtWithStep, T_MBWG_D)
+  ZYN_STEP_READER(GetMbwgWithStep, T_STRG_D)
+  ZYN_STEP_READER(GetMbwcWithStep, T_MBCL_D)
+#undef ZYN_STEP_READER
 
   // Eigenvalue results of a mode (1-based): 1 with the record filled, 0
   // without writing when the mode or that part of its results is missing.
@@ -243,6 +281,12 @@ class CPostCtrl {
   BOOL Evaluate(int nQuantity, UINT nKey, Image& img) const;
   // The same for the time-history case of SelectThlc alone.
   BOOL EvaluateThlc(int nQuantity, UINT nKey, Image& img) const;
+  // The selected pushover case over its steps, the keys' rows summed at
+  // each step: maxima, minima, absolute maxima (env) and their steps.
+  BOOL EvaluateSteps(int nQuantity, std::span<const UINT> keys, Image& img) const;
+  // Where a reader's values come from: the selection, the time-history
+  // case of SelectThlc, the selected pushover case's steps.
+  enum Source { FROM_COMB = 0, FROM_THLC = 1, FROM_STEPS = 2 };
 
  private:
   friend class CThisInfo;
@@ -257,6 +301,7 @@ class CPostCtrl {
   unsigned m_nCombSelections = 0;
   UINT m_nThlc = 0;
   int m_nMode = 0;
+  int m_nStep = 0;
   // A selection of one case component (the usual load entry) is read
   // straight from that case's rows; other combinations are evaluated.
   bool m_bLone = false;
@@ -288,22 +333,22 @@ class CPostCtrl {
   const double* UnitFactors(int nQuantity);
   // The images of the rows of keys summed (a wall line's members), each
   // extreme's time that of the row contributing most. FALSE for none.
-  BOOL Gather(int nQuantity, std::span<const UINT> keys, bool bThlc, Image& img) const;
+  BOOL Gather(int nQuantity, std::span<const UINT> keys, int nSource, Image& img) const;
   // Reads the selection (bThlc: the time-history case) for keys (one, or a
   // wall line's members, summed) into up to six flat images of n
   // components: maximum, minimum, envelope, then their times. The log
   // names nLogKey.
-  int Read(const char* reader, int nQuantity, std::span<const UINT> keys, UINT nLogKey, bool bThlc,
+  int Read(const char* reader, int nQuantity, std::span<const UINT> keys, UINT nLogKey, int nSource,
            double* p[6]);
   template <class Rec>
-  int ReadInto(const char* reader, int nQuantity, UINT nKey, bool bThlc, Rec* const recs[6],
+  int ReadInto(const char* reader, int nQuantity, UINT nKey, int nSource, Rec* const recs[6],
                void (*set)(Rec&, const double*));
   // A force form from the flat images: set(rec, values, bTime); a failed
   // read initialises the non-null images.
   template <class Rec, class F>
-  int ReadForce(const char* reader, int nQuantity, std::span<const UINT> keys, UINT nLogKey, bool bThlc,
+  int ReadForce(const char* reader, int nQuantity, std::span<const UINT> keys, UINT nLogKey, int nSource,
                 Rec* const recs[6], F set);
   // The members of a wall key word (nType 0: all), in key order.
   std::vector<UINT> WallPanels(UINT nWallKey, int nType) const;
-  int ReadMbwc(const char* reader, UINT nWallKey, bool bThlc, T_MBCL_D* const recs[6]);
+  int ReadMbwc(const char* reader, UINT nWallKey, int nSource, T_MBCL_D* const recs[6]);
 };

@@ -14,6 +14,7 @@
 
 #include "CPostDesign.h"
 #include "CPostStories.h"
+#include "CPostSteps.h"
 #include "CString.h"
 #include "DBTypes.h"
 
@@ -177,6 +178,13 @@ class CPostResults {
   // The story results of the results tool ("stories").
   const CPostStories& Stories() const { return m_stories; }
   CPostStories& Stories() { return m_stories; }
+  // The pushover cases' steps and curves: a case's step s (>= 1); step 0
+  // is the case itself.
+  const CPostSteps& Steps() const { return m_steps; }
+  CPostSteps& Steps() { return m_steps; }
+  const DBPostCase* FindStep(int nType, UINT nKey, int nStep) const {
+    return nStep == 0 ? Find(nType, nKey) : m_steps.Find(nType, nKey, nStep);
+  }
   // The design results of the design tool ("design").
   const CPostDesign& Design() const { return m_design; }
   CPostDesign& Design() { return m_design; }
@@ -194,6 +202,7 @@ class CPostResults {
   std::map<int, DBPostMode> m_modes;
   std::string m_strSolver, m_strSolverVersion;
   CPostStories m_stories;
+  CPostSteps m_steps;
   CPostDesign m_design;
 };
 

@@ -3,6 +3,7 @@
 // DBClassesLoads.cpp and DBClassesDesign.cpp, so the work spreads over
 // several compilers), their static unit descriptors, and the list a model
 // database is built from.
+#include "CClassIlpm.h"
 #include "CClassDesignParams.h"
 #include "DBClassIO.inl"
 #include "zyn_db.h"
@@ -13,6 +14,7 @@
 template class CClassT<T_PONT_D, DBNumberIndex<T_PONT_D>>;
 template class CClassT<T_MEMB_D, DBMembIndex>;
 template class CClassT<T_STOR_D>;
+template class CClassT<T_ILPM_D>;
 template class CClassT<T_MDUL_D>;
 template class CClassT<T_PLAN_D>;
 template class CClassT<T_NAME_D>;
@@ -99,6 +101,7 @@ void DBCreateModelClasses(DB_CDataBase& db) {
   db.AddClass(new CClassEigv);
   db.AddClass(new CClassLcct);
   db.AddClass(new CClassPoas);
+  db.AddClass(new CClassIlpm);
   db.AddClass(new CClassDctl);
   db.AddClass(new CClassLcug);
   db.AddClass(new CClassScct);

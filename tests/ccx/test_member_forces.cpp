@@ -9,28 +9,13 @@
 #include "CcxFixtureText.h"
 #include "CcxFrd.h"
 #include "CcxMemberForces.h"
+#include "CcxTestFrames.h"
 
 namespace {
 
 // The fixture's two members as the deck describes its frames: eight
-// three-node beams each, the column's inner nodes 101..115, the beam's
-// 116..130; section axis 1 along X for the column and Z for the beam.
-std::vector<CcxFrame> LFrame() {
-  auto frame = [](int no, int i, int j, int first, const CcxVec& t, const CcxVec& n1, double len) {
-    CcxFrame f;
-    f.nNo = no;
-    f.dLength = len;
-    f.nodes.push_back(i);
-    for (int k = 0; k < 15; ++k) f.nodes.push_back(first + k);
-    f.nodes.push_back(j);
-    f.x = f.t = t;
-    CcxLocalAxes(f.x, f.y, f.z);
-    f.n1 = n1;
-    f.n2 = {t[1] * n1[2] - t[2] * n1[1], t[2] * n1[0] - t[0] * n1[2], t[0] * n1[1] - t[1] * n1[0]};
-    return f;
-  };
-  return {frame(1, 1, 2, 101, {0, 0, 1}, {1, 0, 0}, 3.0), frame(2, 2, 3, 116, {1, 0, 0}, {0, 0, 1}, 4.0)};
-}
+// three-node beams each.
+std::vector<CcxFrame> LFrame() { return CcxTestLFrame(); }
 
 const std::map<int, std::vector<double>>& Forces() {
   static const std::map<int, std::vector<double>> rows = [] {

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <set>
 
+#include "DBPlasticMoment.h"
 #include "zyn_db.h"
 
 namespace {
@@ -69,6 +70,10 @@ CcxVec SectionAxis(const CcxVec& t) {
   CcxVec n = Cross(t, {0, 0, 1});
   return Scale(n, 1 / Norm(n));
 }
+
+// The supports' boundary conditions: pins, and the stubs that hold their
+// rotations.
+constexpr const char* kSupportBoundary = "NPIN, 1, 3\nNSTUBV, 1, 2\nNSTUBH, 2, 2\n";
 
 double Round(double v) {
   double r = std::round(v * 1e9) / 1e9;
@@ -203,6 +208,7 @@ BOOL CcxDeck::AddLinks(DB_CDataBase& db, CString& strError) {
     const bool bVertical = std::fabs(d[2]) > std::fabs(d[0]) + std::fabs(d[1]);
     const char* card = bVertical ? "MATERIAL=STUB, SECTION=RECT\n1, 1\n1, 0, 0" : "MATERIAL=STUB, SECTION=RECT\n1, 1\n0, 0, 1";
     Set(bVertical ? " link v" : " link h", "B31", card).elems.push_back(Elem{m_nNextElem++, {a, b}});
+    m_links.push_back(LinkEnds{key, a, b});
   }
   return TRUE;
 }
@@ -272,7 +278,7 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
     }
     if (!bComposite && !m_matls.count(nMatl))
       m_matls[nMatl] = Material{mr->strName.str(), mr->all1.dElast, mr->all1.dPoisson, gamma / kGravity,
-                                mr->all1.dThermal};
+                                mr->all1.dThermal, DBEquivalentYieldStress(*mr, nullptr)};
     const std::string mname = mr->strName.str();
 
     if (CClassMemb::IsFrameType(m.nType)) {
@@ -298,7 +304,8 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
         // A composite section has a deck material of its own.
         const UINT id = kCompositeMatl + (nMatl << 16) + m.nPropK;
         if (!m_matls.count(id))
-          m_matls[id] = Material{CompositeName(s->strName.str()), fs.dE, fs.dNu, fs.dRho / kGravity, fs.dAlpha};
+          m_matls[id] = Material{CompositeName(s->strName.str()), fs.dE, fs.dNu, fs.dRho / kGravity, fs.dAlpha,
+                                  DBEquivalentYieldStress(*mr, nullptr)};
         frameMatl = m_matls[id].strName;
         weight = fs.dRho;
       }
@@ -516,6 +523,7 @@ void CcxDeck::AddCases(DB_CDataBase& db) {
     CcxStaticCase c;
     c.nStldKey = key;
     c.strName = stld.strName;
+    c.strType = stld.strType.str();
     const std::string type = stld.strType.str(), name = stld.strName.str();
     const int dir = !name.empty() && name.back() == 'Y' ? 1 : 0;
     if (IsSettlementCase(key)) {
@@ -577,15 +585,38 @@ std::vector<std::pair<double, double>> CcxDeck::LinkSpans() const {
   return out;
 }
 
-std::string CcxDeck::Write(int nHistory) const {
-  std::string o;
+void CcxDeck::WriteModel(std::string& o, const std::string& heading, bool bPlastic, int nFrameElements) const {
+  // A frame member's eight elements merged into nFrameElements: element k
+  // of the coarser mesh spans the fine ones k*merge to (k+1)*merge - 1,
+  // its middle node the fine mesh's node at its middle.
+  const int merge = 8 / nFrameElements;
+  auto elements = [&](const ElemSet& s) {
+    std::vector<Elem> out;
+    if (s.strType != "B32R" || merge == 1) return s.elems;
+    for (size_t i = 0; i + merge <= s.elems.size(); i += merge) {
+      const Elem& first = s.elems[i];
+      const Elem& last = s.elems[i + merge - 1];
+      const Elem& mid = s.elems[i + merge / 2];
+      out.push_back(Elem{first.nId, {first.nodes[0], mid.nodes[0], last.nodes[2]}});
+    }
+    return out;
+  };
+  // The nodes some element or mass uses: the coarser mesh leaves some out.
+  std::set<int> used;
+  if (merge > 1) {
+    for (const ElemSet& s : m_sets)
+      for (const Elem& e : elements(s)) used.insert(e.nodes.begin(), e.nodes.end());
+    for (const auto& [n, m] : m_mass) used.insert(n);
+    for (const CcxSupport& s : m_supports) used.insert({s.nNode, s.nStubV, s.nStubH});
+  }
   o += "** Sample building: frames as beams, walls as shells, floors as lumped\n"
        "** masses and loads. Units kN, m, t, s. Written by zyn-ccx; do not edit.\n";
-  o += Fmt("*HEADING\nsample building, time history %s\n", HistoryName(nHistory));
+  o += "*HEADING\nsample building, " + heading + "\n";
   auto nodes = [&](const char* set, bool bModel) {
     o += Fmt("*NODE, NSET=%s\n", set);
     for (const auto& [n, p] : m_pos)
-      if ((n < kExtraNodeBase) == bModel) o += Fmt("%d, %.9g, %.9g, %.9g\n", n, p[0], p[1], p[2]);
+      if ((n < kExtraNodeBase) == bModel && (merge == 1 || bModel || used.count(n)))
+        o += Fmt("%d, %.9g, %.9g, %.9g\n", n, p[0], p[1], p[2]);
   };
   nodes("NMODEL", true);
   nodes("NEXTRA", false);
@@ -593,7 +624,7 @@ std::string CcxDeck::Write(int nHistory) const {
   for (const ElemSet& s : m_sets) {
     ++setNo;
     o += Fmt("*ELEMENT, TYPE=%s, ELSET=E%d\n", s.strType.c_str(), setNo);
-    for (const Elem& e : s.elems) {
+    for (const Elem& e : elements(s)) {
       o += Fmt("%d", e.nId);
       for (int n : e.nodes) o += Fmt(", %d", n);
       o += "\n";
@@ -620,10 +651,12 @@ std::string CcxDeck::Write(int nHistory) const {
     o += Fmt("*MATERIAL, NAME=%s\n*ELASTIC\n%.9g, %.9g\n*DENSITY\n1e-09\n*EXPANSION\n%.9g\n", m.strName.c_str(),
              m.dE, m.dNu, m.dAlpha);
   o += Fmt("*MATERIAL, NAME=STUB\n*ELASTIC\n%.9g, 0.2\n*DENSITY\n1e-09\n*EXPANSION\n0\n", kStubModulus);
+  if (bPlastic) o += PlasticMaterials();
   setNo = 0;
   for (const ElemSet& s : m_sets) {
     ++setNo;
     if (s.strType == "S4") o += Fmt("*SHELL SECTION, ELSET=E%d, %s\n", setNo, s.strSection.c_str());
+    else if (bPlastic && s.strType == "B32R") o += Fmt("*BEAM SECTION, ELSET=E%d, %s\n", setNo, PlasticSection(s.strSection).c_str());
     else o += Fmt("*BEAM SECTION, ELSET=E%d, %s\n", setNo, s.strSection.c_str());
   }
   auto list = [&](const char* name, const std::vector<int>& ns) {
@@ -640,15 +673,19 @@ std::string CcxDeck::Write(int nHistory) const {
   list("NSTUBV", stubV);
   list("NSTUBH", stubH);
   o += "*NSET, NSET=NSUP\nNPIN, NSTUBV, NSTUBH\n*NSET, NSET=NALL\nNMODEL, NEXTRA\n";
-  const std::string kSupportBoundary = "NPIN, 1, 3\nNSTUBV, 1, 2\nNSTUBH, 2, 2\n";
-  bool bImposed = false;
-  for (const CcxStaticCase& c : m_cases) bImposed = bImposed || !c.imposed.empty();
-  o += "*BOUNDARY\n" + kSupportBoundary;
+  o += "*BOUNDARY\n" + std::string(kSupportBoundary);
   o += "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nNALL, 0\n";
   o += "*AMPLITUDE, NAME=AG\n";
   for (int i = 0; i <= CcxGroundMotion::Count(); ++i)
     o += Fmt("%.9g, %.9g%s", i * CcxGroundMotion::kStep, Round(CcxGroundMotion::At(i)),
              i % 4 == 3 || i == CcxGroundMotion::Count() ? "\n" : ", ");
+}
+
+std::string CcxDeck::Write(int nHistory) const {
+  std::string o;
+  WriteModel(o, Fmt("time history %s", HistoryName(nHistory)), false, 8);
+  bool bImposed = false;
+  for (const CcxStaticCase& c : m_cases) bImposed = bImposed || !c.imposed.empty();
   auto output = [&](const char* node) {
     o += Fmt("*NODE PRINT, NSET=NMODEL\n%s\n*NODE PRINT, NSET=NSUP\nRF\n", node);
   };
@@ -676,7 +713,7 @@ std::string CcxDeck::Write(int nHistory) const {
     if (!lines) o += Fmt("%d, 1, 0\n", m_modelNodes.begin()->first);
     if (bImposed) {
       // Each case's own imposed translations over the supports.
-      o += "*BOUNDARY, OP=NEW\n" + kSupportBoundary;
+      o += "*BOUNDARY, OP=NEW\n" + std::string(kSupportBoundary);
       for (const auto& [nd, v] : c.imposed) o += Fmt("%d, %d, %d, %.9g\n", nd.first, nd.second, nd.second, v);
     }
     o += Fmt("*TEMPERATURE\nNALL, %.9g\n", c.dTemperature);
@@ -690,7 +727,7 @@ std::string CcxDeck::Write(int nHistory) const {
   // so the frequency step names the same loaded degrees of freedom.
   o += Fmt("** modes\n*STEP\n*FREQUENCY, STORAGE=YES\n%d\n", kModes);
   // The supports alone again after cases that imposed displacements.
-  if (bImposed) o += "*BOUNDARY, OP=NEW\n" + kSupportBoundary;
+  if (bImposed) o += "*BOUNDARY, OP=NEW\n" + std::string(kSupportBoundary);
   o += "*CLOAD, OP=NEW\n";
   for (const auto& [n, m] : m_mass) o += Fmt("%d, 1, 0\n%d, 2, 0\n", n, n);
   o += "*TEMPERATURE\nNALL, 0\n*NODE PRINT, NSET=NMODEL\nU\n";

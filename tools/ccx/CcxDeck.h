@@ -30,6 +30,7 @@ using CcxVec = std::array<double, 3>;
 struct CcxStaticCase {
   UINT nStldKey = 0;
   CString strName;
+  std::string strType;                  // the case's load type ("D", "L", "E", ...)
   double dTemperature = 0.0;            // uniform change: the case's system temperature
   std::map<int, double> nodeTemperatures;  // deck node -> further change there
   std::map<int, CcxVec> loads;          // deck node -> force
@@ -104,6 +105,11 @@ class CcxDeck {
   BOOL Build(DB_CDataBase& db, CString& strError);
   // The deck of the static cases, the modes and time history nHistory.
   std::string Write(int nHistory) const;
+  // The nonlinear deck of case nCase (CcxNlCases(), tools/ccx/CcxDeckNl.cpp):
+  // the same model with elastic-perfectly-plastic frame members, gravity,
+  // then the pushover or the direct-integration history. dPeriods: the
+  // first two periods of the linear modes (s), for the history's damping.
+  std::string WriteNl(int nCase, const double dPeriods[2]) const;
 
   const std::vector<CcxStaticCase>& StaticCases() const { return m_cases; }
   const std::vector<CcxSupport>& Supports() const { return m_supports; }
@@ -115,6 +121,12 @@ class CcxDeck {
   const std::map<int, UINT>& ModelNodes() const { return m_modelNodes; }
   // The frame members in model key order.
   const std::vector<CcxFrame>& Frames() const { return m_frames; }
+  // The rigid links (stiff beams), by the model's link key: their end nodes.
+  struct LinkEnds {
+    UINT nKey = 0;
+    int nI = 0, nJ = 0;
+  };
+  const std::vector<LinkEnds>& Links() const { return m_links; }
   // The wall panels in model key order.
   const std::vector<CcxWall>& Walls() const { return m_walls; }
   // Each member's own weight as it reaches the deck's nodes (model member
@@ -145,11 +157,13 @@ class CcxDeck {
   struct Material {
     std::string strName;
     double dE = 0, dNu = 0, dRho = 0, dAlpha = 0;
+    double dSigmaY = 0;         // equivalent yield stress (kN/m^2), 0 for none
   };
 
   std::map<int, CcxVec> m_pos;
   std::map<int, UINT> m_modelNodes;
   std::vector<ElemSet> m_sets;
+  std::vector<LinkEnds> m_links;
   std::map<UINT, Material> m_matls;      // by model material key
   std::map<std::string, int> m_setIndex;
   std::map<std::pair<int, int>, std::vector<int>> m_edges;
@@ -172,6 +186,16 @@ class CcxDeck {
   int m_nNextNode = kExtraNodeBase;
   int m_nNextElem = 1;
 
+  // Nodes, elements, masses, materials, sections, supports and the ground
+  // motion: the part every deck shares (bPlastic: the frame members' own
+  // elastic-perfectly-plastic materials; nFrameElements: the elements of
+  // each frame member, 8 as meshed, or 4 or 2 merging them, the same nodes
+  // at the merged elements' ends and middles, the others left out).
+  void WriteModel(std::string& o, const std::string& heading, bool bPlastic, int nFrameElements) const;
+  // The plastic twin of each frame material and a frame section card
+  // naming it (CcxDeckNl.cpp).
+  std::string PlasticMaterials() const;
+  static std::string PlasticSection(const std::string& card);
   int AddNode(const CcxVec& p);
   // Eight three-node beams from a to b in the set, the frame's record.
   void MeshFrame(UINT nKey, int nNo, int nType, int a, int b, ElemSet& set, const CcxVec& n1);

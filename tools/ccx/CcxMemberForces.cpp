@@ -78,7 +78,8 @@ void CcxEndOnJoint(const CcxFrame& f, const CcxStations& s, int nEnd, CcxVec& fo
 }
 
 BOOL CcxCheckJoints(const std::vector<CcxFrame>& frames, const std::vector<CcxStations>& stations,
-                    const CcxStaticCase& c, const std::set<int>& skip, CString& strError) {
+                    const CcxStaticCase& c, const std::set<int>& skip, CString& strError, double dTolerance,
+                    double* pWorst) {
   struct Joint {
     CcxVec force{}, moment{};
     double dForce = 0, dMoment = 0;   // the largest end force and moment there
@@ -110,8 +111,10 @@ BOOL CcxCheckJoints(const std::vector<CcxFrame>& frames, const std::vector<CcxSt
       for (int d = 0; d < 3; ++d) j.force[d] += it->second[d];
     if (auto it = c.moments.find(n); it != c.moments.end())
       for (int d = 0; d < 3; ++d) j.moment[d] += it->second[d];
-    const double tolForce = 0.005 * std::max(j.dForce, 1e-2 * dCaseForce);
-    const double tolMoment = 0.005 * std::max(j.dMoment, 1e-2 * dCaseMoment);
+    const double tolForce = dTolerance * std::max(j.dForce, 1e-2 * dCaseForce);
+    const double tolMoment = dTolerance * std::max(j.dMoment, 1e-2 * dCaseMoment);
+    if (pWorst)
+      *pWorst = std::max({*pWorst, dTolerance * Length(j.force) / tolForce, dTolerance * Length(j.moment) / tolMoment});
     if (Length(j.force) > tolForce || Length(j.moment) > tolMoment) {
       strError.Format(
           "case %s, joint %d (members %s): the members' end forces do not balance the load there (force off by "

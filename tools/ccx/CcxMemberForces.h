@@ -55,8 +55,12 @@ void CcxEndOnJoint(const CcxFrame& f, const CcxStations& s, int nEnd, CcxVec& fo
 // solver's forces carry an error of some millionths of the case's size,
 // which would count at joints it hardly loads). FALSE naming the case and
 // joint.
+// dTolerance: the share (0.5 % above) that a joint may be off by;
+// pWorst, when given, gets the largest share a joint checked so far is off
+// by (at least its value on the call).
 BOOL CcxCheckJoints(const std::vector<CcxFrame>& frames, const std::vector<CcxStations>& stations,
-                    const CcxStaticCase& c, const std::set<int>& skip, CString& strError);
+                    const CcxStaticCase& c, const std::set<int>& skip, CString& strError,
+                    double dTolerance = 0.005, double* pWorst = nullptr);
 
 // A wall panel's stations 0 (its bottom cut) and 8 (its top cut) in the
 // wall's axes (CcxWall: N up, Vy in its plane, Vz out of it, T, My, Mz about

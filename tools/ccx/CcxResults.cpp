@@ -100,6 +100,29 @@ json Row(int key, const std::array<double, 6>& v) {
 
 }  // namespace
 
+BOOL CcxSupportReactions(const CcxDeck& deck, const CcxDat::Block& rf, const std::map<int, CcxVec>* loads,
+                         std::map<int, std::array<double, 6>>& out) {
+  const auto& pos = deck.Positions();
+  for (const CcxSupport& s : deck.Supports()) {
+    if (!rf.rows.count(s.nNode) || !rf.rows.count(s.nStubV) || !rf.rows.count(s.nStubH)) return FALSE;
+    std::array<double, 6> r{};
+    const CcxVec& p = pos.at(s.nNode);
+    for (int stub : {s.nNode, s.nStubV, s.nStubH}) {
+      const CcxVec& f = rf.rows.at(stub);
+      const CcxVec& q = pos.at(stub);
+      const CcxVec a{q[0] - p[0], q[1] - p[1], q[2] - p[2]};
+      for (int d = 0; d < 3; ++d) r[d] += f[d];
+      r[3] += a[1] * f[2] - a[2] * f[1];
+      r[4] += a[2] * f[0] - a[0] * f[2];
+      r[5] += a[0] * f[1] - a[1] * f[0];
+    }
+    if (loads && loads->count(s.nNode))
+      for (int d = 0; d < 3; ++d) r[d] -= loads->at(s.nNode)[d];
+    out[s.nNode] = r;
+  }
+  return TRUE;
+}
+
 BOOL CcxReadDat(std::istream& stream, CcxDat& dat, CString& strError) {
   Lines in(stream);
   std::string line;
@@ -143,6 +166,11 @@ BOOL CcxReadDat(std::istream& stream, CcxDat& dat, CString& strError) {
       std::istringstream words(line);
       CcxDat::Block b;
       words >> b.strKind;
+      // Energy totals ("total internal energy for set ..."): not results.
+      if (b.strKind == "total") {
+        Table(in);
+        continue;
+      }
       b.dTime = std::strtod(line.substr(line.rfind(' ') + 1).c_str(), nullptr);
       b.nFirstLine = b.nLastLine = in.No();
       for (const auto& r : Table(in, false, &b.nLastLine)) {
@@ -247,24 +275,7 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
   // stubs, less the load the case puts on the pin.
   auto reactions = [&](const CcxDat::Block& rf, const std::map<int, CcxVec>* loads,
                        std::map<int, std::array<double, 6>>& out) -> bool {
-    for (const CcxSupport& s : deck.Supports()) {
-      if (!rf.rows.count(s.nNode) || !rf.rows.count(s.nStubV) || !rf.rows.count(s.nStubH)) return false;
-      std::array<double, 6> r{};
-      const CcxVec& p = pos.at(s.nNode);
-      for (int stub : {s.nNode, s.nStubV, s.nStubH}) {
-        const CcxVec& f = rf.rows.at(stub);
-        const CcxVec& q = pos.at(stub);
-        const CcxVec a{q[0] - p[0], q[1] - p[1], q[2] - p[2]};
-        for (int d = 0; d < 3; ++d) r[d] += f[d];
-        r[3] += a[1] * f[2] - a[2] * f[1];
-        r[4] += a[2] * f[0] - a[0] * f[2];
-        r[5] += a[0] * f[1] - a[1] * f[0];
-      }
-      if (loads && loads->count(s.nNode))
-        for (int d = 0; d < 3; ++d) r[d] -= loads->at(s.nNode)[d];
-      out[s.nNode] = r;
-    }
-    return true;
+    return CcxSupportReactions(deck, rf, loads, out);
   };
   auto check = [&](const CcxDat::Block& b, const char* kind) {
     if (b.strKind == kind) return true;

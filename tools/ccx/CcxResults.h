@@ -43,6 +43,12 @@ struct CcxDat {
 // solver prints.
 BOOL CcxReadDat(std::istream& in, CcxDat& dat, CString& strError);
 
+// Reactions of every support (deck node -> force, moment) from a printed
+// block of forces at its pin and stubs, less the load (when given) the case
+// puts on the pin; FALSE when a support has no printed forces.
+BOOL CcxSupportReactions(const CcxDeck& deck, const CcxDat::Block& rf, const std::map<int, CcxVec>* loads,
+                         std::map<int, std::array<double, 6>>& out);
+
 // The printed output of each time history's run (CcxDeck::Write).
 using CcxRuns = std::array<CcxDat, CcxDeck::kHistories>;
 

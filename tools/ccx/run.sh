@@ -39,7 +39,8 @@ trap 'rm -rf "$work"' EXIT
 dest=.
 [ -z "$check" ] || { dest=$work/out; mkdir -p "$dest/samples" "$dest/tests/fixtures"; }
 outputs=(samples/tower-THX.inp samples/tower-THY.inp samples/tower.json
-         tests/fixtures/tower-extract-THX.dat tests/fixtures/tower-extract-THY.dat)
+         tests/fixtures/tower-extract-THX.dat tests/fixtures/tower-extract-THY.dat
+         samples/tower-PO-X.inp samples/tower-PO-Y.inp samples/tower-NTHX.inp samples/tower-NTHY.inp)
 
 start=$SECONDS
 "$BUILD_DIR/tools/zyn-make-sample" -o "$work/model.json"
@@ -70,6 +71,32 @@ for h in THX THY; do
   (cd "$work/$h" && exec ccx -i tower >ccx.log 2>&1) &
   pids+=($!)
 done
+# The nonlinear analyses, a deck and a run each (CcxDeckNl.h): the
+# pushovers start beside the linear runs, the histories (whose damping the
+# linear modes give) once those end. A run whose increment does not
+# converge stops there; its output up to that step is kept all the same.
+nl_pids=()
+nl_keys=()
+nl_names=()
+nl_start() {
+  local c=$1 key
+  "$BUILD_DIR/tools/zyn-ccx" deck-nl "$work/model.json" "$c" "$work/THX/tower.dat" -o "$dest/samples/tower-$c.inp"
+  mkdir "$work/$c"
+  cp "$dest/samples/tower-$c.inp" "$work/$c/tower.inp"
+  key=$(sha256sum "$work/$c/tower.inp" | cut -c1-64)
+  nl_names+=("$c")
+  nl_keys+=("$key")
+  if [ -n "$cache" ] && [ -f "$cache/$key.dat" ] && [ -f "$cache/$key.frd" ]; then
+    cp "$cache/$key.dat" "$work/$c/tower.dat"
+    cp "$cache/$key.frd" "$work/$c/tower.frd"
+    nl_pids+=("")
+    return
+  fi
+  (cd "$work/$c" && exec ccx -i tower >ccx.log 2>&1) &
+  nl_pids+=($!)
+}
+nl_start PO-X
+nl_start PO-Y
 echo "running ccx on the decks not in the cache (about eight minutes)..."
 i=0
 for h in THX THY; do
@@ -89,9 +116,30 @@ for h in THX THY; do
   fi
   i=$((i + 1))
 done
+nl_start NTHX
+nl_start NTHY
+echo "running ccx on the nonlinear decks not in the cache..."
+i=0
+for c in "${nl_names[@]}"; do
+  if [ -n "${nl_pids[$i]}" ]; then
+    wait "${nl_pids[$i]}" || echo "run.sh: ccx stopped early on the $c deck: $(grep -m1 -i 'error' "$work/$c/ccx.log" || true)" >&2
+    echo "run.sh: the $c run ended $((SECONDS - start)) s after the start"
+    [ -f "$work/$c/tower.dat" ] || { tail -20 "$work/$c/ccx.log"; echo "run.sh: no output of the $c deck" >&2; exit 1; }
+    if [ -n "$cache" ]; then
+      cp "$work/$c/tower.frd" "$cache/${nl_keys[$i]}.frd.$$"
+      mv "$cache/${nl_keys[$i]}.frd.$$" "$cache/${nl_keys[$i]}.frd"
+      cp "$work/$c/tower.dat" "$cache/${nl_keys[$i]}.dat.$$"
+      mv "$cache/${nl_keys[$i]}.dat.$$" "$cache/${nl_keys[$i]}.dat"
+    fi
+  fi
+  i=$((i + 1))
+done
 version=$( (ccx -v 2>/dev/null || true) | sed -n 's/.*Version *//p' | head -1)
 "$BUILD_DIR/tools/zyn-ccx" results "$work/model.json" "$work/THX/tower.dat" "$work/THY/tower.dat" \
   -o "$dest/samples/tower.json" "${version:-unknown}"
+# The pushovers' steps and the nonlinear histories' peaks (CcxNlResults.h).
+"$BUILD_DIR/tools/zyn-ccx" results-nl "$dest/samples/tower.json" "$work/PO-X/tower.dat" "$work/PO-Y/tower.dat" \
+  "$work/NTHX/tower.dat" "$work/NTHY/tower.dat"
 # The design forces of the combinations, from the member forces just written.
 "$BUILD_DIR/tools/zyn-design-forces" "$dest/samples/tower.json"
 # The design checks of the concrete beams and wall beams, from those forces.

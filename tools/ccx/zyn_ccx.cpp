@@ -4,6 +4,10 @@
 //   zyn-ccx results MODEL DAT-THX DAT-THY -o OUT [SOLVER-VERSION]
 //     (each run's result file, .frd beside its .dat, gives the section forces)
 //   zyn-ccx extract MODEL DAT-THX DAT-THY -o PREFIX   (PREFIX-THX.dat, PREFIX-THY.dat)
+//   zyn-ccx deck-nl MODEL CASE DAT-THX -o DECK   (the nonlinear deck of a case, CcxDeckNl.h;
+//     the linear run's modes give the histories' damping; a pushover does not read DAT-THX)
+//   zyn-ccx results-nl MODEL DAT-PO-X DAT-PO-Y DAT-NTHX DAT-NTHY   (the nonlinear cases into
+//     MODEL's results, in place; CcxNlResults.h)
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -11,8 +15,11 @@
 #include <sstream>
 
 #include "CDBDoc.h"
+#include "CMDBCtrl.h"
 #include "CModelFile.h"
 #include "CcxDeck.h"
+#include "CcxDeckNl.h"
+#include "CcxNlResults.h"
 #include "CcxDrifts.h"
 #include "CcxExtract.h"
 #include "CcxHistoryStories.h"
@@ -124,6 +131,48 @@ int main(int argc, char** argv) {
     }
     return WriteText(argv[5], text) ? 0 : Fail(std::string("cannot write ") + argv[5]);
   }
+  if (argc == 7 && !std::strcmp(argv[1], "deck-nl") && CcxNlCaseIndex(argv[3]) >= 0 && !std::strcmp(argv[5], "-o")) {
+    std::string why;
+    double periods[2] = {};
+    // Only the histories' damping needs the linear modes.
+    if (!CcxNlCases()[CcxNlCaseIndex(argv[3])].bPushover && !CcxNlPeriods(argv[2], argv[4], periods, why))
+      return Fail(why);
+    CDataBase db;
+    CString err;
+    if (!CModelFile::Load(argv[2], db, nullptr, err)) return Fail(err.str());
+    CcxDeck deck;
+    if (!deck.Build(db, err)) return Fail(std::string(argv[2]) + ": " + err.str());
+    return WriteText(argv[6], deck.WriteNl(CcxNlCaseIndex(argv[3]), periods)) ? 0
+                                                                               : Fail(std::string("cannot write ") + argv[6]);
+  }
+  if (argc == 7 && !std::strcmp(argv[1], "results-nl")) {
+    CDBDoc doc;
+    CString err;
+    CcxDeck deck;
+    if (!doc.LoadModel(argv[2], err) || !deck.Build(*doc.GetMDBCtrl()->GetModelDB(), err))
+      return Fail(std::string(argv[2]) + ": " + err.str());
+    std::vector<CcxDat> runs(4);
+    for (int i = 0; i < 4; ++i)
+      if (!CcxNlReadRun(argv[3 + i], runs[i], err)) return Fail(err.str());
+    std::vector<CcxNlSummary> summary;
+    const BOOL bDone = CcxNlResultsInto(doc, deck, runs, summary, err);
+    // What each case came to, as far as it got.
+    for (size_t i = 0; i < summary.size() && summary[i].nSteps; ++i) {
+      const CcxNlSummary& s = summary[i];
+      std::printf("zyn-ccx: %s: %d of %d output steps; %s %.6g kN%s; fit residual %.3g of the largest force; "
+                  "joints off by up to %.3g of their scale\n",
+                  CcxNlCases()[i].name, s.nSteps, s.nPlanned,
+                  CcxNlCases()[i].bPushover ? "last base shear" : "peak base shear", s.dShear,
+                  CcxNlCases()[i].bPushover
+                      ? (", roof " + std::to_string(s.dRoof) + " m, secant " + std::to_string(s.dSecantRatio) +
+                         " of the first step's").c_str()
+                      : "",
+                  s.dResidual, s.dJoint);
+    }
+    if (!bDone) return Fail(err.str());
+    if (!doc.SaveModel(argv[2], err)) return Fail(err.str());
+    return 0;
+  }
   if ((argc == 7 || argc == 8) && !std::strcmp(argv[1], "results") && !std::strcmp(argv[5], "-o")) {
     Input in;
     std::string why;
@@ -173,6 +222,8 @@ int main(int argc, char** argv) {
   std::fprintf(stderr,
                "usage: zyn-ccx deck MODEL HISTORY [-o DECK]\n"
                "       zyn-ccx results MODEL DAT-THX DAT-THY -o OUT [SOLVER-VERSION]\n"
-               "       zyn-ccx extract MODEL DAT-THX DAT-THY -o PREFIX\n");
+               "       zyn-ccx extract MODEL DAT-THX DAT-THY -o PREFIX\n"
+               "       zyn-ccx deck-nl MODEL CASE DAT-THX -o DECK\n"
+               "       zyn-ccx results-nl MODEL DAT-PO-X DAT-PO-Y DAT-NTHX DAT-NTHY\n");
   return 2;
 }

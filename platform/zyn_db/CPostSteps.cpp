@@ -1,0 +1,205 @@
+#include "CPostSteps.h"
+
+#include <cmath>
+#include <limits>
+
+#include "CPostResults.h"
+#include "CUnitCtrl.h"
+#include "DB_CDataBase.h"
+#include "zyn_post.h"
+
+using json = nlohmann::json;
+
+void DBPostExpandFit(const double* fit, double* stations) {
+  const int top = kDBPostStations - 1;
+  for (int k = 0; k < kDBPostStations; ++k) {
+    double* s = stations + 6 * k;
+    for (int c = 0; c < 4; ++c) s[c] = fit[c];
+    const double f = (double)k / top;
+    s[4] = fit[4] + f * (fit[6] - fit[4]);
+    s[5] = fit[5] + f * (fit[7] - fit[5]);
+  }
+}
+
+void DBPostFitOf(const double* stations, double* fit) {
+  const double* j = stations + 6 * (kDBPostStations - 1);
+  for (int c = 0; c < 6; ++c) fit[c] = stations[c];
+  fit[6] = j[4];
+  fit[7] = j[5];
+}
+
+const DBPostCase* CPostSteps::Find(int nType, UINT nKey, int nStep) const {
+  auto it = m_steps.find({nType, nKey, nStep});
+  return it == m_steps.end() ? nullptr : &it->second;
+}
+
+DBPostCase& CPostSteps::Add(int nType, UINT nKey, int nStep) { return m_steps[{nType, nKey, nStep}]; }
+
+int CPostSteps::LastStep(int nType, UINT nKey) const {
+  auto it = m_steps.upper_bound({nType, nKey, std::numeric_limits<int>::max()});
+  if (it == m_steps.begin()) return 0;
+  --it;
+  return std::get<0>(it->first) == nType && std::get<1>(it->first) == nKey ? std::get<2>(it->first) : 0;
+}
+
+const std::vector<DBPostCurvePoint>* CPostSteps::FindCurve(int nType, UINT nKey) const {
+  auto it = m_curves.find({nType, nKey});
+  return it == m_curves.end() ? nullptr : &it->second;
+}
+
+bool CPostSteps::operator==(const CPostSteps& o) const { return m_steps == o.m_steps && m_curves == o.m_curves; }
+
+namespace {
+
+// The quantities a step may hold, by their file names.
+constexpr int kStepQuantities[] = {DBPQ_DISP, DBPQ_REAC, DBPQ_MEMB, DBPQ_ELNK};
+
+// Values of a row in the file: the member rows' fit, the others' own count.
+int FileCount(int q) { return q == DBPQ_MEMB ? kDBPostFitComp : CPostResults::Count(q); }
+
+// The unit code of file value i of quantity q.
+int FileUnit(int q, int i) {
+  if (q != DBPQ_MEMB) return CPostResults::Units(q)[i];
+  return CPostResults::Units(q)[i < 6 ? i : i - 2];   // My, Mz at the j end as at the i end
+}
+
+double Number(const json& v, const std::string& where) {
+  if (!v.is_number()) throw DBFileError{where + ": expected a number"};
+  const double d = v.get<double>();
+  if (!std::isfinite(d)) throw DBFileError{where + ": not a finite number"};
+  return d;
+}
+
+// The case's own step count: a pushover case's increment steps; -1 for
+// a case type without such a count.
+int CaseSteps(const DB_CDataBase& db, int nType, UINT nKey) {
+  if (nType != 17) return -1;
+  const CClassPPolc* t = db.Get<CClassPPolc>();
+  return t ? t->GetIncStep(nKey) : 0;
+}
+
+void ReadStep(const json& s, int nType, UINT nKey, const DB_CDataBase& db, int nForce, int nLength,
+              const std::string& where, CPostSteps& out) {
+  if (!s.is_object()) throw DBFileError{where + ": expected an object"};
+  auto st = s.find("step");
+  if (st == s.end() || !st->is_number_integer()) throw DBFileError{where + ".step: expected an integer"};
+  const int nStep = st->get<int>();
+  const int nCount = CaseSteps(db, nType, nKey);
+  if (nStep < 1 || (nCount >= 0 && nStep > nCount))
+    throw DBFileError{where + ".step: step " + std::to_string(nStep) + " is not among the case's " +
+                      std::to_string(std::max(nCount, 0)) + " steps"};
+  if (out.Find(nType, nKey, nStep)) throw DBFileError{where + ": step " + std::to_string(nStep) + " given twice"};
+  DBPostCase pc;
+  for (auto it = s.begin(); it != s.end(); ++it) {
+    if (it.key() == "step") continue;
+    int q = -1;
+    for (int k : kStepQuantities)
+      if (it.key() == CPostResults::Name(k)) q = k;
+    if (q < 0) throw DBFileError{where + "." + it.key() + ": unknown field"};
+    const std::string at = where + "." + it.key();
+    if (!it->is_array()) throw DBFileError{at + ": expected an array"};
+    const int n = FileCount(q);
+    const DB_CDataClass* pOwner = db.GetClass(DBPostRowOwner(q));
+    double factor[kDBPostMaxComp];
+    for (int i = 0; i < n; ++i)
+      factor[i] = CUnitCtrl::GetFactor(FileUnit(q, i), nForce, nLength, CUnitCtrl::STORED_FORCE,
+                                       CUnitCtrl::STORED_LENGTH);
+    for (size_t r = 0; r < it->size(); ++r) {
+      const json& row = (*it)[r];
+      const std::string rw = at + "[" + std::to_string(r) + "]";
+      if (!row.is_array() || row.size() != (size_t)n + 1)
+        throw DBFileError{rw + ": expected " + std::to_string(n + 1) + " numbers"};
+      if (!row[0].is_number_unsigned() || row[0].get<unsigned long long>() > 0xFFFFFFFFull)
+        throw DBFileError{rw + "[0]: expected an unsigned integer"};
+      const UINT nRowKey = (UINT)row[0].get<unsigned long long>();
+      if (nRowKey == 0 && q != DBPQ_ELNK) throw DBFileError{rw + "[0]: key 0 is not a key"};
+      if (!pOwner || !pOwner->Exist(nRowKey))
+        throw DBFileError{rw + ": names missing " + DBPostRowNoun(q) + " " + std::to_string(nRowKey)};
+      double v[kDBPostMaxComp];
+      for (int i = 0; i < n; ++i) {
+        v[i] = Number(row[i + 1], rw + "[" + std::to_string(i + 1) + "]") * factor[i];
+        if (!std::isfinite(v[i])) throw DBFileError{rw + ": not a finite number"};
+      }
+      DBPostRow full;
+      if (q == DBPQ_MEMB) DBPostExpandFit(v, full.max);
+      else std::copy_n(v, n, full.max);
+      std::copy_n(full.max, CPostResults::Count(q), full.min);
+      if (!pc.rows[q].Add(nRowKey, full))
+        throw DBFileError{rw + ": key " + std::to_string(nRowKey) + " given twice"};
+    }
+  }
+  out.Add(nType, nKey, nStep) = std::move(pc);
+}
+
+}  // namespace
+
+void DBReadCaseSteps(const json& v, bool bCurve, int nType, UINT nKey, const DB_CDataBase& db, int nForce,
+                     int nLength, const std::string& where, CPostSteps& out) {
+  const std::string at = where + (bCurve ? ".curve" : ".steps");
+  if (!v.is_array()) throw DBFileError{at + ": expected an array"};
+  if (!bCurve) {
+    for (size_t i = 0; i < v.size(); ++i) ReadStep(v[i], nType, nKey, db, nForce, nLength, at + "[" + std::to_string(i) + "]", out);
+    return;
+  }
+  const double toForce = CUnitCtrl::GetFactor(DBU_FORCE, nForce, nLength, CUnitCtrl::STORED_FORCE,
+                                              CUnitCtrl::STORED_LENGTH);
+  const double toLength = CUnitCtrl::GetFactor(DBU_LENGTH, nForce, nLength, CUnitCtrl::STORED_FORCE,
+                                               CUnitCtrl::STORED_LENGTH);
+  const int nCount = CaseSteps(db, nType, nKey);
+  std::vector<DBPostCurvePoint>& curve = out.AddCurve(nType, nKey);
+  curve.clear();
+  for (size_t i = 0; i < v.size(); ++i) {
+    const std::string pw = at + "[" + std::to_string(i) + "]";
+    const json& p = v[i];
+    if (!p.is_array() || p.size() != 3) throw DBFileError{pw + ": expected a step and 2 numbers"};
+    if (!p[0].is_number_integer()) throw DBFileError{pw + "[0]: expected an integer"};
+    DBPostCurvePoint pt;
+    pt.nStep = p[0].get<int>();
+    if (pt.nStep < 0 || (nCount >= 0 && pt.nStep > nCount) || (!curve.empty() && pt.nStep <= curve.back().nStep))
+      throw DBFileError{pw + "[0]: step " + std::to_string(pt.nStep) + " out of order or past the case's steps"};
+    pt.dShear = Number(p[1], pw + "[1]") * toForce;
+    pt.dDisp = Number(p[2], pw + "[2]") * toLength;
+    curve.push_back(pt);
+  }
+}
+
+json DBWriteCaseSteps(const CPostSteps& s, int nType, UINT nKey, int nForce, int nLength) {
+  json steps = json::array();
+  for (auto it = s.GetSteps().lower_bound({nType, nKey, 0});
+       it != s.GetSteps().end() && std::get<0>(it->first) == nType && std::get<1>(it->first) == nKey; ++it) {
+    json st = {{"step", std::get<2>(it->first)}};
+    for (int q : kStepQuantities) {
+      const DBPostRows& rows = it->second.rows[q];
+      if (rows.empty()) continue;
+      const int n = FileCount(q);
+      double factor[kDBPostMaxComp];
+      for (int i = 0; i < n; ++i)
+        factor[i] = CUnitCtrl::GetFactor(FileUnit(q, i), CUnitCtrl::STORED_FORCE, CUnitCtrl::STORED_LENGTH, nForce,
+                                         nLength);
+      json a = json::array();
+      DBPostRow row;
+      for (size_t r = 0; r < rows.size(); ++r) {
+        rows.RowAt(r, row);
+        double v[kDBPostMaxComp];
+        if (q == DBPQ_MEMB) DBPostFitOf(row.max, v);
+        else std::copy_n(row.max, n, v);
+        json e = json::array({rows.KeyAt(r)});
+        for (int i = 0; i < n; ++i) e.push_back(v[i] * factor[i]);
+        a.push_back(std::move(e));
+      }
+      st[CPostResults::Name(q)] = std::move(a);
+    }
+    steps.push_back(std::move(st));
+  }
+  return steps.empty() ? json() : steps;
+}
+
+json DBWriteCaseCurve(const CPostSteps& s, int nType, UINT nKey, int nForce, int nLength) {
+  const std::vector<DBPostCurvePoint>* c = s.FindCurve(nType, nKey);
+  if (!c) return json();
+  const double f = CUnitCtrl::GetFactor(DBU_FORCE, CUnitCtrl::STORED_FORCE, CUnitCtrl::STORED_LENGTH, nForce, nLength);
+  const double l = CUnitCtrl::GetFactor(DBU_LENGTH, CUnitCtrl::STORED_FORCE, CUnitCtrl::STORED_LENGTH, nForce, nLength);
+  json a = json::array();
+  for (const DBPostCurvePoint& p : *c) a.push_back({p.nStep, p.dShear * f, p.dDisp * l});
+  return a;
+}

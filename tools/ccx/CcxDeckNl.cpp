@@ -1,0 +1,252 @@
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <set>
+
+#include "CcxDeck.h"
+#include "CcxDeckNl.h"
+#include "CcxResults.h"
+
+namespace {
+
+constexpr CcxNlCase kCases[] = {{"PO-X", true, 0}, {"PO-Y", true, 1}, {"NTHX", false, 0}, {"NTHY", false, 1}};
+
+std::string Fmt(const char* f, ...) __attribute__((format(printf, 1, 2)));
+std::string Fmt(const char* f, ...) {
+  char buf[512];
+  va_list ap;
+  va_start(ap, f);
+  std::vsnprintf(buf, sizeof buf, f, ap);
+  va_end(ap);
+  return buf;
+}
+
+// Where members yield the solver's Newton iterations converge slowly; by
+// default it cuts an increment back once four iterations have not
+// converged fast enough, and the histories then crawl at a hundredth of a
+// second. Eight iterations before that check (and ten before the next)
+// let most increments finish whole.
+constexpr const char* kControls = "*CONTROLS, PARAMETERS=TIME INCREMENTATION\n8, 10\n";
+
+// A frame material's plastic twin is named after it.
+std::string PlasticName(const std::string& name) { return name + "_P"; }
+
+void NodeSet(std::string& o, const char* name, const std::set<int>& ns) {
+  o += Fmt("*NSET, NSET=%s\n", name);
+  size_t i = 0;
+  for (int n : ns) {
+    o += Fmt("%d%s", n, i % 8 == 7 || i + 1 == ns.size() ? "\n" : ", ");
+    ++i;
+  }
+}
+
+}  // namespace
+
+std::span<const CcxNlCase> CcxNlCases() { return kCases; }
+
+CcxStaticCase CcxNlGravity(const CcxDeck& deck) {
+  CcxStaticCase g;
+  g.strName = "gravity";
+  for (const CcxStaticCase& c : deck.StaticCases()) {
+    const double f = c.strType == "D" ? 1.0 : c.strType == "L" ? CcxNlSettings::kLiveShare : 0.0;
+    if (f == 0) continue;
+    for (const auto& [n, v] : c.loads)
+      for (int d = 0; d < 3; ++d) g.loads[n][d] += f * v[d];
+    for (const auto& [n, v] : c.moments)
+      for (int d = 0; d < 3; ++d) g.moments[n][d] += f * v[d];
+  }
+  return g;
+}
+
+const CcxStaticCase* CcxNlLateral(const CcxDeck& deck, int nDir) {
+  for (const CcxStaticCase& c : deck.StaticCases()) {
+    const std::string name = c.strName.str();
+    if (c.strType == "E" && !name.empty() && name.back() == (nDir ? 'Y' : 'X')) return &c;
+  }
+  return nullptr;
+}
+
+std::vector<int> CcxNlStationNodes() {
+  std::vector<int> out;
+  const int step = 8 / CcxNlSettings::kFrameElements;   // fine nodes between kept ones
+  for (int i = 0; i <= 16; i += step) out.push_back(i);
+  return out;
+}
+
+double CcxNlRoundPeriod(double t) {
+  if (!(t > 0)) return t;
+  const double scale = std::pow(10.0, 3 - (int)std::floor(std::log10(t)));
+  return std::round(t * scale) / scale;
+}
+
+int CcxNlCaseIndex(const char* name) {
+  for (size_t i = 0; i < std::size(kCases); ++i)
+    if (!std::strcmp(name, kCases[i].name)) return (int)i;
+  return -1;
+}
+
+std::string CcxDeck::PlasticSection(const std::string& card) {
+  // "MATERIAL=<name>, SECTION=..." names the plastic twin instead.
+  const size_t at = card.find("MATERIAL="), end = card.find(',', at);
+  if (at == std::string::npos || end == std::string::npos) return card;
+  const size_t from = at + std::strlen("MATERIAL=");
+  return card.substr(0, from) + PlasticName(card.substr(from, end - from)) + card.substr(end);
+}
+
+std::string CcxDeck::PlasticMaterials() const {
+  // The materials the frame members use, with a yield stress: the
+  // equivalent one of the plastic-moment function, no hardening.
+  std::set<std::string> used;
+  for (const ElemSet& s : m_sets)
+    if (s.strType == "B32R") {
+      const size_t at = s.strSection.find("MATERIAL="), end = s.strSection.find(',', at);
+      if (at != std::string::npos && end != std::string::npos)
+        used.insert(s.strSection.substr(at + 9, end - at - 9));
+    }
+  std::string o;
+  for (const auto& [id, m] : m_matls) {
+    if (!used.count(m.strName)) continue;
+    o += Fmt("*MATERIAL, NAME=%s\n*ELASTIC\n%.9g, %.9g\n*DENSITY\n1e-09\n*EXPANSION\n%.9g\n",
+             PlasticName(m.strName).c_str(), m.dE, m.dNu, m.dAlpha);
+    // A material without a strength stays elastic.
+    if (m.dSigmaY > 0) o += Fmt("*PLASTIC\n%.9g, 0\n", m.dSigmaY);
+  }
+  return o;
+}
+
+std::string CcxDeck::WriteNl(int nCase, const double dPeriods[2]) const {
+  const CcxNlCase& nc = kCases[nCase];
+  std::string o;
+  WriteModel(o, Fmt("%s %s", nc.bPushover ? "pushover" : "nonlinear time history", nc.name), true,
+             CcxNlSettings::kFrameElements);
+  // The frame members' nodes (CcxNlStationNodes), whose translations the
+  // results read, and the inner ones among them, whose section forces the
+  // member fit reads. (The solver writes the section forces of a node that
+  // beams of two kinds share, a support's pin or a link's end, twice; the
+  // links' forces come from the balance at their ends.)
+  std::set<int> stations, inner;
+  for (const CcxFrame& f : m_frames)
+    for (int i : CcxNlStationNodes()) (i == 0 || i == 16 ? stations : inner).insert(f.nodes[i]);
+  NodeSet(o, "NFORCE", inner);
+  stations.insert(inner.begin(), inner.end());
+  NodeSet(o, "NSTATION", stations);
+
+  int nElem = 0, nNode = 0;
+  for (const ElemSet& s : m_sets)
+    for (const Elem& e : s.elems) nElem = std::max(nElem, e.nId);
+  nElem += (int)m_mass.size();   // the mass elements follow the sets
+  for (const auto& [n, p] : m_pos) nNode = std::max(nNode, n);
+  if (!nc.bPushover) {
+    // Mass-proportional damping as dashpots from every mass to a held
+    // point a metre away along x and along y: c = a0 m with the Rayleigh
+    // mass coefficient of kDamping at the first two periods.
+    const double pi = 3.14159265358979323846;
+    const double w1 = 2 * pi / dPeriods[0], w2 = 2 * pi / dPeriods[1];
+    const double a0 = 2 * CcxNlSettings::kDamping * w1 * w2 / (w1 + w2);
+    o += Fmt("** mass-proportional damping a0 = %.9g 1/s (periods %.9g s, %.9g s)\n", a0, dPeriods[0], dPeriods[1]);
+    std::string nodes = "*NODE, NSET=NGROUND\n";
+    std::map<std::string, std::vector<std::pair<int, int>>> byValue;
+    for (const auto& [n, m] : m_mass)
+      for (int d = 0; d < 2; ++d) {
+        const CcxVec& p = m_pos.at(n);
+        nodes += Fmt("%d, %.9g, %.9g, %.9g\n", ++nNode, p[0] + (d == 0), p[1] + (d == 1), p[2]);
+        byValue[Fmt("%.9g", a0 * m)].emplace_back(n, nNode);
+      }
+    o += nodes;
+    int setNo = 0;
+    for (const auto& [c, pairs] : byValue) {
+      o += Fmt("*ELEMENT, TYPE=DASHPOTA, ELSET=D%d\n", ++setNo);
+      for (const auto& [a, b] : pairs) o += Fmt("%d, %d, %d\n", ++nElem, a, b);
+      o += Fmt("*DASHPOT, ELSET=D%d\n\n%s\n", setNo, c.c_str());
+    }
+    o += "*BOUNDARY\nNGROUND, 1, 3\n";
+  }
+
+  // Gravity: the dead and the live load cases' loads.
+  const CcxStaticCase gravityCase = CcxNlGravity(*this);
+  const std::map<int, CcxVec>& gravity = gravityCase.loads;
+  const std::map<int, CcxVec>& gravityMoments = gravityCase.moments;
+  const CcxStaticCase* lateral = CcxNlLateral(*this, nc.nDir);
+  auto output = [&](const char* when) {
+    o += Fmt("*NODE PRINT, NSET=NMODEL%s\nU\n*NODE PRINT, NSET=NSUP%s\nRF\n*NODE PRINT, NSET=NSTATION%s\nU\n", when,
+             when, when);
+    for (const CcxWall& w : m_walls)
+      o += "*SECTION PRINT, SURFACE=" + w.MidSurface() + ", NAME=P" + w.MidSurface() + when + "\nSOF, SOM\n";
+    o += Fmt("*EL FILE, SECTION FORCES, NSET=NFORCE%s\nS\n", when);
+  };
+  {
+    // The output steps, in the second step's time (the solver takes them
+    // before any step only): the pushover's equal load steps, the history's
+    // time grid. The solver chooses its increments between them and cuts
+    // them back where members yield.
+    const int n = nc.bPushover ? CcxNlSettings::kPushoverIncrements : CcxNlSettings::HistorySteps();
+    const double dt = nc.bPushover ? 1.0 / n : CcxNlSettings::kHistoryStep;
+    o += "*TIME POINTS, NAME=TP\n";
+    for (int i = 1; i <= n; ++i) o += Fmt("%.9g%s", i * dt, i % 8 == 0 || i == n ? "\n" : ", ");
+  }
+  o += Fmt("** %s: gravity, dead and %g of the live load\n*STEP\n*STATIC\n*CLOAD, OP=NEW\n", nc.name,
+           CcxNlSettings::kLiveShare);
+  for (const auto& [n, f] : gravity)
+    for (int d = 0; d < 3; ++d)
+      if (f[d] != 0) o += Fmt("%d, %d, %.9g\n", n, d + 1, f[d]);
+  for (const auto& [n, m] : gravityMoments)
+    for (int d = 0; d < 3; ++d)
+      if (m[d] != 0) o += Fmt("%d, %d, %.9g\n", n, d + 4, m[d]);
+  o += "*NODE PRINT, NSET=NMODEL\nU\n*NODE PRINT, NSET=NSUP\nRF\n";
+  // The result file's layout (beams at their own nodes) is set in the first
+  // step only; the section forces under gravity come with it.
+  o += "*EL FILE, SECTION FORCES, OUTPUT=2D, NSET=NFORCE\nS\n";
+  // The solver integrates a nonlinear history only after a step that asked
+  // for energies: the first element set's total, a line a step.
+  if (!nc.bPushover) o += "*EL PRINT, ELSET=E1, TOTALS=ONLY\nELSE\n";
+  o += "*END STEP\n";
+
+  if (nc.bPushover) {
+    // The load factor grows linearly with the step time; the solver may cut
+    // an increment back, and prints at the equal output steps only.
+    const int n = CcxNlSettings::kPushoverIncrements;
+    o += Fmt("** %s: lateral pattern times %g in %d output steps\n", nc.name, CcxNlSettings::kPushoverFactor, n);
+    o += Fmt("*STEP, INC=%d\n*STATIC\n%.9g, 1, 1e-05, %.9g\n", CcxNlSettings::kPushoverMaxIncrements, 1.0 / n, 1.0 / n);
+    o += kControls;
+    o += "*CLOAD\n";
+    if (lateral)
+      for (const auto& [node, f] : lateral->loads)
+        if (f[nc.nDir] != 0) o += Fmt("%d, %d, %.9g\n", node, nc.nDir + 1, CcxNlSettings::kPushoverFactor * f[nc.nDir]);
+    output(", TIME POINTS=TP");
+    o += "*END STEP\n";
+    return o;
+  }
+  o += Fmt("** %s: ground motion times %g, direct integration\n*STEP, INC=%d\n*DYNAMIC, ALPHA=%g\n%.9g, "
+           "%.9g, 1e-05, %.9g\n",
+           nc.name, CcxNlSettings::kHistoryScale, CcxNlSettings::kHistoryMaxIncrements, CcxNlSettings::kIntegratorAlpha,
+           CcxNlSettings::kHistoryStep, CcxNlSettings::kHistoryDuration, CcxNlSettings::kHistoryStep);
+  o += kControls;
+  o += "*CLOAD, AMPLITUDE=AG\n";
+  for (const auto& [n, m] : m_mass) o += Fmt("%d, %d, %.9g\n", n, nc.nDir + 1, -CcxNlSettings::kHistoryScale * m);
+  output(", TIME POINTS=TP");
+  o += "*END STEP\n";
+  return o;
+}
+
+bool CcxNlPeriods(const char* model, const char* dat, double periods[2], std::string& why) {
+  std::ifstream file(dat, std::ios::binary);
+  CcxDat out;
+  CString err;
+  if (!file) {
+    why = std::string("cannot read ") + dat;
+    return false;
+  }
+  if (!CcxReadDat(file, out, err)) {
+    why = std::string(dat) + ": " + err.str();
+    return false;
+  }
+  if (out.modes.size() < 2 || out.modes[0].dOmega <= 0 || out.modes[1].dOmega <= 0) {
+    why = std::string(dat) + ": fewer than two modes, the damping of " + model + "'s histories needs two";
+    return false;
+  }
+  const double pi = 3.14159265358979323846;
+  for (int i = 0; i < 2; ++i) periods[i] = CcxNlRoundPeriod(2 * pi / out.modes[i].dOmega);
+  return true;
+}

@@ -1,0 +1,71 @@
+// The nonlinear analyses of the sample: two pushovers and two
+// direct-integration time histories, each run from a deck of its own
+// (CcxDeck::WriteNl), the frame members elastic-perfectly-plastic.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "CcxDeck.h"
+
+struct CcxNlCase {
+  const char* name;     // the case's name, also its deck's
+  bool bPushover;       // else a time history
+  int nDir;             // 0 x, 1 y
+};
+
+// The four cases in deck order: PO-X, PO-Y, NTHX, NTHY.
+std::span<const CcxNlCase> CcxNlCases();
+// The indices (0 to 16, CcxFrame::nodes) of a frame member's nodes that
+// the nonlinear decks keep: the coarser elements' ends and middles.
+std::vector<int> CcxNlStationNodes();
+// The gravity of every nonlinear case: the dead load case's loads plus
+// kLiveShare times the live load case's (nodal forces and moments).
+CcxStaticCase CcxNlGravity(const CcxDeck& deck);
+// The linear earthquake case whose lateral pattern pushes along nDir (0 x,
+// 1 y); null for none.
+const CcxStaticCase* CcxNlLateral(const CcxDeck& deck, int nDir);
+// The case of a name; -1 for none.
+int CcxNlCaseIndex(const char* name);
+
+struct CcxNlSettings {
+  // The elements of each frame member in these decks: the linear deck's
+  // eight merged pairwise (or four to one), the nodes at the merged
+  // elements' ends and middles kept. Every Newton iteration solves the
+  // whole expanded mesh; a coarser one is what makes the four runs fit the
+  // sample's rerun (tools/ccx/README.md).
+  static constexpr int kFrameElements = 2;
+  // Pushover: gravity (dead and half the live load), then the linear
+  // earthquake case's lateral pattern times a load factor that grows to
+  // kPushoverFactor in kPushoverIncrements equal output steps.
+  static constexpr int kPushoverIncrements = 20;
+  static constexpr double kPushoverFactor = 5.0;
+  static constexpr double kLiveShare = 0.5;
+  // Time histories: the linear histories' ground motion times kHistoryScale,
+  // direct integration up to kHistoryDuration (the rise and the plateau of
+  // the record), output every kHistoryStep; the solver's own increments are
+  // at most that long and shorter where members yield. Every increment is a
+  // full Newton solve of the whole mesh; a finer step or the whole record
+  // would not fit the sample's rerun (tools/ccx/README.md).
+  static constexpr double kHistoryScale = 4.0;
+  static constexpr double kHistoryStep = 0.1;
+  static constexpr double kHistoryDuration = 2.0;
+  static int HistorySteps() { return (int)(kHistoryDuration / kHistoryStep + 0.5); }
+  // The solver's automatic increments, bounded: a run that needs more
+  // (cut back again and again where it does not converge) stops there and
+  // keeps the output steps it reached.
+  static constexpr int kPushoverMaxIncrements = 100;
+  static constexpr int kHistoryMaxIncrements = 150;
+  // Damping ratio at the first two periods; the integrator's numerical
+  // damping parameter (Hilber-Hughes-Taylor alpha).
+  static constexpr double kDamping = 0.05;
+  static constexpr double kIntegratorAlpha = -0.05;
+};
+
+// A period to four significant digits, as the deck takes it: the deck
+// then follows from the stored modes as from the solver's printed ones.
+double CcxNlRoundPeriod(double t);
+// The first two periods (s, CcxNlRoundPeriod) of the modes in a linear run's printed output
+// (path); false with the reason when it cannot be read or has fewer.
+bool CcxNlPeriods(const char* model, const char* dat, double periods[2], std::string& why);

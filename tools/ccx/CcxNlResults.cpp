@@ -1,0 +1,564 @@
+#include "CcxNlResults.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "CDBDoc.h"
+#include "CMDBCtrl.h"
+#include "CcxDeckNl.h"
+#include "ToolRounding.h"
+#include "zyn_db.h"
+#include "zyn_post.h"
+
+namespace {
+
+// The base shear against the applied lateral load (the solver's Newton
+// iterations stop at a residual of 0.5 % of the mean force: the sample's
+// PO-Y first step is 0.15 % off), and the yielding the pushover must show
+// by its last step (secant stiffness over the first step's).
+constexpr double kShearTolerance = 0.002;
+constexpr double kYieldedSecant = 0.8;
+// The joint check: elastic members balance as in the linear cases; once
+// members yield the fit over their interior nodes strays further.
+constexpr double kJointElastic = 0.005, kJointYielded = 0.02;
+// A step counts as yielded once its secant stiffness drops this far below
+// the first step's.
+constexpr double kYieldedAt = 0.99;
+
+// The blocks the deck prints at one output time of the nonlinear step.
+struct Output {
+  double dTime = 0;
+  const CcxDat::Block* disp = nullptr;      // NMODEL
+  const CcxDat::Block* reac = nullptr;      // NSUP
+  const CcxDat::Block* stations = nullptr;  // NSTATION
+  const CcxFrdBlock* forces = nullptr;      // section forces
+  std::map<std::string, const CcxSection*> walls;
+};
+
+// The output times past the gravity step (time 1), complete ones only: a
+// run that stopped keeps the times it printed whole.
+std::vector<Output> Outputs(const CcxDat& run, size_t nWalls) {
+  std::map<long long, Output> byTime;
+  auto key = [](double t) { return std::llround(t * 1e6); };
+  for (const CcxDat::Block& b : run.blocks) {
+    if (b.dTime <= 1 + 1e-9) continue;
+    Output& o = byTime[key(b.dTime)];
+    o.dTime = b.dTime;
+    if (b.strKind == "displacements") (o.disp ? o.stations : o.disp) = &b;
+    else if (b.strKind == "forces") o.reac = &b;
+  }
+  for (const CcxFrdBlock& f : run.frd)
+    if (f.strName == "STRESS" && f.dValue > 1 + 1e-9 && byTime.count(key(f.dValue))) byTime[key(f.dValue)].forces = &f;
+  for (const CcxSection& s : run.sections)
+    if (s.dTime > 1 + 1e-9 && byTime.count(key(s.dTime))) byTime[key(s.dTime)].walls[s.strSurface] = &s;
+  std::vector<Output> out;
+  for (auto& [k, o] : byTime) {
+    if (!o.disp || !o.reac || !o.stations || !o.forces || o.walls.size() < nWalls) break;
+    out.push_back(o);
+  }
+  return out;
+}
+
+DBPostRow Single(const double* v, int n) {
+  DBPostRow r;
+  std::copy_n(v, n, r.max);
+  std::copy_n(v, n, r.min);
+  return r;
+}
+
+DBPostRow PeakRow(const CcxNlPeaks& p) {
+  DBPostRow r;
+  std::copy(p.max.begin(), p.max.end(), r.max);
+  std::copy(p.min.begin(), p.min.end(), r.min);
+  std::copy(p.tmax.begin(), p.tmax.end(), r.tmax);
+  std::copy(p.tmin.begin(), p.tmin.end(), r.tmin);
+  return r;
+}
+
+// Rounded as the solver prints: the stored file does not depend on the
+// last bits of the fits.
+void Round(double* v, int n) {
+  for (int i = 0; i < n; ++i) v[i] = ZynSignificant7(v[i]);
+}
+
+// What one output time gives: node translations, reactions, frame and wall
+// stations, link forces (i end then j end), base shear and roof motion.
+struct Snapshot {
+  std::map<int, std::array<double, 6>> disp, reac;
+  std::vector<CcxStations> frames, walls;
+  std::vector<std::array<double, 12>> links;
+  double dShear = 0, dRoof = 0, dResidual = 0, dBig = 0;
+};
+
+class NlReader {
+ public:
+  NlReader(const CcxDeck& deck) : m_deck(deck), m_at(CcxNlStationNodes()) {
+    // The roof: the masses at the highest level, their centre.
+    double top = -1e300;
+    for (const auto& [n, m] : deck.Masses()) top = std::max(top, deck.Positions().at(n)[2]);
+    for (const auto& [n, m] : deck.Masses())
+      if (std::fabs(deck.Positions().at(n)[2] - top) < 1e-6) m_roof[n] = m;
+    m_skip = deck.NonFrameNodes();
+    for (const CcxDeck::LinkEnds& l : deck.Links()) m_links.push_back(l);
+  }
+
+  BOOL Read(const Output& o, int nDir, const CcxStaticCase* loads, Snapshot& s, CString& strError) const {
+    for (const auto& [n, key] : m_deck.ModelNodes()) {
+      auto it = o.disp->rows.find(n);
+      if (it == o.disp->rows.end()) continue;
+      s.disp[n] = {it->second[0], it->second[1], it->second[2], 0, 0, 0};
+    }
+    if (!CcxSupportReactions(m_deck, *o.reac, loads ? &loads->loads : nullptr, s.reac)) {
+      strError.Format("time %g: a support without printed forces", o.dTime);
+      return FALSE;
+    }
+    for (const auto& [n, r] : s.reac) s.dShear -= r[nDir];
+    double mass = 0;
+    for (const auto& [n, m] : m_roof) {
+      if (!s.disp.count(n)) {
+        strError.Format("time %g: no displacement printed at roof node %d", o.dTime, n);
+        return FALSE;
+      }
+      s.dRoof += m * s.disp[n][nDir];
+      mass += m;
+    }
+    if (mass > 0) s.dRoof /= mass;
+    const std::vector<CcxFrame>& frames = m_deck.Frames();
+    s.frames.resize(frames.size());
+    std::vector<double> residual(frames.size());
+    for (size_t i = 0; i < frames.size(); ++i) {
+      if (!CcxNlFitFrame(frames[i], m_at, o.forces->rows, s.frames[i], residual[i], strError)) {
+        const CString why = strError;
+        strError.Format("time %g: %s", o.dTime, why.GetString());
+        return FALSE;
+      }
+      for (double v : s.frames[i]) s.dBig = std::max(s.dBig, std::fabs(v));
+    }
+    for (double r : residual) s.dResidual = std::max(s.dResidual, r);
+    const std::vector<CcxWall>& walls = m_deck.Walls();
+    s.walls.resize(walls.size());
+    for (size_t i = 0; i < walls.size(); ++i) {
+      auto it = o.walls.find(walls[i].MidSurface());
+      if (it == o.walls.end()) {
+        strError.Format("time %g: no section print of wall %d", o.dTime, walls[i].nNo);
+        return FALSE;
+      }
+      CcxWallStations(walls[i], *it->second, s.walls[i]);
+    }
+    // A rigid link carries what the other elements at one of its ends do
+    // not: the load there less the frames' end forces and a support's
+    // reaction. That end is a support where the link stands on one (its
+    // reaction is known at every output), else an end without a mass (a
+    // history's inertia there is not printed), else the i end; the other
+    // end follows from the link's balance (no load between its ends): the
+    // same force, the moment moved along the link. The row holds, as member
+    // rows do, what the part towards j puts on the part towards i, in global
+    // axes: at the i end the force on the joint, at the j end its opposite.
+    for (const CcxDeck::LinkEnds& l : m_links) {
+      const int ends[2] = {l.nI, l.nJ};
+      int from = 0;
+      if (s.reac.count(l.nJ) && !s.reac.count(l.nI)) from = 1;
+      else if (!s.reac.count(l.nI) && m_deck.Masses().count(l.nI) && !m_deck.Masses().count(l.nJ)) from = 1;
+      const int n = ends[from];
+      CcxVec f{}, m{};
+      if (loads) {
+        if (auto it = loads->loads.find(n); it != loads->loads.end()) f = it->second;
+        if (auto it = loads->moments.find(n); it != loads->moments.end()) m = it->second;
+      }
+      if (auto it = s.reac.find(n); it != s.reac.end())
+        for (int d = 0; d < 3; ++d) {
+          f[d] += it->second[d];
+          m[d] += it->second[3 + d];
+        }
+      for (size_t i = 0; i < frames.size(); ++i)
+        for (int end = 0; end < 2; ++end)
+          if ((end == 0 ? frames[i].nodes.front() : frames[i].nodes.back()) == n) {
+            CcxVec ff, mm;
+            CcxEndOnJoint(frames[i], s.frames[i], end, ff, mm);
+            for (int d = 0; d < 3; ++d) {
+              f[d] += ff[d];
+              m[d] += mm[d];
+            }
+          }
+      const double sign = from == 0 ? -1.0 : 1.0;
+      CcxVec force, moment;
+      for (int d = 0; d < 3; ++d) {
+        force[d] = sign * f[d];
+        moment[d] = sign * m[d];
+      }
+      // The moment at the other end: M_j = M_i - (x_j - x_i) x F.
+      const CcxVec& pi = m_deck.Positions().at(l.nI);
+      const CcxVec& pj = m_deck.Positions().at(l.nJ);
+      const double dx[3] = {pj[0] - pi[0], pj[1] - pi[1], pj[2] - pi[2]};
+      const CcxVec arm{dx[1] * force[2] - dx[2] * force[1], dx[2] * force[0] - dx[0] * force[2],
+                       dx[0] * force[1] - dx[1] * force[0]};
+      std::array<double, 12> row{};
+      for (int d = 0; d < 3; ++d) {
+        row[d] = row[6 + d] = force[d];
+        row[3 + d] = from == 0 ? moment[d] : moment[d] + arm[d];
+        row[9 + d] = from == 0 ? moment[d] - arm[d] : moment[d];
+      }
+      s.links.push_back(row);
+    }
+    return TRUE;
+  }
+
+  const std::vector<CcxDeck::LinkEnds>& Links() const { return m_links; }
+  const std::set<int>& Skip() const { return m_skip; }
+
+ private:
+  const CcxDeck& m_deck;
+  std::vector<int> m_at;
+  std::map<int, double> m_roof;
+  std::set<int> m_skip;
+  std::vector<CcxDeck::LinkEnds> m_links;
+};
+
+// A member row of a step: the fit's eight values, expanded as the post
+// results hold them.
+DBPostRow FitRow(const CcxStations& st) {
+  double fit[kDBPostFitComp];
+  DBPostFitOf(st.data(), fit);
+  Round(fit, kDBPostFitComp);
+  DBPostRow r;
+  DBPostExpandFit(fit, r.max);
+  std::copy_n(r.max, kDBPostMaxComp, r.min);
+  return r;
+}
+
+// The case's loads at the step: gravity plus the pattern times factor.
+CcxStaticCase StepLoads(const CcxStaticCase& gravity, const CcxStaticCase& lateral, int nDir, double factor) {
+  CcxStaticCase c = gravity;
+  c.strName = lateral.strName;
+  for (const auto& [n, f] : lateral.loads) c.loads[n][nDir] += factor * f[nDir];
+  return c;
+}
+
+}  // namespace
+
+void CcxNlPeaks::Offer(const double* v, size_t n, double t) {
+  if (max.empty()) {
+    max.assign(v, v + n);
+    min.assign(v, v + n);
+    tmax.assign(n, t);
+    tmin.assign(n, t);
+    return;
+  }
+  for (size_t i = 0; i < n; ++i) {
+    if (v[i] > max[i]) max[i] = v[i], tmax[i] = t;
+    if (v[i] < min[i]) min[i] = v[i], tmin[i] = t;
+  }
+}
+
+BOOL CcxNlFitFrame(const CcxFrame& f, const std::vector<int>& at, const std::map<int, std::vector<double>>& rows,
+                   CcxStations& out, double& dResidual, CString& strError) {
+  std::vector<std::pair<double, std::array<double, 6>>> v;   // (fraction of the length, local values)
+  for (int i : at) {
+    if (i <= 0 || i >= 16) continue;
+    auto it = rows.find(f.nodes[i]);
+    if (it == rows.end() || it->second.size() < 6) {
+      strError.Format("member %d: no section forces at its node %d", f.nNo, f.nodes[i]);
+      return FALSE;
+    }
+    v.emplace_back(i / 16.0, CcxSectionToLocal(f, it->second));
+  }
+  if (v.size() < 2) {
+    strError.Format("member %d: fewer than two interior nodes to fit", f.nNo);
+    return FALSE;
+  }
+  const double n = (double)v.size();
+  double xbar = 0, sxx = 0, mean[6] = {}, slope[6] = {};
+  for (const auto& [x, s] : v) {
+    xbar += x / n;
+    for (int c = 0; c < 6; ++c) mean[c] += s[c] / n;
+  }
+  for (const auto& [x, s] : v) {
+    sxx += (x - xbar) * (x - xbar);
+    for (int c = 0; c < 6; ++c) slope[c] += (x - xbar) * (s[c] - mean[c]);
+  }
+  for (double& s : slope) s /= sxx;
+  // dMy/dx = Vz, dMz/dx = -Vy.
+  const double vy = -slope[5] / f.dLength, vz = slope[4] / f.dLength;
+  auto at8 = [&](double x, double* s) {
+    s[0] = mean[0];
+    s[1] = vy;
+    s[2] = vz;
+    s[3] = mean[3];
+    s[4] = mean[4] + slope[4] * (x - xbar);
+    s[5] = mean[5] + slope[5] * (x - xbar);
+  };
+  for (int k = 0; k <= 8; ++k) at8(k / 8.0, out.data() + 6 * k);
+  dResidual = 0;
+  for (const auto& [x, s] : v) {
+    double fit[6];
+    at8(x, fit);
+    for (int c : {0, 1, 2}) dResidual = std::max(dResidual, std::fabs(s[c] - fit[c]));
+  }
+  return TRUE;
+}
+
+CcxVec CcxNlStationTranslation(const CcxFrame& f, int k, const std::map<int, CcxVec>& u) {
+  const std::vector<int> at = CcxNlStationNodes();
+  const int i = 2 * k;
+  // The element holding the station: nodes at[2e], at[2e+1], at[2e+2].
+  size_t e = 0;
+  while (2 * e + 2 < at.size() - 0 && at[2 * e + 2] < i) ++e;
+  const int a = at[2 * e], m = at[2 * e + 1], b = at[2 * e + 2];
+  const double xi = 2.0 * (i - m) / (b - a);
+  const double w[3] = {xi * (xi - 1) / 2, 1 - xi * xi, xi * (xi + 1) / 2};
+  CcxVec out{};
+  const int nodes[3] = {f.nodes[a], f.nodes[m], f.nodes[b]};
+  for (int j = 0; j < 3; ++j) {
+    auto it = u.find(nodes[j]);
+    if (it == u.end()) continue;
+    for (int d = 0; d < 3; ++d) out[d] += w[j] * it->second[d];
+  }
+  return out;
+}
+
+BOOL CcxNlReadRun(const std::string& dat, CcxDat& run, CString& strError) {
+  std::ifstream file(dat, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  if (!file) {
+    strError = ("cannot read " + dat).c_str();
+    return FALSE;
+  }
+  std::istringstream parse(text.str()), sections(text.str());
+  if (!CcxReadDat(parse, run, strError) || !CcxReadSectionPrints(sections, run.sections, strError)) {
+    const CString why = strError;
+    strError.Format("%s: %s", dat.c_str(), why.GetString());
+    return FALSE;
+  }
+  const std::string frd = dat.substr(0, dat.rfind('.')) + ".frd";
+  std::ifstream frdFile(frd, std::ios::binary);
+  if (!frdFile) {
+    strError = ("cannot read " + frd).c_str();
+    return FALSE;
+  }
+  if (!CcxReadFrd(frdFile, run.frd, strError)) {
+    const CString why = strError;
+    strError.Format("%s: %s", frd.c_str(), why.GetString());
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat>& runs,
+                      std::vector<CcxNlSummary>& summary, CString& strError) {
+  CMDBCtrl* mdb = doc.GetMDBCtrl();
+  CDataBase* pPost = mdb ? mdb->GetDBPost() : nullptr;
+  CPostResults* results = mdb ? mdb->GetPostResults() : nullptr;
+  if (!pPost || !results) {
+    strError = "the model has no results";
+    return FALSE;
+  }
+  if (runs.size() != CcxNlCases().size()) {
+    strError.Format("expected the output of %zu runs", CcxNlCases().size());
+    return FALSE;
+  }
+  const NlReader reader(deck);
+  const CcxStaticCase gravity = CcxNlGravity(deck);
+  summary.assign(runs.size(), {});
+  CArray<UINT> polcKeys, thncKeys;
+  CArray<T_PPOLC_D> polc;
+  CArray<T_PTHNC_D> thnc;
+  const std::vector<CcxFrame>& frames = deck.Frames();
+  const std::vector<CcxWall>& walls = deck.Walls();
+  for (size_t c = 0; c < runs.size(); ++c) {
+    const CcxNlCase& nc = CcxNlCases()[c];
+    const CcxStaticCase* lateral = CcxNlLateral(deck, nc.nDir);
+    if (!lateral) {
+      strError.Format("%s: the model has no earthquake case along %c", nc.name, nc.nDir ? 'Y' : 'X');
+      return FALSE;
+    }
+    const std::vector<Output> outs = Outputs(runs[c], walls.size());
+    CcxNlSummary& sum = summary[c];
+    sum.nSteps = (int)outs.size();
+    sum.nPlanned = nc.bPushover ? CcxNlSettings::kPushoverIncrements : CcxNlSettings::HistorySteps();
+    if (outs.empty()) {
+      strError.Format("%s: no complete output step", nc.name);
+      return FALSE;
+    }
+    const UINT nKey = (UINT)(nc.bPushover ? c + 1 : c - 1);
+    if (nc.bPushover) {
+      const int n = CcxNlSettings::kPushoverIncrements;
+      std::vector<DBPostCurvePoint> curve;
+      double first = 0;
+      for (size_t i = 0; i < outs.size(); ++i) {
+        const int step = (int)std::lround((outs[i].dTime - 1) * n);
+        if (step != (int)i + 1 || std::fabs((outs[i].dTime - 1) * n - step) > 1e-6) {
+          strError.Format("%s: output at time %g, where step %zu belongs at %g", nc.name, outs[i].dTime, i + 1,
+                          1 + (double)(i + 1) / n);
+          return FALSE;
+        }
+        const double factor = CcxNlSettings::kPushoverFactor * step / n;
+        const CcxStaticCase loads = StepLoads(gravity, *lateral, nc.nDir, factor);
+        Snapshot s;
+        if (!reader.Read(outs[i], nc.nDir, &loads, s, strError)) {
+          const CString why = strError;
+          strError.Format("%s step %d: %s", nc.name, step, why.GetString());
+          return FALSE;
+        }
+        // The tool's checks of the step: the reactions carry the applied
+        // lateral load (the pattern times the factor, and what the gravity
+        // cases put along the push: the sample's Y has some), the roof
+        // moves on, the members balance at the joints.
+        double applied = 0;
+        for (const auto& [node, f] : loads.loads) applied += f[nc.nDir];
+        if (std::fabs(s.dShear - applied) > kShearTolerance * std::fabs(applied)) {
+          strError.Format("%s step %d: the base shear %.6g differs from the applied lateral load %.6g by more than "
+                          "%g %%",
+                          nc.name, step, s.dShear, applied, 100 * kShearTolerance);
+          return FALSE;
+        }
+        if (!curve.empty() && !(s.dRoof > curve.back().dDisp)) {
+          strError.Format("%s step %d: the roof displacement %.6g does not grow (step %d: %.6g)", nc.name, step,
+                          s.dRoof, step - 1, curve.back().dDisp);
+          return FALSE;
+        }
+        const double secant = s.dRoof != 0 ? s.dShear / s.dRoof : 0;
+        if (step == 1) first = secant;
+        const bool bYielded = first != 0 && secant < kYieldedAt * first;
+        CcxStaticCase named = loads;
+        named.strName = (std::string(nc.name) + " step " + std::to_string(step)).c_str();
+        // The joint check is a quality figure here, not a refusal: the
+        // fit over the two-element members' three inner nodes strays by far
+        // more than the tolerance once members yield (tools/ccx/README.md).
+        double worst = 0;
+        CString joints;
+        CcxCheckJoints(frames, s.frames, named, reader.Skip(), joints, bYielded ? kJointYielded : kJointElastic,
+                       &worst);
+        sum.dJoint = std::max(sum.dJoint, worst);
+        sum.dResidual = std::max(sum.dResidual, s.dBig > 0 ? s.dResidual / s.dBig : 0);
+        DBPostCase& pc = results->Steps().Add(17, nKey, step);
+        for (auto& [node, v] : s.disp) {
+          Round(v.data(), 6);
+          pc.rows[DBPQ_DISP].Append((UINT)node, Single(v.data(), 6));
+        }
+        for (auto& [node, v] : s.reac) {
+          Round(v.data(), 6);
+          pc.rows[DBPQ_REAC].Append((UINT)node, Single(v.data(), 6));
+        }
+        for (size_t f = 0; f < frames.size(); ++f) pc.rows[DBPQ_MEMB].Append((UINT)frames[f].nNo, FitRow(s.frames[f]));
+        for (size_t w = 0; w < walls.size(); ++w) pc.rows[DBPQ_MEMB].Append((UINT)walls[w].nNo, FitRow(s.walls[w]));
+        for (size_t l = 0; l < s.links.size(); ++l) {
+          Round(s.links[l].data(), 12);
+          pc.rows[DBPQ_ELNK].Append(reader.Links()[l].nKey, Single(s.links[l].data(), 12));
+        }
+        for (DBPostRows& r : pc.rows) r.Finish();
+        curve.push_back({step, ZynSignificant7(s.dShear), ZynSignificant7(s.dRoof)});
+        sum.dShear = s.dShear;
+        sum.dRoof = s.dRoof;
+        sum.dSecantRatio = first != 0 ? secant / first : 0;
+      }
+      if ((int)outs.size() == n && !(sum.dSecantRatio < kYieldedSecant)) {
+        strError.Format("%s: the last step's secant stiffness is %.4g of the first step's; the members have not "
+                        "yielded (at most %g)",
+                        nc.name, sum.dSecantRatio, kYieldedSecant);
+        return FALSE;
+      }
+      results->Add(17, nKey);
+      results->Steps().AddCurve(17, nKey) = std::move(curve);
+      T_PPOLC_D p;
+      p.strName = nc.name;
+      p.nSetting = 0;
+      p.nIncStep = (int)outs.size();
+      p.nStepFactor = 1;
+      polcKeys.Add(nKey);
+      polc.Add(p);
+      continue;
+    }
+    // A history: peaks with their times (from the record's start) of every
+    // quantity, offered output by output.
+    std::map<int, CcxNlPeaks> disp, reac;
+    std::vector<CcxNlPeaks> memb(frames.size() + walls.size()), links(reader.Links().size());
+    CcxNlPeaks total;
+    for (size_t i = 0; i < outs.size(); ++i) {
+      const double t = outs[i].dTime - 1;
+      const double grid = CcxNlSettings::kHistoryStep;
+      if (std::fabs(t - (double)(i + 1) * grid) > 1e-6) {
+        strError.Format("%s: output at time %g, where output %zu belongs at %g", nc.name, t, i + 1, (i + 1) * grid);
+        return FALSE;
+      }
+      const double tGrid = std::round(t / CcxGroundMotion::kStep) * CcxGroundMotion::kStep;
+      // The inertia loads change with time; the joints balance the
+      // members with gravity alone where no mass stands.
+      Snapshot s;
+      if (!reader.Read(outs[i], nc.nDir, &gravity, s, strError)) {
+        const CString why = strError;
+        strError.Format("%s: %s", nc.name, why.GetString());
+        return FALSE;
+      }
+      sum.dResidual = std::max(sum.dResidual, s.dBig > 0 ? s.dResidual / s.dBig : 0);
+      for (const auto& [n, v] : s.disp) disp[n].Offer(v.data(), 6, tGrid);
+      for (const auto& [n, v] : s.reac) reac[n].Offer(v.data(), 6, tGrid);
+      std::array<double, 6> all{};
+      for (const auto& [n, v] : s.reac)
+        for (int d = 0; d < 6; ++d) all[d] += v[d];
+      total.Offer(all.data(), 6, tGrid);
+      for (size_t f = 0; f < frames.size(); ++f) memb[f].Offer(s.frames[f].data(), 54, tGrid);
+      for (size_t w = 0; w < walls.size(); ++w) memb[frames.size() + w].Offer(s.walls[w].data(), 54, tGrid);
+      for (size_t l = 0; l < s.links.size(); ++l) links[l].Offer(s.links[l].data(), 12, tGrid);
+    }
+    // The peak base shear: yielding keeps it below the linear history's
+    // (same record, same direction) times the scale.
+    sum.dShear = std::max(total.max[nc.nDir], -total.min[nc.nDir]);
+    const DBPostCase* linear = results->Find(5, (UINT)(nc.nDir + 1));
+    if (!linear) {
+      strError.Format("%s: the model has no linear history along %c to compare with", nc.name, nc.nDir ? 'Y' : 'X');
+      return FALSE;
+    }
+    const double dLinear = std::max(linear->reacSum.max[nc.nDir], -linear->reacSum.min[nc.nDir]);
+    if (!(sum.dShear < CcxNlSettings::kHistoryScale * dLinear)) {
+      strError.Format("%s: the peak base shear %.6g is not below the linear history's %.6g times %g", nc.name,
+                      sum.dShear, dLinear, CcxNlSettings::kHistoryScale);
+      return FALSE;
+    }
+    DBPostCase& pc = results->Add(29, nKey);
+    auto store = [&](int q, UINT key, CcxNlPeaks& p) {
+      Round(p.max.data(), (int)p.max.size());
+      Round(p.min.data(), (int)p.min.size());
+      pc.rows[q].Append(key, PeakRow(p));
+    };
+    for (auto& [n, p] : disp) store(DBPQ_DISP, (UINT)n, p);
+    for (auto& [n, p] : reac) store(DBPQ_REAC, (UINT)n, p);
+    for (size_t f = 0; f < frames.size(); ++f) store(DBPQ_MEMB, (UINT)frames[f].nNo, memb[f]);
+    for (size_t w = 0; w < walls.size(); ++w) store(DBPQ_MEMB, (UINT)walls[w].nNo, memb[frames.size() + w]);
+    for (size_t l = 0; l < links.size(); ++l) store(DBPQ_ELNK, reader.Links()[l].nKey, links[l]);
+    for (DBPostRows& r : pc.rows) r.Finish();
+    Round(total.max.data(), 6);
+    Round(total.min.data(), 6);
+    pc.reacSum = PeakRow(total);
+    T_PTHNC_D t;
+    t.strName = nc.name;
+    t.bOneResult = 0;
+    t.nSteps = (int)outs.size();
+    thncKeys.Add(nKey);
+    thnc.Add(t);
+  }
+  // The links, named after their ends.
+  CArray<UINT> linkKeys;
+  CArray<T_PELNK_D> linkRecs;
+  for (size_t l = 0; l < reader.Links().size(); ++l) {
+    T_PELNK_D r;
+    r.nNodeI = (UINT)reader.Links()[l].nI;
+    r.nNodeJ = (UINT)reader.Links()[l].nJ;
+    r.strName = ("L" + std::to_string(reader.Links()[l].nKey)).c_str();
+    linkKeys.Add(reader.Links()[l].nKey);
+    linkRecs.Add(r);
+  }
+  auto replace = [&](auto* table, auto& keys, auto& recs) {
+    CArray<UINT> old;
+    table->GetKeyList(old);
+    return (!old.GetSize() || table->TR_Del(old)) && (!keys.GetSize() || table->TR_Add(keys, recs));
+  };
+  if (!replace(pPost->Get<CClassPPolc>(), polcKeys, polc) || !replace(pPost->Get<CClassPThnc>(), thncKeys, thnc) ||
+      !replace(pPost->Get<CClassPElnk>(), linkKeys, linkRecs)) {
+    strError = "the nonlinear cases' records could not be stored";
+    return FALSE;
+  }
+  return TRUE;
+}

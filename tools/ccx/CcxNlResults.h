@@ -1,0 +1,69 @@
+// The nonlinear analyses' results (CcxDeckNl.h) from the solver's output:
+// the pushover cases step by step, the nonlinear histories as peaks with
+// their times, into the post results of a model that already holds the
+// linear ones (`zyn-ccx results-nl`).
+//
+// Member forces: in a member that has yielded, the section forces the
+// solver writes at its nodes drift from equilibrium, so a frame's forces
+// are a least-squares fit over its interior nodes (no load acts between its
+// ends): N and T their mean, each moment the least-squares line, each shear
+// that line's slope; the fit's residual is kept as a quality figure.
+#pragma once
+
+#include <array>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "CString.h"
+#include "CcxDeck.h"
+#include "CcxMemberForces.h"
+#include "CcxResults.h"
+
+class CDBDoc;
+
+// A frame's fit from the section forces at its nodes `at` (indices 0 to 16
+// into CcxFrame::nodes, at least two of them inside the member; the end
+// nodes, which other members share, are not read): the nine stations, and
+// the largest difference between a printed interior value and the fit (N,
+// shears and T in kN, moments in kN m, each over its own scale). FALSE
+// naming the member and node when a node has no section forces.
+BOOL CcxNlFitFrame(const CcxFrame& f, const std::vector<int>& at, const std::map<int, std::vector<double>>& rows,
+                   CcxStations& out, double& dResidual, CString& strError);
+
+// A frame's translation at station k (0..8, its eighths) from the
+// translations at its nodes `at` (CcxNlStationNodes): the node's where
+// one stands there, else the quadratic shape functions of the element
+// holding the station.
+CcxVec CcxNlStationTranslation(const CcxFrame& f, int k, const std::map<int, CcxVec>& u);
+
+// Running peaks of n components: maxima, minima and their times (the first
+// time a peak is reached).
+struct CcxNlPeaks {
+  std::vector<double> max, min, tmax, tmin;
+  void Offer(const double* v, size_t n, double t);
+};
+
+// What the results of one run came to, for the README and the checks.
+struct CcxNlSummary {
+  int nSteps = 0;            // output steps read (pushover: steps reached)
+  int nPlanned = 0;          // output steps the deck asks for
+  double dResidual = 0;      // the largest fit residual over the case's largest end force
+  double dShear = 0;         // pushover: the last step's base shear; history: the peak base shear
+  double dRoof = 0;          // pushover: the last step's roof displacement
+  double dSecantRatio = 0;   // pushover: the last step's secant stiffness over the first's
+  double dJoint = 0;         // pushover: the largest share of its scale a joint is off by
+};
+
+// The results of the four runs (CcxNlCases() order; dats[i] the printed
+// output, the result file beside it) into doc's post results: cases of
+// load-type code 17 (pushovers, with steps and curves) and 29 (histories),
+// their ppolc and pthnc records and the links' pelnk records. FALSE with the
+// place when the output does not match the deck or a check fails.
+BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat>& runs,
+                      std::vector<CcxNlSummary>& summary, CString& strError);
+
+// Reads a run's printed output (blocks and section prints) and the section
+// forces of its result file (beside it, .frd); FALSE with the reason.
+BOOL CcxNlReadRun(const std::string& dat, CcxDat& run, CString& strError);
