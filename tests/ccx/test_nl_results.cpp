@@ -1,6 +1,6 @@
-// The nonlinear results' mechanics without the solver: the member fit over
-// a member's interior nodes (on the L-frame fixture's real section forces,
-// and on printed values whose shears drift as in a yielded member), the
+// The nonlinear results' mechanics without the solver: a member's stations
+// from its centre (on the L-frame fixture's real section forces, and on
+// printed values whose shears drift as next to a yielded element), the
 // stations' translations from the elements' shape functions, and the
 // running peaks of a history.
 #include <gtest/gtest.h>
@@ -29,9 +29,9 @@ std::vector<double> Printed(const CcxFrame& f, const std::array<double, 6>& v) {
   return {dot(force, f.n1), dot(force, f.n2), dot(force, f.t), dot(moment, f.t), dot(moment, f.n1), dot(moment, f.n2)};
 }
 
-TEST(NlResults, TheFitOverTheCoarseNodesOfAnElasticMemberIsTheLinearStations) {
+TEST(NlResults, TheCentreOfAnElasticMemberGivesTheLinearStations) {
   // The L-frame fixture (eight elements a member): its elastic forces read
-  // at the nodes the nonlinear decks keep give the linear tool's stations.
+  // at the elastic elements' middles give the linear tool's stations.
   const std::vector<CcxFrame> frames = CcxTestLFrame();
   std::istringstream in(CcxFixtureText("ccx-lframe.frd"));
   std::vector<CcxFrdBlock> blocks;
@@ -43,7 +43,7 @@ TEST(NlResults, TheFitOverTheCoarseNodesOfAnElasticMemberIsTheLinearStations) {
     CcxStations linear;
     double residual = -1;
     ASSERT_TRUE(CcxFrameStations(frames[i], blocks[0].rows, linear, err)) << err.GetString();
-    ASSERT_TRUE(CcxNlFitFrame(frames[i], CcxNlStationNodes(), blocks[0].rows, fit[i], residual, err)) << err.GetString();
+    ASSERT_TRUE(CcxNlFitFrame(frames[i], CcxNlForceNodes(), blocks[0].rows, fit[i], residual, err)) << err.GetString();
     double big = 0;
     for (double v : linear) big = std::max(big, std::fabs(v));
     for (int v = 0; v < 54; ++v) EXPECT_NEAR(fit[i][v], linear[v], 2e-3 * big) << "member " << i + 1 << " value " << v;
@@ -58,20 +58,20 @@ TEST(NlResults, TheFitOverTheCoarseNodesOfAnElasticMemberIsTheLinearStations) {
   EXPECT_TRUE(CcxCheckJoints(frames, fit, c, {1}, err)) << err.GetString();
 }
 
-TEST(NlResults, DriftingShearsComeFromTheMomentsSlopeAndShowInTheResidual) {
+TEST(NlResults, ShearsDriftingAwayFromTheCentreShowInTheResidualOnly) {
   // A 4 m member along x carrying N = 12, T = 3 and My from 20 (i) to -60
-  // (j): Vz = dMy/dx = -20 at every station. The printed shears drift as
-  // in a yielded member; the moments hold.
+  // (j): Vz = dMy/dx = -20 at every station. The printed shears drift away
+  // from the centre as next to a yielded element; the centre holds.
   const CcxFrame f = CcxTestFrame(7, 1, 2, 101, {1, 0, 0}, {0, 0, 1}, 4.0);
   std::map<int, std::vector<double>> rows;
   for (int i = 1; i < 16; ++i) {
     const double x = i / 16.0;
-    rows[f.nodes[i]] = Printed(f, {12, 0, -20 + 8 * std::sin(7 * x), 3, 20 - 80 * x, 0});
+    rows[f.nodes[i]] = Printed(f, {12, 0, -20 + 8 * std::sin(7 * (x - 0.5)), 3, 20 - 80 * x, 0});
   }
   CcxStations st;
   double residual = 0;
   CString err;
-  ASSERT_TRUE(CcxNlFitFrame(f, CcxNlStationNodes(), rows, st, residual, err)) << err.GetString();
+  ASSERT_TRUE(CcxNlFitFrame(f, CcxNlForceNodes(), rows, st, residual, err)) << err.GetString();
   for (int k = 0; k <= 8; ++k) {
     EXPECT_NEAR(st[6 * k + 0], 12, 1e-9);
     EXPECT_NEAR(st[6 * k + 2], -20, 1e-9) << "station " << k;
@@ -79,13 +79,13 @@ TEST(NlResults, DriftingShearsComeFromTheMomentsSlopeAndShowInTheResidual) {
     EXPECT_NEAR(st[6 * k + 4], 20 - 10.0 * k, 1e-9) << "station " << k;
   }
   double drift = 0;
-  for (int i : CcxNlStationNodes())
-    if (i > 0 && i < 16) drift = std::max(drift, std::fabs(8 * std::sin(7 * i / 16.0)));
+  for (int i : CcxNlForceNodes()) drift = std::max(drift, std::fabs(8 * std::sin(7 * (i / 16.0 - 0.5))));
+  EXPECT_GT(drift, 7);
   EXPECT_NEAR(residual, drift, 1e-9);
 
   // A node without section forces is named.
   rows.erase(f.nodes[8]);
-  EXPECT_FALSE(CcxNlFitFrame(f, CcxNlStationNodes(), rows, st, residual, err));
+  EXPECT_FALSE(CcxNlFitFrame(f, CcxNlForceNodes(), rows, st, residual, err));
   EXPECT_NE(std::string(err.GetString()).find("member 7: no section forces at its node " + std::to_string(f.nodes[8])),
             std::string::npos)
       << err.GetString();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -51,9 +52,11 @@ TEST(SampleNlDeck, EachDeckIsWhatTheWriterMakesOfTheSample) {
     const std::string text = deck.WriteNl((int)i, periods);
     // A changed sample or writer calls for tools/ccx/run.sh.
     EXPECT_EQ(text, ReadText(std::string(ZYN_SOURCE_DIR) + "/samples/tower-" + c.name + ".inp"));
-    // The linear deck's mesh but for the frame members: their elements
-    // merged, each from the first fine element's i node through the middle
-    // fine node to the last one's j node; the walls' and links' as they are.
+    // The linear deck's mesh but for the frame members: each member's eight
+    // elements merged by the layout, a run from its first element's i node
+    // through the meshed node at its middle to its last one's j node, the
+    // plastic runs in the set's own name and the elastic ones in <name>E;
+    // the walls' and links' as they are.
     const auto elems = [](const std::string& deckText) {
       std::vector<std::pair<std::string, std::vector<std::vector<int>>>> sets;
       std::istringstream in(deckText.substr(deckText.find("*ELEMENT"), deckText.find("*SURFACE") - deckText.find("*ELEMENT")));
@@ -70,25 +73,37 @@ TEST(SampleNlDeck, EachDeckIsWhatTheWriterMakesOfTheSample) {
       return sets;
     };
     const auto fine = elems(linear), coarse = elems(text);
-    ASSERT_EQ(fine.size(), coarse.size());
-    const size_t merge = 8 / CcxNlSettings::kFrameElements;
-    for (size_t s = 0; s < fine.size(); ++s) {
-      ASSERT_EQ(fine[s].first, coarse[s].first);
-      if (fine[s].first.find("B32R") == std::string::npos) {
-        EXPECT_EQ(fine[s].second, coarse[s].second) << fine[s].first;
+    std::map<std::string, std::vector<std::vector<int>>> want;
+    std::vector<std::string> order;
+    for (const auto& [head, es] : fine) {
+      if (head.find("B32R") == std::string::npos) {
+        want[head] = es;
+        order.push_back(head);
         continue;
       }
-      ASSERT_EQ(fine[s].second.size(), merge * coarse[s].second.size()) << fine[s].first;
-      for (size_t e = 0; e < coarse[s].second.size(); ++e) {
-        const auto& f0 = fine[s].second[merge * e];
-        const std::vector<int> want = {f0[0], f0[1], fine[s].second[merge * e + merge / 2][1],
-                                       fine[s].second[merge * e + merge - 1][3]};
-        EXPECT_EQ(coarse[s].second[e], want) << fine[s].first;
-      }
+      order.insert(order.end(), {head, head + "E"});
+      std::vector<std::vector<int>>& plastic = want[head];
+      std::vector<std::vector<int>>& elastic = want[head + "E"];
+      ASSERT_EQ(es.size() % 8, 0u) << head;
+      for (size_t m = 0; m < es.size(); m += 8)
+        for (const CcxMergedElement& r : CcxNlSettings::kFrameLayout) {
+          const auto& first = es[m + r.nFirst];
+          const auto& middle = es[m + r.nFirst + r.nCount / 2];
+          (r.bPlastic ? plastic : elastic)
+              .push_back({first[0], first[1], r.nCount % 2 ? middle[2] : middle[1], es[m + r.nFirst + r.nCount - 1][3]});
+        }
     }
-    // Every frame section names a plastic twin; walls and links stay elastic.
+    ASSERT_EQ(coarse.size(), order.size());
+    for (size_t k = 0; k < coarse.size(); ++k) {
+      EXPECT_EQ(coarse[k].first, order[k]);
+      EXPECT_EQ(coarse[k].second, want[order[k]]) << order[k];
+    }
+    // A frame set's plastic part names its material's plastic twin, its
+    // elastic part the material itself; walls and links stay elastic.
     EXPECT_GT(Count(text, "*PLASTIC\n"), 0u);
-    EXPECT_EQ(Count(text, "*BEAM SECTION") - Count(text, "MATERIAL=STUB"), Count(text, "_P, SECTION="));
+    const size_t frameSets = Count(text, "*ELEMENT, TYPE=B32R");
+    EXPECT_EQ(Count(text, "*BEAM SECTION") - Count(text, "MATERIAL=STUB"), frameSets);
+    EXPECT_EQ(2 * Count(text, "_P, SECTION="), frameSets);
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);)
       if (line.rfind("*SHELL SECTION", 0) == 0) EXPECT_EQ(line.find("_P"), std::string::npos) << line;

@@ -585,27 +585,38 @@ std::vector<std::pair<double, double>> CcxDeck::LinkSpans() const {
   return out;
 }
 
-void CcxDeck::WriteModel(std::string& o, const std::string& heading, bool bPlastic, int nFrameElements) const {
-  // A frame member's eight elements merged into nFrameElements: element k
-  // of the coarser mesh spans the fine ones k*merge to (k+1)*merge - 1,
-  // its middle node the fine mesh's node at its middle.
-  const int merge = 8 / nFrameElements;
+void CcxDeck::WriteModel(std::string& o, const std::string& heading, bool bPlastic,
+                        std::span<const CcxMergedElement> layout) const {
+  // A frame member's eight elements (consecutive in its set) merged by the
+  // layout; plastic: whether each written element takes the plastic twin.
+  struct Written {
+    Elem elem;
+    bool bPlastic = false;
+  };
   auto elements = [&](const ElemSet& s) {
-    std::vector<Elem> out;
-    if (s.strType != "B32R" || merge == 1) return s.elems;
-    for (size_t i = 0; i + merge <= s.elems.size(); i += merge) {
-      const Elem& first = s.elems[i];
-      const Elem& last = s.elems[i + merge - 1];
-      const Elem& mid = s.elems[i + merge / 2];
-      out.push_back(Elem{first.nId, {first.nodes[0], mid.nodes[0], last.nodes[2]}});
+    std::vector<Written> out;
+    if (s.strType != "B32R" || layout.empty()) {
+      for (const Elem& e : s.elems) out.push_back({e, s.strType == "B32R"});
+      return out;
     }
+    for (size_t m = 0; m + 8 <= s.elems.size(); m += 8)
+      for (const CcxMergedElement& r : layout) {
+        const Elem& first = s.elems[m + r.nFirst];
+        const Elem& last = s.elems[m + r.nFirst + r.nCount - 1];
+        // The meshed node at the run's middle: an element's middle node for
+        // an odd run, the shared end of its middle pair for an even one.
+        const int mid = r.nCount % 2 ? s.elems[m + r.nFirst + r.nCount / 2].nodes[1]
+                                     : s.elems[m + r.nFirst + r.nCount / 2].nodes[0];
+        out.push_back({Elem{first.nId, {first.nodes[0], mid, last.nodes[2]}}, r.bPlastic});
+      }
     return out;
   };
+  const bool merged = !layout.empty();
   // The nodes some element or mass uses: the coarser mesh leaves some out.
   std::set<int> used;
-  if (merge > 1) {
+  if (merged) {
     for (const ElemSet& s : m_sets)
-      for (const Elem& e : elements(s)) used.insert(e.nodes.begin(), e.nodes.end());
+      for (const Written& w : elements(s)) used.insert(w.elem.nodes.begin(), w.elem.nodes.end());
     for (const auto& [n, m] : m_mass) used.insert(n);
     for (const CcxSupport& s : m_supports) used.insert({s.nNode, s.nStubV, s.nStubH});
   }
@@ -615,19 +626,26 @@ void CcxDeck::WriteModel(std::string& o, const std::string& heading, bool bPlast
   auto nodes = [&](const char* set, bool bModel) {
     o += Fmt("*NODE, NSET=%s\n", set);
     for (const auto& [n, p] : m_pos)
-      if ((n < kExtraNodeBase) == bModel && (merge == 1 || bModel || used.count(n)))
+      if ((n < kExtraNodeBase) == bModel && (!merged || bModel || used.count(n)))
         o += Fmt("%d, %.9g, %.9g, %.9g\n", n, p[0], p[1], p[2]);
   };
   nodes("NMODEL", true);
   nodes("NEXTRA", false);
+  // With plastic members a frame set splits in two: E<n> its plastic
+  // elements, E<n>E its elastic ones.
+  auto split = [&](const ElemSet& s) { return bPlastic && merged && s.strType == "B32R"; };
   int setNo = 0;
   for (const ElemSet& s : m_sets) {
     ++setNo;
-    o += Fmt("*ELEMENT, TYPE=%s, ELSET=E%d\n", s.strType.c_str(), setNo);
-    for (const Elem& e : elements(s)) {
-      o += Fmt("%d", e.nId);
-      for (int n : e.nodes) o += Fmt(", %d", n);
-      o += "\n";
+    const std::vector<Written> written = elements(s);
+    for (int part = 0; part < (split(s) ? 2 : 1); ++part) {
+      o += Fmt("*ELEMENT, TYPE=%s, ELSET=E%d%s\n", s.strType.c_str(), setNo, part ? "E" : "");
+      for (const Written& w : written) {
+        if (split(s) && w.bPlastic != (part == 0)) continue;
+        o += Fmt("%d", w.elem.nId);
+        for (int n : w.elem.nodes) o += Fmt(", %d", n);
+        o += "\n";
+      }
     }
   }
   // Each wall's mid-height: the top faces (S5) of its lower row of shells.
@@ -656,8 +674,10 @@ void CcxDeck::WriteModel(std::string& o, const std::string& heading, bool bPlast
   for (const ElemSet& s : m_sets) {
     ++setNo;
     if (s.strType == "S4") o += Fmt("*SHELL SECTION, ELSET=E%d, %s\n", setNo, s.strSection.c_str());
-    else if (bPlastic && s.strType == "B32R") o += Fmt("*BEAM SECTION, ELSET=E%d, %s\n", setNo, PlasticSection(s.strSection).c_str());
-    else o += Fmt("*BEAM SECTION, ELSET=E%d, %s\n", setNo, s.strSection.c_str());
+    else if (bPlastic && s.strType == "B32R") {
+      o += Fmt("*BEAM SECTION, ELSET=E%d, %s\n", setNo, PlasticSection(s.strSection).c_str());
+      if (split(s)) o += Fmt("*BEAM SECTION, ELSET=E%dE, %s\n", setNo, s.strSection.c_str());
+    } else o += Fmt("*BEAM SECTION, ELSET=E%d, %s\n", setNo, s.strSection.c_str());
   }
   auto list = [&](const char* name, const std::vector<int>& ns) {
     o += Fmt("*NSET, NSET=%s\n", name);
@@ -683,7 +703,7 @@ void CcxDeck::WriteModel(std::string& o, const std::string& heading, bool bPlast
 
 std::string CcxDeck::Write(int nHistory) const {
   std::string o;
-  WriteModel(o, Fmt("time history %s", HistoryName(nHistory)), false, 8);
+  WriteModel(o, Fmt("time history %s", HistoryName(nHistory)), false);
   bool bImposed = false;
   for (const CcxStaticCase& c : m_cases) bImposed = bImposed || !c.imposed.empty();
   auto output = [&](const char* node) {

@@ -20,6 +20,7 @@
 #include <array>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,13 @@ struct CcxStaticCase {
 // level member, global X for a vertical one, else the upward normal in the
 // member's vertical plane; y = z x x. The solver's section axes: t along
 // the member, n1 the section's direction 1, n2 = t x n1.
+// A run of a frame member's eight meshed elements that a coarser deck
+// writes as one three-node beam (CcxDeck::WriteModel).
+struct CcxMergedElement {
+  int nFirst = 0, nCount = 1;   // the run, 0 to 7
+  bool bPlastic = false;        // whether it takes its material's plastic twin
+};
+
 struct CcxFrame {
   UINT nKey = 0;                        // model member key
   int nNo = 0, nType = 0;               // model member number and type
@@ -188,10 +196,13 @@ class CcxDeck {
 
   // Nodes, elements, masses, materials, sections, supports and the ground
   // motion: the part every deck shares (bPlastic: the frame members' own
-  // elastic-perfectly-plastic materials; nFrameElements: the elements of
-  // each frame member, 8 as meshed, or 4 or 2 merging them, the same nodes
-  // at the merged elements' ends and middles, the others left out).
-  void WriteModel(std::string& o, const std::string& heading, bool bPlastic, int nFrameElements) const;
+  // elastic-perfectly-plastic materials, on the elements the layout marks
+  // plastic; layout: each frame member's elements as runs of its eight
+  // meshed ones, merged into one three-node beam from the run's first node
+  // through the meshed node at its middle to its last, the meshed nodes
+  // between left out; empty keeps the eight).
+  void WriteModel(std::string& o, const std::string& heading, bool bPlastic,
+                  std::span<const CcxMergedElement> layout = {}) const;
   // The plastic twin of each frame material and a frame section card
   // naming it (CcxDeckNl.cpp).
   std::string PlasticMaterials() const;

@@ -69,9 +69,16 @@ const CcxStaticCase* CcxNlLateral(const CcxDeck& deck, int nDir) {
 }
 
 std::vector<int> CcxNlStationNodes() {
+  std::vector<int> out{0};
+  for (const CcxMergedElement& r : CcxNlSettings::kFrameLayout)
+    out.insert(out.end(), {2 * r.nFirst + r.nCount, 2 * (r.nFirst + r.nCount)});
+  return out;
+}
+
+std::vector<int> CcxNlForceNodes() {
   std::vector<int> out;
-  const int step = 8 / CcxNlSettings::kFrameElements;   // fine nodes between kept ones
-  for (int i = 0; i <= 16; i += step) out.push_back(i);
+  for (const CcxMergedElement& r : CcxNlSettings::kFrameLayout)
+    if (!r.bPlastic) out.push_back(2 * r.nFirst + r.nCount);
   return out;
 }
 
@@ -110,8 +117,14 @@ std::string CcxDeck::PlasticMaterials() const {
     if (!used.count(m.strName)) continue;
     o += Fmt("*MATERIAL, NAME=%s\n*ELASTIC\n%.9g, %.9g\n*DENSITY\n1e-09\n*EXPANSION\n%.9g\n",
              PlasticName(m.strName).c_str(), m.dE, m.dNu, m.dAlpha);
-    // A material without a strength stays elastic.
-    if (m.dSigmaY > 0) o += Fmt("*PLASTIC\n%.9g, 0\n", m.dSigmaY);
+    // A material without a strength stays elastic. The slight hardening
+    // keeps a yielded end element's tangent stiffness above zero: the
+    // members' inner nodes carry no mass, and a member whose two ends have
+    // yielded through would otherwise leave them without any stiffness.
+    if (m.dSigmaY > 0)
+      o += Fmt("*PLASTIC\n%.9g, 0\n%.9g, %.9g\n", m.dSigmaY,
+               m.dSigmaY + CcxNlSettings::kHardening * m.dE * CcxNlSettings::kHardeningStrain,
+               CcxNlSettings::kHardeningStrain);
   }
   return o;
 }
@@ -120,17 +133,19 @@ std::string CcxDeck::WriteNl(int nCase, const double dPeriods[2]) const {
   const CcxNlCase& nc = kCases[nCase];
   std::string o;
   WriteModel(o, Fmt("%s %s", nc.bPushover ? "pushover" : "nonlinear time history", nc.name), true,
-             CcxNlSettings::kFrameElements);
+             CcxNlSettings::kFrameLayout);
   // The frame members' nodes (CcxNlStationNodes), whose translations the
-  // results read, and the inner ones among them, whose section forces the
-  // member fit reads. (The solver writes the section forces of a node that
-  // beams of two kinds share, a support's pin or a link's end, twice; the
-  // links' forces come from the balance at their ends.)
-  std::set<int> stations, inner;
-  for (const CcxFrame& f : m_frames)
-    for (int i : CcxNlStationNodes()) (i == 0 || i == 16 ? stations : inner).insert(f.nodes[i]);
-  NodeSet(o, "NFORCE", inner);
-  stations.insert(inner.begin(), inner.end());
+  // results read, and the elastic elements' middles (CcxNlForceNodes),
+  // whose section forces the member values read. (The solver writes the
+  // section forces of a node that beams of two kinds share, a support's pin
+  // or a link's end, twice; the links' forces come from the balance at
+  // their ends.)
+  std::set<int> stations, forces;
+  for (const CcxFrame& f : m_frames) {
+    for (int i : CcxNlStationNodes()) stations.insert(f.nodes[i]);
+    for (int i : CcxNlForceNodes()) forces.insert(f.nodes[i]);
+  }
+  NodeSet(o, "NFORCE", forces);
   NodeSet(o, "NSTATION", stations);
 
   int nElem = 0, nNode = 0;

@@ -18,8 +18,13 @@ struct CcxNlCase {
 // The four cases in deck order: PO-X, PO-Y, NTHX, NTHY.
 std::span<const CcxNlCase> CcxNlCases();
 // The indices (0 to 16, CcxFrame::nodes) of a frame member's nodes that
-// the nonlinear decks keep: the coarser elements' ends and middles.
+// the nonlinear decks keep: the merged elements' ends and middles, in order
+// (element e has nodes 2e, 2e+1 and 2e+2 of the list).
 std::vector<int> CcxNlStationNodes();
+// The nodes whose section forces the results read: the elastic elements'
+// middles (the centre's give the member's forces, the others the fit's
+// residual).
+std::vector<int> CcxNlForceNodes();
 // The gravity of every nonlinear case: the dead load case's loads plus
 // kLiveShare times the live load case's (nodal forces and moments).
 CcxStaticCase CcxNlGravity(const CcxDeck& deck);
@@ -30,12 +35,22 @@ const CcxStaticCase* CcxNlLateral(const CcxDeck& deck, int nDir);
 int CcxNlCaseIndex(const char* name);
 
 struct CcxNlSettings {
-  // The elements of each frame member in these decks: the linear deck's
-  // eight merged pairwise (or four to one), the nodes at the merged
-  // elements' ends and middles kept. Every Newton iteration solves the
-  // whole expanded mesh; a coarser one is what makes the four runs fit the
-  // sample's rerun (tools/ccx/README.md).
-  static constexpr int kFrameElements = 2;
+  // The elements of each frame member in these decks, as runs of the
+  // linear deck's eight: one at each end, plastic, where hinges form; three
+  // elastic pairs between. The solver's section forces in a yielded element
+  // drift from equilibrium, and so do those of an element next to it; the
+  // middle pair, two elements from either end, keeps them (its middle node
+  // is kCentreNode). Every Newton iteration solves the whole expanded mesh;
+  // a coarser one is what makes the four runs fit the sample's rerun
+  // (tools/ccx/README.md).
+  static constexpr CcxMergedElement kFrameLayout[] = {
+      {0, 1, true}, {1, 2, false}, {3, 2, false}, {5, 2, false}, {7, 1, true}};
+  static constexpr int kCentreNode = 8;
+  // The plastic materials' hardening: the stress grows by kHardening times
+  // the elastic modulus per unit of plastic strain (a straight line to
+  // kHardeningStrain, far beyond what the members reach).
+  static constexpr double kHardening = 0.01;
+  static constexpr double kHardeningStrain = 1.0;
   // Pushover: gravity (dead and half the live load), then the linear
   // earthquake case's lateral pattern times a load factor that grows to
   // kPushoverFactor in kPushoverIncrements equal output steps.

@@ -94,7 +94,7 @@ struct Snapshot {
 
 class NlReader {
  public:
-  NlReader(const CcxDeck& deck) : m_deck(deck), m_at(CcxNlStationNodes()) {
+  NlReader(const CcxDeck& deck) : m_deck(deck), m_at(CcxNlForceNodes()) {
     // The roof: the masses at the highest level, their centre.
     double top = -1e300;
     for (const auto& [n, m] : deck.Masses()) top = std::max(top, deck.Positions().at(n)[2]);
@@ -255,6 +255,7 @@ void CcxNlPeaks::Offer(const double* v, size_t n, double t) {
 BOOL CcxNlFitFrame(const CcxFrame& f, const std::vector<int>& at, const std::map<int, std::vector<double>>& rows,
                    CcxStations& out, double& dResidual, CString& strError) {
   std::vector<std::pair<double, std::array<double, 6>>> v;   // (fraction of the length, local values)
+  const std::array<double, 6>* centre = nullptr;
   for (int i : at) {
     if (i <= 0 || i >= 16) continue;
     auto it = rows.find(f.nodes[i]);
@@ -264,37 +265,31 @@ BOOL CcxNlFitFrame(const CcxFrame& f, const std::vector<int>& at, const std::map
     }
     v.emplace_back(i / 16.0, CcxSectionToLocal(f, it->second));
   }
-  if (v.size() < 2) {
-    strError.Format("member %d: fewer than two interior nodes to fit", f.nNo);
+  for (size_t k = 0; k < v.size(); ++k)
+    if (std::fabs(v[k].first - CcxNlSettings::kCentreNode / 16.0) < 1e-12) centre = &v[k].second;
+  if (!centre) {
+    strError.Format("member %d: no section forces at its centre", f.nNo);
     return FALSE;
   }
-  const double n = (double)v.size();
-  double xbar = 0, sxx = 0, mean[6] = {}, slope[6] = {};
-  for (const auto& [x, s] : v) {
-    xbar += x / n;
-    for (int c = 0; c < 6; ++c) mean[c] += s[c] / n;
-  }
-  for (const auto& [x, s] : v) {
-    sxx += (x - xbar) * (x - xbar);
-    for (int c = 0; c < 6; ++c) slope[c] += (x - xbar) * (s[c] - mean[c]);
-  }
-  for (double& s : slope) s /= sxx;
-  // dMy/dx = Vz, dMz/dx = -Vy.
-  const double vy = -slope[5] / f.dLength, vz = slope[4] / f.dLength;
-  auto at8 = [&](double x, double* s) {
-    s[0] = mean[0];
-    s[1] = vy;
-    s[2] = vz;
-    s[3] = mean[3];
-    s[4] = mean[4] + slope[4] * (x - xbar);
-    s[5] = mean[5] + slope[5] * (x - xbar);
+  // No load acts between the ends: N, the shears and T are the centre's
+  // everywhere, the moments the centre's changing with the shears
+  // (dMy/dx = Vz, dMz/dx = -Vy).
+  const std::array<double, 6> c = *centre;
+  const double xc = CcxNlSettings::kCentreNode / 16.0;
+  auto line = [&](double x, double* s) {
+    s[0] = c[0];
+    s[1] = c[1];
+    s[2] = c[2];
+    s[3] = c[3];
+    s[4] = c[4] + c[2] * f.dLength * (x - xc);
+    s[5] = c[5] - c[1] * f.dLength * (x - xc);
   };
-  for (int k = 0; k <= 8; ++k) at8(k / 8.0, out.data() + 6 * k);
+  for (int k = 0; k <= 8; ++k) line(k / 8.0, out.data() + 6 * k);
   dResidual = 0;
   for (const auto& [x, s] : v) {
     double fit[6];
-    at8(x, fit);
-    for (int c : {0, 1, 2}) dResidual = std::max(dResidual, std::fabs(s[c] - fit[c]));
+    line(x, fit);
+    for (int k : {0, 1, 2}) dResidual = std::max(dResidual, std::fabs(s[k] - fit[k]));
   }
   return TRUE;
 }

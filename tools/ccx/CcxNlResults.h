@@ -4,10 +4,11 @@
 // linear ones (`zyn-ccx results-nl`).
 //
 // Member forces: in a member that has yielded, the section forces the
-// solver writes at its nodes drift from equilibrium, so a frame's forces
-// are a least-squares fit over its interior nodes (no load acts between its
-// ends): N and T their mean, each moment the least-squares line, each shear
-// that line's slope; the fit's residual is kept as a quality figure.
+// solver writes at its nodes drift from equilibrium, in the yielded
+// elements and in the ones next to them; so a frame's forces come from the
+// centre of its middle element, two elements from either plastic end, by
+// statics (no load acts between its ends). The other elastic elements'
+// middles, against that line, give a quality figure.
 #pragma once
 
 #include <array>
@@ -23,12 +24,13 @@
 
 class CDBDoc;
 
-// A frame's fit from the section forces at its nodes `at` (indices 0 to 16
-// into CcxFrame::nodes, at least two of them inside the member; the end
-// nodes, which other members share, are not read): the nine stations, and
-// the largest difference between a printed interior value and the fit (N,
-// shears and T in kN, moments in kN m, each over its own scale). FALSE
-// naming the member and node when a node has no section forces.
+// A frame's nine stations from the section forces at its nodes `at`
+// (indices 0 to 16 into CcxFrame::nodes; the end nodes, which other members
+// share, are not read; CcxNlSettings::kCentreNode among them): the centre's
+// N, shears and T, its moments changing with the shears; and the largest
+// difference (kN) between a printed N or shear at the other nodes and the
+// centre's. FALSE naming the member and node when a node has no section
+// forces.
 BOOL CcxNlFitFrame(const CcxFrame& f, const std::vector<int>& at, const std::map<int, std::vector<double>>& rows,
                    CcxStations& out, double& dResidual, CString& strError);
 
