@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -73,6 +74,11 @@ TEST(SampleNlDeck, EachDeckIsWhatTheWriterMakesOfTheSample) {
       return sets;
     };
     const auto fine = elems(linear), coarse = elems(text);
+    // A wall's beams and columns stay elastic whole.
+    std::set<std::pair<int, int>> wallMembers;
+    for (const CcxFrame& f : deck.Frames())
+      if (f.nType == MT_WALLBEAM || f.nType == MT_WALLCOLUMN) wallMembers.emplace(f.nodes.front(), f.nodes.back());
+    EXPECT_FALSE(wallMembers.empty());
     std::map<std::string, std::vector<std::vector<int>>> want;
     std::vector<std::string> order;
     for (const auto& [head, es] : fine) {
@@ -81,17 +87,25 @@ TEST(SampleNlDeck, EachDeckIsWhatTheWriterMakesOfTheSample) {
         order.push_back(head);
         continue;
       }
-      order.insert(order.end(), {head, head + "E"});
-      std::vector<std::vector<int>>& plastic = want[head];
-      std::vector<std::vector<int>>& elastic = want[head + "E"];
+      std::vector<std::vector<int>> plastic, elastic;
       ASSERT_EQ(es.size() % 8, 0u) << head;
-      for (size_t m = 0; m < es.size(); m += 8)
+      for (size_t m = 0; m < es.size(); m += 8) {
+        const bool bWall = wallMembers.count({es[m][1], es[m + 7][3]}) > 0;
         for (const CcxMergedElement& r : CcxNlSettings::kFrameLayout) {
           const auto& first = es[m + r.nFirst];
           const auto& middle = es[m + r.nFirst + r.nCount / 2];
-          (r.bPlastic ? plastic : elastic)
+          (r.bPlastic && !bWall ? plastic : elastic)
               .push_back({first[0], first[1], r.nCount % 2 ? middle[2] : middle[1], es[m + r.nFirst + r.nCount - 1][3]});
         }
+      }
+      if (plastic.empty()) {
+        want[head] = elastic;
+        order.push_back(head);
+        continue;
+      }
+      want[head] = plastic;
+      want[head + "E"] = elastic;
+      order.insert(order.end(), {head, head + "E"});
     }
     ASSERT_EQ(coarse.size(), order.size());
     for (size_t k = 0; k < coarse.size(); ++k) {
@@ -101,9 +115,11 @@ TEST(SampleNlDeck, EachDeckIsWhatTheWriterMakesOfTheSample) {
     // A frame set's plastic part names its material's plastic twin, its
     // elastic part the material itself; walls and links stay elastic.
     EXPECT_GT(Count(text, "*PLASTIC\n"), 0u);
-    const size_t frameSets = Count(text, "*ELEMENT, TYPE=B32R");
-    EXPECT_EQ(Count(text, "*BEAM SECTION") - Count(text, "MATERIAL=STUB"), frameSets);
-    EXPECT_EQ(2 * Count(text, "_P, SECTION="), frameSets);
+    size_t splitSets = 0;
+    for (const std::string& head : order) splitSets += head.back() == 'E';
+    EXPECT_GT(splitSets, 0u);
+    EXPECT_EQ(Count(text, "*BEAM SECTION") - Count(text, "MATERIAL=STUB"), Count(text, "*ELEMENT, TYPE=B32R"));
+    EXPECT_EQ(Count(text, "_P, SECTION="), splitSets);
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);)
       if (line.rfind("*SHELL SECTION", 0) == 0) EXPECT_EQ(line.find("_P"), std::string::npos) << line;

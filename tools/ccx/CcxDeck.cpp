@@ -52,16 +52,6 @@ double PolygonArea(const std::vector<CcxVec>& p) {
   return Norm(n) / 2;
 }
 
-std::string Fmt(const char* f, ...) __attribute__((format(printf, 1, 2)));
-std::string Fmt(const char* f, ...) {
-  char buf[512];
-  va_list ap;
-  va_start(ap, f);
-  std::vsnprintf(buf, sizeof buf, f, ap);
-  va_end(ap);
-  return buf;
-}
-
 // Direction 1 of a beam's section: across a column x, up for a level
 // member (so the depth stands upright), else square to the member and z.
 CcxVec SectionAxis(const CcxVec& t) {
@@ -81,6 +71,15 @@ double Round(double v) {
 }
 
 }  // namespace
+
+std::string CcxFmt(const char* f, ...) {
+  char buf[512];
+  va_list ap;
+  va_start(ap, f);
+  std::vsnprintf(buf, sizeof buf, f, ap);
+  va_end(ap);
+  return buf;
+}
 
 double CcxGroundMotion::At(int i) {
   const double t = i * kStep;
@@ -291,7 +290,7 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
       const CcxVec d = Sub(b, a);
       const double len = Norm(d);
       const CcxVec n1 = SectionAxis(Scale(d, 1 / len));
-      const std::string axis = Fmt("%.9g, %.9g, %.9g", Round(n1[0]), Round(n1[1]), Round(n1[2]));
+      const std::string axis = CcxFmt("%.9g, %.9g, %.9g", Round(n1[0]), Round(n1[1]), Round(n1[2]));
       CcxFrameSection fs;
       std::string why;
       if (!CcxFrameSectionOf(*s, *mr, fs, why)) {
@@ -310,8 +309,8 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
         weight = fs.dRho;
       }
       const double area = fs.dArea;
-      const std::string skey = Fmt("%s %s %s", s->strName.GetString(), frameMatl.c_str(), axis.c_str());
-      const std::string card = Fmt("MATERIAL=%s, SECTION=%s\n%.9g, %.9g\n%s", frameMatl.c_str(), fs.strKind.c_str(),
+      const std::string skey = CcxFmt("%s %s %s", s->strName.GetString(), frameMatl.c_str(), axis.c_str());
+      const std::string card = CcxFmt("MATERIAL=%s, SECTION=%s\n%.9g, %.9g\n%s", frameMatl.c_str(), fs.strKind.c_str(),
                                    fs.d1, fs.d2, axis.c_str());
       // Eight three-node beams, so that the section forces at the member's
       // eighths are read at nodes of its own.
@@ -339,14 +338,14 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
           else
             g[k][i] = MeshPoint(Add(m_pos[left[k]], Scale(Sub(m_pos[right[k]], m_pos[left[k]]), (double)i / kWallAlong)));
         }
-      ElemSet& es = Set(Fmt("%s %s", t->strName.GetString(), mname.c_str()), "S4",
-                        Fmt("MATERIAL=%s\n%.9g", mname.c_str(), t->dThik));
+      ElemSet& es = Set(CcxFmt("%s %s", t->strName.GetString(), mname.c_str()), "S4",
+                        CcxFmt("MATERIAL=%s\n%.9g", mname.c_str(), t->dThik));
       // The panel's shells are numbered below; keep their places.
       CcxWall w;
       w.nKey = key;
       w.nNo = (int)m.nNo;
       w.nWallID = m.nWallID;
-      const int set = m_setIndex[Fmt("%s %s", t->strName.GetString(), mname.c_str())];
+      const int set = m_setIndex[CcxFmt("%s %s", t->strName.GetString(), mname.c_str())];
       for (int k = 0; k < kWallUp; ++k)
         for (int i = 0; i < kWallAlong; ++i) {
           if (k == kWallUp / 2 - 1) wallShells.push_back({m_walls.size(), set, (int)es.elems.size()});
@@ -593,6 +592,13 @@ void CcxDeck::WriteModel(std::string& o, const std::string& heading, bool bPlast
     Elem elem;
     bool bPlastic = false;
   };
+  // The members of a wall (its beams and columns) stay elastic with it:
+  // they are deeper than long, and the solver's expanded plastic solid
+  // does not converge in them under the histories.
+  std::set<std::pair<int, int>> elastic;
+  for (const CcxFrame& f : m_frames)
+    if (f.nType == MT_WALLBEAM || f.nType == MT_WALLCOLUMN)
+      elastic.emplace(f.nodes.front(), f.nodes.back());
   auto elements = [&](const ElemSet& s) {
     std::vector<Written> out;
     if (s.strType != "B32R" || layout.empty()) {
@@ -601,13 +607,14 @@ void CcxDeck::WriteModel(std::string& o, const std::string& heading, bool bPlast
     }
     for (size_t m = 0; m + 8 <= s.elems.size(); m += 8)
       for (const CcxMergedElement& r : layout) {
+        const bool bWall = elastic.count({s.elems[m].nodes[0], s.elems[m + 7].nodes[2]}) > 0;
         const Elem& first = s.elems[m + r.nFirst];
         const Elem& last = s.elems[m + r.nFirst + r.nCount - 1];
         // The meshed node at the run's middle: an element's middle node for
         // an odd run, the shared end of its middle pair for an even one.
         const int mid = r.nCount % 2 ? s.elems[m + r.nFirst + r.nCount / 2].nodes[1]
                                      : s.elems[m + r.nFirst + r.nCount / 2].nodes[0];
-        out.push_back({Elem{first.nId, {first.nodes[0], mid, last.nodes[2]}}, r.bPlastic});
+        out.push_back({Elem{first.nId, {first.nodes[0], mid, last.nodes[2]}}, r.bPlastic && !bWall});
       }
     return out;
   };
@@ -624,26 +631,32 @@ void CcxDeck::WriteModel(std::string& o, const std::string& heading, bool bPlast
        "** masses and loads. Units kN, m, t, s. Written by zyn-ccx; do not edit.\n";
   o += "*HEADING\nsample building, " + heading + "\n";
   auto nodes = [&](const char* set, bool bModel) {
-    o += Fmt("*NODE, NSET=%s\n", set);
+    o += CcxFmt("*NODE, NSET=%s\n", set);
     for (const auto& [n, p] : m_pos)
       if ((n < kExtraNodeBase) == bModel && (!merged || bModel || used.count(n)))
-        o += Fmt("%d, %.9g, %.9g, %.9g\n", n, p[0], p[1], p[2]);
+        o += CcxFmt("%d, %.9g, %.9g, %.9g\n", n, p[0], p[1], p[2]);
   };
   nodes("NMODEL", true);
   nodes("NEXTRA", false);
   // With plastic members a frame set splits in two: E<n> its plastic
   // elements, E<n>E its elastic ones.
-  auto split = [&](const ElemSet& s) { return bPlastic && merged && s.strType == "B32R"; };
+  auto plastic = [&](const ElemSet& s) {
+    if (!bPlastic || s.strType != "B32R") return false;
+    for (const Written& w : elements(s))
+      if (w.bPlastic) return true;
+    return false;
+  };
+  auto split = [&](const ElemSet& s) { return merged && plastic(s); };
   int setNo = 0;
   for (const ElemSet& s : m_sets) {
     ++setNo;
     const std::vector<Written> written = elements(s);
     for (int part = 0; part < (split(s) ? 2 : 1); ++part) {
-      o += Fmt("*ELEMENT, TYPE=%s, ELSET=E%d%s\n", s.strType.c_str(), setNo, part ? "E" : "");
+      o += CcxFmt("*ELEMENT, TYPE=%s, ELSET=E%d%s\n", s.strType.c_str(), setNo, part ? "E" : "");
       for (const Written& w : written) {
         if (split(s) && w.bPlastic != (part == 0)) continue;
-        o += Fmt("%d", w.elem.nId);
-        for (int n : w.elem.nodes) o += Fmt(", %d", n);
+        o += CcxFmt("%d", w.elem.nId);
+        for (int n : w.elem.nodes) o += CcxFmt(", %d", n);
         o += "\n";
       }
     }
@@ -651,37 +664,37 @@ void CcxDeck::WriteModel(std::string& o, const std::string& heading, bool bPlast
   // Each wall's mid-height: the top faces (S5) of its lower row of shells.
   for (const CcxWall& w : m_walls) {
     o += "*SURFACE, NAME=" + w.MidSurface() + "\n";
-    for (int e : w.middle) o += Fmt("%d, S5\n", e);
+    for (int e : w.middle) o += CcxFmt("%d, S5\n", e);
   }
   int nElem = 0;
   for (const ElemSet& s : m_sets)
     for (const Elem& e : s.elems) nElem = std::max(nElem, e.nId);
   // Every mass is lumped at the model nodes, one element set per value.
   std::map<std::string, std::vector<int>> masses;
-  for (const auto& [n, m] : m_mass) masses[Fmt("%.9g", m)].push_back(n);
+  for (const auto& [n, m] : m_mass) masses[CcxFmt("%.9g", m)].push_back(n);
   int massNo = 0;
   for (const auto& [m, ns] : masses) {
-    o += Fmt("*ELEMENT, TYPE=MASS, ELSET=M%d\n", ++massNo);
-    for (int n : ns) o += Fmt("%d, %d\n", ++nElem, n);
-    o += Fmt("*MASS, ELSET=M%d\n%s\n", massNo, m.c_str());
+    o += CcxFmt("*ELEMENT, TYPE=MASS, ELSET=M%d\n", ++massNo);
+    for (int n : ns) o += CcxFmt("%d, %d\n", ++nElem, n);
+    o += CcxFmt("*MASS, ELSET=M%d\n%s\n", massNo, m.c_str());
   }
   for (const auto& [id, m] : m_matls)
-    o += Fmt("*MATERIAL, NAME=%s\n*ELASTIC\n%.9g, %.9g\n*DENSITY\n1e-09\n*EXPANSION\n%.9g\n", m.strName.c_str(),
+    o += CcxFmt("*MATERIAL, NAME=%s\n*ELASTIC\n%.9g, %.9g\n*DENSITY\n1e-09\n*EXPANSION\n%.9g\n", m.strName.c_str(),
              m.dE, m.dNu, m.dAlpha);
-  o += Fmt("*MATERIAL, NAME=STUB\n*ELASTIC\n%.9g, 0.2\n*DENSITY\n1e-09\n*EXPANSION\n0\n", kStubModulus);
+  o += CcxFmt("*MATERIAL, NAME=STUB\n*ELASTIC\n%.9g, 0.2\n*DENSITY\n1e-09\n*EXPANSION\n0\n", kStubModulus);
   if (bPlastic) o += PlasticMaterials();
   setNo = 0;
   for (const ElemSet& s : m_sets) {
     ++setNo;
-    if (s.strType == "S4") o += Fmt("*SHELL SECTION, ELSET=E%d, %s\n", setNo, s.strSection.c_str());
-    else if (bPlastic && s.strType == "B32R") {
-      o += Fmt("*BEAM SECTION, ELSET=E%d, %s\n", setNo, PlasticSection(s.strSection).c_str());
-      if (split(s)) o += Fmt("*BEAM SECTION, ELSET=E%dE, %s\n", setNo, s.strSection.c_str());
-    } else o += Fmt("*BEAM SECTION, ELSET=E%d, %s\n", setNo, s.strSection.c_str());
+    if (s.strType == "S4") o += CcxFmt("*SHELL SECTION, ELSET=E%d, %s\n", setNo, s.strSection.c_str());
+    else if (plastic(s)) {
+      o += CcxFmt("*BEAM SECTION, ELSET=E%d, %s\n", setNo, PlasticSection(s.strSection).c_str());
+      if (split(s)) o += CcxFmt("*BEAM SECTION, ELSET=E%dE, %s\n", setNo, s.strSection.c_str());
+    } else o += CcxFmt("*BEAM SECTION, ELSET=E%d, %s\n", setNo, s.strSection.c_str());
   }
   auto list = [&](const char* name, const std::vector<int>& ns) {
-    o += Fmt("*NSET, NSET=%s\n", name);
-    for (size_t i = 0; i < ns.size(); ++i) o += Fmt("%d%s", ns[i], i % 8 == 7 || i + 1 == ns.size() ? "\n" : ", ");
+    o += CcxFmt("*NSET, NSET=%s\n", name);
+    for (size_t i = 0; i < ns.size(); ++i) o += CcxFmt("%d%s", ns[i], i % 8 == 7 || i + 1 == ns.size() ? "\n" : ", ");
   };
   std::vector<int> pins, stubV, stubH;
   for (const CcxSupport& s : m_supports) {
@@ -697,17 +710,17 @@ void CcxDeck::WriteModel(std::string& o, const std::string& heading, bool bPlast
   o += "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nNALL, 0\n";
   o += "*AMPLITUDE, NAME=AG\n";
   for (int i = 0; i <= CcxGroundMotion::Count(); ++i)
-    o += Fmt("%.9g, %.9g%s", i * CcxGroundMotion::kStep, Round(CcxGroundMotion::At(i)),
+    o += CcxFmt("%.9g, %.9g%s", i * CcxGroundMotion::kStep, Round(CcxGroundMotion::At(i)),
              i % 4 == 3 || i == CcxGroundMotion::Count() ? "\n" : ", ");
 }
 
 std::string CcxDeck::Write(int nHistory) const {
   std::string o;
-  WriteModel(o, Fmt("time history %s", HistoryName(nHistory)), false);
+  WriteModel(o, CcxFmt("time history %s", HistoryName(nHistory)), false);
   bool bImposed = false;
   for (const CcxStaticCase& c : m_cases) bImposed = bImposed || !c.imposed.empty();
   auto output = [&](const char* node) {
-    o += Fmt("*NODE PRINT, NSET=NMODEL\n%s\n*NODE PRINT, NSET=NSUP\nRF\n", node);
+    o += CcxFmt("*NODE PRINT, NSET=NMODEL\n%s\n*NODE PRINT, NSET=NSUP\nRF\n", node);
   };
   // The walls' forces at mid-height, in the printed output.
   std::string sections;
@@ -716,28 +729,28 @@ std::string CcxDeck::Write(int nHistory) const {
   // The beams' section forces at their nodes, in the result file.
   const char* kSectionForces = "*NODE FILE, OUTPUT=2D\nU\n*EL FILE, SECTION FORCES, OUTPUT=2D\nS\n";
   for (const CcxStaticCase& c : m_cases) {
-    o += Fmt("** static case %u %s\n*STEP\n*STATIC\n*CLOAD, OP=NEW\n", c.nStldKey, c.strName.GetString());
+    o += CcxFmt("** static case %u %s\n*STEP\n*STATIC\n*CLOAD, OP=NEW\n", c.nStldKey, c.strName.GetString());
     int lines = 0;
     for (const auto& [n, f] : c.loads)
       for (int d = 0; d < 3; ++d)
         if (f[d] != 0) {
-          o += Fmt("%d, %d, %.9g\n", n, d + 1, f[d]);
+          o += CcxFmt("%d, %d, %.9g\n", n, d + 1, f[d]);
           ++lines;
         }
     for (const auto& [n, m] : c.moments)
       for (int d = 0; d < 3; ++d)
         if (m[d] != 0) {
-          o += Fmt("%d, %d, %.9g\n", n, d + 4, m[d]);
+          o += CcxFmt("%d, %d, %.9g\n", n, d + 4, m[d]);
           ++lines;
         }
-    if (!lines) o += Fmt("%d, 1, 0\n", m_modelNodes.begin()->first);
+    if (!lines) o += CcxFmt("%d, 1, 0\n", m_modelNodes.begin()->first);
     if (bImposed) {
       // Each case's own imposed translations over the supports.
       o += "*BOUNDARY, OP=NEW\n" + std::string(kSupportBoundary);
-      for (const auto& [nd, v] : c.imposed) o += Fmt("%d, %d, %d, %.9g\n", nd.first, nd.second, nd.second, v);
+      for (const auto& [nd, v] : c.imposed) o += CcxFmt("%d, %d, %d, %.9g\n", nd.first, nd.second, nd.second, v);
     }
-    o += Fmt("*TEMPERATURE\nNALL, %.9g\n", c.dTemperature);
-    for (const auto& [n, t] : c.nodeTemperatures) o += Fmt("%d, %.9g\n", n, c.dTemperature + t);
+    o += CcxFmt("*TEMPERATURE\nNALL, %.9g\n", c.dTemperature);
+    for (const auto& [n, t] : c.nodeTemperatures) o += CcxFmt("%d, %.9g\n", n, c.dTemperature + t);
     output("U");
     o += sections;
     o += kSectionForces;
@@ -745,21 +758,21 @@ std::string CcxDeck::Write(int nHistory) const {
   }
   // The ground motion reaches the structure as inertia loads on the masses,
   // so the frequency step names the same loaded degrees of freedom.
-  o += Fmt("** modes\n*STEP\n*FREQUENCY, STORAGE=YES\n%d\n", kModes);
+  o += CcxFmt("** modes\n*STEP\n*FREQUENCY, STORAGE=YES\n%d\n", kModes);
   // The supports alone again after cases that imposed displacements.
   if (bImposed) o += "*BOUNDARY, OP=NEW\n" + std::string(kSupportBoundary);
   o += "*CLOAD, OP=NEW\n";
-  for (const auto& [n, m] : m_mass) o += Fmt("%d, 1, 0\n%d, 2, 0\n", n, n);
+  for (const auto& [n, m] : m_mass) o += CcxFmt("%d, 1, 0\n%d, 2, 0\n", n, n);
   o += "*TEMPERATURE\nNALL, 0\n*NODE PRINT, NSET=NMODEL\nU\n";
   o += sections;
   o += kSectionForces;
   o += "*END STEP\n";
   // One history a run: the solver starts a modal dynamic step from the
   // state the step before it ended in, and a history starts at rest.
-  o += Fmt("** time history %s\n*STEP, INC=100000\n*MODAL DYNAMIC\n%.9g, %.9g\n*MODAL DAMPING\n1, %d, 0.05\n",
+  o += CcxFmt("** time history %s\n*STEP, INC=100000\n*MODAL DYNAMIC\n%.9g, %.9g\n*MODAL DAMPING\n1, %d, 0.05\n",
            HistoryName(nHistory), CcxGroundMotion::kStep, CcxGroundMotion::kDuration, kModes);
   o += "*CLOAD, OP=NEW, AMPLITUDE=AG\n";
-  for (const auto& [n, m] : m_mass) o += Fmt("%d, %d, %.9g\n", n, nHistory + 1, -m);
+  for (const auto& [n, m] : m_mass) o += CcxFmt("%d, %d, %.9g\n", n, nHistory + 1, -m);
   // The result file's requests would carry over into the history, whose
   // member forces come from the modes' instead.
   o += "*NODE FILE, FREQUENCY=0\n*EL FILE, FREQUENCY=0\n";

@@ -48,6 +48,9 @@ struct CcxStaticCase {
 // level member, global X for a vertical one, else the upward normal in the
 // member's vertical plane; y = z x x. The solver's section axes: t along
 // the member, n1 the section's direction 1, n2 = t x n1.
+// printf into a string (a deck's lines are short: at most 511 characters).
+std::string CcxFmt(const char* f, ...) __attribute__((format(printf, 1, 2)));
+
 // A run of a frame member's eight meshed elements that a coarser deck
 // writes as one three-node beam (CcxDeck::WriteModel).
 struct CcxMergedElement {

@@ -13,16 +13,6 @@ namespace {
 
 constexpr CcxNlCase kCases[] = {{"PO-X", true, 0}, {"PO-Y", true, 1}, {"NTHX", false, 0}, {"NTHY", false, 1}};
 
-std::string Fmt(const char* f, ...) __attribute__((format(printf, 1, 2)));
-std::string Fmt(const char* f, ...) {
-  char buf[512];
-  va_list ap;
-  va_start(ap, f);
-  std::vsnprintf(buf, sizeof buf, f, ap);
-  va_end(ap);
-  return buf;
-}
-
 // Where members yield the solver's Newton iterations converge slowly; by
 // default it cuts an increment back once four iterations have not
 // converged fast enough, and the histories then crawl at a hundredth of a
@@ -34,10 +24,10 @@ constexpr const char* kControls = "*CONTROLS, PARAMETERS=TIME INCREMENTATION\n8,
 std::string PlasticName(const std::string& name) { return name + "_P"; }
 
 void NodeSet(std::string& o, const char* name, const std::set<int>& ns) {
-  o += Fmt("*NSET, NSET=%s\n", name);
+  o += CcxFmt("*NSET, NSET=%s\n", name);
   size_t i = 0;
   for (int n : ns) {
-    o += Fmt("%d%s", n, i % 8 == 7 || i + 1 == ns.size() ? "\n" : ", ");
+    o += CcxFmt("%d%s", n, i % 8 == 7 || i + 1 == ns.size() ? "\n" : ", ");
     ++i;
   }
 }
@@ -115,14 +105,14 @@ std::string CcxDeck::PlasticMaterials() const {
   std::string o;
   for (const auto& [id, m] : m_matls) {
     if (!used.count(m.strName)) continue;
-    o += Fmt("*MATERIAL, NAME=%s\n*ELASTIC\n%.9g, %.9g\n*DENSITY\n1e-09\n*EXPANSION\n%.9g\n",
+    o += CcxFmt("*MATERIAL, NAME=%s\n*ELASTIC\n%.9g, %.9g\n*DENSITY\n1e-09\n*EXPANSION\n%.9g\n",
              PlasticName(m.strName).c_str(), m.dE, m.dNu, m.dAlpha);
     // A material without a strength stays elastic. The slight hardening
     // keeps a yielded end element's tangent stiffness above zero: the
     // members' inner nodes carry no mass, and a member whose two ends have
     // yielded through would otherwise leave them without any stiffness.
     if (m.dSigmaY > 0)
-      o += Fmt("*PLASTIC\n%.9g, 0\n%.9g, %.9g\n", m.dSigmaY,
+      o += CcxFmt("*PLASTIC\n%.9g, 0\n%.9g, %.9g\n", m.dSigmaY,
                m.dSigmaY + CcxNlSettings::kHardening * m.dE * CcxNlSettings::kHardeningStrain,
                CcxNlSettings::kHardeningStrain);
   }
@@ -132,7 +122,7 @@ std::string CcxDeck::PlasticMaterials() const {
 std::string CcxDeck::WriteNl(int nCase, const double dPeriods[2]) const {
   const CcxNlCase& nc = kCases[nCase];
   std::string o;
-  WriteModel(o, Fmt("%s %s", nc.bPushover ? "pushover" : "nonlinear time history", nc.name), true,
+  WriteModel(o, CcxFmt("%s %s", nc.bPushover ? "pushover" : "nonlinear time history", nc.name), true,
              CcxNlSettings::kFrameLayout);
   // The frame members' nodes (CcxNlStationNodes), whose translations the
   // results read, and the elastic elements' middles (CcxNlForceNodes),
@@ -160,21 +150,21 @@ std::string CcxDeck::WriteNl(int nCase, const double dPeriods[2]) const {
     const double pi = 3.14159265358979323846;
     const double w1 = 2 * pi / dPeriods[0], w2 = 2 * pi / dPeriods[1];
     const double a0 = 2 * CcxNlSettings::kDamping * w1 * w2 / (w1 + w2);
-    o += Fmt("** mass-proportional damping a0 = %.9g 1/s (periods %.9g s, %.9g s)\n", a0, dPeriods[0], dPeriods[1]);
+    o += CcxFmt("** mass-proportional damping a0 = %.9g 1/s (periods %.9g s, %.9g s)\n", a0, dPeriods[0], dPeriods[1]);
     std::string nodes = "*NODE, NSET=NGROUND\n";
     std::map<std::string, std::vector<std::pair<int, int>>> byValue;
     for (const auto& [n, m] : m_mass)
       for (int d = 0; d < 2; ++d) {
         const CcxVec& p = m_pos.at(n);
-        nodes += Fmt("%d, %.9g, %.9g, %.9g\n", ++nNode, p[0] + (d == 0), p[1] + (d == 1), p[2]);
-        byValue[Fmt("%.9g", a0 * m)].emplace_back(n, nNode);
+        nodes += CcxFmt("%d, %.9g, %.9g, %.9g\n", ++nNode, p[0] + (d == 0), p[1] + (d == 1), p[2]);
+        byValue[CcxFmt("%.9g", a0 * m)].emplace_back(n, nNode);
       }
     o += nodes;
     int setNo = 0;
     for (const auto& [c, pairs] : byValue) {
-      o += Fmt("*ELEMENT, TYPE=DASHPOTA, ELSET=D%d\n", ++setNo);
-      for (const auto& [a, b] : pairs) o += Fmt("%d, %d, %d\n", ++nElem, a, b);
-      o += Fmt("*DASHPOT, ELSET=D%d\n\n%s\n", setNo, c.c_str());
+      o += CcxFmt("*ELEMENT, TYPE=DASHPOTA, ELSET=D%d\n", ++setNo);
+      for (const auto& [a, b] : pairs) o += CcxFmt("%d, %d, %d\n", ++nElem, a, b);
+      o += CcxFmt("*DASHPOT, ELSET=D%d\n\n%s\n", setNo, c.c_str());
     }
     o += "*BOUNDARY\nNGROUND, 1, 3\n";
   }
@@ -185,11 +175,11 @@ std::string CcxDeck::WriteNl(int nCase, const double dPeriods[2]) const {
   const std::map<int, CcxVec>& gravityMoments = gravityCase.moments;
   const CcxStaticCase* lateral = CcxNlLateral(*this, nc.nDir);
   auto output = [&](const char* when) {
-    o += Fmt("*NODE PRINT, NSET=NMODEL%s\nU\n*NODE PRINT, NSET=NSUP%s\nRF\n*NODE PRINT, NSET=NSTATION%s\nU\n", when,
+    o += CcxFmt("*NODE PRINT, NSET=NMODEL%s\nU\n*NODE PRINT, NSET=NSUP%s\nRF\n*NODE PRINT, NSET=NSTATION%s\nU\n", when,
              when, when);
     for (const CcxWall& w : m_walls)
       o += "*SECTION PRINT, SURFACE=" + w.MidSurface() + ", NAME=P" + w.MidSurface() + when + "\nSOF, SOM\n";
-    o += Fmt("*EL FILE, SECTION FORCES, NSET=NFORCE%s\nS\n", when);
+    o += CcxFmt("*EL FILE, SECTION FORCES, NSET=NFORCE%s\nS\n", when);
   };
   {
     // The output steps, in the second step's time (the solver takes them
@@ -199,16 +189,16 @@ std::string CcxDeck::WriteNl(int nCase, const double dPeriods[2]) const {
     const int n = nc.bPushover ? CcxNlSettings::kPushoverIncrements : CcxNlSettings::HistorySteps();
     const double dt = nc.bPushover ? 1.0 / n : CcxNlSettings::kHistoryStep;
     o += "*TIME POINTS, NAME=TP\n";
-    for (int i = 1; i <= n; ++i) o += Fmt("%.9g%s", i * dt, i % 8 == 0 || i == n ? "\n" : ", ");
+    for (int i = 1; i <= n; ++i) o += CcxFmt("%.9g%s", i * dt, i % 8 == 0 || i == n ? "\n" : ", ");
   }
-  o += Fmt("** %s: gravity, dead and %g of the live load\n*STEP\n*STATIC\n*CLOAD, OP=NEW\n", nc.name,
+  o += CcxFmt("** %s: gravity, dead and %g of the live load\n*STEP\n*STATIC\n*CLOAD, OP=NEW\n", nc.name,
            CcxNlSettings::kLiveShare);
   for (const auto& [n, f] : gravity)
     for (int d = 0; d < 3; ++d)
-      if (f[d] != 0) o += Fmt("%d, %d, %.9g\n", n, d + 1, f[d]);
+      if (f[d] != 0) o += CcxFmt("%d, %d, %.9g\n", n, d + 1, f[d]);
   for (const auto& [n, m] : gravityMoments)
     for (int d = 0; d < 3; ++d)
-      if (m[d] != 0) o += Fmt("%d, %d, %.9g\n", n, d + 4, m[d]);
+      if (m[d] != 0) o += CcxFmt("%d, %d, %.9g\n", n, d + 4, m[d]);
   o += "*NODE PRINT, NSET=NMODEL\nU\n*NODE PRINT, NSET=NSUP\nRF\n";
   // The result file's layout (beams at their own nodes) is set in the first
   // step only; the section forces under gravity come with it.
@@ -222,24 +212,24 @@ std::string CcxDeck::WriteNl(int nCase, const double dPeriods[2]) const {
     // The load factor grows linearly with the step time; the solver may cut
     // an increment back, and prints at the equal output steps only.
     const int n = CcxNlSettings::kPushoverIncrements;
-    o += Fmt("** %s: lateral pattern times %g in %d output steps\n", nc.name, CcxNlSettings::kPushoverFactor, n);
-    o += Fmt("*STEP, INC=%d\n*STATIC\n%.9g, 1, 1e-05, %.9g\n", CcxNlSettings::kPushoverMaxIncrements, 1.0 / n, 1.0 / n);
+    o += CcxFmt("** %s: lateral pattern times %g in %d output steps\n", nc.name, CcxNlSettings::kPushoverFactor, n);
+    o += CcxFmt("*STEP, INC=%d\n*STATIC\n%.9g, 1, 1e-05, %.9g\n", CcxNlSettings::kPushoverMaxIncrements, 1.0 / n, 1.0 / n);
     o += kControls;
     o += "*CLOAD\n";
     if (lateral)
       for (const auto& [node, f] : lateral->loads)
-        if (f[nc.nDir] != 0) o += Fmt("%d, %d, %.9g\n", node, nc.nDir + 1, CcxNlSettings::kPushoverFactor * f[nc.nDir]);
+        if (f[nc.nDir] != 0) o += CcxFmt("%d, %d, %.9g\n", node, nc.nDir + 1, CcxNlSettings::kPushoverFactor * f[nc.nDir]);
     output(", TIME POINTS=TP");
     o += "*END STEP\n";
     return o;
   }
-  o += Fmt("** %s: ground motion times %g, direct integration\n*STEP, INC=%d\n*DYNAMIC, ALPHA=%g\n%.9g, "
+  o += CcxFmt("** %s: ground motion times %g, direct integration\n*STEP, INC=%d\n*DYNAMIC, ALPHA=%g\n%.9g, "
            "%.9g, 1e-05, %.9g\n",
            nc.name, CcxNlSettings::kHistoryScale, CcxNlSettings::kHistoryMaxIncrements, CcxNlSettings::kIntegratorAlpha,
            CcxNlSettings::kHistoryStep, CcxNlSettings::kHistoryDuration, CcxNlSettings::kHistoryStep);
   o += kControls;
   o += "*CLOAD, AMPLITUDE=AG\n";
-  for (const auto& [n, m] : m_mass) o += Fmt("%d, %d, %.9g\n", n, nc.nDir + 1, -CcxNlSettings::kHistoryScale * m);
+  for (const auto& [n, m] : m_mass) o += CcxFmt("%d, %d, %.9g\n", n, nc.nDir + 1, -CcxNlSettings::kHistoryScale * m);
   output(", TIME POINTS=TP");
   o += "*END STEP\n";
   return o;

@@ -106,6 +106,7 @@ BOOL CcxCheckJoints(const std::vector<CcxFrame>& frames, const std::vector<CcxSt
       // scale of what reading the moments at the stations can miss.
       j.dMoment = std::max({j.dMoment, Length(m), Length(f) * frames[i].dLength / 8});
     }
+  bool bBalanced = true;
   for (auto& [n, j] : joints) {
     if (auto it = c.loads.find(n); it != c.loads.end())
       for (int d = 0; d < 3; ++d) j.force[d] += it->second[d];
@@ -115,15 +116,17 @@ BOOL CcxCheckJoints(const std::vector<CcxFrame>& frames, const std::vector<CcxSt
     const double tolMoment = dTolerance * std::max(j.dMoment, 1e-2 * dCaseMoment);
     if (pWorst)
       *pWorst = std::max({*pWorst, dTolerance * Length(j.force) / tolForce, dTolerance * Length(j.moment) / tolMoment});
-    if (Length(j.force) > tolForce || Length(j.moment) > tolMoment) {
+    if ((Length(j.force) > tolForce || Length(j.moment) > tolMoment) && bBalanced) {
+      bBalanced = false;
       strError.Format(
           "case %s, joint %d (members %s): the members' end forces do not balance the load there (force off by "
           "%.6g, moment by %.6g; largest end force %.6g, moment scale %.6g)",
           c.strName.GetString(), n, j.strMembers.c_str(), Length(j.force), Length(j.moment), j.dForce, j.dMoment);
-      return FALSE;
+      // The worst joint is still wanted: go on when it is asked for.
+      if (!pWorst) return FALSE;
     }
   }
-  return TRUE;
+  return bBalanced ? TRUE : FALSE;
 }
 
 void CcxWallStations(const CcxWall& w, const CcxSection& mid, CcxStations& out) {

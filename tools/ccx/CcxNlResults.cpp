@@ -426,7 +426,10 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat
         CString joints;
         CcxCheckJoints(frames, s.frames, named, reader.Skip(), joints, bYielded ? kJointYielded : kJointElastic,
                        &worst);
-        sum.dJoint = std::max(sum.dJoint, worst);
+        if (worst > sum.dJoint) {
+          sum.dJoint = worst;
+          sum.strJoint = joints.GetString();
+        }
         sum.dResidual = std::max(sum.dResidual, s.dBig > 0 ? s.dResidual / s.dBig : 0);
         DBPostCase& pc = results->Steps().Add(17, nKey, step);
         for (auto& [node, v] : s.disp) {

@@ -56,6 +56,7 @@ struct CcxNlSummary {
   double dRoof = 0;          // pushover: the last step's roof displacement
   double dSecantRatio = 0;   // pushover: the last step's secant stiffness over the first's
   double dJoint = 0;         // pushover: the largest share of its scale a joint is off by
+  std::string strJoint;      // the first joint past the tolerance at the step of dJoint, if any
 };
 
 // The results of the four runs (CcxNlCases() order; dats[i] the printed

@@ -54,6 +54,22 @@ export OMP_NUM_THREADS=1 NUMBER_OF_CPUS=1 CCX_NPROC_EQUATION_SOLVER=1 CCX_NPROC_
 # folder never read half of one.
 cache=${CCX_CACHE:-}
 [ -z "$cache" ] || mkdir -p "$cache"
+# from_cache DIR KEY: the cached output of the deck whose hash is KEY into
+# DIR; fails when the cache has none.
+from_cache() {
+  [ -n "$cache" ] && [ -f "$cache/$2.dat" ] && [ -f "$cache/$2.frd" ] || return 1
+  cp "$cache/$2.dat" "$1/tower.dat"
+  cp "$cache/$2.frd" "$1/tower.frd"
+}
+# to_cache DIR KEY: a run's output into the cache, the result file first:
+# an entry counts once its printed output is there.
+to_cache() {
+  [ -n "$cache" ] || return 0
+  cp "$1/tower.frd" "$cache/$2.frd.$$"
+  mv "$cache/$2.frd.$$" "$cache/$2.frd"
+  cp "$1/tower.dat" "$cache/$2.dat.$$"
+  mv "$cache/$2.dat.$$" "$cache/$2.dat"
+}
 pids=()
 keys=()
 for h in THX THY; do
@@ -62,9 +78,7 @@ for h in THX THY; do
   cp "$dest/samples/tower-$h.inp" "$work/$h/tower.inp"
   key=$(sha256sum "$work/$h/tower.inp" | cut -c1-64)
   keys+=("$key")
-  if [ -n "$cache" ] && [ -f "$cache/$key.dat" ] && [ -f "$cache/$key.frd" ]; then
-    cp "$cache/$key.dat" "$work/$h/tower.dat"
-    cp "$cache/$key.frd" "$work/$h/tower.frd"
+  if from_cache "$work/$h" "$key"; then
     pids+=("")
     continue
   fi
@@ -86,9 +100,7 @@ nl_start() {
   key=$(sha256sum "$work/$c/tower.inp" | cut -c1-64)
   nl_names+=("$c")
   nl_keys+=("$key")
-  if [ -n "$cache" ] && [ -f "$cache/$key.dat" ] && [ -f "$cache/$key.frd" ]; then
-    cp "$cache/$key.dat" "$work/$c/tower.dat"
-    cp "$cache/$key.frd" "$work/$c/tower.frd"
+  if from_cache "$work/$c" "$key"; then
     nl_pids+=("")
     return
   fi
@@ -106,13 +118,7 @@ for h in THX THY; do
       echo "run.sh: ccx failed on the $h deck" >&2
       exit 1
     fi
-    if [ -n "$cache" ]; then
-      # The result file first: an entry counts once its printed output is there.
-      cp "$work/$h/tower.frd" "$cache/${keys[$i]}.frd.$$"
-      mv "$cache/${keys[$i]}.frd.$$" "$cache/${keys[$i]}.frd"
-      cp "$work/$h/tower.dat" "$cache/${keys[$i]}.dat.$$"
-      mv "$cache/${keys[$i]}.dat.$$" "$cache/${keys[$i]}.dat"
-    fi
+    to_cache "$work/$h" "${keys[$i]}"
   fi
   i=$((i + 1))
 done
@@ -125,12 +131,7 @@ for c in "${nl_names[@]}"; do
     wait "${nl_pids[$i]}" || echo "run.sh: ccx stopped early on the $c deck: $(grep -m1 -i 'error' "$work/$c/ccx.log" || true)" >&2
     echo "run.sh: the $c run ended $((SECONDS - start)) s after the start"
     [ -f "$work/$c/tower.dat" ] || { tail -20 "$work/$c/ccx.log"; echo "run.sh: no output of the $c deck" >&2; exit 1; }
-    if [ -n "$cache" ]; then
-      cp "$work/$c/tower.frd" "$cache/${nl_keys[$i]}.frd.$$"
-      mv "$cache/${nl_keys[$i]}.frd.$$" "$cache/${nl_keys[$i]}.frd"
-      cp "$work/$c/tower.dat" "$cache/${nl_keys[$i]}.dat.$$"
-      mv "$cache/${nl_keys[$i]}.dat.$$" "$cache/${nl_keys[$i]}.dat"
-    fi
+    to_cache "$work/$c" "${nl_keys[$i]}"
   fi
   i=$((i + 1))
 done
