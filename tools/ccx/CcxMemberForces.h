@@ -56,8 +56,9 @@ void CcxEndOnJoint(const CcxFrame& f, const CcxStations& s, int nEnd, CcxVec& fo
 // which would count at joints it hardly loads). FALSE naming the case and
 // joint.
 // dTolerance: the share (0.5 % above) that a joint may be off by;
-// pWorst, when given, gets the largest share a joint checked so far is off
-// by (at least its value on the call).
+// pWorst, when given, gets the largest share any joint is off by (at
+// least its value on the call): every joint is then checked, and strError
+// names the first one past the tolerance.
 BOOL CcxCheckJoints(const std::vector<CcxFrame>& frames, const std::vector<CcxStations>& stations,
                     const CcxStaticCase& c, const std::set<int>& skip, CString& strError,
                     double dTolerance = 0.005, double* pWorst = nullptr);
