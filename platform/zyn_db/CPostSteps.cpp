@@ -16,8 +16,10 @@ void DBPostExpandFit(const double* fit, double* stations) {
     double* s = stations + 6 * k;
     for (int c = 0; c < 4; ++c) s[c] = fit[c];
     const double f = (double)k / top;
-    s[4] = fit[4] + f * (fit[6] - fit[4]);
-    s[5] = fit[5] + f * (fit[7] - fit[5]);
+    // Weighted so that the ends are the fit's own values to the last bit:
+    // the file keeps the fit, read back from the end stations.
+    s[4] = (1 - f) * fit[4] + f * fit[6];
+    s[5] = (1 - f) * fit[5] + f * fit[7];
   }
 }
 

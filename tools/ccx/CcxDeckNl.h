@@ -58,14 +58,14 @@ struct CcxNlSettings {
   static constexpr double kPushoverFactor = 5.0;
   static constexpr double kLiveShare = 0.5;
   // Time histories: the linear histories' ground motion times kHistoryScale,
-  // direct integration up to kHistoryDuration (the rise and the plateau of
+  // direct integration up to kHistoryDuration (the rise to the first peak of
   // the record), output every kHistoryStep; the solver's own increments are
   // at most that long and shorter where members yield. Every increment is a
   // full Newton solve of the whole mesh; a finer step or the whole record
   // would not fit the sample's rerun (tools/ccx/README.md).
   static constexpr double kHistoryScale = 4.0;
   static constexpr double kHistoryStep = 0.1;
-  static constexpr double kHistoryDuration = 2.0;
+  static constexpr double kHistoryDuration = 1.2;
   static int HistorySteps() { return (int)(kHistoryDuration / kHistoryStep + 0.5); }
   // The solver's automatic increments, bounded: a run that needs more
   // (cut back again and again where it does not converge) stops there and
