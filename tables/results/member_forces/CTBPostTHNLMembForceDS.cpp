@@ -1,0 +1,237 @@
+#include "tables/results/member_forces/CTBPostTHNLMembForceDS.h"
+
+#include <array>
+
+#include "CClassPThnc.h"
+#include "CDBDoc.h"
+#include "CMDBCtrl.h"
+#include "CMsgDll.h"
+#include "CPostCtrl.h"
+#include "CTBCore.h"
+#include "afxui.h"
+#include "tables/results/TBResultColumns.h"
+#include "tables/results/member_forces/CTBPostMembForceDS.h"
+
+namespace {
+
+constexpr const char* kLeadingKeys[] = {"IDS_TB_POSTDISP_Memb",   "IDS_TB_POSTDISP_Story", "IDS_TB_POSTDISP_Level",
+                                        "IDS_TB_POSTDISP_Length", "IDS_TB_POSTDISP_Load",  "IDS_TB_POSTDISP_Part"};
+constexpr int kLeadingUnits[] = {0, 0, DBU_LENGTH, DBU_LENGTH, 0, 0};
+constexpr int kLeadingKinds[] = {1, 3, 2, 2, 3, 3};
+constexpr const char* kGroupKeys[] = {"IDS_TB_POSTDISP_N_Axial",   "IDS_TB_POSTDISP_Vy_Shear",
+                                      "IDS_TB_POSTDISP_Vz_Shear",  "IDS_TB_POSTDISP_Mx_Moment",
+                                      "IDS_TB_POSTDISP_My_Moment", "IDS_TB_POSTDISP_Mz_Moment"};
+constexpr int kGroupUnits[] = {T_STRG_D::unit[0], T_STRG_D::unit[1], T_STRG_D::unit[2],
+                               T_STRG_D::unit[3], T_STRG_D::unit[4], T_STRG_D::unit[5]};
+constexpr const char* kOrderKeys[] = {"IDS_TB_POSTDISP_Load_Order", "IDS_TB_POSTDISP_Part_Order"};
+constexpr const char* kTimeKey = "IDS_TB_THIS_TIME";
+
+// Preferences: the six leading columns, a value and a time column per
+// component, Load_Order.
+constexpr STBPrefItem kLeadingPrefs[] = {{1, 0, 0, 60}, {3, 0, 0, 60}, {2, 2, 2, 60},
+                                         {2, 2, 2, 60}, {3, 0, 0, 90}, {3, 0, 0, 45}};
+constexpr STBPrefItem kValuePref = {2, 2, 3, 100}, kTimePref = {2, 2, 3, 70}, kOrderPref = {1, 2, 0, 0};
+
+constexpr const char* kEighths[] = {"i", "1/8", "2/8", "3/8", "4/8", "5/8", "6/8", "7/8", "j"};
+CString EighthText(int nCode) {
+  return nCode >= 0 && nCode <= 16 && nCode % 2 == 0 ? CString(kEighths[nCode / 2]) : CString();
+}
+constexpr const char* kColumnParts[] = {"IDS_TB_POSTVIEW_Bottom", "IDS_TB_POSTVIEW_Top", "IDS_TB_POSTVIEW_M_1",
+                                        "IDS_TB_POSTVIEW_M_2"};
+CString ColumnText(int nCode) { return nCode >= 0 && nCode < 4 ? CMsgDll::LoadStr(kColumnParts[nCode]) : CString(); }
+CString EndText(int nCode) { return nCode == 0 ? CString("i") : nCode == 1 ? CString("j") : CString(); }
+
+constexpr int kBeamDefaults[] = {0, 8, 16};
+constexpr int kColumnDefaults[] = {1, 0};  // Top above Bottom
+constexpr int kBraceDefaults[] = {0, 1};
+
+const TBTHNLLayout kBeam = {9, kBeamDefaults, EighthText, 1, false, false};
+const TBTHNLLayout kWallBeam = {9, kBeamDefaults, EighthText, 1, true, false};
+const TBTHNLLayout kColumn = {4, kColumnDefaults, ColumnText, 0, true, false};
+const TBTHNLLayout kBrace = {2, kBraceDefaults, EndText, 0, true, true};
+
+}  // namespace
+
+const TBTHNLLayout& CTBPostTHNLMembForceDS::BeamLayout() { return kBeam; }
+const TBTHNLLayout& CTBPostTHNLMembForceDS::WallBeamLayout() { return kWallBeam; }
+const TBTHNLLayout& CTBPostTHNLMembForceDS::ColumnLayout() { return kColumn; }
+const TBTHNLLayout& CTBPostTHNLMembForceDS::BraceLayout() { return kBrace; }
+
+void CTBPostTHNLMembForceDS::PrefItems(CArray<STBPrefItem>* pItems) {
+  for (const STBPrefItem& p : kLeadingPrefs) pItems->Add(p);
+  for (int k = 0; k < 6; ++k) {
+    pItems->Add(kValuePref);
+    pItems->Add(kTimePref);
+  }
+  pItems->Add(kOrderPref);
+}
+
+CTBPostTHNLMembForceDS::CTBPostTHNLMembForceDS(const TBTHNLLayout& layout) : m_layout(layout) {
+  SetMemberForceFlags();
+}
+
+int CTBPostTHNLMembForceDS::Initialize(CTBCore* pCore) {
+  CTBPostDS::Initialize(pCore);
+  m_nCurRec = 0;
+  m_aParts.RemoveAll();
+  for (int c : m_layout.defaultParts) m_aParts.Add(c);
+  DB_CDataBase* pDB = m_pMDBCtrl ? m_pMDBCtrl->GetDBPost() : nullptr;
+  m_pThnc = pDB ? pDB->Get<CClassPThnc>() : nullptr;
+  return 1;
+}
+
+void CTBPostTHNLMembForceDS::BuildColumnHeader() {
+  TBNLForceFrame::BuildPairHeader(
+      m_pCore, {kLeadingKeys, kLeadingUnits, kGroupKeys, kGroupUnits, "IDS_TB_IEHG_FORCE", kTimeKey, kOrderKeys});
+}
+
+void CTBPostTHNLMembForceDS::DeclareRecordFields() {
+  CTBRecHdr* pHdr = m_pCore->GetRecHdr();
+  auto add = [&](int nRow, int nCol, const char* pszKey, int nKind, int nUnit) {
+    pHdr->AddFld(nRow, nCol, CMsgDll::LoadStr(pszKey), nKind, nUnit);
+  };
+  for (int c = 1; c <= 5; ++c) add(1, c, kLeadingKeys[c - 1], kLeadingKinds[c - 1], kLeadingUnits[c - 1]);
+  for (int r = 1; r <= m_layout.nRows; ++r) {
+    add(r, 6, kLeadingKeys[5], 3, 0);
+    for (int k = 0; k < 6; ++k) {
+      add(r, 7 + 2 * k, kGroupKeys[k], 2, kGroupUnits[k]);
+      add(r, 8 + 2 * k, kTimeKey, 2, DBU_TIME);
+    }
+  }
+  add(1, 19, kOrderKeys[0], 1, 0);
+  add(1, 20, kOrderKeys[1], 1, 0);
+  pHdr->EndAdd();
+  for (int c = 1; c <= 18; ++c) {
+    const char* pszKey = c <= 6 ? kLeadingKeys[c - 1] : c % 2 == 1 ? kGroupKeys[(c - 7) / 2] : kTimeKey;
+    m_pCore->GetStyleCtrl()->AddCol(CMsgDll::LoadStr(pszKey), c <= 6 ? kLeadingKinds[c - 1] : 2,
+                                    CTBCore::GridColOf(c));
+  }
+}
+
+void CTBPostTHNLMembForceDS::MakeRecords() {
+  CWaitCursor wait;
+  FillKeyList(m_aRecordKeys);
+  m_Labels.Clear();
+}
+
+int CTBPostTHNLMembForceDS::UserDefinedInit() {
+  TBThisResults::SetHeaderHeights(m_pCore, 19, 36);
+  TBResultColumns::ApplyCellStyles(m_pCore, {1, 20, 1, 5, 7, 18});
+  TBResultColumns::ApplyCellStyles(m_pCore, {0, -1, 0, 0, 3, 4});
+  TBResultColumns::HideLoadOrderColumn(m_pCore, 19);
+  TBResultColumns::HideLoadOrderColumn(m_pCore, 20);
+  TBResultColumns::ApplyTablePreference(m_pCore, GetRegisteredName());
+  return 1;
+}
+
+int CTBPostTHNLMembForceDS::GetResultRecordCount() { return (int)m_aKeys2.GetSize() * (int)m_aLoadKeys.GetSize(); }
+
+BOOL CTBPostTHNLMembForceDS::RecordAt(int n, UINT& nMemb, int& nEntry) const {
+  const int M = (int)m_aKeys2.GetSize(), L = (int)m_aLoadKeys.GetSize();
+  if (n < 1 || M == 0 || L == 0 || n > M * L) return FALSE;
+  nMemb = m_aKeys2[(n - 1) % M];
+  nEntry = (n - 1) / M;
+  return TRUE;
+}
+
+void CTBPostTHNLMembForceDS::ActiveMakeCustom(TB_ACTIVE_PARAM* p) {
+  m_nCursor = 0;
+  m_aKeys2.RemoveAll();
+  if (p) ApplyActiveKeys(p);
+  m_aKeys2.Copy(m_aRecordKeys);
+}
+
+BOOL CTBPostTHNLMembForceDS::ReadMember(UINT nMemb) {
+  m_Memb = T_PMEMB_D();
+  return CTBPostMembForceDS::ReadMemberOf(m_pMDBCtrl, nMemb, m_Memb);
+}
+
+BOOL CTBPostTHNLMembForceDS::ReadWall(UINT nMemb) {
+  m_Wall = T_PWALL_D();
+  CClassPWall walls;
+  return m_pMDBCtrl && walls.ConnectToDB(m_pMDBCtrl->GetDBPost()) && walls.Get(nMemb, m_Wall);
+}
+
+CString CTBPostTHNLMembForceDS::EntryLabel(int i) const {
+  if (i < 0 || i >= m_aLoadKeys.GetSize()) return CString();
+  const UINT nKey = m_aLoadKeys[i];
+  CString strCase;
+  T_PTHNC_D rec;
+  if (nKey == TBThisResults::kAverageKey) strCase = CMsgDll::LoadStr("IDS_TB_TH_LCOM_NAME_AVERAGE");
+  else if (m_pThnc && m_pThnc->Get(nKey, rec)) strCase = rec.strName;
+  return TBNLForceFrame::LoadLabel(strCase, m_aValueTypes[i]);
+}
+
+int CTBPostTHNLMembForceDS::LoadResultRecord(int n) {
+  UINT nMemb = 0;
+  int i = 0;
+  if (!RecordAt(n, nMemb, i)) return 0;
+  m_nCurRec = n;
+  ClearImages();
+  const UINT nKey = m_aLoadKeys[i], nType = m_aLoadTypes[i];
+  if (nKey == TBThisResults::kAverageKey) {
+    ReadAverage(nMemb, nType, m_aValueTypes[i]);
+  } else {
+    CPostCtrl* pPost = m_pDoc ? m_pDoc->GetPostCtrl() : nullptr;
+    if (!pPost) return 0;
+    T_PLCOM_D comb;
+    MakePostLoadComb(m_pDoc, nType, nKey, comb);
+    pPost->m_nNonlinearResult = 1;
+    pPost->SelectLoadComb(comb, 0, 0);
+    if (!ReadCase(pPost, nMemb, m_aValueTypes[i])) return 0;
+  }
+  ApplyRows(n);
+  return 1;
+}
+
+void CTBPostTHNLMembForceDS::ApplyRows(int n) {
+  ROWCOL nRow = 0, nCol = 0;
+  if (!m_pCore || !m_pCore->GetRecCtrl()->GetRecFldRowCol(n, 1, nRow, nCol)) return;
+  const int k = (int)m_aParts.GetSize();
+  CTBPostMembForceDS::SetRowStates(m_pCore, nRow, m_layout.nRows, [&](int r) -> BOOL { return r >= k; });
+}
+
+void CTBPostTHNLMembForceDS::GetRecordTexts(CString* pTexts) {
+  UINT nMemb = 0;
+  int i = 0;
+  // Before any record is loaded, or without the member's records, there is
+  // nothing to write.
+  if (!RecordAt(m_nCurRec, nMemb, i) || !PrepareTexts(nMemb)) return;
+  T_PMEMB_D memb;
+  if (!CTBPostMembForceDS::WriteMemberFieldsOf(m_pMDBCtrl, nMemb, pTexts, memb)) return;
+  using namespace TBResultColumns;
+  SetReal(pTexts[3], memb.dLength);
+  const CString strLoad = EntryLabel(i);
+  if (m_nCursor == 0) m_Labels.Add(strLoad);
+  pTexts[4] = strLoad;
+  const int R = m_layout.nRows;
+  for (int j = 0; j < (int)m_aParts.GetSize() && j < R; ++j) {
+    const int nCode = m_aParts[j], f = 5 + 13 * j;
+    pTexts[f] = m_layout.partText(nCode);
+    const bool bLacking = PartLacking(nCode, memb);
+    const double* v = bLacking ? nullptr : PartValues(nCode, false);
+    const double* t = bLacking ? nullptr : PartValues(nCode, true);
+    for (int k = 0; k < 6; ++k) {
+      CString& value = pTexts[f + 1 + 2 * k];
+      CString& time = pTexts[f + 2 + 2 * k];
+      if (!v || !t || (m_layout.bAxialOnly && k > 0)) {
+        value = "-";
+        time = "-";
+        continue;
+      }
+      SetReal(value, v[k]);
+      if (m_layout.bFixedTime) TBThisResults::SetFixed(time, t[k]);
+      else SetReal(time, t[k]);
+    }
+  }
+  SetInt(pTexts[5 + 13 * R], MakeResultKey((int)m_aLoadKeys[i], (int)m_aLoadTypes[i], m_aValueTypes[i]));
+  const int k = (int)m_aParts.GetSize();
+  SetInt(pTexts[6 + 13 * R], k ? m_aParts[k - 1] + m_layout.nPartOrderPlus : 0);
+  const int M = (int)m_aKeys2.GetSize();
+  m_nCursor = m_nCursor + 1 >= M ? 0 : m_nCursor + 1;
+}
+
+void CTBPostTHNLMembForceDS::CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style) {
+  CWaitCursor wait;
+  TBNLForceFrame::ColourLoadBlock(m_pCore, nRow, nCol, style, m_Labels, (int)m_aKeys2.GetSize(), 4);
+}
