@@ -26,6 +26,7 @@
 #include "framework/CTBPostDSMemb2.h"
 #include "tables/results/TBNLForceFrame.h"
 #include "tables/results/TBThisResults.h"
+#include "tables/results/member_forces/CTBPostTHMembForceDS.h"  // ForceValues, PartOf
 
 class CClassPThnc;
 
@@ -110,17 +111,6 @@ class CTBPostTHNLMembForceDS : public CTBPostDSMemb2 {
   void ApplyRows(int n);
 };
 
-// The forces of one image type and the part codes' places in it.
-inline std::span<double> NLForceValues(T_STRG_D& r) { return {&r.dSeg[0][0], 96}; }
-inline std::span<double> NLForceValues(T_MBCL_D& r) { return {&r.dPos[0][0], 24}; }
-inline std::span<double> NLForceValues(T_MBBR_D& r) { return {&r.dEnd[0][0], 12}; }
-inline const double* NLPartOf(const T_STRG_D& r, int nCode) {
-  if (nCode == 16) return &r.dSeg[7][6];
-  return nCode >= 0 && nCode < 16 && nCode % 2 == 0 ? r.dSeg[nCode / 2] : nullptr;
-}
-inline const double* NLPartOf(const T_MBCL_D& r, int nCode) { return nCode >= 0 && nCode < 4 ? r.dPos[nCode] : nullptr; }
-inline const double* NLPartOf(const T_MBBR_D& r, int nCode) { return nCode >= 0 && nCode < 2 ? r.dEnd[nCode] : nullptr; }
-
 template <class Rec>
 class CTBPostTHNLMembForceT : public CTBPostTHNLMembForceDS {
  public:
@@ -169,7 +159,7 @@ class CTBPostTHNLMembForceT : public CTBPostTHNLMembForceDS {
           Rec* const p[6] = {&hi, &lo, ScratchSlots() ? &all : nullptr, &thi, &tlo, ScratchSlots() ? &tall : nullptr};
           Read(pPost, nMemb, p);
         },
-        [](Rec& r) { return NLForceValues(r); }, m_Value, m_Time);
+        [](Rec& r) { return ForceValues(r); }, m_Value, m_Time);
   }
-  const double* PartValues(int nCode, bool bTime) const override { return NLPartOf(bTime ? m_Time : m_Value, nCode); }
+  const double* PartValues(int nCode, bool bTime) const override { return PartOf(bTime ? m_Time : m_Value, nCode); }
 };
