@@ -116,8 +116,14 @@ void CTBPostTHNLMembForceDS::MakeRecords() {
 
 int CTBPostTHNLMembForceDS::UserDefinedInit() {
   TBThisResults::SetHeaderHeights(m_pCore, 19, 36);
-  TBResultColumns::ApplyCellStyles(m_pCore, {1, 20, 1, 5, 7, 18});
+  // The story left-aligned, the load label and the part centred, fixed
+  // point from the level on.
+  TBResultColumns::ApplyCellStyles(m_pCore, {1, 20, 1, 2, 7, 18});
   TBResultColumns::ApplyCellStyles(m_pCore, {0, -1, 0, 0, 3, 4});
+  CGXStyle centred;
+  centred.SetHorizontalAlignment(DT_CENTER);
+  m_pCore->SetStyleRange(CGXRange().SetCols(CTBCore::GridColOf(5), CTBCore::GridColOf(6)), centred, gxOverride, 0,
+                         GX_NOREDRAW);
   TBResultColumns::HideLoadOrderColumn(m_pCore, 19);
   TBResultColumns::HideLoadOrderColumn(m_pCore, 20);
   TBResultColumns::ApplyTablePreference(m_pCore, GetRegisteredName());
