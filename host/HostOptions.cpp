@@ -3,6 +3,7 @@
 #include "HostTables.h"
 #include "SampleCommand.h"
 
+#include <cstdlib>
 #include <ostream>
 
 namespace ZynHost {
@@ -42,6 +43,7 @@ std::string HostUsage() {
          "                 that members choice (otherwise the dialog is cancelled)\n"
          "  --select LIST  with --table: the model view selects these physical members\n"
          "                 (numbers, comma-separated)\n"
+         "  --check TYPE   with --table 149: the model checker's current check item (0 to 88)\n"
          "  --csv          print comma-separated values instead of an aligned table (not with\n"
          "                 --pdf, --xlsx or --chart, which write files and print nothing)\n"
          "  --pdf FILE     print the table (with --result, the active worksheet) through the\n"
@@ -87,7 +89,7 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
   bool help = false, list = false, listResults = false;
   bool seenModel = false, seenTable = false, seenPdf = false, seenXlsx = false, seenResult = false;
   bool seenCases = false, seenSteps = false, seenResultIndex = false;
-  bool seenProperty = false, seenChart = false, seenHinge = false, seenSelect = false;
+  bool seenProperty = false, seenChart = false, seenHinge = false, seenSelect = false, seenCheck = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     std::string name = a, value;
@@ -147,6 +149,14 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
         r.error = "--hinge-members takes all or selected, not '" + o.hingeMembers + "'";
         return r;
       }
+    } else if (name == "--check") {
+      if (!once(seenCheck) || !TakeValue(args, i, name, value, hasInline, o.check, r.error)) return r;
+      char* end = nullptr;
+      const long n = std::strtol(o.check.c_str(), &end, 10);
+      if (*end || n < 0 || n > 88) {
+        r.error = "--check takes a check type from 0 to 88, not '" + o.check + "'";
+        return r;
+      }
     } else if (name == "--select") {
       if (!once(seenSelect) || !TakeValue(args, i, name, value, hasInline, o.select, r.error)) return r;
     } else if (name == "--pdf") {
@@ -171,8 +181,8 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
     r.ok = true;
     return r;
   }
-  if ((seenHinge || seenSelect) && !seenTable) {
-    r.error = std::string(seenHinge ? "--hinge-members" : "--select") + " goes with --table";
+  if ((seenHinge || seenSelect || seenCheck) && !seenTable) {
+    r.error = std::string(seenHinge ? "--hinge-members" : seenSelect ? "--select" : "--check") + " goes with --table";
     return r;
   }
   bool showing = seenModel || seenTable || o.csv || seenPdf || seenXlsx || seenResult || seenCases || seenSteps ||

@@ -40,6 +40,9 @@ struct HostOptions {
   // physical members (numbers, comma-separated) the model view selects.
   std::string hingeMembers;
   std::string select;
+  // With --table 149: the checker's current check type (0 to 88), set
+  // before the table is opened; empty: the checker keeps its own.
+  std::string check;
   std::vector<std::string> subcommandArgs;  // after "make-sample"
 };
 

@@ -430,8 +430,18 @@ int ShowModelTable(const HostOptions& options, std::ostream& out, std::ostream& 
     model.SetSelectedMembers(members);
     I_ModelBase::SetCurMySelfST(&model);
   }
+  if (!options.check.empty() && nKind != 149) {
+    err << kProgram << ": --check goes with --table 149 (the model checker)\n";
+    return 2;
+  }
+  const int nCheck = options.check.empty() ? -1 : std::atoi(options.check.c_str());
   return ShowInView<CTBPreView>(options, "CTBPreView", "model-table view", "kind " + std::to_string(nKind),
-                                [nKind](CTBPreView& v) { v.SetTable(nKind, nullptr); }, out, err);
+                                [nKind, nCheck](CTBPreView& v) {
+                                  CDBDoc* pDoc = CDBDoc::m_pDBDoc;
+                                  if (nCheck >= 0 && pDoc && pDoc->GetChekCtrl())
+                                    pDoc->GetChekCtrl()->SetCurrentSelecteCheckType((char)nCheck);
+                                  v.SetTable(nKind, nullptr);
+                                }, out, err);
 }
 
 int ShowPropertyView(const HostOptions& options, std::ostream& out, std::ostream& err) {

@@ -146,7 +146,7 @@ TB_MODEL(WRITTEN,          CTBMbst,        "TBMbst",     TAB,       144, -1,  14
 TB_MODEL(WRITTEN,          CTBMbbr,        "TBMbbr",     TAB,       145, -1,  148, "IDS_TB_MEMB_TYPE_BREACE",       "IDS_TB_MEMB_TYPE_BREACE",       NO_BUILDER,      ,                     0)
 TB_MODEL(WRITTEN,          CTBMbln,        "TBMbln",     TAB,       146, -1,  148, "IDS_TB_MEMB_TYPE_LINE",         "IDS_TB_MEMB_TYPE_LINE",         NO_BUILDER,      ,                     0)
 TB_MODEL(WRITTEN,          CTBMbos,        "TBMbos",     TAB,       147, -1,  148, "IDS_TB_MEMB_TYPE_OPENING_SLAB", "IDS_TB_MEMB_TYPE_OPENING_SLAB", NO_BUILDER,      ,                     0)
-TB_MODEL(PLACEHOLDER_FILE, CTBChk,         nullptr,      SINGLE,    149, -1,  -1,  "IDS_TB_PREVIEW_Chk",            "IDS_TB_PREVIEW_Chk",            SINGLE_BUILDER,  OnInitialUpdateChk,   149)
+TB_MODEL(WRITTEN,          CTBChk,         nullptr,      SINGLE,    149, -1,  -1,  "IDS_TB_PREVIEW_Chk",            "IDS_TB_PREVIEW_Chk",            SINGLE_BUILDER,  OnInitialUpdateChk,   149)
 
 // The property view's worksheets, in tab order.
 TB_PROP(WRITTEN,     CTBMatl,        "TBMatl",     1,   "IDB_TB_PREVIEW_Matl")

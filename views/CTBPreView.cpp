@@ -13,7 +13,7 @@
 #include "dialogs/CTBSetPhgeDlg.h"
 #include "CViewCtrl.h"
 #include "DB_CDataBase.h"
-#include "tables/model/placeholders/CTBChk.h"
+#include "tables/model/checker/CTBChk.h"
 #include "tables/model/hinges/CTBPhgeFEMA.h"
 #include "tables/model/hinges/CTBIeheMUL.h"
 #include "tables/model/hinges/CTBPhgeMUL.h"

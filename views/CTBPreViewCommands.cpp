@@ -9,7 +9,7 @@
 #include "views/CTBPreView.h"
 #include "dialogs/CTBSetIeheDlg.h"
 #include "dialogs/CTBSetPhgeDlg.h"
-#include "tables/model/placeholders/CTBChk.h"
+#include "tables/model/checker/CTBChk.h"
 #include "tables/model/hinges/CTBPhgeFEMA.h"
 #include "tables/model/hinges/CTBIeheMUL.h"
 #include "tables/model/hinges/CTBPhgeMUL.h"

@@ -11,7 +11,7 @@
 #include "CMsgDll.h"
 #include "framework/CMyGXTabWnd.h"
 #include "views/CTBPreView.h"
-#include "tables/model/placeholders/CTBChk.h"
+#include "tables/model/checker/CTBChk.h"
 #include "CViewCtrl.h"
 #include "DB_CDataBase.h"
 #include "views/TBPreViewIDs.h"

@@ -37,8 +37,8 @@ class CCheckerCtrl {
   BOOL IsTracedKey(UINT nKey) const { int v; return m_mapKey.Lookup(nKey, v); }
   void AddTracedKey(UINT nKey) { m_mapKey.SetAt(nKey, 1); }
 
-  // The check type of the finding being followed, a character code ('1',
-  // ';', 'L', ...); 0 when none.
+  // The current check type (0-88, the item the checker table shows and the
+  // finding being followed), held as a character code.
   char GetCurrentSelecteCheckType() const { return m_cCheckType; }
   void SetCurrentSelecteCheckType(char cType) { m_cCheckType = cType; }
 
@@ -50,6 +50,14 @@ class CCheckerCtrl {
     if (it != m_results.end())
       for (const T_CHECKER_BN_D& r : it->second) results.Add(r);
     return results.GetSize();
+  }
+  // Appends the results of the current check type to results (nothing is
+  // removed first); returns how many were appended.
+  int ReadCurSelCheckingResult(CArray<T_CHECKER_BN_D>& results) const {
+    auto it = m_results.find(m_cCheckType);
+    if (it == m_results.end()) return 0;
+    for (const T_CHECKER_BN_D& r : it->second) results.Add(r);
+    return (int)it->second.size();
   }
   void AddCheckingResult(char cType, const T_CHECKER_BN_D& result) { m_results[cType].push_back(result); }
   void ClearCheckingResults() { m_results.clear(); }

@@ -401,7 +401,9 @@ bool ModelSax::key(json::string_t& name) {
       if (name == c->GetDataCode()) m_pNext = c;
     if (!m_pNext) {
       if (name == "cases") m_nEntry = CASES;
-      else if (name == "modes" || name == "solver" || name == "stories" || name == "design") m_nEntry = REST;
+      else if (name == "modes" || name == "solver" || name == "stories" || name == "design" ||
+               name == "checks")
+        m_nEntry = REST;
       else throw DBFileError{"results." + name + ": unknown entry"};
     }
   }

@@ -495,12 +495,16 @@ void DBResultsReader::Finish(const json& rest, int nForce, int nLength, const CU
   if (stories != rest.end()) DBReadStories(*stories, post, nForce, nLength, m_out.results.Stories());
   auto design = rest.find("design");
   if (design != rest.end()) DBReadDesign(*design, post, nForce, nLength, m_out.results.Design());
+  auto checks = rest.find("checks");
+  if (checks != rest.end()) DBReadChecks(*checks, m_out.results.Checks());
 }
 
 void DBInstallResults(DB_CDataBase& db, DBFileResults&& r) {
   if (!IsModelDBOfDoc(db)) return;
   CDBDoc* doc = db.GetDocument();
   CMDBCtrl* mdb = doc->GetMDBCtrl();
+  // The checker shows the findings stored with these results, or none.
+  if (CCheckerCtrl* pChecker = doc->GetChekCtrl()) DBInstallChecks(r.results.Checks(), *pChecker);
   if (!r.bPresent) {
     if (mdb->GetDBPost()) {
       doc->SetOwnPostCtrl(nullptr);
@@ -612,6 +616,11 @@ void DBWriteResults(const DB_CDataBase& db, const CUnitCtrl* pUnit, std::string&
     out += sep;
     out += "design\": ";
     DBAppendDesign(dg, f, l, out);
+  }
+  if (const DBCheckRecords& ck = mdb->GetPostResults()->Checks(); !ck.empty()) {
+    out += sep;
+    out += "checks\": ";
+    DBAppendJsonByRows(DBWriteChecks(ck), out, 1);
   }
   if (const CPostResults& res = *mdb->GetPostResults(); !res.GetSolverName().empty()) {
     out += sep;

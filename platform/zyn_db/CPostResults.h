@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "CPostChecks.h"
 #include "CPostDesign.h"
 #include "CPostStories.h"
 #include "CPostSteps.h"
@@ -188,6 +189,9 @@ class CPostResults {
   // The design results of the design tool ("design").
   const CPostDesign& Design() const { return m_design; }
   CPostDesign& Design() { return m_design; }
+  // The model checker's findings of the checks tool ("checks").
+  const DBCheckRecords& Checks() const { return m_checks; }
+  DBCheckRecords& Checks() { return m_checks; }
   bool operator==(const CPostResults&) const = default;
 
   // Number of components of a quantity and their unit codes.
@@ -204,6 +208,7 @@ class CPostResults {
   CPostStories m_stories;
   CPostSteps m_steps;
   CPostDesign m_design;
+  DBCheckRecords m_checks;
 };
 
 // Load-type codes whose cases hold results of their own, with the post

@@ -2,7 +2,7 @@
 // and hinge views, the checker.
 #include "CClassMctl.h"
 #include "CClassPfct.h"
-#include "tables/model/placeholders/CTBChk.h"
+#include "tables/model/checker/CTBChk.h"
 #include "framework/CTBCommonWnd.h"
 #include "tables/model/hinges/CTBPhgeFEMA.h"
 #include "CDBProgressDlg.h"
@@ -215,22 +215,35 @@ TEST_F(PreViewTest, InitialUpdateBuildsTheStoredKindAndFillsHingeViews) {
 }
 
 TEST_F(PreViewTest, TheCheckerFillsItselfUnderSetTable) {
+  // One finding of the current item: the fill shows it, a refresh shows
+  // what the checker holds then, a resize re-lays the columns.
+  CCheckerCtrl* pChecker = CDBDoc::m_pDBDoc->GetChekCtrl();
+  ASSERT_NE(pChecker, nullptr);
+  T_CHECKER_BN_D rec;
+  rec.aTexts.Add("finding");
+  pChecker->ClearCheckingResults();
+  pChecker->AddCheckingResult(29, rec);
+  pChecker->SetCurrentSelecteCheckType(29);
   CTBPreView* pView = Open(149);
   CTBChk* pChk = pView->GetChkTable();
   ASSERT_NE(pChk, nullptr);
-  EXPECT_EQ(pChk->GetLoadCount(), 0);
-  EXPECT_EQ(pChk->GetRefreshCount(), 1);
+  EXPECT_EQ(pChk->GetRecords().GetSize(), 1);
+  EXPECT_EQ(pChk->GetValueRowCol(1, 3).str(), "finding");
   EXPECT_FALSE(pChk->IsAppendRowEnabled());
+  pChecker->AddCheckingResult(29, rec);
   pView->UpdateChk();
-  EXPECT_EQ(pChk->GetRefreshCount(), 2);
-  int nAdjusts = pChk->GetAdjustCount();
-  pView->SendMessage(WM_SIZE, 0, MAKELPARAM(500, 300));
-  EXPECT_EQ(pChk->GetAdjustCount(), nAdjusts + 1);
+  EXPECT_EQ(pChk->GetRecords().GetSize(), 2);
+  pView->SendMessage(WM_SIZE, 0, MAKELPARAM(800, 300));
+  CRect rc;
+  pChk->GetClientRect(&rc);
+  EXPECT_EQ(pChk->GetColWidth(3), rc.Width() <= 511 ? 315 : rc.Width() - 202);
 
+  // The initial update's record loading keeps the rows.
   pView = NewView();
   pView->SetTableKind(149);
   pView->OnInitialUpdate();
-  EXPECT_EQ(pView->GetChkTable()->GetLoadCount(), 1);
+  EXPECT_EQ(pView->GetChkTable()->GetValueRowCol(2, 3).str(), "finding");
+  pChecker->ClearCheckingResults();
 }
 
 TEST_F(PreViewTest, ASecondSetTableReplacesWhatTheViewShowed) {

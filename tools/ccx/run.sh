@@ -31,7 +31,7 @@ BUILD_DIR=${BUILD_DIR:-build/tools}
 JOBS=${JOBS:-3}   # build jobs
 [ -f "$BUILD_DIR/CMakeCache.txt" ] ||
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZYN_BUILD_TESTS=OFF -DZYN_BUILD_BENCH=OFF >/dev/null
-cmake --build "$BUILD_DIR" -j "$JOBS" --target zyn-make-sample zyn-ccx zyn-design-forces zyn-design
+cmake --build "$BUILD_DIR" -j "$JOBS" --target zyn-make-sample zyn-ccx zyn-design-forces zyn-design zyn-check
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -145,6 +145,8 @@ version=$( (ccx -v 2>/dev/null || true) | sed -n 's/.*Version *//p' | head -1)
 "$BUILD_DIR/tools/zyn-design-forces" "$dest/samples/tower.json"
 # The design checks of the concrete beams and wall beams, from those forces.
 "$BUILD_DIR/tools/design/zyn-design" "$dest/samples/tower.json"
+# The model checker's findings of the model and those results.
+"$BUILD_DIR/tools/zyn-check" "$dest/samples/tower.json"
 "$BUILD_DIR/tools/zyn-ccx" extract "$work/model.json" "$work/THX/tower.dat" "$work/THY/tower.dat" \
   -o "$dest/tests/fixtures/tower-extract"
 echo "solver and results: $((SECONDS - start)) s"
