@@ -26,7 +26,7 @@ namespace {
 // Limits of the items (kN, m).
 constexpr double kMinFloorLiveLoad = 2.0;   // kN/m2
 constexpr double kRequiredModalMass = 90.0; // percent, cumulative
-constexpr int kMinConcreteGrade = 25;       // C25
+constexpr double kMinConcreteGrade = 25.0;  // C25
 constexpr double kMinBeamWidth = 0.2;
 constexpr double kMinColumnSide = 0.3;
 constexpr double kMinSlabThickness = 0.1;
@@ -162,49 +162,46 @@ void StoryColumnGrades(const Ctx& c, DBCheckRecords& out) {
   Emit(18, std::move(found), "The columns of every story are of one concrete grade", out);
 }
 
-void MinConcreteGrade(const Ctx& c, DBCheckRecords& out) {
+// A member finding wherever value(member, v) gives a value below the
+// limit; the text shows both times scale.
+template <class Value>
+void MemberBelow(const Ctx& c, int nType, double dLimit, double dScale, const char* fmt, const char* pass,
+                 Value value, DBCheckRecords& out) {
   std::vector<DBCheckRecord> found;
   for (const auto& [k, m] : c.members) {
-    const int g = ConcreteGrade(c, m.nMatlK);
-    if (g > 0 && g < kMinConcreteGrade)
-      found.push_back(Finding(27, 2, k, Fmt("Concrete C%.0f below C%.0f", g, kMinConcreteGrade)));
+    double v = 0.0;
+    if (value(m, v) && v < dLimit - kTol) found.push_back(Finding(nType, 2, k, Fmt(fmt, v * dScale, dLimit * dScale)));
   }
-  Emit(27, std::move(found), "Every concrete is C25 or stronger", out);
+  Emit(nType, std::move(found), pass, out);
 }
 
-void BeamWidths(const Ctx& c, DBCheckRecords& out) {
-  std::vector<DBCheckRecord> found;
-  for (const auto& [k, m] : c.members) {
-    double h, b;
-    if (!IsBeam(m.nType) || !SectionSides(c, m.nPropK, h, b)) continue;
-    if (b < kMinBeamWidth - kTol)
-      found.push_back(Finding(28, 2, k, Fmt("Beam width %.0f mm < %.0f mm", b * 1000, kMinBeamWidth * 1000)));
-  }
-  Emit(28, std::move(found), "Every beam is at least 200 mm wide", out);
-}
-
-void ColumnSides(const Ctx& c, DBCheckRecords& out) {
-  std::vector<DBCheckRecord> found;
-  for (const auto& [k, m] : c.members) {
-    double h, b;
-    if (m.nType != kColumn || !SectionSides(c, m.nPropK, h, b)) continue;
-    const double side = std::min(h, b);
-    if (side < kMinColumnSide - kTol)
-      found.push_back(Finding(29, 2, k, Fmt("Column side %.0f mm < %.0f mm", side * 1000, kMinColumnSide * 1000)));
-  }
-  Emit(29, std::move(found), "Every column's sides are at least 300 mm", out);
-}
-
-void SlabThickness(const Ctx& c, DBCheckRecords& out) {
-  std::vector<DBCheckRecord> found;
-  for (const auto& [k, m] : c.members) {
-    T_THIK_D t;
-    if (m.nType != kSlab || !c.pThik || !c.pThik->Get(m.nPropK, t)) continue;
-    if (t.dThik < kMinSlabThickness - kTol)
-      found.push_back(
-          Finding(31, 2, k, Fmt("Slab thickness %.0f mm < %.0f mm", t.dThik * 1000, kMinSlabThickness * 1000)));
-  }
-  Emit(31, std::move(found), "Every slab is at least 100 mm thick", out);
+void MemberMinimums(const Ctx& c, DBCheckRecords& out) {
+  MemberBelow(c, 27, kMinConcreteGrade, 1.0, "Concrete C%.0f below C%.0f", "Every concrete is C25 or stronger",
+              [&](const T_MEMB_D& m, double& v) { return (v = ConcreteGrade(c, m.nMatlK)) > 0; }, out);
+  MemberBelow(c, 28, kMinBeamWidth, 1000.0, "Beam width %.0f mm < %.0f mm", "Every beam is at least 200 mm wide",
+              [&](const T_MEMB_D& m, double& v) {
+                double h;
+                return IsBeam(m.nType) && SectionSides(c, m.nPropK, h, v);
+              },
+              out);
+  MemberBelow(c, 29, kMinColumnSide, 1000.0, "Column side %.0f mm < %.0f mm",
+              "Every column's sides are at least 300 mm",
+              [&](const T_MEMB_D& m, double& v) {
+                double h, b;
+                if (m.nType != kColumn || !SectionSides(c, m.nPropK, h, b)) return false;
+                v = std::min(h, b);
+                return true;
+              },
+              out);
+  MemberBelow(c, 31, kMinSlabThickness, 1000.0, "Slab thickness %.0f mm < %.0f mm",
+              "Every slab is at least 100 mm thick",
+              [&](const T_MEMB_D& m, double& v) {
+                T_THIK_D t;
+                if (m.nType != kSlab || !c.pThik || !c.pThik->Get(m.nPropK, t)) return false;
+                v = t.dThik;
+                return true;
+              },
+              out);
 }
 
 // The column below each column: the one whose top node is its bottom node.
@@ -388,10 +385,7 @@ bool ZynComputeChecks(CDBDoc& doc, DBCheckRecords& out, std::string& error) {
   LiveLoads(c, out);
   ModalMass(doc, out);
   StoryColumnGrades(c, out);
-  MinConcreteGrade(c, out);
-  BeamWidths(c, out);
-  ColumnSides(c, out);
-  SlabThickness(c, out);
+  MemberMinimums(c, out);
   UpperColumns(c, below, out);
   SectionAndGradeChanges(c, below, out);
   if (!ShearWeight(doc, c, out, error)) return false;
