@@ -115,6 +115,19 @@ TEST(FrdReader, RefusesMalformedFilesWithTheLine) {
     EXPECT_FALSE(Read(c.text, b, err, {"DISP", "STRESS"})) << c.what;
     EXPECT_STREQ(err.GetString(), c.error) << c.what;
   }
+
+  // A run the solver stopped early ends after a whole block without the end
+  // mark: its blocks count when the caller allows for that, and a file cut
+  // inside a block is still refused.
+  std::vector<CcxFrdBlock> all, stopped;
+  CString err;
+  ASSERT_TRUE(Read(good, all, err, {"DISP", "STRESS"})) << err.GetString();
+  std::istringstream noMark([&] { auto v = base; v.pop_back(); return join(v); }());
+  ASSERT_TRUE(CcxReadFrd(noMark, stopped, err, {"DISP", "STRESS"}, true)) << err.GetString();
+  EXPECT_EQ(stopped.size(), all.size());
+  std::istringstream cut([&] { auto v = base; v.resize(64); return join(v); }());
+  EXPECT_FALSE(CcxReadFrd(cut, stopped, err, {"DISP", "STRESS"}, true));
+  EXPECT_STREQ(err.GetString(), "line 65: the file ends inside a result block");
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ std::string Word(const std::string& s, size_t& at) {
 }  // namespace
 
 BOOL CcxReadFrd(std::istream& in, std::vector<CcxFrdBlock>& blocks, CString& strError,
-                const std::set<std::string>& names) {
+                const std::set<std::string>& names, bool bStopped) {
   std::string line;
   int nLine = 0;
   // The heading of the step the next block belongs to.
@@ -155,6 +155,6 @@ BOOL CcxReadFrd(std::istream& in, std::vector<CcxFrdBlock>& blocks, CString& str
       blocks.push_back(std::move(b));
     }
   }
-  if (!bEnd) return failEnd("the file ends without its end mark (9999)");
+  if (!bEnd && !bStopped) return failEnd("the file ends without its end mark (9999)");
   return TRUE;
 }

@@ -39,6 +39,8 @@ struct CcxFrdBlock {
 // Reads every nodal block whose name is in names, in file order; FALSE with
 // the line's number when the file is not what the solver writes (a row of
 // the wrong length, a number that is none, a block before its step's
-// heading, binary results, the end mark missing).
+// heading, binary results, the end mark missing). bStopped: the run may
+// have stopped early (an increment that would not converge), and then the
+// solver writes no end mark; the file must still end after a whole block.
 BOOL CcxReadFrd(std::istream& in, std::vector<CcxFrdBlock>& blocks, CString& strError,
-                const std::set<std::string>& names = {"STRESS"});
+                const std::set<std::string>& names = {"STRESS"}, bool bStopped = false);

@@ -333,7 +333,9 @@ BOOL CcxNlReadRun(const std::string& dat, CcxDat& run, CString& strError) {
     strError = ("cannot read " + frd).c_str();
     return FALSE;
   }
-  if (!CcxReadFrd(frdFile, run.frd, strError)) {
+  // A run whose increment would not converge ends its result file without
+  // the end mark; what it printed up to there counts.
+  if (!CcxReadFrd(frdFile, run.frd, strError, {"STRESS"}, true)) {
     const CString why = strError;
     strError.Format("%s: %s", frd.c_str(), why.GetString());
     return FALSE;
