@@ -108,6 +108,14 @@ void ReadInputs(const json& row, const std::string& at, int (*unitOf)(const std:
   }
 }
 
+void WriteInputs(json& row, const std::map<std::string, double>& inputs, int (*unitOf)(const std::string&), int nForce,
+                 int nLength) {
+  if (inputs.empty()) return;
+  json in = json::object();
+  for (const auto& [n, value] : inputs) in[n] = value * StoredToFile(unitOf(n), nForce, nLength);
+  row["inputs"] = std::move(in);
+}
+
 }  // namespace DBDesignFile
 
 using namespace DBDesignFile;

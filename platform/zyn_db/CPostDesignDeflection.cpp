@@ -101,12 +101,7 @@ void DBWriteDesignDeflection(const CPostDesignDeflection& d, int nForce, int nLe
       for (double x : row.values) checks.push_back(x * factor);
       for (UINT c : row.comb) comb.push_back(c);
       json r = {{"memb", nMemb}, {"checks", std::move(checks)}, {"comb", std::move(comb)}};
-      if (!row.inputs.empty()) {
-        json in = json::object();
-        for (const auto& [n, value] : row.inputs)
-          in[n] = value * StoredToFile(CPostDesignDeflection::InputUnit(n), nForce, nLength);
-        r["inputs"] = std::move(in);
-      }
+      WriteInputs(r, row.inputs, &CPostDesignDeflection::InputUnit, nForce, nLength);
       rows.push_back(std::move(r));
     }
     block[CPostDesignDeflection::Name(nKind)] = std::move(rows);

@@ -155,12 +155,7 @@ void DBWriteDesignSrc(const CPostDesignSrc& d, int nForce, int nLength, json& bl
       for (int f : row.nFlag) flags.push_back(f);
       for (int k = 0; k < row.Pairs(); ++k) comb.push_back(row.nComb[k]);
       json r = {{"memb", nMemb}, {"checks", std::move(checks)}, {"flags", std::move(flags)}, {"comb", std::move(comb)}};
-      if (!row.inputs.empty()) {
-        json in = json::object();
-        for (const auto& [n, value] : row.inputs)
-          in[n] = value * StoredToFile(CPostDesignSrc::InputUnit(n), nForce, nLength);
-        r["inputs"] = std::move(in);
-      }
+      WriteInputs(r, row.inputs, &CPostDesignSrc::InputUnit, nForce, nLength);
       rows.push_back(std::move(r));
     }
     block[CPostDesignSrc::kSrc] = std::move(rows);

@@ -179,12 +179,7 @@ void DBWriteDesignSteel(const CPostDesignSteel& d, int nForce, int nLength, json
       for (int f : row.nFlag) flags.push_back(f);
       for (UINT c : row.nComb) comb.push_back(c);
       json r = {{"memb", nMemb}, {"checks", std::move(checks)}, {"flags", std::move(flags)}, {"comb", std::move(comb)}};
-      if (!row.inputs.empty()) {
-        json in = json::object();
-        for (const auto& [n, value] : row.inputs)
-          in[n] = value * StoredToFile(CPostDesignSteel::InputUnit(n), nForce, nLength);
-        r["inputs"] = std::move(in);
-      }
+      WriteInputs(r, row.inputs, &CPostDesignSteel::InputUnit, nForce, nLength);
       rows.push_back(std::move(r));
     }
     block[CPostDesignSteel::kSteel] = std::move(rows);

@@ -28,4 +28,8 @@ void ReadCombs(const nlohmann::json& comb, size_t n, const DB_CDataClass* pComb,
 // its unit code (unitOf gives -1 for an unknown name).
 void ReadInputs(const nlohmann::json& row, const std::string& at, int (*unitOf)(const std::string&), int nForce,
                 int nLength, std::map<std::string, double>& out);
+// Writes the named inputs into the row's "inputs" in the file's units;
+// nothing when there are none.
+void WriteInputs(nlohmann::json& row, const std::map<std::string, double>& inputs,
+                 int (*unitOf)(const std::string&), int nForce, int nLength);
 }  // namespace DBDesignFile
