@@ -2,8 +2,11 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
+
+class CDBDoc;
 
 namespace ZynHost {
 
@@ -62,5 +65,17 @@ std::string HostUsage();
 // Runs the host: parses, then acts. Returns the exit code: 0 on success,
 // 1 when the work could not be done, 2 for a bad command line.
 int RunHost(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// A model file read into a new document as the commands read it, for a
+// caller that runs several command lines on one file; null, with the
+// message written, when it cannot be read.
+std::unique_ptr<CDBDoc> OpenModelDocument(const std::string& path, std::ostream& err);
+
+// RunHost with a document already read from the model file at path: a
+// command naming that file shows this document as it stands instead of
+// reading the file again, and may change it as a view does (the result
+// mode, selections, edits); a command naming another file reads that one.
+int RunHostOn(CDBDoc& doc, const std::string& path, const std::vector<std::string>& args, std::ostream& out,
+              std::ostream& err);
 
 }  // namespace ZynHost

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -276,6 +277,23 @@ bool LoadModelInto(CDBDoc& doc, const HostOptions& options, std::ostream& err) {
   return true;
 }
 
+// The document a RunHostOn caller keeps open, and the file it was read from.
+CDBDoc* s_pOpenDoc = nullptr;
+const std::string* s_pOpenPath = nullptr;
+
+// The document the options name: the caller's open one when it was read
+// from the options' model file, else the file read now into own; null with
+// the message written when it cannot be read.
+CDBDoc* DocumentFor(const HostOptions& options, std::unique_ptr<CDBDoc>& own, std::ostream& err) {
+  if (s_pOpenDoc && options.modelFile == *s_pOpenPath) {
+    CDBDoc::m_pDBDoc = s_pOpenDoc;  // the current document, as a newly made one would be
+    return s_pOpenDoc;
+  }
+  own = std::make_unique<CDBDoc>();
+  if (!LoadModelInto(*own, options, err)) return nullptr;
+  return own.get();
+}
+
 // Opens the options' model in a view of the class, as a host does: the
 // frame makes the view, open(view) gives it its kind, then the initial
 // update; the view is then printed (OutputView). Returns the exit code.
@@ -287,8 +305,10 @@ int ShowInView(const HostOptions& options, const char* lpszClass, const char* lp
     return 1;
   }
   if (!LoadModule(err)) return 1;
-  CDBDoc doc;
-  if (!LoadModelInto(doc, options, err)) return 1;
+  std::unique_ptr<CDBDoc> pOwnDoc;
+  CDBDoc* pDoc = DocumentFor(options, pOwnDoc, err);
+  if (!pDoc) return 1;
+  CDBDoc& doc = *pDoc;
   CMDIChildWnd* pFrame = MakeViewFrame(doc, lpszClass, lpszWhat, err);
   if (!pFrame) return 1;
   auto* pView = dynamic_cast<TView*>(pFrame->GetActiveView());
@@ -471,8 +491,10 @@ namespace {
 int RunResultView(const HostOptions& options, const std::string& what, const std::function<void(CTBPostView*)>& open,
                   std::ostream& out, std::ostream& err) {
   if (!LoadModule(err)) return 1;
-  CDBDoc doc;
-  if (!LoadModelInto(doc, options, err)) return 1;
+  std::unique_ptr<CDBDoc> pOwnDoc;
+  CDBDoc* pDoc = DocumentFor(options, pOwnDoc, err);
+  if (!pDoc) return 1;
+  CDBDoc& doc = *pDoc;
   if (!doc.GetMDBCtrl()->GetDBPost() || !doc.GetPostCtrl()) {
     err << kProgram << ": " << options.modelFile << ": the model file holds no results\n";
     return 1;
@@ -588,6 +610,24 @@ int ShowResultIndex(const HostOptions& options, std::ostream& out, std::ostream&
   }
   return RunResultView(options, "result view of index " + std::to_string(nIndex),
                        [nIndex](CTBPostView* pView) { pView->OpenIndex(nIndex, ViewKindOfIndex(nIndex)); }, out, err);
+}
+
+std::unique_ptr<CDBDoc> OpenModelDocument(const std::string& path, std::ostream& err) {
+  if (!LoadModule(err)) return nullptr;
+  HostOptions options;
+  options.modelFile = path;
+  auto pDoc = std::make_unique<CDBDoc>();
+  if (!LoadModelInto(*pDoc, options, err)) return nullptr;
+  return pDoc;
+}
+
+int RunHostOn(CDBDoc& doc, const std::string& path, const std::vector<std::string>& args, std::ostream& out,
+              std::ostream& err) {
+  struct OpenScope {
+    OpenScope(CDBDoc* pDoc, const std::string* pPath) { s_pOpenDoc = pDoc, s_pOpenPath = pPath; }
+    ~OpenScope() { s_pOpenDoc = nullptr, s_pOpenPath = nullptr; }
+  } scope(&doc, &path);
+  return RunHost(args, out, err);
 }
 
 }  // namespace ZynHost

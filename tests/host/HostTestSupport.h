@@ -1,17 +1,23 @@
 // Runs the host's logic as zyn-tb would, collecting what it writes.
 #pragma once
 
+#include <sys/mman.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "CDBDoc.h"
 #include "HostOptions.h"
 
 struct HostRun {
@@ -19,10 +25,89 @@ struct HostRun {
   std::string out, err;
 };
 
+namespace HostTestDetail {
+
+// A large model file (the sample) read once per test program: reading it
+// under the sanitizers takes seconds, and most host tests run on it.
+constexpr std::uintmax_t kKeepOpenFrom = 4u << 20;
+
+struct OpenModel {
+  std::string path;
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type time;
+  std::unique_ptr<CDBDoc> pDoc;
+};
+
+// The open document of the model file that args name, read now when it is
+// large and not open yet (or changed since); null for a small or unreadable
+// file, which the run reads itself.
+inline CDBDoc* OpenModelFor(const std::vector<std::string>& args, std::string& path) {
+  static OpenModel s_open;
+  for (size_t i = 0; i + 1 < args.size(); ++i)
+    if (args[i] == "--model") path = args[i + 1];
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return nullptr;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  const auto time = std::filesystem::last_write_time(path, ec);
+  if (ec || size < kKeepOpenFrom) return nullptr;
+  if (!s_open.pDoc || s_open.path != path || s_open.size != size || s_open.time != time) {
+    std::ostringstream err;
+    s_open = {path, size, time, ZynHost::OpenModelDocument(path, err)};
+  }
+  return s_open.pDoc.get();
+}
+
+inline std::string ReadAll(int fd) {
+  std::string text;
+  ::lseek(fd, 0, SEEK_SET);
+  char buf[1 << 16];
+  for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
+  ::close(fd);
+  return text;
+}
+
+inline void WriteAll(int fd, const std::string& text) {
+  for (size_t done = 0; done < text.size();) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+}
+
+}  // namespace HostTestDetail
+
+// Runs the host's logic in this process as zyn-tb would. On a large model
+// file the run shows the document read once for the whole program, in a
+// child process of its own, so that whatever the run changes in it (the
+// result mode, selections, edits) is gone with the child and every run
+// starts from the file's contents.
 inline HostRun Exec(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  int code = ZynHost::RunHost(args, out, err);
-  return {code, out.str(), err.str()};
+  std::string path;
+  CDBDoc* pDoc = HostTestDetail::OpenModelFor(args, path);
+  if (!pDoc) {
+    std::ostringstream out, err;
+    int code = ZynHost::RunHost(args, out, err);
+    return {code, out.str(), err.str()};
+  }
+  const int fdOut = ::memfd_create("host-out", 0), fdErr = ::memfd_create("host-err", 0);
+  if (fdOut < 0 || fdErr < 0) return {-1, "", "memfd_create failed\n"};
+  std::fflush(nullptr);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    std::ostringstream out, err;
+    const int code = ZynHost::RunHostOn(*pDoc, path, args, out, err);
+    HostTestDetail::WriteAll(fdOut, out.str());
+    HostTestDetail::WriteAll(fdErr, err.str());
+    // The child leaves without the parent's exit handlers, and without a
+    // leak check: scanning the parent's documents costs seconds a run (the
+    // tables' own tests and the host's runs on small model files, in this
+    // process, still end with one).
+    ::_exit(code);
+  }
+  int status = 0;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid) status = -1;
+  std::string out = HostTestDetail::ReadAll(fdOut), err = HostTestDetail::ReadAll(fdErr);
+  return {pid > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::move(out), std::move(err)};
 }
 
 // The real program run by the shell (bounded in time) in a folder of the
