@@ -364,11 +364,11 @@ constexpr int kTop = kDBPostStations - 1;
 // Station s's six components of a flat member image.
 const double* Station(const double* v, int s) { return v + 6 * s; }
 
-// The section at x stations from the i end (0 <= x <= 8): linear between
-// the stations around it. A time image has no such section between
-// stations: it takes the time of the nearer one.
-void SectionAt(const double* v, double x, bool bTime, double* out) {
-  int s = std::min((int)x, kTop - 1);
+// The section at x stations from the i end (0 <= x <= nLast, the last
+// station): linear between the stations around it. A time image has no
+// such section between stations: it takes the time of the nearer one.
+void SectionAt(const double* v, double x, bool bTime, double* out, int nLast = kTop) {
+  int s = std::min((int)x, nLast - 1);
   double f = x - s;
   if (bTime) {
     std::copy_n(Station(v, f <= 0.5 ? s : s + 1), 6, out);
@@ -418,7 +418,7 @@ int CPostCtrl::ReadMbwc(const char* reader, UINT nWallKey, int nSource, T_MBCL_D
     std::copy_n(Station(v, 0), 6, ends);
     std::copy_n(Station(v, kTop), 6, ends + 6);
     for (int m = 0; m < 2; ++m)
-      if (dM[m] > 0) SectionAt(ends, dM[m], bTime, r.dPos[T_MBCL_D::M_1 + m]);
+      if (dM[m] > 0) SectionAt(ends, dM[m], bTime, r.dPos[T_MBCL_D::M_1 + m], 1);
   });
 }
 
@@ -546,7 +546,14 @@ BOOL CPostCtrl::EvaluateSteps(int nQuantity, std::span<const UINT> keys, Image& 
   const double dFactor = m_comb.aComp[0].dFactor;
   const int n = CPostResults::Count(nQuantity);
   bool any = false;
-  for (int s = 1, last = GetCaseStep_PO(nCase); s <= last; ++s) {
+  // An output step of the selection (1 to GetMaxStep_PO) is read alone:
+  // its value in all three images (a magnitude in the third), at that
+  // step, or nothing when the case does not reach it; the case itself or a
+  // step past the output steps (an envelope row's) reads every step of the
+  // case.
+  int first = 1, last = GetCaseStep_PO(nCase);
+  if (m_nStep >= 1 && m_nStep <= GetMaxStep_PO()) first = last = m_nStep;
+  for (int s = first; s <= last; ++s) {
     const DBPostCase* pc = res->FindStep(17, nCase, s);
     if (!pc) continue;
     double sum[kDBPostMaxComp] = {};

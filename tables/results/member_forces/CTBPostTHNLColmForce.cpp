@@ -12,7 +12,7 @@ CTBPostTHNLColmForce::CTBPostTHNLColmForce() : CTBPostTHNLMembForceT(ColumnLayou
 CString CTBPostTHNLColmForce::GetRegisteredName() const { return s_reg.GetTableName(); }
 
 BOOL CTBPostTHNLColmForce::PartLacking(int nCode, const T_PMEMB_D& memb) const {
-  return (nCode == T_MBCL_D::M_1 && !memb.bM1) || (nCode == T_MBCL_D::M_2 && !memb.bM2);
+  return ColumnLacks(nCode, memb);
 }
 
 void CTBPostTHNLColmForce::Read(CPostCtrl* pPost, UINT nMemb, T_MBCL_D* const p[6]) {

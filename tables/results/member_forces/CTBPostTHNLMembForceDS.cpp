@@ -26,11 +26,12 @@ constexpr int kGroupUnits[] = {T_STRG_D::unit[0], T_STRG_D::unit[1], T_STRG_D::u
 constexpr const char* kOrderKeys[] = {"IDS_TB_POSTDISP_Load_Order", "IDS_TB_POSTDISP_Part_Order"};
 constexpr const char* kTimeKey = "IDS_TB_THIS_TIME";
 
-// Preferences: the six leading columns, a value and a time column per
+// Preferences: the six leading columns, a value and a second column per
 // component, Load_Order.
 constexpr STBPrefItem kLeadingPrefs[] = {{1, 0, 0, 60}, {3, 0, 0, 60}, {2, 2, 2, 60},
                                          {2, 2, 2, 60}, {3, 0, 0, 90}, {3, 0, 0, 45}};
-constexpr STBPrefItem kValuePref = {2, 2, 3, 100}, kTimePref = {2, 2, 3, 70}, kOrderPref = {1, 2, 0, 0};
+constexpr STBPrefItem kOrderPref = {1, 2, 0, 0};
+const TBNLSecondColumn kTimeColumn = {kTimeKey, DBU_TIME, {2, 2, 3, 100}, {2, 2, 3, 70}};
 
 constexpr const char* kEighths[] = {"i", "1/8", "2/8", "3/8", "4/8", "5/8", "6/8", "7/8", "j"};
 CString EighthText(int nCode) {
@@ -57,17 +58,26 @@ const TBTHNLLayout& CTBPostTHNLMembForceDS::WallBeamLayout() { return kWallBeam;
 const TBTHNLLayout& CTBPostTHNLMembForceDS::ColumnLayout() { return kColumn; }
 const TBTHNLLayout& CTBPostTHNLMembForceDS::BraceLayout() { return kBrace; }
 
-void CTBPostTHNLMembForceDS::PrefItems(CArray<STBPrefItem>* pItems) {
+const TBNLSecondColumn& CTBPostTHNLMembForceDS::TimeColumn() { return kTimeColumn; }
+
+void CTBPostTHNLMembForceDS::PrefItems(CArray<STBPrefItem>* pItems) { AppendPrefItems(pItems, kTimeColumn); }
+
+void CTBPostTHNLMembForceDS::AppendPrefItems(CArray<STBPrefItem>* pItems, const TBNLSecondColumn& second) {
   for (const STBPrefItem& p : kLeadingPrefs) pItems->Add(p);
   for (int k = 0; k < 6; ++k) {
-    pItems->Add(kValuePref);
-    pItems->Add(kTimePref);
+    pItems->Add(second.valuePref);
+    pItems->Add(second.secondPref);
   }
   pItems->Add(kOrderPref);
 }
 
-CTBPostTHNLMembForceDS::CTBPostTHNLMembForceDS(const TBTHNLLayout& layout) : m_layout(layout) {
+CTBPostTHNLMembForceDS::CTBPostTHNLMembForceDS(const TBTHNLLayout& layout, const TBNLSecondColumn& second)
+    : m_layout(layout), m_second(second) {
   SetMemberForceFlags();
+}
+
+BOOL CTBPostTHNLMembForceDS::ColumnLacks(int nCode, const T_PMEMB_D& memb) {
+  return (nCode == T_MBCL_D::M_1 && !memb.bM1) || (nCode == T_MBCL_D::M_2 && !memb.bM2);
 }
 
 int CTBPostTHNLMembForceDS::Initialize(CTBCore* pCore) {
@@ -82,7 +92,7 @@ int CTBPostTHNLMembForceDS::Initialize(CTBCore* pCore) {
 
 void CTBPostTHNLMembForceDS::BuildColumnHeader() {
   TBNLForceFrame::BuildPairHeader(
-      m_pCore, {kLeadingKeys, kLeadingUnits, kGroupKeys, kGroupUnits, "IDS_TB_IEHG_FORCE", kTimeKey, kOrderKeys});
+      m_pCore, {kLeadingKeys, kLeadingUnits, kGroupKeys, kGroupUnits, "IDS_TB_IEHG_FORCE", m_second.pszKey, kOrderKeys});
 }
 
 void CTBPostTHNLMembForceDS::DeclareRecordFields() {
@@ -95,14 +105,14 @@ void CTBPostTHNLMembForceDS::DeclareRecordFields() {
     add(r, 6, kLeadingKeys[5], 3, 0);
     for (int k = 0; k < 6; ++k) {
       add(r, 7 + 2 * k, kGroupKeys[k], 2, kGroupUnits[k]);
-      add(r, 8 + 2 * k, kTimeKey, 2, DBU_TIME);
+      add(r, 8 + 2 * k, m_second.pszKey, 2, m_second.nUnit);
     }
   }
   add(1, 19, kOrderKeys[0], 1, 0);
   add(1, 20, kOrderKeys[1], 1, 0);
   pHdr->EndAdd();
   for (int c = 1; c <= 18; ++c) {
-    const char* pszKey = c <= 6 ? kLeadingKeys[c - 1] : c % 2 == 1 ? kGroupKeys[(c - 7) / 2] : kTimeKey;
+    const char* pszKey = c <= 6 ? kLeadingKeys[c - 1] : c % 2 == 1 ? kGroupKeys[(c - 7) / 2] : m_second.pszKey;
     m_pCore->GetStyleCtrl()->AddCol(CMsgDll::LoadStr(pszKey), c <= 6 ? kLeadingKinds[c - 1] : 2,
                                     CTBCore::GridColOf(c));
   }
@@ -111,7 +121,10 @@ void CTBPostTHNLMembForceDS::DeclareRecordFields() {
 void CTBPostTHNLMembForceDS::MakeRecords() {
   CWaitCursor wait;
   FillKeyList(m_aRecordKeys);
+  // The labels start again, and so does the cursor that enters them: the
+  // next display begins at the first record of a block.
   m_Labels.Clear();
+  m_nCursor = 0;
 }
 
 int CTBPostTHNLMembForceDS::UserDefinedInit() {
@@ -158,6 +171,17 @@ BOOL CTBPostTHNLMembForceDS::ReadWall(UINT nMemb) {
   return m_pMDBCtrl && walls.ConnectToDB(m_pMDBCtrl->GetDBPost()) && walls.Get(nMemb, m_Wall);
 }
 
+BOOL CTBPostTHNLMembForceDS::ReadBeamMember(UINT nMemb) {
+  m_Wall = T_PWALL_D();
+  if (!ReadMember(nMemb)) return FALSE;
+  return m_Memb.nType != 204 || ReadWall(nMemb);
+}
+
+BOOL CTBPostTHNLMembForceDS::ReadWallMember(UINT nMemb, int nType) {
+  const BOOL bMemb = ReadMember(nMemb);
+  return ReadWall(nMemb) && bMemb && m_Memb.nType == nType;
+}
+
 CString CTBPostTHNLMembForceDS::EntryLabel(int i) const {
   if (i < 0 || i >= m_aLoadKeys.GetSize()) return CString();
   const UINT nKey = m_aLoadKeys[i];
@@ -202,12 +226,13 @@ void CTBPostTHNLMembForceDS::GetRecordTexts(CString* pTexts) {
   int i = 0;
   // Before any record is loaded, or without the member's records, there is
   // nothing to write.
-  if (!RecordAt(m_nCurRec, nMemb, i) || !PrepareTexts(nMemb)) return;
+  if (!CurrentRecord(nMemb, i) || !PrepareTexts(nMemb)) return;
   T_PMEMB_D memb;
   if (!CTBPostMembForceDS::WriteMemberFieldsOf(m_pMDBCtrl, nMemb, pTexts, memb)) return;
   using namespace TBResultColumns;
   SetReal(pTexts[3], memb.dLength);
-  const CString strLoad = EntryLabel(i);
+  BeginTexts(i);
+  const CString strLoad = LoadText(i);
   if (m_nCursor == 0) m_Labels.Add(strLoad);
   pTexts[4] = strLoad;
   const int R = m_layout.nRows;
@@ -219,25 +244,37 @@ void CTBPostTHNLMembForceDS::GetRecordTexts(CString* pTexts) {
     const double* t = bLacking ? nullptr : PartValues(nCode, true);
     for (int k = 0; k < 6; ++k) {
       CString& value = pTexts[f + 1 + 2 * k];
-      CString& time = pTexts[f + 2 + 2 * k];
+      CString& second = pTexts[f + 2 + 2 * k];
       if (!v || !t || (m_layout.bAxialOnly && k > 0)) {
         value = "-";
-        time = "-";
+        second = "-";
         continue;
       }
       SetReal(value, v[k]);
-      if (m_layout.bFixedTime) TBThisResults::SetFixed(time, t[k]);
-      else SetReal(time, t[k]);
+      WriteSecond(second, t[k]);
     }
   }
-  SetInt(pTexts[5 + 13 * R], MakeResultKey((int)m_aLoadKeys[i], (int)m_aLoadTypes[i], m_aValueTypes[i]));
+  SetInt(pTexts[5 + 13 * R], LoadOrder(i));
+  // Without a chosen part there is no last one to name.
   const int k = (int)m_aParts.GetSize();
   SetInt(pTexts[6 + 13 * R], k ? m_aParts[k - 1] + m_layout.nPartOrderPlus : 0);
+  if (!AdvancesCursor()) return;
+  // Wrapping at M or beyond keeps the cursor in range after the member
+  // list shrank.
   const int M = (int)m_aKeys2.GetSize();
   m_nCursor = m_nCursor + 1 >= M ? 0 : m_nCursor + 1;
 }
 
+void CTBPostTHNLMembForceDS::WriteSecond(CString& out, double d) const {
+  if (m_layout.bFixedTime) TBThisResults::SetFixed(out, d);
+  else TBResultColumns::SetReal(out, d);
+}
+
+int64_t CTBPostTHNLMembForceDS::LoadOrder(int i) const {
+  return MakeResultKey((int)m_aLoadKeys[i], (int)m_aLoadTypes[i], m_aValueTypes[i]);
+}
+
 void CTBPostTHNLMembForceDS::CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style) {
   CWaitCursor wait;
-  TBNLForceFrame::ColourLoadBlock(m_pCore, nRow, nCol, style, m_Labels, (int)m_aKeys2.GetSize(), 4);
+  TBNLForceFrame::ColourLoadBlock(m_pCore, nRow, nCol, style, m_Labels, BlockRecords(), 4);
 }

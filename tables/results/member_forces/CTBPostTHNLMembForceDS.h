@@ -13,7 +13,11 @@
 // nonlinear time-history case of the database (TBNLForceFrame).
 //
 // A table describes itself in one constant TBTHNLLayout and reads its
-// images in CTBPostTHNLMembForceT<Rec>.
+// images in CTBPostTHNLMembForceT<Rec>. The pushover member-force tables
+// (CTBPostPSOVMembForceDS) take the same frame with a step in place of the
+// time: the second column of each pair (TBNLSecondColumn), the record
+// walk, the load text, the second column's text and the load block
+// through the hooks below.
 #pragma once
 
 #include <span>
@@ -39,6 +43,15 @@ struct TBTHNLLayout {
   bool bAxialOnly;                    // only N and its time; "-" in the others
 };
 
+// The second column of each component's pair: its row-2 title, the unit
+// of its record fields and the preference rows of a value and a second
+// column.
+struct TBNLSecondColumn {
+  const char* pszKey;
+  int nUnit;
+  STBPrefItem valuePref, secondPref;
+};
+
 class CTBPostTHNLMembForceDS : public CTBPostDSMemb2 {
  public:
   // The beam and wall-beam layout (i, 1/8 ... 7/8, j by codes 0, 2, ...,
@@ -49,10 +62,15 @@ class CTBPostTHNLMembForceDS : public CTBPostDSMemb2 {
   static const TBTHNLLayout& WallBeamLayout();
   static const TBTHNLLayout& ColumnLayout();
   static const TBTHNLLayout& BraceLayout();
+  // The time column of the nonlinear time-history tables.
+  static const TBNLSecondColumn& TimeColumn();
   // The preference rows of all five tables (all columns but Part_Order).
   static void PrefItems(CArray<STBPrefItem>* pItems);
+  // The preference rows of a family: the six leading columns, a value and
+  // a second column per component, Load_Order.
+  static void AppendPrefItems(CArray<STBPrefItem>* pItems, const TBNLSecondColumn& second);
 
-  explicit CTBPostTHNLMembForceDS(const TBTHNLLayout& layout);
+  explicit CTBPostTHNLMembForceDS(const TBTHNLLayout& layout, const TBNLSecondColumn& second = TimeColumn());
 
   int Initialize(CTBCore* pCore) override;
   void BuildColumnHeader() override;
@@ -70,6 +88,7 @@ class CTBPostTHNLMembForceDS : public CTBPostDSMemb2 {
   virtual CString GetRegisteredName() const = 0;
 
   int FieldCount() const { return 5 + 13 * m_layout.nRows + 2; }
+  const TBTHNLLayout& Layout() const { return m_layout; }
   int BlockRows() const { return m_layout.nRows; }
   // Record n (1-based): its member and chosen entry; FALSE out of range.
   BOOL RecordAt(int n, UINT& nMemb, int& nEntry) const;
@@ -80,6 +99,9 @@ class CTBPostTHNLMembForceDS : public CTBPostDSMemb2 {
   const TBNLForceFrame::LabelSet& Labels() const { return m_Labels; }
 
  protected:
+  // Makes the member readable for a case's record; FALSE: the record
+  // answers 0. For the average the same reads are made, untested.
+  virtual BOOL PrepareCase(UINT nMemb) { return TRUE; }
   // The selected case's images of value type nValueType for member nMemb;
   // FALSE when the member cannot be shown (the record answers 0).
   virtual BOOL ReadCase(CPostCtrl* pPost, UINT nMemb, int nValueType) = 0;
@@ -94,12 +116,50 @@ class CTBPostTHNLMembForceDS : public CTBPostDSMemb2 {
   virtual BOOL PrepareTexts(UINT nMemb) { return TRUE; }
   // Whether the member lacks part nCode: "-" in all its values and times.
   virtual BOOL PartLacking(int nCode, const T_PMEMB_D& memb) const { return FALSE; }
+  // A column lacks M_1 or M_2 where its record's flag says so.
+  static BOOL ColumnLacks(int nCode, const T_PMEMB_D& memb);
+
+  // ---- What a family of the frame decides ----
+  // The member and load entry of the record loaded last; FALSE before one
+  // is loaded.
+  virtual BOOL CurrentRecord(UINT& nMemb, int& nEntry) const { return RecordAt(m_nCurRec, nMemb, nEntry); }
+  // Called once the member's fields are written, before the load text.
+  virtual void BeginTexts(int nEntry) {}
+  // The load text of entry nEntry (the label of its block).
+  virtual CString LoadText(int nEntry) const { return EntryLabel(nEntry); }
+  // The text of a second column from its number.
+  virtual void WriteSecond(CString& out, double d) const;
+  // The hidden Load_Order of entry nEntry.
+  virtual int64_t LoadOrder(int nEntry) const;
+  // Whether the record just written moves the member cursor on.
+  virtual bool AdvancesCursor() const { return true; }
+  // How many consecutive records one load block holds.
+  virtual int BlockRecords() const { return (int)m_aKeys2.GetSize(); }
   // The member's and its wall's records (m_Memb, m_Wall); FALSE when one
   // is missing.
   BOOL ReadMember(UINT nMemb);
   BOOL ReadWall(UINT nMemb);
+  // A beam's records: the member's, and a transfer girder's (204) wall
+  // record; FALSE when one of them is missing.
+  BOOL ReadBeamMember(UINT nMemb);
+  // A wall member's records: FALSE when the member or its wall record is
+  // missing or the member is not of type nType.
+  BOOL ReadWallMember(UINT nMemb, int nType);
+  // A beam's images by its type (m_Memb, m_Wall read): a transfer girder
+  // those of its wall key word (stwt, station form), a beam or sub-beam in
+  // the station form mbcg, any other beam mbgd; each reader takes a key
+  // and six images, any of them null. Another type reads nothing.
+  template <class Mbgd, class Mbcg, class Stwt>
+  void ReadBeamImages(UINT nMemb, T_STRG_D* const p[6], Mbgd mbgd, Mbcg mbcg, Stwt stwt) const {
+    const int nType = m_Memb.nType;
+    if (nType == 204) ReadStations<T_MBWG_D>(m_Wall.nWallKey, p, stwt, &T_STRG_D::SetByMbwg);
+    else if ((nType == 201 || nType == 205) && m_Memb.nForceForm)
+      ReadStations<T_MBCG_D>(nMemb, p, mbcg, &T_STRG_D::SetByMbcg);
+    else if (nType == 201 || nType == 205) mbgd(nMemb, p[0], p[1], p[2], p[3], p[4], p[5]);
+  }
 
   const TBTHNLLayout& m_layout;
+  const TBNLSecondColumn& m_second;
   int m_nCurRec = 0;
   int m_nCursor = 0;
   T_PMEMB_D m_Memb;
@@ -109,21 +169,30 @@ class CTBPostTHNLMembForceDS : public CTBPostDSMemb2 {
 
  private:
   void ApplyRows(int n);
+  // Station forms are read into images of their own and turned into the
+  // beam's eighths, image by image.
+  template <class Stations, class Reader>
+  static void ReadStations(UINT nKey, T_STRG_D* const p[6], Reader read, void (T_STRG_D::*set)(const Stations&)) {
+    Stations s[6];
+    Stations* q[6];
+    for (int k = 0; k < 6; ++k) q[k] = p[k] ? &s[k] : nullptr;
+    read(nKey, q[0], q[1], q[2], q[3], q[4], q[5]);
+    for (int k = 0; k < 6; ++k)
+      if (p[k]) (p[k]->*set)(s[k]);
+  }
 };
 
-template <class Rec>
-class CTBPostTHNLMembForceT : public CTBPostTHNLMembForceDS {
+// The images of a table and its reader; Base is the family's frame.
+template <class Rec, class Base = CTBPostTHNLMembForceDS>
+class CTBPostTHNLMembForceT : public Base {
  public:
-  using CTBPostTHNLMembForceDS::CTBPostTHNLMembForceDS;
+  using Base::Base;
 
   // The peaks of the record loaded last and their times.
   Rec m_Value;
   Rec m_Time;
 
  protected:
-  // Makes the member readable for a case's record; FALSE: the record
-  // answers 0. For the average the same reads are made, untested.
-  virtual BOOL PrepareCase(UINT nMemb) { return TRUE; }
   // The table's reader: images maximum, minimum, all and their times, any
   // of them null.
   virtual void Read(CPostCtrl* pPost, UINT nMemb, Rec* const p[6]) = 0;
@@ -136,7 +205,7 @@ class CTBPostTHNLMembForceT : public CTBPostTHNLMembForceDS {
     m_Time = Rec();
   }
   BOOL ReadCase(CPostCtrl* pPost, UINT nMemb, int nValueType) override {
-    if (!PrepareCase(nMemb)) return FALSE;
+    if (!this->PrepareCase(nMemb)) return FALSE;
     Rec scratch[4];
     Rec* p[6] = {};
     const int i = TBThisResults::ImageOf(nValueType);
@@ -151,9 +220,9 @@ class CTBPostTHNLMembForceT : public CTBPostTHNLMembForceDS {
     return TRUE;
   }
   void ReadAverage(UINT nMemb, UINT nLoadType, int nValueType) override {
-    PrepareCase(nMemb);
+    this->PrepareCase(nMemb);
     TBNLForceFrame::AverageForces(
-        m_pDoc, nLoadType, nValueType,
+        this->m_pDoc, nLoadType, nValueType,
         [&](CPostCtrl* pPost, Rec& hi, Rec& lo, Rec& thi, Rec& tlo) {
           Rec all, tall;
           Rec* const p[6] = {&hi, &lo, ScratchSlots() ? &all : nullptr, &thi, &tlo, ScratchSlots() ? &tall : nullptr};

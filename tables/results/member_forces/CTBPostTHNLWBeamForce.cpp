@@ -12,8 +12,7 @@ CTBPostTHNLWBeamForce::CTBPostTHNLWBeamForce() : CTBPostTHNLMembForceT(WallBeamL
 CString CTBPostTHNLWBeamForce::GetRegisteredName() const { return s_reg.GetTableName(); }
 
 BOOL CTBPostTHNLWBeamForce::PrepareCase(UINT nMemb) {
-  const BOOL bMemb = ReadMember(nMemb);
-  return ReadWall(nMemb) && bMemb && m_Memb.nType == 210;
+  return ReadWallMember(nMemb, 210);
 }
 
 void CTBPostTHNLWBeamForce::Read(CPostCtrl* pPost, UINT, T_STRG_D* const p[6]) {

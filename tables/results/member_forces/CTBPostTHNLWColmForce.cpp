@@ -12,8 +12,7 @@ CTBPostTHNLWColmForce::CTBPostTHNLWColmForce() : CTBPostTHNLMembForceT(ColumnLay
 CString CTBPostTHNLWColmForce::GetRegisteredName() const { return s_reg.GetTableName(); }
 
 BOOL CTBPostTHNLWColmForce::PrepareCase(UINT nMemb) {
-  const BOOL bMemb = ReadMember(nMemb);
-  return ReadWall(nMemb) && bMemb && m_Memb.nType == 209;
+  return ReadWallMember(nMemb, 209);
 }
 
 BOOL CTBPostTHNLWColmForce::PartLacking(int nCode, const T_PMEMB_D&) const {

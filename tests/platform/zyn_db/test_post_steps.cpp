@@ -129,6 +129,28 @@ TEST_F(PostStepsTest, StepReadersGiveTheExtremesOverTheStepsWithTheirSteps) {
   EXPECT_EQ(post->GetMbcgWithStep(1, &mx, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
 }
 
+// A selected output step reads that step alone; past the output steps (an
+// envelope row) the whole case; a step the case does not reach nothing.
+TEST_F(PostStepsTest, AStepReaderAtASelectedStepReadsThatStep) {
+  T_PLCOM_D comb;
+  ASSERT_TRUE(post->MakeLoadComb(17, 1, comb));
+  ASSERT_EQ(post->GetMaxStep_PO(), 8);
+  struct Case {
+    int step, result;
+    double max, abs;
+    int smax;
+  } cases[] = {{2, 1, 8, 8, 2}, {3, 1, -12, 12, 3}, {9, 1, 8, 12, 2}, {5, 0, 0, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    post->SelectLoadComb(comb, c.step, 0);
+    T_MBCG_D mx, ab, smx, sab;
+    ASSERT_EQ(post->GetMbcgWithStep(1, &mx, nullptr, &ab, &smx, nullptr, &sab), c.result);
+    EXPECT_DOUBLE_EQ(mx.dSta[0][4], c.max);   // My at the i end
+    EXPECT_DOUBLE_EQ(ab.dSta[0][4], c.abs);
+    EXPECT_EQ(smx.dSta[0][4], c.smax);
+  }
+}
+
 TEST_F(PostStepsTest, ReadersAnswerTheSelectionWhateverTheNonlinearFlag) {
   // A flag another table left must not change what is read; the log keeps it.
   post->EnableCallLog(TRUE);
