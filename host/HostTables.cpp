@@ -14,6 +14,8 @@
 #include "CFrameWnd.h"
 #include "CGXGridWnd.h"
 #include "CMDBCtrl.h"
+#include "CPostCtrl.h"
+#include "CPostResults.h"
 #include "CModelFile.h"
 #include "framework/CMyGXTabWnd.h"
 #include "views/CTBPostView.h"
@@ -501,6 +503,8 @@ int RunResultView(const HostOptions& options, const std::string& what, const std
   }
   doc.SetModePost();
   doc.SetExcuted(TRUE);
+  // The pushover tables offer their steps when the results hold some.
+  doc.GetPostCtrl()->m_nPOStepSwitch = doc.GetMDBCtrl()->GetPostResults()->Steps().empty() ? 0 : 1;
 
   // The host's user confirms the selection dialogs the view opens.
   HostUIDriver driver(options.cases, options.steps);
