@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../results/ResultBenchSupport.h"
+#include "MembForceBench.h"
 #include "CClassPThnc.h"
 #include "CDBDoc.h"
 #include "CTBCore.h"
@@ -67,27 +68,13 @@ std::unique_ptr<CTBCore> OpenTable(int n, const std::vector<std::pair<UINT, int>
   return core;
 }
 
-// Every record loaded and written, in order, into texts reused throughout.
-size_t WriteAll(CTBCore& core) {
-  CTBDataSrc* ds = core.GetDataSrc();
-  const int N = ds->GetResultRecordCount();
-  std::vector<CString> texts(124);
-  size_t total = 0;
-  for (int r = 1; r <= N; ++r) {
-    ds->LoadResultRecord(r);
-    ds->GetRecordTexts(texts.data());
-    total += texts[6].GetLength();
-  }
-  return total;
-}
-
 const std::vector<std::pair<UINT, int>> kFour = {{1, 1}, {2, -1}, {1, 0}, {10000, 1}};
 
 void BM_THNLBeamTable(benchmark::State& state) {
   const int n = (int)state.range(0);
   GetModel(n, 2);
   auto core = OpenTable(n, kFour);
-  for (auto _ : state) benchmark::DoNotOptimize(WriteAll(*core));
+  for (auto _ : state) benchmark::DoNotOptimize(zyn_bench::WriteAllRecords(*core, 124));
   state.counters["records"] = (double)n * 4;
 }
 
@@ -132,7 +119,7 @@ void BM_THNLBeamAverageOfTen(benchmark::State& state) {
   const int n = (int)state.range(0);
   GetModel(n, 10);
   auto core = OpenTable(n, {{10000, 1}});
-  for (auto _ : state) benchmark::DoNotOptimize(WriteAll(*core));
+  for (auto _ : state) benchmark::DoNotOptimize(zyn_bench::WriteAllRecords(*core, 124));
   state.counters["records"] = (double)n;
 }
 

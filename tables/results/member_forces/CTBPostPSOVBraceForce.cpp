@@ -7,7 +7,9 @@
 TB_RESULT_REGISTRATION(CTBPostPSOVBraceForce, s_reg, CTBPostPSOVMembForceDS::PsovForcePrefItems);
 static CTBPostIndexRegistration s_index({96}, [](int) -> CTBPostDS* { return new CTBPostPSOVBraceForce; });
 
-CTBPostPSOVBraceForce::CTBPostPSOVBraceForce() : CTBPostPSOVMembForceT<T_MBBR_D>(BraceLayout()) { m_aMembTypes.Add(206); }
+CTBPostPSOVBraceForce::CTBPostPSOVBraceForce() : CTBPostPSOVMembForceT<T_MBBR_D>(BraceLayout()) {
+  m_aMembTypes.Add(206);
+}
 
 CString CTBPostPSOVBraceForce::GetRegisteredName() const { return s_reg.GetTableName(); }
 

@@ -7,7 +7,9 @@
 TB_RESULT_REGISTRATION(CTBPostPSOVColmForce, s_reg, CTBPostPSOVMembForceDS::PsovForcePrefItems);
 static CTBPostIndexRegistration s_index({95}, [](int) -> CTBPostDS* { return new CTBPostPSOVColmForce; });
 
-CTBPostPSOVColmForce::CTBPostPSOVColmForce() : CTBPostPSOVMembForceT<T_MBCL_D>(ColumnLayout()) { m_aMembTypes.Add(101); }
+CTBPostPSOVColmForce::CTBPostPSOVColmForce() : CTBPostPSOVMembForceT<T_MBCL_D>(ColumnLayout()) {
+  m_aMembTypes.Add(101);
+}
 
 CString CTBPostPSOVColmForce::GetRegisteredName() const { return s_reg.GetTableName(); }
 

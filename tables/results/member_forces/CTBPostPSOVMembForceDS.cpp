@@ -109,7 +109,10 @@ void CTBPostPSOVMembForceDS::BeginTexts(int i) {
   CPostCtrl* pPost = m_pDoc ? m_pDoc->GetPostCtrl() : nullptr;
   const int v = pPost ? pPost->GetMaxStep_PO() : 0;
   const int e = m_aSteps[m_nStepIx];
-  const char* pszPrefix = e == v + 1 ? "IDS_TB_max_" : e == v + 2 ? "IDS_TB_min_" : e == v + 3 ? "IDS_TB_abs_max_" : nullptr;
+  const char* pszPrefix = e == v + 1   ? "IDS_TB_max_"
+                          : e == v + 2 ? "IDS_TB_min_"
+                          : e == v + 3 ? "IDS_TB_abs_max_"
+                                       : nullptr;
   m_strPrefix = pszPrefix ? CMsgDll::LoadStr(pszPrefix) : CString();
   m_TextCase = T_PPOLC_D();
   if (m_pPolc) m_pPolc->Get(m_aLoadKeys[i], m_TextCase);

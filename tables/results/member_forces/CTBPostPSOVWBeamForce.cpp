@@ -7,7 +7,9 @@
 TB_RESULT_REGISTRATION(CTBPostPSOVWBeamForce, s_reg, CTBPostPSOVMembForceDS::PsovForcePrefItems);
 static CTBPostIndexRegistration s_index({97}, [](int) -> CTBPostDS* { return new CTBPostPSOVWBeamForce; });
 
-CTBPostPSOVWBeamForce::CTBPostPSOVWBeamForce() : CTBPostPSOVMembForceT<T_STRG_D>(BeamLayout()) { m_aMembTypes.Add(210); }
+CTBPostPSOVWBeamForce::CTBPostPSOVWBeamForce() : CTBPostPSOVMembForceT<T_STRG_D>(BeamLayout()) {
+  m_aMembTypes.Add(210);
+}
 
 CString CTBPostPSOVWBeamForce::GetRegisteredName() const { return s_reg.GetTableName(); }
 

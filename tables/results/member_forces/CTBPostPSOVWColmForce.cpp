@@ -7,7 +7,9 @@
 TB_RESULT_REGISTRATION(CTBPostPSOVWColmForce, s_reg, CTBPostPSOVMembForceDS::PsovForcePrefItems);
 static CTBPostIndexRegistration s_index({98}, [](int) -> CTBPostDS* { return new CTBPostPSOVWColmForce; });
 
-CTBPostPSOVWColmForce::CTBPostPSOVWColmForce() : CTBPostPSOVMembForceT<T_MBCL_D>(ColumnLayout()) { m_aMembTypes.Add(209); }
+CTBPostPSOVWColmForce::CTBPostPSOVWColmForce() : CTBPostPSOVMembForceT<T_MBCL_D>(ColumnLayout()) {
+  m_aMembTypes.Add(209);
+}
 
 CString CTBPostPSOVWColmForce::GetRegisteredName() const { return s_reg.GetTableName(); }
 

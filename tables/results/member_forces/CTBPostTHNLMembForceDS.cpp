@@ -92,7 +92,8 @@ int CTBPostTHNLMembForceDS::Initialize(CTBCore* pCore) {
 
 void CTBPostTHNLMembForceDS::BuildColumnHeader() {
   TBNLForceFrame::BuildPairHeader(
-      m_pCore, {kLeadingKeys, kLeadingUnits, kGroupKeys, kGroupUnits, "IDS_TB_IEHG_FORCE", m_second.pszKey, kOrderKeys});
+      m_pCore,
+      {kLeadingKeys, kLeadingUnits, kGroupKeys, kGroupUnits, "IDS_TB_IEHG_FORCE", m_second.pszKey, kOrderKeys});
 }
 
 void CTBPostTHNLMembForceDS::DeclareRecordFields() {

@@ -31,6 +31,7 @@
 #include "CPostCtrl.h"
 #include "CTBCore.h"
 #include "MembForceTables.h"
+#include "NLForceTableChecks.h"
 #include "ResultSelection.h"
 #include "framework/CTBPostStoryDS.h"
 #include "module/ZYN_tbdll.h"
@@ -67,7 +68,9 @@ std::string ModelWith(const std::vector<POCase>& cases, int nShared = 0, const c
     const std::string from = "\"m1\": 0.5";
     text.replace(text.find(from), from.size(), std::string("\"m1\": ") + pszWallM1);
   }
-  if (nShared) text.replace(text.find(" \"results\""), 0, " \"ilpm\": [{\"key\": 2, \"stepFactor\": " + std::to_string(nShared) + "}],\n");
+  if (nShared)
+    text.replace(text.find(" \"results\""), 0,
+                 " \"ilpm\": [{\"key\": 2, \"stepFactor\": " + std::to_string(nShared) + "}],\n");
   std::ostringstream o;
   o.precision(17);
   o << "\"ppolc\": [";
@@ -121,12 +124,10 @@ void Choose(CTBPostDS* ds, const std::vector<int>& parts, const std::vector<UINT
   ds->ApplyActiveParam(&p);
 }
 
-class PSOVMemberForces : public ::testing::Test {
+class PSOVMemberForces : public NLForceTableTest {
  protected:
   void Load(const std::vector<POCase>& cases, int nShared = 0, const char* pszWallM1 = nullptr) {
-    ASSERT_TRUE(ZYN_tbLoadModule());
-    CString err;
-    ASSERT_TRUE(doc.LoadModelFromText(ModelWith(cases, nShared, pszWallM1), err)) << err.str();
+    LoadText(ModelWith(cases, nShared, pszWallM1));
   }
   // P1: 20 steps (the largest), forces growing from step 1; P2: 12 steps,
   // forces falling, multiplier 5.
@@ -140,51 +141,12 @@ class PSOVMemberForces : public ::testing::Test {
     Choose(ds, parts, membs, cases, steps);
     return ds;
   }
-  static double At(const std::vector<std::string>& t, size_t f) { return std::atof(t[f].c_str()); }
-  CDBDoc doc;
 };
 
 TEST_F(PSOVMemberForces, LayoutOfTheFiveTables) {
-  struct Case {
-    CTBPostPSOVMembForceDS* ds;
-    const char* name;
-    int nFields, nRecRows;
-    std::vector<int> defaults;
-  };
-  CTBCore c1, c2, c3, c4, c5;
-  const Case cases[] = {
-      {OpenResultTable<CTBPostPSOVBeamForce>(c1), "TBPostPSOVBeamForce", 124, 9, {0, 8, 16}},
-      {OpenResultTable<CTBPostPSOVColmForce>(c2), "TBPostPSOVColmForce", 59, 4, {1, 0}},
-      {OpenResultTable<CTBPostPSOVBraceForce>(c3), "TBPostPSOVBraceForce", 33, 2, {0, 1}},
-      {OpenResultTable<CTBPostPSOVWBeamForce>(c4), "TBPostPSOVWBeamForce", 124, 9, {0, 8, 16}},
-      {OpenResultTable<CTBPostPSOVWColmForce>(c5), "TBPostPSOVWColmForce", 59, 4, {1, 0}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    CTBCore* core = c.ds->GetCore();
-    ASSERT_NE(core, nullptr);
-    EXPECT_EQ(core->GetRecHdr()->GetFieldCount(), c.nFields);
-    EXPECT_EQ(core->GetRecRowCount(), c.nRecRows);
-    EXPECT_EQ(core->GetColHdr()->GetColCount(), 20);
-    EXPECT_EQ(core->GetHeaderRowCount(), 2);
-    EXPECT_EQ(c.ds->GetRegisteredName(), c.name);
-    CArray<STBPrefItem>* pItems = CTBGrid::GetPrefInfo(c.name);
-    ASSERT_NE(pItems, nullptr);
-    ASSERT_EQ(pItems->GetSize(), 19);
-    EXPECT_EQ((*pItems)[4], STBPrefItem(3, 0, 0, 90));
-    EXPECT_EQ((*pItems)[6], STBPrefItem(2, 2, 3, 80));
-    EXPECT_EQ((*pItems)[7], STBPrefItem(2, 2, 0, 60));
-    EXPECT_EQ((*pItems)[18], STBPrefItem(1, 2, 0, 0));
-    std::vector<int> parts;
-    for (int i = 0; i < c.ds->m_aParts.GetSize(); ++i) parts.push_back(c.ds->m_aParts[i]);
-    EXPECT_EQ(parts, c.defaults);
-    EXPECT_EQ(c.ds->m_aSteps.GetSize(), 0);
-    EXPECT_EQ(c.ds->GetResultRecordCount(), 0);
-    EXPECT_EQ(c.ds->LoadResultRecord(1), 0);
-    EXPECT_EQ(c.ds->IsActiveDlgPending(), 1);
-    EXPECT_TRUE(core->IsColHidden(CTBCore::GridColOf(19)));
-    EXPECT_TRUE(core->IsColHidden(CTBCore::GridColOf(20)));
-  }
+  ExpectFamilyLayout<CTBPostPSOVBeamForce, CTBPostPSOVColmForce, CTBPostPSOVBraceForce, CTBPostPSOVWBeamForce,
+                     CTBPostPSOVWColmForce>(
+      "TBPostPSOV", STBPrefItem(2, 2, 3, 80), STBPrefItem(2, 2, 0, 60));
 }
 
 // No step, or no case: no record, and every load answers 0.
@@ -423,22 +385,10 @@ TEST_F(PSOVMemberForces, CasesMembersStepsAndColours) {
     EXPECT_EQ(l, (n - 1) / 12);
     RecordTexts(ds, n, 124, nMemb == 8 ? 1 : 0);
   }
-  auto colourOf = [&](int n) {
-    ROWCOL r = 0, c = 0;
-    EXPECT_TRUE(core.GetRecCtrl()->GetRecFldRowCol(n, 1, r, c));
-    CGXStyle style;
-    ds->CustomizeCell(r, CTBCore::GridColOf(8), style);
-    return style.GetIncludeInterior() ? style.GetInteriorColor() : COLORREF(0);
-  };
   // Member 8's records of each case (the others have no texts).
-  for (int n : {1, 4}) EXPECT_EQ(colourOf(n), TBStoryFrame::kBandEven) << n;
-  for (int n : {13, 16}) EXPECT_EQ(colourOf(n), TBStoryFrame::kBandOdd) << n;
-  ROWCOL r = 0, c = 0;
-  ASSERT_TRUE(core.GetRecCtrl()->GetRecFldRowCol(13, 1, r, c));
-  core.SetCurrentCell(r, CTBCore::GridColOf(8), 0);
-  CGXStyle style;
-  ds->CustomizeCell(r, CTBCore::GridColOf(8), style);
-  EXPECT_FALSE(style.GetIncludeInterior());
+  for (int n : {1, 4}) EXPECT_EQ(BandColour(core, ds, n), TBStoryFrame::kBandEven) << n;
+  for (int n : {13, 16}) EXPECT_EQ(BandColour(core, ds, n), TBStoryFrame::kBandOdd) << n;
+  ExpectCurrentCellKeepsItsStyle(core, ds, 13);
 }
 
 // The cursor that enters a case's label wraps at the member count or

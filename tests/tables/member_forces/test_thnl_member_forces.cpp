@@ -24,6 +24,7 @@
 #include "CMsgDll.h"
 #include "CTBCore.h"
 #include "MembForceTables.h"
+#include "NLForceTableChecks.h"
 #include "ResultSelection.h"
 #include "framework/CTBPostStoryDS.h"
 #include "module/ZYN_tbdll.h"
@@ -84,13 +85,9 @@ const std::vector<NLCase> kTwoCases = {{1, "NTHX", 10, -50, 1.0, 2.0}, {3, "EQ1"
 std::string Msg(const char* key) { return CMsgDll::LoadStr(key).str(); }
 std::string Label(const std::string& name, const char* suffix) { return name + " " + Msg(suffix); }
 
-class THNLMemberForces : public ::testing::Test {
+class THNLMemberForces : public NLForceTableTest {
  protected:
-  void Load(const std::vector<NLCase>& cases) {
-    ASSERT_TRUE(ZYN_tbLoadModule());
-    CString err;
-    ASSERT_TRUE(doc.LoadModelFromText(ModelWith(cases), err)) << err.str();
-  }
+  void Load(const std::vector<NLCase>& cases) { LoadText(ModelWith(cases)); }
   void SetUp() override { Load(kTwoCases); }
   template <class T>
   T* Open(CTBCore& core, const std::vector<int>& parts, const std::vector<UINT>& membs, const ChosenCases& cases) {
@@ -98,50 +95,12 @@ class THNLMemberForces : public ::testing::Test {
     ChoosePartsObjectsAndCases(ds, parts, membs, cases);
     return ds;
   }
-  static double At(const std::vector<std::string>& t, size_t f) { return std::atof(t[f].c_str()); }
-  CDBDoc doc;
 };
 
 TEST_F(THNLMemberForces, LayoutOfTheFiveTables) {
-  struct Case {
-    CTBPostTHNLMembForceDS* ds;
-    const char* name;
-    int nFields, nRecRows;
-    std::vector<int> defaults;
-  };
-  CTBCore c1, c2, c3, c4, c5;
-  const Case cases[] = {
-      {OpenResultTable<CTBPostTHNLBeamForce>(c1), "TBPostTHNLBeamForce", 124, 9, {0, 8, 16}},
-      {OpenResultTable<CTBPostTHNLColmForce>(c2), "TBPostTHNLColmForce", 59, 4, {1, 0}},
-      {OpenResultTable<CTBPostTHNLBraceForce>(c3), "TBPostTHNLBraceForce", 33, 2, {0, 1}},
-      {OpenResultTable<CTBPostTHNLWBeamForce>(c4), "TBPostTHNLWBeamForce", 124, 9, {0, 8, 16}},
-      {OpenResultTable<CTBPostTHNLWColmForce>(c5), "TBPostTHNLWColmForce", 59, 4, {1, 0}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    CTBCore* core = c.ds->GetCore();
-    ASSERT_NE(core, nullptr);
-    EXPECT_EQ(core->GetRecHdr()->GetFieldCount(), c.nFields);
-    EXPECT_EQ(c.ds->FieldCount(), c.nFields);
-    EXPECT_EQ(core->GetRecRowCount(), c.nRecRows);
-    EXPECT_EQ(core->GetColHdr()->GetColCount(), 20);
-    EXPECT_EQ(core->GetHeaderRowCount(), 2);
-    EXPECT_EQ(c.ds->GetRegisteredName(), c.name);
-    CArray<STBPrefItem>* pItems = CTBGrid::GetPrefInfo(c.name);
-    ASSERT_NE(pItems, nullptr);
-    ASSERT_EQ(pItems->GetSize(), 19);
-    EXPECT_EQ((*pItems)[6], STBPrefItem(2, 2, 3, 100));
-    EXPECT_EQ((*pItems)[7], STBPrefItem(2, 2, 3, 70));
-    std::vector<int> parts;
-    for (int i = 0; i < c.ds->m_aParts.GetSize(); ++i) parts.push_back(c.ds->m_aParts[i]);
-    EXPECT_EQ(parts, c.defaults);
-    // Nothing chosen yet: no record, and every load answers 0.
-    EXPECT_EQ(c.ds->GetResultRecordCount(), 0);
-    EXPECT_EQ(c.ds->LoadResultRecord(1), 0);
-    EXPECT_EQ(c.ds->IsActiveDlgPending(), 1);
-    EXPECT_TRUE(core->IsColHidden(CTBCore::GridColOf(19)));
-    EXPECT_TRUE(core->IsColHidden(CTBCore::GridColOf(20)));
-  }
+  ExpectFamilyLayout<CTBPostTHNLBeamForce, CTBPostTHNLColmForce, CTBPostTHNLBraceForce, CTBPostTHNLWBeamForce,
+                     CTBPostTHNLWColmForce>(
+      "TBPostTHNL", STBPrefItem(2, 2, 3, 100), STBPrefItem(2, 2, 3, 70));
 }
 
 // Records run load entry major; labels, Load_Order and the colour of each
@@ -188,25 +147,10 @@ TEST_F(THNLMemberForces, EntriesLabelsOrdersAndColours) {
     EXPECT_EQ(HiddenRows(core, n, 9), "000111111");
   }
   // Blocks of two records alternate colours; the current cell keeps its own.
-  auto colourOf = [&](int n) {
-    ROWCOL r = 0, c = 0;
-    EXPECT_TRUE(core.GetRecCtrl()->GetRecFldRowCol(n, 1, r, c));
-    CGXStyle style;
-    ds->CustomizeCell(r + 1, CTBCore::GridColOf(8), style);
-    return style.GetIncludeInterior() ? style.GetInteriorColor() : COLORREF(0);
-  };
   const COLORREF even = TBStoryFrame::kBandEven, odd = TBStoryFrame::kBandOdd;
-  EXPECT_EQ(colourOf(1), even);
-  EXPECT_EQ(colourOf(2), even);
-  EXPECT_EQ(colourOf(3), odd);
-  EXPECT_EQ(colourOf(4), odd);
-  EXPECT_EQ(colourOf(5), even);
-  ROWCOL r = 0, c = 0;
-  ASSERT_TRUE(core.GetRecCtrl()->GetRecFldRowCol(1, 1, r, c));
-  core.SetCurrentCell(r, CTBCore::GridColOf(8), 0);
-  CGXStyle style;
-  ds->CustomizeCell(r, CTBCore::GridColOf(8), style);
-  EXPECT_FALSE(style.GetIncludeInterior());
+  const COLORREF expected[] = {even, even, odd, odd, even};
+  for (int n = 1; n <= 5; ++n) EXPECT_EQ(BandColour(core, ds, n, 1), expected[n - 1]) << n;
+  ExpectCurrentCellKeepsItsStyle(core, ds, 1);
 }
 
 // The average's tie: equal magnitudes take the maximum and its time.
