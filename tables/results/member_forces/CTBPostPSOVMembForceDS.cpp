@@ -106,6 +106,11 @@ int CTBPostPSOVMembForceDS::LoadResultRecord(int n) {
 }
 
 void CTBPostPSOVMembForceDS::BeginTexts(int i) {
+  // The step of the record as the chosen steps stand now (a selection may
+  // have come since it was loaded).
+  UINT nMemb = 0;
+  int l = 0;
+  RecordAt(m_nCurRec, nMemb, l, m_nStepIx);
   CPostCtrl* pPost = m_pDoc ? m_pDoc->GetPostCtrl() : nullptr;
   const int v = pPost ? pPost->GetMaxStep_PO() : 0;
   const int e = m_aSteps[m_nStepIx];
