@@ -62,6 +62,21 @@ class CCheckerCtrl {
   void AddCheckingResult(char cType, const T_CHECKER_BN_D& result) { m_results[cType].push_back(result); }
   void ClearCheckingResults() { m_results.clear(); }
 
+  // The group of a check type: 0 loads (0-17), 1 materials (18-27),
+  // 2 sections (28-45), 3 analysis (46-68), 4 design (69-81), 5 economy
+  // (82-83), 6 other (84-88); -1 outside 0-88.
+  static int GetCheckGroupType(int nType);
+
+  // The finding the user follows from the checker table: the key map
+  // becomes the member it names (a member-scope finding), or empty.
+  void FollowFinding(const T_CHECKER_BN_D& finding);
+  // The keys to select for the followed finding: those of the member key
+  // set the finding names, ascending; returns their count.
+  int GetFilteredKey4Table(CArray<UINT, UINT>& keys) const;
+  // The stories of the current item's story rows (the story key set),
+  // ascending; returns their count.
+  int GetFilteredKey4Story(CArray<UINT, UINT>& keys) const;
+
   // Public as the tables read them directly.
   int m_nTracerFlag = 0;
   CMap<UINT, UINT, int, int> m_mapMembKey;

@@ -64,6 +64,14 @@ class CClassPMemb : public CClassPostT<T_PMEMB_D> {
   // has no wall of that physical member.
   BOOL GetWallPropInfo(UINT nKey, double& dThick, double& dLength, double& dFck, double& dFtk, double& dHeight,
                        double& dE, double& dPoisson) const;
+  // The keys of the members of a story, ascending, of one member type
+  // (0: every type); returns their count.
+  int GetKeyListInStory(UINT nStorKey, CArray<UINT, UINT>& keys, int nType) const {
+    keys.RemoveAll();
+    for (const auto& kv : GetRecords())
+      if (kv.second.nStorK == nStorKey && (nType == 0 || kv.second.nType == nType)) keys.Add(kv.first);
+    return keys.GetSize();
+  }
 
  protected:
   std::span<const DBRef<T_PMEMB_D>> References() const override;

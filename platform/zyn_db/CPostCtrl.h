@@ -163,6 +163,11 @@ class CPostCtrl {
   // shear table shows its eccentricity columns only then.
   int m_nEccentricityResult = 0;
 
+  // Nonzero while post-processing is available: a controller is made with
+  // the results, so it starts enabled; the host (or a test) disables it.
+  BOOL IsPostEnable() const { return m_bPostEnable; }
+  void SetPostEnable(BOOL bEnable) { m_bPostEnable = bEnable; }
+
   // The combination record of a load entry: its name, description and
   // number, and one component naming the case (a combination is copied).
   // 0 for an unknown load type or key; the record is then initialised.
@@ -293,6 +298,7 @@ class CPostCtrl {
   friend class CPostCtrl4Dgn;
   friend class CPostCtrl4ScwbRatio;
   CDBDoc* m_pDoc;
+  BOOL m_bPostEnable = TRUE;
   CThisInfo m_this{this};
   CPostCtrl4Dgn m_dgn{m_pDoc, this};
   CPostCtrl4ScwbRatio m_scwb{m_pDoc, this};

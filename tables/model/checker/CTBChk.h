@@ -88,6 +88,39 @@ class CTBChk : public CTBCommonWnd {
   int GetRowUnit() const { return m_nRowUnit; }
   BOOL IsTracerColumnHidden();
 
+  // ---- The Tracer column (CTBChkTracer.cpp) ------------------------------------
+  // A click on a finding's "..." button: the document enters tracer mode
+  // and the host is told what to open for the finding (a command posted to
+  // the main window, 0 when none), or the finding's members are selected.
+  // The header, other columns, "-" cells and rows past the records do
+  // nothing of the tracer.
+  BOOL OnClickedButtonRowCol(ROWCOL nRow, ROWCOL nCol) override { return OnTracerClick(nRow, nCol); }
+  BOOL OnTracerClick(UINT nRow, UINT nCol);
+  // The record codes whose click raises the checker's tracer-type flag.
+  static BOOL IsFlaggedRecordCode(int nCode);
+  // The command for a record (0-based) of the current check item, by its
+  // check group's table (TBTracerCases); records or selects as the case says.
+  UINT GetTracerCommand(int nRecord);
+  UINT GetTracerCommandLoad(int nType, const T_CHECKER_BN_D& rec) { return RunTracerCase(0, nType, rec); }
+  UINT GetTracerCommandMatl(int nType, const T_CHECKER_BN_D& rec) { return RunTracerCase(1, nType, rec); }
+  UINT GetTracerCommandSect(int nType, const T_CHECKER_BN_D& rec) { return RunTracerCase(2, nType, rec); }
+  UINT GetTracerCommandAnal(int nType, const T_CHECKER_BN_D& rec) { return RunTracerCase(3, nType, rec); }
+  UINT GetTracerCommandDgn(int nType, const T_CHECKER_BN_D& rec) { return RunTracerCase(4, nType, rec); }
+  UINT GetTracerCommandEcon(int nType, const T_CHECKER_BN_D& rec) { return RunTracerCase(5, nType, rec); }
+  // The member table of an element's (a result member's) member type,
+  // recorded in the document; 32861, unrecorded, for a key the table (or,
+  // without results, the missing result database) does not hold.
+  UINT GetMemberTableCommand(UINT nMembKey);
+  UINT GetPostMemberTableCommand(UINT nMembKey);
+  // Nonzero when post-processing is available; otherwise the message
+  // output says tracing needs the analysis.
+  BOOL CheckPostEnabled();
+  // Selects the followed finding's members in the model view (second key
+  // array) or in the post-processing view (fourth).
+  void SelectInModel();
+  void SelectInPostModel();
+  UINT GetTracerStoryKey() const { return m_nTracerStorKey; }
+
   static constexpr ROWCOL kColSection = 1, kColNo = 2, kColResult = 3, kColTracer = 4;
   static constexpr int kHeaderHeight = 30;
 
@@ -107,6 +140,8 @@ class CTBChk : public CTBCommonWnd {
   void SetRowHeightFor(int nRow, const CString& strText);
   void WriteTracerCell(int nRow, int nTracer);
   void AddMemberRow(int nRow, const CString& strNo, UINT nMembKey, CString* pText, int nTracer);
+  // What a group's case does for a check type and record (see TBTracerCases).
+  UINT RunTracerCase(int nGroup, int nType, const T_CHECKER_BN_D& rec);
 
   CArray<T_CHECKER_BN_D> m_aRecords;
   CCheckerCtrl* m_pChecker = nullptr;
