@@ -27,6 +27,12 @@ bool TakeValue(const std::vector<std::string>& args, size_t& i, const std::strin
   }
   return true;
 }
+// Whether the whole text is a decimal number from nLow to nHigh.
+bool InRange(const std::string& text, long nLow, long nHigh) {
+  char* end = nullptr;
+  const long n = std::strtol(text.c_str(), &end, 10);
+  return !*end && n >= nLow && n <= nHigh;
+}
 }  // namespace
 
 std::string HostUsage() {
@@ -44,6 +50,9 @@ std::string HostUsage() {
          "  --select LIST  with --table: the model view selects these physical members\n"
          "                 (numbers, comma-separated)\n"
          "  --check TYPE   with --table 149: the model checker's current check item (0 to 88)\n"
+         "  --trace ROW    with --table 149 --check TYPE: click the Tracer button of that row\n"
+         "                 and print what followed, one line after the table:\n"
+         "                 # trace: mode M command C recorded R selected [KEYS] flag F\n"
          "  --csv          print comma-separated values instead of an aligned table (not with\n"
          "                 --pdf, --xlsx or --chart, which write files and print nothing)\n"
          "  --pdf FILE     print the table (with --result, the active worksheet) through the\n"
@@ -90,6 +99,7 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
   bool seenModel = false, seenTable = false, seenPdf = false, seenXlsx = false, seenResult = false;
   bool seenCases = false, seenSteps = false, seenResultIndex = false;
   bool seenProperty = false, seenChart = false, seenHinge = false, seenSelect = false, seenCheck = false;
+  bool seenTrace = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     std::string name = a, value;
@@ -151,10 +161,14 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
       }
     } else if (name == "--check") {
       if (!once(seenCheck) || !TakeValue(args, i, name, value, hasInline, o.check, r.error)) return r;
-      char* end = nullptr;
-      const long n = std::strtol(o.check.c_str(), &end, 10);
-      if (*end || n < 0 || n > 88) {
+      if (!InRange(o.check, 0, 88)) {
         r.error = "--check takes a check type from 0 to 88, not '" + o.check + "'";
+        return r;
+      }
+    } else if (name == "--trace") {
+      if (!once(seenTrace) || !TakeValue(args, i, name, value, hasInline, o.trace, r.error)) return r;
+      if (!InRange(o.trace, 1, 1000000)) {
+        r.error = "--trace takes a row number from 1, not '" + o.trace + "'";
         return r;
       }
     } else if (name == "--select") {
@@ -179,6 +193,10 @@ ParseResult ParseHostOptions(const std::vector<std::string>& args) {
   if (help) {
     o.command = HostCommand::Help;
     r.ok = true;
+    return r;
+  }
+  if (seenTrace && (!seenCheck || seenPdf)) {
+    r.error = seenPdf ? "--trace cannot be combined with --pdf" : "--trace goes with --check";
     return r;
   }
   if ((seenHinge || seenSelect || seenCheck) && !seenTable) {

@@ -46,6 +46,9 @@ struct HostOptions {
   // With --table 149: the checker's current check type (0 to 88), set
   // before the table is opened; empty: the checker keeps its own.
   std::string check;
+  // With --table 149 --check TYPE: the row (from 1) whose Tracer button is
+  // clicked after the fill; empty: none.
+  std::string trace;
   std::vector<std::string> subcommandArgs;  // after "make-sample"
 };
 

@@ -25,6 +25,7 @@
 #include "CTBPrintPreview.h"
 #include "DB_CDataBase.h"
 #include "module/ZYN_tbdll.h"
+#include "HostTrace.h"
 #include "HostUIDriver.h"
 #include "I_ModelBase.h"
 
@@ -301,7 +302,8 @@ CDBDoc* DocumentFor(const HostOptions& options, std::unique_ptr<CDBDoc>& own, st
 // update; the view is then printed (OutputView). Returns the exit code.
 template <class TView, class Open>
 int ShowInView(const HostOptions& options, const char* lpszClass, const char* lpszWhat, const std::string& strKind,
-               Open open, std::ostream& out, std::ostream& err) {
+               Open open, std::ostream& out, std::ostream& err,
+               const std::function<int(TView&)>& after = nullptr) {
   if (!options.xlsxFile.empty()) {
     err << kProgram << ": the " << lpszWhat << " has no Excel export\n";
     return 1;
@@ -321,6 +323,7 @@ int ShowInView(const HostOptions& options, const char* lpszClass, const char* lp
     open(*pView);
     pFrame->InitialUpdateFrame(&doc, TRUE);
     nResult = OutputView(pView, options, strKind, out, err);
+    if (nResult == 0 && after) nResult = after(*pView);
   }
   pFrame->DestroyWindow();
   AfxQueue::Pump();
@@ -457,13 +460,18 @@ int ShowModelTable(const HostOptions& options, std::ostream& out, std::ostream& 
     return 2;
   }
   const int nCheck = options.check.empty() ? -1 : std::atoi(options.check.c_str());
+  std::function<int(CTBPreView&)> trace;
+  if (!options.trace.empty())
+    trace = [&](CTBPreView& v) {
+      return TraceCheckerRow(v.GetChkTable(), std::atoi(options.trace.c_str()), options.csv ? "\r\n" : "\n", out, err);
+    };
   return ShowInView<CTBPreView>(options, "CTBPreView", "model-table view", "kind " + std::to_string(nKind),
                                 [nKind, nCheck](CTBPreView& v) {
                                   CDBDoc* pDoc = CDBDoc::m_pDBDoc;
                                   if (nCheck >= 0 && pDoc && pDoc->GetChekCtrl())
                                     pDoc->GetChekCtrl()->SetCurrentSelecteCheckType((char)nCheck);
                                   v.SetTable(nKind, nullptr);
-                                }, out, err);
+                                }, out, err, trace);
 }
 
 int ShowPropertyView(const HostOptions& options, std::ostream& out, std::ostream& err) {

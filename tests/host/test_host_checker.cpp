@@ -19,6 +19,7 @@
 #include "CPostResults.h"
 #include "CStoryResultPost.h"
 #include "HostTestSupport.h"
+#include "tables/model/checker/CTBChk.h"
 #include "tables/model/checker/TBCheckItems.h"
 
 namespace {
@@ -134,6 +135,46 @@ TEST_F(HostChecker, DriftsNameExactlyTheStoriesBeyondTheLimit) {
   }
 }
 
+// The line --trace prints after the table.
+std::string TraceLine(int nType, int nRow) {
+  HostRun r = Exec({"--model", kSample, "--table", "149", "--check", std::to_string(nType), "--trace",
+                    std::to_string(nRow)});
+  EXPECT_EQ(r.code, 0) << r.err;
+  const std::vector<std::string> lines = Lines(r.out);
+  return lines.empty() ? std::string() : lines.back();
+}
+
+TEST_F(HostChecker, TracingAFindingFollowsItAndAPassRowDoesNothing) {
+  // The first finding of a member-scope section item and of a story-scope
+  // item: tracer mode, and a command to open or exactly the finding's key
+  // selected; the flag by the record code.
+  CCheckerCtrl* pChecker = s_doc->GetChekCtrl();
+  bool bSection = false, bStory = false;
+  for (int nType : kComputed) {
+    CArray<T_CHECKER_BN_D> recs;
+    pChecker->GetCheckingResult((char)nType, recs);
+    if (recs.GetSize() == 0 || recs[0].nFlag) continue;
+    const T_CHECKER_BN_D& rec = recs[0];
+    const bool bSectionMember = nType >= 28 && nType <= 45 && rec.nScope == 2;
+    if (!(bSectionMember && !bSection) && !(rec.nScope == 1 && !bStory)) continue;
+    (rec.nScope == 1 ? bStory : bSection) = true;
+    SCOPED_TRACE(nType);
+    const std::string line = TraceLine(nType, 1);
+    const std::string flag = std::string(" flag ") + (CTBChk::IsFlaggedRecordCode(rec.nCode) ? "1" : "0");
+    ASSERT_EQ(line.rfind("# trace: mode 1 command ", 0), 0u) << line;
+    ASSERT_GE(line.size(), flag.size());
+    EXPECT_EQ(line.substr(line.size() - flag.size()), flag) << line;
+    const bool bCommand = line.find(" command 0 ") == std::string::npos;
+    const bool bSelected = line.find(" selected [" + std::to_string(rec.nKey) + "] ") != std::string::npos;
+    EXPECT_TRUE(bCommand || bSelected) << line;
+  }
+  EXPECT_TRUE(bSection && bStory);
+  // A pass row ("-") is no finding to follow.
+  auto rows = Table(27);
+  ASSERT_EQ(rows[1][3], "-");
+  EXPECT_EQ(TraceLine(27, 1), "# trace: mode 0 command none recorded none selected none flag 0");
+}
+
 TEST(HostCheckerOptions, CheckGoesWithTheCheckerTable) {
   struct Case {
     std::vector<std::string> args;
@@ -144,6 +185,11 @@ TEST(HostCheckerOptions, CheckGoesWithTheCheckerTable) {
       {{"--model", kSample, "--table", "149", "--check", "89"}, "--check takes a check type from 0 to 88, not '89'"},
       {{"--model", kSample, "--table", "149", "--check", "x"}, "--check takes a check type from 0 to 88, not 'x'"},
       {{"--model", kSample, "--table", "1", "--check", "3"}, "--check goes with --table 149"},
+      {{"--model", kSample, "--table", "149", "--trace", "1"}, "--trace goes with --check"},
+      {{"--model", kSample, "--table", "149", "--check", "3", "--trace", "0"},
+       "--trace takes a row number from 1, not '0'"},
+      {{"--model", kSample, "--table", "149", "--check", "3", "--trace", "1", "--pdf", "x.pdf"},
+       "--trace cannot be combined with --pdf"},
   };
   for (const Case& c : cases) {
     HostRun r = Exec(c.args);
@@ -151,6 +197,11 @@ TEST(HostCheckerOptions, CheckGoesWithTheCheckerTable) {
     EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
   }
   EXPECT_NE(Exec({"--help"}).out.find("--check TYPE"), std::string::npos);
+  EXPECT_NE(Exec({"--help"}).out.find("--trace ROW"), std::string::npos);
+  // A row the table does not have.
+  HostRun r = Exec({"--model", kSample, "--table", "149", "--check", "3", "--trace", "9"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("--trace 9: the table has 1 row"), std::string::npos) << r.err;
 }
 
 }  // namespace

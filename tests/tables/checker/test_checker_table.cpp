@@ -10,17 +10,14 @@
 #include "CClassStor.h"
 #include "CFrameWnd.h"
 #include "CMenu.h"
+#include "CheckerFixture.h"
 #include "TableHarness.h"
 #include "tables/model/checker/CTBChk.h"
 #include "tables/model/checker/TBCheckItems.h"
 
 namespace {
 
-struct Rec {
-  int nFlag, nScope;
-  UINT nKey;
-  const char* lpszText;  // null: a record without texts
-};
+using Rec = CheckerRec;
 
 // One row as the grid shows it: Section, No, Result, and the Tracer cell
 // ("..." for the button, "-" for the static cell).
@@ -34,27 +31,9 @@ std::ostream& operator<<(std::ostream& os, const Row& r) {
 
 std::string T(const char* key) { return CMsgDll::LoadStr(key).str(); }
 
-class CheckerTable : public TableHarness {
+class CheckerTable : public CheckerFixture {
  protected:
   void SetUp() override { Load("model_basic.json"); }
-  CCheckerCtrl& Checker() { return *doc->GetChekCtrl(); }
-  // The records of a check type, made current, and the table refilled.
-  CTBChk& Show(int nType, const std::vector<Rec>& recs) {
-    Checker().ClearCheckingResults();
-    for (const Rec& r : recs) {
-      T_CHECKER_BN_D b;
-      b.nFlag = r.nFlag;
-      b.nScope = r.nScope;
-      b.nKey = r.nKey;
-      b.nCode = nType;
-      if (r.lpszText) b.aTexts.Add(r.lpszText);
-      Checker().AddCheckingResult((char)nType, b);
-    }
-    Checker().SetCurrentSelecteCheckType((char)nType);
-    if (!m_pChk) m_pChk = &OpenTable<CTBChk>();
-    else m_pChk->RefreshResults();
-    return *m_pChk;
-  }
   // The record rows (the trailing row left out, which stays hidden).
   std::vector<Row> Rows(CTBChk& t) {
     std::vector<Row> out;
@@ -74,7 +53,6 @@ class CheckerTable : public TableHarness {
       if (int v; m.Lookup(key, v)) k.push_back(key);
     return k;
   }
-  CTBChk* m_pChk = nullptr;
 };
 
 TEST_F(CheckerTable, EachItemBuildsItsRowsAndKeySets) {

@@ -16,17 +16,11 @@
 #include "GMsgOut.h"
 #include "I_MainFrameBase.h"
 #include "I_ModelBase.h"
-#include "TableHarness.h"
+#include "CheckerFixture.h"
 #include "tables/model/checker/CTBChk.h"
 #include "tables/model/checker/TBTracerCases.h"
 
 namespace {
-
-struct Rec {
-  int nFlag, nScope;
-  UINT nKey;
-  int nCode = -1;  // -1: the check type
-};
 
 // The application's main window: takes every command.
 class CMainWnd : public CWnd {
@@ -34,7 +28,7 @@ class CMainWnd : public CWnd {
   BOOL OnCommand(WPARAM, LPARAM) override { return TRUE; }
 };
 
-class CheckerTracer : public TableHarness {
+class CheckerTracer : public CheckerFixture {
  protected:
   void SetUp() override {
     Load("model_basic.json");
@@ -74,7 +68,6 @@ class CheckerTracer : public TableHarness {
     GMsgOut::Clear();
     TableHarness::TearDown();
   }
-  CCheckerCtrl& Checker() { return *doc->GetChekCtrl(); }
   CViewCtrl& ModelView() { return *DB()->GetViewCtrl(); }
   // The post database's view control; null once the database is dropped.
   CViewCtrl* PostView() {
@@ -82,23 +75,6 @@ class CheckerTracer : public TableHarness {
     return p ? p->GetViewCtrl() : nullptr;
   }
 
-  // The records of a check type made current and shown.
-  CTBChk& Show(int nType, const std::vector<Rec>& recs) {
-    Checker().ClearCheckingResults();
-    for (const Rec& r : recs) {
-      T_CHECKER_BN_D b;
-      b.nFlag = r.nFlag;
-      b.nScope = r.nScope;
-      b.nKey = r.nKey;
-      b.nCode = r.nCode < 0 ? nType : r.nCode;
-      b.aTexts.Add("finding");
-      Checker().AddCheckingResult((char)nType, b);
-    }
-    Checker().SetCurrentSelecteCheckType((char)nType);
-    if (!m_pChk) m_pChk = &OpenTable<CTBChk>();
-    else m_pChk->RefreshResults();
-    return *m_pChk;
-  }
   // Forgets what former clicks left: tracer mode, the recorded id, the
   // flag, the logs.
   void Reset() {
@@ -149,7 +125,6 @@ class CheckerTracer : public TableHarness {
   CWnd* m_pOldMain = nullptr;
   I_MainFrameBase m_frame;
   I_ModelBase m_model;
-  CTBChk* m_pChk = nullptr;
 };
 
 TEST_F(CheckerTracer, EachGroupTypeAndScopeDoesWhatItsCaseSays) {
@@ -356,7 +331,7 @@ TEST_F(CheckerTracer, WithoutAResultDatabaseNothingIsSelectedOrOpened) {
 
 TEST_F(CheckerTracer, ClicksOffAFindingDoNothingOfTheTracer) {
   // Row 1: a dash row; row 2: a finding of code 20; row 3 the trailing row.
-  CTBChk& t = Show(13, {{1, 0, 0}, {0, 2, 2001, 20}});
+  CTBChk& t = Show(13, {{1, 0, 0}, {0, 2, 2001, "finding", 20}});
   ASSERT_EQ(t.GetValueRowCol(1, CTBChk::kColTracer).str(), "-");
   struct Click {
     const char* what;
@@ -379,7 +354,7 @@ TEST_F(CheckerTracer, ClicksOffAFindingDoNothingOfTheTracer) {
   t.OnTracerClick(1, 4);
   EXPECT_FALSE(doc->IsTracerMode());
   // The record code, not the check type, raises the flag; it stays raised.
-  Show(3, {{0, 2, 2001, 20}, {0, 2, 2003, 50}});
+  Show(3, {{0, 2, 2001, "finding", 20}, {0, 2, 2003, "finding", 50}});
   Reset();
   t.SimulateClick(2, CTBChk::kColTracer);
   EXPECT_EQ(Checker().GetTracerFlag(), 0);
@@ -390,7 +365,7 @@ TEST_F(CheckerTracer, ClicksOffAFindingDoNothingOfTheTracer) {
 }
 
 TEST_F(CheckerTracer, WithoutADocumentOnlyTheFlagIsRaised) {
-  CTBChk& t = Show(3, {{0, 2, 2001, 20}});
+  CTBChk& t = Show(3, {{0, 2, 2001, "finding", 20}});
   Reset();
   CDBDoc::m_pDBDoc = nullptr;
   t.SimulateClick(1, CTBChk::kColTracer);
