@@ -22,10 +22,15 @@
 
 namespace {
 
-// The application's main window: takes every command.
+// The application's main window: takes every command, noting whether the
+// document was in tracer mode when it came.
 class CMainWnd : public CWnd {
  public:
-  BOOL OnCommand(WPARAM, LPARAM) override { return TRUE; }
+  BOOL OnCommand(WPARAM, LPARAM) override {
+    modes.push_back(CDBDoc::m_pDBDoc && CDBDoc::m_pDBDoc->IsTracerMode());
+    return TRUE;
+  }
+  std::vector<bool> modes;
 };
 
 class CheckerTracer : public CheckerFixture {
@@ -247,12 +252,15 @@ TEST(CheckerTracerCases, TheGroupsCoverTheirTypesAndTheFlaggedCodesAreFixed) {
 }
 
 TEST_F(CheckerTracer, TheSelectionHoldsTheClickedFindingOnly) {
-  // Two member findings: each click selects its own member.
+  // Two member findings: each click selects its own member, in tracer
+  // mode from the first command sent.
   CTBChk& t = Show(26, {{0, 2, 2001}, {0, 2, 2003}});
   for (ROWCOL r : {2u, 1u}) {
     Reset();
+    m_main.modes.clear();
     t.SimulateClick(r, CTBChk::kColTracer);
     EXPECT_EQ(Selection(), r == 1 ? "model 2: 2001" : "model 2: 2003");
+    EXPECT_EQ(m_main.modes, (std::vector<bool>{true, true}));
   }
   // With the selection button down, 33041 is not sent; the post
   // selection lifts the button and refreshes the host's model display.
