@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <nlohmann/json.hpp>
 
 #include "CClassPLcom.h"
 #include "CClassPMemb.h"

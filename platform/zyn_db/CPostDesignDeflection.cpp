@@ -1,4 +1,5 @@
 #include "CPostDesignDeflection.h"
+#include <nlohmann/json.hpp>
 
 #include "CClassPLcom.h"
 #include "CClassPMemb.h"

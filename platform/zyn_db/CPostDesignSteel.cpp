@@ -1,6 +1,7 @@
 #include "CPostDesignSteel.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "CClassPLcom.h"
 #include "CClassPMemb.h"

@@ -12,7 +12,7 @@
 // expands to the nine stations every member row has.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <array>
 #include <map>

@@ -32,6 +32,7 @@
 #pragma once
 
 #include "CString.h"
+#include <nlohmann/json.hpp>
 
 class CDBDoc;
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "DesignDeflection.h"
 #include "module/ZYN_tbdll.h"
