@@ -100,6 +100,7 @@ void CPostCtrl::Log(const char* call, UINT nKey, int nSlots, int nResult) {
   c.nResult = nResult;
   c.nStep = m_nStep;
   c.nNonlinear = m_nNonlinearResult;
+  c.nStepRead = m_nStepRead;
   m_log.push_back(std::move(c));
 }
 
@@ -272,6 +273,13 @@ const double* CPostCtrl::UnitFactors(int nQuantity) {
 
 BOOL CPostCtrl::Gather(int nQuantity, std::span<const UINT> keys, int nSource, Image& img) const {
   if (nSource == FROM_STEPS) return EvaluateSteps(nQuantity, keys, img);
+  if (nSource == FROM_STEP_VALUES) {
+    if (!EvaluateSteps(nQuantity, keys, img)) return FALSE;
+    // One output step read: its value keeps its sign in the third image.
+    if (m_nStep >= 1 && m_nStep <= GetMaxStep_PO())
+      for (int c = 0; c < CPostResults::Count(nQuantity); ++c) img.env[c] = img.row.max[c];
+    return TRUE;
+  }
   const bool bThlc = nSource == FROM_THLC;
   if (keys.size() == 1) return bThlc ? EvaluateThlc(nQuantity, keys[0], img) : Evaluate(nQuantity, keys[0], img);
   const int n = CPostResults::Count(nQuantity);
@@ -537,6 +545,25 @@ int CPostCtrl::GetMbwcWithStep(UINT nWallKey, T_MBCL_D* pMax, T_MBCL_D* pMin, T_
   return ReadMbwc("GetMbwcWithStep", nWallKey, FROM_STEPS, r);
 }
 
+namespace {
+void SetDispAt(T_DISP_D& r, const double* v, bool) { SetDisp(r, v); }
+void SetReacAt(T_REAC_D& r, const double* v, bool) { SetReac(r, v); }
+}  // namespace
+
+int CPostCtrl::GetDispWithStep(UINT nNode, T_DISP_D* pMax, T_DISP_D* pMin, T_DISP_D* pAbs, T_DISP_D* pMaxS,
+                               T_DISP_D* pMinS, T_DISP_D* pAbsS) {
+  T_DISP_D* const r[6] = {pMax, pMin, pAbs, pMaxS, pMinS, pAbsS};
+  return ReadForce("GetDispWithStep", DBPQ_DISP, std::span<const UINT>(&nNode, 1), nNode, FROM_STEP_VALUES, r,
+                   SetDispAt);
+}
+
+int CPostCtrl::GetReacWithStep(UINT nNode, T_REAC_D* pMax, T_REAC_D* pMin, T_REAC_D* pAbs, T_REAC_D* pMaxS,
+                               T_REAC_D* pMinS, T_REAC_D* pAbsS) {
+  T_REAC_D* const r[6] = {pMax, pMin, pAbs, pMaxS, pMinS, pAbsS};
+  return ReadForce("GetReacWithStep", DBPQ_REAC, std::span<const UINT>(&nNode, 1), nNode, FROM_STEP_VALUES, r,
+                   SetReacAt);
+}
+
 BOOL CPostCtrl::EvaluateSteps(int nQuantity, std::span<const UINT> keys, Image& img) const {
   // Only a lone pushover case has steps.
   if (!m_bCombSelected || !m_bLone || m_comb.aComp[0].nKind != 17 || keys.empty()) return FALSE;
@@ -560,9 +587,14 @@ BOOL CPostCtrl::EvaluateSteps(int nQuantity, std::span<const UINT> keys, Image& 
     bool have = false;
     DBPostRow row;
     for (UINT k : keys) {
-      const size_t i = pc->rows[nQuantity].IndexOf(k);
-      if (i == DBPostRows::npos) continue;
-      pc->rows[nQuantity].RowAt(i, row);
+      if (nQuantity == DBPQ_REAC && k == 0) {
+        // Node 0: the step's sum over every support.
+        if (!DBPostReactionSum(*pc, row)) continue;
+      } else {
+        const size_t i = pc->rows[nQuantity].IndexOf(k);
+        if (i == DBPostRows::npos) continue;
+        pc->rows[nQuantity].RowAt(i, row);
+      }
       for (int c = 0; c < n; ++c) sum[c] += dFactor * row.max[c];
       have = true;
     }

@@ -82,6 +82,7 @@ struct CPostCall {
   int nResult = 0;
   int nStep = 0;           // the selected step (0: the case itself)
   int nNonlinear = 0;      // the nonlinear-result flag at the call, recorded only
+  int nStepRead = 0;       // the step-read flag at the call, recorded only
 };
 
 class CPostCtrl;
@@ -223,6 +224,28 @@ class CPostCtrl {
   ZYN_STEP_READER(GetMbwcWithStep, T_MBCL_D)
 #undef ZYN_STEP_READER
 
+  // ---- Node results by pushover step ----
+  // The current step: the step of the selection, which SelectLoadComb
+  // sets. A pushover table may set it directly between reads, having
+  // selected a case with step 0: 1 to GetMaxStep_PO names an output step,
+  // any other value the case over all its steps.
+  int m_nStep = 0;
+  // Step-read flag: the pushover node tables set it before their step
+  // reads and clear it before a read without steps. The readers answer
+  // from the selection and the current step alone, whatever it holds (as
+  // with the nonlinear-result flag); the call log records it.
+  int m_nStepRead = 0;
+  // A node's displacements and reactions of the selected pushover case
+  // (node 0 of the reactions: the sum over all supports at each step). At
+  // an output step each non-null image holds that step's signed value and
+  // each step image the step; otherwise the maximum, minimum and absolute
+  // maximum over the case's steps, with the step of each. 0, the non-null
+  // images zeroed, when the node has no result there.
+  int GetDispWithStep(UINT nNode, T_DISP_D* pMax, T_DISP_D* pMin, T_DISP_D* pAbs, T_DISP_D* pMaxS,
+                      T_DISP_D* pMinS, T_DISP_D* pAbsS);
+  int GetReacWithStep(UINT nNode, T_REAC_D* pMax, T_REAC_D* pMin, T_REAC_D* pAbs, T_REAC_D* pMaxS,
+                      T_REAC_D* pMinS, T_REAC_D* pAbsS);
+
   // Eigenvalue results of a mode (1-based): 1 with the record filled, 0
   // without writing when the mode or that part of its results is missing.
   int GetEiFreq(int nMode, T_FREQ_D& rec);
@@ -291,7 +314,9 @@ class CPostCtrl {
   BOOL EvaluateSteps(int nQuantity, std::span<const UINT> keys, Image& img) const;
   // Where a reader's values come from: the selection, the time-history
   // case of SelectThlc, the selected pushover case's steps.
-  enum Source { FROM_COMB = 0, FROM_THLC = 1, FROM_STEPS = 2 };
+  // FROM_STEP_VALUES: the same, an output step's signed value in the third
+  // image as well (the node readers).
+  enum Source { FROM_COMB = 0, FROM_THLC = 1, FROM_STEPS = 2, FROM_STEP_VALUES = 3 };
 
  private:
   friend class CThisInfo;
@@ -307,7 +332,6 @@ class CPostCtrl {
   unsigned m_nCombSelections = 0;
   UINT m_nThlc = 0;
   int m_nMode = 0;
-  int m_nStep = 0;
   // A selection of one case component (the usual load entry) is read
   // straight from that case's rows; other combinations are evaluated.
   bool m_bLone = false;

@@ -151,6 +151,70 @@ TEST_F(PostStepsTest, AStepReaderAtASelectedStepReadsThatStep) {
   }
 }
 
+// The node readers, with the case selected at step 0 and the current step
+// set between reads: an output step's signed value in the third image, the
+// envelopes past the output steps, node 0 the supports' sum; the log keeps
+// the current step and the step-read flag of each read.
+TEST_F(PostStepsTest, NodeStepReadersFollowTheCurrentStep) {
+  T_PLCOM_D comb;
+  ASSERT_TRUE(post->MakeLoadComb(17, 1, comb));
+  post->SelectLoadComb(comb, 0, 0);
+  post->EnableCallLog(TRUE);
+  T_DISP_D v, st;
+  post->m_nStep = 2;
+  post->m_nStepRead = 1;
+  ASSERT_EQ(post->GetDispWithStep(3, nullptr, nullptr, &v, nullptr, nullptr, &st), 1);
+  EXPECT_DOUBLE_EQ(v.DX, 0.03);
+  EXPECT_EQ(st.DX, 2);
+  EXPECT_EQ(post->GetCallLog().back().strCall, "GetDispWithStep");
+  EXPECT_EQ(post->GetCallLog().back().nStep, 2);
+  EXPECT_EQ(post->GetCallLog().back().nStepRead, 1);
+  EXPECT_EQ(post->GetCallLog().back().nCombNo, 1u);
+  // A support's value keeps its sign at an output step; node 0 is the sum.
+  T_REAC_D r, rs;
+  post->m_nStep = 1;
+  post->m_nStepRead = 0;
+  ASSERT_EQ(post->GetReacWithStep(1, nullptr, nullptr, &r, nullptr, nullptr, &rs), 1);
+  EXPECT_DOUBLE_EQ(r.FX, -5);
+  EXPECT_EQ(rs.FX, 1);
+  ASSERT_EQ(post->GetReacWithStep(0, nullptr, nullptr, &r, nullptr, nullptr, &rs), 1);
+  EXPECT_DOUBLE_EQ(r.FX, -10);
+  EXPECT_DOUBLE_EQ(r.FZ, 120);
+  EXPECT_EQ(post->GetCallLog().back().nStepRead, 0);
+  // Past the output steps: the envelopes over the case with their steps.
+  T_DISP_D mx, mn, ab, smx, smn, sab;
+  post->m_nStep = post->GetMaxStep_PO() + 3;
+  ASSERT_EQ(post->GetDispWithStep(3, &mx, &mn, &ab, &smx, &smn, &sab), 1);
+  EXPECT_DOUBLE_EQ(mx.DX, 0.07);
+  EXPECT_EQ(smx.DX, 3);
+  EXPECT_DOUBLE_EQ(mn.DX, 0.01);
+  EXPECT_EQ(smn.DX, 1);
+  EXPECT_DOUBLE_EQ(ab.DX, 0.07);
+  EXPECT_EQ(sab.DX, 3);
+  ASSERT_EQ(post->GetReacWithStep(0, &r, nullptr, nullptr, &rs, nullptr, nullptr), 1);
+  EXPECT_DOUBLE_EQ(r.FZ, 120);   // only step 1 holds reactions
+  EXPECT_EQ(rs.FZ, 1);
+  // A step without rows, a node without a result and a failed read: 0 with
+  // the images zeroed.
+  post->m_nStep = 5;
+  v.DX = st.DX = 99;
+  EXPECT_EQ(post->GetDispWithStep(3, nullptr, nullptr, &v, nullptr, nullptr, &st), 0);
+  EXPECT_EQ(v.DX, 0);
+  EXPECT_EQ(st.DX, 0);
+  post->m_nStep = 1;
+  r.FX = 99;
+  EXPECT_EQ(post->GetReacWithStep(3, nullptr, nullptr, &r, nullptr, nullptr, nullptr), 0);
+  EXPECT_EQ(r.FX, 0);
+  post->FailNext("GetReacWithStep");
+  r.FX = 99;
+  EXPECT_EQ(post->GetReacWithStep(1, nullptr, nullptr, &r, nullptr, nullptr, nullptr), 0);
+  EXPECT_EQ(r.FX, 0);
+  EXPECT_EQ(post->GetReacWithStep(1, nullptr, nullptr, &r, nullptr, nullptr, nullptr), 1);
+  // SelectLoadComb sets the current step too.
+  post->SelectLoadComb(comb, 3, 0);
+  EXPECT_EQ(post->m_nStep, 3);
+}
+
 TEST_F(PostStepsTest, ReadersAnswerTheSelectionWhateverTheNonlinearFlag) {
   // A flag another table left must not change what is read; the log keeps it.
   post->EnableCallLog(TRUE);
