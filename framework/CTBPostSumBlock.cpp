@@ -11,6 +11,9 @@ void CTBPostSumBlock::Forget(CTBCore* pCore) {
   m_covered.clear();
   for (ROWCOL r : m_heights) pCore->SetRowHeight(r, r, pCore->GetDefaultRowHeight(), nullptr, GX_NOREDRAW);
   m_heights.clear();
+  for (ROWCOL r : m_hidden)
+    if (r <= pCore->GetRowCount()) pCore->HideRows(r, r, FALSE, nullptr, GX_NOREDRAW);
+  m_hidden.clear();
   // Only the look goes: values of rows that now show records belong to the
   // records, and post-row values are written again by the block.
   if (m_nTop && m_nTop <= pCore->GetRowCount() && pCore->GetColCount() > 0) {
@@ -81,6 +84,17 @@ void CTBPostSumBlock::Writer::HeaderTitles(int nRow, int nCol, int nHdrRow, int 
     Text(nRow, nCol + (h - nHdrFirst), m_pCore->GetColHdr()->GetTitleString(nHdrRow, h));
 }
 
+void CTBPostSumBlock::Writer::PairHeading(int nRow, int nCol, int nHdrLead, int nHdrFirst, int nPairs) {
+  Cover(nRow, nCol, nRow + 1, nCol);
+  HeaderTitles(nRow, nCol, 1, nHdrLead, nHdrLead);
+  for (int k = 0; k < nPairs; ++k) {
+    const int c = nCol + 1 + 2 * k, h = nHdrFirst + 2 * k;
+    Cover(nRow, c, nRow, c + 1);
+    HeaderTitles(nRow, c, 1, h, h);
+  }
+  HeaderTitles(nRow + 1, nCol + 1, 2, nHdrFirst, nHdrFirst + 2 * nPairs - 1);
+}
+
 void CTBPostSumBlock::Writer::Text(int nRow, int nCol, const CString& text) {
   if (!InBlock(nRow, nCol)) return;
   m_pCore->SetValueRange(CGXRange(Row(nRow), Col(nCol)), text, gxOverride, 0, GX_NOREDRAW);
@@ -89,4 +103,10 @@ void CTBPostSumBlock::Writer::Text(int nRow, int nCol, const CString& text) {
 void CTBPostSumBlock::Writer::Number(int nRow, int nCol, double d) {
   if (!InBlock(nRow, nCol)) return;
   m_pCore->SetValueRange(CGXRange(Row(nRow), Col(nCol)), d, gxOverride, 0, GX_NOREDRAW);
+}
+
+void CTBPostSumBlock::Writer::HideRow(int nRow) {
+  if (!InBlock(nRow, 0)) return;
+  m_pCore->HideRows(Row(nRow), Row(nRow), TRUE, nullptr, GX_NOREDRAW);
+  m_block.m_hidden.push_back(Row(nRow));
 }

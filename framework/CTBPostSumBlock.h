@@ -1,7 +1,7 @@
 // CTBPostSumBlock: a block of summation rows written into the rows a result
 // table keeps after its records (CTBCore::InsertPrePostRows): a covered
 // title row (yellow on blue), heading cells taking their titles from the
-// table's own header, and rows of sums. The rows are grid cells, not
+// table's own header, and rows of sums (a row may be hidden). The rows are grid cells, not
 // records: they take no part in sorting and the table writes them again
 // after every redraw (AfterRedrawTable).
 //
@@ -23,8 +23,8 @@
 // column). The writer lifts the grid's read-only lock for its life and puts
 // back what it found. What a block put into the grid (cell styles, covered
 // cells, row heights) belongs to grid rows: when the record count changes
-// the post rows move, and the old look would stay on rows that now show
-// records (and travel with them when they are sorted). SetPostRows removes
+// the post rows move, and the old look (or a hidden row) would stay on rows
+// that now show records (and travel with them when they are sorted). SetPostRows removes
 // it before the rows are laid out; the writer removes it again before
 // writing.
 #pragma once
@@ -66,9 +66,17 @@ class CTBPostSumBlock {
     // Covers the cells of the block range into one.
     void Cover(int nRow1, int nCol1, int nRow2, int nCol2);
     void SetRowHeight(int nRow, int nHeight);
+    // Hides a block row (shown again when the block is forgotten).
+    void HideRow(int nRow);
     // Header titles as shown ("Title (unit)") of header row nHdrRow,
     // columns nHdrFirst..nHdrLast, into block row nRow from column nCol on.
     void HeaderTitles(int nRow, int nCol, int nHdrRow, int nHdrFirst, int nHdrLast);
+    // A heading of two block rows (nRow, nRow + 1) from block column nCol
+    // on: the header-row-1 title of header column nHdrLead over both rows,
+    // then for each of nPairs pairs of header columns from nHdrFirst its
+    // header-row-1 title over the pair, and the pairs' header-row-2 titles
+    // under them.
+    void PairHeading(int nRow, int nCol, int nHdrLead, int nHdrFirst, int nPairs);
     void Text(int nRow, int nCol, const CString& text);
     // A numeric value ("%.13g"), shown in the column's number format.
     void Number(int nRow, int nCol, double d);
@@ -94,4 +102,5 @@ class CTBPostSumBlock {
   ROWCOL m_nTop = 0, m_nBottom = 0;
   std::vector<CGXRange> m_covered;
   std::vector<ROWCOL> m_heights;
+  std::vector<ROWCOL> m_hidden;
 };
