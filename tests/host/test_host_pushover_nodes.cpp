@@ -42,7 +42,8 @@ Sheet Split(const CsvSheet& s) {
   size_t i = 0;
   while (i < s.rows.size() && (s.rows[i].empty() || s.rows[i][0].empty() || !std::isdigit((unsigned char)s.rows[i][0][0])))
     ++i;
-  for (; i < s.rows.size() && s.rows[i][0] != title; ++i) out.records.push_back(s.rows[i]);
+  for (; i < s.rows.size() && (s.rows[i].empty() || s.rows[i][0] != title); ++i)
+    if (!s.rows[i].empty()) out.records.push_back(s.rows[i]);
   for (i += 3; i < s.rows.size(); ++i) out.block.push_back(s.rows[i]);
   return out;
 }
