@@ -147,6 +147,11 @@ void CPostCtrl::SelectThlc(UINT nKey) {
   Log("SelectThlc", nKey, 0, 1);
 }
 
+void CPostCtrl::SelectThnc(UINT nKey) {
+  m_nThnc = nKey;
+  Log("SelectThnc", nKey, 0, 1);
+}
+
 void CPostCtrl::SelectMode(int nMode, int) {
   m_nMode = nMode;
   Log("SelectMode", (UINT)nMode, 0, 1);
@@ -242,6 +247,12 @@ BOOL CPostCtrl::EvaluateThlc(int nQuantity, UINT nKey, Image& img) const {
   return TRUE;
 }
 
+BOOL CPostCtrl::EvaluateThnc(int nQuantity, UINT nKey, Image& img) const {
+  if (!m_nThnc || !EvalCase(29, m_nThnc, nQuantity, nKey, img.row)) return FALSE;
+  Envelope(img, CPostResults::Count(nQuantity));
+  return TRUE;
+}
+
 bool CPostCtrl::ReadLone(int nQuantity, UINT nKey, double* out) const {
   if (!m_bCombSelected || !m_bLone || (nQuantity == DBPQ_REAC && nKey == 0)) return false;
   const T_PLCOM_COMP& c = m_comb.aComp[0];
@@ -280,6 +291,7 @@ BOOL CPostCtrl::Gather(int nQuantity, std::span<const UINT> keys, int nSource, I
       for (int c = 0; c < CPostResults::Count(nQuantity); ++c) img.env[c] = img.row.max[c];
     return TRUE;
   }
+  if (nSource == FROM_THNC) return keys.size() == 1 && EvaluateThnc(nQuantity, keys[0], img);
   const bool bThlc = nSource == FROM_THLC;
   if (keys.size() == 1) return bThlc ? EvaluateThlc(nQuantity, keys[0], img) : Evaluate(nQuantity, keys[0], img);
   const int n = CPostResults::Count(nQuantity);
@@ -486,6 +498,12 @@ ZYN_THIS_READER(GetElnkWithTime, T_STEK_D, DBPQ_ELNK, SetStek, FROM_THLC)
 ZYN_THIS_READER(GetDispWithTimeMinMaxNL, T_DISP_D, DBPQ_DISP, SetDisp, FROM_COMB)
 ZYN_THIS_READER(GetReacWithTimeMinMaxNL, T_REAC_D, DBPQ_REAC, SetReac, FROM_COMB)
 ZYN_THIS_READER(GetElnkWithTimeMinMaxNL, T_STEK_D, DBPQ_ELNK, SetStek, FROM_COMB)
+ZYN_THIS_READER(GetDispWithTimeNL, T_DISP_D, DBPQ_DISP, SetDisp, FROM_THNC)
+ZYN_THIS_READER(GetVeloWithTimeNL, T_DISP_D, DBPQ_VELO, SetDisp, FROM_THNC)
+ZYN_THIS_READER(GetAcclWithTimeNL, T_DISP_D, DBPQ_ACCL, SetDisp, FROM_THNC)
+ZYN_THIS_READER(GetRAcclWithTimeNL, T_DISP_D, DBPQ_RACCL, SetDisp, FROM_THNC)
+ZYN_THIS_READER(GetReacWithTimeNL, T_REAC_D, DBPQ_REAC, SetReac, FROM_THNC)
+ZYN_THIS_READER(GetElnkWithTimeNL, T_STEK_D, DBPQ_ELNK, SetStek, FROM_THNC)
 #undef ZYN_THIS_READER
 
 namespace {
@@ -562,6 +580,12 @@ int CPostCtrl::GetReacWithStep(UINT nNode, T_REAC_D* pMax, T_REAC_D* pMin, T_REA
   T_REAC_D* const r[6] = {pMax, pMin, pAbs, pMaxS, pMinS, pAbsS};
   return ReadForce("GetReacWithStep", DBPQ_REAC, std::span<const UINT>(&nNode, 1), nNode, FROM_STEP_VALUES, r,
                    SetReacAt);
+}
+
+int CPostCtrl::GetElnkWithStep(UINT nLink, T_STEK_D* pMax, T_STEK_D* pMin, T_STEK_D* pAbs, T_STEK_D* pMaxS,
+                               T_STEK_D* pMinS, T_STEK_D* pAbsS) {
+  T_STEK_D* const r[6] = {pMax, pMin, pAbs, pMaxS, pMinS, pAbsS};
+  return ReadInto("GetElnkWithStep", DBPQ_ELNK, nLink, FROM_STEPS, r, SetStek);
 }
 
 BOOL CPostCtrl::EvaluateSteps(int nQuantity, std::span<const UINT> keys, Image& img) const {

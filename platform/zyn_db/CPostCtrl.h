@@ -139,6 +139,17 @@ class CThisInfo {
   ZYN_NL_READER(GetStwtWithTimeMinMaxNL, T_MBWG_D)
   ZYN_NL_READER(GetMbwgWithTimeMinMaxNL, T_STRG_D)
   ZYN_NL_READER(GetMbwcWithTimeMinMaxNL, T_MBCL_D)
+  // The nonlinear time history chosen with CPostCtrl::SelectThnc (its peaks
+  // alone, whatever combination is selected): node displacements,
+  // velocities, absolute and relative accelerations, reactions (node 0 the
+  // case's sum over the supports) and link forces; 0 without writing where
+  // the case has no row for the key.
+  ZYN_NL_READER(GetDispWithTimeNL, T_DISP_D)
+  ZYN_NL_READER(GetVeloWithTimeNL, T_DISP_D)
+  ZYN_NL_READER(GetAcclWithTimeNL, T_DISP_D)
+  ZYN_NL_READER(GetRAcclWithTimeNL, T_DISP_D)
+  ZYN_NL_READER(GetReacWithTimeNL, T_REAC_D)
+  ZYN_NL_READER(GetElnkWithTimeNL, T_STEK_D)
 #undef ZYN_NL_READER
 
  private:
@@ -186,6 +197,9 @@ class CPostCtrl {
   // count has none), 0 the case itself.
   void SelectLoadComb(const T_PLCOM_D& comb, int nStep, int n2);
   void SelectThlc(UINT nKey);
+  // The nonlinear time history (load-type code 29) that the ...WithTimeNL
+  // readers of CThisInfo answer.
+  void SelectThnc(UINT nKey);
   void SelectMode(int nMode, int n1);
   int GetNumMode() const;
 
@@ -223,6 +237,10 @@ class CPostCtrl {
   ZYN_STEP_READER(GetMbwgWithStep, T_STRG_D)
   ZYN_STEP_READER(GetMbwcWithStep, T_MBCL_D)
 #undef ZYN_STEP_READER
+  // Link forces over the selected pushover case's steps, as the member
+  // readers above: maximum, minimum, absolute maximum and their steps.
+  int GetElnkWithStep(UINT nLink, T_STEK_D* pMax, T_STEK_D* pMin, T_STEK_D* pAbs, T_STEK_D* pMaxS,
+                      T_STEK_D* pMinS, T_STEK_D* pAbsS);
 
   // ---- Node results by pushover step ----
   // The current step: the step of the selection, which SelectLoadComb
@@ -309,14 +327,17 @@ class CPostCtrl {
   BOOL Evaluate(int nQuantity, UINT nKey, Image& img) const;
   // The same for the time-history case of SelectThlc alone.
   BOOL EvaluateThlc(int nQuantity, UINT nKey, Image& img) const;
+  // The same for the nonlinear time history of SelectThnc alone.
+  BOOL EvaluateThnc(int nQuantity, UINT nKey, Image& img) const;
   // The selected pushover case over its steps, the keys' rows summed at
   // each step: maxima, minima, absolute maxima (env) and their steps.
   BOOL EvaluateSteps(int nQuantity, std::span<const UINT> keys, Image& img) const;
   // Where a reader's values come from: the selection, the time-history
-  // case of SelectThlc, the selected pushover case's steps.
-  // FROM_STEP_VALUES: the same, an output step's signed value in the third
-  // image as well (the node readers).
-  enum Source { FROM_COMB = 0, FROM_THLC = 1, FROM_STEPS = 2, FROM_STEP_VALUES = 3 };
+  // case of SelectThlc, the selected pushover case's steps, the nonlinear
+  // time history of SelectThnc. FROM_STEP_VALUES: the pushover case's
+  // steps, an output step's signed value in the third image as well (the
+  // node readers).
+  enum Source { FROM_COMB = 0, FROM_THLC = 1, FROM_STEPS = 2, FROM_STEP_VALUES = 3, FROM_THNC = 4 };
 
  private:
   friend class CThisInfo;
@@ -331,6 +352,7 @@ class CPostCtrl {
   BOOL m_bCombSelected = FALSE;
   unsigned m_nCombSelections = 0;
   UINT m_nThlc = 0;
+  UINT m_nThnc = 0;
   int m_nMode = 0;
   // A selection of one case component (the usual load entry) is read
   // straight from that case's rows; other combinations are evaluated.
