@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "CClassPNode.h"
+#include "CClassPThnc.h"
 #include "CMsgDll.h"
 #include "CTBCore.h"
 
@@ -56,6 +57,30 @@ void MakeEntryComb(CDBDoc* pDoc, UINT nKey, UINT nType, T_PLCOM_D& comb) {
   } else {
     MakePostLoadComb(pDoc, nType, nKey, comb);
   }
+}
+
+void HistoryCaseKeys(CDBDoc* pDoc, bool bNonlinear, CArray<UINT>& keys) {
+  keys.RemoveAll();
+  CDataBase* db = pDoc && pDoc->GetMDBCtrl() ? pDoc->GetMDBCtrl()->GetDBPost() : nullptr;
+  if (!db) return;
+  if (bNonlinear) {
+    CClassPThnc cases;
+    if (cases.ConnectToDB(db)) cases.GetKeyList(keys);
+  } else {
+    CClassPThlc cases;
+    if (cases.ConnectToDB(db)) cases.GetKeyList(keys);
+  }
+}
+
+void SetNLLoadOrder(CMDBCtrl* pMDBCtrl, CString& out, UINT nFirst, UINT nKey, UINT nType, int nValueType) {
+  if (nKey == kAverageKey) {
+    out = "-";
+    return;
+  }
+  CClassPThnc cases;
+  T_PTHNC_D rec;
+  if (!pMDBCtrl || !cases.ConnectToDB(pMDBCtrl->GetDBPost()) || !cases.Get(nKey, rec)) return;
+  TBResultColumns::SetInt(out, rec.bOneResult ? 1 : CTBPostDS::MakeResultKey((int)nFirst, (int)nType, nValueType));
 }
 
 void SetFixed(CString& out, double d) { out.Format("%f", d); }

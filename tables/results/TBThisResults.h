@@ -94,8 +94,18 @@ int ReadWithTime(CPostCtrl* pPost, Reader<Rec> reader, UINT nKey, int nValueType
   return (pPost->GetThisInfo()->*reader)(nKey, p[0], p[1], p[2], p[3], p[4], p[5]);
 }
 
-// The mean over every linear time-history case of the result database,
-// whatever load entries are chosen; values and times come in cleared.
+// Every linear (bNonlinear false) or nonlinear time-history case key of
+// the result database; none without one.
+void HistoryCaseKeys(CDBDoc* pDoc, bool bNonlinear, CArray<UINT>& keys);
+// Selects a case of that kind for the time readers of CThisInfo.
+inline void SelectHistory(CPostCtrl* pPost, bool bNonlinear, UINT nKey) {
+  if (bNonlinear) pPost->SelectThnc(nKey);
+  else pPost->SelectThlc(nKey);
+}
+
+// The mean over every linear (nonlinear with bNonlinear) time-history case
+// of the result database, whatever load entries are chosen; values and
+// times come in cleared.
 // Maximum or minimum: the mean of the signed peaks and of their times.
 // All: per component the larger of the mean minimum's and the mean
 // maximum's magnitudes, the minimum only when strictly larger, with the
@@ -103,19 +113,18 @@ int ReadWithTime(CPostCtrl* pPost, Reader<Rec> reader, UINT nKey, int nValueType
 // Without a case everything stays 0.
 template <class Rec>
 void AverageWithTime(CDBDoc* pDoc, Reader<Rec> reader, UINT nKey, UINT nType, int nValueType, Rec& values,
-                     Rec& times) {
+                     Rec& times, bool bNonlinear = false) {
   CPostCtrl* pPost = pDoc ? pDoc->GetPostCtrl() : nullptr;
-  CClassPThlc cases;
-  if (!pPost || !cases.ConnectToDB(pDoc->GetMDBCtrl()->GetDBPost())) return;
+  if (!pPost) return;
   CArray<UINT> keys;
-  cases.GetKeyList(keys);
+  HistoryCaseKeys(pDoc, bNonlinear, keys);
   constexpr int N = CompCount<Rec>();
   Rec minSum, minTime, maxSum, maxTime;
   for (int e = 0; e < keys.GetSize(); ++e) {
     T_PLCOM_D comb;
     MakePostLoadComb(pDoc, nType, keys[e], comb);
     pPost->SelectLoadComb(comb, 0, 0);
-    pPost->SelectThlc(keys[e]);
+    SelectHistory(pPost, bNonlinear, keys[e]);
     // Each read starts from zeros: a case without a row adds nothing.
     auto add = [&](int nSide, Rec& sum, Rec& time) {
       Rec v, t;
@@ -185,5 +194,12 @@ void AveragePeaks(CDBDoc* pDoc, UINT nType, int nValueType, Read read, Values va
     else if (nValueType == 0) o[k] = std::max(std::fabs(mx[k] * f), std::fabs(mn[k] * f));
   }
 }
+
+// The hidden load-order text of a nonlinear time-history entry: "-" for
+// the average pseudo case; for a case of the result database "1" when it
+// gives one result only (its rows then sort by what follows), else
+// MakeResultKey(nFirst, type, value type); nothing for a case the database
+// does not hold.
+void SetNLLoadOrder(CMDBCtrl* pMDBCtrl, CString& out, UINT nFirst, UINT nKey, UINT nType, int nValueType);
 
 }  // namespace TBThisResults

@@ -5,9 +5,35 @@
 // (n - 1) % L, both when its results are read and when its texts are made.
 #pragma once
 
+#include <array>
+
 #include "CClassPElnk.h"
 #include "CPostCtrl.h"
 #include "framework/CTBPostDS1.h"
+#include "tables/results/TBResultColumns.h"
+
+// The header columns of the link tables of two rows a record: number,
+// story, level, length, load, node, then each of the six forces followed by
+// its mark (the time or step of its extreme: title pszMark, no unit), and
+// the load order.
+constexpr std::array<TBResultColumn, 19> TBStekColumns(STBPrefItem force, const char* pszMark, STBPrefItem mark) {
+  constexpr const char* kForces[6] = {"IDS_TB_POSTDISP_N_Axial",   "IDS_TB_POSTDISP_Vy_Shear",
+                                      "IDS_TB_POSTDISP_Vz_Shear",  "IDS_TB_POSTDISP_T_Torsion",
+                                      "IDS_TB_POSTDISP_My_Moment", "IDS_TB_POSTDISP_Mz_Moment"};
+  std::array<TBResultColumn, 19> c{};
+  c[0] = {"IDS_TB_POSTDISP_No_", 1, 0, {1, 0, 0, 50}};
+  c[1] = {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 60}};
+  c[2] = {"IDS_TB_POSTDISP_Level", 2, DBU_LENGTH, {2, 2, 2, 60}};
+  c[3] = {"IDS_TB_POSTDISP_Length", 2, DBU_LENGTH, {2, 2, 2, 60}};
+  c[4] = {"IDS_TB_POSTDISP_Load", 3, 0, {3, 0, 0, 80}};
+  c[5] = {"IDS_TB_POSTDISP_Node", 1, 0, {1, 0, 0, 50}};
+  for (int k = 0; k < 6; ++k) {
+    c[6 + 2 * k] = {kForces[k], 2, T_STEK_D::unit[k], force};
+    c[7 + 2 * k] = {pszMark, 2, 0, mark};
+  }
+  c[18] = {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}};
+  return c;
+}
 
 class CTBPostStekBase : public CTBPostDS1 {
  public:

@@ -13,28 +13,7 @@
 
 namespace {
 
-constexpr STBPrefItem kForcePref{2, 2, 3, 100}, kTimePref{2, 2, 2, 100};
-constexpr TBResultColumn kColumns[] = {
-    {"IDS_TB_POSTDISP_No_", 1, 0, {1, 0, 0, 50}},
-    {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 60}},
-    {"IDS_TB_POSTDISP_Level", 2, DBU_LENGTH, {2, 2, 2, 60}},
-    {"IDS_TB_POSTDISP_Length", 2, DBU_LENGTH, {2, 2, 2, 60}},
-    {"IDS_TB_POSTDISP_Load", 3, 0, {3, 0, 0, 80}},
-    {"IDS_TB_POSTDISP_Node", 1, 0, {1, 0, 0, 50}},
-    {"IDS_TB_POSTDISP_N_Axial", 2, T_STEK_D::unit[0], kForcePref},
-    {"IDS_TB_IEHG_TIME", 2, 0, kTimePref},
-    {"IDS_TB_POSTDISP_Vy_Shear", 2, T_STEK_D::unit[1], kForcePref},
-    {"IDS_TB_IEHG_TIME", 2, 0, kTimePref},
-    {"IDS_TB_POSTDISP_Vz_Shear", 2, T_STEK_D::unit[2], kForcePref},
-    {"IDS_TB_IEHG_TIME", 2, 0, kTimePref},
-    {"IDS_TB_POSTDISP_T_Torsion", 2, T_STEK_D::unit[3], kForcePref},
-    {"IDS_TB_IEHG_TIME", 2, 0, kTimePref},
-    {"IDS_TB_POSTDISP_My_Moment", 2, T_STEK_D::unit[4], kForcePref},
-    {"IDS_TB_IEHG_TIME", 2, 0, kTimePref},
-    {"IDS_TB_POSTDISP_Mz_Moment", 2, T_STEK_D::unit[5], kForcePref},
-    {"IDS_TB_IEHG_TIME", 2, 0, kTimePref},
-    {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}},
-};
+constexpr auto kColumns = TBStekColumns({2, 2, 3, 100}, "IDS_TB_IEHG_TIME", {2, 2, 2, 100});
 constexpr int kNoCol = 1, kStoryCol = 2, kLevelCol = 3, kLengthCol = 4, kLoadCol = 5, kNodeCol = 6,
               kFirstForceCol = 7, kLastForceCol = 18, kOrderCol = 19;
 // Fields in declaration order: the link number is the first, the load

@@ -13,24 +13,7 @@
 
 namespace {
 
-constexpr STBPrefItem kForcePref{2, 2, 3, 70}, kTimePref{2, 2, 2, 50};
-constexpr TBResultColumn kColumns[] = {
-    {"IDS_TB_POSTDISP_Node", 1, 0, {1, 0, 0, 45}},
-    {"IDS_TB_POSTDISP_Load", 3, 0, {3, 0, 0, 80}},
-    {"IDS_TB_POSTDISP_FX", 2, T_REAC_D::unit[0], kForcePref},
-    {"IDS_TB_IEHG_TIME", 2, DBU_TIME, kTimePref},
-    {"IDS_TB_POSTDISP_FY", 2, T_REAC_D::unit[1], kForcePref},
-    {"IDS_TB_IEHG_TIME", 2, DBU_TIME, kTimePref},
-    {"IDS_TB_POSTDISP_FZ", 2, T_REAC_D::unit[2], kForcePref},
-    {"IDS_TB_IEHG_TIME", 2, DBU_TIME, kTimePref},
-    {"IDS_TB_POSTDISP_MX", 2, T_REAC_D::unit[3], kForcePref},
-    {"IDS_TB_IEHG_TIME", 2, DBU_TIME, kTimePref},
-    {"IDS_TB_POSTDISP_MY", 2, T_REAC_D::unit[4], kForcePref},
-    {"IDS_TB_IEHG_TIME", 2, DBU_TIME, kTimePref},
-    {"IDS_TB_POSTDISP_MZ", 2, T_REAC_D::unit[5], kForcePref},
-    {"IDS_TB_IEHG_TIME", 2, DBU_TIME, kTimePref},
-    {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}},
-};
+constexpr auto kColumns = TBReacColumns({2, 2, 3, 70}, "IDS_TB_IEHG_TIME", {2, 2, 2, 50});
 constexpr int kNodeCol = 1, kLoadCol = 2, kFirstValueCol = 3, kLastValueCol = 14, kOrderCol = 15;
 
 bool IsZero(T_REAC_D& r) {
@@ -44,8 +27,12 @@ bool IsZero(T_REAC_D& r) {
 TB_RESULT_REGISTRATION(CTBPostReacTH, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
 static CTBPostIndexRegistration s_index({84}, [](int) -> CTBPostDS* { return new CTBPostReacTH; });
 
-CTBPostReacTH::CTBPostReacTH() {
-  m_nKind = 84;
+CTBPostReacTH::CTBPostReacTH() : CTBPostReacTH(84, false, kColumns, "IDS_TB_IEHG_TIME", s_reg.GetTableName()) {}
+
+CTBPostReacTH::CTBPostReacTH(int nKind, bool bNonlinear, std::span<const TBResultColumn> cols,
+                             const char* pszTimeTitle, const CString& strName)
+    : m_bNonlinear(bNonlinear), m_cols(cols), m_pszTimeTitle(pszTimeTitle), m_strName(strName) {
+  m_nKind = nKind;
   m_nKeyType = 1;
 }
 
@@ -58,10 +45,10 @@ int CTBPostReacTH::Initialize(CTBCore* pCore) {
 }
 
 void CTBPostReacTH::BuildColumnHeader() {
-  TBThisResults::BuildPeakHeader(m_pCore, kColumns, kLoadCol, "IDS_TB_THNL_Force", "IDS_TB_IEHG_TIME");
+  TBThisResults::BuildPeakHeader(m_pCore, m_cols, kLoadCol, "IDS_TB_THNL_Force", m_pszTimeTitle);
 }
 
-void CTBPostReacTH::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kLastValueCol); }
+void CTBPostReacTH::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, m_cols, kLastValueCol); }
 
 void CTBPostReacTH::FillKeyList(CArray<UINT>& keys) {
   TBThisResults::FillPostNodeKeys(m_pMDBCtrl, keys);
@@ -77,14 +64,15 @@ int CTBPostReacTH::UserDefinedInit() {
   TBThisResults::SetHeaderHeights(m_pCore, 19, 36);
   TBResultColumns::ApplyCellStyles(m_pCore, {1, kOrderCol, kNodeCol, kLoadCol, kFirstValueCol, kLastValueCol});
   TBResultColumns::HideLoadOrderColumn(m_pCore, kOrderCol);
-  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
+  TBResultColumns::ApplyTablePreference(m_pCore, m_strName);
   m_pCore->GetSort()->AddSortInfo(kOrderCol, 1);
   m_pCore->GetSort()->AddSortInfo(kNodeCol, 1);
   return 1;
 }
 
 void CTBPostReacTH::GetAverageWithTime(UINT nNode, UINT nType, int nValueType, T_REAC_D& values, T_REAC_D& times) {
-  TBThisResults::AverageWithTime(m_pDoc, &CThisInfo::GetReacWithTime, nNode, nType, nValueType, values, times);
+  TBThisResults::AverageWithTime(m_pDoc, m_bNonlinear ? &CThisInfo::GetReacWithTimeNL : &CThisInfo::GetReacWithTime,
+                                 nNode, nType, nValueType, values, times, m_bNonlinear);
 }
 
 void CTBPostReacTH::FilterReactions() {
@@ -107,7 +95,9 @@ void CTBPostReacTH::FilterReactions() {
       } else if (pPost) {
         T_PLCOM_D comb;
         MakePostLoadComb(m_pDoc, T, K, comb);
-        pPost->m_nCombMode = 1;
+        // The nonlinear cases' peaks are read from the case itself.
+        if (m_bNonlinear) pPost->m_nNonlinearResult = 0;
+        else pPost->m_nCombMode = 1;
         pPost->SelectLoadComb(comb, 0, 0);
         T_REAC_D* p[3] = {};
         p[TBThisResults::ImageOf(V)] = &values;
@@ -136,8 +126,9 @@ void CTBPostReacTH::ReadEntry(UINT nNode, int j, T_REAC_D& values, T_REAC_D& tim
   T_PLCOM_D comb;
   MakePostLoadComb(m_pDoc, T, K, comb);
   pPost->SelectLoadComb(comb, 0, 0);
-  pPost->SelectThlc(K);
-  TBThisResults::ReadWithTime(pPost, &CThisInfo::GetReacWithTime, nNode, V, values, times);
+  TBThisResults::SelectHistory(pPost, m_bNonlinear, K);
+  TBThisResults::ReadWithTime(pPost, m_bNonlinear ? &CThisInfo::GetReacWithTimeNL : &CThisInfo::GetReacWithTime,
+                              nNode, V, values, times);
 }
 
 int CTBPostReacTH::LoadResultRecord(int n) {
@@ -167,7 +158,11 @@ void CTBPostReacTH::GetRecordTexts(CString* pTexts) {
     SetReal(pTexts[2 + 2 * k], TBThisResults::Comp(m_Values, k));
     TBThisResults::SetFixed(pTexts[3 + 2 * k], TBThisResults::Comp(m_Times, k));
   }
-  SetInt(pTexts[14], MakeResultKey((int)K, (int)T, V));
+  SetLoadOrder(pTexts[14], K, T, V);
+}
+
+void CTBPostReacTH::SetLoadOrder(CString& out, UINT K, UINT T, int V) {
+  TBResultColumns::SetInt(out, MakeResultKey((int)K, (int)T, V));
 }
 
 void CTBPostReacTH::ApplyLoadCaseSelection(void* pSource) {
@@ -222,7 +217,7 @@ void CTBPostReacTH::WriteSumBlock() {
   w.HeaderTitles(2, 2, 2, kFirstValueCol, kFirstValueCol + 5);
   for (int j = 0; j < L; ++j) {
     T_REAC_D values, times;
-    ReadEntry(0, j, values, times);
+    ReadSum(j, values, times);
     T_PLCOM_D comb;
     TBThisResults::MakeEntryComb(m_pDoc, m_aLoadKeys[j], m_aLoadTypes[j], comb);
     w.Text(3 + j, 1, GetLoadCaseDisplayName(comb, m_aLoadTypes[j], m_aValueTypes[j]));

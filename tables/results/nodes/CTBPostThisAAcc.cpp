@@ -9,8 +9,7 @@ static CTBPostIndexRegistration s_index({87}, [](int) -> CTBPostDS* { return new
 CTBPostThisAAcc::CTBPostThisAAcc() : CTBPostThisDispBase(87, &CThisInfo::GetAcclWithTime) {}
 
 int CTBPostThisAAcc::GetComponentUnits(CArray<int>& units) {
-  static constexpr int kUnits[6] = {DBU_ACCEL, DBU_ACCEL, DBU_ACCEL, DBU_ACCEL2, DBU_ACCEL2, DBU_ACCEL2};
-  return SetUnits(units, kUnits);
+  return SetAccelUnits(units);
 }
 
 int CTBPostThisAAcc::UserDefinedInit() {

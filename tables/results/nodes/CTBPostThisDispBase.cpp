@@ -17,22 +17,24 @@ constexpr const char* kTimes[6] = {"IDS_TB_THIS_DX_TIME", "IDS_TB_THIS_DY_TIME",
                                    "IDS_TB_THIS_RX_TIME", "IDS_TB_THIS_RY_TIME", "IDS_TB_THIS_RZ_TIME"};
 
 // Node, load, a value and its time per component, the load order; the
-// values carry the component units, values and times nDecimals places.
-constexpr std::array<TBResultColumn, 15> Columns(const int* units, int nDecimals) {
+// values carry the component units, values nDecimals places and times
+// nTimeDecimals.
+constexpr std::array<TBResultColumn, 15> Columns(const int* units, int nDecimals, int nTimeDecimals) {
   std::array<TBResultColumn, 15> c{};
   c[0] = {"IDS_TB_POSTDISP_Node", 1, 0, {1, 0, 0, 50}};
   c[1] = {"IDS_TB_POSTDISP_Load", 3, 0, {3, 0, 0, 100}};
   for (int k = 0; k < 6; ++k) {
     c[2 + 2 * k] = {kComponents[k], 2, units[k], {2, 2, nDecimals, 80}};
-    c[3 + 2 * k] = {kTimes[k], 2, 0, {2, 2, nDecimals, 80}};
+    c[3 + 2 * k] = {kTimes[k], 2, 0, {2, 2, nTimeDecimals, 80}};
   }
   c[14] = {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}};
   return c;
 }
 
 constexpr int kNoUnits[6] = {};
-constexpr auto kDispColumns = Columns(T_DISP_D::unit, 6);
-constexpr auto kMotionColumns = Columns(kNoUnits, 3);
+constexpr auto kDispColumns = Columns(T_DISP_D::unit, 6, 6);
+constexpr auto kMotionColumns = Columns(kNoUnits, 3, 3);
+constexpr auto kNLColumns = Columns(kNoUnits, 6, 3);
 
 }  // namespace
 
@@ -44,8 +46,12 @@ void CTBPostThisDispBase::PrefInfoMotion(CArray<STBPrefItem>* pItems) {
   TBResultColumns::AppendPrefItems(kMotionColumns, pItems);
 }
 
-CTBPostThisDispBase::CTBPostThisDispBase(int nKind, TBThisResults::Reader<T_DISP_D> pfnReader)
-    : m_pfnReader(pfnReader) {
+void CTBPostThisDispBase::PrefInfoNonlinear(CArray<STBPrefItem>* pItems) {
+  TBResultColumns::AppendPrefItems(kNLColumns, pItems);
+}
+
+CTBPostThisDispBase::CTBPostThisDispBase(int nKind, TBThisResults::Reader<T_DISP_D> pfnReader, bool bNonlinear)
+    : m_bNonlinear(bNonlinear), m_pfnReader(pfnReader) {
   m_nKind = nKind;
   m_nKeyType = 1;
 }
@@ -54,6 +60,11 @@ int CTBPostThisDispBase::SetUnits(CArray<int>& units, const int (&kinds)[6]) {
   units.RemoveAll();
   for (int u : kinds) units.Add(u);
   return 6;
+}
+
+int CTBPostThisDispBase::SetAccelUnits(CArray<int>& units) {
+  static constexpr int kUnits[6] = {DBU_ACCEL, DBU_ACCEL, DBU_ACCEL, DBU_ACCEL2, DBU_ACCEL2, DBU_ACCEL2};
+  return SetUnits(units, kUnits);
 }
 
 int CTBPostThisDispBase::Initialize(CTBCore* pCore) {
@@ -65,13 +76,13 @@ int CTBPostThisDispBase::Initialize(CTBCore* pCore) {
 void CTBPostThisDispBase::BuildColumnHeader() {
   CArray<int> units;
   GetComponentUnits(units);
-  TBThisResults::BuildPeakHeader(m_pCore, Columns(units.GetData(), 0), kLoadCol, nullptr, "IDS_TB_THIS_TIME");
+  TBThisResults::BuildPeakHeader(m_pCore, Columns(units.GetData(), 0, 0), kLoadCol, nullptr, "IDS_TB_THIS_TIME");
 }
 
 void CTBPostThisDispBase::DeclareRecordFields() {
   CArray<int> units;
   GetComponentUnits(units);
-  TBResultColumns::DeclareFields(m_pCore, Columns(units.GetData(), 0), kLastValueCol);
+  TBResultColumns::DeclareFields(m_pCore, Columns(units.GetData(), 0, 0), kLastValueCol);
 }
 
 void CTBPostThisDispBase::MakeRecords() { FillKeyList(m_aRecordKeys); }
@@ -107,7 +118,7 @@ bool CTBPostThisDispBase::RecordAt(int n, UINT& nNode, int& nEntry) {
 
 void CTBPostThisDispBase::GetAverageWithTime(UINT nNode, UINT nType, int nValueType, T_DISP_D& values,
                                              T_DISP_D& times) {
-  TBThisResults::AverageWithTime(m_pDoc, m_pfnReader, nNode, nType, nValueType, values, times);
+  TBThisResults::AverageWithTime(m_pDoc, m_pfnReader, nNode, nType, nValueType, values, times, m_bNonlinear);
 }
 
 int CTBPostThisDispBase::LoadResultRecord(int n) {
@@ -122,7 +133,7 @@ int CTBPostThisDispBase::LoadResultRecord(int n) {
   if (K == TBThisResults::kAverageKey) {
     GetAverageWithTime(nNode, T, V, m_Values, m_Times);
   } else if (CPostCtrl* pPost = m_pDoc ? m_pDoc->GetPostCtrl() : nullptr) {
-    pPost->SelectThlc(K);
+    TBThisResults::SelectHistory(pPost, m_bNonlinear, K);
     TBThisResults::ReadWithTime(pPost, m_pfnReader, nNode, V, m_Values, m_Times);
   }
   return 1;
@@ -143,5 +154,9 @@ void CTBPostThisDispBase::GetRecordTexts(CString* pTexts) {
     SetReal(pTexts[2 + 2 * k], TBThisResults::Comp(m_Values, k));
     SetReal(pTexts[3 + 2 * k], TBThisResults::Comp(m_Times, k));
   }
-  SetInt(pTexts[14], MakeResultKey((int)K, (int)T, V));
+  SetLoadOrder(pTexts[14], K, T, V);
+}
+
+void CTBPostThisDispBase::SetLoadOrder(CString& out, UINT K, UINT T, int V) {
+  TBResultColumns::SetInt(out, MakeResultKey((int)K, (int)T, V));
 }

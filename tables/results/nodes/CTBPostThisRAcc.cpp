@@ -9,8 +9,7 @@ static CTBPostIndexRegistration s_index({88}, [](int) -> CTBPostDS* { return new
 CTBPostThisRAcc::CTBPostThisRAcc() : CTBPostThisDispBase(88, &CThisInfo::GetRAcclWithTime) {}
 
 int CTBPostThisRAcc::GetComponentUnits(CArray<int>& units) {
-  static constexpr int kUnits[6] = {DBU_ACCEL, DBU_ACCEL, DBU_ACCEL, DBU_ACCEL2, DBU_ACCEL2, DBU_ACCEL2};
-  return SetUnits(units, kUnits);
+  return SetAccelUnits(units);
 }
 
 int CTBPostThisRAcc::UserDefinedInit() {

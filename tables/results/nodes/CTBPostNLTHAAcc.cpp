@@ -1,0 +1,19 @@
+#include "tables/results/nodes/CTBPostNLTHAAcc.h"
+
+#include "framework/CTBPostIndexRegistration.h"
+#include "tables/TBTableList.h"
+
+TB_RESULT_REGISTRATION(CTBPostNLTHAAcc, s_reg, CTBPostNLTHDispBase::NodeResponsePrefCallback);
+static CTBPostIndexRegistration s_index({92}, [](int) -> CTBPostDS* { return new CTBPostNLTHAAcc; });
+
+CTBPostNLTHAAcc::CTBPostNLTHAAcc() : CTBPostNLTHDispBase(92, &CThisInfo::GetAcclWithTimeNL) {}
+
+int CTBPostNLTHAAcc::GetComponentUnitKinds(CArray<int>& units) {
+  return SetAccelUnits(units);
+}
+
+int CTBPostNLTHAAcc::UserDefinedInit() {
+  CTBPostNLTHDispBase::UserDefinedInit();
+  ApplyTableName(s_reg.GetTableName());
+  return 1;
+}
