@@ -121,3 +121,29 @@ TEST(NlResults, PeaksKeepTheirFirstTimes) {
 }
 
 }  // namespace
+
+TEST(NlResults, NodeMotionByCentralDifferencesFromRest) {
+  // X displacement t^3 at 0.1 s samples: velocities (0, 0.04, 0.13, 0.28,
+  // backward 0.37), accelerations from those (0, 0.65, 1.2, 1.2, 0.9), the
+  // ground's added along X for the absolute ones.
+  CcxSeries d(5);
+  std::vector<double> times, ground = {0, 1, 0, -1, 0};
+  for (int k = 0; k < 5; ++k) {
+    const double t = 0.1 * k;
+    d[(size_t)k][0] = t * t * t;
+    times.push_back(t);
+  }
+  const CcxNlMotion m = CcxNlNodeMotion(d, times, ground, 0, 0.1);
+  EXPECT_NEAR(m.velo.max[0], 0.37, 1e-12);
+  EXPECT_DOUBLE_EQ(m.velo.tmax[0], 0.4);
+  EXPECT_EQ(m.velo.min[0], 0.0);
+  EXPECT_EQ(m.velo.tmin[0], 0.0);
+  EXPECT_NEAR(m.raccl.max[0], 1.2, 1e-12);
+  EXPECT_EQ(m.raccl.min[0], 0.0);
+  EXPECT_NEAR(m.accl.max[0], 1.65, 1e-12);
+  EXPECT_DOUBLE_EQ(m.accl.tmax[0], 0.1);
+  EXPECT_NEAR(m.accl.min[0], 0.0, 1e-12);
+  // Nothing along Y, and the ground acts along X only.
+  EXPECT_EQ(m.accl.max[1], 0.0);
+  EXPECT_EQ(m.accl.min[1], 0.0);
+}

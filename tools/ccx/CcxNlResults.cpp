@@ -252,6 +252,26 @@ void CcxNlPeaks::Offer(const double* v, size_t n, double t) {
   }
 }
 
+CcxNlMotion CcxNlNodeMotion(const CcxSeries& disp, const std::vector<double>& times,
+                            const std::vector<double>& ground, int nDir, double dt) {
+  CcxNlMotion m;
+  // The record starts at rest: the rest sample's velocity is 0, as the
+  // linear histories' printed velocities are, and so is its acceleration
+  // (the ground's is 0 there too).
+  CcxSeries v = CcxRate(disp, dt);
+  if (!v.empty()) v[0] = {};
+  CcxSeries rel = CcxRate(v, dt);
+  if (!rel.empty()) rel[0] = {};
+  for (size_t k = 0; k < disp.size() && k < times.size(); ++k) {
+    std::array<double, 6> abs = rel[k];
+    if (k < ground.size()) abs[(size_t)nDir] += ground[k];
+    m.velo.Offer(v[k].data(), 6, times[k]);
+    m.raccl.Offer(rel[k].data(), 6, times[k]);
+    m.accl.Offer(abs.data(), 6, times[k]);
+  }
+  return m;
+}
+
 BOOL CcxNlFitFrame(const CcxFrame& f, const std::vector<int>& at, const std::map<int, std::vector<double>>& rows,
                    CcxStations& out, double& dResidual, CString& strError) {
   std::vector<std::pair<double, std::array<double, 6>>> v;   // (fraction of the length, local values)
@@ -474,6 +494,21 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat
     // A history: peaks with their times (from the record's start) of every
     // quantity, offered output by output.
     std::map<int, CcxNlPeaks> disp, reac;
+    // The nodes' displacements from the rest state the gravity step ends
+    // in, for their velocities and accelerations; times and the ground's
+    // acceleration at each sample, the rest state first.
+    const CcxDat::Block* rest = nullptr;
+    for (const CcxDat::Block& b : runs[c].blocks)
+      if (b.strKind == "displacements" && std::fabs(b.dTime - 1) < 1e-9) {
+        rest = &b;
+        break;
+      }
+    if (!rest) {
+      strError.Format("%s: no displacements printed at the end of the gravity step", nc.name);
+      return FALSE;
+    }
+    std::map<int, CcxSeries> motion;
+    std::vector<double> sampleTimes{0.0}, ground{0.0};
     std::vector<CcxNlPeaks> memb(frames.size() + walls.size()), links(reader.Links().size());
     CcxNlPeaks total;
     for (size_t i = 0; i < outs.size(); ++i) {
@@ -494,6 +529,20 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat
       }
       sum.dResidual = std::max(sum.dResidual, s.dBig > 0 ? s.dResidual / s.dBig : 0);
       for (const auto& [n, v] : s.disp) disp[n].Offer(v.data(), 6, tGrid);
+      sampleTimes.push_back(tGrid);
+      ground.push_back(CcxNlSettings::kHistoryScale * CcxGroundMotion::At((int)std::lround(tGrid / CcxGroundMotion::kStep)));
+      for (const auto& [n, v] : s.disp) {
+        auto it = rest->rows.find(n);
+        if (it == rest->rows.end() || it->second.size() < 3) {
+          strError.Format("%s: node %d has no displacement at the end of the gravity step", nc.name, n);
+          return FALSE;
+        }
+        CcxSeries& series = motion[n];
+        series.resize(i + 1, {});
+        std::array<double, 6> d{};
+        for (int k = 0; k < 3; ++k) d[(size_t)k] = v[(size_t)k] - it->second[(size_t)k];
+        series.push_back(d);
+      }
       for (const auto& [n, v] : s.reac) reac[n].Offer(v.data(), 6, tGrid);
       std::array<double, 6> all{};
       for (const auto& [n, v] : s.reac)
@@ -524,6 +573,29 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat
       pc.rows[q].Append(key, PeakRow(p));
     };
     for (auto& [n, p] : disp) store(DBPQ_DISP, (UINT)n, p);
+    // Velocities and accelerations; as in the linear histories a peak at
+    // time 0, where the record starts at rest, must be the rest state's 0.
+    for (auto& [n, series] : motion) {
+      series.resize(sampleTimes.size(), {});
+      CcxNlMotion m = CcxNlNodeMotion(series, sampleTimes, ground, nc.nDir, CcxNlSettings::kHistoryStep);
+      const std::pair<const char*, CcxNlPeaks*> parts[3] = {{"velo", &m.velo}, {"accl", &m.accl}, {"raccl", &m.raccl}};
+      for (const auto& [name, p] : parts) {
+        CcxPeaks check;
+        for (int d = 0; d < 6; ++d) {
+          check.max[d] = p->max[(size_t)d];
+          check.min[d] = p->min[(size_t)d];
+          check.tmax[d] = p->tmax[(size_t)d];
+          check.tmin[d] = p->tmin[(size_t)d];
+        }
+        if (const std::string why = CcxCheckPeaks(check); !why.empty()) {
+          strError.Format("%s %s node %d: %s", nc.name, name, n, why.c_str());
+          return FALSE;
+        }
+      }
+      store(DBPQ_VELO, (UINT)n, m.velo);
+      store(DBPQ_ACCL, (UINT)n, m.accl);
+      store(DBPQ_RACCL, (UINT)n, m.raccl);
+    }
     for (auto& [n, p] : reac) store(DBPQ_REAC, (UINT)n, p);
     for (size_t f = 0; f < frames.size(); ++f) store(DBPQ_MEMB, (UINT)frames[f].nNo, memb[f]);
     for (size_t w = 0; w < walls.size(); ++w) store(DBPQ_MEMB, (UINT)walls[w].nNo, memb[frames.size() + w]);

@@ -19,6 +19,7 @@
 
 #include "CString.h"
 #include "CcxDeck.h"
+#include "CcxHistory.h"
 #include "CcxMemberForces.h"
 #include "CcxResults.h"
 
@@ -46,6 +47,21 @@ struct CcxNlPeaks {
   std::vector<double> max, min, tmax, tmin;
   void Offer(const double* v, size_t n, double t);
 };
+
+// A node's motion in a nonlinear history, made as the linear histories
+// make it where the solver prints no velocities: velocities by central
+// differences of the displacements from the rest state (CcxRate),
+// accelerations relative to the ground by central differences of those,
+// absolute ones with the ground's; at the rest sample velocity and
+// acceleration are the rest state's 0. disp, times and ground hold samples
+// k = 0..n, sample 0 the rest state at time 0 (displacements 0 there);
+// ground[k] is the ground's acceleration along nDir. Peaks with the times
+// of their first occurrence.
+struct CcxNlMotion {
+  CcxNlPeaks velo, raccl, accl;
+};
+CcxNlMotion CcxNlNodeMotion(const CcxSeries& disp, const std::vector<double>& times,
+                            const std::vector<double>& ground, int nDir, double dt);
 
 // What the results of one run came to, for the README and the checks.
 struct CcxNlSummary {
