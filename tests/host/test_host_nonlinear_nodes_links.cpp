@@ -1,0 +1,187 @@
+// The sample's nonlinear results as zyn-tb shows them: the time histories'
+// node responses (--result 64: displacements, velocities, absolute and
+// relative accelerations with their average), support reactions with the
+// summation block (--result 65) and link forces (--result 61), and the
+// pushovers' link forces (--result 70).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "CMDBCtrl.h"
+#include "HostTestSupport.h"
+#include "zyn_post.h"
+
+namespace {
+
+const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
+
+double Num(const std::string& s) { return std::atof(s.c_str()); }
+
+// The records of a sheet after its two header rows that start with a key.
+std::vector<std::vector<std::string>> Records(const CsvSheet& s) {
+  std::vector<std::vector<std::string>> out;
+  for (size_t i = 2; i < s.rows.size(); ++i)
+    if (!s.rows[i].empty() && !s.rows[i][0].empty()) out.push_back(s.rows[i]);
+  return out;
+}
+
+TEST(HostNonlinearNodesLinks, NodeResponsesOfEveryNodeWithTheirAverage) {
+  const HostRun r = Exec({"--model", kSample, "--result", "64", "--csv"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::vector<CsvSheet> sheets = CsvSheets(r.out);
+  ASSERT_EQ(sheets.size(), 4u);
+  std::string path;
+  CDBDoc* doc = HostTestDetail::OpenModelFor({"--model", kSample}, path);
+  ASSERT_NE(doc, nullptr);
+  CArray<UINT> nodes;
+  CClassPNode pnode;
+  ASSERT_TRUE(pnode.ConnectToDB(doc->GetMDBCtrl()->GetDBPost()));
+  pnode.GetKeyList(nodes);
+  for (const CsvSheet& s : sheets) {
+    SCOPED_TRACE(s.caption);
+    // (node, entry) -> values and times; every node under the nine entries
+    // (maximum, minimum, all of NTHX, NTHY and the average).
+    std::map<std::pair<std::string, std::string>, std::vector<double>> rows;
+    for (const auto& f : Records(s)) {
+      ASSERT_EQ(f.size(), 14u);
+      std::vector<double> v;
+      for (size_t k = 2; k < 14; ++k) v.push_back(Num(f[k]));
+      for (size_t k = 1; k < 12; k += 2) EXPECT_TRUE(v[k] >= 0 && v[k] <= 10) << f[0] << " " << f[1];
+      rows[{f[0], f[1]}] = v;
+    }
+    EXPECT_EQ(rows.size(), (size_t)nodes.GetSize() * 9);
+    int nMoving = 0;
+    for (UINT n : nodes.vec()) {
+      const std::string key = std::to_string(n);
+      for (const char* side : {"max", "min"}) {
+        const auto& a = rows[{key, std::string("NTHX") + side}];
+        const auto& b = rows[{key, std::string("NTHY") + side}];
+        const auto& avg = rows[{key, std::string("Average") + side}];
+        ASSERT_EQ(avg.size(), 12u) << key;
+        for (size_t k = 0; k < 12; ++k) {
+          const double lo = std::min(a[k], b[k]), hi = std::max(a[k], b[k]);
+          EXPECT_TRUE(avg[k] >= lo - 1e-9 * std::fabs(lo) && avg[k] <= hi + 1e-9 * std::fabs(hi))
+              << key << " " << side << " " << k << ": " << avg[k];
+        }
+        if (a[0] != 0) ++nMoving;
+      }
+    }
+    EXPECT_GT(nMoving, nodes.GetSize());
+  }
+}
+
+TEST(HostNonlinearNodesLinks, SupportsAndTheSummationBlock) {
+  const HostRun r = Exec({"--model", kSample, "--result", "65", "--csv"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::vector<CsvSheet> sheets = CsvSheets(r.out);
+  ASSERT_EQ(sheets.size(), 1u);
+  const CsvSheet& s = sheets[0];
+  // Records, then the block: its title, two heading rows, one row per entry.
+  size_t title = 0;
+  for (size_t i = 0; i < s.rows.size(); ++i)
+    if (!s.rows[i].empty() && s.rows[i][0].find("Summation") != std::string::npos) title = i;
+  ASSERT_GT(title, 2u);
+  ASSERT_EQ(s.rows.size(), title + 3 + 9);
+  std::map<std::string, double> sumOfPeaks;  // entry -> sum of the supports' FX
+  std::set<std::string> supports;
+  for (size_t i = 2; i < title; ++i) {
+    const auto& f = s.rows[i];
+    supports.insert(f[0]);
+    sumOfPeaks[f[1]] += Num(f[2]);
+  }
+  EXPECT_GT(supports.size(), 10u);
+  int nChecked = 0;
+  for (size_t i = title + 3; i < s.rows.size(); ++i) {
+    const auto& f = s.rows[i];
+    ASSERT_GE(f.size(), 8u);
+    SCOPED_TRACE(f[1]);
+    EXPECT_EQ(f[3], "0");
+    if (f[1].rfind("Average", 0) == 0) continue;
+    const double fx = Num(f[2]);
+    // The peak of a sum is no larger than the sum of the peaks (and a
+    // trough no lower than the sum of the troughs); 1e-6 for the stored
+    // seven digits.
+    const double bound = sumOfPeaks[f[1]];
+    if (f[1].find("max") != std::string::npos) {
+      EXPECT_LE(fx, bound + 1e-6 * std::fabs(bound));
+    } else if (f[1].find("min") != std::string::npos) {
+      EXPECT_GE(fx, bound - 1e-6 * std::fabs(bound));
+    }
+    ++nChecked;
+  }
+  EXPECT_EQ(nChecked, 6);
+}
+
+// A link record's two rows: forces at i and j. No load acts between the
+// ends: the three forces are equal in size at both.
+void ExpectLinkForcesBalance(const CsvSheet& s) {
+  int n = 0;
+  for (size_t i = 2; i + 1 < s.rows.size(); i += 2) {
+    const auto& ri = s.rows[i];
+    const auto& rj = s.rows[i + 1];
+    ASSERT_FALSE(ri[0].empty());
+    ASSERT_TRUE(rj[0].empty());
+    for (size_t k : {3, 5, 7}) EXPECT_EQ(std::fabs(Num(ri[k])), std::fabs(Num(rj[k]))) << ri[0] << " " << k;
+    ++n;
+  }
+  EXPECT_GT(n, 0);
+}
+
+TEST(HostNonlinearNodesLinks, HistoryLinkForces) {
+  const HostRun r = Exec({"--model", kSample, "--result", "61", "--csv"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::vector<CsvSheet> sheets = CsvSheets(r.out);
+  ASSERT_EQ(sheets.size(), 1u);
+  ExpectLinkForcesBalance(sheets[0]);
+}
+
+TEST(HostNonlinearNodesLinks, PushoverLinkForcesBalanceTheSupportsAtEveryStep) {
+  const HostRun r = Exec({"--model", kSample, "--result", "70", "--cases", "PO-X", "--csv"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::vector<CsvSheet> sheets = CsvSheets(r.out);
+  ASSERT_EQ(sheets.size(), 1u);
+  ExpectLinkForcesBalance(sheets[0]);
+
+  // At every step a link standing on a support carries its reaction: the
+  // force at that end is the reaction's, in size.
+  std::string path;
+  CDBDoc* doc = HostTestDetail::OpenModelFor({"--model", kSample}, path);
+  ASSERT_NE(doc, nullptr);
+  CPostCtrl* post = doc->GetPostCtrl();
+  CClassPElnk links;
+  ASSERT_TRUE(links.ConnectToDB(doc->GetMDBCtrl()->GetDBPost()));
+  CArray<UINT> keys;
+  links.GetKeyList(keys);
+  T_PLCOM_D comb;
+  ASSERT_TRUE(post->MakeLoadComb(17, 1, comb));
+  const int nSteps = post->GetCaseStep_PO(1);
+  ASSERT_GT(nSteps, 0);
+  int nChecked = 0;
+  for (int step = 1; step <= nSteps; ++step) {
+    post->SelectLoadComb(comb, step, 0);
+    for (UINT k : keys.vec()) {
+      T_PELNK_D l;
+      ASSERT_TRUE(links.Get(k, l));
+      T_STEK_D f;
+      ASSERT_EQ(post->GetElnk(k, &f, nullptr, nullptr), 1) << k;
+      for (int end = 0; end < 2; ++end) {
+        T_REAC_D re;
+        if (!post->GetReac(end ? l.nNodeJ : l.nNodeI, &re, nullptr, nullptr)) continue;
+        const double* v = end ? f.dJ : f.dI;
+        const double react[3] = {re.FX, re.FY, re.FZ};
+        for (int d = 0; d < 3; ++d)
+          EXPECT_NEAR(std::fabs(v[d]), std::fabs(react[d]), 1e-5 * std::max(1.0, std::fabs(react[d])))
+              << "step " << step << " link " << k << " component " << d;
+        ++nChecked;
+      }
+    }
+  }
+  EXPECT_GT(nChecked, nSteps);
+}
+
+}  // namespace
