@@ -72,9 +72,9 @@ class NLTable : public ::testing::Test {
 
 // ------------------------------------------------------------ node tables
 
-using DispTable = NLTable<CTBPostNLTHDisp>;
+using NLDispTable = NLTable<CTBPostNLTHDisp>;
 
-TEST_F(DispTable, RecordsRunThroughTheEntriesOfEachNodeAndReadTheChosenHistory) {
+TEST_F(NLDispTable, RecordsRunThroughTheEntriesOfEachNodeAndReadTheChosenHistory) {
   EXPECT_EQ(ds->GetKind(), 90);
   EXPECT_EQ(ds->GetKeyType(), 1);
   Choose({3, 4}, {{1, 29, 1}, {1, 29, -1}});
@@ -97,7 +97,7 @@ TEST_F(DispTable, RecordsRunThroughTheEntriesOfEachNodeAndReadTheChosenHistory) 
   EXPECT_TRUE(core.IsColHidden(CTBCore::GridColOf(15)));
 }
 
-TEST_F(DispTable, AOneResultHistoryOrdersFirstAndTheAverageShowsNoOrder) {
+TEST_F(NLDispTable, AOneResultHistoryOrdersFirstAndTheAverageShowsNoOrder) {
   Choose({3}, {{1, 29, 1}, {3, 29, 0}, {kAvg, 29, 1}});
   const Texts one = Read(2);
   EXPECT_EQ(one[1], "ONEall");
@@ -110,7 +110,7 @@ TEST_F(DispTable, AOneResultHistoryOrdersFirstAndTheAverageShowsNoOrder) {
   EXPECT_EQ(Read(1)[14], "");
 }
 
-TEST_F(DispTable, TheAverageTakesEveryHistoryOfTheDatabase) {
+TEST_F(NLDispTable, TheAverageTakesEveryHistoryOfTheDatabase) {
   struct Case {
     int nValueType;
     Texts dx, dy;  // value and time
@@ -154,24 +154,24 @@ void ExpectReads(NLTable<T>& t, int nKind, const char* reader, const Texts& maxi
   EXPECT_EQ(t.core.GetColHdr()->GetUnit(2, 3), nUnit);
   EXPECT_EQ(t.core.GetColHdr()->GetUnit(2, 9), nRotUnit);
 }
-using VeloTable = NLTable<CTBPostNLTHVelo>;
-TEST_F(VeloTable, ReadsVelocities) {
+using NLVeloTable = NLTable<CTBPostNLTHVelo>;
+TEST_F(NLVeloTable, ReadsVelocities) {
   ExpectReads(*this, 91, "GetVeloWithTimeNL", {"1.5", "0.7", "-1.25", "0.9"}, 22, 32);
 }
-using AAccTable = NLTable<CTBPostNLTHAAcc>;
-TEST_F(AAccTable, ReadsAbsoluteAccelerations) {
+using NLAAccTable = NLTable<CTBPostNLTHAAcc>;
+TEST_F(NLAAccTable, ReadsAbsoluteAccelerations) {
   ExpectReads(*this, 92, "GetAcclWithTimeNL", {"4.5", "1.1", "-3.5", "1.2"}, 21, 50);
 }
-using RAccTable = NLTable<CTBPostNLTHRAcc>;
-TEST_F(RAccTable, ReadsRelativeAccelerations) {
+using NLRAccTable = NLTable<CTBPostNLTHRAcc>;
+TEST_F(NLRAccTable, ReadsRelativeAccelerations) {
   ExpectReads(*this, 93, "GetRAcclWithTimeNL", {"2.5", "1.3", "-2.25", "1.4"}, 21, 50);
 }
 
 // -------------------------------------------------------------- reactions
 
-using ReacTable = NLTable<CTBPostReacNLTH>;
+using NLReacTable = NLTable<CTBPostReacNLTH>;
 
-TEST_F(ReacTable, ListsTheSupportsOfEachEntryAndNoNodeAfterAFailedRead) {
+TEST_F(NLReacTable, ListsTheSupportsOfEachEntryAndNoNodeAfterAFailedRead) {
   EXPECT_EQ(ds->GetKind(), 89);
   // Supports 1, 2 and 4 under NTHX, only 1 under NTHY. The list is built
   // from the last node to the first: node 3, without a reaction row, is
@@ -196,7 +196,7 @@ TEST_F(ReacTable, ListsTheSupportsOfEachEntryAndNoNodeAfterAFailedRead) {
   EXPECT_EQ(ds->m_aRecordKeys.vec(), (std::vector<UINT>{1, 2, 4}));
 }
 
-TEST_F(ReacTable, TheAverageAndTheOneResultHistory) {
+TEST_F(NLReacTable, TheAverageAndTheOneResultHistory) {
   // FX over the three histories: maxima 100, 50, 30 at 1.1, 2, 1; minima
   // -80, -40, -30 at 0.1, 3, 1.5.
   Choose({1}, {{kAvg, 29, 0}, {kAvg, 29, -1}, {3, 29, 0}});
@@ -208,7 +208,7 @@ TEST_F(ReacTable, TheAverageAndTheOneResultHistory) {
   EXPECT_EQ(Read(3)[14], "1");
 }
 
-TEST_F(ReacTable, TheBlockSumsEachEntryOverTheSupports) {
+TEST_F(NLReacTable, TheBlockSumsEachEntryOverTheSupports) {
   Choose({1, 2, 3, 4}, {{1, 29, 1}, {1, 29, -1}, {kAvg, 29, 1}});
   ULONG top = 0, left = 0, bottom = 0, right = 0;
   core.GetPostRecRange(top, left, bottom, right);
@@ -281,7 +281,7 @@ TEST_F(PSOVStekTable, TheEnvelopesOverTheStepsWithTheStepsLabelled) {
   const Texts mx = Read(1);
   EXPECT_EQ(Texts(mx.begin(), mx.begin() + 8),
             (Texts{"5", "1F", "3", "6", "PO-Xmax", "1", "30", "Maximum2"}));
-  EXPECT_EQ((Texts{mx[18], mx[19], mx[20], mx[30], mx[31]}), (Texts{"2", "30", "Maximum2", "6", "5100001"}));
+  EXPECT_EQ((Texts{mx[18], mx[19], mx[20], mx[29], mx[30], mx[31]}), (Texts{"2", "30", "Maximum2", "6", "Maximum3", "5100001"}));
   EXPECT_EQ((Texts{Read(2)[6], Read(2)[7], Read(2)[31]}), (Texts{"-40", "Minimum3", "5200001"}));
   EXPECT_EQ((Texts{Read(3)[6], Read(3)[7], Read(3)[8], Read(3)[9]}), (Texts{"40", "Abs maximum3", "3", "Abs maximum3"}));
   EXPECT_EQ(Read(4)[0], "7");
