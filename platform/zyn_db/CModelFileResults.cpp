@@ -124,6 +124,9 @@ constexpr int kFieldType = DBPQ_COUNT, kFieldKey = DBPQ_COUNT + 1, kFieldReacSum
 // A pushover case's steps and curve (CPostSteps.h), read whole and checked
 // once the tables are.
 constexpr int kFieldSteps = DBPQ_COUNT + 3, kFieldCurve = DBPQ_COUNT + 4;
+// A nonlinear case's hinge values (CPostHinges.h), read whole likewise.
+constexpr int kFieldHinges = DBPQ_COUNT + 5;
+bool IsCaptured(int nField) { return nField == kFieldSteps || nField == kFieldCurve || nField == kFieldHinges; }
 // A case's sum of the reactions of all supports (DBPostCase::reacSum):
 // values as a reaction row has them, without a key.
 constexpr const char* kReacSum = "reacSum";
@@ -149,7 +152,7 @@ std::string DBResultsReader::RowWhere() const {
 
 bool DBResultsReader::Capture(int nEvent, bool bArray, const std::string* pName, const DBSaxValue* pValue) {
   if (m_capture.empty()) {
-    if (!(nEvent == 0 && m_nDepth == 2 && (m_nField == kFieldSteps || m_nField == kFieldCurve))) return false;
+    if (!(nEvent == 0 && m_nDepth == 2 && IsCaptured(m_nField))) return false;
     m_sub = bArray ? json::array() : json::object();
     m_capture.push_back(&m_sub);
     ++m_nDepth;
@@ -185,7 +188,7 @@ bool DBResultsReader::Capture(int nEvent, bool bArray, const std::string* pName,
     default:
       m_capture.pop_back();
       --m_nDepth;
-      if (m_capture.empty()) m_caseSub[m_nField == kFieldSteps ? 0 : 1] = std::move(m_sub);
+      if (m_capture.empty()) m_caseSub[m_nField - kFieldSteps] = std::move(m_sub);
       break;
   }
   return true;
@@ -201,7 +204,7 @@ void DBResultsReader::CasesStart(bool bArray) {
       ++m_nCase;
       if (bArray) throw DBFileError{CaseWhere() + ": expected an object"};
       m_case = DBPostCase();
-      m_caseSub[0] = m_caseSub[1] = json();
+      m_caseSub[0] = m_caseSub[1] = m_caseSub[2] = json();
       m_nNamed = 0;
       m_nField = -1;
       m_pTypeWhy = m_pKeyWhy = nullptr;
@@ -255,6 +258,7 @@ void DBResultsReader::CasesKey(const std::string& name) {
   if (name == "type") f = kFieldType;
   else if (name == "steps") f = kFieldSteps;
   else if (name == "curve") f = kFieldCurve;
+  else if (name == "hinges") f = kFieldHinges;
   else if (name == "key") f = kFieldKey;
   else if (name == kReacSum) f = kFieldReacSum;
   else
@@ -286,6 +290,7 @@ void DBResultsReader::CasesValue(const DBSaxValue& v) {
         const char* name = m_nField == kFieldReacSum ? kReacSum
                            : m_nField == kFieldSteps ? "steps"
                            : m_nField == kFieldCurve ? "curve"
+                           : m_nField == kFieldHinges ? "hinges"
                                                      : CPostResults::Name(m_nField);
         throw DBFileError{CaseWhere() + "." + name + ": expected an array"};
       }
@@ -414,8 +419,8 @@ void DBResultsReader::EndCase() {
   for (int q = 0; q < DBPQ_COUNT; ++q) {
     if (!m_case.rows[q].empty() && !Complete(DBPostRowOwner(q))) m_pending.push_back({nCase, caseId, q});
   }
-  for (int i = 0; i < 2; ++i)
-    if (!m_caseSub[i].is_null()) m_stepValues.push_back({nCase, caseId, i == 1, std::move(m_caseSub[i])});
+  for (int i = 0; i < 3; ++i)
+    if (!m_caseSub[i].is_null()) m_stepValues.push_back({nCase, caseId, i, std::move(m_caseSub[i])});
   m_out.results.Add(nType, nKey) = std::move(m_case);
   m_order.emplace_back(caseId, nCase);
 }
@@ -484,9 +489,14 @@ void DBResultsReader::Finish(const json& rest, int nForce, int nLength, const CU
     }
   }
   // The pushover cases' steps and curves, against the tables read whole.
-  for (const StepValue& sv : m_stepValues)
-    DBReadCaseSteps(sv.value, sv.bCurve, sv.id.first, sv.id.second, post, nForce, nLength,
-                    "results.cases[" + std::to_string(sv.nCase) + "]", m_out.results.Steps());
+  for (const StepValue& sv : m_stepValues) {
+    const std::string where = "results.cases[" + std::to_string(sv.nCase) + "]";
+    if (sv.nKind == 2)
+      DBReadCaseHinges(sv.value, sv.id.first, sv.id.second, post, nForce, nLength, where, m_out.results.Hinges());
+    else
+      DBReadCaseSteps(sv.value, sv.nKind == 1, sv.id.first, sv.id.second, post, nForce, nLength, where,
+                      m_out.results.Steps());
+  }
   auto modes = rest.find("modes");
   if (modes != rest.end()) ReadModes(*modes, post, nForce, nLength, m_out.results);
   auto solver = rest.find("solver");
@@ -597,6 +607,8 @@ void DBWriteResults(const DB_CDataBase& db, const CUnitCtrl* pUnit, std::string&
     const CPostSteps& steps = mdb->GetPostResults()->Steps();
     if (json st = DBWriteCaseSteps(steps, id.first, id.second, f, l); !st.is_null()) c["steps"] = std::move(st);
     if (json cv = DBWriteCaseCurve(steps, id.first, id.second, f, l); !cv.is_null()) c["curve"] = std::move(cv);
+    if (json h = DBWriteCaseHinges(mdb->GetPostResults()->Hinges(), id.first, id.second, f, l); !h.is_null())
+      c["hinges"] = std::move(h);
     cases.push_back(std::move(c));
   }
   out += sep;

@@ -77,7 +77,7 @@ class DBResultsReader {
   std::string RowWhere() const;
   void EndRow();
   void EndReacSum();
-  // A case's "steps" or "curve" value is kept whole: each event (0 start,
+  // A case's "steps", "curve" or "hinges" value is kept whole: each event (0 start,
   // 1 key, 2 value, 3 end) inside it goes into m_sub; false for an event
   // outside one.
   bool Capture(int nEvent, bool bArray, const std::string* pName, const DBSaxValue* pValue);
@@ -112,13 +112,13 @@ class DBResultsReader {
   std::vector<std::pair<CPostResults::CaseId, size_t>> m_order;
   std::vector<Pending> m_pending;
   // The steps and curve of the case being read, of the cases read.
-  nlohmann::json m_sub, m_caseSub[2];
+  nlohmann::json m_sub, m_caseSub[3];   // steps, curve, hinges
   std::vector<nlohmann::json*> m_capture;
   std::string m_strSubKey;
   struct StepValue {
     size_t nCase;
     CPostResults::CaseId id;
-    bool bCurve;
+    int nKind;   // 0 steps, 1 curve, 2 hinges
     nlohmann::json value;
   };
   std::vector<StepValue> m_stepValues;

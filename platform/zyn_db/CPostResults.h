@@ -14,6 +14,7 @@
 
 #include "CPostChecks.h"
 #include "CPostDesign.h"
+#include "CPostHinges.h"
 #include "CPostStories.h"
 #include "CPostSteps.h"
 #include "CString.h"
@@ -186,6 +187,9 @@ class CPostResults {
   const DBPostCase* FindStep(int nType, UINT nKey, int nStep) const {
     return nStep == 0 ? Find(nType, nKey) : m_steps.Find(nType, nKey, nStep);
   }
+  // The nonlinear cases' hinge values (CPostHinges.h).
+  const CPostHinges& Hinges() const { return m_hinges; }
+  CPostHinges& Hinges() { return m_hinges; }
   // The design results of the design tool ("design").
   const CPostDesign& Design() const { return m_design; }
   CPostDesign& Design() { return m_design; }
@@ -207,6 +211,7 @@ class CPostResults {
   std::string m_strSolver, m_strSolverVersion;
   CPostStories m_stories;
   CPostSteps m_steps;
+  CPostHinges m_hinges;
   CPostDesign m_design;
   DBCheckRecords m_checks;
 };

@@ -149,4 +149,6 @@ void DBCreatePostClasses(DB_CDataBase& db) {
   db.AddClass(new CClassPWall);
   db.AddClass(new CClassPSict);
   db.AddClass(new CClassPSlab);
+  db.AddClass(new CClassPPhgt);
+  db.AddClass(new CClassPIehp);
 }

@@ -26,5 +26,6 @@
 #include "CClassPWall.h"
 #include "CClassPSict.h"
 #include "CClassPSlab.h"
+#include "CClassPPhgt.h"
 #include "CPostResults.h"
 #include "CPostCtrl.h"
