@@ -1,5 +1,7 @@
 #include "CMsgDll.h"
 
+#include "CClassPoas.h"
+
 #include <algorithm>
 #include <map>
 #include <mutex>
@@ -168,3 +170,10 @@ void CMsgDll::ClearTextOverrides() {
 const std::vector<std::pair<std::string, std::string>>& CMsgDll::GetAllTexts() { return S().entries; }
 
 const std::vector<std::string>& CMsgDll::GetTableProblems() { return S().problems; }
+
+// The pushover steps' envelope labels (CClassPoas::GetStepName) are message
+// texts; the database layer asks for them through this look-up.
+namespace {
+CString PoasStepText(const char* pszKey) { return CMsgDll::LoadStr(pszKey); }
+const bool kPoasStepTexts = (CClassPoas::SetTextLoader(&PoasStepText), true);
+}  // namespace

@@ -277,7 +277,7 @@ TEST_F(PostListTest, StepsForModePushoverAndHingeTablesAndNoneOutsidePostMode) {
   };
   const Case cases[] = {
       {10, 3, 3, 1, 0, 0, Text("IDS_TB_POSTVIEW_Mode") + " 1", Text("IDS_TB_POSTVIEW_Mode") + " 3"},
-      {66, 0, nMax + 3, 4, 3, 0, "S1", "ABS"},
+      {66, 0, nMax + 3, 4, 3, 0, "S1", Text("IDS_TB_abs_max_")},
       {73, 1, nMax, 3, 0, 1, "S1", "S8"},
       {71, 0, nMax + 2, 1, 0, 0, "S1", "PP-Y"},
       {70, 0, 0, 1, 0, 0, "", ""},  // index 101: no steps

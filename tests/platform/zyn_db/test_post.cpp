@@ -413,8 +413,13 @@ TEST_F(PostTest, StepQueriesReadTheCasesAndTheModelsFurtherSteps) {
   EXPECT_EQ(steps[0].nStep, 6);
   EXPECT_EQ(steps[1].nPolcKey, 2u);
   EXPECT_EQ(CClassPoas::GetStepName(8, 3, 1, 2), CString("S6"));
-  EXPECT_EQ(CClassPoas::GetStepName(8, 9, 2, 1), CString("MAX"));
-  EXPECT_EQ(CClassPoas::GetStepName(8, 11, 2, 1), CString("ABS"));
+  // The envelope labels are message texts, through the message layer's
+  // look-up (here a stand-in).
+  CClassPoas::SetTextLoader([](const char* key) { return CString((std::string("text of ") + key).c_str()); });
+  EXPECT_EQ(CClassPoas::GetStepName(8, 9, 2, 1), CString("text of IDS_TB_max_"));
+  EXPECT_EQ(CClassPoas::GetStepName(8, 11, 2, 1), CString("text of IDS_TB_abs_max_"));
+  CClassPoas::SetTextLoader(nullptr);
+  EXPECT_EQ(CClassPoas::GetStepName(8, 10, 2, 1), CString("IDS_TB_min_"));
   EXPECT_EQ(CClassPoas::GetStepName(8, 12, 2, 1), CString(""));
 
   // A model without those cases or that record answers 0.

@@ -1,0 +1,367 @@
+#include "CNonlinearResult.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <unordered_set>
+
+#include "CDBDoc.h"
+#include "CMDBCtrl.h"
+#include "CUnitCtrl.h"
+#include "zyn_post.h"
+
+namespace {
+
+// What a getter reads: the case's hinge records and values, in current
+// units.
+struct Source {
+  const CDataBase* post = nullptr;
+  const std::vector<DBHingeValues>* values = nullptr;
+  std::map<std::tuple<UINT, int, int>, const DBHingeValues*> index;
+  std::vector<std::pair<UINT, T_PPHGT_D>> hinges;   // the selected hinges, key order
+  CString strCase;
+  int nLast = 0;      // the case's last step (pushover)
+  int nMax = 0;       // the last step over all pushover cases
+  double dUnit[6][HV_COUNT] = {};   // stored to current units, per component and value
+
+  const DBHingeValues* Find(UINT m, int loc, int c) const {
+    auto it = index.find({m, loc, c});
+    return it == index.end() ? nullptr : it->second;
+  }
+  const T_PSTOR_D* Story(UINT k) const { return post->Get<CClassPStor>()->Find(k); }
+};
+
+int ValueUnit(int c, int i) {
+  if (i == HV_F) return c < 3 ? DBU_FORCE : DBU_MOMENT;
+  if (i == HV_D || i == HV_DP) return c < 3 ? DBU_LENGTH : DBU_ROTATION;
+  return DBU_NONE;
+}
+
+bool KindOf(int nMembType, int nKind) {
+  switch (nKind) {
+    case PHINGE_KIND_BEAM:
+      return nMembType == 201 || nMembType == 204 || nMembType == 205;
+    case PHINGE_KIND_COLUMN:
+      return nMembType == 101;
+    case PHINGE_KIND_BRACE:
+      return nMembType == 206;
+    default:
+      return false;
+  }
+}
+
+// The step entries a chosen code stands for: a step of the case (>= 1), an
+// envelope (-1, -2, -3), or none (0).
+int StepOf(int nCode, int nLast, int nMax) {
+  if (nCode >= 1 && nCode <= nLast) return nCode;
+  if (nCode < 0 && nCode >= -3) return nCode;
+  if (nCode > nMax && nCode <= nMax + 3) return nMax - nCode;
+  return 0;
+}
+
+// The envelope e (-1 maximum, -2 minimum, -3 absolute maximum) of value i
+// over a hinge's steps; false when no step has it.
+bool Envelope(const DBHingeValues& h, int i, int e, double& v, int& nStep) {
+  bool any = false;
+  for (const DBHingeStep& s : h.steps) {
+    if (!s.bHas[i]) continue;
+    const double x = e == -3 ? std::fabs(s.v[i]) : s.v[i];
+    if (!any || (e == -2 ? x < v : x > v)) v = x, nStep = s.nStep;
+    any = true;
+  }
+  return any;
+}
+
+const DBHingeStep* StepAt(const DBHingeValues& h, int nStep) {
+  for (const DBHingeStep& s : h.steps)
+    if (s.nStep == nStep) return &s;
+  return nullptr;
+}
+
+// The peak of value i that a history's value type asks for, with its time.
+bool Peak(const DBHingeValues& h, int i, int nValueType, double& v, double& t) {
+  if (!h.bHas[i]) return false;
+  if (nValueType == 1) v = h.max[i], t = h.tmax[i];
+  else if (nValueType == -1) v = h.min[i], t = h.tmin[i];
+  else if (std::fabs(h.max[i]) >= std::fabs(h.min[i])) v = std::fabs(h.max[i]), t = h.tmax[i];
+  else v = std::fabs(h.min[i]), t = h.tmin[i];
+  return true;
+}
+
+// Opens the case: FALSE without a document, results or hinge values.
+bool Open(int nType, UINT nKey, const std::vector<UINT>& stories, const std::vector<UINT>* membs, Source& s) {
+  CDBDoc* doc = CDBDoc::m_pDBDoc;
+  if (!doc || (nType != 17 && nType != 29) || stories.empty() || (membs && membs->empty())) return false;
+  CMDBCtrl* mdb = doc->GetMDBCtrl();
+  s.post = mdb ? mdb->GetDBPost() : nullptr;
+  const CPostResults* res = mdb ? mdb->GetPostResults() : nullptr;
+  if (!s.post || !res) return false;
+  s.values = res->Hinges().Find(nType, nKey);
+  if (!s.values) return false;
+  for (const DBHingeValues& h : *s.values) s.index[{h.nMembK, h.nLoc, h.nComp}] = &h;
+  s.strCase = DBPostCaseName(s.post, nType, nKey);
+  if (nType == 17)
+    for (const auto& [k, r] : s.post->Get<CClassPPolc>()->GetRecords()) {
+      s.nMax = std::max(s.nMax, r.nIncStep);
+      if (k == nKey) s.nLast = r.nIncStep;
+    }
+  const std::vector<UINT> none;
+  const std::vector<UINT>& m = membs ? *membs : none;
+  if (nType == 17) {
+    const CClassPPhgt* t = s.post->Get<CClassPPhgt>();
+    for (UINT k : t->Filtered(stories, m)) s.hinges.emplace_back(k, *t->Find(k));
+  } else {
+    const CClassPIehp* t = s.post->Get<CClassPIehp>();
+    for (UINT k : t->Filtered(stories, m)) s.hinges.emplace_back(k, DBHingeAs<1>(*t->Find(k)));
+  }
+  const CUnitCtrl* u = doc->GetUnitCtrl();
+  const int f = u ? u->GetForceUnit() : CUnitCtrl::STORED_FORCE, l = u ? u->GetLengthUnit() : CUnitCtrl::STORED_LENGTH;
+  for (int c = 0; c < 6; ++c)
+    for (int i = 0; i < HV_COUNT; ++i)
+      s.dUnit[c][i] = CUnitCtrl::GetFactor(ValueUnit(c, i), CUnitCtrl::STORED_FORCE, CUnitCtrl::STORED_LENGTH, f, l);
+  return true;
+}
+
+// The hinge's head fields of a record.
+template <class Rec>
+void Head(const Source& s, const T_PPHGT_D& h, Rec& r) {
+  r.strLoadName = s.strCase;
+  if (const T_PSTOR_D* st = s.Story(h.nStorK)) {
+    r.strStoryName = st->strName;
+    r.dLevel = st->dLevel;
+  }
+  r.nMembNo = (int)h.nMembK;
+  r.nHingeType = h.nHingeType;
+  r.nLocation = h.nLoc;
+  if constexpr (requires { r.strHingeProp; }) r.strHingeProp = h.strProp;
+}
+
+bool MemberOfKind(const Source& s, const T_PPHGT_D& h, int nKind) {
+  const T_PMEMB_D* m = s.post->Get<CClassPMemb>()->Find(h.nMembK);
+  return m && KindOf(m->nType, nKind);
+}
+
+// A state's count group.
+int GroupOf(int nModel, int nState) {
+  if (nModel == PHINGE_FEMA) {
+    switch (nState) {
+      case 0: return SHSS_ELASTIC;
+      case 4: return SHSS_B;
+      case 5: return SHSS_IO;
+      case 6: return SHSS_LS;
+      case 7: return SHSS_CP;
+      case 8:
+      case 9: return SHSS_FAILURE;
+      default: return SHSS_ELASTIC;
+    }
+  }
+  return nState <= 0 ? SHSS_ELASTIC : nState == 1 ? SHSS_FIRST : SHSS_SECOND;
+}
+
+}  // namespace
+
+int CNonlinearResult::Forces(const char* call, int nValue, CArray<N_FORC_D>& out) {
+  Log(call);
+  out.RemoveAll();
+  Source s;
+  if (!Open(m_nType, m_nKey, m_stories, m_bMembs ? &m_membs : nullptr, s)) return 0;
+  for (const auto& [key, h] : s.hinges) {
+    if (!MemberOfKind(s, h, m_nQualifier)) continue;
+    N_FORC_D r;
+    Head(s, h, r);
+    const DBHingeValues* comp[6] = {};
+    for (int c = 0; c < 6; ++c) comp[c] = h.nComp[c] ? s.Find(h.nMembK, h.nLoc, c) : nullptr;
+    auto entry = [&](int nStep) {
+      N_FORC_STP e;
+      e.nStep = nStep;
+      return e;
+    };
+    if (m_nType == 29) {
+      N_FORC_STP e = entry(0);
+      for (int c = 0; c < 6; ++c) {
+        double v, t;
+        if (comp[c] && Peak(*comp[c], nValue, m_nValueType, v, t)) {
+          e.bHasValue[c] = 1;
+          e.dValue[c] = v * s.dUnit[c][nValue];
+          e.dAux[c] = t;
+        }
+      }
+      r.arrStep.Add(e);
+    } else {
+      for (int code : m_steps) {
+        const int st = StepOf(code, s.nLast, s.nMax);
+        if (st == 0) continue;
+        N_FORC_STP e = entry(st);
+        for (int c = 0; c < 6; ++c) {
+          if (!comp[c]) continue;
+          if (st > 0) {
+            const DBHingeStep* p = StepAt(*comp[c], st);
+            if (!p || !p->bHas[nValue]) continue;
+            e.bHasValue[c] = 1;
+            e.dValue[c] = p->v[nValue] * s.dUnit[c][nValue];
+            e.dAux[c] = st;
+          } else {
+            double v = 0;
+            int at = 0;
+            if (!Envelope(*comp[c], nValue, st, v, at)) continue;
+            e.bHasValue[c] = 1;
+            e.dValue[c] = v * s.dUnit[c][nValue];
+            e.dAux[c] = at;
+          }
+        }
+        r.arrStep.Add(e);
+      }
+    }
+    out.Add(r);
+  }
+  return out.GetSize();
+}
+
+int CNonlinearResult::GetSUMR(CArray<N_SUMR_D>& out) {
+  Log("GetSUMR");
+  out.RemoveAll();
+  Source s;
+  if (!Open(m_nType, m_nKey, m_stories, m_bMembs ? &m_membs : nullptr, s)) return 0;
+  const int c = m_nQualifier;
+  if (c < 0 || c > 5) return 0;
+  for (const auto& [key, h] : s.hinges) {
+    const DBHingeValues* v = h.nComp[c] ? s.Find(h.nMembK, h.nLoc, c) : nullptr;
+    if (!v) continue;
+    N_SUMR_D r;
+    Head(s, h, r);
+    N_SUMR_STP base;
+    for (int k = 0; k < 3; ++k) {
+      if (k >= h.nPoints[c]) continue;
+      base.bHasP[k] = base.bHasD[k] = 1;
+      base.dP[k] = h.dP[DBHingePoint(c, 0, k)];
+      base.dD[k] = h.dD[DBHingePoint(c, 0, k)];
+    }
+    if (h.nPoints[c] > 0 && base.dD[0] != 0) base.dInitStiff = base.dP[0] / base.dD[0];
+    auto fill = [&](N_SUMR_STP& e, const double* vals, const bool* has, const int* states) {
+      e.dDeform = vals[HV_D] * s.dUnit[c][HV_D];
+      e.dForce = vals[HV_F] * s.dUnit[c][HV_F];
+      e.dPlasticDeform = vals[HV_DP] * s.dUnit[c][HV_DP];
+      e.bHasDD1 = has[HV_DD1];
+      e.bHasDD2 = has[HV_DD2];
+      e.dDD1 = has[HV_DD1] ? vals[HV_DD1] : 0;
+      e.dDD2 = has[HV_DD2] ? vals[HV_DD2] : 0;
+      e.nStatePlus = states[0];
+      e.nStateMinus = states[1];
+    };
+    if (m_nType == 29) {
+      N_SUMR_STP e = base;
+      double vals[HV_COUNT] = {}, t = 0;
+      bool has[HV_COUNT] = {};
+      for (int i = 0; i < HV_COUNT; ++i) has[i] = Peak(*v, i, m_nValueType, vals[i], i == HV_D ? e.dAux : t);
+      fill(e, vals, has, v->nState);
+      r.arrStep.Add(e);
+    } else {
+      for (int code : m_steps) {
+        const int st = StepOf(code, s.nLast, s.nMax);
+        if (st == 0) continue;
+        N_SUMR_STP e = base;
+        e.nStep = st;
+        if (st > 0) {
+          const DBHingeStep* p = StepAt(*v, st);
+          if (!p) continue;
+          e.dAux = st;
+          fill(e, p->v, p->bHas, p->nState);
+        } else {
+          double vals[HV_COUNT] = {};
+          bool has[HV_COUNT] = {};
+          int at = 0;
+          for (int i = 0; i < HV_COUNT; ++i) {
+            int a = 0;
+            has[i] = Envelope(*v, i, st, vals[i], a);
+            if (i == HV_D) at = a;
+          }
+          const int states[2] = {v->steps.empty() ? 0 : v->steps.back().nState[0],
+                                 v->steps.empty() ? 0 : v->steps.back().nState[1]};
+          e.dAux = at;
+          fill(e, vals, has, states);
+        }
+        r.arrStep.Add(e);
+      }
+    }
+    out.Add(r);
+  }
+  return out.GetSize();
+}
+
+int CNonlinearResult::GetYLST(CArray<N_YLST_D>& out) {
+  Log("GetYLST");
+  out.RemoveAll();
+  Source s;
+  if (!Open(m_nType, m_nKey, m_stories, m_bMembs ? &m_membs : nullptr, s)) return 0;
+  for (const auto& [key, h] : s.hinges) {
+    if (!MemberOfKind(s, h, m_nQualifier)) continue;
+    N_YLST_D r;
+    Head(s, h, r);
+    double* yields[3] = {r.dFirstYield, r.dSecondYield, r.dThirdYield};
+    for (int c = 0; c < 6; ++c) {
+      const DBHingeValues* v = h.nComp[c] ? s.Find(h.nMembK, h.nLoc, c) : nullptr;
+      if (!v) continue;
+      for (int k = 0; k < 3; ++k) {
+        if (m_nType == 29) {
+          yields[k][c] = v->yield[k];
+          continue;
+        }
+        if (k >= h.nPoints[c]) continue;
+        // The first step whose |D| reaches the point of D's side.
+        for (const DBHingeStep& st : v->steps) {
+          const double dk = std::fabs(h.dD[DBHingePoint(c, st.v[HV_D] >= 0 ? 0 : 1, k)]) / s.dUnit[c][HV_D];
+          if (dk > 0 && std::fabs(st.v[HV_D]) >= dk) {
+            yields[k][c] = st.nStep;
+            break;
+          }
+        }
+      }
+    }
+    out.Add(r);
+  }
+  return out.GetSize();
+}
+
+int CNonlinearResult::GetSHSS(CArray<N_SHSS_D>& out) {
+  Log("GetSHSS");
+  out.RemoveAll();
+  Source s;
+  if (!Open(m_nType, m_nKey, m_stories, nullptr, s)) return 0;
+  const int nModel = m_nQualifier == 0 ? PHINGE_FEMA : PHINGE_MULTI;
+  for (UINT story : m_stories) {
+    N_SHSS_D r;
+    r.strLoadName = s.strCase;
+    if (const T_PSTOR_D* st = s.Story(story)) {
+      r.strStoryName = st->strName;
+      r.dLevel = st->dLevel;
+    }
+    std::vector<const T_PPHGT_D*> mine;
+    for (const auto& [key, h] : s.hinges)
+      if (h.nStorK == story && h.nModel == nModel && h.nElemType >= 0 && h.nElemType < PHINGE_NELEM) mine.push_back(&h);
+    for (int code : m_steps) {
+      N_SHSS_STP e;
+      e.nStep = code;
+      for (const T_PPHGT_D* h : mine) e.bHasType[h->nElemType] = 1;
+      const bool bStep = m_nType == 29 || (code >= 1 && code <= s.nLast);
+      if (bStep)
+        for (const T_PPHGT_D* h : mine) {
+          int state = 0;
+          for (int c = 0; c < 6; ++c) {
+            const DBHingeValues* v = h->nComp[c] ? s.Find(h->nMembK, h->nLoc, c) : nullptr;
+            if (!v) continue;
+            const int* st = v->nState;
+            if (m_nType == 17) {
+              const DBHingeStep* p = StepAt(*v, code);
+              st = p ? p->nState : nullptr;
+            }
+            if (st) state = std::max({state, st[0], st[1]});
+          }
+          ++e.nStateCount[GroupOf(nModel, state)][h->nElemType];
+        }
+      r.arrStep.Add(e);
+    }
+    out.Add(r);
+  }
+  return out.GetSize();
+}
