@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "CModelFile.h"
+#include "CNonlinearResult.h"
 #include "CcxDeck.h"
 #include "CcxResults.h"
 #include "SampleBuilder.h"
@@ -427,6 +428,105 @@ TEST_F(SampleResults, EveryPhysicalMemberCarriesItsAppliedMaterialsType) {
   EXPECT_EQ(nWrong, 0) << firstWrong;
   EXPECT_GT(types["C"], 0);
   EXPECT_GT(types["S"], 0);   // the braces
+}
+
+// The hinge results of the nonlinear cases (tools/ccx/README.md, "The
+// sample's hinge results"): every hinge the model assigns, every step or
+// its peaks, by the step's rules.
+TEST_F(SampleResults, EveryAssignedHingeHasItsValuesByTheRules) {
+  CDataBase* post = doc->GetMDBCtrl()->GetDBPost();
+  const CPostResults& res = *doc->GetMDBCtrl()->GetPostResults();
+  CArray<UINT> po, th;
+  post->Get<CClassPPolc>()->GetKeyList(po);
+  post->Get<CClassPThnc>()->GetKeyList(th);
+  if (!po.GetSize() && !th.GetSize()) GTEST_SKIP() << "the sample holds no nonlinear case";
+  ASSERT_EQ(po.GetSize(), 2);
+  ASSERT_EQ(th.GetSize(), 2);
+  // What the assignments ask for: a (member end, component) per active Dx,
+  // Ry, Rz and end of the location.
+  auto expected = [&](auto* assign, auto* types) {
+    size_t n = 0;
+    for (const auto& [k, a] : assign->GetRecords()) {
+      if (a.nElemType != PHGT_MEMB_BC && a.nElemType != PHGT_MEMB_TRUSS) continue;
+      const auto* t = types->Find(a.nHingeTypeK);
+      for (int c : {HINGE_FX, HINGE_MY, HINGE_MZ})
+        if (t && t->nActive[c]) n += t->nLoc[c] == HINGE_LOC_BOTH ? 2 : 1;
+    }
+    return n;
+  };
+  const size_t nPush = expected(model->Get<CClassPhge>(), model->Get<CClassPhgt>());
+  const size_t nHist = expected(model->Get<CClassIehe>(), model->Get<CClassIehp>());
+  ASSERT_GT(nPush, 100u);
+  const CClassPPhgt* ph = post->Get<CClassPPhgt>();
+  for (UINT key : po) {
+    SCOPED_TRACE("pushover " + std::to_string(key));
+    const std::vector<DBHingeValues>* v = res.Hinges().Find(17, key);
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(v->size(), nPush);
+    const int nSteps = post->Get<CClassPPolc>()->GetIncStep(key);
+    ASSERT_GT(nSteps, 0);
+    // The yield steps as the services give them.
+    std::map<std::pair<UINT, int>, N_YLST_D> yields;
+    for (int kind = 0; kind < 3; ++kind) {
+      CNonlinearResult r;
+      CArray<UINT> stories, membs;
+      post->Get<CClassPStor>()->GetKeyList(stories);
+      r.SetSelectedStor(stories);
+      r.SetSelectedLC(17, key, 0);
+      r.SetParam(2, kind);
+      CArray<N_YLST_D> y;
+      r.GetYLST(y);
+      for (const N_YLST_D& e : y) yields[{(UINT)e.nMembNo, e.nLocation}] = e;
+    }
+    int nYielded = 0;
+    for (const DBHingeValues& h : *v) {
+      const T_PPHGT_D* rec = ph->Find(ph->FindHinge(h.nMembK, h.nLoc));
+      ASSERT_NE(rec, nullptr) << "member " << h.nMembK;
+      const std::string at = "member " + std::to_string(h.nMembK) + " loc " + std::to_string(h.nLoc) + " comp " +
+                             std::to_string(h.nComp);
+      ASSERT_EQ((int)h.steps.size(), nSteps) << at;
+      const int yielded = rec->nModel == PHINGE_FEMA ? 4 : rec->nYield[h.nComp] + 1;
+      int firstYield = -1;
+      bool bPlastic = false;
+      for (size_t i = 0; i < h.steps.size(); ++i) {
+        const DBHingeStep& s = h.steps[i];
+        EXPECT_EQ(s.nStep, (int)i + 1) << at;
+        if (i > 0)
+          for (int side = 0; side < 2; ++side) EXPECT_GE(s.nState[side], h.steps[i - 1].nState[side]) << at;
+        const int side = s.v[HV_D] >= 0 ? 0 : 1;
+        if (s.bHas[HV_DD1] && std::fabs(s.v[HV_D]) > 1e-9) {
+          const double d1 = std::fabs(rec->dD[DBHingePoint(h.nComp, side, 0)]);
+          EXPECT_NEAR(s.v[HV_D] / s.v[HV_DD1], side ? -d1 : d1, 2e-6 * d1) << at << " step " << s.nStep;
+        }
+        bPlastic |= s.v[HV_DP] != 0;
+        if (s.v[HV_DP] != 0) EXPECT_GE(s.nState[s.v[HV_DP] > 0 ? 0 : 1], yielded) << at << " step " << s.nStep;
+        if (firstYield < 0 && std::fabs(s.v[HV_DD1]) >= 1) firstYield = s.nStep;
+      }
+      const N_YLST_D& y = yields[{h.nMembK, h.nLoc}];
+      EXPECT_EQ(y.dFirstYield[h.nComp], (double)firstYield) << at;
+      nYielded += bPlastic;
+    }
+    EXPECT_GT(nYielded, 0);
+    EXPECT_LT(nYielded, (int)v->size());
+  }
+  for (UINT key : th) {
+    SCOPED_TRACE("history " + std::to_string(key));
+    const std::vector<DBHingeValues>* v = res.Hinges().Find(29, key);
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(v->size(), nHist);
+    int nYielded = 0;
+    auto onGrid = [](double t) { return std::fabs(t / 0.02 - std::round(t / 0.02)) < 1e-6; };
+    for (const DBHingeValues& h : *v) {
+      for (int k = 0; k < HV_COUNT; ++k) {
+        if (!h.bHas[k]) continue;
+        EXPECT_TRUE(onGrid(h.tmax[k]) && onGrid(h.tmin[k])) << "member " << h.nMembK << " value " << k;
+      }
+      for (double y : h.yield) EXPECT_TRUE(y == -1.0 || (y > 0 && onGrid(y))) << "member " << h.nMembK;
+      nYielded += h.max[HV_DP] != 0 || h.min[HV_DP] != 0;
+    }
+    EXPECT_GT(nYielded, 0);
+    EXPECT_LT(nYielded, (int)v->size());
+  }
 }
 
 }  // namespace

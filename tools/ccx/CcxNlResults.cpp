@@ -8,6 +8,7 @@
 #include "CDBDoc.h"
 #include "CMDBCtrl.h"
 #include "CcxDeckNl.h"
+#include "CcxHinges.h"
 #include "ToolRounding.h"
 #include "zyn_db.h"
 #include "zyn_post.h"
@@ -216,6 +217,28 @@ class NlReader {
   std::vector<CcxDeck::LinkEnds> m_links;
 };
 
+// The hinge step's input at one output: every frame's nine station
+// translations, from the model nodes' and the kept station nodes' prints.
+// FALSE naming the member when a station's node was not printed.
+BOOL StationTranslations(const std::vector<CcxFrame>& frames, const Output& o,
+                         std::vector<std::array<CcxVec, 9>>& out, CString& strError) {
+  std::map<int, CcxVec> u;
+  for (const CcxDat::Block* b : {o.disp, o.stations})
+    for (const auto& [n, v] : b->rows)
+      if (v.size() >= 3) u[n] = {v[0], v[1], v[2]};
+  out.assign(frames.size(), {});
+  for (size_t i = 0; i < frames.size(); ++i)
+    for (int k = 0; k < 9; ++k) {
+      if (!u.count(frames[i].nodes[2 * k])) {
+        strError.Format("time %g: member %d: no translation printed at its station %d (node %d)", o.dTime,
+                        frames[i].nNo, k, frames[i].nodes[2 * k]);
+        return FALSE;
+      }
+      out[i][k] = CcxNlStationTranslation(frames[i], k, u);
+    }
+  return TRUE;
+}
+
 // A member row of a step: the fit's eight values, expanded as the post
 // results hold them.
 DBPostRow FitRow(const CcxStations& st) {
@@ -384,6 +407,10 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat
   CArray<T_PTHNC_D> thnc;
   const std::vector<CcxFrame>& frames = deck.Frames();
   const std::vector<CcxWall>& walls = deck.Walls();
+  // The hinges of the two analyses, offered every output like the rest.
+  std::vector<CcxHinge> hinges[2];
+  for (int a = 0; a < 2; ++a)
+    if (!CcxModelHinges(doc, deck, a == 0, hinges[a], strError)) return FALSE;
   for (size_t c = 0; c < runs.size(); ++c) {
     const CcxNlCase& nc = CcxNlCases()[c];
     const CcxStaticCase* lateral = CcxNlLateral(deck, nc.nDir);
@@ -404,6 +431,7 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat
       const int n = CcxNlSettings::kPushoverIncrements;
       std::vector<DBPostCurvePoint> curve;
       double first = 0;
+      CcxHingeStep hingeStep(frames, hinges[0], true);
       for (size_t i = 0; i < outs.size(); ++i) {
         const int step = (int)std::lround((outs[i].dTime - 1) * n);
         if (step != (int)i + 1 || std::fabs((outs[i].dTime - 1) * n - step) > 1e-6) {
@@ -469,6 +497,13 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat
           pc.rows[DBPQ_ELNK].Append(reader.Links()[l].nKey, Single(s.links[l].data(), 12));
         }
         for (DBPostRows& r : pc.rows) r.Finish();
+        std::vector<std::array<CcxVec, 9>> u;
+        if (!StationTranslations(frames, outs[i], u, strError)) {
+          const CString why = strError;
+          strError.Format("%s step %d: %s", nc.name, step, why.GetString());
+          return FALSE;
+        }
+        hingeStep.Offer(u, s.frames, step);
         curve.push_back({step, ZynSignificant7(s.dShear), ZynSignificant7(s.dRoof)});
         sum.dShear = s.dShear;
         sum.dRoof = s.dRoof;
@@ -482,6 +517,11 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat
       }
       results->Add(17, nKey);
       results->Steps().AddCurve(17, nKey) = std::move(curve);
+      if (!hingeStep.Values(results->Hinges().Add(17, nKey), strError)) {
+        const CString why = strError;
+        strError.Format("%s hinges: %s", nc.name, why.GetString());
+        return FALSE;
+      }
       T_PPOLC_D p;
       p.strName = nc.name;
       p.nSetting = 0;
@@ -511,6 +551,7 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat
     std::vector<double> sampleTimes{0.0}, ground{0.0};
     std::vector<CcxNlPeaks> memb(frames.size() + walls.size()), links(reader.Links().size());
     CcxNlPeaks total;
+    CcxHingeStep hingeStep(frames, hinges[1], false);
     for (size_t i = 0; i < outs.size(); ++i) {
       const double t = outs[i].dTime - 1;
       const double grid = CcxNlSettings::kHistoryStep;
@@ -554,6 +595,18 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat
       for (size_t f = 0; f < frames.size(); ++f) memb[f].Offer(s.frames[f].data(), 54, tGrid);
       for (size_t w = 0; w < walls.size(); ++w) memb[frames.size() + w].Offer(s.walls[w].data(), 54, tGrid);
       for (size_t l = 0; l < s.links.size(); ++l) links[l].Offer(s.links[l].data(), 12, tGrid);
+      std::vector<std::array<CcxVec, 9>> u;
+      if (!StationTranslations(frames, outs[i], u, strError)) {
+        const CString why = strError;
+        strError.Format("%s: %s", nc.name, why.GetString());
+        return FALSE;
+      }
+      hingeStep.Offer(u, s.frames, tGrid);
+    }
+    if (!hingeStep.Values(results->Hinges().Add(29, nKey), strError)) {
+      const CString why = strError;
+      strError.Format("%s hinges: %s", nc.name, why.GetString());
+      return FALSE;
     }
     // The peak base shear: yielding keeps it below the linear history's
     // (same record, same direction) times the scale.
@@ -635,5 +688,5 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat
     strError = "the nonlinear cases' records could not be stored";
     return FALSE;
   }
-  return TRUE;
+  return CcxStoreHinges(doc, hinges[0], true, strError) && CcxStoreHinges(doc, hinges[1], false, strError);
 }

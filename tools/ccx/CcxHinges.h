@@ -1,0 +1,114 @@
+// The hinge step of the nonlinear results: every plastic hinge the model
+// assigns (a member end of a pushover or time-history assignment, per
+// component) judged at every output of the pushovers and histories from
+// the member's station translations and end forces and the hinge type's
+// points (tools/ccx/README.md, "The sample's hinge results").
+//
+//   rotation (Ry, Rz)  the slope at the end of the cubic fitted by least
+//                      squares to the transverse translations of stations
+//                      0-4 (I end) or 4-8 (J end), less the chord slope;
+//                      signed as the end moment of the stations
+//   axial (Dx)         the elongation (uj - ui) along the member
+//   force              the stations' end value
+//   D/D1, D/D2         D over the point of the side of D's sign
+//   Dp                 sign(D) max(0, |D| - Dy)
+//   states             from the largest excursion of each side so far
+//   k-th yield         the first step (time) with |D| >= Dk
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "CClassHinges.h"
+#include "CClassPPhgt.h"
+#include "CPostHinges.h"
+#include "CString.h"
+#include "CcxDeck.h"
+#include "CcxMemberForces.h"
+
+class CDBDoc;
+
+// One component's curve at one end: up to three points per side (D and P
+// positive magnitudes), the yield point's index and, for a FEMA curve, the
+// acceptance limits IO, LS, CP per side as deformations.
+struct CcxHingeCurve {
+  int nModel = PHINGE_FEMA;
+  int nPoints = 0;
+  int nYield = 0;
+  double d[2][3] = {};
+  double p[2][3] = {};
+  double accept[2][3] = {};
+  double Dy(int side) const { return nYield < nPoints ? d[side][nYield] : 0.0; }
+};
+
+// What a hinge component went through so far.
+struct CcxHingeTrack {
+  double peak[2] = {};           // largest excursion of each side
+  int state[2] = {};
+  double yield[3] = {-1.0, -1.0, -1.0};
+};
+
+// The state code of an excursion x >= 0 of one side.
+int CcxHingeState(const CcxHingeCurve& c, int side, double x);
+// One output: D and F at `at` (a step, or a time) into the values of the
+// step and the track.
+DBHingeStep CcxHingeOffer(const CcxHingeCurve& c, CcxHingeTrack& t, double D, double F, double at);
+
+// The end rotation from nine station translations v (transverse, at k/8 of
+// length L): the least-squares cubic's slope at the end (0 I, 1 J) less the
+// chord slope (v8 - v0) / L.
+double CcxHingeEndSlope(const double v[9], double L, int end);
+
+// A hinge of the model: its record and, per component, the curve at its
+// end and the frame it stands on.
+struct CcxHinge {
+  T_PPHGT_D rec;                 // the record (the time-history table's has the same fields)
+  size_t nFrame = 0;             // index into CcxDeck::Frames()
+  CcxHingeCurve curves[6];
+};
+
+// The hinges of the pushover (bPushover) or time-history assignments of
+// doc's model on the deck's frames, ordered by member and location; FALSE
+// naming the assignment when its member or hinge type cannot be read.
+BOOL CcxModelHinges(CDBDoc& doc, const CcxDeck& deck, bool bPushover, std::vector<CcxHinge>& out,
+                    CString& strError);
+
+// D of component c of a hinge from the member's station translations
+// (global, 9 stations) and its local axes.
+double CcxHingeDeform(const CcxFrame& f, const std::array<CcxVec, 9>& u, int c, int nLoc);
+// F of component c at the hinge's end from the member's stations.
+double CcxHingeForce(const CcxStations& s, int c, int nLoc);
+
+// The running hinge values of one case, offered output by output.
+class CcxHingeStep {
+ public:
+  CcxHingeStep(const std::vector<CcxFrame>& frames, const std::vector<CcxHinge>& hinges, bool bPushover);
+  // One output: the stations' translations and forces of every frame
+  // (CcxDeck::Frames() order), at a step (pushover) or a time (history).
+  void Offer(const std::vector<std::array<CcxVec, 9>>& u, const std::vector<CcxStations>& forces, double at);
+  // The case's entries (CPostHinges.h), one per hinge and component,
+  // rounded as the solver prints. FALSE naming the hinge when an entry
+  // breaks what the rules promise (a state falling back, a plastic
+  // deformation without a yielded state).
+  BOOL Values(std::vector<DBHingeValues>& out, CString& strError) const;
+
+ private:
+  struct Entry {
+    size_t nHinge;
+    int nComp;
+    CcxHingeTrack track;
+    DBHingeValues values;
+    std::vector<double> peaks;   // running peaks of D, F, Dp, DD1, DD2
+    bool bFirst = true;
+  };
+  const std::vector<CcxFrame>& m_frames;
+  const std::vector<CcxHinge>& m_hinges;
+  bool m_bPushover;
+  std::vector<Entry> m_entries;
+};
+
+// The hinge records into the post database's table of the analysis,
+// replacing what it holds; FALSE when the post database refuses them.
+BOOL CcxStoreHinges(CDBDoc& doc, const std::vector<CcxHinge>& hinges, bool bPushover, CString& strError);
