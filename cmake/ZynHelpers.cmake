@@ -106,12 +106,25 @@ function(zyn_pch_target name)
 endfunction()
 
 # zyn_use_pch(TARGET KIND): TARGET reuses the PCH of KIND: lib (the standard
-# headers) or test (those and GoogleTest's). The module's own headers stay out
-# of them: GCC reads a precompiled header whole into every file that uses it,
-# and with the framework and database headers in it (over 350 MB) that read
-# cost each table file more than parsing the headers it needs.
+# headers; with ZYN_PCH_PLATFORM also the platform's most included headers,
+# for every library above the platform's lowest layers, then called module)
+# or test (those and GoogleTest's). GCC reads a precompiled header whole into
+# every file that uses it: with the framework and database headers in it
+# (over 350 MB) that read cost each table file more than parsing the headers
+# it needs, so under GCC the PCH holds the standard headers only. Clang reads
+# what a file uses of it, so there the platform's headers go in too.
 function(zyn_use_pch target kind)
   if(ZYN_PCH)
+    if(kind STREQUAL "module" AND NOT TARGET zyn_pch_module)
+      set(kind lib)
+    endif()
     target_precompile_headers(${target} REUSE_FROM zyn_pch_${kind})
   endif()
 endfunction()
+
+# The platform headers nearly every module and test file includes: the
+# window classes, the model and result database, the grid, the table
+# framework's platform base. Only the precompiled headers of a compiler that
+# loads them lazily carry them (ZYN_PCH_PLATFORM).
+set(ZYN_PCH_PLATFORM_HEADERS
+  <afx.h> <CDBDoc.h> <CMDBCtrl.h> <CClassT.h> <CPostCtrl.h> <CGXGridCore.h>)

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, when any is missing.
-# Quiet when everything is present.
+# Installs the Debian packages the build needs, and those named as
+# arguments, when any is missing. Quiet when everything is present.
 set -euo pipefail
 
 PACKAGES=(cmake ninja-build g++ lld pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev
           nlohmann-json3-dev libxlsxwriter-dev libcairo2-dev poppler-utils python3
-          python3-openpyxl)
+          python3-openpyxl "$@")
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -5,7 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
+# The tests are compiled with Clang: it reads of a precompiled header only
+# what a file uses, so the platform's headers are precompiled once for every
+# file (cmake/ZynHelpers.cmake), which halves the build against GCC's.
+scripts/setup.sh clang-19 libclang-rt-19-dev
 
 BUILD_DIR=${BUILD_DIR:-build/asan}
 JOBS=${JOBS:-$(nproc)}
@@ -15,7 +18,7 @@ JOBS=${JOBS:-$(nproc)}
 # copy of them, the standard headers and GoogleTest precompiled, lld to link.
 # The tests are asked for by name: a build folder configured once without
 # them would otherwise run test programs left from an older build.
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZYN_SANITIZE=ON -DZYN_BUILD_BENCH=OFF -DZYN_BUILD_TESTS=ON \
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_C_COMPILER=clang-19 -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_BUILD_TYPE=Debug -DZYN_SANITIZE=ON -DZYN_BUILD_BENCH=OFF -DZYN_BUILD_TESTS=ON \
   -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 -DZYN_SHARED_LIBS=ON -DZYN_PCH=ON >/dev/null
 cmake --build "$BUILD_DIR" -j "$JOBS"
 

@@ -10,7 +10,9 @@ class CGdiObject : public CObject {
  public:
   ~CGdiObject() override;
   HANDLE m_hObject = nullptr;
-  HANDLE GetSafeHandle() const { return this ? m_hObject : nullptr; }
+  // Called on an object: a null `this` is undefined behaviour, which an
+  // optimiser may assume away, so the null test belongs to the caller.
+  HANDLE GetSafeHandle() const { return m_hObject; }
   BOOL DeleteObject();
 
   // Objects created and not yet deleted, over the process.

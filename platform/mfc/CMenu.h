@@ -21,7 +21,8 @@ class CMenu : public CObject {
 
   HMENU m_hMenu = nullptr;
   operator HMENU() const { return m_hMenu; }
-  HMENU GetSafeHmenu() const { return this ? m_hMenu : nullptr; }
+  // Called on an object (see CGdiObject::GetSafeHandle).
+  HMENU GetSafeHmenu() const { return m_hMenu; }
 
   BOOL LoadMenu(UINT nIDResource);
   BOOL CreateMenu();

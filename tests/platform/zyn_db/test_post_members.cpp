@@ -219,7 +219,7 @@ TEST(DBClassIds, ASecondClassOfOneIdIsRefused) {
   };
   EXPECT_THROW(TwoOfOne(), std::logic_error);
   // Every table of the post database has an id of its own.
-  EXPECT_NO_THROW(CDataBase(DB_CDataBase::DB_POST));
+  EXPECT_NO_THROW(CDataBase{DB_CDataBase::DB_POST});
 }
 
 // An unread design-force record is invalid, so a table shows "-" for it.
