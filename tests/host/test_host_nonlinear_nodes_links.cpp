@@ -100,7 +100,8 @@ TEST(HostNonlinearNodesLinks, SupportsAndTheSummationBlock) {
     const auto& f = s.rows[i];
     ASSERT_GE(f.size(), 8u);
     SCOPED_TRACE(f[1]);
-    EXPECT_EQ(f[3], "0");
+    // The block's time cell: 0, in the time column's format.
+    EXPECT_EQ(Num(f[3]), 0.0) << f[3];
     if (f[1].rfind("Average", 0) == 0) continue;
     const double fx = Num(f[2]);
     // The peak of a sum is no larger than the sum of the peaks (and a
@@ -141,7 +142,7 @@ TEST(HostNonlinearNodesLinks, HistoryLinkForces) {
 }
 
 TEST(HostNonlinearNodesLinks, PushoverLinkForcesBalanceTheSupportsAtEveryStep) {
-  const HostRun r = Exec({"--model", kSample, "--result", "70", "--cases", "PO-X", "--csv"});
+  const HostRun r = Exec({"--model", kSample, "--result", "70", "--cases", "PO-X (PO all)", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<CsvSheet> sheets = CsvSheets(r.out);
   ASSERT_EQ(sheets.size(), 1u);

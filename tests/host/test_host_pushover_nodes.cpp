@@ -15,7 +15,7 @@
 #include "CClassPNode.h"
 #include "CDBDoc.h"
 #include "CMsgDll.h"
-#include "CommandOutput.h"
+#include "../support/CommandOutput.h"
 #include "HostTestSupport.h"
 
 namespace {
