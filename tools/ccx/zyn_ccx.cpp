@@ -20,7 +20,6 @@
 #include "CcxDeck.h"
 #include "CcxDeckNl.h"
 #include "CcxNlResults.h"
-#include "CcxNlStories.h"
 #include "CcxDrifts.h"
 #include "CcxExtract.h"
 #include "CcxHistoryStories.h"
@@ -156,12 +155,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 4; ++i)
       if (!CcxNlReadRun(argv[3 + i], runs[i], err)) return Fail(err.str());
     std::vector<CcxNlSummary> summary;
-    // The story step sees the histories' output times as they are read.
-    CcxNlStoryInput stories;
-    if (!CcxNlStoryInputOf(*doc.GetMDBCtrl()->GetModelDB(), deck, stories, err))
-      return Fail(std::string(argv[2]) + ": " + err.str());
-    CcxNlHistoryStories historyStories(stories);
-    const BOOL bDone = CcxNlResultsInto(doc, deck, runs, summary, err, &historyStories);
+    const BOOL bDone = CcxNlResultsInto(doc, deck, runs, summary, err);
     // What each case came to, as far as it got.
     for (size_t i = 0; i < summary.size() && summary[i].nSteps; ++i) {
       const CcxNlSummary& s = summary[i];
@@ -177,9 +171,6 @@ int main(int argc, char** argv) {
       if (!s.strJoint.empty()) std::printf("zyn-ccx: %s: %s\n", CcxNlCases()[i].name, s.strJoint.c_str());
     }
     if (!bDone) return Fail(err.str());
-    // The stories of the histories' peaks and of the pushovers' steps.
-    historyStories.Into(*doc.GetMDBCtrl()->GetPostResults());
-    if (!CcxNlPushoverStories(stories, *doc.GetMDBCtrl()->GetPostResults(), err)) return Fail(err.str());
     if (!doc.SaveModel(argv[2], err)) return Fail(err.str());
     return 0;
   }
