@@ -180,7 +180,9 @@ TEST(RegisteredNames, TheFrameworkHoldsEveryRegisteredNameAndNoPendingOne) {
                         "TBPostDgnMaxSteelBeamFactor", "TBPostDgnMaxSteelColmFactor",
                         "TBPostDgnMaxSteelBraceFactor", "TBPostDgnMaxSteelJointFactor",
                         "TBPostDgnMaxSRCColmFactor", "TBPostDgnMaxSRCEBCColmFactor", "CTBPostDgnSCWBResult",
-                        "TBPostDgnBeamDeflection", "TBPostDgnSlabDeflection"}) {
+                        "TBPostDgnBeamDeflection", "TBPostDgnSlabDeflection", "TBPostPSOVReac",
+                        "TBPostPSOVDeform", "TBPostPSOVStek", "TBPostDispNLTH", "TBPostVeloNLTH", "TBPostAAccNLTH",
+                        "TBPostRAccNLTH", "TBPostReacNLTH", "TBPostStekNLTH"}) {
     EXPECT_TRUE(framework.IsRegistered(n)) << n;
     expected.erase(n);
   }
