@@ -496,7 +496,8 @@ TEST_F(SampleResults, EveryAssignedHingeHasItsValuesByTheRules) {
         const int side = s.v[HV_D] >= 0 ? 0 : 1;
         if (s.bHas[HV_DD1] && std::fabs(s.v[HV_D]) > 1e-9) {
           const double d1 = std::fabs(rec->dD[DBHingePoint(h.nComp, side, 0)]);
-          EXPECT_NEAR(s.v[HV_D] / s.v[HV_DD1], side ? -d1 : d1, 2e-6 * d1) << at << " step " << s.nStep;
+          // The ratio takes D's sign: D over it is the size of its side's point.
+          EXPECT_NEAR(s.v[HV_D] / s.v[HV_DD1], d1, 2e-6 * d1) << at << " step " << s.nStep;
         }
         bPlastic |= s.v[HV_DP] != 0;
         if (s.v[HV_DP] != 0) EXPECT_GE(s.nState[s.v[HV_DP] > 0 ? 0 : 1], yielded) << at << " step " << s.nStep;

@@ -43,9 +43,9 @@ DBHingeStep CcxHingeOffer(const CcxHingeCurve& c, CcxHingeTrack& t, double D, do
   if (x - dy <= 0) s.v[HV_DP] = 0.0;
   for (int k = 0; k < 2; ++k) {
     s.bHas[HV_DD1 + k] = k < c.nPoints && c.d[side][k] > 0;
-    // D over the point of its own side, the minus side's point negative:
-    // the ratio is the excursion in units of that point, never negative.
-    s.v[HV_DD1 + k] = s.bHas[HV_DD1 + k] ? D / (side ? -c.d[side][k] : c.d[side][k]) : 0.0;
+    // The ratio is one of a curve: the same point whichever side D is on
+    // gives the same ratio sign as D.
+    s.v[HV_DD1 + k] = s.bHas[HV_DD1 + k] ? D / c.d[side][k] : 0.0;
   }
   s.nState[0] = t.state[0];
   s.nState[1] = t.state[1];
