@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <tuple>
 #include <unordered_set>
 
@@ -18,7 +17,11 @@ namespace {
 struct Source {
   const CDataBase* post = nullptr;
   const std::vector<DBHingeValues>* values = nullptr;
-  std::map<std::tuple<UINT, int, int>, const DBHingeValues*> index;
+  // The case's values by member, location and component, sorted: one
+  // array rather than a tree node per hinge, as a case holds tens of
+  // thousands.
+  using Place = std::tuple<UINT, int, int>;
+  std::vector<std::pair<Place, const DBHingeValues*>> index;
   std::vector<std::pair<UINT, T_PPHGT_D>> hinges;   // the selected hinges, key order
   CString strCase;
   int nLast = 0;      // the case's last step (pushover)
@@ -26,8 +29,11 @@ struct Source {
   double dUnit[6][HV_COUNT] = {};   // stored to current units, per component and value
 
   const DBHingeValues* Find(UINT m, int loc, int c) const {
-    auto it = index.find({m, loc, c});
-    return it == index.end() ? nullptr : it->second;
+    const Place key{m, loc, c};
+    auto it = std::upper_bound(index.begin(), index.end(), key,
+                               [](const Place& k, const std::pair<Place, const DBHingeValues*>& e) { return k < e.first; });
+    if (it == index.begin() || (--it)->first != key) return nullptr;
+    return it->second;
   }
   const T_PSTOR_D* Story(UINT k) const { return post->Get<CClassPStor>()->Find(k); }
 };
@@ -58,6 +64,19 @@ int StepOf(int nCode, int nLast, int nMax) {
   if (nCode < 0 && nCode >= -3) return nCode;
   if (nCode > nMax && nCode <= nMax + 3) return nMax - nCode;
   return 0;
+}
+
+// The case's step entries for the chosen codes, in their order, each once:
+// a table passes the steps of every (case, step) pair it chose, so a step
+// chosen for several cases comes once per case, and M + 1 names the same
+// envelope as -1.
+std::vector<int> CaseSteps(const std::vector<int>& codes, int nLast, int nMax) {
+  std::vector<int> out;
+  for (int code : codes) {
+    const int st = StepOf(code, nLast, nMax);
+    if (st != 0 && std::find(out.begin(), out.end(), st) == out.end()) out.push_back(st);
+  }
+  return out;
 }
 
 // The envelope e (-1 maximum, -2 minimum, -3 absolute maximum) of value i
@@ -99,7 +118,11 @@ bool Open(int nType, UINT nKey, const std::vector<UINT>& stories, const std::vec
   if (!s.post || !res) return false;
   s.values = res->Hinges().Find(nType, nKey);
   if (!s.values) return false;
-  for (const DBHingeValues& h : *s.values) s.index[{h.nMembK, h.nLoc, h.nComp}] = &h;
+  s.index.reserve(s.values->size());
+  for (const DBHingeValues& h : *s.values) s.index.push_back({{h.nMembK, h.nLoc, h.nComp}, &h});
+  // The file gives each place once; should two share one, the later wins
+  // (Find takes the last of equals).
+  std::stable_sort(s.index.begin(), s.index.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   s.strCase = DBPostCaseName(s.post, nType, nKey);
   if (nType == 17)
     for (const auto& [k, r] : s.post->Get<CClassPPolc>()->GetRecords()) {
@@ -110,10 +133,14 @@ bool Open(int nType, UINT nKey, const std::vector<UINT>& stories, const std::vec
   const std::vector<UINT>& m = membs ? *membs : none;
   if (nType == 17) {
     const CClassPPhgt* t = s.post->Get<CClassPPhgt>();
-    for (UINT k : t->Filtered(stories, m)) s.hinges.emplace_back(k, *t->Find(k));
+    const std::vector<UINT> keys = t->Filtered(stories, m);
+    s.hinges.reserve(keys.size());
+    for (UINT k : keys) s.hinges.emplace_back(k, *t->Find(k));
   } else {
     const CClassPIehp* t = s.post->Get<CClassPIehp>();
-    for (UINT k : t->Filtered(stories, m)) s.hinges.emplace_back(k, DBHingeAs<1>(*t->Find(k)));
+    const std::vector<UINT> keys = t->Filtered(stories, m);
+    s.hinges.reserve(keys.size());
+    for (UINT k : keys) s.hinges.emplace_back(k, DBHingeAs<1>(*t->Find(k)));
   }
   const CUnitCtrl* u = doc->GetUnitCtrl();
   const int f = u ? u->GetForceUnit() : CUnitCtrl::STORED_FORCE, l = u ? u->GetLengthUnit() : CUnitCtrl::STORED_LENGTH;
@@ -166,6 +193,7 @@ int CNonlinearResult::Forces(const char* call, int nValue, CArray<N_FORC_D>& out
   out.RemoveAll();
   Source s;
   if (!Open(m_nType, m_nKey, m_stories, m_bMembs ? &m_membs : nullptr, s)) return 0;
+  const std::vector<int> steps = CaseSteps(m_steps, s.nLast, s.nMax);
   for (const auto& [key, h] : s.hinges) {
     if (!MemberOfKind(s, h, m_nQualifier)) continue;
     N_FORC_D r;
@@ -189,9 +217,7 @@ int CNonlinearResult::Forces(const char* call, int nValue, CArray<N_FORC_D>& out
       }
       r.arrStep.Add(e);
     } else {
-      for (int code : m_steps) {
-        const int st = StepOf(code, s.nLast, s.nMax);
-        if (st == 0) continue;
+      for (int st : steps) {
         N_FORC_STP e = entry(st);
         for (int c = 0; c < 6; ++c) {
           if (!comp[c]) continue;
@@ -223,6 +249,7 @@ int CNonlinearResult::GetSUMR(CArray<N_SUMR_D>& out) {
   out.RemoveAll();
   Source s;
   if (!Open(m_nType, m_nKey, m_stories, m_bMembs ? &m_membs : nullptr, s)) return 0;
+  const std::vector<int> steps = CaseSteps(m_steps, s.nLast, s.nMax);
   const int c = m_nQualifier;
   if (c < 0 || c > 5) return 0;
   for (const auto& [key, h] : s.hinges) {
@@ -257,9 +284,7 @@ int CNonlinearResult::GetSUMR(CArray<N_SUMR_D>& out) {
       fill(e, vals, has, v->nState);
       r.arrStep.Add(e);
     } else {
-      for (int code : m_steps) {
-        const int st = StepOf(code, s.nLast, s.nMax);
-        if (st == 0) continue;
+      for (int st : steps) {
         N_SUMR_STP e = base;
         e.nStep = st;
         if (st > 0) {

@@ -13,8 +13,9 @@
 //   3        member kind                       GetDFD1
 //   4        member kind                       GetDFD2
 //
-// Pushover entries: one per chosen step the case has (a step code past the
-// case's last step is none of its steps), and for the codes of the three
+// Pushover entries: one per chosen step the case has, each once however
+// often it is chosen (a step code past the case's last step is none of its
+// steps), and for the codes of the three
 // envelopes (M + 1, M + 2, M + 3, M the last step over all pushover cases,
 // or -1, -2, -3) the maximum, minimum and absolute maximum over the case's
 // steps, the step of each in dAux. History entries: one, the peak of the

@@ -191,6 +191,12 @@ TEST_F(PostHingesTest, StepEntriesAndTheThreeEnvelopes) {
     EXPECT_EQ(e.dAux[4], at[i]) << i;
     EXPECT_EQ(e.bHasValue[5], 0);
   }
+  // The steps of two cases' (case, step) pairs: each step once, M + 1 and
+  // -1 the same envelope.
+  CArray<N_FORC_D> twice;
+  ASSERT_EQ(Reader(17, 1, 0, {1, 2}, {1, 2}, {1, 6, 9, 1, 6, -1}, 2, PHINGE_KIND_COLUMN).GetDFRM(twice), 3);
+  ASSERT_EQ(twice[0].arrStep.GetSize(), 3);
+  EXPECT_EQ(twice[0].arrStep[2].nStep, -1);
   // A bilinear hinge has no D/D2.
   CArray<N_FORC_D> d2;
   ASSERT_EQ(Reader(17, 1, 0, {1}, {1}, {1, 2}, 4, PHINGE_KIND_COLUMN).GetDFD2(d2), 2);
@@ -240,6 +246,9 @@ TEST_F(PostHingesTest, YieldStepsAndSummaries) {
   EXPECT_DOUBLE_EQ(s[2].arrStep[1].dDeform, 0.02);
   EXPECT_FALSE(s[1].arrStep[0].bHasDD2);
   EXPECT_FALSE(s[1].arrStep[0].bHasD[1]);
+  CArray<N_SUMR_D> twice;
+  ASSERT_EQ(Reader(17, 1, 0, {2}, {3}, {2, 9, 2, 9}, 1, 4).GetSUMR(twice), 1);
+  EXPECT_EQ(twice[0].arrStep.GetSize(), 2);
 }
 
 TEST_F(PostHingesTest, TheCallOrderIsLoggedAndWithoutADocumentNothingIsRead) {
