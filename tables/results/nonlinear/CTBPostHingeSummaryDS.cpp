@@ -1,5 +1,7 @@
 #include "tables/results/nonlinear/CTBPostHingeSummaryDS.h"
 
+#include <charconv>
+
 #include "CMsgDll.h"
 #include "CTBCore.h"
 #include "afxui.h"
@@ -102,7 +104,12 @@ void AppendPrefs(std::span<const SummaryField> fields, CArray<STBPrefItem>* pIte
 }
 
 
-void Exp(CString& out, double d) { out.Format("%e", d); }
+// "%e": std::to_chars writes printf's text, without the format parse.
+void Exp(CString& out, double d) {
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific, 6);
+  out.str().assign(buf, r.ec == std::errc() ? (size_t)(r.ptr - buf) : 0);
+}
 void Real(CString& out, double d) { TBCellText::Real(out.str(), d); }
 void RealOrDash(CString& out, int bHas, double d) {
   if (bHas) Real(out, d);

@@ -38,6 +38,12 @@ void CTBPostHingeTableT<Rec>::BuildRows() {
   if (m_aStoryKeys.GetSize() == 0 || m_aRecordKeys.GetSize() == 0 || m_aLoadKeys.GetSize() == 0 ||
       m_aSteps.GetSize() == 0 || !m_bLoaded || m_nHingeCount < 1)
     return;
+  // Room for every step entry at once: the rows run to hundreds of
+  // thousands, and growing would move them all several times.
+  size_t nEntries = 0;
+  for (const CArray<Rec>& hinges : m_cases)
+    for (int h = 0; h < std::min(m_nHingeCount, (int)hinges.GetSize()); ++h) nEntries += (size_t)hinges[h].arrStep.GetSize();
+  m_arrRecord.reserve(nEntries);
   for (int i = 0; i < (int)m_cases.size(); ++i) {
     CaseSteps cs;
     // A case whose record cannot be read ends the building; the rows of
