@@ -199,6 +199,57 @@ TEST(HostHingeResults, ThePushoverSummaryOfRyAgreesWithItself) {
   EXPECT_GT(nPlastic, 0);
 }
 
+// A history's hinge does not heal: the state of a side is the number of
+// that side's points its largest excursion reached. The maximum entry
+// shows the positive side's largest D/D1 and D/D2 (negative when the side
+// never opened), the minimum entry the negative side's; so on every row of
+// a multi-linear hinge the side's state counts the ratios of 1 or more.
+TEST(HostHingeResults, TheHistorySummaryStatesMatchTheLargestRatiosOfTheirSide) {
+  std::map<std::string, int> code;
+  for (int c = 0; c <= 9; ++c)
+    for (bool plus : {true, false}) code[CTBPostHingeSummaryDS::StateText(c, plus).str()] = c;
+  std::string path;
+  CDBDoc* pDoc = HostTestDetail::OpenModelFor({"--model", kSample}, path);
+  ASSERT_NE(pDoc, nullptr);
+  const CClassPIehp* hinges = pDoc->GetMDBCtrl()->GetDBPost()->Get<CClassPIehp>();
+  const std::string iEnd = CMsgDll::LoadStr("IDS_TB_PHGE_PROP_IEnd").str();
+  for (const bool bMax : {true, false}) {
+    SCOPED_TRACE(bMax ? "max" : "min");
+    const std::string vt = bMax ? "(TH max)" : "(TH min)";
+    const std::vector<Sheet> sheets =
+        RunSheets({"--model", kSample, "--result", "84", "--cases", "NTHX " + vt + ",NTHY " + vt, "--csv"});
+    ASSERT_EQ(sheets.size(), 6u);
+    const Sheet& ry = sheets[4];
+    const int cR1 = ry.Col("D/D1"), cR2 = ry.Col("D/D2"), cD3 = ry.Col("D3"),
+              cState = ry.Col(CMsgDll::LoadStr(bMax ? "IDS_TB_STATUS_PLUS" : "IDS_TB_STATUS_MINUS").str());
+    for (int c : {cR1, cR2, cD3, cState}) ASSERT_GE(c, 0);
+    std::map<int, int> seen;
+    for (const auto& f : ry.records) {
+      const UINT k = hinges->FindHinge((UINT)std::atoi(f[1].c_str()), f[3] == iEnd ? 0 : 1);
+      ASSERT_NE(k, 0u) << f[1] << " " << f[3];
+      // A FEMA curve's states 5 to 7 and a third point's state need more
+      // than the two ratios shown.
+      if (hinges->Find(k)->nModel != PHINGE_MULTI || f[(size_t)cD3] != "-") continue;
+      ASSERT_TRUE(code.count(f[(size_t)cState])) << f[(size_t)cState];
+      const int state = code[f[(size_t)cState]];
+      int expected = 0;
+      bool bClose = false;
+      for (int c : {cR1, cR2}) {
+        if (f[(size_t)c] == "-") continue;
+        const double r = (bMax ? 1 : -1) * Num(f[(size_t)c]);
+        bClose = bClose || std::fabs(r - 1) < 1e-3;  // within the printed digits
+        expected += r >= 1;
+      }
+      if (bClose) continue;
+      EXPECT_EQ(state, expected) << f[1] << " " << f[3] << " " << f[5] << " " << f[(size_t)cR1] << " "
+                                 << f[(size_t)cR2];
+      ++seen[state];
+    }
+    // Rows in every state: elastic, past the first and past the second point.
+    for (int s : {0, 1, 2}) EXPECT_GT(seen[s], 10) << s;
+  }
+}
+
 TEST(HostHingeResults, ColumnSummariesShowTheirPointsAndTheWorkbookItsSheets) {
   const std::vector<Sheet> sheets = Pushover("76");
   ASSERT_EQ(sheets.size(), 6u);
