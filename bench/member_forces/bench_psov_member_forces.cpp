@@ -36,11 +36,7 @@ CDBDoc& GetModel(int n) {
   return zyn_bench::CachedPostDoc(n, 0, [n](CDataBase& db, CPostResults& res) {
     zyn_bench::AddTenStoriesOfBeams(db, n);
     for (int c = 1; c <= kCases; ++c) {
-      T_PPOLC_D pc;
-      pc.strName.Format("PO-%d", c);
-      pc.nIncStep = kSteps;
-      db.Get<CClassPPolc>()->LoadRecord((UINT)c, pc);
-      res.Add(17, (UINT)c);
+      zyn_bench::AddPushoverCase(db, res, c, kSteps);
       for (int s = 1; s <= kSteps; ++s) {
         auto& rows = res.Steps().Add(17, (UINT)c, s).rows[DBPQ_MEMB];
         double v[54];

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "CClassPPolc.h"
 #include "CDBDoc.h"
 #include "CTBCore.h"
 #include "zyn_post.h"
@@ -54,6 +55,16 @@ CDBDoc& CachedPostDoc(int n, int nCases, Fill fill) {
   fill(*db, *ctrl->GetPostResults());
   doc->SetOwnPostCtrl(std::make_unique<CPostCtrl>(doc.get()));
   return *doc;
+}
+
+// Pushover case c, named "PO-c", of nSteps output steps, with its result
+// entry (empty: the caller adds its steps' rows or hinge values).
+inline void AddPushoverCase(CDataBase& db, CPostResults& res, int c, int nSteps) {
+  T_PPOLC_D pc;
+  pc.strName.Format("PO-%d", c);
+  pc.nIncStep = nSteps;
+  db.Get<CClassPPolc>()->LoadRecord((UINT)c, pc);
+  res.Add(17, (UINT)c);
 }
 
 // A figure of /proc/self/status in KB ("VmRSS:", "VmHWM:").

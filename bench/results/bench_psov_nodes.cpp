@@ -40,11 +40,7 @@ CDBDoc& GetModel(int n) {
       db.Get<CClassPNode>()->LoadRecord((UINT)i, nd);
     }
     for (int c = 1; c <= kCases; ++c) {
-      T_PPOLC_D pc;
-      pc.strName.Format("PO-%d", c);
-      pc.nIncStep = kSteps;
-      db.Get<CClassPPolc>()->LoadRecord((UINT)c, pc);
-      res.Add(17, (UINT)c);
+      zyn_bench::AddPushoverCase(db, res, c, kSteps);
       for (int s = 1; s <= kSteps; ++s) {
         DBPostCase& step = res.Steps().Add(17, (UINT)c, s);
         for (int q : {DBPQ_DISP, DBPQ_REAC}) {
