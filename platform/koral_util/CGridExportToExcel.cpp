@@ -18,6 +18,7 @@
 #include "CTBCore.h"
 #include "CTBGrid.h"
 #include "DBFileIO.h"
+#include "TBRecordPass.h"
 #include "afxui.h"
 
 namespace {
@@ -243,6 +244,8 @@ class SheetWriter {
     const size_t nPerSheet = (size_t)(nLimit - (ROWCOL)m_headers.size());
     size_t nDone = 0;
     int nSheets = 0;
+    // A table's source may hold what its records read while they go out.
+    const TBRecordPass pass(m_pCore ? m_pCore->GetDataSrc() : nullptr);
     do {
       const size_t nTake = std::min(nPerSheet, m_data.size() - nDone);
       const std::string name = m_book.UniqueName(baseName);

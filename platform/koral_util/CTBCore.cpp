@@ -8,6 +8,7 @@
 #include "CGXClipboard.h"
 #include "CGXRangeList.h"
 #include "TBPageRenderer.h"
+#include "TBRecordPass.h"
 #include "TBTextUtil.h"
 
 IMPLEMENT_DYNAMIC(CTBCore, CTBGrid)
@@ -584,27 +585,54 @@ void CTBCore::AppendOutputRows(const std::vector<ROWCOL>& cols, std::string& out
   std::vector<size_t> ends(cols.size());
   std::vector<char> fromNumber(cols.size());
   OutputRow line{0, ends, fromNumber};
+  // What stays the same from row to row, found once: the field of each
+  // record row and column, each column's number format, where the records
+  // lie; a row's position and record row follow from the last row's.
+  const int R = std::max(1, m_RecHdr.GetRecRowCount());
+  std::vector<int> fieldOf((size_t)R * textCols.size());
+  for (int rr = 1; rr <= R; ++rr)
+    for (size_t i = 0; i < textCols.size(); ++i)
+      fieldOf[(size_t)(rr - 1) * textCols.size() + i] = m_RecHdr.FieldAt(rr, textCols[i].nCol);
+  struct NumberFormat {
+    int nFormat, nPlaces;
+  };
+  std::vector<NumberFormat> formats(textCols.size());
+  for (size_t i = 0; i < textCols.size(); ++i) {
+    const CGXStyle& st = textCols[i].text.style;
+    formats[i] = {st.GetIncludeFormat() ? st.GetFormat() : GX_FMT_DEFAULT, st.GetIncludePlaces() ? st.GetPlaces() : -1};
+  }
+  const ROWCOL firstRec = GetFirstRecordRow(), firstPost = GetFirstPostRow();
+  const bool bAnyRowStyle = !m_rowStyles.empty(), bAnyCellStyle = !m_cellStyles.empty();
+  // The source may hold what its records read until the pass ends.
+  const TBRecordPass pass(m_pDataSrc);
   const ROWCOL nRows = GetRowCount();
+  size_t nPos = 0;
+  int nRecRow = 1;
   for (ROWCOL r = (ROWCOL)m_ColHdr.GetRowCount() + 1; r <= nRows; ++r) {
+    const bool bRecordRow = r >= firstRec && r < firstPost;
+    const size_t p = nPos;
+    const int nThisRecRow = nRecRow;
+    if (bRecordRow && ++nRecRow > R) {
+      nRecRow = 1;
+      ++nPos;
+    }
     if (IsRowHidden(r)) continue;
     line.nBegin = out.size();
-    int nRecRow = 0;
-    const int p = IsPrePostRow(r) ? -1 : PositionOfRow(r, &nRecRow);
-    if (p >= 0 && !bCellStyles && m_map[(size_t)p] != rec.nRec) rec.Load(m_map[(size_t)p], bNumeric, bNumber);
-    const bool bRowStyle = !m_rowStyles.empty() && m_rowStyles.count(r);
+    if (bRecordRow && !bCellStyles && m_map[p] != rec.nRec) rec.Load(m_map[p], bNumeric, bNumber);
+    const bool bRowStyle = bAnyRowStyle && m_rowStyles.count(r);
+    const int* fields = bRecordRow ? &fieldOf[(size_t)(nThisRecRow - 1) * textCols.size()] : nullptr;
     for (size_t i = 0; i < textCols.size(); ++i) {
       if (i && sep) out += sep;
       fromNumber[i] = 0;
       TextColumn& tc = textCols[i];
       const ROWCOL c = tc.nCol;
-      if (p < 0 || bCellStyles || bRowStyle ||
-          (!m_cellStyles.empty() && m_cellStyles.count(CellKey(StyleRowKey(r), c)))) {
+      if (!bRecordRow || bCellStyles || bRowStyle || (bAnyCellStyle && m_cellStyles.count(CellKey(StyleRowKey(r), c)))) {
         out += GetDisplayTextRowCol(r, c).str();
       } else {
-        const int nField = m_RecHdr.FieldAt(nRecRow, c);
+        const int nField = fields[i];
         const size_t k = (size_t)nField - 1;
         if (nField > 0 && rec.bLoaded && bNumber[k]) {
-          if (takesNumbers[i] && CGXControl::AppendControlNumber(out, rec.numbers[k], tc.text.style)) {
+          if (takesNumbers[i] && GXAppendFormattedNumber(out, rec.numbers[k], formats[i].nFormat, formats[i].nPlaces)) {
             fromNumber[i] = 1;
             ends[i] = out.size();
             continue;

@@ -34,3 +34,21 @@ CPostCtrl* TBLoadCaseCache::Select(const CTBPostDS& ds, int i) {
   }
   return pPost;
 }
+
+bool TBLoadCaseCache::GetLoneRows(const CTBPostDS& ds, int i, int nQuantity, LoneRows& out) {
+  // As the controller selects it (step 0) and ReadLone reads it.
+  const Entry& e = Of(ds, i);
+  if (e.comb.aComp.GetSize() != 1 || T_PLCOM_D::IsCombKind(e.comb.aComp[0].nKind)) return false;
+  CDBDoc* pDoc = ds.m_pDoc;
+  const CPostResults* res = pDoc && pDoc->GetPostCtrl() ? pDoc->GetMDBCtrl()->GetPostResults() : nullptr;
+  const T_PLCOM_COMP& c = e.comb.aComp[0];
+  const DBPostCase* pc = res ? res->FindStep(c.nKind, c.nKey, 0) : nullptr;
+  if (!pc || pc->rows[nQuantity].HasPeaks()) return false;
+  out.pRows = &pc->rows[nQuantity];
+  out.dFactor = c.dFactor;
+  out.bMaxMin = e.comb.bMaxMin;
+  const CUnitCtrl* u = pDoc->GetUnitCtrl();
+  for (int k = 0; k < CPostResults::Count(nQuantity); ++k)
+    out.unit[k] = u->GetConvertFactorCurrent(CPostResults::Units(nQuantity)[k]);
+  return true;
+}

@@ -29,6 +29,29 @@ class TBLoadCaseCache {
   // null (nothing selected) without a controller.
   CPostCtrl* Select(const CTBPostDS& ds, int i);
 
+  // The stored rows a read of position i gives, when its combination is
+  // one case component read as stored (the controller reads such a
+  // selection straight from the case's rows), and how a read turns a
+  // stored value into the one delivered: the same arithmetic, so a pass
+  // over one case's records looks the case up once, then each key. The
+  // rows belong to the post database: held for one record pass
+  // (TBRecordPass) at most.
+  struct LoneRows {
+    const DBPostRows* pRows = nullptr;
+    double dFactor = 1;
+    bool bMaxMin = false;
+    double unit[kDBPostMaxComp] = {};
+    // Component k of stored row r as the read delivers it (a maximum or a
+    // sum from 0 of the one component, in the current units).
+    double Value(size_t r, int k) const {
+      const double v = pRows->ValuesAt(r)[k];
+      return (bMaxMin ? dFactor * v : 0.0 + dFactor * v) / unit[k];
+    }
+  };
+  // False (out untouched) when a read of position i evaluates the
+  // combination, or there is no controller or no such case.
+  bool GetLoneRows(const CTBPostDS& ds, int i, int nQuantity, LoneRows& out);
+
  private:
   std::vector<Entry> m_entries;
   // The position this cache selected last, in which controller, and that

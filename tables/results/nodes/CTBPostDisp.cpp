@@ -7,6 +7,7 @@
 #include "CMDBCtrl.h"
 #include "CMsgDll.h"
 #include "CTBCore.h"
+#include "TBRecordPass.h"
 #include "framework/CTBPostIndexRegistration.h"
 #include "tables/TBTableList.h"
 #include "tables/results/TBResultColumns.h"
@@ -46,6 +47,7 @@ void CTBPostDisp::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore
 
 void CTBPostDisp::MakeRecords() {
   m_cases.Clear();
+  m_nHeldPass = 0;  // the chosen load cases may have changed
   FillKeyList(m_aRecordKeys);
 }
 
@@ -62,6 +64,27 @@ int CTBPostDisp::LoadResultRecord(int n) {
   const int i = (n - 1) % L;
   m_nCurRec = n;
   m_Disp = T_DISP_D();
+  if (const unsigned nPass = TBRecordPass::CurrentFor(this)) {
+    if (nPass != m_nHeldPass || m_held.size() != (size_t)L) {
+      m_held.assign((size_t)L, HeldCase());
+      m_nHeldPass = nPass;
+    }
+    HeldCase& h = m_held[(size_t)i];
+    if (!h.bAsked) {
+      h.bAsked = true;
+      if (!m_cases.GetLoneRows(*this, i, DBPQ_DISP, h.rows)) h.rows.pRows = nullptr;
+    }
+    // Whatever the value type, a lone case's read fills every image alike;
+    // a node without a row there is read through the controller.
+    if (h.rows.pRows) {
+      const size_t r = h.rows.pRows->IndexOf(m_aRecordKeys[(n - 1) / L]);
+      if (r != DBPostRows::npos) {
+        m_Disp = {h.rows.Value(r, 0), h.rows.Value(r, 1), h.rows.Value(r, 2),
+                  h.rows.Value(r, 3), h.rows.Value(r, 4), h.rows.Value(r, 5)};
+        return 1;
+      }
+    }
+  }
   if (CPostCtrl* pPost = m_cases.Select(*this, i)) {
     const UINT nNode = m_aRecordKeys[(n - 1) / L];
     ReadImageOfValueType(m_aValueTypes[i], m_Disp, [&](T_DISP_D* p1, T_DISP_D* p2, T_DISP_D* p3) {

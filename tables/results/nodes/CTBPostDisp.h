@@ -30,6 +30,16 @@ class CTBPostDisp : public CTBPostNodeDS {
   // The combination record and display name of each chosen load case,
   // made once per reading of the records.
   TBLoadCaseCache m_cases;
+  // During a record pass (m_nHeldPass, TBRecordPass), per chosen load
+  // case: whether its rows were asked for, and the rows of a case read as
+  // stored (null: each record read through the controller). A pass over
+  // one case's records looks the case up once, not once a record.
+  struct HeldCase {
+    bool bAsked = false;
+    TBLoadCaseCache::LoneRows rows;
+  };
+  std::vector<HeldCase> m_held;
+  unsigned m_nHeldPass = 0;
 
   // The record's texts; with pNumber, those of the fields it flags left out.
   void WriteTexts(CString* pTexts, const std::vector<char>* pNumber);

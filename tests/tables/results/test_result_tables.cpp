@@ -147,6 +147,41 @@ TEST_F(DispTable, ValuesShowFiveDecimalsAndFollowAUnitChange) {
   EXPECT_EQ(pt.rows[0][2], "1000.00000");
 }
 
+// An output pass reads a lone case's rows once for its run of records: it
+// writes what the cells show (read record by record through the result
+// controller), a node missing from a case's rows included, and what it
+// held does not outlive it: the next pass follows a change of units.
+TEST_F(DispTable, AnOutputPassWritesWhatTheCellsShowAndHoldsNothingPastItsEnd) {
+  Choose({3, 4}, {{2, 1, 2}, {1, 1, -1}});
+  ASSERT_EQ(core.GetRecordCount(), 4);
+  const std::vector<ROWCOL> cols = core.GetOutputColumns();
+  auto shown = [&] {
+    std::vector<std::vector<std::string>> rows;
+    for (ROWCOL r = core.GetFirstRecordRow(); r <= core.GetRowCount(); ++r) {
+      rows.emplace_back();
+      for (ROWCOL c : cols) rows.back().push_back(core.GetDisplayTextRowCol(r, c).str());
+    }
+    return rows;
+  };
+  auto written = [&] {
+    std::vector<std::vector<std::string>> rows;
+    core.ForEachOutputRow(cols, [&](const std::vector<std::string_view>& texts) {
+      rows.emplace_back(texts.begin(), texts.end());
+    });
+    return rows;
+  };
+  const auto cells = shown();
+  EXPECT_EQ(written(), cells);
+  EXPECT_EQ(cells[0][2], "0.50000");
+  EXPECT_EQ(cells[1][2], "0.00000");  // node 4 has no LL row
+  EXPECT_EQ(cells[3][4], "-3.00000");
+  ASSERT_TRUE(doc.ChangeUnit(CUnitCtrl::FORCE_KN, CUnitCtrl::LENGTH_MM));
+  core.UpdateUnit();
+  const auto millimetres = written();
+  EXPECT_EQ(millimetres, shown());
+  EXPECT_EQ(millimetres[3][4], "-3000.00000");
+}
+
 // The sample's solver results: the node with the largest sway under the
 // first static case shows five decimals, in metres and then in millimetres.
 TEST(DispTableOnTheSample, ShowsTheSolversValuesWithFiveDecimalsInTheCurrentUnits) {
