@@ -1,0 +1,54 @@
+# Unity builds (ZYN_UNITY, on in scripts/test.sh): the files of the libraries
+# and test programs named below compile a batch at a time, each batch one
+# translation unit. Under the sanitizers at -O0 most of such a file's compile
+# time goes to the inline and template code every file emits again (the
+# database's class templates, the containers, GoogleTest's); a batch emits it
+# once, and a library builds in about a third of the time.
+#
+# Only folders whose files keep their file-local names apart are batched: the
+# table files each define their own column table and registration under the
+# same names, so they compile one by one. Day-to-day builds keep one unit per
+# file, so an edit recompiles one file and a missing include still shows.
+# A file of a batched target that cannot share a unit with its neighbours is
+# listed in cmake/ZynUnitySkip.txt (a path from the project root a line):
+# one whose explicit template instantiations another file of the batch makes
+# too, or whose file-local names another file defines too.
+set(ZYN_UNITY_BATCH 16 CACHE STRING "Source files per unit of a unity build")
+set(ZYN_UNITY_TARGETS
+    zyn_mfc zyn_grid zyn_db zyn_koral_lib zyn_koral_util zyn_tb_framework zyn_tb_dialogs zyn_tb_views
+    zyn_ccx zyn_sample
+    test_zyn_db test_ccx test_views test_result_tables test_design_results test_member_types
+    test_loads test_design_params test_nodes_members test_koral_util test_module test_hinge_tables
+    test_properties test_mfc test_grid)
+
+# zyn_unity_apply(): batches the targets above, leaving the listed files
+# alone. Called once, after every target is defined.
+function(zyn_unity_apply)
+  if(NOT ZYN_UNITY)
+    return()
+  endif()
+  file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/ZynUnitySkip.txt _lines REGEX "^[^#]")
+  set(_skip)
+  foreach(_l ${_lines})
+    string(STRIP "${_l}" _l)
+    if(_l)
+      list(APPEND _skip ${PROJECT_SOURCE_DIR}/${_l})
+    endif()
+  endforeach()
+  foreach(_t ${ZYN_UNITY_TARGETS})
+    if(NOT TARGET ${_t})
+      continue()
+    endif()
+    set_target_properties(${_t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZYN_UNITY_BATCH})
+    get_target_property(_srcs ${_t} SOURCES)
+    get_target_property(_dir ${_t} SOURCE_DIR)
+    foreach(_s ${_srcs})
+      if(NOT IS_ABSOLUTE ${_s})
+        set(_s ${_dir}/${_s})
+      endif()
+      if(_s IN_LIST _skip)
+        set_source_files_properties(${_s} TARGET_DIRECTORY ${_t} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
