@@ -151,44 +151,26 @@ std::string DBResultsReader::RowWhere() const {
 }
 
 bool DBResultsReader::Capture(int nEvent, bool bArray, const std::string* pName, const DBSaxValue* pValue) {
-  if (m_capture.empty()) {
+  if (!m_tape.Open()) {
     if (!(nEvent == 0 && m_nDepth == 2 && IsCaptured(m_nField))) return false;
-    m_sub = bArray ? json::array() : json::object();
-    m_capture.push_back(&m_sub);
+    m_caseSub[m_nField - kFieldSteps] = m_tape.Start(bArray);
     ++m_nDepth;
     return true;
   }
-  json& top = *m_capture.back();
-  auto place = [&](json v) -> json* {
-    if (top.is_array()) {
-      top.push_back(std::move(v));
-      return &top.back();
-    }
-    json& slot = top[m_strSubKey];
-    slot = std::move(v);
-    return &slot;
-  };
   switch (nEvent) {
     case 0:
-      m_capture.push_back(place(bArray ? json::array() : json::object()));
+      m_tape.Start(bArray);
       ++m_nDepth;
       break;
     case 1:
-      m_strSubKey = *pName;
+      m_tape.Key(*pName);
       break;
-    case 2: {
-      const DBSaxValue& v = *pValue;
-      place(v.t == DBSaxValue::INT    ? json(v.i)
-            : v.t == DBSaxValue::UINT  ? json(v.u)
-            : v.t == DBSaxValue::FLOAT ? json(v.d)
-            : v.t == DBSaxValue::BOOL  ? json(v.i != 0)
-                                       : json());
+    case 2:
+      m_tape.Value(*pValue);
       break;
-    }
     default:
-      m_capture.pop_back();
+      m_tape.End();
       --m_nDepth;
-      if (m_capture.empty()) m_caseSub[m_nField - kFieldSteps] = std::move(m_sub);
       break;
   }
   return true;
@@ -204,7 +186,7 @@ void DBResultsReader::CasesStart(bool bArray) {
       ++m_nCase;
       if (bArray) throw DBFileError{CaseWhere() + ": expected an object"};
       m_case = DBPostCase();
-      m_caseSub[0] = m_caseSub[1] = m_caseSub[2] = json();
+      m_caseSub[0] = m_caseSub[1] = m_caseSub[2] = npos;
       m_nNamed = 0;
       m_nField = -1;
       m_pTypeWhy = m_pKeyWhy = nullptr;
@@ -374,7 +356,11 @@ void DBResultsReader::EndRow() {
     bNew = seen.set.insert(nKey).second;
   }
   if (!bNew) throw DBFileError{RowWhere() + ": key " + std::to_string(nKey) + " given twice"};
+  // The cases of a file mostly have as many rows as each other: room for
+  // as many as the largest case before.
+  if (rows.empty()) rows.Reserve(m_nRowsHint[q], nVal == 4 * n);
   rows.AppendValues(nKey, m_values, nVal == 4 * n);
+  if (rows.size() > m_nRowsHint[q]) m_nRowsHint[q] = rows.size();
 }
 
 // The case's summed reactions: n values, or 4n (maxima, minima, their
@@ -420,7 +406,7 @@ void DBResultsReader::EndCase() {
     if (!m_case.rows[q].empty() && !Complete(DBPostRowOwner(q))) m_pending.push_back({nCase, caseId, q});
   }
   for (int i = 0; i < 3; ++i)
-    if (!m_caseSub[i].is_null()) m_stepValues.push_back({nCase, caseId, i, std::move(m_caseSub[i])});
+    if (m_caseSub[i] != npos) m_stepValues.push_back({nCase, caseId, i, m_caseSub[i]});
   m_out.results.Add(nType, nKey) = std::move(m_case);
   m_order.emplace_back(caseId, nCase);
 }
@@ -490,11 +476,11 @@ void DBResultsReader::Finish(const json& rest, int nForce, int nLength, const CU
   }
   // The pushover cases' steps and curves, against the tables read whole.
   for (const StepValue& sv : m_stepValues) {
-    const std::string where = "results.cases[" + std::to_string(sv.nCase) + "]";
+    const DBSaxNode value = m_tape.Node(sv.nToken);
     if (sv.nKind == 2)
-      DBReadCaseHinges(sv.value, sv.id.first, sv.id.second, post, nForce, nLength, where, m_out.results.Hinges());
+      DBReadCaseHinges(value, sv.id.first, sv.id.second, post, nForce, nLength, sv.nCase, m_out.results.Hinges());
     else
-      DBReadCaseSteps(sv.value, sv.nKind == 1, sv.id.first, sv.id.second, post, nForce, nLength, where,
+      DBReadCaseSteps(value, sv.nKind == 1, sv.id.first, sv.id.second, post, nForce, nLength, sv.nCase,
                       m_out.results.Steps());
   }
   auto modes = rest.find("modes");

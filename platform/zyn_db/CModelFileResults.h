@@ -13,20 +13,13 @@
 
 #include "CPostResults.h"
 #include "CUnitCtrl.h"
+#include "DBSaxTape.h"
 #include "DB_CDataBase.h"
 
 struct DBFileResults {
   bool bPresent = false;
   std::unique_ptr<CDataBase> pDB;   // the post tables, in the document's units
   CPostResults results;             // kN and m
-};
-
-// A parser value as the results reader takes it.
-struct DBSaxValue {
-  enum Type { NUL, BOOL, INT, UINT, FLOAT, STR } t = NUL;
-  long long i = 0;
-  unsigned long long u = 0;
-  double d = 0.0;
 };
 
 // Appends v as JSON text: a container holding only numbers, texts and
@@ -78,7 +71,7 @@ class DBResultsReader {
   void EndRow();
   void EndReacSum();
   // A case's "steps", "curve" or "hinges" value is kept whole: each event (0 start,
-  // 1 key, 2 value, 3 end) inside it goes into m_sub; false for an event
+  // 1 key, 2 value, 3 end) inside it goes onto m_tape; false for an event
   // outside one.
   bool Capture(int nEvent, bool bArray, const std::string* pName, const DBSaxValue* pValue);
   void EndCase();
@@ -108,18 +101,20 @@ class DBResultsReader {
     UINT nLast = 0;
     std::unordered_set<UINT> set;   // made once keys come out of order
   } m_seen[DBPQ_COUNT];
+  size_t m_nRowsHint[DBPQ_COUNT] = {};   // per quantity: the most rows of a case so far
   // Cases in file order; what waits for a table or for the units.
   std::vector<std::pair<CPostResults::CaseId, size_t>> m_order;
   std::vector<Pending> m_pending;
-  // The steps and curve of the case being read, of the cases read.
-  nlohmann::json m_sub, m_caseSub[3];   // steps, curve, hinges
-  std::vector<nlohmann::json*> m_capture;
-  std::string m_strSubKey;
+  // The steps, curves and hinges of the cases read, on one tape; those of
+  // the case being read by their first token (npos: none).
+  static constexpr size_t npos = (size_t)-1;
+  DBSaxTape m_tape;
+  size_t m_caseSub[3] = {npos, npos, npos};   // steps, curve, hinges
   struct StepValue {
     size_t nCase;
     CPostResults::CaseId id;
     int nKind;   // 0 steps, 1 curve, 2 hinges
-    nlohmann::json value;
+    size_t nToken;
   };
   std::vector<StepValue> m_stepValues;
 };

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "CUnitCtrl.h"
+#include "DBSaxTape.h"
 #include "DB_CDataBase.h"
 #include "zyn_post.h"
 
@@ -28,47 +29,58 @@ int ValueUnit(int c, int i) {
   return DBU_NONE;
 }
 
-double Number(const json& v, const std::string& where) {
-  if (!v.is_number()) throw DBFileError{where + ": expected a number"};
-  const double d = v.get<double>();
-  if (!std::isfinite(d)) throw DBFileError{where + ": not a finite number"};
-  return d;
+// Why a value is not what it should be; null when it is. Places are made
+// only for a message: a good entry allocates no text.
+const char* Number(const DBSaxNode& v, double& d) {
+  if (!v.is_number()) return "expected a number";
+  d = v.Double();
+  return std::isfinite(d) ? nullptr : "not a finite number";
 }
 
-int Integer(const json& v, const std::string& where) {
-  if (!v.is_number_integer()) throw DBFileError{where + ": expected an integer"};
-  return v.get<int>();
+template <class Where>
+int Integer(const DBSaxNode& v, const Where& where) {
+  if (!v.is_number_integer()) throw DBFileError{where() + ": expected an integer"};
+  return v.Int();
 }
 
-int State(const json& v, const std::string& where) {
+template <class Where>
+int State(const DBSaxNode& v, const Where& where) {
   const int s = Integer(v, where);
-  if (s < 0 || s > kHingeStateMax) throw DBFileError{where + ": state " + std::to_string(s) + " is no hinge state"};
+  if (s < 0 || s > kHingeStateMax) throw DBFileError{where() + ": state " + std::to_string(s) + " is no hinge state"};
   return s;
 }
 
-// n values (D, F, Dp, DD1, DD2: a ratio may be null) into stored units.
-void Values(const json& v, int c, double f[HV_COUNT], const std::string& where, double* out, bool* has) {
-  if (!v.is_array() || v.size() != HV_COUNT)
-    throw DBFileError{where + ": expected an array of " + std::to_string(HV_COUNT) + " values"};
-  for (int i = 0; i < HV_COUNT; ++i) {
-    const std::string at = where + "[" + std::to_string(i) + "]";
-    if (i >= HV_DD1 && v[i].is_null()) {
+// HV_COUNT values from e on (D, F, Dp, DD1, DD2: a ratio may be null) into
+// stored units; where(i) is the place of value i.
+template <class Where>
+void ValuesFrom(DBSaxNode e, double f[HV_COUNT], const Where& where, double* out, bool* has) {
+  for (int i = 0; i < HV_COUNT; ++i, e = e.Next()) {
+    if (i >= HV_DD1 && e.is_null()) {
       has[i] = false;
       out[i] = 0;
       continue;
     }
     has[i] = true;
-    out[i] = Number(v[i], at) * f[i];
+    if (const char* why = Number(e, out[i])) throw DBFileError{where(i) + ": " + why};
+    out[i] *= f[i];
   }
+}
+
+// The same from an array of HV_COUNT values.
+template <class Where>
+void Values(const DBSaxNode& v, double f[HV_COUNT], const Where& where, double* out, bool* has) {
+  if (!v.is_array() || v.size() != HV_COUNT)
+    throw DBFileError{where() + ": expected an array of " + std::to_string(HV_COUNT) + " values"};
+  ValuesFrom(v.First(), f, [&](int i) { return where() + "[" + std::to_string(i) + "]"; }, out, has);
 }
 
 }  // namespace
 
-void DBReadCaseHinges(const json& v, int nType, UINT nKey, const DB_CDataBase& db, int nForce, int nLength,
-                      const std::string& where0, CPostHinges& out) {
-  const std::string where = where0 + ".hinges";
-  if (nType != 17 && nType != 29) throw DBFileError{where + ": only pushover and nonlinear history cases have hinges"};
-  if (!v.is_array()) throw DBFileError{where + ": expected an array"};
+void DBReadCaseHinges(const DBSaxNode& v, int nType, UINT nKey, const DB_CDataBase& db, int nForce, int nLength,
+                      size_t nCase, CPostHinges& out) {
+  auto where = [&] { return "results.cases[" + std::to_string(nCase) + "].hinges"; };
+  if (nType != 17 && nType != 29) throw DBFileError{where() + ": only pushover and nonlinear history cases have hinges"};
+  if (!v.is_array()) throw DBFileError{where() + ": expected an array"};
   const bool bPushover = nType == 17;
   const DB_CDataClass* pMemb = db.GetClass(CClassPMemb::m_nClassID);
   // The hinges of the case's analysis by member and location.
@@ -89,88 +101,106 @@ void DBReadCaseHinges(const json& v, int nType, UINT nKey, const DB_CDataBase& d
     nSteps = r ? r->nIncStep : 0;
   }
   std::vector<DBHingeValues> list;
+  list.reserve(v.size());
   std::set<std::tuple<UINT, int, int>> seen;
-  for (size_t i = 0; i < v.size(); ++i) {
-    const std::string at = where + "[" + std::to_string(i) + "]";
-    const json& e = v[i];
-    if (!e.is_object()) throw DBFileError{at + ": expected an object"};
-    for (auto it = e.begin(); it != e.end(); ++it) {
-      const std::string& k = it.key();
+  DBSaxNode e = v.First();
+  for (size_t i = 0; i < v.size(); ++i, e = e.Next()) {
+    auto at = [&] { return where() + "[" + std::to_string(i) + "]"; };
+    if (!e.is_object()) throw DBFileError{at() + ": expected an object"};
+    // Of several unknown fields the first in name order is named.
+    std::string_view unknown;
+    bool bUnknown = false;
+    DBSaxNode key = e.FirstKey();
+    for (size_t m = 0; m < e.size(); ++m, key = key.NextKey()) {
+      const std::string_view k = key.Name();
       const bool ok = k == "memb" || k == "loc" || k == "comp" ||
                       (bPushover ? k == "steps"
                                  : k == "max" || k == "tmax" || k == "min" || k == "tmin" || k == "state" ||
                                        k == "yield");
-      if (!ok) throw DBFileError{at + "." + k + ": unknown field"};
+      if (!ok && (!bUnknown || k < unknown)) {
+        unknown = k;
+        bUnknown = true;
+      }
     }
-    for (const char* k : {"memb", "loc", "comp"})
-      if (!e.contains(k)) throw DBFileError{at + ": needs " + k};
+    if (bUnknown) throw DBFileError{at() + "." + std::string(unknown) + ": unknown field"};
+    const DBSaxNode memb = e.Find("memb"), loc = e.Find("loc"), comp = e.Find("comp");
+    if (!memb.valid()) throw DBFileError{at() + ": needs memb"};
+    if (!loc.valid()) throw DBFileError{at() + ": needs loc"};
+    if (!comp.valid()) throw DBFileError{at() + ": needs comp"};
     DBHingeValues h;
-    if (!e["memb"].is_number_unsigned()) throw DBFileError{at + ".memb: expected an unsigned integer"};
-    h.nMembK = e["memb"].get<UINT>();
-    h.nLoc = Integer(e["loc"], at + ".loc");
-    h.nComp = Integer(e["comp"], at + ".comp");
+    if (!memb.is_number_unsigned()) throw DBFileError{at() + ".memb: expected an unsigned integer"};
+    h.nMembK = (UINT)memb.Unsigned();
+    h.nLoc = Integer(loc, [&] { return at() + ".loc"; });
+    h.nComp = Integer(comp, [&] { return at() + ".comp"; });
     if (!pMemb || !pMemb->Exist(h.nMembK))
-      throw DBFileError{at + ".memb: names missing member " + std::to_string(h.nMembK)};
+      throw DBFileError{at() + ".memb: names missing member " + std::to_string(h.nMembK)};
     auto hinge = hinges.find({h.nMembK, h.nLoc});
     if (hinge == hinges.end())
-      throw DBFileError{at + ": member " + std::to_string(h.nMembK) + " has no " +
+      throw DBFileError{at() + ": member " + std::to_string(h.nMembK) + " has no " +
                         (bPushover ? "pushover" : "time-history") + " hinge at location " + std::to_string(h.nLoc)};
     if (h.nComp < 0 || h.nComp > 5 || !hinge->second[h.nComp])
-      throw DBFileError{at + ".comp: the hinge of member " + std::to_string(h.nMembK) + " has no component " +
+      throw DBFileError{at() + ".comp: the hinge of member " + std::to_string(h.nMembK) + " has no component " +
                         std::to_string(h.nComp)};
     if (!seen.emplace(h.nMembK, h.nLoc, h.nComp).second)
-      throw DBFileError{at + ": member " + std::to_string(h.nMembK) + " location " + std::to_string(h.nLoc) +
+      throw DBFileError{at() + ": member " + std::to_string(h.nMembK) + " location " + std::to_string(h.nLoc) +
                         " component " + std::to_string(h.nComp) + " given twice"};
     double f[HV_COUNT];
     for (int k = 0; k < HV_COUNT; ++k)
       f[k] = CUnitCtrl::GetFactor(ValueUnit(h.nComp, k), nForce, nLength, CUnitCtrl::STORED_FORCE,
                                   CUnitCtrl::STORED_LENGTH);
     if (bPushover) {
-      if (!e.contains("steps") || !e["steps"].is_array()) throw DBFileError{at + ".steps: expected an array"};
-      const json& steps = e["steps"];
-      for (size_t s = 0; s < steps.size(); ++s) {
-        const std::string sat = at + ".steps[" + std::to_string(s) + "]";
-        const json& row = steps[s];
+      const DBSaxNode steps = e.Find("steps");
+      if (!steps.valid() || !steps.is_array()) throw DBFileError{at() + ".steps: expected an array"};
+      h.steps.reserve(steps.size());
+      DBSaxNode row = steps.First();
+      for (size_t s = 0; s < steps.size(); ++s, row = row.Next()) {
+        auto sat = [&] { return at() + ".steps[" + std::to_string(s) + "]"; };
         if (!row.is_array() || row.size() != 3 + HV_COUNT)
-          throw DBFileError{sat + ": expected a step, 5 values and 2 states"};
+          throw DBFileError{sat() + ": expected a step, 5 values and 2 states"};
         DBHingeStep st;
-        st.nStep = Integer(row[0], sat + "[0]");
+        DBSaxNode x = row.First();
+        st.nStep = Integer(x, [&] { return sat() + "[0]"; });
         if (st.nStep < 1 || st.nStep > nSteps)
-          throw DBFileError{sat + "[0]: step " + std::to_string(st.nStep) + " is past the case's " +
+          throw DBFileError{sat() + "[0]: step " + std::to_string(st.nStep) + " is past the case's " +
                             std::to_string(nSteps) + " steps"};
         if (!h.steps.empty() && st.nStep <= h.steps.back().nStep)
-          throw DBFileError{sat + "[0]: step " + std::to_string(st.nStep) + " out of order"};
-        const json vals(std::vector<json>(row.begin() + 1, row.begin() + 1 + HV_COUNT));
-        Values(vals, h.nComp, f, sat, st.v, st.bHas);
-        st.nState[0] = State(row[1 + HV_COUNT], sat + "[" + std::to_string(1 + HV_COUNT) + "]");
-        st.nState[1] = State(row[2 + HV_COUNT], sat + "[" + std::to_string(2 + HV_COUNT) + "]");
+          throw DBFileError{sat() + "[0]: step " + std::to_string(st.nStep) + " out of order"};
+        // The values are the row's elements 1 to 5, named by their place in the row.
+        x = x.Next();
+        ValuesFrom(x, f, [&](int k) { return sat() + "[" + std::to_string(1 + k) + "]"; }, st.v, st.bHas);
+        for (int k = 0; k < HV_COUNT; ++k) x = x.Next();
+        st.nState[0] = State(x, [&] { return sat() + "[" + std::to_string(1 + HV_COUNT) + "]"; });
+        x = x.Next();
+        st.nState[1] = State(x, [&] { return sat() + "[" + std::to_string(2 + HV_COUNT) + "]"; });
         h.steps.push_back(st);
       }
     } else {
       for (const char* k : {"max", "tmax", "min", "tmin", "state", "yield"})
-        if (!e.contains(k)) throw DBFileError{at + ": needs " + k};
+        if (!e.contains(k)) throw DBFileError{at() + ": needs " + k};
       bool hasMin[HV_COUNT], dummy[HV_COUNT];
-      const double one[HV_COUNT] = {1, 1, 1, 1, 1};
-      double ones[HV_COUNT];
-      std::copy(one, one + HV_COUNT, ones);
-      Values(e["max"], h.nComp, f, at + ".max", h.max, h.bHas);
-      Values(e["min"], h.nComp, f, at + ".min", h.min, hasMin);
-      Values(e["tmax"], h.nComp, ones, at + ".tmax", h.tmax, dummy);
-      Values(e["tmin"], h.nComp, ones, at + ".tmin", h.tmin, dummy);
+      double ones[HV_COUNT] = {1, 1, 1, 1, 1};
+      auto field = [&](const char* name) { return [&at, name] { return at() + "." + name; }; };
+      Values(e.Find("max"), f, field("max"), h.max, h.bHas);
+      Values(e.Find("min"), f, field("min"), h.min, hasMin);
+      Values(e.Find("tmax"), ones, field("tmax"), h.tmax, dummy);
+      Values(e.Find("tmin"), ones, field("tmin"), h.tmin, dummy);
       for (int k = 0; k < HV_COUNT; ++k) {
-        if (hasMin[k] != h.bHas[k]) throw DBFileError{at + ".min[" + std::to_string(k) + "]: null where max is not"};
-        if (h.tmax[k] < 0 || h.tmin[k] < 0) throw DBFileError{at + ": a negative time"};
+        if (hasMin[k] != h.bHas[k])
+          throw DBFileError{at() + ".min[" + std::to_string(k) + "]: null where max is not"};
+        if (h.tmax[k] < 0 || h.tmin[k] < 0) throw DBFileError{at() + ": a negative time"};
       }
-      const json& st = e["state"];
-      if (!st.is_array() || st.size() != 2) throw DBFileError{at + ".state: expected two states"};
-      h.nState[0] = State(st[0], at + ".state[0]");
-      h.nState[1] = State(st[1], at + ".state[1]");
-      const json& y = e["yield"];
-      if (!y.is_array() || y.size() != 3) throw DBFileError{at + ".yield: expected three times"};
-      for (int k = 0; k < 3; ++k) {
-        h.yield[k] = Number(y[k], at + ".yield[" + std::to_string(k) + "]");
+      const DBSaxNode st = e.Find("state");
+      if (!st.is_array() || st.size() != 2) throw DBFileError{at() + ".state: expected two states"};
+      h.nState[0] = State(st.First(), [&] { return at() + ".state[0]"; });
+      h.nState[1] = State(st.First().Next(), [&] { return at() + ".state[1]"; });
+      const DBSaxNode y = e.Find("yield");
+      if (!y.is_array() || y.size() != 3) throw DBFileError{at() + ".yield: expected three times"};
+      DBSaxNode t = y.First();
+      for (int k = 0; k < 3; ++k, t = t.Next()) {
+        if (const char* why = Number(t, h.yield[k]))
+          throw DBFileError{at() + ".yield[" + std::to_string(k) + "]: " + why};
         if (h.yield[k] < 0 && h.yield[k] != -1.0)
-          throw DBFileError{at + ".yield[" + std::to_string(k) + "]: a time or -1"};
+          throw DBFileError{at() + ".yield[" + std::to_string(k) + "]: a time or -1"};
       }
     }
     list.push_back(std::move(h));

@@ -24,6 +24,7 @@
 #include "DBTypes.h"
 
 class DB_CDataBase;
+class DBSaxNode;
 
 // The values of a hinge's peaks and steps, in this order.
 enum { HV_D = 0, HV_F, HV_DP, HV_DD1, HV_DD2, HV_COUNT };
@@ -76,8 +77,8 @@ class CPostHinges {
 // analysis at that location, a component the hinge does not have, an
 // entry given twice, a step past the case's own step count or out of
 // order, a state or time out of range throws DBFileError naming the place
-// (where: "results.cases[i]").
-void DBReadCaseHinges(const nlohmann::json& v, int nType, UINT nKey, const DB_CDataBase& db, int nForce,
-                      int nLength, const std::string& where, CPostHinges& out);
+// ("results.cases[nCase].hinges..."). v is the value as the parser kept it.
+void DBReadCaseHinges(const DBSaxNode& v, int nType, UINT nKey, const DB_CDataBase& db, int nForce, int nLength,
+                      size_t nCase, CPostHinges& out);
 // The case's "hinges" value in the file's units; null when it has none.
 nlohmann::json DBWriteCaseHinges(const CPostHinges& h, int nType, UINT nKey, int nForce, int nLength);

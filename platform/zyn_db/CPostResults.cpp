@@ -75,15 +75,21 @@ void DBPostRows::AppendValues(UINT nKey, const double* v, bool bPeaks) {
   if (!HasPeaks() && bPeaks) WidenToPeaks();
   if (!m_keys.empty() && nKey <= m_keys.back()) m_bOrdered = false;
   m_keys.push_back(nKey);
-  const size_t at = m_values.size();
-  m_values.resize(at + (size_t)m_nStride);
-  double* dst = m_values.data() + at;
+  // Appended as they come: the row's place is not filled with zeros first.
   if (bPeaks) {
-    std::copy(v, v + 4 * n, dst);
+    m_values.insert(m_values.end(), v, v + 4 * n);
   } else {
-    std::copy(v, v + n, dst);
-    if (HasPeaks()) std::copy(v, v + n, dst + n);   // the times stay 0
+    m_values.insert(m_values.end(), v, v + n);
+    if (HasPeaks()) {
+      m_values.insert(m_values.end(), v, v + n);
+      m_values.insert(m_values.end(), 2 * n, 0.0);   // no times
+    }
   }
+}
+
+void DBPostRows::Reserve(size_t n, bool bPeaks) {
+  m_keys.reserve(n);
+  m_values.reserve(n * (size_t)m_nComp * (bPeaks ? 4 : 1));
 }
 
 void DBPostRows::Scale(const double* factor) {

@@ -91,6 +91,9 @@ class DBPostRows {
   // The same from a row as a file gives it: n single values, or (bPeaks)
   // n maxima, n minima and their 2n times.
   void AppendValues(UINT nKey, const double* v, bool bPeaks);
+  // Room for n rows, single values or (bPeaks) peaks and times: a reader
+  // that knows how many rows come appends them without moving any.
+  void Reserve(size_t n, bool bPeaks);
   // Multiplies the maxima and minima of component k by factor[k] (times
   // stay as they are).
   void Scale(const double* factor);

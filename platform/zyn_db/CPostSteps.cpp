@@ -1,11 +1,13 @@
 #include "CPostSteps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "CPostResults.h"
 #include "CUnitCtrl.h"
+#include "DBSaxTape.h"
 #include "DB_CDataBase.h"
 #include "zyn_post.h"
 
@@ -66,11 +68,11 @@ int FileUnit(int q, int i) {
   return CPostResults::Units(q)[i < 6 ? i : i - 2];   // My, Mz at the j end as at the i end
 }
 
-double Number(const json& v, const std::string& where) {
-  if (!v.is_number()) throw DBFileError{where + ": expected a number"};
-  const double d = v.get<double>();
-  if (!std::isfinite(d)) throw DBFileError{where + ": not a finite number"};
-  return d;
+// A finite number; else why not.
+const char* Number(const DBSaxNode& v, double& d) {
+  if (!v.is_number()) return "expected a number";
+  d = v.Double();
+  return std::isfinite(d) ? nullptr : "not a finite number";
 }
 
 // The case's own step count: a pushover case's increment steps; -1 for
@@ -81,54 +83,81 @@ int CaseSteps(const DB_CDataBase& db, int nType, UINT nKey) {
   return t ? t->GetIncStep(nKey) : 0;
 }
 
-void ReadStep(const json& s, int nType, UINT nKey, const DB_CDataBase& db, int nForce, int nLength,
-              const std::string& where, CPostSteps& out) {
-  if (!s.is_object()) throw DBFileError{where + ": expected an object"};
-  auto st = s.find("step");
-  if (st == s.end() || !st->is_number_integer()) throw DBFileError{where + ".step: expected an integer"};
-  const int nStep = st->get<int>();
+// Places are made only for a message: a good step allocates no text.
+template <class Where>
+void ReadStep(const DBSaxNode& s, int nType, UINT nKey, const DB_CDataBase& db, int nForce, int nLength,
+              const Where& where, CPostSteps& out) {
+  if (!s.is_object()) throw DBFileError{where() + ": expected an object"};
+  const DBSaxNode st = s.Find("step");
+  if (!st.valid() || !st.is_number_integer()) throw DBFileError{where() + ".step: expected an integer"};
+  const int nStep = st.Int();
   const int nCount = CaseSteps(db, nType, nKey);
   if (nStep < 1 || (nCount >= 0 && nStep > nCount))
-    throw DBFileError{where + ".step: step " + std::to_string(nStep) + " is not among the case's " +
+    throw DBFileError{where() + ".step: step " + std::to_string(nStep) + " is not among the case's " +
                       std::to_string(std::max(nCount, 0)) + " steps"};
-  if (out.Find(nType, nKey, nStep)) throw DBFileError{where + ": step " + std::to_string(nStep) + " given twice"};
+  if (out.Find(nType, nKey, nStep))
+    throw DBFileError{where() + ": step " + std::to_string(nStep) + " given twice"};
+  // The fields in name order, a name given twice by its last value, as a
+  // document holding the step would list them.
+  std::vector<std::pair<std::string_view, DBSaxNode>> fields;
+  DBSaxNode key = s.FirstKey();
+  for (size_t i = 0; i < s.size(); ++i, key = key.NextKey()) fields.emplace_back(key.Name(), key.Value());
+  std::stable_sort(fields.begin(), fields.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   DBPostCase pc;
-  for (auto it = s.begin(); it != s.end(); ++it) {
-    if (it.key() == "step") continue;
+  for (size_t f = 0; f < fields.size(); ++f) {
+    const auto& [name, value] = fields[f];
+    if (f + 1 < fields.size() && fields[f + 1].first == name) continue;
+    if (name == "step") continue;
     int q = -1;
     for (int k : kStepQuantities)
-      if (it.key() == CPostResults::Name(k)) q = k;
-    if (q < 0) throw DBFileError{where + "." + it.key() + ": unknown field"};
-    const std::string at = where + "." + it.key();
-    if (!it->is_array()) throw DBFileError{at + ": expected an array"};
+      if (name == CPostResults::Name(k)) q = k;
+    auto at = [&] { return where() + "." + std::string(name); };
+    if (q < 0) throw DBFileError{at() + ": unknown field"};
+    if (!value.is_array()) throw DBFileError{at() + ": expected an array"};
     const int n = FileCount(q);
     const DB_CDataClass* pOwner = db.GetClass(DBPostRowOwner(q));
     double factor[kDBPostMaxComp];
     for (int i = 0; i < n; ++i)
       factor[i] = CUnitCtrl::GetFactor(FileUnit(q, i), nForce, nLength, CUnitCtrl::STORED_FORCE,
                                        CUnitCtrl::STORED_LENGTH);
-    for (size_t r = 0; r < it->size(); ++r) {
-      const json& row = (*it)[r];
-      const std::string rw = at + "[" + std::to_string(r) + "]";
+    DBPostRows& rows = pc.rows[q];
+    rows.Reserve(value.size(), false);
+    DBSaxNode row = value.First();
+    for (size_t r = 0; r < value.size(); ++r, row = row.Next()) {
+      auto rw = [&] { return at() + "[" + std::to_string(r) + "]"; };
       if (!row.is_array() || row.size() != (size_t)n + 1)
-        throw DBFileError{rw + ": expected " + std::to_string(n + 1) + " numbers"};
-      if (!row[0].is_number_unsigned() || row[0].get<unsigned long long>() > 0xFFFFFFFFull)
-        throw DBFileError{rw + "[0]: expected an unsigned integer"};
-      const UINT nRowKey = (UINT)row[0].get<unsigned long long>();
-      if (nRowKey == 0 && q != DBPQ_ELNK) throw DBFileError{rw + "[0]: key 0 is not a key"};
+        throw DBFileError{rw() + ": expected " + std::to_string(n + 1) + " numbers"};
+      DBSaxNode e = row.First();
+      if (!e.is_number_unsigned() || e.Unsigned() > 0xFFFFFFFFull)
+        throw DBFileError{rw() + "[0]: expected an unsigned integer"};
+      const UINT nRowKey = (UINT)e.Unsigned();
+      if (nRowKey == 0 && q != DBPQ_ELNK) throw DBFileError{rw() + "[0]: key 0 is not a key"};
       if (!pOwner || !pOwner->Exist(nRowKey))
-        throw DBFileError{rw + ": names missing " + DBPostRowNoun(q) + " " + std::to_string(nRowKey)};
+        throw DBFileError{rw() + ": names missing " + DBPostRowNoun(q) + " " + std::to_string(nRowKey)};
       double v[kDBPostMaxComp];
       for (int i = 0; i < n; ++i) {
-        v[i] = Number(row[i + 1], rw + "[" + std::to_string(i + 1) + "]") * factor[i];
-        if (!std::isfinite(v[i])) throw DBFileError{rw + ": not a finite number"};
+        e = e.Next();
+        if (const char* why = Number(e, v[i])) throw DBFileError{rw() + "[" + std::to_string(i + 1) + "]: " + why};
+        v[i] *= factor[i];
+        if (!std::isfinite(v[i])) throw DBFileError{rw() + ": not a finite number"};
+      }
+      // Member rows hold the fit; the rows keep the nine stations. A step's
+      // rows are single values.
+      double stations[kDBPostMaxComp];
+      const double* values = v;
+      if (q == DBPQ_MEMB) {
+        DBPostExpandFit(v, stations);
+        values = stations;
+      }
+      if (rows.empty() || nRowKey > rows.KeyAt(rows.size() - 1)) {
+        rows.AppendValues(nRowKey, values, false);
+        continue;
       }
       DBPostRow full;
-      if (q == DBPQ_MEMB) DBPostExpandFit(v, full.max);
-      else std::copy_n(v, n, full.max);
+      std::copy_n(values, CPostResults::Count(q), full.max);
       std::copy_n(full.max, CPostResults::Count(q), full.min);
-      if (!pc.rows[q].Add(nRowKey, full))
-        throw DBFileError{rw + ": key " + std::to_string(nRowKey) + " given twice"};
+      if (!rows.Add(nRowKey, full))
+        throw DBFileError{rw() + ": key " + std::to_string(nRowKey) + " given twice"};
     }
   }
   out.Add(nType, nKey, nStep) = std::move(pc);
@@ -136,12 +165,14 @@ void ReadStep(const json& s, int nType, UINT nKey, const DB_CDataBase& db, int n
 
 }  // namespace
 
-void DBReadCaseSteps(const json& v, bool bCurve, int nType, UINT nKey, const DB_CDataBase& db, int nForce,
-                     int nLength, const std::string& where, CPostSteps& out) {
-  const std::string at = where + (bCurve ? ".curve" : ".steps");
-  if (!v.is_array()) throw DBFileError{at + ": expected an array"};
+void DBReadCaseSteps(const DBSaxNode& v, bool bCurve, int nType, UINT nKey, const DB_CDataBase& db, int nForce,
+                     int nLength, size_t nCase, CPostSteps& out) {
+  auto at = [&] { return "results.cases[" + std::to_string(nCase) + "]" + (bCurve ? ".curve" : ".steps"); };
+  if (!v.is_array()) throw DBFileError{at() + ": expected an array"};
   if (!bCurve) {
-    for (size_t i = 0; i < v.size(); ++i) ReadStep(v[i], nType, nKey, db, nForce, nLength, at + "[" + std::to_string(i) + "]", out);
+    DBSaxNode s = v.First();
+    for (size_t i = 0; i < v.size(); ++i, s = s.Next())
+      ReadStep(s, nType, nKey, db, nForce, nLength, [&] { return at() + "[" + std::to_string(i) + "]"; }, out);
     return;
   }
   const double toForce = CUnitCtrl::GetFactor(DBU_FORCE, nForce, nLength, CUnitCtrl::STORED_FORCE,
@@ -151,17 +182,23 @@ void DBReadCaseSteps(const json& v, bool bCurve, int nType, UINT nKey, const DB_
   const int nCount = CaseSteps(db, nType, nKey);
   std::vector<DBPostCurvePoint>& curve = out.AddCurve(nType, nKey);
   curve.clear();
-  for (size_t i = 0; i < v.size(); ++i) {
-    const std::string pw = at + "[" + std::to_string(i) + "]";
-    const json& p = v[i];
-    if (!p.is_array() || p.size() != 3) throw DBFileError{pw + ": expected a step and 2 numbers"};
-    if (!p[0].is_number_integer()) throw DBFileError{pw + "[0]: expected an integer"};
+  curve.reserve(v.size());
+  DBSaxNode p = v.First();
+  for (size_t i = 0; i < v.size(); ++i, p = p.Next()) {
+    auto pw = [&] { return at() + "[" + std::to_string(i) + "]"; };
+    if (!p.is_array() || p.size() != 3) throw DBFileError{pw() + ": expected a step and 2 numbers"};
+    DBSaxNode e = p.First();
+    if (!e.is_number_integer()) throw DBFileError{pw() + "[0]: expected an integer"};
     DBPostCurvePoint pt;
-    pt.nStep = p[0].get<int>();
+    pt.nStep = e.Int();
     if (pt.nStep < 0 || (nCount >= 0 && pt.nStep > nCount) || (!curve.empty() && pt.nStep <= curve.back().nStep))
-      throw DBFileError{pw + "[0]: step " + std::to_string(pt.nStep) + " out of order or past the case's steps"};
-    pt.dShear = Number(p[1], pw + "[1]") * toForce;
-    pt.dDisp = Number(p[2], pw + "[2]") * toLength;
+      throw DBFileError{pw() + "[0]: step " + std::to_string(pt.nStep) + " out of order or past the case's steps"};
+    e = e.Next();
+    if (const char* why = Number(e, pt.dShear)) throw DBFileError{pw() + "[1]: " + why};
+    e = e.Next();
+    if (const char* why = Number(e, pt.dDisp)) throw DBFileError{pw() + "[2]: " + why};
+    pt.dShear *= toForce;
+    pt.dDisp *= toLength;
     curve.push_back(pt);
   }
 }

@@ -24,6 +24,7 @@
 
 struct DBPostCase;
 class DB_CDataBase;
+class DBSaxNode;
 
 // The fitted member forces of a step row (in the member's axes).
 constexpr int kDBPostFitComp = 8;
@@ -59,13 +60,14 @@ class CPostSteps {
   std::map<std::pair<int, UINT>, std::vector<DBPostCurvePoint>> m_curves;
 };
 
-// Reads a case's "steps" (bCurve false) or "curve" value: values in the
-// file's units (nForce, nLength) into kN and m. db is the post database,
-// read whole: a row naming a missing node, support, member or link, or a
-// step past the case's own step count (a pushover case's increment steps),
-// throws DBFileError naming the place (where: "results.cases[i]").
-void DBReadCaseSteps(const nlohmann::json& v, bool bCurve, int nType, UINT nKey, const DB_CDataBase& db,
-                     int nForce, int nLength, const std::string& where, CPostSteps& out);
+// Reads a case's "steps" (bCurve false) or "curve" value as the parser
+// kept it: values in the file's units (nForce, nLength) into kN and m. db
+// is the post database, read whole: a row naming a missing node, support,
+// member or link, or a step past the case's own step count (a pushover
+// case's increment steps), throws DBFileError naming the place
+// ("results.cases[nCase]...").
+void DBReadCaseSteps(const DBSaxNode& v, bool bCurve, int nType, UINT nKey, const DB_CDataBase& db, int nForce,
+                     int nLength, size_t nCase, CPostSteps& out);
 // The case's "steps" and "curve" values in the file's units; null when the
 // case has none.
 nlohmann::json DBWriteCaseSteps(const CPostSteps& s, int nType, UINT nKey, int nForce, int nLength);

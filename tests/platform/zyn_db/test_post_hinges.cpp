@@ -120,6 +120,12 @@ TEST_F(PostHingesTest, BadHingeRowsAreRefusedWithThePlace) {
       {"[2, 0.013, 100, 0.011, 6.5, 1.0833, 8, 0]", "[2, 0.013, 100, 0.011, 6.5, 1.0833, 10, 0]",
        "results.cases[0].hinges[2].steps[1][6]: state 10 is no hinge state"},
       {"\"state\": [1, 0]", "\"state\": [1]", "results.cases[1].hinges[0].state: expected two states"},
+      // A step's value is named by its place in the row; a text is no number, nor an absent ratio.
+      {"[2, 0.013, 100, 0.011", "[2, 0.013, true, 0.011", "results.cases[0].hinges[2].steps[1][2]: expected a number"},
+      {"[2, 0.002, 80, 0, 0.667, null", "[2, 0.002, 80, 0, 0.667, \"n/a\"",
+       "results.cases[0].hinges[1].steps[1][5]: expected a number"},
+      {"\"tmax\": [1.2, 1.2, 1.2, 1.2, null]", "\"tmax\": [1.2, 1.2, 1.2, 1.2, \"\"]",
+       "results.cases[1].hinges[0].tmax[4]: expected a number"},
   };
   for (const Bad& b : bads) {
     std::string cases = kCases;
