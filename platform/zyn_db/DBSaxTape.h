@@ -5,11 +5,13 @@
 // of tokens grown by the parser's events: a scalar is one token; a
 // container is its token (its element count and the index past its last
 // token) followed by its elements, each of an object's after a key token.
-// Nothing is allocated per value; DBSaxNode walks the list.
+// Nothing is allocated per value, and the list grows by blocks, so no
+// token is ever moved; DBSaxNode walks the list.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,7 +49,7 @@ class DBSaxTape {
   bool End();
   bool Open() const { return !m_open.empty(); }
   DBSaxNode Node(size_t i) const;
-  const Token& At(size_t i) const { return m_tokens[i]; }
+  const Token& At(size_t i) const { return m_blocks[i >> kBlockBits][i & (kBlock - 1)]; }
   std::string_view Name(const Token& key) const { return {m_names.data() + key.n, (size_t)key.end}; }
   void clear();
 
@@ -55,14 +57,19 @@ class DBSaxTape {
   // A new token; a value in an open array counts as its element (an
   // object's members are counted by their keys).
   Token& Add(unsigned char type) {
-    if (!m_open.empty() && m_tokens[m_open.back()].type == ARRAY) ++m_tokens[m_open.back()].n;
-    Token& t = m_tokens.emplace_back();
+    if (!m_open.empty() && At(m_open.back()).type == ARRAY) ++At(m_open.back()).n;
+    if ((m_nTokens >> kBlockBits) == m_blocks.size()) m_blocks.push_back(std::make_unique_for_overwrite<Token[]>(kBlock));
+    Token& t = At(m_nTokens++);
     t.u = 0;
     t.end = 0;
     t.type = type;
     return t;
   }
-  std::vector<Token> m_tokens;
+  Token& At(size_t i) { return m_blocks[i >> kBlockBits][i & (kBlock - 1)]; }
+  static constexpr int kBlockBits = 16;   // 64 Ki tokens, 1 MB a block
+  static constexpr size_t kBlock = size_t(1) << kBlockBits;
+  std::vector<std::unique_ptr<Token[]>> m_blocks;
+  size_t m_nTokens = 0;
   std::string m_names;
   std::vector<size_t> m_open;
 };
@@ -136,12 +143,12 @@ inline DBSaxNode DBSaxTape::Node(size_t i) const { return {this, i}; }
 
 inline size_t DBSaxTape::Start(bool bArray) {
   Add(bArray ? ARRAY : OBJECT);
-  m_open.push_back(m_tokens.size() - 1);
-  return m_tokens.size() - 1;
+  m_open.push_back(m_nTokens - 1);
+  return m_nTokens - 1;
 }
 
 inline void DBSaxTape::Key(std::string_view name) {
-  ++m_tokens[m_open.back()].n;
+  ++At(m_open.back()).n;
   Token& t = Add(KEY);
   t.n = m_names.size();
   t.end = name.size();
@@ -161,13 +168,14 @@ inline void DBSaxTape::Value(const DBSaxValue& v) {
 }
 
 inline bool DBSaxTape::End() {
-  m_tokens[m_open.back()].end = m_tokens.size();
+  At(m_open.back()).end = m_nTokens;
   m_open.pop_back();
   return m_open.empty();
 }
 
 inline void DBSaxTape::clear() {
-  m_tokens.clear();
+  m_blocks.clear();
+  m_nTokens = 0;
   m_names.clear();
   m_open.clear();
 }
