@@ -1,16 +1,8 @@
-// The committed sample's model file as JSON, read once: what the sample
-// tests check the results tool's output against.
+// The committed sample's model file as JSON, read once per test program
+// (tests/support/SampleFiles.h): what the sample tests check the results
+// tool's output against.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "../support/SampleFiles.h"
 
-#include <fstream>
-#include <string>
-
-inline const nlohmann::json& CcxSampleJson() {
-  static const nlohmann::json r = [] {
-    std::ifstream in(std::string(ZYN_SOURCE_DIR) + "/samples/tower.json");
-    return nlohmann::json::parse(in);
-  }();
-  return r;
-}
+inline const nlohmann::json& CcxSampleJson() { return SampleJson(); }

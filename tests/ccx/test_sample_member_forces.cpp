@@ -13,17 +13,13 @@
 #include <map>
 #include <set>
 
+#include "../support/SampleFiles.h"
+
 namespace {
 
 using nlohmann::json;
 
-const json& Results() {
-  static const json r = [] {
-    std::ifstream in(std::string(ZYN_SOURCE_DIR) + "/samples/tower.json");
-    return json::parse(in)["results"];
-  }();
-  return r;
-}
+const json& Results() { return SampleJson()["results"]; }
 
 struct Member {
   int nType = 0;

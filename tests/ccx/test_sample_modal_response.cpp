@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "../support/SampleDoc.h"
 #include "CClassPThlc.h"
 #include "CModelFile.h"
 #include "CStoryResult.h"
@@ -21,12 +22,9 @@ const std::string kSample = std::string(ZYN_SOURCE_DIR) + "/samples/tower.json";
 
 class SampleSpectrum : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    CString err;
-    doc = new CDBDoc;
-    ASSERT_TRUE(doc->LoadModel(kSample.c_str(), err)) << err.str();
-  }
-  static void TearDownTestSuite() { delete doc; }
+  // The program's shared document: the suite only reads it.
+  static void SetUpTestSuite() { doc = &SampleDoc(); }
+  static void TearDownTestSuite() { doc = nullptr; }
   static T_PLCOM_D Comb(UINT type, UINT key) {
     T_PLCOM_D comb;
     EXPECT_TRUE(doc->GetPostCtrl()->MakeLoadComb(type, key, comb));
@@ -77,8 +75,7 @@ TEST_F(SampleSpectrum, TheLowestStoryShearIsTheCqcOfTheModesBaseShears) {
 
 TEST_F(SampleSpectrum, TheLowestStorysAxialSumCarriesTheDeadLoadAboveItsBottom) {
   CString err;
-  CDataBase model;
-  ASSERT_TRUE(CModelFile::Load(kSample.c_str(), model, nullptr, err)) << err.str();
+  CDataBase& model = *SampleDoc().GetMDBCtrl()->GetModelDB();
   CcxDeck deck;
   ASSERT_TRUE(deck.Build(model, err)) << err.str();
   const CcxStaticCase* dl = nullptr;

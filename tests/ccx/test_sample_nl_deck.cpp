@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "../support/SampleDoc.h"
 #include "CModelFile.h"
 #include "CcxDeck.h"
 #include "CcxDeckNl.h"
@@ -33,14 +34,11 @@ size_t Count(const std::string& text, const std::string& what) {
 }
 
 TEST(SampleNlDeck, EachDeckIsWhatTheWriterMakesOfTheSample) {
-  const std::string sample = std::string(ZYN_SOURCE_DIR) + "/samples/tower.json";
-  CDataBase model;
+  // The program's shared document, only read: its model and its periods.
+  CDBDoc& doc = SampleDoc();
   CString err;
-  ASSERT_TRUE(CModelFile::Load(sample.c_str(), model, nullptr, err)) << err.str();
   CcxDeck deck;
-  ASSERT_TRUE(deck.Build(model, err)) << err.str();
-  CDBDoc doc;
-  ASSERT_TRUE(doc.LoadModel(sample.c_str(), err)) << err.str();
+  ASSERT_TRUE(deck.Build(*doc.GetMDBCtrl()->GetModelDB(), err)) << err.str();
   double periods[2];
   for (int m = 0; m < 2; ++m) {
     T_FREQ_D f;

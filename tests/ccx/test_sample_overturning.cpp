@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 
+#include "../support/SampleDoc.h"
 #include "CModelFile.h"
 #include "CcxDeck.h"
 #include "CcxSampleJson.h"
@@ -18,12 +19,9 @@ namespace {
 using nlohmann::json;
 
 TEST(SampleOverturning, TheLowestStoryCarriesTheMomentOfTheSideLoadsAboutTheBase) {
-  const std::string path = std::string(ZYN_SOURCE_DIR) + "/samples/tower.json";
   CString err;
-  CDataBase model;
-  ASSERT_TRUE(CModelFile::Load(path.c_str(), model, nullptr, err)) << err.str();
   CcxDeck deck;
-  ASSERT_TRUE(deck.Build(model, err)) << err.str();
+  ASSERT_TRUE(deck.Build(*SampleDoc().GetMDBCtrl()->GetModelDB(), err)) << err.str();
   const json& results = CcxSampleJson()["results"];
   // The lowest story's key and its bottom level.
   UINT nLowest = 0;

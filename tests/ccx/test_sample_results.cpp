@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "../support/SampleDoc.h"
 #include "CModelFile.h"
 #include "CNonlinearResult.h"
 #include "CcxDeck.h"
@@ -35,14 +36,15 @@ std::string ReadText(const std::string& path) {
   return ss.str();
 }
 
-// One load of the committed sample for the whole suite: its model alone,
-// the deck built from it, and a document holding its results.
+// The committed sample for the whole suite: its model (the program's shared
+// document's, only read), the deck built from it, and a document of the
+// suite's own holding its results, whose load combinations the cases
+// select.
 class SampleResults : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     CString err;
-    model = new CDataBase;
-    ASSERT_TRUE(CModelFile::Load(kSample.c_str(), *model, nullptr, err)) << err.str();
+    model = SampleDoc().GetMDBCtrl()->GetModelDB();
     deck = new CcxDeck;
     ASSERT_TRUE(deck->Build(*model, err)) << err.str();
     doc = new CDBDoc;
@@ -51,7 +53,7 @@ class SampleResults : public ::testing::Test {
   static void TearDownTestSuite() {
     delete doc;
     delete deck;
-    delete model;
+    model = nullptr;
   }
   static CPostCtrl* Post() { return doc->GetPostCtrl(); }
   static CDataBase* model;

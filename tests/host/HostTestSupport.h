@@ -19,6 +19,7 @@
 
 #include "CDBDoc.h"
 #include "HostOptions.h"
+#include "../support/SampleDoc.h"
 
 struct HostRun {
   int code;
@@ -27,8 +28,11 @@ struct HostRun {
 
 namespace HostTestDetail {
 
-// A large model file (the sample) read once per test program: reading it
-// under the sanitizers takes seconds, and most host tests run on it.
+// A large model file read once per test program: reading it under the
+// sanitizers takes seconds, and most host tests run on the sample. The
+// sample is the program's shared document (SampleDoc), which the tests'
+// own checks read too; another large file (a test's changed copy of the
+// sample) is kept open while it lasts, beside the sample.
 constexpr std::uintmax_t kKeepOpenFrom = 4u << 20;
 
 struct OpenModel {
@@ -47,6 +51,11 @@ inline CDBDoc* OpenModelFor(const std::vector<std::string>& args, std::string& p
     if (args[i] == "--model") path = args[i + 1];
   std::error_code ec;
   if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return nullptr;
+  if (path == SamplePath()) {
+    CDBDoc& doc = SampleDoc();
+    doc.SetPathName(path.c_str());  // printed pages name the file
+    return &doc;
+  }
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
   const auto time = std::filesystem::last_write_time(path, ec);
   if (ec || size < kKeepOpenFrom) return nullptr;

@@ -39,14 +39,9 @@ std::vector<std::vector<std::string>> Table(int nType) {
 class HostChecker : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    s_doc = new CDBDoc;
-    CString err;
-    ASSERT_TRUE(s_doc->LoadModel(kSample.c_str(), err)) << err.str();
+    s_doc = &SampleDoc();
   }
-  static void TearDownTestSuite() {
-    delete s_doc;
-    s_doc = nullptr;
-  }
+  static void TearDownTestSuite() { s_doc = nullptr; }
   static CDBDoc* s_doc;
 };
 CDBDoc* HostChecker::s_doc = nullptr;

@@ -49,17 +49,6 @@ ColumnRows ReadColumns(const CsvSheet& s) {
   return c;
 }
 
-// The sample loaded once: its post members and the model behind them.
-CDBDoc& SampleDoc() {
-  static CDBDoc doc;
-  static const bool loaded = [] {
-    CString err;
-    EXPECT_TRUE(doc.LoadModel(kSample.c_str(), err)) << err.str();
-    return true;
-  }();
-  (void)loaded;
-  return doc;
-}
 std::set<std::string> MembersOfType(int nType) {
   std::set<std::string> out;
   for (const auto& [k, m] : SampleDoc().GetMDBCtrl()->GetDBPost()->Get<CClassPMemb>()->GetRecords())

@@ -33,10 +33,8 @@ std::map<int, std::vector<std::string>> Records(const CsvSheet& s) {
 class SampleDesign : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    std::ifstream in(kSample);
-    results = new json(json::parse(in)["results"]);
+    results = &SampleJson()["results"];
   }
-  static void TearDownTestSuite() { delete results; }
   static const json& Design() { return (*results)["design"]; }
   // The concrete members of a kind's types: member -> its stored row (null
   // when it has none).
@@ -48,9 +46,9 @@ class SampleDesign : public ::testing::Test {
       for (const json& r : Design()[kind]) out[r["memb"].get<int>()] = &r;
     return out;
   }
-  static json* results;
+  static const json* results;
 };
-json* SampleDesign::results = nullptr;
+const json* SampleDesign::results = nullptr;
 
 TEST_F(SampleDesign, EveryStoredRowAgreesWithItsInputsAndItsFlagsWithItsPairs) {
   ASSERT_TRUE(results->contains("design"));

@@ -23,10 +23,8 @@ const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
 class SampleColumnDesign : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    std::ifstream in(kSample);
-    results = new json(json::parse(in)["results"]);
+    results = &SampleJson()["results"];
   }
-  static void TearDownTestSuite() { delete results; }
   // A kind's rows by member.
   static std::map<int, const json*> Rows(const char* kind) {
     std::map<int, const json*> out;
@@ -43,9 +41,9 @@ class SampleColumnDesign : public ::testing::Test {
         out[m["key"].get<int>()] = m.value("sectShape", "");
     return out;
   }
-  static json* results;
+  static const json* results;
 };
-json* SampleColumnDesign::results = nullptr;
+const json* SampleColumnDesign::results = nullptr;
 
 bool PairFails(const json& r, int k) { return r["checks"][2 * k].get<double>() > r["checks"][2 * k + 1].get<double>(); }
 

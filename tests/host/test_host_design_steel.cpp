@@ -43,12 +43,7 @@ size_t CsvRecords(const CsvSheet& s) {
 
 class SampleSteelDesign : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    std::ifstream in(kSample);
-    model = new json(json::parse(in));
-  }
-  static void TearDownTestSuite() { delete model; }
-  static const json& Results() { return (*model)["results"]; }
+  static const json& Results() { return SampleJson()["results"]; }
   // Steel members of the types: member -> its stored row (null without).
   static std::map<int, const json*> Steel(std::set<int> types) {
     std::map<int, const json*> out;
@@ -60,9 +55,7 @@ class SampleSteelDesign : public ::testing::Test {
         if (out.count(r["memb"].get<int>())) out[r["memb"].get<int>()] = &r;
     return out;
   }
-  static json* model;
 };
-json* SampleSteelDesign::model = nullptr;
 
 TEST_F(SampleSteelDesign, EveryStoredRowsFlagsFollowItsPairsAndItsSlendernessIsKLOverR) {
   ASSERT_TRUE(Results()["design"].contains("steel"));
@@ -130,20 +123,30 @@ TEST_F(SampleSteelDesign, TheSteelWorksheetsListExactlyTheFailingSteelMembers) {
 
 TEST_F(SampleSteelDesign, UnderCodeSTWithSteelJointsTheJointWorksheetListsTheFailingJoints) {
   ScratchDir scratch;
-  // The sample's file in its own order, the two control records changed
-  // (the design control before the results).
-  std::ifstream in(kSample);
-  const nlohmann::ordered_json sample = nlohmann::ordered_json::parse(in);
-  nlohmann::ordered_json copy = nlohmann::ordered_json::object();
+  // The sample with the two control records changed, written in the order
+  // the sample's file keeps: its header, the model's records, the design
+  // control, then the results.
+  const json& sample = SampleJson();
+  const json dctl = json::array({{{"key", 1}, {"steelJoint", 1}}});
+  const json mctl = json::array({{{"key", 1}, {"modelType", 203}, {"codeType", 1}}});
+  std::vector<std::pair<std::string, const json*>> entries;
+  for (const char* k : {"format", "version", "units", "title"})
+    if (sample.contains(k)) entries.emplace_back(k, &sample[k]);
   for (auto it = sample.begin(); it != sample.end(); ++it) {
-    if (it.key() == "results") copy["dctl"] = nlohmann::ordered_json::array({{{"key", 1}, {"steelJoint", 1}}});
-    if (it.key() == "dctl") continue;
-    copy[it.key()] = it.key() == "mctl"
-                         ? nlohmann::ordered_json::array({{{"key", 1}, {"modelType", 203}, {"codeType", 1}}})
-                         : it.value();
+    const std::string& k = it.key();
+    if (k == "format" || k == "version" || k == "units" || k == "title" || k == "dctl" || k == "results") continue;
+    entries.emplace_back(k, k == "mctl" ? &mctl : &it.value());
   }
+  entries.emplace_back("dctl", &dctl);
+  entries.emplace_back("results", &sample["results"]);
   const std::filesystem::path path = scratch.path / "tower-st.json";
-  std::ofstream(path) << copy.dump();
+  {
+    std::ofstream file(path);
+    file << '{';
+    for (size_t i = 0; i < entries.size(); ++i)
+      file << (i ? "," : "") << json(entries[i].first).dump() << ':' << entries[i].second->dump();
+    file << '}';
+  }
   HostRun r = Exec({"--model", path.string(), "--result", "50", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<CsvSheet> sheets = CsvSheets(r.out);

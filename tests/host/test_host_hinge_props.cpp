@@ -85,9 +85,7 @@ TEST(HostHingeProps, TheFemaWorksheetHasARowPerBeamEndAndBraceWithTheMembersYiel
   EXPECT_FALSE(Worksheet(r.out, "IDS_TB_PREVIEW_PHGE_MULT").empty());
   const std::vector<FemaRow> rows = FemaRows(Worksheet(r.out, "IDS_TB_PREVIEW_PHGE_FEMA"));
 
-  CDBDoc doc;
-  CString err;
-  ASSERT_TRUE(doc.LoadModel(kSample.c_str(), err)) << err.str();
+  CDBDoc& doc = SampleDoc();
   CDataBase* db = doc.GetMDBCtrl()->GetModelDB();
   const CClassPhge* pAssign = db->Get<CClassPhge>();
   const CClassPhgt* pProp = db->Get<CClassPhgt>();
@@ -134,8 +132,7 @@ TEST(HostHingeProps, TheFemaWorksheetHasARowPerBeamEndAndBraceWithTheMembersYiel
 }
 
 TEST(HostHingeProps, TheSelectedMembersWorkbookShowsTheModelViewsSelection) {
-  std::ifstream in(kSample);
-  const nlohmann::json model = nlohmann::json::parse(in);
+  const nlohmann::json& model = SampleJson();
   // A brace's physical member: the first part of the first truss assignment.
   std::map<int, int> pmembOfPart;
   for (const auto& p : model["prel"]) pmembOfPart[p["key"].get<int>()] = p["pmembKey"].get<int>();
@@ -224,9 +221,7 @@ TEST(HostHingeProps, MultiLinearAndHystereticRowsShowOneYieldStrengthPerMemberEn
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<MulRow> hist = MulRows(Worksheet(r.out, "IDS_TB_PREVIEW_IEHE_HYST"), "IDS_TB_IEHE_PROP_Hysteresis");
 
-  CDBDoc doc;
-  CString err;
-  ASSERT_TRUE(doc.LoadModel(kSample.c_str(), err)) << err.str();
+  CDBDoc& doc = SampleDoc();
   CDataBase* db = doc.GetMDBCtrl()->GetModelDB();
   size_t nPush = 0, nHist = 0;
   for (const auto& [k, a] : db->Get<CClassPhge>()->GetRecords()) {

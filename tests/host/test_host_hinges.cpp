@@ -20,8 +20,7 @@ namespace {
 const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
 
 TEST(HostHinges, EveryAssignmentIsARowWithItsElementTypeAndHingeTypeName) {
-  std::ifstream in(kSample);
-  const nlohmann::json model = nlohmann::json::parse(in);
+  const nlohmann::json& model = SampleJson();
   std::map<int, int> typeOfMember;
   for (const auto& m : model["memb"]) typeOfMember[m["no"].get<int>()] = m["type"].get<int>();
   const std::string bc = CMsgDll::LoadStr("IDS_TB_PHGE_ELEM_TYPE_BC").str(),

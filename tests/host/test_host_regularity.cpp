@@ -46,10 +46,8 @@ std::string Text(const char* key) { return CMsgDll::pfuncLoadStr(key, 0); }
 class SampleRegularity : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    std::ifstream in(kSample);
-    results = new json(json::parse(in)["results"]);
+    results = &SampleJson()["results"];
   }
-  static void TearDownTestSuite() { delete results; }
   static UINT StoryKey(const std::string& name) {
     for (const json& s : (*results)["pstor"])
       if (s["name"] == name) return s["key"];
@@ -78,9 +76,9 @@ class SampleRegularity : public ::testing::Test {
       if (r[0] == nStory) return &r;
     return nullptr;
   }
-  static json* results;
+  static const json* results;
 };
-json* SampleRegularity::results = nullptr;
+const json* SampleRegularity::results = nullptr;
 
 TEST_F(SampleRegularity, TorsionRowsShowLargestOverAverageAndTheRemarkByTheLimits) {
   HostRun r = Exec({"--model", kSample, "--result", "33", "--csv"});

@@ -32,18 +32,14 @@ using Shares = std::array<double, 6>;
 class SampleStories : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    std::ifstream in(kSample);
-    results = new json(json::parse(in)["results"]);
-    model = new CDataBase;
+    results = &SampleJson()["results"];
+    model = SampleDoc().GetMDBCtrl()->GetModelDB();
     deck = new CcxDeck;
     CString err;
-    ASSERT_TRUE(CModelFile::Load(kSample.c_str(), *model, nullptr, err)) << err.str();
     ASSERT_TRUE(deck->Build(*model, err)) << err.str();
   }
   static void TearDownTestSuite() {
     delete deck;
-    delete model;
-    delete results;
   }
   static const json& Stories() { return (*results)["stories"]; }
   static const json* ResultCase(int nType, UINT nKey) {
@@ -52,11 +48,11 @@ class SampleStories : public ::testing::Test {
     return nullptr;
   }
   static double Bottom(UINT nStory) { return model->Get<CClassStor>()->Find(nStory)->dLevel; }
-  static json* results;
+  static const json* results;
   static CDataBase* model;
   static CcxDeck* deck;
 };
-json* SampleStories::results = nullptr;
+const json* SampleStories::results = nullptr;
 CDataBase* SampleStories::model = nullptr;
 CcxDeck* SampleStories::deck = nullptr;
 

@@ -35,10 +35,8 @@ double Number(const std::string& s) { return std::stod(s); }
 class SampleChecks : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    std::ifstream in(kSample);
-    results = new json(json::parse(in)["results"]);
+    results = &SampleJson()["results"];
   }
-  static void TearDownTestSuite() { delete results; }
   // The stored drift (first form) of a case's story in a direction.
   static double Drift(UINT nKey, const std::string& story, int nDir) {
     UINT nStory = 0;
@@ -50,9 +48,9 @@ class SampleChecks : public ::testing::Test {
           if (r[0] == nStory) return r[1 + nDir];
     return 0;
   }
-  static json* results;
+  static const json* results;
 };
-json* SampleChecks::results = nullptr;
+const json* SampleChecks::results = nullptr;
 
 TEST_F(SampleChecks, TheFrameStabilityViewHoldsTogetherWithTheShearWeightRatioView) {
   HostRun stab = Exec({"--model", kSample, "--result", "30", "--cases", "EX,EY", "--csv"});

@@ -93,12 +93,18 @@ TEST(HostStoryInfo, TheMemberWeightsTotalTheSelfWeightTheDeckAppliesInDL) {
   // The deck of the sample's model with and without its self-weight
   // records: the difference in DL is the self-weight it applies there.
   auto dlZ = [](bool bSelfWeight) {
-    CDataBase db;
+    // The shared document's model as it stands; without the records a
+    // model of its own.
+    CDataBase own;
+    CDataBase* db = SampleDoc().GetMDBCtrl()->GetModelDB();
     CString err;
-    EXPECT_TRUE(CModelFile::Load(kSample.c_str(), db, nullptr, err)) << err.str();
-    if (!bSelfWeight) db.Get<CClassSwgt>()->RemoveAllRecords();
+    if (!bSelfWeight) {
+      EXPECT_TRUE(CModelFile::Load(kSample.c_str(), own, nullptr, err)) << err.str();
+      own.Get<CClassSwgt>()->RemoveAllRecords();
+      db = &own;
+    }
     CcxDeck deck;
-    EXPECT_TRUE(deck.Build(db, err)) << err.str();
+    EXPECT_TRUE(deck.Build(*db, err)) << err.str();
     double z = 0;
     for (const CcxStaticCase& c : deck.StaticCases())
       if (c.strName == "DL")

@@ -67,7 +67,6 @@ struct WallFacts {
 class HostWallHinges : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    ASSERT_TRUE(s_doc.LoadModel(kSample.c_str(), s_err)) << s_err.str();
     for (int nKind : {131, 135}) {
       HostRun r = Exec({"--model", kSample, "--table", std::to_string(nKind), "--csv"});
       ASSERT_EQ(r.code, 0) << r.err;
@@ -75,7 +74,7 @@ class HostWallHinges : public ::testing::Test {
     }
   }
   static WallFacts FactsOf(UINT nPMemb) {
-    CDataBase* db = s_doc.GetMDBCtrl()->GetModelDB();
+    CDataBase* db = SampleDoc().GetMDBCtrl()->GetModelDB();
     const CClassMemb* memb = db->Get<CClassMemb>();
     const UINT nKey = memb->GetMembKeyByNo(nPMemb);
     WallFacts f;
@@ -90,16 +89,12 @@ class HostWallHinges : public ::testing::Test {
   }
   static const Sheet& SheetOf(int nKind, const char* key) { return s_sheets[nKind][Label(key)]; }
 
-  static CDBDoc s_doc;
-  static CString s_err;
   static std::map<int, std::map<std::string, Sheet>> s_sheets;
 };
-CDBDoc HostWallHinges::s_doc;
-CString HostWallHinges::s_err;
 std::map<int, std::map<std::string, Sheet>> HostWallHinges::s_sheets;
 
 TEST_F(HostWallHinges, EachWorksheetHasARowPerWallWithItsMaterialsConcrete) {
-  const CClassPhge* pAssign = s_doc.GetMDBCtrl()->GetModelDB()->Get<CClassPhge>();
+  const CClassPhge* pAssign = SampleDoc().GetMDBCtrl()->GetModelDB()->Get<CClassPhge>();
   CArray<UINT> walls;
   pAssign->GetKeyList(PHGT_MEMB_WALL, walls);
   ASSERT_EQ(walls.GetSize(), 52);
@@ -130,8 +125,8 @@ TEST_F(HostWallHinges, EachWorksheetHasARowPerWallWithItsMaterialsConcrete) {
 
 TEST_F(HostWallHinges, TheSteelIsTheAssumedReinforcementOfEachWall) {
   const Sheet& steel = SheetOf(131, "IDS_TB_PREVIEW_IEHE_TAB_STL");
-  const CClassThik* thik = s_doc.GetMDBCtrl()->GetModelDB()->Get<CClassThik>();
-  const CClassMemb* memb = s_doc.GetMDBCtrl()->GetModelDB()->Get<CClassMemb>();
+  const CClassThik* thik = SampleDoc().GetMDBCtrl()->GetModelDB()->Get<CClassThik>();
+  const CClassMemb* memb = SampleDoc().GetMDBCtrl()->GetModelDB()->Get<CClassMemb>();
   for (size_t r = 0; r < steel.rows.size(); ++r) {
     const UINT nMemb = (UINT)std::stoul(steel.rows[r][steel.Col("IDS_TB_PHGE_PROP_ElemNo")]);
     SCOPED_TRACE("wall " + std::to_string(nMemb));

@@ -1,0 +1,30 @@
+// The committed sample (samples/tower.json), read at most once per test
+// program: under the sanitizers one read of its 48 MB takes seconds to tens
+// of seconds, and many files of a program check it. Every file of a program
+// that reads the sample takes it from here (SampleDoc.h for the loaded
+// document), so a program, or one shard of it, pays for one JSON document
+// and one loaded model document at most.
+//
+// What these return is shared by every case of the program: a case that
+// changes the model, its results or a document's state works on a copy of
+// its own (or loads its own document), never on these.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <string>
+
+inline const std::string& SamplePath() {
+  static const std::string path = std::string(ZYN_SOURCE_DIR) + "/samples/tower.json";
+  return path;
+}
+
+// The sample as one JSON document, parsed on first use.
+inline const nlohmann::json& SampleJson() {
+  static const nlohmann::json doc = [] {
+    std::ifstream in(SamplePath(), std::ios::binary);
+    return nlohmann::json::parse(in);
+  }();
+  return doc;
+}
