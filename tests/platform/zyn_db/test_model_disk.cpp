@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "DBTestSupport.h"
+#include "SampleBuilder.h"
 
 namespace fs = std::filesystem;
 
@@ -71,10 +72,12 @@ TEST_F(ModelDisk, WhatIsNotAFileIsRefusedAndAPipeIsRead) {
     EXPECT_EQ(Snapshot(), before) << c.path;
   }
 
-  // A pipe is read as it comes, larger than the pipe's buffer.
+  // A pipe is read as it comes, larger than the pipe's buffer: the sample's
+  // model, as the generator makes it (the committed sample's model part to
+  // the byte, test_sample.cpp), without reading the whole sample.
   CDataBase tower;
   CString err;
-  ASSERT_TRUE(CModelFile::Load(ZYN_SOURCE_DIR "/samples/tower.json", tower, nullptr, err)) << err.str();
+  BuildSampleTower(tower, SampleOptions());
   const std::string text = CModelFile::Write(tower, nullptr);
   ASSERT_GT(text.size(), 1u << 16);
   const fs::path fifo = dir / "model.fifo";
