@@ -27,26 +27,85 @@ set(ZYN_TEST_CASES_PER_SHARD 25 CACHE STRING "Test cases per CTest test (one sha
 # zyn_add_test_shards(NAME SOURCES...): registers the test program NAME with
 # CTest as NAME (one shard) or NAME/1 ... NAME/n. A failing case is named in
 # the program's output with its file and line (ctest --output-on-failure).
+#
+# Reading the committed sample costs a process tens of seconds under the
+# sanitizers (tests/support/SampleFiles.h reads it once per process), and
+# GoogleTest's shards deal the cases out one by one, so every shard would
+# read it. The suites of the source files that read the sample therefore run
+# in shards of their own, ZYN_SAMPLE_SHARDS of them (1 unless the calling
+# folder sets more), and the other cases in the program's other shards: the
+# sample's shards by a filter of those suites, the others by the same
+# filter negated, so every case runs exactly once.
 function(zyn_add_test_shards name)
   set(_cases 0)
+  set(_sample_suites "")
+  set(_sample_cases 0)
   foreach(_src ${ARGN})
     file(STRINGS ${_src} _found REGEX "^[ \t]*(TEST|TEST_F|TEST_P|TYPED_TEST)[ \t]*\\(")
     list(LENGTH _found _n)
     math(EXPR _cases "${_cases} + ${_n}")
+    file(STRINGS ${_src} _reads REGEX "samples/tower\\.json|SampleJson\\(|SampleDoc\\(")
+    if(_reads AND _n GREATER 0)
+      math(EXPR _sample_cases "${_sample_cases} + ${_n}")
+      foreach(_line ${_found})
+        string(REGEX REPLACE "^[ \t]*[A-Z_]+[ \t]*\\([ \t]*([A-Za-z0-9_]+).*" "\\1" _suite "${_line}")
+        list(APPEND _sample_suites ${_suite})
+      endforeach()
+    endif()
   endforeach()
+  list(REMOVE_DUPLICATES _sample_suites)
+  if(NOT DEFINED ZYN_SAMPLE_SHARDS)
+    set(ZYN_SAMPLE_SHARDS 1)
+  endif()
   math(EXPR _shards "(${_cases} + ${ZYN_TEST_CASES_PER_SHARD} - 1) / ${ZYN_TEST_CASES_PER_SHARD}")
-  if(_shards LESS_EQUAL 1)
+  if(_shards LESS_EQUAL 1 AND NOT (_sample_suites AND ZYN_SAMPLE_SHARDS GREATER 1))
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES COST ${_cases})
     return()
   endif()
-  math(EXPR _last "${_shards} - 1")
+  if(NOT _sample_suites)
+    math(EXPR _last "${_shards} - 1")
+    foreach(_i RANGE ${_last})
+      math(EXPR _no "${_i} + 1")
+      add_test(NAME ${name}/${_no} COMMAND ${name})
+      # COST: with no timings yet, ctest -j starts the larger shards first.
+      set_tests_properties(${name}/${_no} PROPERTIES
+        ENVIRONMENT "GTEST_TOTAL_SHARDS=${_shards};GTEST_SHARD_INDEX=${_i}"
+        COST ${ZYN_TEST_CASES_PER_SHARD})
+    endforeach()
+    return()
+  endif()
+  # A suite's cases are Suite.Case, or Prefix/Suite.Case/n (TEST_P), or
+  # Suite/n.Case (TYPED_TEST).
+  set(_filter "")
+  foreach(_suite ${_sample_suites})
+    string(APPEND _filter "${_suite}.*:*/${_suite}.*:${_suite}/*:")
+  endforeach()
+  string(REGEX REPLACE ":$" "" _filter "${_filter}")
+  # The other cases: at least one shard, which also runs whatever case the
+  # count above missed.
+  math(EXPR _rest "${_cases} - ${_sample_cases}")
+  math(EXPR _rest_shards "(${_rest} + ${ZYN_TEST_CASES_PER_SHARD} - 1) / ${ZYN_TEST_CASES_PER_SHARD}")
+  if(_rest_shards LESS 1)
+    set(_rest_shards 1)
+  endif()
+  set(_no 0)
+  math(EXPR _last "${ZYN_SAMPLE_SHARDS} - 1")
   foreach(_i RANGE ${_last})
-    math(EXPR _no "${_i} + 1")
-    add_test(NAME ${name}/${_no} COMMAND ${name})
-    # COST: with no timings yet, ctest -j starts the larger shards first.
+    math(EXPR _no "${_no} + 1")
+    add_test(NAME ${name}/${_no} COMMAND ${name} --gtest_filter=${_filter})
+    # The sample's shards are the program's longest: ctest -j starts them first.
+    math(EXPR _cost "4 * ${_sample_cases} / ${ZYN_SAMPLE_SHARDS} + 100")
     set_tests_properties(${name}/${_no} PROPERTIES
-      ENVIRONMENT "GTEST_TOTAL_SHARDS=${_shards};GTEST_SHARD_INDEX=${_i}"
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${ZYN_SAMPLE_SHARDS};GTEST_SHARD_INDEX=${_i}"
+      COST ${_cost})
+  endforeach()
+  math(EXPR _last "${_rest_shards} - 1")
+  foreach(_i RANGE ${_last})
+    math(EXPR _no "${_no} + 1")
+    add_test(NAME ${name}/${_no} COMMAND ${name} --gtest_filter=-${_filter})
+    set_tests_properties(${name}/${_no} PROPERTIES
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${_rest_shards};GTEST_SHARD_INDEX=${_i}"
       COST ${ZYN_TEST_CASES_PER_SHARD})
   endforeach()
 endfunction()
