@@ -12,7 +12,6 @@
 #include "CTBCore.h"
 #include "CcxDeck.h"
 #include "ResultSelection.h"
-#include "CModelFile.h"
 #include "module/ZYN_tbdll.h"
 #include "tables/TBTableList.h"
 #include "tables/results/nodes/CTBPostReac.h"
@@ -163,12 +162,12 @@ TEST(ReacTableOnTheSample, TheBlockBalancesEveryStaticCaseOfTheDeck) {
   ASSERT_TRUE(ZYN_tbLoadModule());
   const char* kSample = ZYN_SOURCE_DIR "/samples/tower.json";
   CString err;
-  CDataBase model;
-  ASSERT_TRUE(CModelFile::Load(kSample, model, nullptr, err)) << err.str();
-  CcxDeck deck;
-  ASSERT_TRUE(deck.Build(model, err)) << err.str();
   CDBDoc doc;
   ASSERT_TRUE(doc.LoadModel(kSample, err)) << err.str();
+  // The deck of the document's model (only read), as the solver tool
+  // builds it from the same file.
+  CcxDeck deck;
+  ASSERT_TRUE(deck.Build(*doc.GetMDBCtrl()->GetModelDB(), err)) << err.str();
 
   auto* ds = dynamic_cast<CTBPostReac*>(TBNewResult<CTBPostReac>());
   CTBCore core;
