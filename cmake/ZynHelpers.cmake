@@ -33,7 +33,8 @@ set(ZYN_TEST_CASES_PER_SHARD 25 CACHE STRING "Test cases per CTest test (one sha
 # GoogleTest's shards deal the cases out one by one, so every shard would
 # read it. The suites of the source files that read the sample therefore run
 # in shards of their own, ZYN_SAMPLE_SHARDS of them (1 unless the calling
-# folder sets more), and the other cases in the program's other shards: the
+# folder sets another number; 0 where the cases share no read, so grouping
+# them gains nothing), and the other cases in the program's other shards: the
 # sample's shards by a filter of those suites, the others by the same
 # filter negated, so every case runs exactly once.
 function(zyn_add_test_shards name)
@@ -58,6 +59,9 @@ function(zyn_add_test_shards name)
     set(ZYN_SAMPLE_SHARDS 1)
   endif()
   math(EXPR _shards "(${_cases} + ${ZYN_TEST_CASES_PER_SHARD} - 1) / ${ZYN_TEST_CASES_PER_SHARD}")
+  if(ZYN_SAMPLE_SHARDS EQUAL 0)
+    set(_sample_suites "")
+  endif()
   if(_shards LESS_EQUAL 1 AND NOT (_sample_suites AND ZYN_SAMPLE_SHARDS GREATER 1))
     add_test(NAME ${name} COMMAND ${name})
     set(_cost ${_cases})
