@@ -200,21 +200,21 @@ int CTBPostHingeBase::WriteHingeTexts(CString* t, int nType, int nLocation, cons
   TBResultColumns::SetInt(t[1], nMemb);
   switch (nType) {
     case 0:
-      t[2] = CMsgDll::LoadStr("IDS_TB_PO_M_THETA");
+      t[2] = CMsgDll::pfuncLoadStr("IDS_TB_PO_M_THETA");
       if (nLocation == 0 || nLocation == 1) {
-        t[3] = CMsgDll::LoadStr(nLocation == 0 ? "IDS_TB_PHGE_PROP_IEnd" : "IDS_TB_PHGE_PROP_JEnd");
+        t[3] = CMsgDll::pfuncLoadStr(nLocation == 0 ? "IDS_TB_PHGE_PROP_IEnd" : "IDS_TB_PHGE_PROP_JEnd");
       } else {
         if (!m_analysis.IsPushover()) return 3;
         t[3] = "-";
       }
       break;
     case 1:
-      t[2] = CMsgDll::LoadStr("IDS_TB_PO_M_PHI");
+      t[2] = CMsgDll::pfuncLoadStr("IDS_TB_PO_M_PHI");
       t[3].Format("%d%s", nLocation, CMsgDll::pfuncLoadStr("IDS_TB_PO_POS", 0));
       break;
     case 2:
-      t[2] = CMsgDll::LoadStr("IDS_TB_RESULTVIEW_PO_TRUSS");
-      t[3] = CMsgDll::LoadStr("IDS_TB_PHGE_PROP_Center");
+      t[2] = CMsgDll::pfuncLoadStr("IDS_TB_RESULTVIEW_PO_TRUSS");
+      t[3] = CMsgDll::pfuncLoadStr("IDS_TB_PHGE_PROP_Center");
       break;
     default:
       return 2;

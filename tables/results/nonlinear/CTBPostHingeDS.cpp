@@ -148,18 +148,19 @@ void CTBPostHingeDS::GetRecordTexts(CString* t) {
   if (!t || WriteCurrentHinge(t) < 6) return;
   if (m_analysis.bSteps) {
     const T_PSOV_FORC& r = *CurrentRow();
+    const N_FORC_STP& s = *r.pStep;
     for (int k = 0; k < 6; ++k) {
-      if (r.stepData.bHasValue[k]) {
-        TBCellText::Fixed(t[6 + 2 * k].str(), r.stepData.dValue[k], 6);
-        t[7 + 2 * k] = r.strStepName;
+      if (s.bHasValue[k]) {
+        TBCellText::Fixed(t[6 + 2 * k].str(), s.dValue[k], 6);
+        t[7 + 2 * k] = StepName(r);
       } else {
         t[6 + 2 * k] = "-";
         t[7 + 2 * k] = "-";
       }
     }
     TBResultColumns::SetInt(t[18], r.nLoadKey);
-    t[19].Format("%15g", r.dLevel);
-    TBResultColumns::SetInt(t[20], r.stepData.nStep);
+    t[19].Format("%15g", HingeOf(r).dLevel);
+    TBResultColumns::SetInt(t[20], s.nStep);
     return;
   }
   const N_FORC_D& h = *CurrentHinge();

@@ -224,11 +224,11 @@ void CTBPostHingeSummaryDS::GetRecordTexts(CString* t) {
   if (!t || WriteCurrentHinge(t) < 6) return;
   if (m_analysis.bSteps) {
     const T_PSOV_SUMR& r = *CurrentRow();
-    t[6] = r.strStepName;
-    WriteValues(t, r.stepData);
+    t[6] = StepName(r);
+    WriteValues(t, *r.pStep);
     TBResultColumns::SetInt(t[19], r.nLoadKey);
-    t[20].Format("%15g", r.dLevel);
-    TBResultColumns::SetInt(t[21], r.stepData.nStep);
+    t[20].Format("%15g", HingeOf(r).dLevel);
+    TBResultColumns::SetInt(t[21], r.pStep->nStep);
     return;
   }
   const N_SUMR_D& h = *CurrentHinge();

@@ -9,6 +9,7 @@ int CTBPostHingeTableT<Rec>::Initialize(CTBCore* pCore) {
   m_nCurEntry = 0;
   ResetHingeState();
   m_arrRecord.clear();
+  m_stepNames.clear();
   m_cases.clear();
   m_bLoaded = false;
   m_pCurHinge = nullptr;
@@ -17,6 +18,9 @@ int CTBPostHingeTableT<Rec>::Initialize(CTBCore* pCore) {
 
 template <class Rec>
 void CTBPostHingeTableT<Rec>::FillKeyList(CArray<UINT>&) {
+  // The rows point into the lists about to be replaced.
+  m_arrRecord.clear();
+  m_stepNames.clear();
   m_cases.clear();
   m_bLoaded = false;
   m_pCurHinge = nullptr;
@@ -34,6 +38,7 @@ void CTBPostHingeTableT<Rec>::FillKeyList(CArray<UINT>&) {
 template <class Rec>
 void CTBPostHingeTableT<Rec>::BuildRows() {
   m_arrRecord.clear();
+  m_stepNames.clear();
   if (!m_analysis.bSteps) return;
   if (m_aStoryKeys.GetSize() == 0 || m_aRecordKeys.GetSize() == 0 || m_aLoadKeys.GetSize() == 0 ||
       m_aSteps.GetSize() == 0 || !m_bLoaded || m_nHingeCount < 1)
@@ -44,28 +49,34 @@ void CTBPostHingeTableT<Rec>::BuildRows() {
   for (const CArray<Rec>& hinges : m_cases)
     for (int h = 0; h < std::min(m_nHingeCount, (int)hinges.GetSize()); ++h) nEntries += (size_t)hinges[h].arrStep.GetSize();
   m_arrRecord.reserve(nEntries);
+  // A case's step codes and the index of each one's name (-1: no row);
+  // the hinges of a case mostly list the same few steps.
+  std::vector<std::pair<int, int>> stepIndex;
+  CString strName;
   for (int i = 0; i < (int)m_cases.size(); ++i) {
     CaseSteps cs;
     // A case whose record cannot be read ends the building; the rows of
     // the cases before it stay.
     if (!ReadCaseSteps(i, cs)) return;
+    stepIndex.clear();
     const CArray<Rec>& hinges = m_cases[(size_t)i];
     const int H = std::min(m_nHingeCount, (int)hinges.GetSize());
     for (int h = 0; h < H; ++h) {
       const Rec& src = hinges[h];
-      Row row;
-      row.nLoadKey = (int)cs.nKey;
-      row.strLoadName = src.strLoadName;
-      row.strStoryName = src.strStoryName;
-      row.dLevel = src.dLevel;
-      row.nMembNo = src.nMembNo;
-      row.nHingeType = src.nHingeType;
-      row.strHingeProp = src.strHingeProp;
-      row.nLocation = src.nLocation;
       for (int s = 0; s < src.arrStep.GetSize(); ++s) {
-        if (!StepRow(cs, src.arrStep[s].nStep, row.strStepName)) continue;
-        row.stepData = src.arrStep[s];
-        m_arrRecord.push_back(row);
+        const int nStep = src.arrStep[s].nStep;
+        auto it = std::find_if(stepIndex.begin(), stepIndex.end(), [&](const auto& e) { return e.first == nStep; });
+        if (it == stepIndex.end()) {
+          int nName = -1;
+          if (StepRow(cs, nStep, strName)) {
+            nName = (int)m_stepNames.size();
+            m_stepNames.push_back(strName);
+          }
+          stepIndex.emplace_back(nStep, nName);
+          it = stepIndex.end() - 1;
+        }
+        if (it->second < 0) continue;
+        m_arrRecord.push_back(Row{(int)cs.nKey, i, h, it->second, &src.arrStep[s]});
       }
     }
   }
@@ -120,9 +131,9 @@ template <class Rec>
 int CTBPostHingeTableT<Rec>::WriteCurrentHinge(CString* t) const {
   if (m_analysis.bSteps) {
     const Row* r = CurrentRow();
-    return r ? WriteHingeTexts(t, r->nHingeType, r->nLocation, r->strStoryName, r->nMembNo, r->strHingeProp,
-                               r->strLoadName)
-             : 0;
+    if (!r) return 0;
+    const Rec& h = HingeOf(*r);
+    return WriteHingeTexts(t, h.nHingeType, h.nLocation, h.strStoryName, h.nMembNo, h.strHingeProp, h.strLoadName);
   }
   const Rec* h = m_pCurHinge;
   return h ? WriteHingeTexts(t, h->nHingeType, h->nLocation, h->strStoryName, h->nMembNo, h->strHingeProp,

@@ -14,18 +14,18 @@
 #include "CNonlinearResult.h"
 #include "tables/results/nonlinear/CTBPostHingeBase.h"
 
-// A pushover row: the hinge, its case and one of its step entries.
+// A pushover row: the hinge, its case and one of its step entries. Only
+// numbers and places: the hinge's texts stay in the loaded case lists and
+// the step's name in the table's step names, both read when a row's texts
+// are made (hundreds of thousands of rows would otherwise each carry
+// strings of their own).
 template <class Step>
 struct THingeRow {
   int nLoadKey = 0;
-  CString strLoadName, strStoryName, strStepName;
-  double dLevel = 0;
-  int nMembNo = 0;
-  int nHingeType = -1;
-  CString strHingeProp;
-  int nLocation = 0;
-  Step stepData;
-  void Initialize() { *this = THingeRow(); }
+  int nCase = 0;       // the chosen case's index into the loaded lists
+  int nHinge = 0;      // the hinge's index in its case's list
+  int nStepName = 0;   // index into the table's step names
+  const Step* pStep = nullptr;  // the step entry, in its hinge's record
 };
 using T_PSOV_FORC = THingeRow<N_FORC_STP>;
 using T_PSOV_SUMR = THingeRow<N_SUMR_STP>;
@@ -62,6 +62,10 @@ class CTBPostHingeTableT : public CTBPostHingeBase {
 
   // The current pushover row, or null.
   const Row* CurrentRow() const;
+  // The step name of a pushover row.
+  const CString& StepName(const Row& r) const { return m_stepNames[(size_t)r.nStepName]; }
+  // A pushover row's hinge record.
+  const Rec& HingeOf(const Row& r) const { return m_cases[(size_t)r.nCase][r.nHinge]; }
   // The current history hinge (with at least one step entry) and its
   // entry, or null.
   const Rec* CurrentHinge() const { return m_pCurHinge; }
@@ -72,6 +76,8 @@ class CTBPostHingeTableT : public CTBPostHingeBase {
 
   int m_nCurRecord = 0;
   std::vector<Row> m_arrRecord;
+  // The step names the rows point into: one per case and step.
+  std::vector<CString> m_stepNames;
   // The last load's lists, one per chosen case; empty when nothing is
   // loaded.
   std::vector<CArray<Rec>> m_cases;

@@ -186,7 +186,7 @@ TEST_F(HingeSummaries, PushoverRyOfBeamsFromTheDatabase) {
   EXPECT_EQ(t[7], "2.500000e-03");
   EXPECT_EQ(t[8], "100");
   EXPECT_EQ(t[11], "1.250000e+00");
-  EXPECT_EQ(t[13], CTBPostHingeSummaryDS::StateText(ds->Rows()[0].stepData.nStatePlus, true).str());
+  EXPECT_EQ(t[13], CTBPostHingeSummaryDS::StateText(ds->Rows()[0].pStep->nStatePlus, true).str());
   // The property's first points.
   EXPECT_EQ(t[15], "100");
   EXPECT_EQ(t[17], "0.002");
