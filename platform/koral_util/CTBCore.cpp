@@ -331,6 +331,10 @@ void CTBCore::SortPass() {
   // A numeric key the source gives as a number is taken as it is; the
   // record's texts are made only for a key it does not give.
   m_scratch.resize((size_t)m_RecHdr.GetFieldCount());
+  // Where texts are needed, only the key fields' are: the source may leave
+  // the others empty.
+  std::vector<char> bNotKey(m_scratch.size(), 1);
+  for (const TypedKey& t : keys) bNotKey[(size_t)t.nField - 1] = 0;
   for (size_t i = 0; i < n; ++i) {
     const int nRec = m_map[i];
     const bool bLoaded = m_pDataSrc->LoadResultRecord(nRec) == 1;
@@ -345,7 +349,7 @@ void CTBCore::SortPass() {
       }
       if (!bTexts) {
         for (CString& s : m_scratch) s.Empty();
-        if (bLoaded && !m_scratch.empty()) m_pDataSrc->GetRecordTexts(m_scratch.data());
+        if (bLoaded && !m_scratch.empty()) m_pDataSrc->GetRecordTextsBesideNumbers(m_scratch.data(), bNotKey);
         bTexts = true;
       }
       uint32_t textId = 0;

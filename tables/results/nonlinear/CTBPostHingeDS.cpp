@@ -144,25 +144,7 @@ void CTBPostHingeDS::MakeRecords() {
   ResetComponents();
 }
 
-void CTBPostHingeDS::GetRecordTexts(CString* t) {
-  if (!t || WriteCurrentHinge(t) < 6) return;
-  if (m_analysis.bSteps) {
-    const T_PSOV_FORC& r = *CurrentRow();
-    const N_FORC_STP& s = *r.pStep;
-    for (int k = 0; k < 6; ++k) {
-      if (s.bHasValue[k]) {
-        TBCellText::Fixed(t[6 + 2 * k].str(), s.dValue[k], 6);
-        t[7 + 2 * k] = StepName(r);
-      } else {
-        t[6 + 2 * k] = "-";
-        t[7 + 2 * k] = "-";
-      }
-    }
-    TBResultColumns::SetInt(t[18], r.nLoadKey);
-    t[19].Format("%15g", HingeOf(r).dLevel);
-    TBResultColumns::SetInt(t[20], s.nStep);
-    return;
-  }
+void CTBPostHingeDS::WriteHistoryTexts(CString* t) {
   const N_FORC_D& h = *CurrentHinge();
   const N_FORC_STP& s = h.arrStep[0];
   for (int k = 0; k < 6; ++k) {
@@ -176,4 +158,23 @@ void CTBPostHingeDS::GetRecordTexts(CString* t) {
   }
   WriteLoadOrder(t[18], CurrentEntry(), m_departure.bBareLoadKey);
   t[19].Format("%15g", h.dLevel);
+}
+
+void CTBPostHingeDS::WritePushoverTexts(CString* t, const std::vector<char>* pSkip) {
+  auto wanted = [&](int nField) { return Wanted(pSkip, nField); };
+  const T_PSOV_FORC& r = *CurrentRow();
+  const N_FORC_STP& s = *r.pStep;
+  for (int k = 0; k < 6; ++k) {
+    if (!wanted(7 + 2 * k) && !wanted(8 + 2 * k)) continue;
+    if (s.bHasValue[k]) {
+      TBCellText::Fixed(t[6 + 2 * k].str(), s.dValue[k], 6);
+      t[7 + 2 * k] = StepName(r);
+    } else {
+      t[6 + 2 * k] = "-";
+      t[7 + 2 * k] = "-";
+    }
+  }
+  if (wanted(19)) TBResultColumns::SetInt(t[18], r.nLoadKey);
+  if (wanted(20)) t[19].Format("%15g", HingeOf(r).dLevel);
+  if (wanted(21)) TBResultColumns::SetInt(t[20], s.nStep);
 }

@@ -32,7 +32,6 @@ class CTBPostHingeDS : public CTBPostHingeTableT<N_FORC_D> {
   // defaults (the shown columns stay).
   void MakeRecords() override;
   int UserDefinedInit() override;
-  void GetRecordTexts(CString* pTexts) override;
 
   virtual int GetComponentTitles(CStringArray& captions, CStringArray& suffixes, CArray<UINT>& units);
   int GetComponentNames(CString names[6], int chosen[6]) override;
@@ -41,9 +40,12 @@ class CTBPostHingeDS : public CTBPostHingeTableT<N_FORC_D> {
   int FieldCount() const { return m_analysis.nFieldCount; }
 
  protected:
+  void WritePushoverTexts(CString* t, const std::vector<char>* pSkip) override;
+  void WriteHistoryTexts(CString* t) override;
   int ReaderRequest() const override { return m_family.nRequest; }
   int ReaderQualifier() const override { return m_memberKind.nKindCode; }
   int CountSelector() const override { return -1; }
+  int LoadOrderField() const override { return 19; }
   void ReadCase(CNonlinearResult& reader, CArray<N_FORC_D>& out) override { (reader.*m_family.pfnRead)(out); }
 
  private:

@@ -220,21 +220,27 @@ void CTBPostHingeSummaryDS::WriteValues(CString* t, const N_SUMR_STP& s) const {
   }
 }
 
-void CTBPostHingeSummaryDS::GetRecordTexts(CString* t) {
-  if (!t || WriteCurrentHinge(t) < 6) return;
-  if (m_analysis.bSteps) {
-    const T_PSOV_SUMR& r = *CurrentRow();
-    t[6] = StepName(r);
-    WriteValues(t, *r.pStep);
-    TBResultColumns::SetInt(t[19], r.nLoadKey);
-    t[20].Format("%15g", HingeOf(r).dLevel);
-    TBResultColumns::SetInt(t[21], r.pStep->nStep);
-    return;
-  }
+void CTBPostHingeSummaryDS::WriteHistoryTexts(CString* t) {
   const N_SUMR_D& h = *CurrentHinge();
   const N_SUMR_STP& s = h.arrStep[0];
   TBCellText::Fixed(t[6].str(), s.dAux, 3);
   WriteValues(t, s);
   WriteLoadOrder(t[21], CurrentEntry(), false);
   t[22].Format("%15g", h.dLevel);
+}
+
+void CTBPostHingeSummaryDS::WritePushoverTexts(CString* t, const std::vector<char>* pSkip) {
+  auto wanted = [&](int nField) { return Wanted(pSkip, nField); };
+  const T_PSOV_SUMR& r = *CurrentRow();
+  // The step, values, states and points are made together, unless every
+  // one of them is flagged.
+  bool bValues = false;
+  for (int f = 7; f <= 19 && !bValues; ++f) bValues = wanted(f);
+  if (bValues) {
+    t[6] = StepName(r);
+    WriteValues(t, *r.pStep);
+  }
+  if (wanted(20)) TBResultColumns::SetInt(t[19], r.nLoadKey);
+  if (wanted(21)) t[20].Format("%15g", HingeOf(r).dLevel);
+  if (wanted(22)) TBResultColumns::SetInt(t[21], r.pStep->nStep);
 }

@@ -29,16 +29,18 @@ class CTBPostHingeSummaryDS : public CTBPostHingeTableT<N_SUMR_D> {
   void DeclareRecordFields() override;
   void MakeRecords() override;
   int UserDefinedInit() override;
-  void GetRecordTexts(CString* pTexts) override;
 
   int GetComponent() const { return m_nComponent; }
   int FieldCount() const { return m_analysis.IsPushover() ? 22 : 23; }
 
  protected:
+  void WritePushoverTexts(CString* t, const std::vector<char>* pSkip) override;
+  void WriteHistoryTexts(CString* t) override;
   bool HasDirectionPane() const override { return false; }
   int ReaderRequest() const override { return 1; }
   int ReaderQualifier() const override { return m_nComponent; }
   int CountSelector() const override { return m_nComponent; }
+  int LoadOrderField() const override { return 20; }
   void ReadCase(CNonlinearResult& reader, CArray<N_SUMR_D>& out) override { reader.GetSUMR(out); }
 
  private:

@@ -128,6 +128,41 @@ const typename CTBPostHingeTableT<Rec>::Row* CTBPostHingeTableT<Rec>::CurrentRow
 }
 
 template <class Rec>
+BOOL CTBPostHingeTableT<Rec>::GetRecordNumber(int nField, double& d) {
+  const Row* r = CurrentRow();
+  if (!r) return FALSE;
+  const Rec& h = HingeOf(*r);
+  if (nField == 2) {
+    d = h.nMembNo;
+    return TRUE;
+  }
+  if (h.nHingeType < 0 || h.nHingeType > 2) return FALSE;
+  if (nField == LoadOrderField()) {
+    d = r->nLoadKey;
+    return TRUE;
+  }
+  if (nField == LoadOrderField() + 2) {
+    d = r->pStep->nStep;
+    return TRUE;
+  }
+  return FALSE;
+}
+
+template <class Rec>
+void CTBPostHingeTableT<Rec>::GetRecordTexts(CString* t) {
+  if (!t || WriteCurrentHinge(t) < 6) return;
+  if (m_analysis.bSteps) WritePushoverTexts(t, nullptr);
+  else WriteHistoryTexts(t);
+}
+
+template <class Rec>
+void CTBPostHingeTableT<Rec>::GetRecordTextsBesideNumbers(CString* t, const std::vector<char>& bNumber) {
+  if (!t || WriteCurrentHinge(t) < 6) return;
+  if (m_analysis.bSteps) WritePushoverTexts(t, &bNumber);
+  else WriteHistoryTexts(t);
+}
+
+template <class Rec>
 int CTBPostHingeTableT<Rec>::WriteCurrentHinge(CString* t) const {
   if (m_analysis.bSteps) {
     const Row* r = CurrentRow();
