@@ -98,8 +98,13 @@ BOOL ParseNumber(LPCSTR text, double& value) {
 
 bool ParseSortNumber(std::string_view text, double& value) {
   if (text.empty()) return false;
-  auto res = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (res.ec == std::errc() && res.ptr == text.data() + text.size() && std::isfinite(value)) return true;
+  // Leading blanks, as a right-aligned "%15g" writes them, are no reason
+  // for the slow path.
+  const char* b = text.data();
+  const char* e = b + text.size();
+  while (b != e && IsBlank(*b)) ++b;
+  auto res = std::from_chars(b, e, value);
+  if (b != e && res.ec == std::errc() && res.ptr == e && std::isfinite(value)) return true;
   std::string copy(text);
   return ParseNumber(copy.c_str(), value) != FALSE;
 }

@@ -29,12 +29,27 @@ UINT CClassPostHingeT<Rec>::FindHinge(UINT nMembK, int nLoc) const {
 }
 
 template <class Rec>
-std::vector<UINT> CClassPostHingeT<Rec>::Filtered(const std::vector<UINT>& stories,
-                                                   const std::vector<UINT>& membs) const {
+template <class Take>
+void CClassPostHingeT<Rec>::ForEachFiltered(const std::vector<UINT>& stories, const std::vector<UINT>& membs,
+                                            Take take) const {
   const std::unordered_set<UINT> st(stories.begin(), stories.end()), mb(membs.begin(), membs.end());
-  std::vector<UINT> out;
   for (const auto& [k, r] : this->GetRecords())
-    if ((st.empty() || st.count(r.nStorK)) && (mb.empty() || mb.count(r.nMembK))) out.push_back(k);
+    if ((st.empty() || st.count(r.nStorK)) && (mb.empty() || mb.count(r.nMembK))) take(k, r);
+}
+
+template <class Rec>
+std::vector<UINT> CClassPostHingeT<Rec>::Filtered(const std::vector<UINT>& stories,
+                                                  const std::vector<UINT>& membs) const {
+  std::vector<UINT> out;
+  ForEachFiltered(stories, membs, [&](UINT k, const Rec&) { out.push_back(k); });
+  return out;
+}
+
+template <class Rec>
+std::vector<const Rec*> CClassPostHingeT<Rec>::FilteredRecords(const std::vector<UINT>& stories,
+                                                               const std::vector<UINT>& membs) const {
+  std::vector<const Rec*> out;
+  ForEachFiltered(stories, membs, [&](UINT, const Rec& r) { out.push_back(&r); });
   return out;
 }
 
@@ -56,11 +71,10 @@ template <class Rec>
 int CClassPostHingeT<Rec>::FilteredCount(const std::vector<UINT>& stories, const std::vector<UINT>& membs,
                                          int nSelector) const {
   int n = 0;
-  for (UINT k : Filtered(stories, membs)) {
-    const Rec& r = *this->Find(k);
+  ForEachFiltered(stories, membs, [&](UINT, const Rec& r) {
     if (nSelector < 0) ++n;
     else if (nSelector < 6 && r.nComp[nSelector]) ++n;
-  }
+  });
   return n;
 }
 

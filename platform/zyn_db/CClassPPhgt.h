@@ -108,12 +108,17 @@ class CClassPostHingeT : public CClassPostT<Rec> {
   // The hinges of the members given (all when empty) in the stories given
   // (all when empty), in key order.
   std::vector<UINT> Filtered(const std::vector<UINT>& stories, const std::vector<UINT>& membs) const;
+  // The same hinges' records, in key order (valid while the table is
+  // unchanged).
+  std::vector<const Rec*> FilteredRecords(const std::vector<UINT>& stories, const std::vector<UINT>& membs) const;
 
  protected:
   std::span<const DBRef<Rec>> References() const override;
 
  private:
   void AssignedMembers(const std::vector<int>& types, std::vector<UINT>& out) const;
+  template <class Take>
+  void ForEachFiltered(const std::vector<UINT>& stories, const std::vector<UINT>& membs, Take take) const;
   int FilteredCount(const std::vector<UINT>& stories, const std::vector<UINT>& membs, int nSelector) const;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <type_traits>
 #include <unordered_set>
 
 #include "CDBDoc.h"
@@ -12,17 +13,20 @@
 
 namespace {
 
-// What a getter reads: the case's hinge records and values, in current
-// units.
+// What a getter reads: the case's hinge records (Hinge: T_PPHGT_D or
+// T_PIEHP_D, read where they are kept) and values, in current units.
+template <class Hinge>
 struct Source {
   const CDataBase* post = nullptr;
+  const CClassPStor* stories = nullptr;
+  const CClassPMemb* members = nullptr;
   const std::vector<DBHingeValues>* values = nullptr;
   // The case's values by member, location and component, sorted: one
   // array rather than a tree node per hinge, as a case holds tens of
   // thousands.
   using Place = std::tuple<UINT, int, int>;
   std::vector<std::pair<Place, const DBHingeValues*>> index;
-  std::vector<std::pair<UINT, T_PPHGT_D>> hinges;   // the selected hinges, key order
+  std::vector<const Hinge*> hinges;   // the selected hinges, key order
   CString strCase;
   int nLast = 0;      // the case's last step (pushover)
   int nMax = 0;       // the last step over all pushover cases
@@ -35,7 +39,14 @@ struct Source {
     if (it == index.begin() || (--it)->first != key) return nullptr;
     return it->second;
   }
-  const T_PSTOR_D* Story(UINT k) const { return post->Get<CClassPStor>()->Find(k); }
+  // The story of a hinge: the hinges of a story mostly follow one
+  // another, so the last one found is kept.
+  const T_PSTOR_D* Story(UINT k) const {
+    if (k != nStory) nStory = k, pStory = stories->Find(k);
+    return pStory;
+  }
+  mutable UINT nStory = 0;
+  mutable const T_PSTOR_D* pStory = nullptr;
 };
 
 int ValueUnit(int c, int i) {
@@ -93,6 +104,9 @@ bool Envelope(const DBHingeValues& h, int i, int e, double& v, int& nStep) {
 }
 
 const DBHingeStep* StepAt(const DBHingeValues& h, int nStep) {
+  // A hinge that reached every step holds step s at s - 1.
+  if (nStep >= 1 && (size_t)nStep <= h.steps.size() && h.steps[(size_t)nStep - 1].nStep == nStep)
+    return &h.steps[(size_t)nStep - 1];
   for (const DBHingeStep& s : h.steps)
     if (s.nStep == nStep) return &s;
   return nullptr;
@@ -109,39 +123,37 @@ bool Peak(const DBHingeValues& h, int i, int nValueType, double& v, double& t) {
 }
 
 // Opens the case: FALSE without a document, results or hinge values.
-bool Open(int nType, UINT nKey, const std::vector<UINT>& stories, const std::vector<UINT>* membs, Source& s) {
+template <class Hinge>
+bool Open(int nType, UINT nKey, const std::vector<UINT>& stories, const std::vector<UINT>* membs, Source<Hinge>& s) {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
   if (!doc || (nType != 17 && nType != 29) || stories.empty() || (membs && membs->empty())) return false;
   CMDBCtrl* mdb = doc->GetMDBCtrl();
-  s.post = mdb ? mdb->GetDBPost() : nullptr;
+  const CDataBase* post = mdb ? mdb->GetDBPost() : nullptr;
+  s.post = post;
   const CPostResults* res = mdb ? mdb->GetPostResults() : nullptr;
-  if (!s.post || !res) return false;
+  if (!post || !res) return false;
+  s.stories = post->Get<CClassPStor>();
+  s.members = post->Get<CClassPMemb>();
   s.values = res->Hinges().Find(nType, nKey);
   if (!s.values) return false;
   s.index.reserve(s.values->size());
   for (const DBHingeValues& h : *s.values) s.index.push_back({{h.nMembK, h.nLoc, h.nComp}, &h});
   // The file gives each place once; should two share one, the later wins
-  // (Find takes the last of equals).
-  std::stable_sort(s.index.begin(), s.index.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  s.strCase = DBPostCaseName(s.post, nType, nKey);
+  // (Find takes the last of equals). Values mostly come in that order
+  // already.
+  auto byPlace = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (!std::is_sorted(s.index.begin(), s.index.end(), byPlace))
+    std::stable_sort(s.index.begin(), s.index.end(), byPlace);
+  s.strCase = DBPostCaseName(post, nType, nKey);
   if (nType == 17)
-    for (const auto& [k, r] : s.post->Get<CClassPPolc>()->GetRecords()) {
+    for (const auto& [k, r] : post->Get<CClassPPolc>()->GetRecords()) {
       s.nMax = std::max(s.nMax, r.nIncStep);
       if (k == nKey) s.nLast = r.nIncStep;
     }
   const std::vector<UINT> none;
   const std::vector<UINT>& m = membs ? *membs : none;
-  if (nType == 17) {
-    const CClassPPhgt* t = s.post->Get<CClassPPhgt>();
-    const std::vector<UINT> keys = t->Filtered(stories, m);
-    s.hinges.reserve(keys.size());
-    for (UINT k : keys) s.hinges.emplace_back(k, *t->Find(k));
-  } else {
-    const CClassPIehp* t = s.post->Get<CClassPIehp>();
-    const std::vector<UINT> keys = t->Filtered(stories, m);
-    s.hinges.reserve(keys.size());
-    for (UINT k : keys) s.hinges.emplace_back(k, DBHingeAs<1>(*t->Find(k)));
-  }
+  if constexpr (std::is_same_v<Hinge, T_PPHGT_D>) s.hinges = post->Get<CClassPPhgt>()->FilteredRecords(stories, m);
+  else s.hinges = post->Get<CClassPIehp>()->FilteredRecords(stories, m);
   const CUnitCtrl* u = doc->GetUnitCtrl();
   const int f = u ? u->GetForceUnit() : CUnitCtrl::STORED_FORCE, l = u ? u->GetLengthUnit() : CUnitCtrl::STORED_LENGTH;
   for (int c = 0; c < 6; ++c)
@@ -151,8 +163,8 @@ bool Open(int nType, UINT nKey, const std::vector<UINT>& stories, const std::vec
 }
 
 // The hinge's head fields of a record.
-template <class Rec>
-void Head(const Source& s, const T_PPHGT_D& h, Rec& r) {
+template <class Hinge, class Rec>
+void Head(const Source<Hinge>& s, const Hinge& h, Rec& r) {
   r.strLoadName = s.strCase;
   if (const T_PSTOR_D* st = s.Story(h.nStorK)) {
     r.strStoryName = st->strName;
@@ -164,8 +176,9 @@ void Head(const Source& s, const T_PPHGT_D& h, Rec& r) {
   if constexpr (requires { r.strHingeProp; }) r.strHingeProp = h.strProp;
 }
 
-bool MemberOfKind(const Source& s, const T_PPHGT_D& h, int nKind) {
-  const T_PMEMB_D* m = s.post->Get<CClassPMemb>()->Find(h.nMembK);
+template <class Hinge>
+bool MemberOfKind(const Source<Hinge>& s, const Hinge& h, int nKind) {
+  const T_PMEMB_D* m = s.members->Find(h.nMembK);
   return m && KindOf(m->nType, nKind);
 }
 
@@ -186,207 +199,219 @@ int GroupOf(int nModel, int nState) {
   return nState <= 0 ? SHSS_ELASTIC : nState == 1 ? SHSS_FIRST : SHSS_SECOND;
 }
 
+// Opens the case nType's hinges are read from, f(source) then; 0 when it
+// cannot be opened.
+template <class F>
+int WithSource(int nType, UINT nKey, const std::vector<UINT>& stories, const std::vector<UINT>* membs, F f) {
+  if (nType == 29) {
+    Source<T_PIEHP_D> s;
+    return Open(nType, nKey, stories, membs, s) ? f(s) : 0;
+  }
+  Source<T_PPHGT_D> s;
+  return Open(nType, nKey, stories, membs, s) ? f(s) : 0;
+}
+
 }  // namespace
 
 int CNonlinearResult::Forces(const char* call, int nValue, CArray<N_FORC_D>& out) {
   Log(call);
   out.RemoveAll();
-  Source s;
-  if (!Open(m_nType, m_nKey, m_stories, m_bMembs ? &m_membs : nullptr, s)) return 0;
-  const std::vector<int> steps = CaseSteps(m_steps, s.nLast, s.nMax);
-  for (const auto& [key, h] : s.hinges) {
-    if (!MemberOfKind(s, h, m_nQualifier)) continue;
-    N_FORC_D r;
-    Head(s, h, r);
-    const DBHingeValues* comp[6] = {};
-    for (int c = 0; c < 6; ++c) comp[c] = h.nComp[c] ? s.Find(h.nMembK, h.nLoc, c) : nullptr;
-    auto entry = [&](int nStep) {
-      N_FORC_STP e;
-      e.nStep = nStep;
-      return e;
-    };
-    if (m_nType == 29) {
-      N_FORC_STP e = entry(0);
-      for (int c = 0; c < 6; ++c) {
-        double v, t;
-        if (comp[c] && Peak(*comp[c], nValue, m_nValueType, v, t)) {
-          e.bHasValue[c] = 1;
-          e.dValue[c] = v * s.dUnit[c][nValue];
-          e.dAux[c] = t;
-        }
-      }
-      r.arrStep.Add(e);
-    } else {
-      for (int st : steps) {
-        N_FORC_STP e = entry(st);
+  return WithSource(m_nType, m_nKey, m_stories, m_bMembs ? &m_membs : nullptr, [&](const auto& s) {
+    const std::vector<int> steps = CaseSteps(m_steps, s.nLast, s.nMax);
+    for (const auto* pHinge : s.hinges) {
+      const auto& h = *pHinge;
+      if (!MemberOfKind(s, h, m_nQualifier)) continue;
+      N_FORC_D r;
+      Head(s, h, r);
+      const DBHingeValues* comp[6] = {};
+      for (int c = 0; c < 6; ++c) comp[c] = h.nComp[c] ? s.Find(h.nMembK, h.nLoc, c) : nullptr;
+      if (m_nType == 29) {
+        N_FORC_STP e;
         for (int c = 0; c < 6; ++c) {
-          if (!comp[c]) continue;
-          if (st > 0) {
-            const DBHingeStep* p = StepAt(*comp[c], st);
-            if (!p || !p->bHas[nValue]) continue;
-            e.bHasValue[c] = 1;
-            e.dValue[c] = p->v[nValue] * s.dUnit[c][nValue];
-            e.dAux[c] = st;
-          } else {
-            double v = 0;
-            int at = 0;
-            if (!Envelope(*comp[c], nValue, st, v, at)) continue;
+          double v, t;
+          if (comp[c] && Peak(*comp[c], nValue, m_nValueType, v, t)) {
             e.bHasValue[c] = 1;
             e.dValue[c] = v * s.dUnit[c][nValue];
-            e.dAux[c] = at;
+            e.dAux[c] = t;
           }
         }
         r.arrStep.Add(e);
+      } else {
+        for (int st : steps) {
+          N_FORC_STP e;
+          e.nStep = st;
+          for (int c = 0; c < 6; ++c) {
+            if (!comp[c]) continue;
+            if (st > 0) {
+              const DBHingeStep* p = StepAt(*comp[c], st);
+              if (!p || !p->bHas[nValue]) continue;
+              e.bHasValue[c] = 1;
+              e.dValue[c] = p->v[nValue] * s.dUnit[c][nValue];
+              e.dAux[c] = st;
+            } else {
+              double v = 0;
+              int at = 0;
+              if (!Envelope(*comp[c], nValue, st, v, at)) continue;
+              e.bHasValue[c] = 1;
+              e.dValue[c] = v * s.dUnit[c][nValue];
+              e.dAux[c] = at;
+            }
+          }
+          r.arrStep.Add(e);
+        }
       }
+      out.Add(r);
     }
-    out.Add(r);
-  }
-  return out.GetSize();
+    return out.GetSize();
+  });
 }
 
 int CNonlinearResult::GetSUMR(CArray<N_SUMR_D>& out) {
   Log("GetSUMR");
   out.RemoveAll();
-  Source s;
-  if (!Open(m_nType, m_nKey, m_stories, m_bMembs ? &m_membs : nullptr, s)) return 0;
-  const std::vector<int> steps = CaseSteps(m_steps, s.nLast, s.nMax);
-  const int c = m_nQualifier;
-  if (c < 0 || c > 5) return 0;
-  for (const auto& [key, h] : s.hinges) {
-    const DBHingeValues* v = h.nComp[c] ? s.Find(h.nMembK, h.nLoc, c) : nullptr;
-    if (!v) continue;
-    N_SUMR_D r;
-    Head(s, h, r);
-    N_SUMR_STP base;
-    for (int k = 0; k < 3; ++k) {
-      if (k >= h.nPoints[c]) continue;
-      base.bHasP[k] = base.bHasD[k] = 1;
-      base.dP[k] = h.dP[DBHingePoint(c, 0, k)];
-      base.dD[k] = h.dD[DBHingePoint(c, 0, k)];
-    }
-    if (h.nPoints[c] > 0 && base.dD[0] != 0) base.dInitStiff = base.dP[0] / base.dD[0];
-    auto fill = [&](N_SUMR_STP& e, const double* vals, const bool* has, const int* states) {
-      e.dDeform = vals[HV_D] * s.dUnit[c][HV_D];
-      e.dForce = vals[HV_F] * s.dUnit[c][HV_F];
-      e.dPlasticDeform = vals[HV_DP] * s.dUnit[c][HV_DP];
-      e.bHasDD1 = has[HV_DD1];
-      e.bHasDD2 = has[HV_DD2];
-      e.dDD1 = has[HV_DD1] ? vals[HV_DD1] : 0;
-      e.dDD2 = has[HV_DD2] ? vals[HV_DD2] : 0;
-      e.nStatePlus = states[0];
-      e.nStateMinus = states[1];
-    };
-    if (m_nType == 29) {
-      N_SUMR_STP e = base;
-      double vals[HV_COUNT] = {}, t = 0;
-      bool has[HV_COUNT] = {};
-      for (int i = 0; i < HV_COUNT; ++i) has[i] = Peak(*v, i, m_nValueType, vals[i], i == HV_D ? e.dAux : t);
-      fill(e, vals, has, v->nState);
-      r.arrStep.Add(e);
-    } else {
-      for (int st : steps) {
-        N_SUMR_STP e = base;
-        e.nStep = st;
-        if (st > 0) {
-          const DBHingeStep* p = StepAt(*v, st);
-          if (!p) continue;
-          e.dAux = st;
-          fill(e, p->v, p->bHas, p->nState);
-        } else {
-          double vals[HV_COUNT] = {};
-          bool has[HV_COUNT] = {};
-          int at = 0;
-          for (int i = 0; i < HV_COUNT; ++i) {
-            int a = 0;
-            has[i] = Envelope(*v, i, st, vals[i], a);
-            if (i == HV_D) at = a;
-          }
-          const int states[2] = {v->steps.empty() ? 0 : v->steps.back().nState[0],
-                                 v->steps.empty() ? 0 : v->steps.back().nState[1]};
-          e.dAux = at;
-          fill(e, vals, has, states);
-        }
-        r.arrStep.Add(e);
+  return WithSource(m_nType, m_nKey, m_stories, m_bMembs ? &m_membs : nullptr, [&](const auto& s) {
+    const std::vector<int> steps = CaseSteps(m_steps, s.nLast, s.nMax);
+    const int c = m_nQualifier;
+    if (c < 0 || c > 5) return 0;
+    for (const auto* pHinge : s.hinges) {
+      const auto& h = *pHinge;
+      const DBHingeValues* v = h.nComp[c] ? s.Find(h.nMembK, h.nLoc, c) : nullptr;
+      if (!v) continue;
+      N_SUMR_D r;
+      Head(s, h, r);
+      N_SUMR_STP base;
+      for (int k = 0; k < 3; ++k) {
+        if (k >= h.nPoints[c]) continue;
+        base.bHasP[k] = base.bHasD[k] = 1;
+        base.dP[k] = h.dP[DBHingePoint(c, 0, k)];
+        base.dD[k] = h.dD[DBHingePoint(c, 0, k)];
       }
+      if (h.nPoints[c] > 0 && base.dD[0] != 0) base.dInitStiff = base.dP[0] / base.dD[0];
+      auto fill = [&](N_SUMR_STP& e, const double* vals, const bool* has, const int* states) {
+        e.dDeform = vals[HV_D] * s.dUnit[c][HV_D];
+        e.dForce = vals[HV_F] * s.dUnit[c][HV_F];
+        e.dPlasticDeform = vals[HV_DP] * s.dUnit[c][HV_DP];
+        e.bHasDD1 = has[HV_DD1];
+        e.bHasDD2 = has[HV_DD2];
+        e.dDD1 = has[HV_DD1] ? vals[HV_DD1] : 0;
+        e.dDD2 = has[HV_DD2] ? vals[HV_DD2] : 0;
+        e.nStatePlus = states[0];
+        e.nStateMinus = states[1];
+      };
+      if (m_nType == 29) {
+        N_SUMR_STP e = base;
+        double vals[HV_COUNT] = {}, t = 0;
+        bool has[HV_COUNT] = {};
+        for (int i = 0; i < HV_COUNT; ++i) has[i] = Peak(*v, i, m_nValueType, vals[i], i == HV_D ? e.dAux : t);
+        fill(e, vals, has, v->nState);
+        r.arrStep.Add(e);
+      } else {
+        for (int st : steps) {
+          N_SUMR_STP e = base;
+          e.nStep = st;
+          if (st > 0) {
+            const DBHingeStep* p = StepAt(*v, st);
+            if (!p) continue;
+            e.dAux = st;
+            fill(e, p->v, p->bHas, p->nState);
+          } else {
+            double vals[HV_COUNT] = {};
+            bool has[HV_COUNT] = {};
+            int at = 0;
+            for (int i = 0; i < HV_COUNT; ++i) {
+              int a = 0;
+              has[i] = Envelope(*v, i, st, vals[i], a);
+              if (i == HV_D) at = a;
+            }
+            const int states[2] = {v->steps.empty() ? 0 : v->steps.back().nState[0],
+                                   v->steps.empty() ? 0 : v->steps.back().nState[1]};
+            e.dAux = at;
+            fill(e, vals, has, states);
+          }
+          r.arrStep.Add(e);
+        }
+      }
+      out.Add(r);
     }
-    out.Add(r);
-  }
-  return out.GetSize();
+    return out.GetSize();
+  });
 }
 
 int CNonlinearResult::GetYLST(CArray<N_YLST_D>& out) {
   Log("GetYLST");
   out.RemoveAll();
-  Source s;
-  if (!Open(m_nType, m_nKey, m_stories, m_bMembs ? &m_membs : nullptr, s)) return 0;
-  for (const auto& [key, h] : s.hinges) {
-    if (!MemberOfKind(s, h, m_nQualifier)) continue;
-    N_YLST_D r;
-    Head(s, h, r);
-    double* yields[3] = {r.dFirstYield, r.dSecondYield, r.dThirdYield};
-    for (int c = 0; c < 6; ++c) {
-      const DBHingeValues* v = h.nComp[c] ? s.Find(h.nMembK, h.nLoc, c) : nullptr;
-      if (!v) continue;
-      for (int k = 0; k < 3; ++k) {
-        if (m_nType == 29) {
-          yields[k][c] = v->yield[k];
-          continue;
-        }
-        if (k >= h.nPoints[c]) continue;
-        // The first step whose |D| reaches the point of D's side.
-        for (const DBHingeStep& st : v->steps) {
-          const double dk = std::fabs(h.dD[DBHingePoint(c, st.v[HV_D] >= 0 ? 0 : 1, k)]) / s.dUnit[c][HV_D];
-          if (dk > 0 && std::fabs(st.v[HV_D]) >= dk) {
-            yields[k][c] = st.nStep;
-            break;
+  return WithSource(m_nType, m_nKey, m_stories, m_bMembs ? &m_membs : nullptr, [&](const auto& s) {
+    for (const auto* pHinge : s.hinges) {
+      const auto& h = *pHinge;
+      if (!MemberOfKind(s, h, m_nQualifier)) continue;
+      N_YLST_D r;
+      Head(s, h, r);
+      double* yields[3] = {r.dFirstYield, r.dSecondYield, r.dThirdYield};
+      for (int c = 0; c < 6; ++c) {
+        const DBHingeValues* v = h.nComp[c] ? s.Find(h.nMembK, h.nLoc, c) : nullptr;
+        if (!v) continue;
+        for (int k = 0; k < 3; ++k) {
+          if (m_nType == 29) {
+            yields[k][c] = v->yield[k];
+            continue;
+          }
+          if (k >= h.nPoints[c]) continue;
+          // The first step whose |D| reaches the point of D's side.
+          for (const DBHingeStep& st : v->steps) {
+            const double dk = std::fabs(h.dD[DBHingePoint(c, st.v[HV_D] >= 0 ? 0 : 1, k)]) / s.dUnit[c][HV_D];
+            if (dk > 0 && std::fabs(st.v[HV_D]) >= dk) {
+              yields[k][c] = st.nStep;
+              break;
+            }
           }
         }
       }
+      out.Add(r);
     }
-    out.Add(r);
-  }
-  return out.GetSize();
+    return out.GetSize();
+  });
 }
 
 int CNonlinearResult::GetSHSS(CArray<N_SHSS_D>& out) {
   Log("GetSHSS");
   out.RemoveAll();
-  Source s;
-  if (!Open(m_nType, m_nKey, m_stories, nullptr, s)) return 0;
-  const int nModel = m_nQualifier == 0 ? PHINGE_FEMA : PHINGE_MULTI;
-  for (UINT story : m_stories) {
-    N_SHSS_D r;
-    r.strLoadName = s.strCase;
-    if (const T_PSTOR_D* st = s.Story(story)) {
-      r.strStoryName = st->strName;
-      r.dLevel = st->dLevel;
-    }
-    std::vector<const T_PPHGT_D*> mine;
-    for (const auto& [key, h] : s.hinges)
-      if (h.nStorK == story && h.nModel == nModel && h.nElemType >= 0 && h.nElemType < PHINGE_NELEM) mine.push_back(&h);
-    for (int code : m_steps) {
-      N_SHSS_STP e;
-      e.nStep = code;
-      for (const T_PPHGT_D* h : mine) e.bHasType[h->nElemType] = 1;
-      const bool bStep = m_nType == 29 || (code >= 1 && code <= s.nLast);
-      if (bStep)
-        for (const T_PPHGT_D* h : mine) {
-          int state = 0;
-          for (int c = 0; c < 6; ++c) {
-            const DBHingeValues* v = h->nComp[c] ? s.Find(h->nMembK, h->nLoc, c) : nullptr;
-            if (!v) continue;
-            const int* st = v->nState;
-            if (m_nType == 17) {
-              const DBHingeStep* p = StepAt(*v, code);
-              st = p ? p->nState : nullptr;
+  return WithSource(m_nType, m_nKey, m_stories, nullptr, [&](const auto& s) {
+    const int nModel = m_nQualifier == 0 ? PHINGE_FEMA : PHINGE_MULTI;
+    for (UINT story : m_stories) {
+      N_SHSS_D r;
+      r.strLoadName = s.strCase;
+      if (const T_PSTOR_D* st = s.Story(story)) {
+        r.strStoryName = st->strName;
+        r.dLevel = st->dLevel;
+      }
+      std::vector<typename std::remove_cvref_t<decltype(s.hinges)>::value_type> mine;
+      for (const auto* h : s.hinges)
+        if (h->nStorK == story && h->nModel == nModel && h->nElemType >= 0 && h->nElemType < PHINGE_NELEM)
+          mine.push_back(h);
+      for (int code : m_steps) {
+        N_SHSS_STP e;
+        e.nStep = code;
+        for (const auto* h : mine) e.bHasType[h->nElemType] = 1;
+        const bool bStep = m_nType == 29 || (code >= 1 && code <= s.nLast);
+        if (bStep)
+          for (const auto* h : mine) {
+            int state = 0;
+            for (int c = 0; c < 6; ++c) {
+              const DBHingeValues* v = h->nComp[c] ? s.Find(h->nMembK, h->nLoc, c) : nullptr;
+              if (!v) continue;
+              const int* st = v->nState;
+              if (m_nType == 17) {
+                const DBHingeStep* p = StepAt(*v, code);
+                st = p ? p->nState : nullptr;
+              }
+              if (st) state = std::max({state, st[0], st[1]});
             }
-            if (st) state = std::max({state, st[0], st[1]});
+            ++e.nStateCount[GroupOf(nModel, state)][h->nElemType];
           }
-          ++e.nStateCount[GroupOf(nModel, state)][h->nElemType];
-        }
-      r.arrStep.Add(e);
+        r.arrStep.Add(e);
+      }
+      out.Add(r);
     }
-    out.Add(r);
-  }
-  return out.GetSize();
+    return out.GetSize();
+  });
 }

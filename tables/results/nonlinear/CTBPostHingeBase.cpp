@@ -1,5 +1,7 @@
 #include "tables/results/nonlinear/CTBPostHingeBase.h"
 
+#include <charconv>
+
 #include "CClassIlpm.h"
 #include "CClassPMemb.h"
 #include "CClassPPolc.h"
@@ -127,6 +129,7 @@ int CTBPostHingeBase::ApplyComponentVisibility() {
 
 bool CTBPostHingeBase::PrepareLoad(int nSelector, CArray<int>& steps) {
   steps.RemoveAll();
+  m_hingeTexts.bRead = false;
   const int nAssigned = m_analysis.AssignedMembers(m_pMDBCtrl, m_memberKind, m_aRecordKeys);
   if (m_aStoryKeys.GetSize() == 0 || nAssigned < 1 || m_aLoadKeys.GetSize() == 0) return false;
   m_nHingeCount = m_analysis.FilteredHingeCount(m_pMDBCtrl, m_aStoryKeys, m_aRecordKeys, nSelector);
@@ -182,45 +185,73 @@ bool CTBPostHingeBase::LocateRecord(int n, int& c, int& h) const {
   return true;
 }
 
-void CTBPostHingeBase::WriteLoadOrder(CString& out, int c, bool bBareKey) const {
-  if (c < 0 || c >= m_aLoadKeys.GetSize()) return;
+bool CTBPostHingeBase::LoadOrderNumber(int c, bool bBareKey, int& n) const {
+  if (c < 0 || c >= m_aLoadKeys.GetSize()) return false;
   const UINT nKey = m_aLoadKeys[c];
   if (bBareKey) {
-    TBResultColumns::SetInt(out, (int)nKey);
-    return;
+    n = (int)nKey;
+    return true;
   }
   const int nType = c < m_aLoadTypes.GetSize() ? (int)m_aLoadTypes[c] : m_analysis.nLoadType;
   const int nValueType = c < m_aValueTypes.GetSize() ? m_aValueTypes[c] : 0;
-  TBResultColumns::SetInt(out, CTBPostDS::MakeResultKey((int)nKey, nType, nValueType));
+  n = CTBPostDS::MakeResultKey((int)nKey, nType, nValueType);
+  return true;
+}
+
+void CTBPostHingeBase::WriteLoadOrder(CString& out, int c, bool bBareKey) const {
+  int n = 0;
+  if (LoadOrderNumber(c, bBareKey, n)) TBResultColumns::SetInt(out, n);
+}
+
+void CTBPostHingeBase::WriteLevel(CString& out, double dLevel) {
+  // std::to_chars' general form with a precision is printf's "%.6g".
+  char buf[48];
+  const size_t n = (size_t)(std::to_chars(buf, buf + sizeof buf, dLevel, std::chars_format::general, 6).ptr - buf);
+  std::string& s = out.str();
+  s.assign(n < 15 ? 15 - n : 0, ' ');
+  s.append(buf, n);
 }
 
 int CTBPostHingeBase::WriteHingeTexts(CString* t, int nType, int nLocation, const CString& strStory, int nMemb,
-                                      const CString& strProp, const CString& strLoad) const {
-  t[0] = strStory;
-  TBResultColumns::SetInt(t[1], nMemb);
+                                      const CString& strProp, const CString& strLoad,
+                                      const std::vector<char>* pSkip) const {
+  HingeTexts& m = m_hingeTexts;
+  if (!m.bRead) {
+    m.mTheta = CMsgDll::pfuncLoadStr("IDS_TB_PO_M_THETA");
+    m.mPhi = CMsgDll::pfuncLoadStr("IDS_TB_PO_M_PHI");
+    m.truss = CMsgDll::pfuncLoadStr("IDS_TB_RESULTVIEW_PO_TRUSS");
+    m.iEnd = CMsgDll::pfuncLoadStr("IDS_TB_PHGE_PROP_IEnd");
+    m.jEnd = CMsgDll::pfuncLoadStr("IDS_TB_PHGE_PROP_JEnd");
+    m.center = CMsgDll::pfuncLoadStr("IDS_TB_PHGE_PROP_Center");
+    m.pos = CMsgDll::pfuncLoadStr("IDS_TB_PO_POS", 0);
+    m.bRead = true;
+  }
+  if (Wanted(pSkip, 1)) t[0] = strStory;
+  if (Wanted(pSkip, 2)) TBResultColumns::SetInt(t[1], nMemb);
+  const bool bType = Wanted(pSkip, 3), bLocation = Wanted(pSkip, 4);
   switch (nType) {
     case 0:
-      t[2] = CMsgDll::pfuncLoadStr("IDS_TB_PO_M_THETA");
+      if (bType) t[2] = m.mTheta;
       if (nLocation == 0 || nLocation == 1) {
-        t[3] = CMsgDll::pfuncLoadStr(nLocation == 0 ? "IDS_TB_PHGE_PROP_IEnd" : "IDS_TB_PHGE_PROP_JEnd");
+        if (bLocation) t[3] = nLocation == 0 ? m.iEnd : m.jEnd;
       } else {
         if (!m_analysis.IsPushover()) return 3;
-        t[3] = "-";
+        if (bLocation) t[3] = "-";
       }
       break;
     case 1:
-      t[2] = CMsgDll::pfuncLoadStr("IDS_TB_PO_M_PHI");
-      t[3].Format("%d%s", nLocation, CMsgDll::pfuncLoadStr("IDS_TB_PO_POS", 0));
+      if (bType) t[2] = m.mPhi;
+      if (bLocation) t[3].Format("%d%s", nLocation, (LPCSTR)m.pos);
       break;
     case 2:
-      t[2] = CMsgDll::pfuncLoadStr("IDS_TB_RESULTVIEW_PO_TRUSS");
-      t[3] = CMsgDll::pfuncLoadStr("IDS_TB_PHGE_PROP_Center");
+      if (bType) t[2] = m.truss;
+      if (bLocation) t[3] = m.center;
       break;
     default:
       return 2;
   }
-  t[4] = strProp;
-  t[5] = strLoad;
+  if (Wanted(pSkip, 5)) t[4] = strProp;
+  if (Wanted(pSkip, 6)) t[5] = strLoad;
   return 6;
 }
 

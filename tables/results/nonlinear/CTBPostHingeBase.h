@@ -8,6 +8,8 @@
 // (CTBPostHingeDS) and the summaries build on it.
 #pragma once
 
+#include <vector>
+
 #include "CArray.h"
 #include "framework/CTBPostDS1.h"
 #include "tables/results/nonlinear/TBHingeAnalysis.h"
@@ -90,12 +92,26 @@ class CTBPostHingeBase : public CTBPostDS1 {
   // The load-order text of history entry c: MakeResultKey of its key,
   // load type and value type, or the key itself.
   void WriteLoadOrder(CString& out, int c, bool bBareKey) const;
+  // That text's number; false when c names no entry.
+  bool LoadOrderNumber(int c, bool bBareKey, int& n) const;
+  // A story level's text, as "%15g" writes it.
+  static void WriteLevel(CString& out, double dLevel);
 
   // The hinge's cells 0..5 (story, member, type, location, property, load
-  // case); the number written: 2 for a hinge of an unknown type, 3 for a
-  // history M-theta hinge at neither end (a pushover one shows "-").
+  // case), those pSkip flags (field - 1) left out; the number written: 2
+  // for a hinge of an unknown type, 3 for a history M-theta hinge at
+  // neither end (a pushover one shows "-").
   int WriteHingeTexts(CString* t, int nType, int nLocation, const CString& strStory, int nMemb,
-                      const CString& strProp, const CString& strLoad) const;
+                      const CString& strProp, const CString& strLoad, const std::vector<char>* pSkip = nullptr) const;
+  // Whether WriteHingeTexts writes all six cells for such a hinge.
+  bool HingeCellsWhole(int nType, int nLocation) const {
+    return nType == 1 || nType == 2 || (nType == 0 && (m_analysis.IsPushover() || nLocation == 0 || nLocation == 1));
+  }
+  // Whether field nField is to be written: pSkip flags it (field - 1) as
+  // one that may be left empty.
+  static bool Wanted(const std::vector<char>* pSkip, int nField) {
+    return !pSkip || (size_t)nField > pSkip->size() || !(*pSkip)[(size_t)nField - 1];
+  }
 
   // Grid styles over whole columns of fields first..last (grid columns
   // of the fields), overriding only what the style sets.
@@ -106,6 +122,13 @@ class CTBPostHingeBase : public CTBPostDS1 {
   void ApplyCommonStyles(int N) const;
 
   int m_nHingeCount = 0;
+  // The message texts of the hinge cells, read once a load (a table writes
+  // them for hundreds of thousands of rows).
+  struct HingeTexts {
+    bool bRead = false;
+    CString mTheta, mPhi, truss, iEnd, jEnd, center, pos;
+  };
+  mutable HingeTexts m_hingeTexts;
 
   const TBHingeAnalysis& m_analysis;
   const TBHingeMemberKind& m_memberKind;

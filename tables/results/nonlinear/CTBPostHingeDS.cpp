@@ -144,10 +144,12 @@ void CTBPostHingeDS::MakeRecords() {
   ResetComponents();
 }
 
-void CTBPostHingeDS::WriteHistoryTexts(CString* t) {
+void CTBPostHingeDS::WriteHistoryTexts(CString* t, const std::vector<char>* pSkip) {
+  auto wanted = [&](int nField) { return Wanted(pSkip, nField); };
   const N_FORC_D& h = *CurrentHinge();
   const N_FORC_STP& s = h.arrStep[0];
   for (int k = 0; k < 6; ++k) {
+    if (!wanted(7 + 2 * k) && !wanted(8 + 2 * k)) continue;
     if (s.bHasValue[k]) {
       TBCellText::Fixed(t[6 + 2 * k].str(), s.dValue[k], 6);
       TBCellText::Fixed(t[7 + 2 * k].str(), s.dAux[k], 3);
@@ -156,8 +158,8 @@ void CTBPostHingeDS::WriteHistoryTexts(CString* t) {
       t[7 + 2 * k] = "-";
     }
   }
-  WriteLoadOrder(t[18], CurrentEntry(), m_departure.bBareLoadKey);
-  t[19].Format("%15g", h.dLevel);
+  if (wanted(19)) WriteLoadOrder(t[18], CurrentEntry(), BareLoadKey());
+  if (wanted(20)) WriteLevel(t[19], h.dLevel);
 }
 
 void CTBPostHingeDS::WritePushoverTexts(CString* t, const std::vector<char>* pSkip) {
@@ -175,6 +177,6 @@ void CTBPostHingeDS::WritePushoverTexts(CString* t, const std::vector<char>* pSk
     }
   }
   if (wanted(19)) TBResultColumns::SetInt(t[18], r.nLoadKey);
-  if (wanted(20)) t[19].Format("%15g", HingeOf(r).dLevel);
+  if (wanted(20)) WriteLevel(t[19], HingeOf(r).dLevel);
   if (wanted(21)) TBResultColumns::SetInt(t[20], s.nStep);
 }

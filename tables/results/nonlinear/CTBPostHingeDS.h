@@ -41,11 +41,12 @@ class CTBPostHingeDS : public CTBPostHingeTableT<N_FORC_D> {
 
  protected:
   void WritePushoverTexts(CString* t, const std::vector<char>* pSkip) override;
-  void WriteHistoryTexts(CString* t) override;
+  void WriteHistoryTexts(CString* t, const std::vector<char>* pSkip) override;
   int ReaderRequest() const override { return m_family.nRequest; }
   int ReaderQualifier() const override { return m_memberKind.nKindCode; }
   int CountSelector() const override { return -1; }
   int LoadOrderField() const override { return 19; }
+  bool BareLoadKey() const override { return m_departure.bBareLoadKey; }
   void ReadCase(CNonlinearResult& reader, CArray<N_FORC_D>& out) override { (reader.*m_family.pfnRead)(out); }
 
  private:

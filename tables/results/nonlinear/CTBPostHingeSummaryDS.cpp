@@ -220,13 +220,20 @@ void CTBPostHingeSummaryDS::WriteValues(CString* t, const N_SUMR_STP& s) const {
   }
 }
 
-void CTBPostHingeSummaryDS::WriteHistoryTexts(CString* t) {
+void CTBPostHingeSummaryDS::WriteHistoryTexts(CString* t, const std::vector<char>* pSkip) {
+  auto wanted = [&](int nField) { return Wanted(pSkip, nField); };
   const N_SUMR_D& h = *CurrentHinge();
   const N_SUMR_STP& s = h.arrStep[0];
-  TBCellText::Fixed(t[6].str(), s.dAux, 3);
-  WriteValues(t, s);
-  WriteLoadOrder(t[21], CurrentEntry(), false);
-  t[22].Format("%15g", h.dLevel);
+  // The time, values, states and points are made together, unless every
+  // one of them is flagged.
+  bool bValues = false;
+  for (int f = 7; f <= 21 && !bValues; ++f) bValues = wanted(f);
+  if (bValues) {
+    TBCellText::Fixed(t[6].str(), s.dAux, 3);
+    WriteValues(t, s);
+  }
+  if (wanted(22)) WriteLoadOrder(t[21], CurrentEntry(), false);
+  if (wanted(23)) WriteLevel(t[22], h.dLevel);
 }
 
 void CTBPostHingeSummaryDS::WritePushoverTexts(CString* t, const std::vector<char>* pSkip) {
@@ -241,6 +248,6 @@ void CTBPostHingeSummaryDS::WritePushoverTexts(CString* t, const std::vector<cha
     WriteValues(t, *r.pStep);
   }
   if (wanted(20)) TBResultColumns::SetInt(t[19], r.nLoadKey);
-  if (wanted(21)) t[20].Format("%15g", HingeOf(r).dLevel);
+  if (wanted(21)) WriteLevel(t[20], HingeOf(r).dLevel);
   if (wanted(22)) TBResultColumns::SetInt(t[21], r.pStep->nStep);
 }

@@ -35,12 +35,12 @@ class CTBPostHingeSummaryDS : public CTBPostHingeTableT<N_SUMR_D> {
 
  protected:
   void WritePushoverTexts(CString* t, const std::vector<char>* pSkip) override;
-  void WriteHistoryTexts(CString* t) override;
+  void WriteHistoryTexts(CString* t, const std::vector<char>* pSkip) override;
   bool HasDirectionPane() const override { return false; }
   int ReaderRequest() const override { return 1; }
   int ReaderQualifier() const override { return m_nComponent; }
   int CountSelector() const override { return m_nComponent; }
-  int LoadOrderField() const override { return 20; }
+  int LoadOrderField() const override { return m_analysis.IsPushover() ? 20 : 22; }
   void ReadCase(CNonlinearResult& reader, CArray<N_SUMR_D>& out) override { reader.GetSUMR(out); }
 
  private:

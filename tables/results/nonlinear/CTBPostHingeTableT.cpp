@@ -65,7 +65,11 @@ void CTBPostHingeTableT<Rec>::BuildRows() {
       const Rec& src = hinges[h];
       for (int s = 0; s < src.arrStep.GetSize(); ++s) {
         const int nStep = src.arrStep[s].nStep;
-        auto it = std::find_if(stepIndex.begin(), stepIndex.end(), [&](const auto& e) { return e.first == nStep; });
+        // The hinges of a case mostly list the same steps in the same
+        // order: the entry at s is looked at first.
+        auto it = (size_t)s < stepIndex.size() && stepIndex[(size_t)s].first == nStep
+                      ? stepIndex.begin() + s
+                      : std::find_if(stepIndex.begin(), stepIndex.end(), [&](const auto& e) { return e.first == nStep; });
         if (it == stepIndex.end()) {
           int nName = -1;
           if (StepRow(cs, nStep, strName)) {
@@ -129,6 +133,20 @@ const typename CTBPostHingeTableT<Rec>::Row* CTBPostHingeTableT<Rec>::CurrentRow
 
 template <class Rec>
 BOOL CTBPostHingeTableT<Rec>::GetRecordNumber(int nField, double& d) {
+  if (!m_analysis.bSteps) {
+    const Rec* h = m_pCurHinge;
+    if (!h) return FALSE;
+    if (nField == 2) {
+      d = h->nMembNo;
+      return TRUE;
+    }
+    int n = 0;
+    if (nField != LoadOrderField() || !HingeCellsWhole(h->nHingeType, h->nLocation) ||
+        !LoadOrderNumber(m_nCurEntry, BareLoadKey(), n))
+      return FALSE;
+    d = n;
+    return TRUE;
+  }
   const Row* r = CurrentRow();
   if (!r) return FALSE;
   const Rec& h = HingeOf(*r);
@@ -152,27 +170,28 @@ template <class Rec>
 void CTBPostHingeTableT<Rec>::GetRecordTexts(CString* t) {
   if (!t || WriteCurrentHinge(t) < 6) return;
   if (m_analysis.bSteps) WritePushoverTexts(t, nullptr);
-  else WriteHistoryTexts(t);
+  else WriteHistoryTexts(t, nullptr);
 }
 
 template <class Rec>
 void CTBPostHingeTableT<Rec>::GetRecordTextsBesideNumbers(CString* t, const std::vector<char>& bNumber) {
-  if (!t || WriteCurrentHinge(t) < 6) return;
+  if (!t || WriteCurrentHinge(t, &bNumber) < 6) return;
   if (m_analysis.bSteps) WritePushoverTexts(t, &bNumber);
-  else WriteHistoryTexts(t);
+  else WriteHistoryTexts(t, &bNumber);
 }
 
 template <class Rec>
-int CTBPostHingeTableT<Rec>::WriteCurrentHinge(CString* t) const {
+int CTBPostHingeTableT<Rec>::WriteCurrentHinge(CString* t, const std::vector<char>* pSkip) const {
   if (m_analysis.bSteps) {
     const Row* r = CurrentRow();
     if (!r) return 0;
     const Rec& h = HingeOf(*r);
-    return WriteHingeTexts(t, h.nHingeType, h.nLocation, h.strStoryName, h.nMembNo, h.strHingeProp, h.strLoadName);
+    return WriteHingeTexts(t, h.nHingeType, h.nLocation, h.strStoryName, h.nMembNo, h.strHingeProp, h.strLoadName,
+                           pSkip);
   }
   const Rec* h = m_pCurHinge;
   return h ? WriteHingeTexts(t, h->nHingeType, h->nLocation, h->strStoryName, h->nMembNo, h->strHingeProp,
-                             h->strLoadName)
+                             h->strLoadName, pSkip)
            : 0;
 }
 

@@ -47,13 +47,14 @@ class CTBPostHingeTableT : public CTBPostHingeBase {
   // table offers them), then the load.
   void ActiveMakeCustom(TB_ACTIVE_PARAM* p) override;
 
-  // A pushover row's member, load order and step order as numbers (the
-  // texts of those fields are whole numbers); FALSE for the order fields
-  // of a hinge of an unknown type, whose row writes no texts there.
+  // A pushover row's member, load order and step order as numbers, a
+  // history record's member and load order (the texts of those fields are
+  // whole numbers); FALSE for the order fields of a record whose hinge
+  // cells stop short, which writes no texts there.
   BOOL GetRecordNumber(int nField, double& d) override;
   void GetRecordTexts(CString* pTexts) override;
-  // A pushover row's texts, the fields flagged left empty where the table
-  // can (a sort asks only its keys'); a history record's in full.
+  // The record's texts, the fields flagged left empty where the table can
+  // (a sort asks only its keys').
   void GetRecordTextsBesideNumbers(CString* pTexts, const std::vector<char>& bNumber) override;
 
   // The pushover rows of the last build, in building order.
@@ -66,17 +67,17 @@ class CTBPostHingeTableT : public CTBPostHingeBase {
   virtual int ReaderRequest() const = 0;
   virtual int ReaderQualifier() const = 0;
   virtual int CountSelector() const = 0;
-  // A pushover row's load-order field; the level's and the step order's
-  // follow it.
+  // The load-order field; a pushover row's level and step order follow
+  // it.
   virtual int LoadOrderField() const = 0;
+  // Whether a history record's load order is the bare case key.
+  virtual bool BareLoadKey() const { return false; }
   // The current pushover row's texts; with pSkip, the fields it flags
   // (field - 1) may be left empty. The hinge cells are written already.
   virtual void WritePushoverTexts(CString* t, const std::vector<char>* pSkip) = 0;
-  // The current history record's texts after the hinge cells.
-  virtual void WriteHistoryTexts(CString* t) = 0;
-  static bool Wanted(const std::vector<char>* pSkip, int nField) {
-    return !pSkip || (size_t)nField > pSkip->size() || !(*pSkip)[(size_t)nField - 1];
-  }
+  // The current history record's texts after the hinge cells; with pSkip,
+  // as WritePushoverTexts.
+  virtual void WriteHistoryTexts(CString* t, const std::vector<char>* pSkip) = 0;
   // One case's list from the reader, as set up (a seam for tests).
   virtual void ReadCase(CNonlinearResult& reader, CArray<Rec>& out) = 0;
 
@@ -91,8 +92,9 @@ class CTBPostHingeTableT : public CTBPostHingeBase {
   const Rec* CurrentHinge() const { return m_pCurHinge; }
   int CurrentEntry() const { return m_nCurEntry; }
   // The hinge cells 0..5 of the current row (pushover) or record
-  // (history); the number written (WriteHingeTexts), 0 without one.
-  int WriteCurrentHinge(CString* t) const;
+  // (history), those pSkip flags left out; the number written
+  // (WriteHingeTexts), 0 without one.
+  int WriteCurrentHinge(CString* t, const std::vector<char>* pSkip = nullptr) const;
 
   int m_nCurRecord = 0;
   std::vector<Row> m_arrRecord;
