@@ -1,6 +1,7 @@
 #include "tables/results/nonlinear/CTBPostHingeBase.h"
 
 #include <charconv>
+#include <cstring>
 
 #include "CClassIlpm.h"
 #include "CClassPMemb.h"
@@ -203,13 +204,18 @@ void CTBPostHingeBase::WriteLoadOrder(CString& out, int c, bool bBareKey) const 
   if (LoadOrderNumber(c, bBareKey, n)) TBResultColumns::SetInt(out, n);
 }
 
-void CTBPostHingeBase::WriteLevel(CString& out, double dLevel) {
-  // std::to_chars' general form with a precision is printf's "%.6g".
-  char buf[48];
-  const size_t n = (size_t)(std::to_chars(buf, buf + sizeof buf, dLevel, std::chars_format::general, 6).ptr - buf);
-  std::string& s = out.str();
-  s.assign(n < 15 ? 15 - n : 0, ' ');
-  s.append(buf, n);
+void CTBPostHingeBase::WriteLevel(CString& out, double dLevel) const {
+  // The same bits give the same text (0 and -0 do not).
+  if (m_strLastLevel.IsEmpty() || std::memcmp(&dLevel, &m_dLastLevel, sizeof dLevel) != 0) {
+    // std::to_chars' general form with a precision is printf's "%.6g".
+    char buf[48];
+    const size_t n = (size_t)(std::to_chars(buf, buf + sizeof buf, dLevel, std::chars_format::general, 6).ptr - buf);
+    std::string& s = m_strLastLevel.str();
+    s.assign(n < 15 ? 15 - n : 0, ' ');
+    s.append(buf, n);
+    m_dLastLevel = dLevel;
+  }
+  out = m_strLastLevel;
 }
 
 int CTBPostHingeBase::WriteHingeTexts(CString* t, int nType, int nLocation, const CString& strStory, int nMemb,

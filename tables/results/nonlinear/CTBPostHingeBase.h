@@ -94,8 +94,9 @@ class CTBPostHingeBase : public CTBPostDS1 {
   void WriteLoadOrder(CString& out, int c, bool bBareKey) const;
   // That text's number; false when c names no entry.
   bool LoadOrderNumber(int c, bool bBareKey, int& n) const;
-  // A story level's text, as "%15g" writes it.
-  static void WriteLevel(CString& out, double dLevel);
+  // A story level's text, as "%15g" writes it (the rows of a hinge share
+  // one: the last text is kept).
+  void WriteLevel(CString& out, double dLevel) const;
 
   // The hinge's cells 0..5 (story, member, type, location, property, load
   // case), those pSkip flags (field - 1) left out; the number written: 2
@@ -129,6 +130,8 @@ class CTBPostHingeBase : public CTBPostDS1 {
     CString mTheta, mPhi, truss, iEnd, jEnd, center, pos;
   };
   mutable HingeTexts m_hingeTexts;
+  mutable double m_dLastLevel = 0;
+  mutable CString m_strLastLevel;
 
   const TBHingeAnalysis& m_analysis;
   const TBHingeMemberKind& m_memberKind;

@@ -7,6 +7,7 @@
 // the database would not give, the table's reader answer is scripted.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -501,6 +502,51 @@ TEST_F(HingeTables, TheDuct1BraceHistoryKeysItsRowsByTheBareCaseKey) {
     Select(ds, {{8}, {2}, {{2, 29, 1}, {2, 29, -1}, {2, 29, 0}}, {}});
     ASSERT_EQ(ds->GetResultRecordCount(), 3);
     for (int n = 1; n <= 3; ++n) EXPECT_EQ(Read(ds, n)[18], std::to_string(c.keys[(size_t)n - 1])) << n;
+  }
+}
+
+// What a sort takes from a record: each number it gives is the "%.15g"
+// text of its field, and the texts it asks beside them are the full
+// texts; a record whose hinge cells stop short (an M-theta hinge at
+// neither end of a history, a hinge of an unknown type) gives no order
+// field as a number, whose text it leaves empty.
+TEST_F(HingeTables, ARecordsNumbersAreItsTextsAndItsKeyTextsAreWrittenBesideThem) {
+  struct Case {
+    const char* name;
+    std::vector<UINT> membs, stories;
+    int nRecords, nOrderNumbers;
+  } cases[] = {{"TBPostPODuct2Column", {1, 2}, {1}, 3, 2},  // the M-theta hinge at location 2 shows "-"
+               {"TBPostNLTHDuct2Column", {1, 2}, {1}, 3, 1},
+               {"TBPostNLTHDuct1Brace", {8}, {2}, 1, 1}};  // the bare case key
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool po = std::string(c.name).find("PO") != std::string::npos;
+    CTBCore core;
+    CTBPostHingeDS* ds = Open(core, c.name);
+    const std::vector<int> steps = po ? std::vector<int>{1} : std::vector<int>{0};
+    Script() = {{Rec(3, 1, 3, steps), Rec(3, 0, 2, steps), Rec(3, 7, 0, steps)}};
+    Select(ds, {c.membs, c.stories, {{1, po ? 17 : 29, 0}}, po ? std::vector<int>{1} : std::vector<int>{}});
+    ASSERT_EQ(ds->GetResultRecordCount(), c.nRecords);
+    const int F = ds->FieldCount();
+    std::vector<char> bNotKey((size_t)F, 1);
+    for (int f : {2, 4, 6, 19, 20}) bNotKey[(size_t)f - 1] = 0;
+    int nOrderNumbers = 0;
+    for (int n = 1; n <= c.nRecords; ++n) {
+      ASSERT_EQ(ds->LoadResultRecord(n), 1) << n;
+      std::vector<CString> full((size_t)F), beside((size_t)F);
+      ds->GetRecordTexts(full.data());
+      ds->GetRecordTextsBesideNumbers(beside.data(), bNotKey);
+      for (int f = 1; f <= F; ++f) {
+        if (!bNotKey[(size_t)f - 1]) EXPECT_EQ(beside[(size_t)f - 1].str(), full[(size_t)f - 1].str()) << n << " " << f;
+        double d = 0;
+        if (!ds->GetRecordNumber(f, d)) continue;
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.15g", d);
+        EXPECT_EQ(full[(size_t)f - 1].str(), buf) << n << " " << f;
+        nOrderNumbers += f == 19;
+      }
+    }
+    EXPECT_EQ(nOrderNumbers, c.nOrderNumbers);
   }
 }
 
