@@ -1,6 +1,8 @@
 // Rows stay in the order of the sort criteria; FindRecordByKey bisects.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "TestTable.h"
 #include "TBTextUtil.h"
 
@@ -215,6 +217,26 @@ TEST(SortTable, AMemberWithItsPartSortsByNumberThenPart) {
   EXPECT_EQ(t.Cell(r, CTestTable::ID_NAME), "12 - 2/2");
   // A text sort keeps byte order.
   EXPECT_GT(TBText::CompareSortText("3", "12 - 1/2", FALSE), 0);
+}
+
+// A sort takes a number however its text is aligned: blanks before it, as
+// a right-aligned "%15g" writes them, keep it a number; blanks alone are
+// none.
+TEST(SortNumber, BlankLedTextsAreNumbersAndBlanksAloneAreNot) {
+  struct Case {
+    const char* text;
+    bool bNumber;
+    double value;
+  } cases[] = {{"          3.5", true, 3.5}, {"\t-0.25", true, -0.25}, {"  1e+06", true, 1e6},
+               {"   ", false, 0}, {"  x3", false, 0}, {"12", true, 12}};
+  for (const Case& c : cases) {
+    double v = 0;
+    EXPECT_EQ(TBText::ParseSortNumber(c.text, v), c.bNumber) << c.text;
+    if (c.bNumber) EXPECT_EQ(v, c.value) << c.text;
+  }
+  double v = 1;
+  ASSERT_TRUE(TBText::ParseSortNumber("             -0", v));
+  EXPECT_TRUE(std::signbit(v));
 }
 
 }  // namespace
