@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "CDBDoc.h"
+#include "CMsgDll.h"
 #include "HostOptions.h"
 #include "../support/SampleDoc.h"
 
@@ -199,3 +200,17 @@ inline std::vector<CsvSheet> CsvSheets(const std::string& out) {
   }
   return sheets;
 }
+
+// What the host tests share, defined once so that their files can share a
+// unit of a unity build: the basic result fixture, the sample's pushover
+// steps, a field's number and a message text.
+inline const std::string& BasicResultsPath() {
+  static const std::string path = std::string(ZYN_FIXTURE_DIR) + "/results_basic.json";
+  return path;
+}
+constexpr int kPushoverSteps = 20;  // the sample's pushover steps (PO-X's last is M)
+// A field's number, 0 for a text that is none.
+inline double Num(const std::string& s) { return std::atof(s.c_str()); }
+// A field's number; a text that is none throws.
+inline double Number(const std::string& s) { return std::stod(s); }
+inline std::string Text(const char* key) { return CMsgDll::LoadStr(key).str(); }

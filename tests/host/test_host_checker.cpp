@@ -24,12 +24,11 @@
 
 namespace {
 
-const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
 constexpr int kComputed[] = {3, 8, 18, 27, 28, 29, 31, 32, 36, 49, 51, 55, 66};
 
 // The table's rows (header first) for one check type.
 std::vector<std::vector<std::string>> Table(int nType) {
-  HostRun r = Exec({"--model", kSample, "--table", "149", "--check", std::to_string(nType), "--csv"});
+  HostRun r = Exec({"--model", SamplePath(), "--table", "149", "--check", std::to_string(nType), "--csv"});
   EXPECT_EQ(r.code, 0) << r.err;
   std::vector<std::vector<std::string>> rows;
   for (const std::string& line : Lines(r.out, "\r\n")) rows.push_back(CsvFields(line));
@@ -132,7 +131,7 @@ TEST_F(HostChecker, DriftsNameExactlyTheStoriesBeyondTheLimit) {
 
 // The line --trace prints after the table.
 std::string TraceLine(int nType, int nRow) {
-  HostRun r = Exec({"--model", kSample, "--table", "149", "--check", std::to_string(nType), "--trace",
+  HostRun r = Exec({"--model", SamplePath(), "--table", "149", "--check", std::to_string(nType), "--trace",
                     std::to_string(nRow)});
   EXPECT_EQ(r.code, 0) << r.err;
   const std::vector<std::string> lines = Lines(r.out);
@@ -176,14 +175,14 @@ TEST(HostCheckerOptions, CheckGoesWithTheCheckerTable) {
     const char* error;
   };
   const Case cases[] = {
-      {{"--model", kSample, "--check", "3"}, "--check goes with --table"},
-      {{"--model", kSample, "--table", "149", "--check", "89"}, "--check takes a check type from 0 to 88, not '89'"},
-      {{"--model", kSample, "--table", "149", "--check", "x"}, "--check takes a check type from 0 to 88, not 'x'"},
-      {{"--model", kSample, "--table", "1", "--check", "3"}, "--check goes with --table 149"},
-      {{"--model", kSample, "--table", "149", "--trace", "1"}, "--trace goes with --check"},
-      {{"--model", kSample, "--table", "149", "--check", "3", "--trace", "0"},
+      {{"--model", SamplePath(), "--check", "3"}, "--check goes with --table"},
+      {{"--model", SamplePath(), "--table", "149", "--check", "89"}, "--check takes a check type from 0 to 88, not '89'"},
+      {{"--model", SamplePath(), "--table", "149", "--check", "x"}, "--check takes a check type from 0 to 88, not 'x'"},
+      {{"--model", SamplePath(), "--table", "1", "--check", "3"}, "--check goes with --table 149"},
+      {{"--model", SamplePath(), "--table", "149", "--trace", "1"}, "--trace goes with --check"},
+      {{"--model", SamplePath(), "--table", "149", "--check", "3", "--trace", "0"},
        "--trace takes a row number from 1, not '0'"},
-      {{"--model", kSample, "--table", "149", "--check", "3", "--trace", "1", "--pdf", "x.pdf"},
+      {{"--model", SamplePath(), "--table", "149", "--check", "3", "--trace", "1", "--pdf", "x.pdf"},
        "--trace cannot be combined with --pdf"},
   };
   for (const Case& c : cases) {
@@ -194,7 +193,7 @@ TEST(HostCheckerOptions, CheckGoesWithTheCheckerTable) {
   EXPECT_NE(Exec({"--help"}).out.find("--check TYPE"), std::string::npos);
   EXPECT_NE(Exec({"--help"}).out.find("--trace ROW"), std::string::npos);
   // A row the table does not have.
-  HostRun r = Exec({"--model", kSample, "--table", "149", "--check", "3", "--trace", "9"});
+  HostRun r = Exec({"--model", SamplePath(), "--table", "149", "--check", "3", "--trace", "9"});
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("--trace 9: the table has 1 row"), std::string::npos) << r.err;
 }

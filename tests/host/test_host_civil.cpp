@@ -9,7 +9,6 @@
 namespace {
 
 // The sample's model: these tests open model tables only.
-const std::string kSample = ZYN_SAMPLE_MODEL;
 
 // The lines of each worksheet, by its label.
 std::map<std::string, std::vector<std::string>> Worksheets(const std::vector<std::string>& rows,
@@ -28,7 +27,7 @@ std::map<std::string, std::vector<std::string>> Worksheets(const std::vector<std
 }
 
 TEST(HostCivil, TheWorkbookPrintsElevenWorksheetsWithTheSamplesLoads) {
-  HostRun r = Exec({"--model", kSample, "--table", "44", "--csv"});
+  HostRun r = Exec({"--model", SampleModelPath(), "--table", "44", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   std::vector<std::string> labels;
   auto sheets = Worksheets(Lines(r.out, "\r\n"), labels);

@@ -20,8 +20,6 @@
 
 namespace {
 
-const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
-
 // A column-shaped worksheet: (member, load) -> part -> N, Vy, Vz, My, Mz
 // ("-" read as NaN), and each member's level.
 struct ColumnRows {
@@ -67,7 +65,7 @@ enum { N = 0, VY = 1, VZ = 2, MY = 3, MZ = 4 };
 // loads no base node) the support's vertical reaction balances the
 // column's bottom axial force. Braces carry one axial force end to end.
 TEST(HostColumnForces, TheSamplesColumnsAndBracesCarryTheSolversForces) {
-  HostRun r = Exec({"--model", kSample, "--result", "49", "--cases", "DL,WX", "--csv"});
+  HostRun r = Exec({"--model", SamplePath(), "--result", "49", "--cases", "DL,WX", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   std::vector<CsvSheet> sheets = CsvSheets(r.out);
   ASSERT_EQ(sheets.size(), 3u);
@@ -107,7 +105,7 @@ TEST(HostColumnForces, TheSamplesColumnsAndBracesCarryTheSolversForces) {
   const CClassPont* pont = model->Get<CClassPont>();
   for (const auto& [k, l] : model->Get<CClassElnk>()->GetRecords())
     for (UINT n : {l.nPont1, l.nPont2}) reaching[pont->GetPontNoByKey(n)].push_back(0);
-  r = Exec({"--model", kSample, "--result", "3", "--cases", "WX", "--csv"});
+  r = Exec({"--model", SamplePath(), "--result", "3", "--cases", "WX", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   int checked = 0;
   for (const std::string& l : Lines(r.out, "\r\n")) {
@@ -142,7 +140,7 @@ TEST(HostColumnForces, TheSamplesColumnsAndBracesCarryTheSolversForces) {
 // 1.4 times the combination's analysis shears (the factored sum of its
 // cases'); one of another grade its grade's factor.
 TEST(HostColumnForces, GradeOneColumnsShowAmplifiedDesignShears) {
-  HostRun r = Exec({"--model", kSample, "--result", "49", "--cases", "DL,LL,EY,1.2D+0.6L+1.3EY", "--csv"});
+  HostRun r = Exec({"--model", SamplePath(), "--result", "49", "--cases", "DL,LL,EY,1.2D+0.6L+1.3EY", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   std::vector<CsvSheet> sheets = CsvSheets(r.out);
   ASSERT_EQ(sheets.size(), 3u);
@@ -178,13 +176,13 @@ TEST(HostColumnForces, GradeOneColumnsShowAmplifiedDesignShears) {
 // Every wall panel is a wall column; every slab element's nodes carry Fz
 // only in DL (their weight, down).
 TEST(HostColumnForces, WallPanelsAndPlateNodes) {
-  HostRun r = Exec({"--model", kSample, "--result", "55", "--cases", "DL,EX", "--csv"});
+  HostRun r = Exec({"--model", SamplePath(), "--result", "55", "--cases", "DL,EX", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   std::vector<CsvSheet> sheets = CsvSheets(r.out);
   ASSERT_EQ(sheets.size(), 2u);
   EXPECT_EQ(MembersListed(ReadColumns(sheets[1])), MembersOfType(209));
 
-  r = Exec({"--model", kSample, "--result", "8", "--cases", "DL", "--csv"});
+  r = Exec({"--model", SamplePath(), "--result", "8", "--cases", "DL", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   sheets = CsvSheets(r.out);
   ASSERT_EQ(sheets.size(), 1u);

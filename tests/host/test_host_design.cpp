@@ -19,8 +19,6 @@ namespace {
 
 using nlohmann::json;
 
-const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
-
 // The record rows of a max worksheet: member -> its texts.
 std::map<int, std::vector<std::string>> Records(const CsvSheet& s) {
   std::map<int, std::vector<std::string>> out;
@@ -72,7 +70,7 @@ TEST_F(SampleDesign, EveryStoredRowAgreesWithItsInputsAndItsFlagsWithItsPairs) {
 }
 
 TEST_F(SampleDesign, TheMaxViewListsExactlyTheFailingConcreteBeamsAndWallBeams) {
-  HostRun r = Exec({"--model", kSample, "--result", "50", "--csv"});
+  HostRun r = Exec({"--model", SamplePath(), "--result", "50", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<CsvSheet> sheets = CsvSheets(r.out);
   // No steel joint under the sample's code.
@@ -110,7 +108,7 @@ TEST_F(SampleDesign, TheMaxViewListsExactlyTheFailingConcreteBeamsAndWallBeams) 
 TEST_F(SampleDesign, TheWorkbookHoldsEveryWorksheet) {
   ScratchDir scratch;
   const std::filesystem::path xlsx = scratch.path / "maxfct.xlsx";
-  HostRun x = Exec({"--model", kSample, "--result", "50", "--xlsx", xlsx.string()});
+  HostRun x = Exec({"--model", SamplePath(), "--result", "50", "--xlsx", xlsx.string()});
   ASSERT_EQ(x.code, 0) << x.err;
   EXPECT_EQ(CommandOutput("/usr/bin/python3 -c \"import sys, openpyxl; print(len(openpyxl.load_workbook(sys.argv[1]).worksheets))\" " +
                           xlsx.string()),

@@ -18,8 +18,6 @@ namespace {
 
 using nlohmann::json;
 
-const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
-
 class SampleColumnDesign : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -77,7 +75,7 @@ TEST_F(SampleColumnDesign, EveryStoredRowHasKFromItsInputsAndFlagsFromItsPairs) 
 }
 
 TEST_F(SampleColumnDesign, TheColumnAndWallWorksheetsListExactlyTheFailingMembers) {
-  HostRun run = Exec({"--model", kSample, "--result", "50", "--csv"});
+  HostRun run = Exec({"--model", SamplePath(), "--result", "50", "--csv"});
   ASSERT_EQ(run.code, 0) << run.err;
   const std::vector<CsvSheet> sheets = CsvSheets(run.out);
   ASSERT_EQ(sheets.size(), 9u);

@@ -17,8 +17,6 @@
 
 namespace {
 
-const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
-
 bool IsMember(const std::vector<std::string>& r) {
   return !r.empty() && !r[0].empty() && r[0].find_first_not_of("0123456789") == std::string::npos;
 }
@@ -44,7 +42,7 @@ void ExpectRatio(double a, double r, double ratio, const std::string& where) {
 }  // namespace
 
 TEST(SamplePerformance, CapacityRatiosAndLevelsFollowTheirValuesAndDriftsGrow) {
-  HostRun r = Exec({"--model", kSample, "--result", "98", "--csv"});
+  HostRun r = Exec({"--model", SamplePath(), "--result", "98", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<CsvSheet> sheets = CsvSheets(r.out);
   ASSERT_EQ(sheets.size(), 3u);
@@ -105,7 +103,7 @@ TEST(SamplePerformance, CapacityRatiosAndLevelsFollowTheirValuesAndDriftsGrow) {
 TEST(SamplePerformance, TheWorkbookHoldsTheThreeSheets) {
   ScratchDir scratch;
   const std::filesystem::path xlsx = scratch.path / "perform.xlsx";
-  HostRun x = Exec({"--model", kSample, "--result", "98", "--xlsx", xlsx.string()});
+  HostRun x = Exec({"--model", SamplePath(), "--result", "98", "--xlsx", xlsx.string()});
   ASSERT_EQ(x.code, 0) << x.err;
   EXPECT_EQ(CommandOutput("/usr/bin/python3 -c \"import sys, openpyxl; print(len(openpyxl.load_workbook(sys.argv[1]).worksheets))\" " +
                           xlsx.string()),

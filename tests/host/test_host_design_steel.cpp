@@ -19,8 +19,6 @@ namespace {
 
 using nlohmann::json;
 
-const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
-
 // The pair each verdict flag covers by member kind (-1 none): the check
 // block's pairs F1 0, F2 1, F3 2, F4 3, haunch 4, slenderness 5 (and 6),
 // b/tf 7, h0/tw 8, Uc 9, loads 10.
@@ -85,7 +83,7 @@ TEST_F(SampleSteelDesign, EveryStoredRowsFlagsFollowItsPairsAndItsSlendernessIsK
 }
 
 TEST_F(SampleSteelDesign, TheSteelWorksheetsListExactlyTheFailingSteelMembers) {
-  HostRun r = Exec({"--model", kSample, "--result", "50", "--csv"});
+  HostRun r = Exec({"--model", SamplePath(), "--result", "50", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<CsvSheet> sheets = CsvSheets(r.out);
   ASSERT_EQ(sheets.size(), 9u);

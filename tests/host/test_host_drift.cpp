@@ -21,7 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kDrifts = ZYN_FIXTURE_DIR "/results_drifts.json";
-const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
 
 // The CSV's worksheets: label -> the rows after the label line.
 std::map<std::string, std::vector<std::vector<std::string>>> Sheets(const std::string& csv) {
@@ -104,7 +103,7 @@ double AngleOf(const std::string& text) {
 }
 
 TEST(HostDrift, OnTheSampleEveryAngleAndVerdictFollowsFromTheDriftShown) {
-  HostRun csv = Exec({"--model", kSample, "--result", "15", "--cases", "WX,WY,EX,EY", "--csv"});
+  HostRun csv = Exec({"--model", SamplePath(), "--result", "15", "--cases", "WX,WY,EX,EY", "--csv"});
   ASSERT_EQ(csv.code, 0) << csv.err;
   auto sheets = Sheets(csv.out);
   const auto a = Records(sheets[kAngleSheet]), r = Records(sheets[kRatioSheet]);

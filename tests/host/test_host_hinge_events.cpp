@@ -22,14 +22,11 @@
 
 namespace {
 
-const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
-constexpr int kSteps = 20;  // the sample's pushover steps (M)
-
 std::string Msg(const char* key) { return CMsgDll::LoadStr(key).str(); }
 
 TEST(HostHingeEvents, StateCountsKeepTheirSumsAndNeverHeal) {
   const HostRun r =
-      Exec({"--model", kSample, "--result", "73", "--cases", "PO-X", "--steps", HostStepList(1, kSteps), "--csv"});
+      Exec({"--model", SamplePath(), "--result", "73", "--cases", "PO-X", "--steps", HostStepList(1, kPushoverSteps), "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<CsvSheet> sheets = CsvSheets(r.out);
   ASSERT_EQ(sheets.size(), 2u);
@@ -69,7 +66,7 @@ TEST(HostHingeEvents, StateCountsKeepTheirSumsAndNeverHeal) {
       SCOPED_TRACE(key.first + " type " + std::to_string(key.second));
       // The element type is there at every step or at none.
       EXPECT_EQ(dashes.count(key.first + "/" + std::to_string(key.second)), 0u);
-      ASSERT_EQ(steps.size(), (size_t)kSteps);
+      ASSERT_EQ(steps.size(), (size_t)kPushoverSteps);
       for (size_t i = 1; i < steps.size(); ++i) {
         EXPECT_EQ(steps[i].first, steps[0].first) << "step " << i + 1;
         EXPECT_GE(steps[i].second, steps[i - 1].second) << "step " << i + 1;
@@ -90,7 +87,7 @@ TEST(HostHingeEvents, StateCountsKeepTheirSumsAndNeverHeal) {
 std::map<std::pair<int, int>, std::map<int, std::string>> FirstYieldSteps() {
   std::map<std::pair<int, int>, std::map<int, std::string>> out;
   std::string path;
-  CDBDoc* doc = HostTestDetail::OpenModelFor({"--model", kSample}, path);
+  CDBDoc* doc = HostTestDetail::OpenModelFor({"--model", SamplePath()}, path);
   if (!doc) return out;
   CClassPPolc polc;
   if (!polc.ConnectToDB(doc->GetMDBCtrl()->GetDBPost())) return out;
@@ -110,7 +107,7 @@ std::map<std::pair<int, int>, std::map<int, std::string>> FirstYieldSteps() {
 
 TEST(HostHingeEvents, PushoverYieldStepsAreWhereDuctilityFirstReachesOne) {
   const HostRun r =
-      Exec({"--model", kSample, "--result", "74", "--cases", "PO-X", "--csv"});
+      Exec({"--model", SamplePath(), "--result", "74", "--cases", "PO-X", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<CsvSheet> sheets = CsvSheets(r.out);
   ASSERT_EQ(sheets.size(), 3u);
@@ -153,7 +150,7 @@ TEST(HostHingeEvents, PushoverYieldStepsAreWhereDuctilityFirstReachesOne) {
 }
 
 TEST(HostHingeEvents, HistoryYieldTimesAreOrderedAndOnTheOutputGrid) {
-  const HostRun r = Exec({"--model", kSample, "--result", "83", "--csv"});
+  const HostRun r = Exec({"--model", SamplePath(), "--result", "83", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<CsvSheet> sheets = CsvSheets(r.out);
   ASSERT_EQ(sheets.size(), 3u);

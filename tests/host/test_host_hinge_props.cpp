@@ -25,8 +25,6 @@
 
 namespace {
 
-const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
-
 // The lines of the worksheet whose "# label" line comes after the label of
 // the given key; the first is its header.
 std::vector<std::string> Worksheet(const std::string& out, const char* key) {
@@ -80,7 +78,7 @@ std::vector<FemaRow> FemaRows(const std::vector<std::string>& sheet) {
 }
 
 TEST(HostHingeProps, TheFemaWorksheetHasARowPerBeamEndAndBraceWithTheMembersYieldStrength) {
-  HostRun r = Exec({"--model", kSample, "--table", "120", "--hinge-members", "all", "--csv"});
+  HostRun r = Exec({"--model", SamplePath(), "--table", "120", "--hinge-members", "all", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_FALSE(Worksheet(r.out, "IDS_TB_PREVIEW_PHGE_MULT").empty());
   const std::vector<FemaRow> rows = FemaRows(Worksheet(r.out, "IDS_TB_PREVIEW_PHGE_FEMA"));
@@ -143,13 +141,13 @@ TEST(HostHingeProps, TheSelectedMembersWorkbookShowsTheModelViewsSelection) {
       break;
     }
   ASSERT_NE(nBrace, 0);
-  HostRun r = Exec({"--model", kSample, "--table", "123", "--select", std::to_string(nBrace), "--csv"});
+  HostRun r = Exec({"--model", SamplePath(), "--table", "123", "--select", std::to_string(nBrace), "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<FemaRow> rows = FemaRows(Worksheet(r.out, "IDS_TB_PREVIEW_PHGE_FEMA"));
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].nMember, nBrace);
   // Without a model view nothing is selected.
-  r = Exec({"--model", kSample, "--table", "123", "--csv"});
+  r = Exec({"--model", SamplePath(), "--table", "123", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(FemaRows(Worksheet(r.out, "IDS_TB_PREVIEW_PHGE_FEMA")).empty());
 }
@@ -159,16 +157,16 @@ TEST(HostHingeProps, HingeOptionsGoWithATableAndTakeTheirValues) {
     std::vector<std::string> args;
     const char* error;
   } cases[] = {
-      {{"--model", kSample, "--result", "2", "--hinge-members", "all"}, "--hinge-members goes with --table"},
-      {{"--model", kSample, "--table", "120", "--hinge-members", "some"}, "--hinge-members takes all or selected"},
-      {{"--model", kSample, "--table", "123", "--select", " , "}, "--select names nothing"},
+      {{"--model", SamplePath(), "--result", "2", "--hinge-members", "all"}, "--hinge-members goes with --table"},
+      {{"--model", SamplePath(), "--table", "120", "--hinge-members", "some"}, "--hinge-members takes all or selected"},
+      {{"--model", SamplePath(), "--table", "123", "--select", " , "}, "--select names nothing"},
   };
   for (const Case& c : cases) {
     HostRun r = Exec(c.args);
     EXPECT_EQ(r.code, 2) << c.error;
     EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
   }
-  HostRun r = Exec({"--model", kSample, "--table", "123", "--select", "12,x", "--csv"});
+  HostRun r = Exec({"--model", SamplePath(), "--table", "123", "--select", "12,x", "--csv"});
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find("--select takes member numbers, not 'x'"), std::string::npos) << r.err;
 }
@@ -214,10 +212,10 @@ size_t ExpectedRows(const Prop& p, Listed listed) {
 }
 
 TEST(HostHingeProps, MultiLinearAndHystereticRowsShowOneYieldStrengthPerMemberEnd) {
-  HostRun r = Exec({"--model", kSample, "--table", "120", "--hinge-members", "all", "--csv"});
+  HostRun r = Exec({"--model", SamplePath(), "--table", "120", "--hinge-members", "all", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<MulRow> push = MulRows(Worksheet(r.out, "IDS_TB_PREVIEW_PHGE_MULT"), "IDS_TB_PHGE_PROP_SkeletonType");
-  r = Exec({"--model", kSample, "--table", "126", "--hinge-members", "all", "--csv"});
+  r = Exec({"--model", SamplePath(), "--table", "126", "--hinge-members", "all", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<MulRow> hist = MulRows(Worksheet(r.out, "IDS_TB_PREVIEW_IEHE_HYST"), "IDS_TB_IEHE_PROP_Hysteresis");
 

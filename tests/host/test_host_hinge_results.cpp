@@ -23,15 +23,11 @@
 
 namespace {
 
-const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
-constexpr int kSteps = 20;  // PO-X's last step (M)
-
 std::string StepList() {
   std::string s;
-  for (int i = 1; i <= kSteps; ++i) s += (i > 1 ? "," : "") + std::to_string(i);
+  for (int i = 1; i <= kPushoverSteps; ++i) s += (i > 1 ? "," : "") + std::to_string(i);
   return s;
 }
-double Num(const std::string& s) { return std::atof(s.c_str()); }
 
 // A worksheet's header rows (before the first record) and records.
 struct Sheet {
@@ -61,7 +57,7 @@ std::vector<Sheet> RunSheets(const std::vector<std::string>& args) {
   return out;
 }
 std::vector<Sheet> Pushover(const char* pszResult) {
-  return RunSheets({"--model", kSample, "--result", pszResult, "--cases", "PO-X", "--steps", StepList(), "--csv"});
+  return RunSheets({"--model", SamplePath(), "--result", pszResult, "--cases", "PO-X", "--steps", StepList(), "--csv"});
 }
 
 // A hinge row's place: member, location, step name.
@@ -71,7 +67,7 @@ Place PlaceOf(const std::vector<std::string>& f, int nStepCol) { return {f[1], f
 // The sample's pushover hinge records (the document the runs share).
 const CClassPPhgt* Hinges() {
   std::string path;
-  CDBDoc* pDoc = HostTestDetail::OpenModelFor({"--model", kSample}, path);
+  CDBDoc* pDoc = HostTestDetail::OpenModelFor({"--model", SamplePath()}, path);
   return pDoc ? pDoc->GetMDBCtrl()->GetDBPost()->Get<CClassPPhgt>() : nullptr;
 }
 
@@ -93,8 +89,8 @@ TEST(HostHingeResults, PushoverRyOverEveryStepD1AndThePlasticDeformation) {
     // One row per hinge and step.
     std::map<std::pair<std::string, std::string>, std::set<std::string>> steps;
     for (const auto& f : a.records) steps[{f[1], f[3]}].insert(f[(size_t)ry + 1]);
-    for (const auto& [h, s] : steps) EXPECT_EQ(s.size(), (size_t)kSteps) << h.first << " " << h.second;
-    EXPECT_EQ(a.records.size(), steps.size() * kSteps);
+    for (const auto& [h, s] : steps) EXPECT_EQ(s.size(), (size_t)kPushoverSteps) << h.first << " " << h.second;
+    EXPECT_EQ(a.records.size(), steps.size() * kPushoverSteps);
     std::map<Place, std::vector<std::string>> byPlace;
     for (const auto& f : b.records) byPlace[PlaceOf(f, ry + 1)] = f;
     std::map<Place, std::vector<std::string>> plastic;
@@ -122,7 +118,7 @@ TEST(HostHingeResults, PushoverRyOverEveryStepD1AndThePlasticDeformation) {
 }
 
 TEST(HostHingeResults, HistoryPeaksHaveTheirTimesAndForcesShow) {
-  const std::vector<Sheet> dd1 = RunSheets({"--model", kSample, "--result", "90", "--csv"});
+  const std::vector<Sheet> dd1 = RunSheets({"--model", SamplePath(), "--result", "90", "--csv"});
   ASSERT_EQ(dd1.size(), 3u);
   const int ry = dd1[0].Col("Ry");
   ASSERT_GE(ry, 0);
@@ -133,7 +129,7 @@ TEST(HostHingeResults, HistoryPeaksHaveTheirTimesAndForcesShow) {
     EXPECT_GE(t, 0.0) << f[1];
     EXPECT_LE(t, 10.0) << f[1];
   }
-  const std::vector<Sheet> forces = RunSheets({"--model", kSample, "--result", "87", "--csv"});
+  const std::vector<Sheet> forces = RunSheets({"--model", SamplePath(), "--result", "87", "--csv"});
   ASSERT_EQ(forces.size(), 3u);
   const int my = forces[0].Col("My");
   ASSERT_GE(my, 0);
@@ -194,7 +190,7 @@ TEST(HostHingeResults, ThePushoverSummaryOfRyAgreesWithItself) {
     }
     ++nChecked;
   }
-  for (const auto& [h, n] : rows) EXPECT_EQ(n, kSteps) << h.first;
+  for (const auto& [h, n] : rows) EXPECT_EQ(n, kPushoverSteps) << h.first;
   EXPECT_GT(nChecked, 100);
   EXPECT_GT(nPlastic, 0);
 }
@@ -209,7 +205,7 @@ TEST(HostHingeResults, TheHistorySummaryStatesMatchTheLargestRatiosOfTheirSide) 
   for (int c = 0; c <= 9; ++c)
     for (bool plus : {true, false}) code[CTBPostHingeSummaryDS::StateText(c, plus).str()] = c;
   std::string path;
-  CDBDoc* pDoc = HostTestDetail::OpenModelFor({"--model", kSample}, path);
+  CDBDoc* pDoc = HostTestDetail::OpenModelFor({"--model", SamplePath()}, path);
   ASSERT_NE(pDoc, nullptr);
   const CClassPIehp* hinges = pDoc->GetMDBCtrl()->GetDBPost()->Get<CClassPIehp>();
   const std::string iEnd = CMsgDll::LoadStr("IDS_TB_PHGE_PROP_IEnd").str();
@@ -217,7 +213,7 @@ TEST(HostHingeResults, TheHistorySummaryStatesMatchTheLargestRatiosOfTheirSide) 
     SCOPED_TRACE(bMax ? "max" : "min");
     const std::string vt = bMax ? "(TH max)" : "(TH min)";
     const std::vector<Sheet> sheets =
-        RunSheets({"--model", kSample, "--result", "84", "--cases", "NTHX " + vt + ",NTHY " + vt, "--csv"});
+        RunSheets({"--model", SamplePath(), "--result", "84", "--cases", "NTHX " + vt + ",NTHY " + vt, "--csv"});
     ASSERT_EQ(sheets.size(), 6u);
     const Sheet& ry = sheets[4];
     const int cR1 = ry.Col("D/D1"), cR2 = ry.Col("D/D2"), cD3 = ry.Col("D3"),
@@ -264,14 +260,14 @@ TEST(HostHingeResults, ColumnSummariesShowTheirPointsAndTheWorkbookItsSheets) {
     }
   EXPECT_GT(nTrilinear, 0);
   // The history summary of Ry.
-  const std::vector<Sheet> th = RunSheets({"--model", kSample, "--result", "84", "--csv"});
+  const std::vector<Sheet> th = RunSheets({"--model", SamplePath(), "--result", "84", "--csv"});
   ASSERT_EQ(th.size(), 6u);
   EXPECT_FALSE(th[4].records.empty());
   // The workbooks: one sheet per worksheet.
   ScratchDir scratch;
   for (const auto& [kind, n] : {std::pair{"81", 3}, std::pair{"75", 6}}) {
     const std::filesystem::path xlsx = scratch.path / (std::string(kind) + ".xlsx");
-    HostRun x = Exec({"--model", kSample, "--result", kind, "--cases", "PO-X", "--xlsx", xlsx.string()});
+    HostRun x = Exec({"--model", SamplePath(), "--result", kind, "--cases", "PO-X", "--xlsx", xlsx.string()});
     ASSERT_EQ(x.code, 0) << x.err;
     EXPECT_EQ(CommandOutput("/usr/bin/python3 -c \"import sys, openpyxl; print(len(openpyxl.load_workbook(sys.argv[1]).worksheets))\" " +
                             xlsx.string()),

@@ -17,7 +17,6 @@ namespace {
 
 // With its results: a row reads its story and element type from the
 // physical member the results hold.
-const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
 
 TEST(HostHinges, EveryAssignmentIsARowWithItsElementTypeAndHingeTypeName) {
   const nlohmann::json& model = SampleJson();
@@ -36,7 +35,7 @@ TEST(HostHinges, EveryAssignmentIsARowWithItsElementTypeAndHingeTypeName) {
     SCOPED_TRACE(t.kind);
     std::set<std::string> names;
     for (const auto& h : model[t.types]) names.insert(h["name"].get<std::string>());
-    HostRun r = Exec({"--model", kSample, "--table", t.kind, "--csv"});
+    HostRun r = Exec({"--model", SamplePath(), "--table", t.kind, "--csv"});
     ASSERT_EQ(r.code, 0) << r.err;
     const std::vector<std::string> lines = Lines(r.out, "\r\n");
     ASSERT_EQ(lines.size(), model[t.assignments].size() + 1) << r.out.substr(0, 400);

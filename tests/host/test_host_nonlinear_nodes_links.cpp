@@ -18,10 +18,6 @@
 
 namespace {
 
-const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
-
-double Num(const std::string& s) { return std::atof(s.c_str()); }
-
 // The records of a sheet after its two header rows that start with a key.
 std::vector<std::vector<std::string>> Records(const CsvSheet& s) {
   std::vector<std::vector<std::string>> out;
@@ -31,12 +27,12 @@ std::vector<std::vector<std::string>> Records(const CsvSheet& s) {
 }
 
 TEST(HostNonlinearNodesLinks, NodeResponsesOfEveryNodeWithTheirAverage) {
-  const HostRun r = Exec({"--model", kSample, "--result", "64", "--csv"});
+  const HostRun r = Exec({"--model", SamplePath(), "--result", "64", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<CsvSheet> sheets = CsvSheets(r.out);
   ASSERT_EQ(sheets.size(), 4u);
   std::string path;
-  CDBDoc* doc = HostTestDetail::OpenModelFor({"--model", kSample}, path);
+  CDBDoc* doc = HostTestDetail::OpenModelFor({"--model", SamplePath()}, path);
   ASSERT_NE(doc, nullptr);
   CArray<UINT> nodes;
   CClassPNode pnode;
@@ -76,7 +72,7 @@ TEST(HostNonlinearNodesLinks, NodeResponsesOfEveryNodeWithTheirAverage) {
 }
 
 TEST(HostNonlinearNodesLinks, SupportsAndTheSummationBlock) {
-  const HostRun r = Exec({"--model", kSample, "--result", "65", "--csv"});
+  const HostRun r = Exec({"--model", SamplePath(), "--result", "65", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<CsvSheet> sheets = CsvSheets(r.out);
   ASSERT_EQ(sheets.size(), 1u);
@@ -134,7 +130,7 @@ void ExpectLinkForcesBalance(const CsvSheet& s) {
 }
 
 TEST(HostNonlinearNodesLinks, HistoryLinkForces) {
-  const HostRun r = Exec({"--model", kSample, "--result", "61", "--csv"});
+  const HostRun r = Exec({"--model", SamplePath(), "--result", "61", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<CsvSheet> sheets = CsvSheets(r.out);
   ASSERT_EQ(sheets.size(), 1u);
@@ -142,7 +138,7 @@ TEST(HostNonlinearNodesLinks, HistoryLinkForces) {
 }
 
 TEST(HostNonlinearNodesLinks, PushoverLinkForcesBalanceTheSupportsAtEveryStep) {
-  const HostRun r = Exec({"--model", kSample, "--result", "70", "--cases", "PO-X (PO all)", "--csv"});
+  const HostRun r = Exec({"--model", SamplePath(), "--result", "70", "--cases", "PO-X (PO all)", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<CsvSheet> sheets = CsvSheets(r.out);
   ASSERT_EQ(sheets.size(), 1u);
@@ -151,7 +147,7 @@ TEST(HostNonlinearNodesLinks, PushoverLinkForcesBalanceTheSupportsAtEveryStep) {
   // At every step a link standing on a support carries its reaction: the
   // force at that end is the reaction's, in size.
   std::string path;
-  CDBDoc* doc = HostTestDetail::OpenModelFor({"--model", kSample}, path);
+  CDBDoc* doc = HostTestDetail::OpenModelFor({"--model", SamplePath()}, path);
   ASSERT_NE(doc, nullptr);
   CPostCtrl* post = doc->GetPostCtrl();
   CClassPElnk links;

@@ -17,9 +17,6 @@
 
 namespace {
 
-const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
-constexpr int kSteps = 20;  // the sample's pushover steps
-
 // The data rows of a story sheet: rows whose first cell names the module.
 std::vector<std::vector<std::string>> StoryRows(const CsvSheet& s) {
   std::vector<std::vector<std::string>> out;
@@ -29,8 +26,8 @@ std::vector<std::vector<std::string>> StoryRows(const CsvSheet& s) {
 }
 
 TEST(HostNonlinearStories, TheLowestStoryCarriesEachPushoverStepsBaseShear) {
-  const std::vector<std::string> args = {"--model", kSample, "--result", "72", "--cases", "PO-X",
-                                         "--steps", HostStepList(1, kSteps), "--csv"};
+  const std::vector<std::string> args = {"--model", SamplePath(), "--result", "72", "--cases", "PO-X",
+                                         "--steps", HostStepList(1, kPushoverSteps), "--csv"};
   HostRun r = Exec(args);
   ASSERT_EQ(r.code, 0) << r.err;
   std::string path;
@@ -38,7 +35,7 @@ TEST(HostNonlinearStories, TheLowestStoryCarriesEachPushoverStepsBaseShear) {
   ASSERT_NE(pDoc, nullptr);
   const auto* curve = pDoc->GetMDBCtrl()->GetPostResults()->Steps().FindCurve(17, 1);
   ASSERT_NE(curve, nullptr);
-  ASSERT_EQ((int)curve->size(), kSteps);
+  ASSERT_EQ((int)curve->size(), kPushoverSteps);
   const std::vector<CsvSheet> sheets = CsvSheets(r.out);
   ASSERT_FALSE(sheets.empty());
   // Stories run top down: the last story's rows are the lowest story's.
@@ -49,7 +46,7 @@ TEST(HostNonlinearStories, TheLowestStoryCarriesEachPushoverStepsBaseShear) {
     if (row[1] != lowestStory) lowest.clear(), lowestStory = row[1];
     lowest[std::atoi(row[3].c_str())] = std::atof(row[4].c_str());
   }
-  ASSERT_EQ((int)lowest.size(), kSteps) << lowestStory;
+  ASSERT_EQ((int)lowest.size(), kPushoverSteps) << lowestStory;
   for (const DBPostCurvePoint& p : *curve) {
     SCOPED_TRACE("step " + std::to_string(p.nStep));
     ASSERT_TRUE(lowest.count(p.nStep));
@@ -58,7 +55,7 @@ TEST(HostNonlinearStories, TheLowestStoryCarriesEachPushoverStepsBaseShear) {
 }
 
 TEST(HostNonlinearStories, ThePushDriftsTheBuildingFurtherAtEveryStep) {
-  HostRun r = Exec({"--model", kSample, "--result", "71", "--cases", "PO-X", "--steps", HostStepList(1, kSteps), "--csv"});
+  HostRun r = Exec({"--model", SamplePath(), "--result", "71", "--cases", "PO-X", "--steps", HostStepList(1, kPushoverSteps), "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<CsvSheet> sheets = CsvSheets(r.out);
   ASSERT_FALSE(sheets.empty());
@@ -76,8 +73,8 @@ TEST(HostNonlinearStories, ThePushDriftsTheBuildingFurtherAtEveryStep) {
     EXPECT_NEAR(std::fabs(std::atof(row[5].c_str())), drift, 0.0005 + 1e-9) << row[1] << " step " << row[4];
     sum[std::atoi(row[4].c_str())] += drift;
   }
-  ASSERT_EQ((int)sum.size(), kSteps);
-  for (int s = 2; s <= kSteps; ++s) EXPECT_GT(sum[s], sum[s - 1]) << "step " << s;
+  ASSERT_EQ((int)sum.size(), kPushoverSteps);
+  for (int s = 2; s <= kPushoverSteps; ++s) EXPECT_GT(sum[s], sum[s - 1]) << "step " << s;
 }
 
 TEST(HostNonlinearStories, HistoryPeaksInBothDirectionsWithTimesInsideTheRecord) {
@@ -87,7 +84,7 @@ TEST(HostNonlinearStories, HistoryPeaksInBothDirectionsWithTimesInsideTheRecord)
   } views[] = {{"22", 3}, {"17", 4}};
   for (const View& v : views) {
     SCOPED_TRACE(v.result);
-    HostRun r = Exec({"--model", kSample, "--result", v.result, "--csv"});
+    HostRun r = Exec({"--model", SamplePath(), "--result", v.result, "--csv"});
     ASSERT_EQ(r.code, 0) << r.err;
     const std::vector<CsvSheet> sheets = CsvSheets(r.out);
     ASSERT_EQ(sheets.size(), 2u);   // the loading direction and 90 degrees

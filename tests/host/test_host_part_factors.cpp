@@ -15,18 +15,17 @@
 namespace {
 
 // The sample's model: these tests open model tables only.
-const std::string kSample = ZYN_SAMPLE_MODEL;
 
 TEST(HostPartFactors, TheGroupPrintsTheThreeTablesAfterTheirLabels) {
   CDataBase db;
   CString err;
-  ASSERT_TRUE(CModelFile::Load(kSample.c_str(), db, nullptr, err)) << err.str();
+  ASSERT_TRUE(CModelFile::Load(SampleModelPath().c_str(), db, nullptr, err)) << err.str();
   const size_t nColumnWall = (size_t)db.Get<CClassLfcw>()->GetCount();
   const size_t nBeam = (size_t)db.Get<CClassLfbm>()->GetCount();
   ASSERT_GT(nColumnWall, 0u);
   ASSERT_GT(nBeam, 0u);
 
-  HostRun r = Exec({"--model", kSample, "--table", "62", "--csv"});
+  HostRun r = Exec({"--model", SampleModelPath(), "--table", "62", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<std::string> rows = Lines(r.out, "\r\n");
   // Label, header, one line per record.

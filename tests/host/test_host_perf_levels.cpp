@@ -15,7 +15,6 @@
 namespace {
 
 // The sample's model: these tests open model tables only.
-const std::string kSample = ZYN_SAMPLE_MODEL;
 
 std::vector<std::string> Split(const std::string& line) {
   std::vector<std::string> cells;
@@ -38,7 +37,6 @@ std::vector<std::pair<std::string, std::vector<std::vector<std::string>>>> Sheet
   return sheets;
 }
 
-std::string Text(const char* key) { return CMsgDll::LoadStr(key).str(); }
 std::string L(int n) { return CClassMpff::GetLevelString(n).str(); }
 
 TEST(HostPerfLevels, TheSampleShowsOneFormAndTheByForceSampleThePair) {
@@ -48,7 +46,7 @@ TEST(HostPerfLevels, TheSampleShowsOneFormAndTheByForceSampleThePair) {
   const size_t nRecords = (size_t)db.Get<CClassMpff>()->GetCount();
   ASSERT_GT(nRecords, 0u);
 
-  HostRun r = Exec({"--model", kSample, "--table", "74", "--csv"});
+  HostRun r = Exec({"--model", SampleModelPath(), "--table", "74", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   auto single = Sheets(r.out);
   ASSERT_EQ(single.size(), 1u);

@@ -12,9 +12,6 @@
 namespace {
 
 // The sample's model: these tests open model tables only.
-const std::string kSample = ZYN_SAMPLE_MODEL;
-
-std::string Text(const char* key) { return CMsgDll::LoadStr(key).str(); }
 
 size_t Count(const std::vector<std::string>& lines, const std::string& line) {
   return (size_t)std::count(lines.begin(), lines.end(), line);
@@ -24,7 +21,7 @@ TEST(HostProperty, PrintsTheThreeWorksheetsInTabOrderWhateverTheKind) {
   const std::string labels[] = {"# " + Text("IDB_TB_PREVIEW_Matl"), "# " + Text("IDB_TB_PREVIEW_Sect"),
                                 "# " + Text("IDS_TB_PREVIEW_Thik")};
   for (const char* csv : {"", "--csv"}) {
-    std::vector<std::string> args = {"--model", kSample, "--property", "2"};
+    std::vector<std::string> args = {"--model", SampleModelPath(), "--property", "2"};
     if (*csv) args.push_back(csv);
     HostRun r = Exec(args);
     ASSERT_EQ(r.code, 0) << r.err;
@@ -46,7 +43,7 @@ TEST(HostProperty, PrintsTheThreeWorksheetsInTabOrderWhateverTheKind) {
 TEST(HostProperty, PdfPrintsTheKindsWorksheet) {
   std::string path = testing::TempDir() + std::to_string(::getpid()) + "_zyn_tb_host_thik.pdf";
   std::remove(path.c_str());
-  HostRun r = Exec({"--model", kSample, "--property", "3", "--pdf", path});
+  HostRun r = Exec({"--model", SampleModelPath(), "--property", "3", "--pdf", path});
   ASSERT_EQ(r.code, 0) << r.err;
   std::string all;
   for (const printed::Page& page : printed::ReadPages(path))
@@ -63,13 +60,13 @@ TEST(HostProperty, RefusesOtherKindsAndOptions) {
     const char* message;
   };
   const Case cases[] = {
-      {{"--model", kSample, "--property", "4"}, 2, "property kind must be 1"},
-      {{"--model", kSample, "--property", "0"}, 2, "property kind must be 1"},
-      {{"--model", kSample, "--property", "1x"}, 2, "property kind must be 1"},
-      {{"--model", kSample, "--property", "1", "--table", "1"}, 2, "--property cannot be combined with --table"},
-      {{"--model", kSample, "--property", "1", "--result", "1"}, 2, "--property cannot be combined with --result"},
+      {{"--model", SampleModelPath(), "--property", "4"}, 2, "property kind must be 1"},
+      {{"--model", SampleModelPath(), "--property", "0"}, 2, "property kind must be 1"},
+      {{"--model", SampleModelPath(), "--property", "1x"}, 2, "property kind must be 1"},
+      {{"--model", SampleModelPath(), "--property", "1", "--table", "1"}, 2, "--property cannot be combined with --table"},
+      {{"--model", SampleModelPath(), "--property", "1", "--result", "1"}, 2, "--property cannot be combined with --result"},
       {{"--property", "1"}, 2, "missing --model FILE"},
-      {{"--model", kSample, "--property", "1", "--xlsx", "x.xlsx"}, 1, "the property view has no Excel export"},
+      {{"--model", SampleModelPath(), "--property", "1", "--xlsx", "x.xlsx"}, 1, "the property view has no Excel export"},
   };
   for (const Case& c : cases) {
     HostRun r = Exec(c.args);

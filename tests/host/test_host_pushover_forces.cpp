@@ -15,8 +15,6 @@
 
 namespace {
 
-const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
-
 // A record's rows: the first names the member; each row its part.
 struct PartRow {
   std::string member, part;
@@ -36,7 +34,7 @@ std::vector<PartRow> PartRows(const CsvSheet& s) {
 }
 
 TEST(HostPushoverForces, FrameMembersAtTheEnvelopeSteps) {
-  const HostRun r = Exec({"--model", kSample, "--result", "66", "--cases", "PO-X", "--csv"});
+  const HostRun r = Exec({"--model", SamplePath(), "--result", "66", "--cases", "PO-X", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<CsvSheet> sheets = CsvSheets(r.out);
   ASSERT_EQ(sheets.size(), 3u);
@@ -75,7 +73,7 @@ TEST(HostPushoverForces, FrameMembersAtTheEnvelopeSteps) {
 }
 
 TEST(HostPushoverForces, WallBeamsAndWallPanels) {
-  const HostRun r = Exec({"--model", kSample, "--result", "67", "--cases", "PO-X", "--csv"});
+  const HostRun r = Exec({"--model", SamplePath(), "--result", "67", "--cases", "PO-X", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<CsvSheet> sheets = CsvSheets(r.out);
   ASSERT_EQ(sheets.size(), 2u);

@@ -22,8 +22,6 @@ namespace {
 
 using nlohmann::json;
 
-const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
-
 struct Sheet {
   std::string caption;
   std::vector<std::vector<std::string>> rows;   // the record rows (module first)
@@ -40,8 +38,6 @@ std::vector<Sheet> Sheets(const std::string& out) {
   }
   return sheets;
 }
-
-std::string Text(const char* key) { return CMsgDll::pfuncLoadStr(key, 0); }
 
 class SampleRegularity : public ::testing::Test {
  protected:
@@ -81,7 +77,7 @@ class SampleRegularity : public ::testing::Test {
 const json* SampleRegularity::results = nullptr;
 
 TEST_F(SampleRegularity, TorsionRowsShowLargestOverAverageAndTheRemarkByTheLimits) {
-  HostRun r = Exec({"--model", kSample, "--result", "33", "--csv"});
+  HostRun r = Exec({"--model", SamplePath(), "--result", "33", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<Sheet> sheets = Sheets(r.out);
   ASSERT_EQ(sheets.size(), 2u);
@@ -120,7 +116,7 @@ TEST_F(SampleRegularity, TorsionRowsShowLargestOverAverageAndTheRemarkByTheLimit
 }
 
 TEST_F(SampleRegularity, WeightsAreTheStoryMassesAndTheRatioUsesTheLighterNeighbour) {
-  HostRun r = Exec({"--model", kSample, "--result", "35", "--csv"});
+  HostRun r = Exec({"--model", SamplePath(), "--result", "35", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<Sheet> sheets = Sheets(r.out);
   ASSERT_EQ(sheets.size(), 2u);
@@ -145,7 +141,7 @@ TEST_F(SampleRegularity, WeightsAreTheStoryMassesAndTheRatioUsesTheLighterNeighb
 }
 
 TEST_F(SampleRegularity, StrengthRatiosAreTheStrengthOverTheOneAboveWithRemarksByTheLimits) {
-  HostRun r = Exec({"--model", kSample, "--result", "36", "--csv"});
+  HostRun r = Exec({"--model", SamplePath(), "--result", "36", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<Sheet> sheets = Sheets(r.out);
   ASSERT_EQ(sheets.size(), 1u);
@@ -189,7 +185,7 @@ const json* Above(const json& results, const json& s) {
 
 TEST_F(SampleRegularity, StiffnessIsShearOverDriftAndTheRatioUsesTheStoryAbove) {
   // The sample has walls: the stiffness sheet is SIA's (result index 51).
-  HostRun r = Exec({"--model", kSample, "--result-index", "51", "--cases", "EX,EY", "--csv"});
+  HostRun r = Exec({"--model", SamplePath(), "--result-index", "51", "--cases", "EX,EY", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<Sheet> sheets = Sheets(r.out);
   ASSERT_EQ(sheets.size(), 1u);
@@ -236,7 +232,7 @@ TEST_F(SampleRegularity, StiffnessIsShearOverDriftAndTheRatioUsesTheStoryAbove) 
 }
 
 TEST_F(SampleRegularity, AnglesAreOneOverNAndPairsShowTheirColumnsRatio) {
-  HostRun r = Exec({"--model", kSample, "--result", "34", "--csv"});
+  HostRun r = Exec({"--model", SamplePath(), "--result", "34", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<Sheet> sheets = Sheets(r.out);
   ASSERT_EQ(sheets.size(), 4u);
@@ -275,7 +271,7 @@ TEST_F(SampleRegularity, AnglesAreOneOverNAndPairsShowTheirColumnsRatio) {
 }
 
 TEST_F(SampleRegularity, TheBasementPairShowsUnderEachEarthquakeCase) {
-  HostRun r = Exec({"--model", kSample, "--result", "37", "--csv"});
+  HostRun r = Exec({"--model", SamplePath(), "--result", "37", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<Sheet> sheets = Sheets(r.out);
   ASSERT_EQ(sheets.size(), 1u);

@@ -24,9 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kResults = ZYN_FIXTURE_DIR "/results_basic.json";
-const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
-
 class HostResultFiles : public ::testing::Test {
  protected:
   // The sheet names of a workbook, one a line, as a spreadsheet reader
@@ -41,7 +38,7 @@ class HostResultFiles : public ::testing::Test {
 
 TEST_F(HostResultFiles, EveryWorksheetGoesIntoOneWorkbookInTabOrder) {
   const fs::path file = dir / "modes.xlsx";
-  HostRun r = Exec({"--model", kResults, "--result", "10", "--xlsx", file.string()});
+  HostRun r = Exec({"--model", BasicResultsPath(), "--result", "10", "--xlsx", file.string()});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(r.out.empty());
   std::string expected;
@@ -52,13 +49,13 @@ TEST_F(HostResultFiles, EveryWorksheetGoesIntoOneWorkbookInTabOrder) {
 
 TEST_F(HostResultFiles, TheSampleDisplacementsOpenAsAWorkbookAndPrintAsPdf) {
   const fs::path xlsx = dir / "disp.xlsx";
-  HostRun r = Exec({"--model", kSample, "--result", "2", "--xlsx", xlsx.string()});
+  HostRun r = Exec({"--model", SamplePath(), "--result", "2", "--xlsx", xlsx.string()});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::string caption = CMsgDll::pfuncLoadStr("IDS_TB_POSTVIEW_Displacements", 0);
   EXPECT_EQ(SheetNames(xlsx), CGridExportToExcel::SheetNameOf(caption.c_str()).str() + "\n");
   // As many rows as the CSV has (its caption line aside), the first record's
   // node and load case as a number and a text.
-  HostRun csv = Exec({"--model", kSample, "--result", "2", "--csv"});
+  HostRun csv = Exec({"--model", SamplePath(), "--result", "2", "--csv"});
   ASSERT_EQ(csv.code, 0) << csv.err;
   const size_t nCsvRows = Lines(csv.out, "\r\n").size() - 1;
   ASSERT_GT(nCsvRows, 2u);
@@ -67,7 +64,7 @@ TEST_F(HostResultFiles, TheSampleDisplacementsOpenAsAWorkbookAndPrintAsPdf) {
             std::to_string(nCsvRows) + " 1 DL\n");
 
   const fs::path pdf = dir / "disp.pdf";
-  r = Exec({"--model", kSample, "--result", "2", "--pdf", pdf.string()});
+  r = Exec({"--model", SamplePath(), "--result", "2", "--pdf", pdf.string()});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::string text = CommandOutput("pdftotext -layout " + pdf.string() + " -");
   EXPECT_NE(text.find(CMsgDll::pfuncLoadStr("IDS_TB_POSTDISP_Node", 0)), std::string::npos) << text;
@@ -84,7 +81,7 @@ TEST_F(HostResultFiles, TheSampleDisplacementsOpenAsAWorkbookAndPrintAsPdf) {
 // keeps the table's columns, its title centred over them instead of
 // widening the first column.
 TEST_F(HostResultFiles, APrintedResultViewShowsItsCaptionAndSummationBlock) {
-  HostRun csv = Exec({"--model", kResults, "--result", "3", "--csv"});
+  HostRun csv = Exec({"--model", BasicResultsPath(), "--result", "3", "--csv"});
   ASSERT_EQ(csv.code, 0) << csv.err;
   const std::vector<std::string> lines = Lines(csv.out, "\r\n");
   ASSERT_GT(lines.size(), 3u);
@@ -99,7 +96,7 @@ TEST_F(HostResultFiles, APrintedResultViewShowsItsCaptionAndSummationBlock) {
   ASSERT_EQ(expected.size(), lines.size() - 3) << "the block's title is a row of the view";
 
   const fs::path pdf = dir / "reac.pdf";
-  HostRun r = Exec({"--model", kResults, "--result", "3", "--pdf", pdf.string()});
+  HostRun r = Exec({"--model", BasicResultsPath(), "--result", "3", "--pdf", pdf.string()});
   ASSERT_EQ(r.code, 0) << r.err;
   std::vector<printed::Page> pages = printed::ReadPages(pdf.string());
   ASSERT_EQ(pages.size(), 1u);
@@ -131,13 +128,13 @@ TEST_F(HostResultFiles, AFailedWriteKeepsTheOldFile) {
   for (const char* flag : {"--pdf", "--xlsx"}) {
     SCOPED_TRACE(flag);
     const fs::path file = dir / (std::string("old") + (flag[2] == 'p' ? ".pdf" : ".xlsx"));
-    HostRun r = Exec({"--model", kResults, "--result", "3", flag, file.string()});
+    HostRun r = Exec({"--model", BasicResultsPath(), "--result", "3", flag, file.string()});
     ASSERT_EQ(r.code, 0) << r.err;
     const std::string old = bytes(file);
     ASSERT_GT(old.size(), 4096u);
     // 2 KB at most per file; the signal that would end the program instead
     // of failing its write is ignored.
-    const std::string cmd = "trap '' XFSZ; ulimit -f 4; exec '" ZYN_TB_EXE "' --model '" + kResults +
+    const std::string cmd = "trap '' XFSZ; ulimit -f 4; exec '" ZYN_TB_EXE "' --model '" + BasicResultsPath() +
                             "' --result 3 " + flag + " '" + file.string() + "' 2>/dev/null";
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
@@ -152,9 +149,9 @@ TEST_F(HostResultFiles, AFailedWriteKeepsTheOldFile) {
 // prints the worksheet that was active.
 TEST_F(HostResultFiles, AWorkbookWrittenFirstLeavesThePrintToTheActiveWorksheet) {
   const fs::path alone = dir / "alone.pdf", after = dir / "after.pdf";
-  HostRun r = Exec({"--model", kResults, "--result", "10", "--pdf", alone.string()});
+  HostRun r = Exec({"--model", BasicResultsPath(), "--result", "10", "--pdf", alone.string()});
   ASSERT_EQ(r.code, 0) << r.err;
-  r = Exec({"--model", kResults, "--result", "10", "--xlsx", (dir / "modes.xlsx").string(), "--pdf", after.string()});
+  r = Exec({"--model", BasicResultsPath(), "--result", "10", "--xlsx", (dir / "modes.xlsx").string(), "--pdf", after.string()});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::string text = CommandOutput("pdftotext -layout " + alone.string() + " -");
   EXPECT_NE(text.find("1.25000"), std::string::npos) << text;  // the first worksheet: mode 1's frequency
@@ -162,10 +159,10 @@ TEST_F(HostResultFiles, AWorkbookWrittenFirstLeavesThePrintToTheActiveWorksheet)
 }
 
 TEST_F(HostResultFiles, AFileThatCannotBeWrittenFails) {
-  HostRun r = Exec({"--model", kSample, "--result", "2", "--xlsx", (dir / "no" / "such.xlsx").string()});
+  HostRun r = Exec({"--model", SamplePath(), "--result", "2", "--xlsx", (dir / "no" / "such.xlsx").string()});
   EXPECT_NE(r.code, 0);
   EXPECT_FALSE(r.err.empty());
-  r = Exec({"--model", kSample, "--result", "2", "--pdf", (dir / "no" / "such.pdf").string()});
+  r = Exec({"--model", SamplePath(), "--result", "2", "--pdf", (dir / "no" / "such.pdf").string()});
   EXPECT_NE(r.code, 0);
   EXPECT_FALSE(r.err.empty());
 }

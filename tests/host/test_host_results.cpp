@@ -12,10 +12,6 @@
 
 namespace {
 
-const std::string kResults = ZYN_FIXTURE_DIR "/results_basic.json";
-const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
-
-
 TEST(HostResults, ListResultsNamesEveryKindWithItsTitle) {
   HostRun r = Exec({"--list-results"});
   ASSERT_EQ(r.code, 0) << r.err;
@@ -27,7 +23,7 @@ TEST(HostResults, ListResultsNamesEveryKindWithItsTitle) {
 }
 
 TEST(HostResults, TheDisplacementViewPrintsItsWorksheetUnderItsCaption) {
-  HostRun text = Exec({"--model", kSample, "--result", "2"});
+  HostRun text = Exec({"--model", SamplePath(), "--result", "2"});
   ASSERT_EQ(text.code, 0) << text.err;
   std::vector<std::string> lines = Lines(text.out);
   // The selection dialog's defaults: every node (626) under each static
@@ -38,7 +34,7 @@ TEST(HostResults, TheDisplacementViewPrintsItsWorksheetUnderItsCaption) {
   EXPECT_EQ(lines[1].rfind(CMsgDll::pfuncLoadStr("IDS_TB_POSTDISP_Node", 0), 0), 0u) << lines[1];
   EXPECT_EQ(lines[2].find_first_not_of("- "), std::string::npos);
 
-  HostRun csv = Exec({"--model", kSample, "--result", "2", "--csv"});
+  HostRun csv = Exec({"--model", SamplePath(), "--result", "2", "--csv"});
   ASSERT_EQ(csv.code, 0) << csv.err;
   std::vector<std::string> rows = Lines(csv.out, "\r\n");
   ASSERT_EQ(rows.size(), 2u + 626 * 12);
@@ -50,7 +46,7 @@ TEST(HostResults, TheDisplacementViewPrintsItsWorksheetUnderItsCaption) {
 // A case whose name holds a comma and quotes: its field is quoted in every
 // row, whatever the numbers around it (written straight into the block).
 TEST(HostResults, ACaseNameWithCommaAndQuotesIsQuotedInEveryRow) {
-  std::ifstream in(kResults, std::ios::binary);
+  std::ifstream in(BasicResultsPath(), std::ios::binary);
   std::string text(std::istreambuf_iterator<char>(in), {});
   const std::string from = "\"name\": \"DL\", \"type\": \"D\"";
   const size_t at = text.find(from);
@@ -77,7 +73,7 @@ TEST(HostResults, ACaseNameWithCommaAndQuotesIsQuotedInEveryRow) {
 }
 
 TEST(HostResults, AWorkbookPrintsEveryWorksheetEvenWithoutDataSource) {
-  HostRun r = Exec({"--model", kResults, "--result", "10"});
+  HostRun r = Exec({"--model", BasicResultsPath(), "--result", "10"});
   ASSERT_EQ(r.code, 0) << r.err;
   int nSheets = 0;
   for (const std::string& line : Lines(r.out)) nSheets += line.rfind("# ", 0) == 0;
@@ -91,11 +87,11 @@ TEST(HostResults, KindsWithoutOpenerFilesWithoutResultsAndBadKindsFail) {
     std::string message;
   };
   const Case cases[] = {
-      {{"--model", kResults, "--result", "7"}, 1, "result view kind 7 has no opener"},
+      {{"--model", BasicResultsPath(), "--result", "7"}, 1, "result view kind 7 has no opener"},
       {{"--model", ZYN_FIXTURE_DIR "/model_basic.json", "--result", "2"}, 1, "the model file holds no results"},
-      {{"--model", kResults, "--result", "0"}, 2, "result view kind must be a number from 1 to 99, not '0'"},
-      {{"--model", kResults, "--result", "100"}, 2, "result view kind must be a number from 1 to 99, not '100'"},
-      {{"--model", kResults, "--result", "x2"}, 2, "not 'x2'"},
+      {{"--model", BasicResultsPath(), "--result", "0"}, 2, "result view kind must be a number from 1 to 99, not '0'"},
+      {{"--model", BasicResultsPath(), "--result", "100"}, 2, "result view kind must be a number from 1 to 99, not '100'"},
+      {{"--model", BasicResultsPath(), "--result", "x2"}, 2, "not 'x2'"},
       {{"--model", ZYN_FIXTURE_DIR "/missing.json", "--result", "2"}, 1, "missing.json"},
   };
   for (const Case& c : cases) {

@@ -24,8 +24,6 @@ namespace {
 
 using nlohmann::json;
 
-const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
-
 // Per story: X frame, wall, brace, then Y.
 using Shares = std::array<double, 6>;
 
@@ -149,11 +147,9 @@ TEST_F(SampleStories, ShearsAreTheLoadsAboveEachCutAndTheSharesTheStorysOwnMembe
   EXPECT_EQ(nCases, (int)deck->StaticCases().size());
 }
 
-double Number(const std::string& s) { return std::stod(s); }
-
 TEST_F(SampleStories, TheRatioViewListsEveryStoryUnderEachEarthquakeWithTheRulesCheck) {
   ASSERT_TRUE(results->contains("stories")) << "tools/ccx/run.sh writes the stories block";
-  HostRun csv = Exec({"--model", kSample, "--result", "19", "--cases", "EX,EY", "--csv"});
+  HostRun csv = Exec({"--model", SamplePath(), "--result", "19", "--cases", "EX,EY", "--csv"});
   ASSERT_EQ(csv.code, 0) << csv.err;
   const std::vector<std::string> lines = Lines(csv.out, "\r\n");
   ASSERT_GT(lines.size(), 2u);
@@ -202,7 +198,7 @@ TEST_F(SampleStories, TheRatioViewListsEveryStoryUnderEachEarthquakeWithTheRules
   // The lowest story's shear is what the reactions view sums for the case
   // (its summation block's row: an empty cell, the case, then FX, FY, FZ),
   // within the tool's 0.5 %.
-  HostRun reac = Exec({"--model", kSample, "--result", "3", "--cases", "EX", "--csv"});
+  HostRun reac = Exec({"--model", SamplePath(), "--result", "3", "--cases", "EX", "--csv"});
   ASSERT_EQ(reac.code, 0) << reac.err;
   std::vector<std::string> sum;
   for (const std::string& line : Lines(reac.out, "\r\n"))
@@ -213,7 +209,7 @@ TEST_F(SampleStories, TheRatioViewListsEveryStoryUnderEachEarthquakeWithTheRules
   // The workbook holds the worksheet, one row a record and the titles.
   ScratchDir scratch;
   const std::filesystem::path xlsx = scratch.path / "ssfc.xlsx";
-  HostRun x = Exec({"--model", kSample, "--result", "19", "--cases", "EX,EY", "--xlsx", xlsx.string()});
+  HostRun x = Exec({"--model", SamplePath(), "--result", "19", "--cases", "EX,EY", "--xlsx", xlsx.string()});
   ASSERT_EQ(x.code, 0) << x.err;
   EXPECT_EQ(CommandOutput("/usr/bin/python3 -c \"import sys, openpyxl; ws = openpyxl.load_workbook(sys.argv[1]).active; "
                           "print(ws.max_row, ws['B2'].value, ws['C2'].value)\" " + xlsx.string()),

@@ -15,9 +15,6 @@
 
 namespace {
 
-const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
-const std::string kResults = ZYN_FIXTURE_DIR "/results_basic.json";
-
 // Rows per load-case name of the displacement view's text output (the
 // second column; rows start after the caption, header and rule).
 std::map<std::string, int> RowsPerCase(const std::string& out) {
@@ -33,7 +30,7 @@ std::map<std::string, int> RowsPerCase(const std::string& out) {
 }
 
 TEST(HostSelection, TheDefaultsShowEveryNodeUnderEachStaticAndSpectrumCase) {
-  HostRun r = Exec({"--model", kSample, "--result", "2"});
+  HostRun r = Exec({"--model", SamplePath(), "--result", "2"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::map<std::string, int> expected = {{"DL", 626}, {"LL", 626}, {"WX", 626}, {"WY", 626}, {"EX", 626},
                                                {"EY", 626}, {"EV", 626}, {"TU", 626}, {"TD", 626}, {"SET", 626},
@@ -42,38 +39,38 @@ TEST(HostSelection, TheDefaultsShowEveryNodeUnderEachStaticAndSpectrumCase) {
 }
 
 TEST(HostSelection, CasesNamesExactlyTheLoadCasesShown) {
-  HostRun r = Exec({"--model", kSample, "--result", "2", "--cases", "DL, LL"});
+  HostRun r = Exec({"--model", SamplePath(), "--result", "2", "--cases", "DL, LL"});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(RowsPerCase(r.out), (std::map<std::string, int>{{"DL", 626}, {"LL", 626}}));
-  HostRun c = Exec({"--model", kResults, "--result", "2", "--cases=WX"});
+  HostRun c = Exec({"--model", BasicResultsPath(), "--result", "2", "--cases=WX"});
   ASSERT_EQ(c.code, 0) << c.err;
   EXPECT_EQ(RowsPerCase(c.out), (std::map<std::string, int>{{"WX", 4}}));
 }
 
 TEST(HostSelection, NamesNoDialogOffersFailNamingWhatIsOffered) {
-  HostRun r = Exec({"--model", kSample, "--result", "2", "--cases", "DL,XX"});
+  HostRun r = Exec({"--model", SamplePath(), "--result", "2", "--cases", "DL,XX"});
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("load case 'XX' is not offered; the dialog offers: DL, LL, WX, WY, EX, EY, EV, TU, TD"),
             std::string::npos)
       << r.err;
   // The displacement view offers no steps.
-  HostRun s = Exec({"--model", kResults, "--result", "2", "--steps", "1"});
+  HostRun s = Exec({"--model", BasicResultsPath(), "--result", "2", "--steps", "1"});
   EXPECT_EQ(s.code, 1);
   EXPECT_NE(s.err.find("no selection dialog offered steps"), std::string::npos) << s.err;
   // Both lists go with --result only, and name something.
-  EXPECT_EQ(Exec({"--model", kResults, "--table", "1", "--cases", "DL"}).code, 2);
-  EXPECT_EQ(Exec({"--model", kResults, "--result", "2", "--cases", " , "}).code, 2);
+  EXPECT_EQ(Exec({"--model", BasicResultsPath(), "--table", "1", "--cases", "DL"}).code, 2);
+  EXPECT_EQ(Exec({"--model", BasicResultsPath(), "--result", "2", "--cases", " , "}).code, 2);
 }
 
 TEST(HostSelection, EachSideOfACombinationIsNamedAsTheDialogAndTheTableLabelIt) {
   // A combination holding the time history, and the envelope, by side.
-  HostRun r = Exec({"--model", kSample, "--result", "2", "--cases", "D+0.5L+THX(max),D+0.5L+THX(min),ENVELOPE(min)"});
+  HostRun r = Exec({"--model", SamplePath(), "--result", "2", "--cases", "D+0.5L+THX(max),D+0.5L+THX(min),ENVELOPE(min)"});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(RowsPerCase(r.out),
             (std::map<std::string, int>{{"D+0.5L+THX(max)", 626}, {"D+0.5L+THX(min)", 626}, {"ENVELOPE(min)", 626}}));
   // Neither the bare name nor another spelling of a side is offered.
   for (const char* name : {"D+0.5L+THX", "ENVELOPEmax"}) {
-    HostRun bad = Exec({"--model", kSample, "--result", "2", "--cases", name});
+    HostRun bad = Exec({"--model", SamplePath(), "--result", "2", "--cases", name});
     EXPECT_EQ(bad.code, 1);
     EXPECT_NE(bad.err.find("1.2D+0.6L+1.3EY, D+0.5L+THX(max), D+0.5L+THX(min), ENVELOPE(max), ENVELOPE(min)"),
               std::string::npos)
@@ -121,7 +118,7 @@ TEST(HostSelection, StepsAreTickedByTheirValues) {
 // The modal view on the sample: four worksheets, the mode shapes of exactly
 // the two modes named by --steps, each for every node.
 TEST(HostSelection, ModeShapesFollowTheChosenModes) {
-  HostRun r = Exec({"--model", kSample, "--result", "10", "--steps", "1,2", "--csv"});
+  HostRun r = Exec({"--model", SamplePath(), "--result", "10", "--steps", "1,2", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   std::vector<std::string> captions;
   std::map<std::string, int> rowsPerMode;

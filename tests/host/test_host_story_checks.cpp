@@ -23,14 +23,10 @@ namespace {
 
 using nlohmann::json;
 
-const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
-
 std::string Title(const HostRun& r) {
   const std::vector<std::string> lines = Lines(r.out, "\r\n");
   return lines.size() > 1 ? lines[1] : std::string();
 }
-
-double Number(const std::string& s) { return std::stod(s); }
 
 class SampleChecks : public ::testing::Test {
  protected:
@@ -53,10 +49,10 @@ class SampleChecks : public ::testing::Test {
 const json* SampleChecks::results = nullptr;
 
 TEST_F(SampleChecks, TheFrameStabilityViewHoldsTogetherWithTheShearWeightRatioView) {
-  HostRun stab = Exec({"--model", kSample, "--result", "30", "--cases", "EX,EY", "--csv"});
+  HostRun stab = Exec({"--model", SamplePath(), "--result", "30", "--cases", "EX,EY", "--csv"});
   ASSERT_EQ(stab.code, 0) << stab.err;
   EXPECT_EQ(Title(stab).rfind("Load case,Module,Story,Di (kN/m),", 0), 0u) << Title(stab);
-  HostRun ssfc = Exec({"--model", kSample, "--result", "19", "--cases", "EX,EY", "--csv"});
+  HostRun ssfc = Exec({"--model", SamplePath(), "--result", "19", "--cases", "EX,EY", "--csv"});
   ASSERT_EQ(ssfc.code, 0) << ssfc.err;
   const auto rows = CsvRows(stab), ref = CsvRows(ssfc);
   ASSERT_EQ(rows.size(), 2u * 13) << stab.out.substr(0, 1500);
@@ -89,7 +85,7 @@ TEST_F(SampleChecks, TheFrameStabilityViewHoldsTogetherWithTheShearWeightRatioVi
 }
 
 TEST_F(SampleChecks, TheYieldStrengthViewShowsStrengthOverShearAndTheVerdict) {
-  HostRun ysc = Exec({"--model", kSample, "--result", "31", "--csv"});
+  HostRun ysc = Exec({"--model", SamplePath(), "--result", "31", "--csv"});
   ASSERT_EQ(ysc.code, 0) << ysc.err;
   EXPECT_EQ(Title(ysc).rfind("Module,Story,Load case,Yield shear strength (kN),Earthquake shear (kN),Ratio,", 0), 0u)
       << Title(ysc);
@@ -110,7 +106,7 @@ TEST_F(SampleChecks, TheYieldStrengthViewShowsStrengthOverShearAndTheVerdict) {
 }
 
 TEST_F(SampleChecks, TheStiffnessViewShowsItsHeaderAndNoRecord) {
-  HostRun stiff = Exec({"--model", kSample, "--result", "41", "--csv"});
+  HostRun stiff = Exec({"--model", SamplePath(), "--result", "41", "--csv"});
   ASSERT_EQ(stiff.code, 0) << stiff.err;
   EXPECT_EQ(Title(stiff).rfind("Module,Load case,Story,Level (m),Height (m),Drift X (m),Drift Y (m),Stiffness X,", 0),
             0u)

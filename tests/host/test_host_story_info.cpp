@@ -19,11 +19,9 @@
 
 namespace {
 
-const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
-
 // The CSV rows of a view (its first worksheet), each as fields.
 std::vector<std::vector<std::string>> Csv(const char* view) {
-  HostRun r = Exec({"--model", kSample, "--result", view, "--csv"});
+  HostRun r = Exec({"--model", SamplePath(), "--result", view, "--csv"});
   EXPECT_EQ(r.code, 0) << r.err;
   std::vector<std::vector<std::string>> rows;
   for (const std::string& l : Lines(r.out, "\r\n")) rows.push_back(CsvFields(l));
@@ -36,8 +34,6 @@ const std::vector<std::string>* Find(const std::vector<std::vector<std::string>>
     if (row.size() > k && row[k] == text) return &row;
   return nullptr;
 }
-
-double Num(const std::string& s) { return std::stod(s); }
 
 // The stories the sample's post database lists, above its lowest.
 const std::vector<std::string> kStories = {"12F", "11F", "10F", "9F", "8F", "7F", "6F",
@@ -83,7 +79,7 @@ TEST(HostStoryInfo, TheMassTotalIsTheDecksLumpedMassOfTheFreeNodes) {
   const auto* total = Find(rows, 1, CMsgDll::pfuncLoadStr("IDS_TB_POSTDISP_Total", 0));
   ASSERT_NE(total, nullptr);
   // Shown with the column's decimals.
-  for (size_t k : {2u, 3u, 4u}) EXPECT_NEAR(Num((*total)[k]), deck, 1e-6 * deck) << k;
+  for (size_t k : {2u, 3u, 4u}) EXPECT_NEAR(Number((*total)[k]), deck, 1e-6 * deck) << k;
   // A row per story of the sample, the base story's too.
   for (const std::string& s : kStories) EXPECT_NE(Find(rows, 1, s), nullptr) << s;
   EXPECT_NE(Find(rows, 1, "B1"), nullptr);
@@ -99,7 +95,7 @@ TEST(HostStoryInfo, TheMemberWeightsTotalTheSelfWeightTheDeckAppliesInDL) {
     CDataBase* db = SampleDoc().GetMDBCtrl()->GetModelDB();
     CString err;
     if (!bSelfWeight) {
-      EXPECT_TRUE(CModelFile::Load(kSample.c_str(), own, nullptr, err)) << err.str();
+      EXPECT_TRUE(CModelFile::Load(SamplePath().c_str(), own, nullptr, err)) << err.str();
       own.Get<CClassSwgt>()->RemoveAllRecords();
       db = &own;
     }
@@ -124,10 +120,10 @@ TEST(HostStoryInfo, TheMemberWeightsTotalTheSelfWeightTheDeckAppliesInDL) {
   const std::vector<std::string>& sums = rows[at + 2];
   ASSERT_GE(sums.size(), 8u);
   // Shown with the column's decimals.
-  EXPECT_NEAR(Num(sums[7]), selfWeight, 1e-5 * selfWeight);
+  EXPECT_NEAR(Number(sums[7]), selfWeight, 1e-5 * selfWeight);
   double parts = 0;
-  for (size_t k = 2; k < 7; ++k) parts += Num(sums[k]);
-  EXPECT_NEAR(parts, Num(sums[7]), 1e-5 * selfWeight);
+  for (size_t k = 2; k < 7; ++k) parts += Number(sums[k]);
+  EXPECT_NEAR(parts, Number(sums[7]), 1e-5 * selfWeight);
 }
 
 TEST(HostStoryInfo, EachCasesStoryLoadsBalanceItsReactions) {
@@ -144,7 +140,7 @@ TEST(HostStoryInfo, EachCasesStoryLoadsBalanceItsReactions) {
     while (at < rows.size() && (rows[at].empty() || rows[at][0] != title)) ++at;
     for (size_t r = at + 2; r < rows.size(); ++r) {
       if (rows[r].size() < first + 3 || rows[r][label].empty()) continue;
-      out[rows[r][label]] = {Num(rows[r][first]), Num(rows[r][first + 1]), Num(rows[r][first + 2])};
+      out[rows[r][label]] = {Number(rows[r][first]), Number(rows[r][first + 1]), Number(rows[r][first + 2])};
     }
     return out;
   };
@@ -173,11 +169,11 @@ TEST(HostStoryInfo, EccentricityAndWeightRatioShowARowPerStory) {
     const auto* r = Find(ecc, 1, s);
     if (!r) continue;
     ASSERT_GE(r->size(), 13u);
-    const double ex = Num((*r)[6]), ey = Num((*r)[7]), rx = Num((*r)[9]), ry = Num((*r)[10]);
+    const double ex = Number((*r)[6]), ey = Number((*r)[7]), rx = Number((*r)[9]), ry = Number((*r)[10]);
     EXPECT_GT(rx, 0) << s;
     // Each shown with the decimals of its preference (three).
-    EXPECT_NEAR(Num((*r)[11]), std::fabs(ey / rx), 1.5e-3) << s;
-    EXPECT_NEAR(Num((*r)[12]), std::fabs(ex / ry), 1.5e-3) << s;
+    EXPECT_NEAR(Number((*r)[11]), std::fabs(ey / rx), 1.5e-3) << s;
+    EXPECT_NEAR(Number((*r)[12]), std::fabs(ex / ry), 1.5e-3) << s;
   }
 
   auto ratio = Csv("25");
@@ -191,8 +187,8 @@ TEST(HostStoryInfo, EccentricityAndWeightRatioShowARowPerStory) {
     const auto& a = *rows[i];
     const auto& b = *rows[i + 1];
     if (a[2] == "-" || b[2] == "-") continue;
-    EXPECT_NEAR(Num(a[3]), Num(a[2]) / Num(b[2]), 1e-3) << a[1];
-    EXPECT_EQ(a[4], Num(a[3]) > 1.5 ? CMsgDll::pfuncLoadStr("IDS_TB_POSTDISP_NG", 0)
+    EXPECT_NEAR(Number(a[3]), Number(a[2]) / Number(b[2]), 1e-3) << a[1];
+    EXPECT_EQ(a[4], Number(a[3]) > 1.5 ? CMsgDll::pfuncLoadStr("IDS_TB_POSTDISP_NG", 0)
                                     : CMsgDll::pfuncLoadStr("IDS_TB_POSTDISP_OK", 0))
         << a[1];
   }

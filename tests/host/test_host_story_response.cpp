@@ -12,8 +12,6 @@
 
 namespace {
 
-const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
-
 // The index of the first header field that starts with title.
 size_t Column(const std::vector<std::string>& header, const std::string& title) {
   for (size_t i = 0; i < header.size(); ++i)
@@ -23,7 +21,7 @@ size_t Column(const std::vector<std::string>& header, const std::string& title) 
 }
 
 TEST(HostStoryResponse, StoryDisplacementsAreTheNodeTablesValuesOfTheNodesTheyName) {
-  HostRun r = Exec({"--model", kSample, "--result-index", "25", "--cases", "DL,RSX", "--csv"});
+  HostRun r = Exec({"--model", SamplePath(), "--result-index", "25", "--cases", "DL,RSX", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   std::vector<std::string> rows = Lines(r.out, "\r\n");
   // The caption, the titles, then 13 stories under each case.
@@ -41,7 +39,7 @@ TEST(HostStoryResponse, StoryDisplacementsAreTheNodeTablesValuesOfTheNodesTheyNa
   }
   ASSERT_EQ(largest.size(), 2u);
   for (const auto& [name, nodes] : largest) {
-    HostRun n = Exec({"--model", kSample, "--result", "1", "--cases", name, "--csv"});
+    HostRun n = Exec({"--model", SamplePath(), "--result", "1", "--cases", name, "--csv"});
     ASSERT_EQ(n.code, 0) << n.err;
     std::vector<std::string> nrows = Lines(n.out, "\r\n");
     ASSERT_GT(nrows.size(), 2u);
@@ -61,7 +59,7 @@ TEST(HostStoryResponse, StoryDisplacementsAreTheNodeTablesValuesOfTheNodesTheyNa
 }
 
 TEST(HostStoryResponse, SpectrumShearsListBothCasesAndModeShapesTheChosenModes) {
-  HostRun r = Exec({"--model", kSample, "--result-index", "28", "--csv"});
+  HostRun r = Exec({"--model", SamplePath(), "--result-index", "28", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   std::vector<std::string> rows = Lines(r.out, "\r\n");
   // The caption, three header rows, 13 stories under RSX and RSY (the view
@@ -77,7 +75,7 @@ TEST(HostStoryResponse, SpectrumShearsListBothCasesAndModeShapesTheChosenModes) 
   EXPECT_EQ(rsx, 13);
   EXPECT_EQ(rsy, 13);
 
-  HostRun m = Exec({"--model", kSample, "--result-index", "36", "--steps", "1,2", "--csv"});
+  HostRun m = Exec({"--model", SamplePath(), "--result-index", "36", "--steps", "1,2", "--csv"});
   ASSERT_EQ(m.code, 0) << m.err;
   rows = Lines(m.out, "\r\n");
   ASSERT_EQ(rows.size(), 2u + 2 * 13) << m.out;
@@ -95,13 +93,13 @@ TEST(HostStoryResponse, ResultIndexRefusals) {
     int code;
     const char* why;
   } cases[] = {
-      {{"--model", kSample, "--result-index", "43"}, 1, "result-table index 43 has no table"},
-      {{"--model", kSample, "--result-index", "188"}, 2, "must be a number from 0 to 187, not '188'"},
-      {{"--model", kSample, "--result-index", "x"}, 2, "not 'x'"},
-      {{"--model", kSample, "--result-index", "25", "--result", "19"}, 2,
+      {{"--model", SamplePath(), "--result-index", "43"}, 1, "result-table index 43 has no table"},
+      {{"--model", SamplePath(), "--result-index", "188"}, 2, "must be a number from 0 to 187, not '188'"},
+      {{"--model", SamplePath(), "--result-index", "x"}, 2, "not 'x'"},
+      {{"--model", SamplePath(), "--result-index", "25", "--result", "19"}, 2,
        "--result-index cannot be combined with --result"},
       {{"--result-index", "25"}, 2, "missing --model FILE"},
-      {{"--model", kSample, "--result-index", "25", "--chart", "x.png"}, 2,
+      {{"--model", SamplePath(), "--result-index", "25", "--chart", "x.png"}, 2,
        "--result-index cannot be combined with --chart"},
   };
   for (const Case& c : cases) {

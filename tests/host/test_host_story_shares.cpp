@@ -16,10 +16,6 @@
 
 namespace {
 
-const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
-
-double Number(const std::string& s) { return std::stod(s); }
-
 // (load case, story) -> the view's row.
 using ByStory = std::map<std::string, std::vector<std::string>>;
 ByStory Index(const std::vector<std::vector<std::string>>& rows, int nStory, int nLoad) {
@@ -30,9 +26,9 @@ ByStory Index(const std::vector<std::vector<std::string>>& rows, int nStory, int
 
 TEST(HostStoryShares, TheSharesAddUpAndTheAdjustmentFollowsFromThem) {
   const std::vector<std::string> cases = {"--cases", "EX,EY"};
-  HostRun ssrt = Exec({"--model", kSample, "--result", "26", "--cases", "EX,EY,WX", "--csv"});
-  HostRun ssfc = Exec({"--model", kSample, "--result", "19", "--cases", "EX,EY", "--csv"});
-  HostRun q02 = Exec({"--model", kSample, "--result", "27", "--cases", "EX,EY", "--csv"});
+  HostRun ssrt = Exec({"--model", SamplePath(), "--result", "26", "--cases", "EX,EY,WX", "--csv"});
+  HostRun ssfc = Exec({"--model", SamplePath(), "--result", "19", "--cases", "EX,EY", "--csv"});
+  HostRun q02 = Exec({"--model", SamplePath(), "--result", "27", "--cases", "EX,EY", "--csv"});
   for (const HostRun* r : {&ssrt, &ssfc, &q02}) ASSERT_EQ(r->code, 0) << r->err;
   const auto shares = CsvRows(ssrt), ref = CsvRows(ssfc), adj = CsvRows(q02, 1);
   ASSERT_EQ(shares.size(), 3u * 13) << ssrt.out.substr(0, 1500);
@@ -69,7 +65,7 @@ TEST(HostStoryShares, TheSharesAddUpAndTheAdjustmentFollowsFromThem) {
 }
 
 TEST(HostStoryShares, TheOverturningMomentsAddUpToTheirSum) {
-  HostRun otm = Exec({"--model", kSample, "--result", "29", "--cases", "EX,EY,WX,WY", "--csv"});
+  HostRun otm = Exec({"--model", SamplePath(), "--result", "29", "--cases", "EX,EY,WX,WY", "--csv"});
   ASSERT_EQ(otm.code, 0) << otm.err;
   const auto rows = CsvRows(otm, 1);  // the second header row
   ASSERT_EQ(rows.size(), 4u * 13) << otm.out.substr(0, 1500);

@@ -20,9 +20,6 @@ using namespace ZynHost;
 namespace {
 
 // The sample's model: these tests open model tables only.
-const std::string kSample = ZYN_SAMPLE_MODEL;
-
-
 
 TEST(HostTables, ListNamesEveryKindWithItsCaption) {
   HostRun r = Exec({"--list"});
@@ -35,7 +32,7 @@ TEST(HostTables, ListNamesEveryKindWithItsCaption) {
 }
 
 TEST(HostTables, ASingleTablePrintsAsAlignedTextAndAsCsv) {
-  HostRun text = Exec({"--model", kSample, "--table", "1"});
+  HostRun text = Exec({"--model", SampleModelPath(), "--table", "1"});
   ASSERT_EQ(text.code, 0) << text.err;
   std::vector<std::string> lines = Lines(text.out);
   ASSERT_GT(lines.size(), 3u);
@@ -43,7 +40,7 @@ TEST(HostTables, ASingleTablePrintsAsAlignedTextAndAsCsv) {
   EXPECT_EQ(lines[1].find_first_not_of("- "), std::string::npos);
   EXPECT_EQ(lines.size(), 2u + 626u);  // header, rule, one line per node
 
-  HostRun csv = Exec({"--model", kSample, "--table", "1", "--csv"});
+  HostRun csv = Exec({"--model", SampleModelPath(), "--table", "1", "--csv"});
   ASSERT_EQ(csv.code, 0) << csv.err;
   std::vector<std::string> rows = Lines(csv.out, "\r\n");
   ASSERT_EQ(rows.size(), 1u + 626u);
@@ -52,7 +49,7 @@ TEST(HostTables, ASingleTablePrintsAsAlignedTextAndAsCsv) {
 }
 
 TEST(HostTables, AWorkbookPrintsEachWorksheetAfterItsLabel) {
-  HostRun r = Exec({"--model", kSample, "--table", "84", "--csv"});
+  HostRun r = Exec({"--model", SampleModelPath(), "--table", "84", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   std::vector<std::string> rows = Lines(r.out, "\r\n");
   ASSERT_GT(rows.size(), 2u);
@@ -72,7 +69,7 @@ TEST(HostTables, CsvFieldsAreQuotedAsRfc4180Says) {
 TEST(HostTables, PdfGoesThroughTheViewsPrintCommand) {
   std::string path = testing::TempDir() + std::to_string(::getpid()) + "_zyn_tb_host_nodes.pdf";
   std::remove(path.c_str());
-  HostRun r = Exec({"--model", kSample, "--table", "1", "--pdf", path});
+  HostRun r = Exec({"--model", SampleModelPath(), "--table", "1", "--pdf", path});
   ASSERT_EQ(r.code, 0) << r.err;
   FILE* f = std::fopen(path.c_str(), "rb");
   ASSERT_NE(f, nullptr);
@@ -86,7 +83,7 @@ TEST(HostTables, PdfGoesThroughTheViewsPrintCommand) {
 // Words are whole and inside their column when the texts read back from
 // the word boxes between the column borders equal the table's texts.
 TEST(HostTables, PrintedMemberTableKeepsEveryTextWholeInItsColumn) {
-  HostRun csv = Exec({"--model", kSample, "--table", "2", "--csv"});
+  HostRun csv = Exec({"--model", SampleModelPath(), "--table", "2", "--csv"});
   ASSERT_EQ(csv.code, 0) << csv.err;
   std::vector<std::string> lines = Lines(csv.out, "\r\n");
   ASSERT_GT(lines.size(), 100u);
@@ -102,7 +99,7 @@ TEST(HostTables, PrintedMemberTableKeepsEveryTextWholeInItsColumn) {
   }
 
   std::string path = testing::TempDir() + std::to_string(::getpid()) + "_zyn_tb_host_members.pdf";
-  HostRun r = Exec({"--model", kSample, "--table", "2", "--pdf", path});
+  HostRun r = Exec({"--model", SampleModelPath(), "--table", "2", "--pdf", path});
   ASSERT_EQ(r.code, 0) << r.err;
   std::vector<printed::Page> pages = printed::ReadPages(path);
   std::remove(path.c_str());
@@ -125,7 +122,7 @@ TEST(HostTables, PrintedMemberTableKeepsEveryTextWholeInItsColumn) {
 }
 
 TEST(HostTables, AKindWithoutATableFails) {
-  HostRun r = Exec({"--model", kSample, "--table", "87"});
+  HostRun r = Exec({"--model", SampleModelPath(), "--table", "87"});
   EXPECT_EQ(r.code, 1);
   EXPECT_TRUE(r.out.empty());
   EXPECT_NE(r.err.find("kind 87 shows no table"), std::string::npos) << r.err;
@@ -147,7 +144,7 @@ TEST(HostTables, OutputThatCannotBeWrittenFails) {
   std::filesystem::create_directories(dir);
   const std::string pdfs[] = {"/dev/full", dir, "/no/such/folder/x.pdf"};
   for (const std::string& pdf : pdfs) {
-    HostRun r = Exec({"--model", kSample, "--table", "1", "--pdf", pdf});
+    HostRun r = Exec({"--model", SampleModelPath(), "--table", "1", "--pdf", pdf});
     EXPECT_EQ(r.code, 1) << pdf;
     EXPECT_NE(r.err.find(pdf + ": "), std::string::npos) << r.err;
   }
@@ -157,7 +154,7 @@ TEST(HostTables, OutputThatCannotBeWrittenFails) {
   FullBuf full;
   std::ostream out(&full);
   std::ostringstream err;
-  for (auto args : {std::vector<std::string>{"--model", kSample, "--table", "1", "--csv"},
+  for (auto args : {std::vector<std::string>{"--model", SampleModelPath(), "--table", "1", "--csv"},
                     std::vector<std::string>{"--list"}, std::vector<std::string>{"--help"}}) {
     err.str("");
     out.clear();
@@ -167,9 +164,9 @@ TEST(HostTables, OutputThatCannotBeWrittenFails) {
 
   // The real program, its standard output full or closed.
   std::string quiet = " 2>/dev/null";
-  EXPECT_EQ(RunProgram("--model '" + kSample + "' --table 1 --csv >/dev/full" + quiet), 1);
+  EXPECT_EQ(RunProgram("--model '" + SampleModelPath() + "' --table 1 --csv >/dev/full" + quiet), 1);
   EXPECT_EQ(RunProgram("--list >&-" + quiet), 1);
-  EXPECT_EQ(RunProgram("--model '" + kSample + "' --table 2 --pdf /dev/full" + quiet), 1);
+  EXPECT_EQ(RunProgram("--model '" + SampleModelPath() + "' --table 2 --pdf /dev/full" + quiet), 1);
   EXPECT_EQ(RunProgram("--help >/dev/null"), 0);
 }
 
@@ -180,11 +177,11 @@ TEST(HostTables, BadKindsAndFilesFailOnStderr) {
     std::string message;
   };
   const Case cases[] = {
-      {{"--model", kSample, "--table", "150"}, 2, "from 0 to 149"},
-      {{"--model", kSample, "--table", "x"}, 2, "from 0 to 149"},
+      {{"--model", SampleModelPath(), "--table", "150"}, 2, "from 0 to 149"},
+      {{"--model", SampleModelPath(), "--table", "x"}, 2, "from 0 to 149"},
       {{"--model", "/no/such/model.json", "--table", "1"}, 1, "/no/such/model.json"},
-      {{"--model", kSample, "--table", "1", "--xlsx", "x.xlsx"}, 1, "Excel"},
-      {{"--model", kSample, "--table", "0", "--pdf", "x.pdf"}, 1, "no table to print"},
+      {{"--model", SampleModelPath(), "--table", "1", "--xlsx", "x.xlsx"}, 1, "Excel"},
+      {{"--model", SampleModelPath(), "--table", "0", "--pdf", "x.pdf"}, 1, "no table to print"},
   };
   for (const Case& c : cases) {
     HostRun r = Exec(c.args);

@@ -19,8 +19,6 @@
 
 namespace {
 
-const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
-
 // One worksheet of the CSV output: the header's titles and the rows' fields.
 struct Sheet {
   std::vector<std::string> titles;
@@ -68,7 +66,7 @@ class HostWallHinges : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     for (int nKind : {131, 135}) {
-      HostRun r = Exec({"--model", kSample, "--table", std::to_string(nKind), "--csv"});
+      HostRun r = Exec({"--model", SamplePath(), "--table", std::to_string(nKind), "--csv"});
       ASSERT_EQ(r.code, 0) << r.err;
       s_sheets[nKind] = Sheets(r.out);
     }

@@ -20,6 +20,14 @@ inline const std::string& SamplePath() {
   return path;
 }
 
+#ifdef ZYN_SAMPLE_MODEL
+// The sample's model without its results (tests/CMakeLists.txt).
+inline const std::string& SampleModelPath() {
+  static const std::string path = ZYN_SAMPLE_MODEL;
+  return path;
+}
+#endif
+
 // The sample as one JSON document, parsed on first use.
 inline const nlohmann::json& SampleJson() {
   static const nlohmann::json doc = [] {
