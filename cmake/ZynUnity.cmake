@@ -5,10 +5,10 @@
 # database's class templates, the containers, GoogleTest's); a batch emits it
 # once, and a library builds in about a third of the time.
 #
-# Only folders whose files keep their file-local names apart are batched: the
-# table files each define their own column table and registration under the
-# same names, so they compile one by one. Day-to-day builds keep one unit per
-# file, so an edit recompiles one file and a missing include still shows.
+# Only folders whose files keep their file-local names apart are batched (the
+# table files end theirs in the table's short name: framework/README-tables.md).
+# Day-to-day builds keep one unit per file, so an edit recompiles one file and
+# a missing include still shows.
 # A file of a batched target that cannot share a unit with its neighbours is
 # listed in cmake/ZynUnitySkip.txt (a path from the project root a line):
 # one whose explicit template instantiations another file of the batch makes
@@ -20,6 +20,11 @@ set(ZYN_UNITY_TARGETS
     test_zyn_db test_ccx test_views test_result_tables test_design_results test_member_types
     test_loads test_design_params test_nodes_members test_koral_util test_module test_hinge_tables
     test_properties test_mfc test_grid)
+# The table files (many small files that each parse the framework's headers)
+# and the host tests.
+list(APPEND ZYN_UNITY_TARGETS zyn_tb_tables test_host)
+# A target may batch otherwise: ZYN_UNITY_BATCH_<target>.
+set(ZYN_UNITY_BATCH_zyn_tb_tables 16 CACHE STRING "Table files per unit of a unity build")
 
 # zyn_unity_apply(): batches the targets above, leaving the listed files
 # alone. Called once, after every target is defined.
@@ -39,7 +44,11 @@ function(zyn_unity_apply)
     if(NOT TARGET ${_t})
       continue()
     endif()
-    set_target_properties(${_t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZYN_UNITY_BATCH})
+    set(_batch ${ZYN_UNITY_BATCH})
+    if(DEFINED ZYN_UNITY_BATCH_${_t})
+      set(_batch ${ZYN_UNITY_BATCH_${_t}})
+    endif()
+    set_target_properties(${_t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${_batch})
     get_target_property(_srcs ${_t} SOURCES)
     get_target_property(_dir ${_t} SOURCE_DIR)
     foreach(_s ${_srcs})

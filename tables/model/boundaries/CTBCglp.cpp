@@ -12,67 +12,67 @@ IMPLEMENT_DYNCREATE(CTBCglp, CTBCommonWnd)
 
 namespace {
 
-using T = CTBCglp::TableBase;
+using T_Cglp = CTBCglp::TableBase;
 
-const T_NLNK_D* LinkOf(UINT nLink) {
+const T_NLNK_D* LinkOf_Cglp(UINT nLink) {
   CDataBase* pDB = CTBCommonWnd::GetDB();
   CClassNlnk* pNlnk = pDB ? pDB->Get<CClassNlnk>() : nullptr;
   return pNlnk && nLink ? pNlnk->Find(nLink) : nullptr;
 }
 
 // A number that names no general link is refused, naming it.
-void ReadLink(T& t, const CString& s, UINT&, T_CGLP_D& r) {
+void ReadLink_Cglp(T_Cglp& t, const CString& s, UINT&, T_CGLP_D& r) {
   r.nLink = (UINT)std::atol(s);
-  if (!s.IsEmpty() && !LinkOf(r.nLink)) t.RefuseNamedText("IDS_TB_CGLP_LINK_UNKNOWN", s);
+  if (!s.IsEmpty() && !LinkOf_Cglp(r.nLink)) t.RefuseNamedText("IDS_TB_CGLP_LINK_UNKNOWN", s);
 }
-void WriteLink(T&, UINT, const T_CGLP_D& r, std::string& out) { TBCellText::Int32(out, (int)r.nLink); }
+void WriteLink_Cglp(T_Cglp&, UINT, const T_CGLP_D& r, std::string& out) { TBCellText::Int32(out, (int)r.nLink); }
 
 // The link's own texts: empty for a link that does not exist, never
 // another link's.
-void WritePoint1(T& t, UINT, const T_CGLP_D& r, std::string& out) {
-  if (const T_NLNK_D* l = LinkOf(r.nLink)) TBLinkColumns::WriteNodeNumber(t, l->nPont1, out, true);
+void WritePoint1_Cglp(T_Cglp& t, UINT, const T_CGLP_D& r, std::string& out) {
+  if (const T_NLNK_D* l = LinkOf_Cglp(r.nLink)) TBLinkColumns::WriteNodeNumber(t, l->nPont1, out, true);
 }
-void WritePoint2(T& t, UINT, const T_CGLP_D& r, std::string& out) {
-  if (const T_NLNK_D* l = LinkOf(r.nLink)) TBLinkColumns::WriteNodeNumber(t, l->nPont2, out, true);
+void WritePoint2_Cglp(T_Cglp& t, UINT, const T_CGLP_D& r, std::string& out) {
+  if (const T_NLNK_D* l = LinkOf_Cglp(r.nLink)) TBLinkColumns::WriteNodeNumber(t, l->nPont2, out, true);
 }
-void WriteProp1(T&, UINT, const T_CGLP_D& r, std::string& out) {
-  if (const T_NLNK_D* l = LinkOf(r.nLink)) out = TBLinkColumns::PropertyName(l->nProp).str();
+void WriteProp1_Cglp(T_Cglp&, UINT, const T_CGLP_D& r, std::string& out) {
+  if (const T_NLNK_D* l = LinkOf_Cglp(r.nLink)) out = TBLinkColumns::PropertyName(l->nProp).str();
 }
 
 // The property by name (ASCII letters without case); a name that names no
 // property is refused.
-void ReadProp2(T& t, const CString& s, UINT&, T_CGLP_D& r) {
+void ReadProp2_Cglp(T_Cglp& t, const CString& s, UINT&, T_CGLP_D& r) {
   r.nProp = TBLinkColumns::PropertyKey(s);
   if (!r.nProp && !s.IsEmpty()) t.RefuseNamedText("IDS_TB_CHOICE_UNKNOWN", s);
 }
-void WriteProp2(T&, UINT, const T_CGLP_D& r, std::string& out) { out = TBLinkColumns::PropertyName(r.nProp).str(); }
+void WriteProp2_Cglp(T_Cglp&, UINT, const T_CGLP_D& r, std::string& out) { out = TBLinkColumns::PropertyName(r.nProp).str(); }
 
 using enum TBKind;
 
-constexpr T::Column kColumns[] = {
-    {"IDS_TB_Key", Int, nullptr, TBC_CHECK_LONG | TBC_HIDDEN, {Int, 2, 0, 0}, "", T::ReadKey, T::WriteKey, nullptr, -1,
+constexpr T_Cglp::Column kColumns_Cglp[] = {
+    {"IDS_TB_Key", Int, nullptr, TBC_CHECK_LONG | TBC_HIDDEN, {Int, 2, 0, 0}, "", T_Cglp::ReadKey, T_Cglp::WriteKey, nullptr, -1,
      0},
-    {"IDS_TB_No", Int, nullptr, TBC_REQUIRED | TBC_CHECK_LONG, {Int, 2, 0, 50}, "", ReadLink, WriteLink, nullptr, -1,
+    {"IDS_TB_No", Int, nullptr, TBC_REQUIRED | TBC_CHECK_LONG, {Int, 2, 0, 50}, "", ReadLink_Cglp, WriteLink_Cglp, nullptr, -1,
      0},
-    {"IDS_TB_CGLP_Point1", Int, nullptr, TBC_DISABLED, {Int, 2, 0, 50}, "", nullptr, WritePoint1, nullptr, -1, 0},
-    {"IDS_TB_CGLP_Point2", Int, nullptr, TBC_DISABLED, {Int, 2, 0, 50}, "", nullptr, WritePoint2, nullptr, -1, 0},
-    {"IDS_TB_CGLP_GLProperty1", Text, nullptr, TBC_DISABLED | TBC_LEFT, {Text, 2, 0, 150}, "", nullptr, WriteProp1},
-    {"IDS_TB_CGLP_GLProperty2", Text, nullptr, TBC_REQUIRED | TBC_LEFT, {Text, 2, 0, 150}, "", ReadProp2, WriteProp2,
+    {"IDS_TB_CGLP_Point1", Int, nullptr, TBC_DISABLED, {Int, 2, 0, 50}, "", nullptr, WritePoint1_Cglp, nullptr, -1, 0},
+    {"IDS_TB_CGLP_Point2", Int, nullptr, TBC_DISABLED, {Int, 2, 0, 50}, "", nullptr, WritePoint2_Cglp, nullptr, -1, 0},
+    {"IDS_TB_CGLP_GLProperty1", Text, nullptr, TBC_DISABLED | TBC_LEFT, {Text, 2, 0, 150}, "", nullptr, WriteProp1_Cglp},
+    {"IDS_TB_CGLP_GLProperty2", Text, nullptr, TBC_REQUIRED | TBC_LEFT, {Text, 2, 0, 150}, "", ReadProp2_Cglp, WriteProp2_Cglp,
      TBLinkColumns::PropertyList},
 };
-static_assert(std::size(kColumns) == CTBCglp::ID_COUNT);
+static_assert(std::size(kColumns_Cglp) == CTBCglp::ID_COUNT);
 
-constexpr STBSortDef kSort[] = {{CTBCglp::ID_LINK, 0, 0}, {CTBCglp::ID_KEY, 0, 0}};
+constexpr STBSortDef kSort_Cglp[] = {{CTBCglp::ID_LINK, 0, 0}, {CTBCglp::ID_KEY, 0, 0}};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBCglp, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBCglp, s_reg_Cglp, T_Cglp::PrefInfoOf<kColumns_Cglp>, T_Cglp::DefaultTexts(kColumns_Cglp));
 
 // A new row shows no key: the database numbers the change.
 CTBCglp::CTBCglp()
-    : CTBLinkTable(Setup{.pReg = &s_reg,
-                      .cols = kColumns,
-                      .sort = kSort}) {}
+    : CTBLinkTable(Setup{.pReg = &s_reg_Cglp,
+                      .cols = kColumns_Cglp,
+                      .sort = kSort_Cglp}) {}
 
 CTBCglp::~CTBCglp() = default;
 
@@ -86,7 +86,7 @@ void CTBCglp::ShowLinkOf(ROWCOL nRow, ROWCOL nCol) {
   ROWCOL r = 0, c = 0;
   if (!(pCtl && GetCurrentCell(r, c) && r == nRow && c == nCol && pCtl->GetCurrentText(text)))
     text = GetValueRowCol(nRow, nCol);
-  const T_NLNK_D* l = LinkOf((UINT)std::atol(text));
+  const T_NLNK_D* l = LinkOf_Cglp((UINT)std::atol(text));
   std::string texts[3];
   if (l) {
     TBLinkColumns::WriteNodeNumber(*this, l->nPont1, texts[0], true);
@@ -121,7 +121,7 @@ BOOL CTBCglp::OnValidateRecord(ROWCOL nRow) {
   if (GetColumnNoFor(ID_LINK, col)) {
     const CString text = GetValueRowCol(nRow, col);
     int nErr = 0;
-    if (!text.IsEmpty() && IsValidLongNumber(text, nErr) && !LinkOf((UINT)std::atol(text))) {
+    if (!text.IsEmpty() && IsValidLongNumber(text, nErr) && !LinkOf_Cglp((UINT)std::atol(text))) {
       CString msg;
       msg.Format(CMsgDll::LoadStr("IDS_TB_CGLP_LINK_UNKNOWN"), GetColTitle(ID_LINK).GetString(), text.GetString());
       SetWarningText(msg);
@@ -167,6 +167,6 @@ void CTBCglp::KeysAtNodes(const CArray<UINT>& nodes, CArray<UINT>& changes) {
 }
 
 BOOL CTBCglp::IsShownInView(CViewCtrl* pView, UINT, const T_CGLP_D& rec) {
-  const T_NLNK_D* l = LinkOf(rec.nLink);
+  const T_NLNK_D* l = LinkOf_Cglp(rec.nLink);
   return l && (pView->IsExistPont(l->nPont1) || pView->IsExistPont(l->nPont2));
 }

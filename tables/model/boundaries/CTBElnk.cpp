@@ -11,77 +11,77 @@ IMPLEMENT_DYNCREATE(CTBElnk, CTBCommonWnd)
 
 namespace {
 
-using T = CTBElnk::TableBase;
+using T_Elnk = CTBElnk::TableBase;
 using enum TBKind;
 
 // Link types; typed texts must match exactly. A code outside the list
 // shows an empty cell.
-constexpr STBChoice kTypeItems[] = {{0, "IDS_TB_ELNK_TYPE_GEN"},
+constexpr STBChoice kTypeItems_Elnk[] = {{0, "IDS_TB_ELNK_TYPE_GEN"},
                                     {1, "IDS_TB_ELNK_TYPE_RIGD"},
                                     {2, "IDS_TB_ELNK_TYPE_TONLY"},
                                     {3, "IDS_TB_ELNK_TYPE_CONLY"}};
-constexpr STBChoiceList kTypes{.items = kTypeItems, .bRefuse = TRUE};
+constexpr STBChoiceList kTypes_Elnk{.items = kTypeItems_Elnk, .bRefuse = TRUE};
 
 // General: all six stiffnesses; rigid: none; tension or compression only
 // (and a text that names no type): the axial one.
-constexpr int kControls[] = {CTBElnk::ID_TYPE};
-constexpr int kStiffs[] = {CTBElnk::ID_KDX, CTBElnk::ID_KDY, CTBElnk::ID_KDZ,
+constexpr int kControls_Elnk[] = {CTBElnk::ID_TYPE};
+constexpr int kStiffs_Elnk[] = {CTBElnk::ID_KDX, CTBElnk::ID_KDY, CTBElnk::ID_KDZ,
                            CTBElnk::ID_KRX, CTBElnk::ID_KRY, CTBElnk::ID_KRZ};
-uint64_t TypeStiffs(const CString* texts) {
+uint64_t TypeStiffs_Elnk(const CString* texts) {
   int nType = -1;
-  if (!TBChoices::CodeOf(kTypes, texts[0], nType)) nType = -1;
+  if (!TBChoices::CodeOf(kTypes_Elnk, texts[0], nType)) nType = -1;
   if (nType == 0) return 0x3F;
   if (nType == 1) return 0;
   return 0x1;
 }
-constexpr STBDependentCells kDependent{kControls, kStiffs, TypeStiffs};
+constexpr STBDependentCells kDependent_Elnk{kControls_Elnk, kStiffs_Elnk, TypeStiffs_Elnk};
 
-constexpr unsigned kReal = TBC_REQUIRED | TBC_CHECK_DOUBLE;
+constexpr unsigned kReal_Elnk = TBC_REQUIRED | TBC_CHECK_DOUBLE;
 
 template <int I>
-constexpr T::Column Stiff(const char* pszTitle, int nWidth) {
-  return {pszTitle, Real, &T_ELNK_D::unit[I + 1], kReal, {Real, 2, 3, nWidth}, "0",
-          T::ReadRealAt<&T_ELNK_D::dStiff, I>, T::WriteRealAt<&T_ELNK_D::dStiff, I>, nullptr, GX_FMT_FIXED, 6};
+constexpr T_Elnk::Column Stiff_Elnk(const char* pszTitle, int nWidth) {
+  return {pszTitle, Real, &T_ELNK_D::unit[I + 1], kReal_Elnk, {Real, 2, 3, nWidth}, "0",
+          T_Elnk::ReadRealAt<&T_ELNK_D::dStiff, I>, T_Elnk::WriteRealAt<&T_ELNK_D::dStiff, I>, nullptr, GX_FMT_FIXED, 6};
 }
 
-constexpr T::Column kColumns[] = {
-    {"IDS_TB_Key", Int, nullptr, TBC_CHECK_LONG | TBC_DISABLED | TBC_HIDDEN, {Int, 2, 0, 0}, "", T::ReadKey,
-     T::WriteKey, nullptr, -1, 0},
+constexpr T_Elnk::Column kColumns_Elnk[] = {
+    {"IDS_TB_Key", Int, nullptr, TBC_CHECK_LONG | TBC_DISABLED | TBC_HIDDEN, {Int, 2, 0, 0}, "", T_Elnk::ReadKey,
+     T_Elnk::WriteKey, nullptr, -1, 0},
     {"IDS_TB_ELNK_Point1", Int, nullptr, TBC_REQUIRED | TBC_CHECK_LONG, {Int, 2, 0, 50}, "0",
-     T::ReadNode<&T_ELNK_D::nPont1>, T::WriteNode<&T_ELNK_D::nPont1>},
+     T_Elnk::ReadNode<&T_ELNK_D::nPont1>, T_Elnk::WriteNode<&T_ELNK_D::nPont1>},
     {"IDS_TB_ELNK_Point2", Int, nullptr, TBC_REQUIRED | TBC_CHECK_LONG, {Int, 2, 0, 50}, "0",
-     T::ReadNode<&T_ELNK_D::nPont2>, T::WriteNode<&T_ELNK_D::nPont2>},
+     T_Elnk::ReadNode<&T_ELNK_D::nPont2>, T_Elnk::WriteNode<&T_ELNK_D::nPont2>},
     {"IDS_TB_ELNK_Type", Text, nullptr, TBC_REQUIRED | TBC_LEFT, {Text, 2, 0, 80}, "",
-     T::ReadChoice<&T_ELNK_D::nType, kTypes>, T::WriteChoice<&T_ELNK_D::nType, kTypes>, T::ChoiceItems<kTypes>},
-    {"IDS_TB_ELNK_BAng", Real, &T_ELNK_D::unit[0], kReal, {Real, 2, 3, 80}, "0", T::ReadReal<&T_ELNK_D::dBeta>,
-     T::WriteReal<&T_ELNK_D::dBeta>},
-    Stiff<0>("IDS_TB_ELNK_KDx", 80),
-    Stiff<1>("IDS_TB_ELNK_KDy", 80),
-    Stiff<2>("IDS_TB_ELNK_KDz", 80),
-    Stiff<3>("IDS_TB_ELNK_KRx", 110),
-    Stiff<4>("IDS_TB_ELNK_KRy", 110),
-    Stiff<5>("IDS_TB_ELNK_KRz", 110),
+     T_Elnk::ReadChoice<&T_ELNK_D::nType, kTypes_Elnk>, T_Elnk::WriteChoice<&T_ELNK_D::nType, kTypes_Elnk>, T_Elnk::ChoiceItems<kTypes_Elnk>},
+    {"IDS_TB_ELNK_BAng", Real, &T_ELNK_D::unit[0], kReal_Elnk, {Real, 2, 3, 80}, "0", T_Elnk::ReadReal<&T_ELNK_D::dBeta>,
+     T_Elnk::WriteReal<&T_ELNK_D::dBeta>},
+    Stiff_Elnk<0>("IDS_TB_ELNK_KDx", 80),
+    Stiff_Elnk<1>("IDS_TB_ELNK_KDy", 80),
+    Stiff_Elnk<2>("IDS_TB_ELNK_KDz", 80),
+    Stiff_Elnk<3>("IDS_TB_ELNK_KRx", 110),
+    Stiff_Elnk<4>("IDS_TB_ELNK_KRy", 110),
+    Stiff_Elnk<5>("IDS_TB_ELNK_KRz", 110),
 };
-static_assert(std::size(kColumns) == CTBElnk::ID_COUNT);
+static_assert(std::size(kColumns_Elnk) == CTBElnk::ID_COUNT);
 
-constexpr STBSortDef kSort[] = {{CTBElnk::ID_NODE1, 0, 0}, {CTBElnk::ID_NODE2, 0, 0}};
+constexpr STBSortDef kSort_Elnk[] = {{CTBElnk::ID_NODE1, 0, 0}, {CTBElnk::ID_NODE2, 0, 0}};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBElnk, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBElnk, s_reg_Elnk, T_Elnk::PrefInfoOf<kColumns_Elnk>, T_Elnk::DefaultTexts(kColumns_Elnk));
 
 // A new row shows the key the database will give it; the link is added
 // through the keyless form.
 CTBElnk::CTBElnk()
-    : TableBase(Setup{.pReg = &s_reg,
-                      .cols = kColumns,
-                      .sort = kSort,
+    : TableBase(Setup{.pReg = &s_reg_Elnk,
+                      .cols = kColumns_Elnk,
+                      .sort = kSort_Elnk,
                       .nHeaderHeight = 36,
                       .bAppendRow = TRUE,
                       .bInsertByKey = TRUE,
                       .nViewKey = VIEW_NODE,
                       .nNewKey = NEWKEY_OWN,
-                      .pDependent = &kDependent,
+                      .pDependent = &kDependent_Elnk,
                       .bKeylessAdd = TRUE}) {}
 
 CTBElnk::~CTBElnk() = default;

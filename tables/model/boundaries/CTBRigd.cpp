@@ -11,34 +11,34 @@ IMPLEMENT_DYNCREATE(CTBRigd, CTBCommonWnd)
 
 namespace {
 
-using T = CTBRigd::TableBase;
+using T_Rigd = CTBRigd::TableBase;
 
 // The degrees of freedom: six decimal digits DX first, shown as six flag
 // characters in the same order ("110001"); none at all is refused.
-constexpr int kDofs = 6;
-void ReadDof(T& t, const CString& s, UINT&, T_RIGD_D& r) {
-  if (!CTBCheckListComboBox::IsFlagText(s, kDofs)) {
-    t.RefuseNamedText("IDS_TB_FLAG_INVALID", s, kDofs);
+constexpr int kDofs_Rigd = 6;
+void ReadDof_Rigd(T_Rigd& t, const CString& s, UINT&, T_RIGD_D& r) {
+  if (!CTBCheckListComboBox::IsFlagText(s, kDofs_Rigd)) {
+    t.RefuseNamedText("IDS_TB_FLAG_INVALID", s, kDofs_Rigd);
     return;
   }
   const UINT bits = CTBCheckListComboBox::GetValueNum(s);
   r.nType = 0;
-  for (int k = 0; k < kDofs; ++k) r.nType = r.nType * 10 + ((bits >> k) & 1);
+  for (int k = 0; k < kDofs_Rigd; ++k) r.nType = r.nType * 10 + ((bits >> k) & 1);
   if (r.nType == 0) t.RefuseText(CMsgDll::LoadStr("IDS_TB_RIGD_Slave_Type_was_not_selected_"));
 }
-void WriteDof(T&, UINT, const T_RIGD_D& r, std::string& out) {
+void WriteDof_Rigd(T_Rigd&, UINT, const T_RIGD_D& r, std::string& out) {
   UINT bits = 0;
   int v = r.nType;
-  for (int k = kDofs - 1; k >= 0; --k, v /= 10)
+  for (int k = kDofs_Rigd - 1; k >= 0; --k, v /= 10)
     if (v % 10) bits |= 1u << k;
-  out = CTBCheckListComboBox::GetValueStr(bits, kDofs).str();
+  out = CTBCheckListComboBox::GetValueStr(bits, kDofs_Rigd).str();
 }
-constexpr const char* kDofKeys[] = {"IDS_TB_RIGD_DX", "IDS_TB_RIGD_DY", "IDS_TB_RIGD_DZ",
+constexpr const char* kDofKeys_Rigd[] = {"IDS_TB_RIGD_DX", "IDS_TB_RIGD_DY", "IDS_TB_RIGD_DZ",
                                     "IDS_TB_RIGD_RX", "IDS_TB_RIGD_RY", "IDS_TB_RIGD_RZ"};
-CString DofItems() { return TBChoices::CheckListItems(kDofKeys); }
+CString DofItems_Rigd() { return TBChoices::CheckListItems(kDofKeys_Rigd); }
 
 // The slaves: a node list whose every number must name a node.
-void ReadSlaves(T& t, const CString& s, UINT&, T_RIGD_D& r) {
+void ReadSlaves_Rigd(T_Rigd& t, const CString& s, UINT&, T_RIGD_D& r) {
   CArray<UINT, UINT> keys;
   CString missing, msg;
   r.aSlave.RemoveAll();
@@ -59,37 +59,37 @@ void ReadSlaves(T& t, const CString& s, UINT&, T_RIGD_D& r) {
       return;
   }
 }
-void WriteSlaves(T& t, UINT, const T_RIGD_D& r, std::string& out) {
+void WriteSlaves_Rigd(T_Rigd& t, UINT, const T_RIGD_D& r, std::string& out) {
   TBNodeList::Write(TBLinkColumns::Pont(), &t.GetDeletedMaps(), r.aSlave, out);
 }
 
 using enum TBKind;
 
-constexpr T::Column kColumns[] = {
-    {"IDS_TB_Point", Int, nullptr, TBC_CHECK_LONG | TBC_HIDDEN, {Int, 2, 0, 0}, "", T::ReadKey, T::WriteKey, nullptr,
+constexpr T_Rigd::Column kColumns_Rigd[] = {
+    {"IDS_TB_Point", Int, nullptr, TBC_CHECK_LONG | TBC_HIDDEN, {Int, 2, 0, 0}, "", T_Rigd::ReadKey, T_Rigd::WriteKey, nullptr,
      -1, 0},
     {"IDS_TB_RIGD_M_Point", Int, nullptr, TBC_REQUIRED | TBC_CHECK_LONG, {Int, 2, 0, 85}, "0",
-     T::ReadNode<&T_RIGD_D::nMaster>, T::WriteNode<&T_RIGD_D::nMaster>, nullptr, -1, 0},
-    {"IDS_TB_RIGD_Type", Text, nullptr, TBC_REQUIRED | TBC_LEFT | TBC_CHECKLIST, {Text, 2, 0, 65}, "000000", ReadDof,
-     WriteDof, DofItems},
-    {"IDS_TB_RIGD_Slave_Point_List", Text, nullptr, TBC_REQUIRED | TBC_LEFT, {Text, 2, 0, 250}, "", ReadSlaves,
-     WriteSlaves},
+     T_Rigd::ReadNode<&T_RIGD_D::nMaster>, T_Rigd::WriteNode<&T_RIGD_D::nMaster>, nullptr, -1, 0},
+    {"IDS_TB_RIGD_Type", Text, nullptr, TBC_REQUIRED | TBC_LEFT | TBC_CHECKLIST, {Text, 2, 0, 65}, "000000", ReadDof_Rigd,
+     WriteDof_Rigd, DofItems_Rigd},
+    {"IDS_TB_RIGD_Slave_Point_List", Text, nullptr, TBC_REQUIRED | TBC_LEFT, {Text, 2, 0, 250}, "", ReadSlaves_Rigd,
+     WriteSlaves_Rigd},
 };
-static_assert(std::size(kColumns) == CTBRigd::ID_COUNT);
+static_assert(std::size(kColumns_Rigd) == CTBRigd::ID_COUNT);
 
 // Two links with one master are two rows, ordered by their degrees of
 // freedom (six flag characters compare as texts).
-constexpr STBSortDef kSort[] = {{CTBRigd::ID_MASTER, 0, 0}, {CTBRigd::ID_DOF, 1, 0}};
+constexpr STBSortDef kSort_Rigd[] = {{CTBRigd::ID_MASTER, 0, 0}, {CTBRigd::ID_DOF, 1, 0}};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBRigd, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBRigd, s_reg_Rigd, T_Rigd::PrefInfoOf<kColumns_Rigd>, T_Rigd::DefaultTexts(kColumns_Rigd));
 
 // A new row shows no key: the database numbers the link.
 CTBRigd::CTBRigd()
-    : CTBLinkTable(Setup{.pReg = &s_reg,
-                      .cols = kColumns,
-                      .sort = kSort,
+    : CTBLinkTable(Setup{.pReg = &s_reg_Rigd,
+                      .cols = kColumns_Rigd,
+                      .sort = kSort_Rigd,
                       .nViewKey = VIEW_NODE}) {}
 
 CTBRigd::~CTBRigd() = default;
@@ -124,7 +124,7 @@ void CTBRigd::RewriteSlaveLists() {
   for (ROWCOL r = 1; r <= GetRecordRowCount(); ++r) {
     const T_RIGD_D* p = Class()->Find(GetRowRecordKey(r));
     if (!p) continue;
-    WriteSlaves(*this, 0, *p, text);
+    WriteSlaves_Rigd(*this, 0, *p, text);
     // The row in edit keeps what the user typed; its before-edit text
     // follows the new numbers.
     if (r == editRow) {

@@ -8,26 +8,26 @@ IMPLEMENT_DYNCREATE(CTBSkew, CTBCommonWnd)
 
 namespace {
 
-using T = CTBSkew::TableBase;
+using T_Skew = CTBSkew::TableBase;
 using enum TBKind;
 
 // Methods; typed texts must match exactly. A stored code outside the list
 // shows the error text.
-constexpr STBChoice kMethodItems[] = {
+constexpr STBChoice kMethodItems_Skew[] = {
     {1, "IDS_TB_SKEW_Angle"}, {2, "IDS_TB_SKEW_3Points"}, {3, "IDS_TB_SKEW_Vector"}};
-constexpr STBChoiceList kMethods{.items = kMethodItems, .bRefuse = TRUE, .pszOutside = "IDS_TB_SKEW_Error"};
+constexpr STBChoiceList kMethods_Skew{.items = kMethodItems_Skew, .bRefuse = TRUE, .pszOutside = "IDS_TB_SKEW_Error"};
 
 // The method enables its own values: 3 angles, 9 point coordinates, 6
 // vector components; the others show "0".
-constexpr int kControls[] = {CTBSkew::ID_METHOD};
-constexpr int kValues[] = {
+constexpr int kControls_Skew[] = {CTBSkew::ID_METHOD};
+constexpr int kValues_Skew[] = {
     CTBSkew::ID_ANGLE_X, CTBSkew::ID_ANGLE_Y, CTBSkew::ID_ANGLE_Z,
     CTBSkew::ID_P0_X, CTBSkew::ID_P0_Y, CTBSkew::ID_P0_Z, CTBSkew::ID_P1_X, CTBSkew::ID_P1_Y, CTBSkew::ID_P1_Z,
     CTBSkew::ID_P2_X, CTBSkew::ID_P2_Y, CTBSkew::ID_P2_Z,
     CTBSkew::ID_V1_X, CTBSkew::ID_V1_Y, CTBSkew::ID_V1_Z, CTBSkew::ID_V2_X, CTBSkew::ID_V2_Y, CTBSkew::ID_V2_Z};
-uint64_t MethodCells(const CString* texts) {
+uint64_t MethodCells_Skew(const CString* texts) {
   int nMethod = 0;
-  TBChoices::CodeOf(kMethods, texts[0], nMethod);
+  TBChoices::CodeOf(kMethods_Skew, texts[0], nMethod);
   switch (nMethod) {
     case 1: return 0x7;
     case 2: return uint64_t(0x1FF) << 3;
@@ -35,80 +35,80 @@ uint64_t MethodCells(const CString* texts) {
     default: return 0;
   }
 }
-constexpr STBDependentCells kDependent{kControls, kValues, MethodCells, TRUE};
+constexpr STBDependentCells kDependent_Skew{kControls_Skew, kValues_Skew, MethodCells_Skew, TRUE};
 
-constexpr unsigned kValue = TBC_REQUIRED | TBC_CHECK_DOUBLE;
-constexpr STBColPref kAnglePref{Real, 2, 2, 70};
-constexpr STBColPref kCoordPref{Real, 2, 4, 80};
+constexpr unsigned kValue_Skew = TBC_REQUIRED | TBC_CHECK_DOUBLE;
+constexpr STBColPref kAnglePref_Skew{Real, 2, 2, 70};
+constexpr STBColPref kCoordPref_Skew{Real, 2, 4, 80};
 
 template <auto M, int I>
-constexpr T::Column Value(const char* pszTitle, int nUnit, const STBColPref& pref, int nPlaces) {
-  return {pszTitle, Real, &T_SKEW_D::unit[nUnit], kValue, pref, "0", T::ReadRealAt<M, I>, T::WriteRealAt<M, I>,
+constexpr T_Skew::Column Value_Skew(const char* pszTitle, int nUnit, const STBColPref& pref, int nPlaces) {
+  return {pszTitle, Real, &T_SKEW_D::unit[nUnit], kValue_Skew, pref, "0", T_Skew::ReadRealAt<M, I>, T_Skew::WriteRealAt<M, I>,
           nullptr, GX_FMT_FIXED, nPlaces};
 }
 template <int I>
-constexpr T::Column Angle(const char* pszTitle) {
-  return Value<&T_SKEW_D::dAngle, I>(pszTitle, 0, kAnglePref, 2);
+constexpr T_Skew::Column Angle_Skew(const char* pszTitle) {
+  return Value_Skew<&T_SKEW_D::dAngle, I>(pszTitle, 0, kAnglePref_Skew, 2);
 }
 template <int I>
-constexpr T::Column Point(const char* pszTitle) {
-  return Value<&T_SKEW_D::dPoint, I>(pszTitle, 1, kCoordPref, 4);
+constexpr T_Skew::Column Point_Skew(const char* pszTitle) {
+  return Value_Skew<&T_SKEW_D::dPoint, I>(pszTitle, 1, kCoordPref_Skew, 4);
 }
 template <int I>
-constexpr T::Column Vector(const char* pszTitle) {
-  return Value<&T_SKEW_D::dVector, I>(pszTitle, 2, kCoordPref, 4);
+constexpr T_Skew::Column Vector_Skew(const char* pszTitle) {
+  return Value_Skew<&T_SKEW_D::dVector, I>(pszTitle, 2, kCoordPref_Skew, 4);
 }
 
-constexpr T::Column kColumns[] = {
-    {"IDS_TB_Key", Int, nullptr, TBC_CHECK_LONG | TBC_DISABLED | TBC_HIDDEN, {Int, 2, 0, 0}, "", T::ReadKey,
-     T::WriteKey, nullptr, -1, 0},
+constexpr T_Skew::Column kColumns_Skew[] = {
+    {"IDS_TB_Key", Int, nullptr, TBC_CHECK_LONG | TBC_DISABLED | TBC_HIDDEN, {Int, 2, 0, 0}, "", T_Skew::ReadKey,
+     T_Skew::WriteKey, nullptr, -1, 0},
     {"IDS_TB_SKEW_Point", Int, nullptr, TBC_REQUIRED | TBC_CHECK_LONG, {Int, 2, 0, 50}, "0", CTBSkew::ReadNumberKey,
      CTBSkew::WriteNumberKey, nullptr, GX_FMT_FIXED, 0},
     {"IDS_TB_SKEW_Method", Text, nullptr, TBC_REQUIRED | TBC_LEFT, {Text, 2, 0, 65}, "",
-     T::ReadChoice<&T_SKEW_D::nMethod, kMethods>, T::WriteChoice<&T_SKEW_D::nMethod, kMethods>,
-     T::ChoiceItems<kMethods>},
-    Angle<0>("IDS_TB_SKEW_Angle_X"),
-    Angle<1>("IDS_TB_SKEW_Angle_Y"),
-    Angle<2>("IDS_TB_SKEW_Angle_Z"),
-    Point<0>("IDS_TB_SKEW_P0_X"),
-    Point<1>("IDS_TB_SKEW_P0_Y"),
-    Point<2>("IDS_TB_SKEW_P0_Z"),
-    Point<3>("IDS_TB_SKEW_P1_X"),
-    Point<4>("IDS_TB_SKEW_P1_Y"),
-    Point<5>("IDS_TB_SKEW_P1_Z"),
-    Point<6>("IDS_TB_SKEW_P2_X"),
-    Point<7>("IDS_TB_SKEW_P2_Y"),
-    Point<8>("IDS_TB_SKEW_P2_Z"),
-    Vector<0>("IDS_TB_SKEW_V1_X"),
-    Vector<1>("IDS_TB_SKEW_V1_Y"),
-    Vector<2>("IDS_TB_SKEW_V1_Z"),
-    Vector<3>("IDS_TB_SKEW_V2_X"),
-    Vector<4>("IDS_TB_SKEW_V2_Y"),
-    Vector<5>("IDS_TB_SKEW_V2_Z"),
+     T_Skew::ReadChoice<&T_SKEW_D::nMethod, kMethods_Skew>, T_Skew::WriteChoice<&T_SKEW_D::nMethod, kMethods_Skew>,
+     T_Skew::ChoiceItems<kMethods_Skew>},
+    Angle_Skew<0>("IDS_TB_SKEW_Angle_X"),
+    Angle_Skew<1>("IDS_TB_SKEW_Angle_Y"),
+    Angle_Skew<2>("IDS_TB_SKEW_Angle_Z"),
+    Point_Skew<0>("IDS_TB_SKEW_P0_X"),
+    Point_Skew<1>("IDS_TB_SKEW_P0_Y"),
+    Point_Skew<2>("IDS_TB_SKEW_P0_Z"),
+    Point_Skew<3>("IDS_TB_SKEW_P1_X"),
+    Point_Skew<4>("IDS_TB_SKEW_P1_Y"),
+    Point_Skew<5>("IDS_TB_SKEW_P1_Z"),
+    Point_Skew<6>("IDS_TB_SKEW_P2_X"),
+    Point_Skew<7>("IDS_TB_SKEW_P2_Y"),
+    Point_Skew<8>("IDS_TB_SKEW_P2_Z"),
+    Vector_Skew<0>("IDS_TB_SKEW_V1_X"),
+    Vector_Skew<1>("IDS_TB_SKEW_V1_Y"),
+    Vector_Skew<2>("IDS_TB_SKEW_V1_Z"),
+    Vector_Skew<3>("IDS_TB_SKEW_V2_X"),
+    Vector_Skew<4>("IDS_TB_SKEW_V2_Y"),
+    Vector_Skew<5>("IDS_TB_SKEW_V2_Z"),
 };
-static_assert(std::size(kColumns) == CTBSkew::ID_COUNT);
+static_assert(std::size(kColumns_Skew) == CTBSkew::ID_COUNT);
 
-constexpr STBSortDef kSort[] = {{CTBSkew::ID_NODE, 0, 0}};
+constexpr STBSortDef kSort_Skew[] = {{CTBSkew::ID_NODE, 0, 0}};
 
-constexpr STBNumberKey kNumberKey{.nOf = TBNumberOf::Node, .nColID = CTBSkew::ID_NODE};
+constexpr STBNumberKey kNumberKey_Skew{.nOf = TBNumberOf::Node, .nColID = CTBSkew::ID_NODE};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBSkew, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBSkew, s_reg_Skew, T_Skew::PrefInfoOf<kColumns_Skew>, T_Skew::DefaultTexts(kColumns_Skew));
 
 CTBSkew::CTBSkew()
-    : CTBNumberKeyTable(Setup{.pReg = &s_reg,
-                              .cols = kColumns,
-                              .sort = kSort,
+    : CTBNumberKeyTable(Setup{.pReg = &s_reg_Skew,
+                              .cols = kColumns_Skew,
+                              .sort = kSort_Skew,
                               .nHeaderHeight = 36,
                               .bAppendRow = TRUE,
                               .bInsertByKey = TRUE,
                               .nViewKey = VIEW_NODE,
                               .nNewKey = NEWKEY_NONE,
-                              .pDependent = &kDependent},
-                        kNumberKey) {
+                              .pDependent = &kDependent_Skew},
+                        kNumberKey_Skew) {
   // A new row's method reads "angles" in the current texts.
-  CStringArray* pTexts = s_reg.GetDefaultColTexts();
+  CStringArray* pTexts = s_reg_Skew.GetDefaultColTexts();
   if (pTexts && ID_METHOD - 1 < pTexts->GetSize()) pTexts->SetAt(ID_METHOD - 1, CMsgDll::LoadStr("IDS_TB_SKEW_Angle"));
 }
 

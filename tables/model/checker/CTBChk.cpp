@@ -17,17 +17,17 @@ using TBCheckItems::MemberRow;
 using TBCheckItems::Rule;
 
 // The host command that tells the application the checker table is gone.
-constexpr UINT kChkClosedCommand = 34568;
+constexpr UINT kChkClosedCommand_Chk = 34568;
 // Context-menu commands the table drops: colours, graph, column widths,
 // format, sort, hinge settings.
-constexpr UINT kDroppedCommands[] = {46500, 46501, 46504, 46503, 46502, 46531};
-constexpr double kPixelsPerByte = 5.8;
+constexpr UINT kDroppedCommands_Chk[] = {46500, 46501, 46504, 46503, 46502, 46531};
+constexpr double kPixelsPerByte_Chk = 5.8;
 // The grid's scroll bars (the window system's numbering) and their modes.
-constexpr int kHorzBar = 0, kVertBar = 1;
+constexpr int kHorzBar_Chk = 0, kVertBar_Chk = 1;
 
-CString Text(const char* lpszKey) { return CMsgDll::LoadStr(lpszKey); }
+CString Text_Chk(const char* lpszKey) { return CMsgDll::LoadStr(lpszKey); }
 
-CStringArray& DefaultColTexts() {
+CStringArray& DefaultColTexts_Chk() {
   static CStringArray texts = [] {
     CStringArray a;
     for (int i = 0; i < 4; ++i) a.Add(CString());
@@ -40,10 +40,10 @@ CStringArray& DefaultColTexts() {
 
 CTBChk::CTBChk() {
   AddColInfo("Key", 1, 0);
-  AddColInfo(Text("IDS_TB_CHK_SECTION"), 3, 0);
-  AddColInfo(Text("IDS_TB_CHK_NO"), 3, 0);
-  AddColInfo(Text("IDS_TB_CHK_RESULT"), 3, 0);
-  AddColInfo(Text("IDS_TB_CHK_TRACER"), 3, 0);
+  AddColInfo(Text_Chk("IDS_TB_CHK_SECTION"), 3, 0);
+  AddColInfo(Text_Chk("IDS_TB_CHK_NO"), 3, 0);
+  AddColInfo(Text_Chk("IDS_TB_CHK_RESULT"), 3, 0);
+  AddColInfo(Text_Chk("IDS_TB_CHK_TRACER"), 3, 0);
   if (CDataBase* pDB = GetDB()) m_pMembClass = pDB->Get<CClassMemb>();
 }
 
@@ -53,12 +53,12 @@ CTBChk::~CTBChk() {
   if (CDBDoc* pDoc = CDBDoc::m_pDBDoc) {
     pDoc->EndTracerMode();
     m_pChecker = nullptr;
-    if (CWnd* pMain = AfxGetMainWnd()) pMain->SendMessage(WM_COMMAND, kChkClosedCommand, 0);
+    if (CWnd* pMain = AfxGetMainWnd()) pMain->SendMessage(WM_COMMAND, kChkClosedCommand_Chk, 0);
   }
   m_aRecords.RemoveAll();
 }
 
-CStringArray* CTBChk::GetDefaultColTexts() { return &DefaultColTexts(); }
+CStringArray* CTBChk::GetDefaultColTexts() { return &DefaultColTexts_Chk(); }
 
 // ---- Set-up ----------------------------------------------------------------
 
@@ -71,7 +71,7 @@ void CTBChk::Initialize() {
   InitStyles();
   FillTable();
   SetCurrentCell(1, 1);
-  SetScrollBarMode(kVertBar, 9, TRUE);
+  SetScrollBarMode(kVertBar_Chk, 9, TRUE);
   EnableInsertRowByPressingKey(FALSE);
   LockUpdate(bOld);
   if (!bOld) Redraw();
@@ -100,10 +100,10 @@ void CTBChk::InitHeader() {
   SetColCount(4, GX_NOREDRAW);
   SetRowCount(1, GX_NOREDRAW);
   SetCellText(CGXRange(0, 0), CString());
-  SetCellText(CGXRange(0, kColSection), Text("IDS_TB_CHK_SECTION"));
-  SetCellText(CGXRange(0, kColNo), Text("IDS_TB_CHK_NO"));
-  SetCellText(CGXRange(0, kColResult), Text("IDS_TB_CHK_RESULT"));
-  SetCellText(CGXRange(0, kColTracer), Text("IDS_TB_CHK_TRACER"));
+  SetCellText(CGXRange(0, kColSection), Text_Chk("IDS_TB_CHK_SECTION"));
+  SetCellText(CGXRange(0, kColNo), Text_Chk("IDS_TB_CHK_NO"));
+  SetCellText(CGXRange(0, kColResult), Text_Chk("IDS_TB_CHK_RESULT"));
+  SetCellText(CGXRange(0, kColTracer), Text_Chk("IDS_TB_CHK_TRACER"));
   CGXFont normal;
   normal.SetWeight(400);
   ChangeColHeaderStyle(CGXStyle().SetFont(normal));
@@ -130,7 +130,7 @@ void CTBChk::FillTable() {
   CGXGridParam* pParam = GetParam();
   if (pParam) pParam->EnableUndo(FALSE);
   ClearRows();
-  SetCellText(CGXRange(0, kColResult), Text("IDS_TB_CHK_RESULT"));
+  SetCellText(CGXRange(0, kColResult), Text_Chk("IDS_TB_CHK_RESULT"));
   ReadCheckResults();
   const ROWCOL n = GetRowCount();
   HideRows(n, n, TRUE, nullptr, GX_NOREDRAW);
@@ -169,7 +169,7 @@ void CTBChk::ClearRows() {
 
 void CTBChk::BuildItemRows(const Item& item) {
   CString strTitle;
-  strTitle.Format("%s%s%s", (LPCSTR)Text("IDS_TB_CHK_RESULT"), " - ", (LPCSTR)Text(item.lpszKey));
+  strTitle.Format("%s%s%s", (LPCSTR)Text_Chk("IDS_TB_CHK_RESULT"), " - ", (LPCSTR)Text_Chk(item.lpszKey));
   SetCellText(CGXRange(0, kColResult), strTitle);
 
   const int n = m_aRecords.GetSize();
@@ -184,7 +184,7 @@ void CTBChk::BuildItemRows(const Item& item) {
   } else if (n < 1) {
     if (rule == Rule::PASS_WHEN_EMPTY) {
       SetRecordCount(1, 2);
-      AddDashRow(1, Text(TBCheckItems::kModeCountOk));
+      AddDashRow(1, Text_Chk(TBCheckItems::kModeCountOk));
     }
     return;
   } else {
@@ -201,7 +201,7 @@ void CTBChk::BuildItemRows(const Item& item) {
     if (item.eText == TBCheckItems::Text::FORMATTED) strText = TBCheckItems::FormatText(strText);
 
     if (rec.nFlag && rule == Rule::PASS_AT_ROW1) {
-      AddDashRow(1, Text(TBCheckItems::kStiffWeightOk));
+      AddDashRow(1, Text_Chk(TBCheckItems::kStiffWeightOk));
       continue;
     }
     if (bMarkers && rec.nScope == 5) {
@@ -278,7 +278,7 @@ void CTBChk::AddDashRow(int nRow, CString strText) {
 }
 
 void CTBChk::AddGlobalRow(int nRow, CString strText, int nTracer) {
-  WriteRowCells(nRow, Text("IDS_TB_CHK_GLOBAL"), "-", strText);
+  WriteRowCells(nRow, Text_Chk("IDS_TB_CHK_GLOBAL"), "-", strText);
   SetRowHeightFor(nRow, strText);
   WriteTracerCell(nRow, nTracer);
 }
@@ -287,13 +287,13 @@ void CTBChk::AddStoryRow(int nRow, UINT nStorKey, CString* pText, int nTracer) {
   CString strName;
   if (CDataBase* pDB = GetDB())
     if (CClassStor* pStor = pDB->Get<CClassStor>()) strName = pStor->GetNameWithModule(nStorKey, nullptr);
-  WriteRowCells(nRow, Text("IDS_TB_CHK_STORY"), strName, *pText);
+  WriteRowCells(nRow, Text_Chk("IDS_TB_CHK_STORY"), strName, *pText);
   SetRowHeightFor(nRow, *pText);
   WriteTracerCell(nRow, nTracer);
 }
 
 void CTBChk::AddMemberRow(int nRow, const CString& strNo, UINT nMembKey, CString* pText, int nTracer) {
-  WriteRowCells(nRow, Text("IDS_TB_CHK_MEMBER"), strNo, *pText);
+  WriteRowCells(nRow, Text_Chk("IDS_TB_CHK_MEMBER"), strNo, *pText);
   // A row without the Tracer button keeps its height until the next layout.
   if (nTracer) SetRowHeightFor(nRow, *pText);
   WriteTracerCell(nRow, nTracer);
@@ -312,7 +312,7 @@ void CTBChk::AddMemberKeyRow(int nRow, UINT nMembKey, CString* pText, int nTrace
 }
 
 void CTBChk::AddModuleRow(int nRow, UINT, CString* pText) {
-  WriteRowCells(nRow, Text("IDS_TB_CHK_MODULE"), "-", *pText);
+  WriteRowCells(nRow, Text_Chk("IDS_TB_CHK_MODULE"), "-", *pText);
   SetRowHeightFor(nRow, *pText);
   WriteTracerCell(nRow, 1);
 }
@@ -322,7 +322,7 @@ void CTBChk::AddModuleRow(int nRow, UINT, CString* pText) {
 int CTBChk::CountTextLines(const CString& strText, int nWidth) {
   const std::string& s = strText.str();
   auto lines = [nWidth](size_t nBytes) {
-    return nWidth <= 0 ? 1 : (int)((double)nBytes * kPixelsPerByte / (double)nWidth + 1.0);
+    return nWidth <= 0 ? 1 : (int)((double)nBytes * kPixelsPerByte_Chk / (double)nWidth + 1.0);
   };
   int nLines = 0;
   size_t begin = 0;
@@ -362,7 +362,7 @@ void CTBChk::AdjustColWidths() {
       SetColWidth(kColResult, kColResult, w - 1 - 201);
       SetColWidth(kColTracer, kColTracer, 50);
     }
-    SetScrollBarMode(kHorzBar, 0, TRUE);
+    SetScrollBarMode(kHorzBar_Chk, 0, TRUE);
   }
   AdjustRowHeights();
 }
@@ -375,7 +375,7 @@ void CTBChk::SetFixedColWidths() {
   SetColWidth(kColNo, kColNo, 70);
   SetColWidth(kColResult, kColResult, bHide ? 365 : 315);
   if (!bHide) SetColWidth(kColTracer, kColTracer, 50);
-  SetScrollBarMode(kHorzBar, 1, TRUE);
+  SetScrollBarMode(kHorzBar_Chk, 1, TRUE);
 }
 
 // ---- Events ----------------------------------------------------------------------------
@@ -398,6 +398,6 @@ void CTBChk::OnModifyCell(ROWCOL nRow, ROWCOL nCol) {
 
 void CTBChk::CustomizeContextMenu(CMenu* pMenu) {
   if (!pMenu) return;
-  for (UINT id : kDroppedCommands) pMenu->DeleteMenu(id, MF_BYCOMMAND);
+  for (UINT id : kDroppedCommands_Chk) pMenu->DeleteMenu(id, MF_BYCOMMAND);
   pMenu->DeleteMenu(3, MF_BYPOSITION);
 }

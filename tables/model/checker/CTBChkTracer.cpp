@@ -17,7 +17,7 @@ namespace {
 
 using namespace TBTracerCases;
 
-void SendToMain(UINT nCommand) {
+void SendToMain_ChkTracer(UINT nCommand) {
   if (CWnd* pMain = AfxGetMainWnd()) pMain->SendMessage(WM_COMMAND, nCommand, 0);
 }
 
@@ -127,9 +127,9 @@ BOOL CTBChk::CheckPostEnabled() {
 void CTBChk::SelectInModel() {
   CDBDoc* pDoc = CDBDoc::m_pDBDoc;
   if (!pDoc) return;
-  SendToMain(kCmdSelectionStart);
+  SendToMain_ChkTracer(kCmdSelectionStart);
   if (I_MainFrameBase* pFrame = I_MainFrameBase::GetMySelf(); pFrame && !pFrame->IsToolbarButtonChecked(kSelectionButton))
-    SendToMain(kCmdModelSelect);
+    SendToMain_ChkTracer(kCmdModelSelect);
   CArray<UINT, UINT> a1, a2, a3, a4;
   if (m_pChecker) m_pChecker->GetFilteredKey4Table(a2);
   if (CDataBase* pDB = pDoc->GetMDBCtrl()->GetModelDB()) pDB->GetViewCtrl()->Select(nullptr, a1, a2, a3, a4, 0, 0, 0);
@@ -148,7 +148,7 @@ void CTBChk::SelectInPostModel() {
   CDataBase* pPostDB = pDoc->GetMDBCtrl()->GetDBPost();
   if (!pPostDB) return;
   if (pDoc->IsPreMode()) pDoc->SetModePost();
-  SendToMain(kCmdSelectionStart);
+  SendToMain_ChkTracer(kCmdSelectionStart);
   I_ModelBase* pModel = I_ModelBase::GetCurMySelfST();
   if (I_MainFrameBase* pFrame = I_MainFrameBase::GetMySelf()) {
     if (pFrame->IsToolbarButtonChecked(kSelectionButton)) pFrame->SetCheckToolbarButton(kSelectionButton, FALSE);
@@ -169,7 +169,7 @@ void CTBChk::SelectInPostModel() {
       for (int j = 0; j < walls.GetSize(); ++j) a4.Add(walls[j]);
     }
     pPostDB->GetViewCtrl()->Select(nullptr, a1, a2, a3, a4, 0, 0, 0);
-    SendToMain(kCmdStoryWalls);
+    SendToMain_ChkTracer(kCmdStoryWalls);
   } else {
     pPostDB->GetViewCtrl()->Select(nullptr, a1, a2, a3, a4, 0, 0, 0);
   }

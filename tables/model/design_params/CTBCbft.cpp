@@ -6,12 +6,12 @@ IMPLEMENT_DYNCREATE(CTBCbft, CTBCommonWnd)
 
 namespace {
 
-constexpr auto kColumns = CTBCbft::Columns<FALSE>(TBC_DISABLED);
-static_assert(kColumns.size() == CTBCbft::ID_COUNT);
-constexpr STBDesignParamSettings kSettings = {FALSE, FALSE, FALSE};
+constexpr auto kColumns_Cbft = CTBCbft::Columns<FALSE>(TBC_DISABLED);
+static_assert(kColumns_Cbft.size() == CTBCbft::ID_COUNT);
+constexpr STBDesignParamSettings kSettings_Cbft = {FALSE, FALSE, FALSE};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBCbft, s_reg, CTBCbft::TableBase::PrefInfoOf<kColumns>, CTBCbft::PartDefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBCbft, s_reg_Cbft, CTBCbft::TableBase::PrefInfoOf<kColumns_Cbft>, CTBCbft::PartDefaultTexts(kColumns_Cbft));
 
-CTBCbft::CTBCbft() : CTBDesignParamTable(&s_reg, kColumns, kSettings) {}
+CTBCbft::CTBCbft() : CTBDesignParamTable(&s_reg_Cbft, kColumns_Cbft, kSettings_Cbft) {}

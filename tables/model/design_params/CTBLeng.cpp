@@ -6,19 +6,19 @@ IMPLEMENT_DYNCREATE(CTBLeng, CTBCommonWnd)
 
 namespace {
 
-constexpr auto kColumns = CTBLeng::Columns<FALSE>(TBC_DISABLED);
-static_assert(kColumns.size() == CTBLeng::ID_COUNT);
-constexpr int kControls[] = {CTBLeng::ID_DNC};
-constexpr int kDependents[] = {CTBLeng::ID_LB};
-constexpr STBDependentCells kLbFollowsDnc{
-    .controls = kControls, .dependents = kDependents, .pfnRule = CTBLeng::LbRule, .bResetDisabled = TRUE};
-constexpr STBDesignParamSettings kSettings = {FALSE, FALSE, FALSE, FALSE, &kLbFollowsDnc};
+constexpr auto kColumns_Leng = CTBLeng::Columns<FALSE>(TBC_DISABLED);
+static_assert(kColumns_Leng.size() == CTBLeng::ID_COUNT);
+constexpr int kControls_Leng[] = {CTBLeng::ID_DNC};
+constexpr int kDependents_Leng[] = {CTBLeng::ID_LB};
+constexpr STBDependentCells kLbFollowsDnc_Leng{
+    .controls = kControls_Leng, .dependents = kDependents_Leng, .pfnRule = CTBLeng::LbRule, .bResetDisabled = TRUE};
+constexpr STBDesignParamSettings kSettings_Leng = {FALSE, FALSE, FALSE, FALSE, &kLbFollowsDnc_Leng};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBLeng, s_reg, CTBLeng::TableBase::PrefInfoOf<kColumns>, CTBLeng::PartDefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBLeng, s_reg_Leng, CTBLeng::TableBase::PrefInfoOf<kColumns_Leng>, CTBLeng::PartDefaultTexts(kColumns_Leng));
 
-CTBLeng::CTBLeng() : CTBDesignParamTable(&s_reg, kColumns, kSettings) {}
+CTBLeng::CTBLeng() : CTBDesignParamTable(&s_reg_Leng, kColumns_Leng, kSettings_Leng) {}
 
 uint64_t CTBLeng::LbRule(const CString* texts) { return texts[0] == "0" ? 1 : 0; }
 

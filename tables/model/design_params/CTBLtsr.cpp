@@ -6,12 +6,12 @@ IMPLEMENT_DYNCREATE(CTBLtsr, CTBCommonWnd)
 
 namespace {
 
-constexpr auto kColumns = CTBLtsr::Columns<FALSE>(TBC_DISABLED);
-static_assert(kColumns.size() == CTBLtsr::ID_COUNT);
-constexpr STBDesignParamSettings kSettings = {FALSE, FALSE, FALSE};
+constexpr auto kColumns_Ltsr = CTBLtsr::Columns<FALSE>(TBC_DISABLED);
+static_assert(kColumns_Ltsr.size() == CTBLtsr::ID_COUNT);
+constexpr STBDesignParamSettings kSettings_Ltsr = {FALSE, FALSE, FALSE};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBLtsr, s_reg, CTBLtsr::TableBase::PrefInfoOf<kColumns>, CTBLtsr::PartDefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBLtsr, s_reg_Ltsr, CTBLtsr::TableBase::PrefInfoOf<kColumns_Ltsr>, CTBLtsr::PartDefaultTexts(kColumns_Ltsr));
 
-CTBLtsr::CTBLtsr() : CTBDesignParamTable(&s_reg, kColumns, kSettings) {}
+CTBLtsr::CTBLtsr() : CTBDesignParamTable(&s_reg_Ltsr, kColumns_Ltsr, kSettings_Ltsr) {}

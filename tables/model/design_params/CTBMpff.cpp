@@ -6,11 +6,11 @@ IMPLEMENT_DYNCREATE(CTBMpff, CTBCommonWnd)
 
 namespace {
 
-constexpr auto kColumns = CTBMpff::Columns<FALSE>(TBC_DISABLED);
-static_assert(kColumns.size() == CTBMpff::ID_COUNT);
+constexpr auto kColumns_Mpff = CTBMpff::Columns<FALSE>(TBC_DISABLED);
+static_assert(kColumns_Mpff.size() == CTBMpff::ID_COUNT);
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBMpff, s_reg, CTBMpff::TableBase::PrefInfoOf<kColumns>, CTBMpff::PartDefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBMpff, s_reg_Mpff, CTBMpff::TableBase::PrefInfoOf<kColumns_Mpff>, CTBMpff::PartDefaultTexts(kColumns_Mpff));
 
-CTBMpff::CTBMpff() : CTBPerfLevelTable(&s_reg, kColumns, 4, ID_MEMBER_TYPE) {}
+CTBMpff::CTBMpff() : CTBPerfLevelTable(&s_reg_Mpff, kColumns_Mpff, 4, ID_MEMBER_TYPE) {}

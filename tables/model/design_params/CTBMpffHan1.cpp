@@ -6,29 +6,29 @@ IMPLEMENT_DYNCREATE(CTBMpffHan1, CTBCommonWnd)
 
 namespace {
 
-using H = CTBMpffHan1;
-namespace C = TBPerfLevelColumns;
+using H_MpffHan1 = CTBMpffHan1;
+namespace C_MpffHan1 = TBPerfLevelColumns;
 
 template <int E, int K>
-constexpr H::Column Component(const char* pszTitle) {
-  return {pszTitle, TBKind::Text, nullptr, C::kFlags, C::kComponentPref, "0", H::ReadComponent<E, K>,
-          C::WriteLevel<H::kSet[E], H::kLevel[E][K], H::kHighest>, TBPerfLevels::LevelChoices<0, 1, 2, 3>};
+constexpr H_MpffHan1::Column Component_MpffHan1(const char* pszTitle) {
+  return {pszTitle, TBKind::Text, nullptr, C_MpffHan1::kFlags, C_MpffHan1::kComponentPref, "0", H_MpffHan1::ReadComponent<E, K>,
+          C_MpffHan1::WriteLevel<H_MpffHan1::kSet[E], H_MpffHan1::kLevel[E][K], H_MpffHan1::kHighest>, TBPerfLevels::LevelChoices<0, 1, 2, 3>};
 }
 
-constexpr auto kColumns = CTBPerfLevelTable::WithKeyAndMember(std::array{
-    Component<0, 0>("IDS_TB_MPFF_FREQ_N"), Component<0, 1>("IDS_TB_MPFF_FREQ_M"),
-    Component<0, 2>("IDS_TB_MPFF_FREQ_V"), Component<1, 0>("IDS_TB_MPFF_MIDD_N"),
-    Component<1, 1>("IDS_TB_MPFF_MIDD_M"), Component<1, 2>("IDS_TB_MPFF_MIDD_V"),
-    Component<2, 0>("IDS_TB_MPFF_SCAR_N"), Component<2, 1>("IDS_TB_MPFF_SCAR_M"),
-    Component<2, 2>("IDS_TB_MPFF_SCAR_V")});
-static_assert(kColumns.size() == CTBMpffHan1::ID_COUNT);
+constexpr auto kColumns_MpffHan1 = CTBPerfLevelTable::WithKeyAndMember(std::array{
+    Component_MpffHan1<0, 0>("IDS_TB_MPFF_FREQ_N"), Component_MpffHan1<0, 1>("IDS_TB_MPFF_FREQ_M"),
+    Component_MpffHan1<0, 2>("IDS_TB_MPFF_FREQ_V"), Component_MpffHan1<1, 0>("IDS_TB_MPFF_MIDD_N"),
+    Component_MpffHan1<1, 1>("IDS_TB_MPFF_MIDD_M"), Component_MpffHan1<1, 2>("IDS_TB_MPFF_MIDD_V"),
+    Component_MpffHan1<2, 0>("IDS_TB_MPFF_SCAR_N"), Component_MpffHan1<2, 1>("IDS_TB_MPFF_SCAR_M"),
+    Component_MpffHan1<2, 2>("IDS_TB_MPFF_SCAR_V")});
+static_assert(kColumns_MpffHan1.size() == CTBMpffHan1::ID_COUNT);
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBMpffHan1, s_reg, CTBMpffHan1::TableBase::PrefInfoOf<kColumns>,
-                      CTBMpffHan1::PartDefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBMpffHan1, s_reg_MpffHan1, CTBMpffHan1::TableBase::PrefInfoOf<kColumns_MpffHan1>,
+                      CTBMpffHan1::PartDefaultTexts(kColumns_MpffHan1));
 
-CTBMpffHan1::CTBMpffHan1() : CTBPerfLevelTable(&s_reg, kColumns, kHighest, -1) {}
+CTBMpffHan1::CTBMpffHan1() : CTBPerfLevelTable(&s_reg_MpffHan1, kColumns_MpffHan1, kHighest, -1) {}
 
 void CTBMpffHan1::BeginRowRead() {
   for (Quake& q : m_quakes) q = Quake();

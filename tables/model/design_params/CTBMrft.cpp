@@ -6,12 +6,12 @@ IMPLEMENT_DYNCREATE(CTBMrft, CTBCommonWnd)
 
 namespace {
 
-constexpr auto kColumns = CTBMrft::Columns<TRUE>(TBC_DISABLED);
-static_assert(kColumns.size() == CTBMrft::ID_COUNT);
-constexpr STBDesignParamSettings kSettings = {TRUE, FALSE, FALSE};
+constexpr auto kColumns_Mrft = CTBMrft::Columns<TRUE>(TBC_DISABLED);
+static_assert(kColumns_Mrft.size() == CTBMrft::ID_COUNT);
+constexpr STBDesignParamSettings kSettings_Mrft = {TRUE, FALSE, FALSE};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBMrft, s_reg, CTBMrft::TableBase::PrefInfoOf<kColumns>, CTBMrft::PartDefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBMrft, s_reg_Mrft, CTBMrft::TableBase::PrefInfoOf<kColumns_Mrft>, CTBMrft::PartDefaultTexts(kColumns_Mrft));
 
-CTBMrft::CTBMrft() : CTBDesignParamTable(&s_reg, kColumns, kSettings) {}
+CTBMrft::CTBMrft() : CTBDesignParamTable(&s_reg_Mrft, kColumns_Mrft, kSettings_Mrft) {}

@@ -6,12 +6,12 @@ IMPLEMENT_DYNCREATE(CTBPMrft, CTBCommonWnd)
 
 namespace {
 
-constexpr auto kColumns = CTBPMrft::Columns(TBC_DISABLED);
-static_assert(kColumns.size() == CTBPMrft::ID_COUNT);
-constexpr STBDesignParamSettings kSettings = {FALSE, FALSE, FALSE};
+constexpr auto kColumns_PMrft = CTBPMrft::Columns(TBC_DISABLED);
+static_assert(kColumns_PMrft.size() == CTBPMrft::ID_COUNT);
+constexpr STBDesignParamSettings kSettings_PMrft = {FALSE, FALSE, FALSE};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBPMrft, s_reg, PFactorPrefItems, CTBPMrft::TwinDefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBPMrft, s_reg_PMrft, PFactorPrefItems, CTBPMrft::TwinDefaultTexts(kColumns_PMrft));
 
-CTBPMrft::CTBPMrft() : CTBPDesignParamTable(&s_reg, kColumns, kSettings) {}
+CTBPMrft::CTBPMrft() : CTBPDesignParamTable(&s_reg_PMrft, kColumns_PMrft, kSettings_PMrft) {}

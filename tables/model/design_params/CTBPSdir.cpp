@@ -6,16 +6,16 @@ IMPLEMENT_DYNCREATE(CTBPSdir, CTBCommonWnd)
 
 namespace {
 
-constexpr auto kColumns = CTBPSdir::Columns(TBC_DISABLED);
-static_assert(kColumns.size() == CTBPSdir::ID_COUNT);
-constexpr STBDesignParamSettings kSettings = {FALSE, FALSE, FALSE, TRUE, &CTBPSdir::kAngleFollowsType};
+constexpr auto kColumns_PSdir = CTBPSdir::Columns(TBC_DISABLED);
+static_assert(kColumns_PSdir.size() == CTBPSdir::ID_COUNT);
+constexpr STBDesignParamSettings kSettings_PSdir = {FALSE, FALSE, FALSE, TRUE, &CTBPSdir::kAngleFollowsType};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBPSdir, s_reg, CTBPSdir::TableBase::PrefInfoOf<kColumns>,
-                      CTBPSdir::TwinDefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBPSdir, s_reg_PSdir, CTBPSdir::TableBase::PrefInfoOf<kColumns_PSdir>,
+                      CTBPSdir::TwinDefaultTexts(kColumns_PSdir));
 
-CTBPSdir::CTBPSdir() : CTBSdirTable(&s_reg, kColumns, kSettings) {}
+CTBPSdir::CTBPSdir() : CTBSdirTable(&s_reg_PSdir, kColumns_PSdir, kSettings_PSdir) {}
 
 BOOL CTBPSdir::PartOfMemberText(const CString& strText, UINT& nKey) {
   if (!ValidateCellText(strText, ID_MEMBER)) return FALSE;

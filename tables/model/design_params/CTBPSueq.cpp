@@ -6,12 +6,12 @@ IMPLEMENT_DYNCREATE(CTBPSueq, CTBCommonWnd)
 
 namespace {
 
-constexpr auto kColumns = CTBPSueq::Columns(0);
-static_assert(kColumns.size() == CTBPSueq::ID_COUNT);
-constexpr STBDesignParamSettings kSettings = {FALSE, FALSE, TRUE};
+constexpr auto kColumns_PSueq = CTBPSueq::Columns(0);
+static_assert(kColumns_PSueq.size() == CTBPSueq::ID_COUNT);
+constexpr STBDesignParamSettings kSettings_PSueq = {FALSE, FALSE, TRUE};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBPSueq, s_reg, CTBPSueq::TableBase::PrefInfoOf<kColumns>, CTBPSueq::TwinDefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBPSueq, s_reg_PSueq, CTBPSueq::TableBase::PrefInfoOf<kColumns_PSueq>, CTBPSueq::TwinDefaultTexts(kColumns_PSueq));
 
-CTBPSueq::CTBPSueq() : CTBPDesignParamTable(&s_reg, kColumns, kSettings) {}
+CTBPSueq::CTBPSueq() : CTBPDesignParamTable(&s_reg_PSueq, kColumns_PSueq, kSettings_PSueq) {}

@@ -6,12 +6,12 @@ IMPLEMENT_DYNCREATE(CTBPTrft, CTBCommonWnd)
 
 namespace {
 
-constexpr auto kColumns = CTBPTrft::Columns(0);
-static_assert(kColumns.size() == CTBPTrft::ID_COUNT);
-constexpr STBDesignParamSettings kSettings = {FALSE, FALSE, TRUE};
+constexpr auto kColumns_PTrft = CTBPTrft::Columns(0);
+static_assert(kColumns_PTrft.size() == CTBPTrft::ID_COUNT);
+constexpr STBDesignParamSettings kSettings_PTrft = {FALSE, FALSE, TRUE};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBPTrft, s_reg, PFactorPrefItems, CTBPTrft::TwinDefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBPTrft, s_reg_PTrft, PFactorPrefItems, CTBPTrft::TwinDefaultTexts(kColumns_PTrft));
 
-CTBPTrft::CTBPTrft() : CTBPDesignParamTable(&s_reg, kColumns, kSettings) {}
+CTBPTrft::CTBPTrft() : CTBPDesignParamTable(&s_reg_PTrft, kColumns_PTrft, kSettings_PTrft) {}

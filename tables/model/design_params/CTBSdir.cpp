@@ -8,21 +8,21 @@ IMPLEMENT_DYNCREATE(CTBSdir, CTBCommonWnd)
 namespace {
 
 // The Member column shows texts ("12 - 1/2"), aligned left.
-constexpr auto kColumns = [] {
+constexpr auto kColumns_Sdir = [] {
   auto cols = CTBSdir::Columns<TRUE>(TBC_DISABLED);
   cols[CTBSdir::ID_MEMBER].nKind = TBKind::Text;
   cols[CTBSdir::ID_MEMBER].nFlags |= TBC_LEFT;
   cols[CTBSdir::ID_MEMBER].pref = {TBKind::Text, 2, 0, 100};
   return cols;
 }();
-static_assert(kColumns.size() == CTBSdir::ID_COUNT);
-constexpr STBDesignParamSettings kSettings = {TRUE, TRUE, FALSE, TRUE, &CTBSdir::kAngleFollowsType};
+static_assert(kColumns_Sdir.size() == CTBSdir::ID_COUNT);
+constexpr STBDesignParamSettings kSettings_Sdir = {TRUE, TRUE, FALSE, TRUE, &CTBSdir::kAngleFollowsType};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBSdir, s_reg, CTBSdir::TableBase::PrefInfoOf<kColumns>, CTBSdir::PartDefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBSdir, s_reg_Sdir, CTBSdir::TableBase::PrefInfoOf<kColumns_Sdir>, CTBSdir::PartDefaultTexts(kColumns_Sdir));
 
-CTBSdir::CTBSdir() : CTBSdirTable(&s_reg, kColumns, kSettings) {}
+CTBSdir::CTBSdir() : CTBSdirTable(&s_reg_Sdir, kColumns_Sdir, kSettings_Sdir) {}
 
 BOOL CTBSdir::OnCanceledModify() {
   TableBase::OnCanceledModify();

@@ -6,12 +6,12 @@ IMPLEMENT_DYNCREATE(CTBUccf, CTBCommonWnd)
 
 namespace {
 
-constexpr auto kColumns = CTBUccf::Columns<FALSE>(TBC_DISABLED);
-static_assert(kColumns.size() == CTBUccf::ID_COUNT);
-constexpr STBDesignParamSettings kSettings = {FALSE, FALSE, FALSE};
+constexpr auto kColumns_Uccf = CTBUccf::Columns<FALSE>(TBC_DISABLED);
+static_assert(kColumns_Uccf.size() == CTBUccf::ID_COUNT);
+constexpr STBDesignParamSettings kSettings_Uccf = {FALSE, FALSE, FALSE};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBUccf, s_reg, CTBUccf::TableBase::PrefInfoOf<kColumns>, CTBUccf::PartDefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBUccf, s_reg_Uccf, CTBUccf::TableBase::PrefInfoOf<kColumns_Uccf>, CTBUccf::PartDefaultTexts(kColumns_Uccf));
 
-CTBUccf::CTBUccf() : CTBDesignParamTable(&s_reg, kColumns, kSettings) {}
+CTBUccf::CTBUccf() : CTBDesignParamTable(&s_reg_Uccf, kColumns_Uccf, kSettings_Uccf) {}

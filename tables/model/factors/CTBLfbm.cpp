@@ -9,20 +9,20 @@ IMPLEMENT_DYNCREATE(CTBLfbm, CTBCommonWnd)
 
 namespace {
 
-using T = CTBLfbm::TableBase;
+using T_Lfbm = CTBLfbm::TableBase;
 
-constexpr T::Column kColumns[] = {
+constexpr T_Lfbm::Column kColumns_Lfbm[] = {
     CTBLfbm::KeyColumn(0),
     CTBLfbm::MemberColumn(0),
     CTBLfbm::PartColumn(),
     TBBeamFactors::FactorColumn<CTBLfbm, &T_LFBM_D::dFactor>("IDS_TB_LFBM_Factor", 385),
 };
-static_assert(std::size(kColumns) == CTBLfbm::ID_COUNT);
+static_assert(std::size(kColumns_Lfbm) == CTBLfbm::ID_COUNT);
 
-constexpr STBPartRule kRule = {TBBeamFactors::Accepts, "IDS_TB_LFBM_Wrong_MemberType", FALSE, FALSE};
+constexpr STBPartRule kRule_Lfbm = {TBBeamFactors::Accepts, "IDS_TB_LFBM_Wrong_MemberType", FALSE, FALSE};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBLfbm, s_reg, T::PrefInfoOf<kColumns>, CTBLfbm::PartDefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBLfbm, s_reg_Lfbm, T_Lfbm::PrefInfoOf<kColumns_Lfbm>, CTBLfbm::PartDefaultTexts(kColumns_Lfbm));
 
-CTBLfbm::CTBLfbm() : CTBPartTable(PartSetup(&s_reg, kColumns), kRule) {}
+CTBLfbm::CTBLfbm() : CTBPartTable(PartSetup(&s_reg_Lfbm, kColumns_Lfbm), kRule_Lfbm) {}

@@ -10,26 +10,26 @@ IMPLEMENT_DYNCREATE(CTBLfeg, CTBCommonWnd)
 
 namespace {
 
-using T = CTBLfeg::TableBase;
+using T_Lfeg = CTBLfeg::TableBase;
 using namespace TBSeismicGrades;
 
-constexpr T::Column kColumns[] = {
+constexpr T_Lfeg::Column kColumns_Lfeg[] = {
     CTBLfeg::KeyColumn(TBC_DISABLED), CTBLfeg::MemberColumn(TBC_DISABLED), CTBLfeg::PartColumn(),
     kGradeColumns[0],                 kGradeColumns[1],                    kGradeColumns[2],
     kGradeColumns[3],                 kGradeColumns[4],                    kGradeColumns[5],
 };
-static_assert(std::size(kColumns) == CTBLfeg::ID_COUNT);
+static_assert(std::size(kColumns_Lfeg) == CTBLfeg::ID_COUNT);
 
-constexpr STBPartRule kRule = {AcceptsMember, "IDS_TB_LFEG_Wrong_MemberType", TRUE, FALSE};
+constexpr STBPartRule kRule_Lfeg = {AcceptsMember, "IDS_TB_LFEG_Wrong_MemberType", TRUE, FALSE};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBLfeg, s_reg, T::PrefInfoOf<kColumns>);
+TB_TABLE_REGISTRATION(CTBLfeg, s_reg_Lfeg, T_Lfeg::PrefInfoOf<kColumns_Lfeg>);
 
-CTBLfeg::CTBLfeg() : CTBGradeTable(PartSetup(&s_reg, kColumns), kRule) {
+CTBLfeg::CTBLfeg() : CTBGradeTable(PartSetup(&s_reg_Lfeg, kColumns_Lfeg), kRule_Lfeg) {
   // The default texts: a leading "0", then concrete, steel and SRC for the
   // inner grades and again for the structure grades.
-  CStringArray& texts = *s_reg.GetDefaultColTexts();
+  CStringArray& texts = *s_reg_Lfeg.GetDefaultColTexts();
   texts.RemoveAll();
   texts.Add("0");
   for (int i = 0; i < 2; ++i)

@@ -8,45 +8,45 @@ IMPLEMENT_DYNCREATE(CTBWssf, CTBCommonWnd)
 
 namespace {
 
-using T = CTBWssf::TableBase;
+using T_Wssf = CTBWssf::TableBase;
 
-void WriteWallId(T& t, UINT nKey, const T_WSSF_D&, std::string& out) {
+void WriteWallId_Wssf(T_Wssf& t, UINT nKey, const T_WSSF_D&, std::string& out) {
   out = static_cast<CTBWssf&>(t).WallIdText(nKey).str();
 }
 
 using enum TBKind;
 
-constexpr unsigned kFactor = TBC_REQUIRED | TBC_CHECK_DOUBLE;
+constexpr unsigned kFactor_Wssf = TBC_REQUIRED | TBC_CHECK_DOUBLE;
 
 template <double T_WSSF_D::*M>
-constexpr T::Column Factor(const char* pszTitle, int nWidth) {
-  return {pszTitle, Real, nullptr, kFactor, {Real, 2, 3, nWidth}, "1", T::ReadReal<M>, T::WriteReal<M>};
+constexpr T_Wssf::Column Factor_Wssf(const char* pszTitle, int nWidth) {
+  return {pszTitle, Real, nullptr, kFactor_Wssf, {Real, 2, 3, nWidth}, "1", T_Wssf::ReadReal<M>, T_Wssf::WriteReal<M>};
 }
 
-constexpr T::Column kColumns[] = {
+constexpr T_Wssf::Column kColumns_Wssf[] = {
     {"IDS_TB_Member", Int, nullptr, TBC_REQUIRED | TBC_CHECK_LONG, {Int, 2, 0, 65}, "", CTBWssf::ReadMember,
      CTBWssf::WriteMember, nullptr, -1, 0},
     // The wall line's id, for information: never required, never read.
-    {"IDS_TB_WSSF_WallID", Int, nullptr, TBC_DISABLED | TBC_HIDDEN, {Int, 2, 0, 50}, "0", nullptr, WriteWallId,
+    {"IDS_TB_WSSF_WallID", Int, nullptr, TBC_DISABLED | TBC_HIDDEN, {Int, 2, 0, 50}, "0", nullptr, WriteWallId_Wssf,
      nullptr, -1, 0},
-    Factor<&T_WSSF_D::dShear>("IDS_TB_WSSF_Shear", 120),
-    Factor<&T_WSSF_D::dBending>("IDS_TB_WSSF_Bending", 150),
-    Factor<&T_WSSF_D::dOutBending>("IDS_TB_WSSF_Out_Bending", 150),
+    Factor_Wssf<&T_WSSF_D::dShear>("IDS_TB_WSSF_Shear", 120),
+    Factor_Wssf<&T_WSSF_D::dBending>("IDS_TB_WSSF_Bending", 150),
+    Factor_Wssf<&T_WSSF_D::dOutBending>("IDS_TB_WSSF_Out_Bending", 150),
 };
-static_assert(std::size(kColumns) == CTBWssf::ID_COUNT);
+static_assert(std::size(kColumns_Wssf) == CTBWssf::ID_COUNT);
 
-constexpr STBSortDef kSort[] = {{CTBWssf::ID_MEMBER, 0, 0}, {CTBWssf::ID_WALL_ID, 0, 0}};
+constexpr STBSortDef kSort_Wssf[] = {{CTBWssf::ID_MEMBER, 0, 0}, {CTBWssf::ID_WALL_ID, 0, 0}};
 
-BOOL IsWallType(int nType) { return nType == MT_WALL; }
+BOOL IsWallType_Wssf(int nType) { return nType == MT_WALL; }
 
 // An unknown number and a member that is not a wall get one message.
-constexpr STBMemberRule kRule{IsWallType, "IDS_TB_WSSF_ERR__No_Selected_Wall", nullptr};
+constexpr STBMemberRule kRule_Wssf{IsWallType_Wssf, "IDS_TB_WSSF_ERR__No_Selected_Wall", nullptr};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBWssf, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBWssf, s_reg_Wssf, T_Wssf::PrefInfoOf<kColumns_Wssf>, T_Wssf::DefaultTexts(kColumns_Wssf));
 
-CTBWssf::CTBWssf() : CTBPerMemberTable(MemberSetup(&s_reg, kColumns, kSort), kRule) {}
+CTBWssf::CTBWssf() : CTBPerMemberTable(MemberSetup(&s_reg_Wssf, kColumns_Wssf, kSort_Wssf), kRule_Wssf) {}
 
 CTBWssf::~CTBWssf() = default;
 

@@ -69,17 +69,17 @@ using namespace TBHingeMul;
 using namespace TBHingeChoices;
 
 // The controlling texts of the rules, in this order.
-enum { T_ELEM, T_DEFIN, T_COMP, T_MATL, T_INTERACT, T_CODE, T_INPUT, T_INPUT_TYPE, T_PM, T_ALPHA_INPUT,
-       T_STIFF, T_AIJ, T_SPAN_TYPE, T_COUNT };
+enum { T_ELEM_HingeMulTable, T_DEFIN_HingeMulTable, T_COMP_HingeMulTable, T_MATL_HingeMulTable, T_INTERACT_HingeMulTable, T_CODE_HingeMulTable, T_INPUT_HingeMulTable, T_INPUT_TYPE_HingeMulTable, T_PM_HingeMulTable, T_ALPHA_INPUT_HingeMulTable,
+       T_STIFF_HingeMulTable, T_AIJ_HingeMulTable, T_SPAN_TYPE_HingeMulTable, T_COUNT_HingeMulTable };
 
 // The force strengths or moment strengths; the deformations by component
 // and definition.
 template <class M>
-auto* Strengths(M& m, int c) {
+auto* Strengths_HingeMulTable(M& m, int c) {
   return c < HINGE_MX ? m.dForceP : m.dMomentP;
 }
 template <class M>
-auto* Deformations(M& m, int c, int nDef) {
+auto* Deformations_HingeMulTable(M& m, int c, int nDef) {
   if (c >= HINGE_MX) return nDef == 0 ? m.dRotD : m.dCurvD;
   return c == HINGE_FX && nDef == 0 ? m.dAxialD : m.dShearD;
 }
@@ -88,7 +88,7 @@ auto* Deformations(M& m, int c, int nDef) {
 // elements; then axial, shear or moment. -1 for masonry, which keeps its
 // own.
 template <class P>
-int StiffIndex(const P& p, int c) {
+int StiffIndex_HingeMulTable(const P& p, int c) {
   if (p.nMatl == PHGT_MATL_MASONRY) return -1;
   const int nTriple = p.nElemType >= PHGT_MEMB_TRUSS ? 2 : p.nDef != 0 ? 1 : 0;
   return nTriple * 3 + (c == HINGE_FX ? 0 : c < HINGE_MX ? 1 : 2);
@@ -161,21 +161,21 @@ int CTBHingeMulTable<Traits>::FindPmTypeIndex(int nCode, const CString& text) {
 template <class Traits>
 RowCodes CTBHingeMulTable<Traits>::CodesOf(const CString* t) {
   RowCodes r;
-  r.nElemType = CodeOf(kElemTypeKeys, t[T_ELEM]);
-  r.nDef = CodeOf(kDefKeys, t[T_DEFIN]);
-  r.nComp = CodeOf(kCompKeys, t[T_COMP]);
-  r.nMatl = CodeOf(kMatlKeys, t[T_MATL]);
-  const int nCode = Traits::RuleCode(CodeOf(Traits::CodeKeys(), t[T_CODE]));
-  r.bUser = t[T_INPUT] != CMsgDll::LoadStr("IDS_TB_PHGE_PROP_Auto");
-  r.nInputType = CodeOf(kInputTypeKeys, t[T_INPUT_TYPE]);
-  r.bSym = t[T_PM] == CMsgDll::LoadStr("IDS_TB_PHGE_PROP_Sym");
-  r.nAlphaInput = CodeOf(kAlphaInputKeys, t[T_ALPHA_INPUT]);
-  r.bAijYes = CodeOf(kYesNoKeys, t[T_AIJ]) == 0;
-  r.bSpanUser = CodeOf(kAutoUserKeys, t[T_SPAN_TYPE]) == 1;
-  r.nInitStiff = CodeOf(kStiffKeys, t[T_STIFF]);
+  r.nElemType = CodeOf(kElemTypeKeys, t[T_ELEM_HingeMulTable]);
+  r.nDef = CodeOf(kDefKeys, t[T_DEFIN_HingeMulTable]);
+  r.nComp = CodeOf(kCompKeys, t[T_COMP_HingeMulTable]);
+  r.nMatl = CodeOf(kMatlKeys, t[T_MATL_HingeMulTable]);
+  const int nCode = Traits::RuleCode(CodeOf(Traits::CodeKeys(), t[T_CODE_HingeMulTable]));
+  r.bUser = t[T_INPUT_HingeMulTable] != CMsgDll::LoadStr("IDS_TB_PHGE_PROP_Auto");
+  r.nInputType = CodeOf(kInputTypeKeys, t[T_INPUT_TYPE_HingeMulTable]);
+  r.bSym = t[T_PM_HingeMulTable] == CMsgDll::LoadStr("IDS_TB_PHGE_PROP_Sym");
+  r.nAlphaInput = CodeOf(kAlphaInputKeys, t[T_ALPHA_INPUT_HingeMulTable]);
+  r.bAijYes = CodeOf(kYesNoKeys, t[T_AIJ_HingeMulTable]) == 0;
+  r.bSpanUser = CodeOf(kAutoUserKeys, t[T_SPAN_TYPE_HingeMulTable]) == 1;
+  r.nInitStiff = CodeOf(kStiffKeys, t[T_STIFF_HingeMulTable]);
   r.bBilinear = Traits::IsBilinear(nCode);
   r.bTrilinear = Traits::IsTrilinear(nCode);
-  r.bYieldRow = Traits::IsYieldRow(CodeOf(Traits::InteractKeys(), t[T_INTERACT]), r.nComp);
+  r.bYieldRow = Traits::IsYieldRow(CodeOf(Traits::InteractKeys(), t[T_INTERACT_HingeMulTable]), r.nComp);
   r.bGaps = Traits::HasGaps(nCode);
   return r;
 }
@@ -196,8 +196,8 @@ CString CTBHingeMulTable<Traits>::StiffList(const CString* texts) {
 
 template <class Traits>
 RowCodes CTBHingeMulTable<Traits>::RowCodesOf(ROWCOL nRow) {
-  CString texts[T_COUNT];
-  for (int k = 0; k < T_COUNT; ++k) texts[k] = this->LiveText(nRow, kControls[k]);
+  CString texts[T_COUNT_HingeMulTable];
+  for (int k = 0; k < T_COUNT_HingeMulTable; ++k) texts[k] = this->LiveText(nRow, kControls[k]);
   return CodesOf(texts);
 }
 
@@ -323,7 +323,7 @@ void CTBHingeMulTable<Traits>::WriteRow(ROWCOL nRow, UINT nKey, const AssignRec&
       else this->PutText(row, ID_P + n, "-");
     }
   } else {
-    const double* P = Strengths(m, c);
+    const double* P = Strengths_HingeMulTable(m, c);
     for (int n = 0; n < 6; ++n) {
       if (StrengthDashed(n, bBi, bTri, prop.nInputType[c])) this->PutText(row, ID_P + n, "-");
       else this->PutNumber(row, ID_P + n, P[Traits::StrengthIndex(n, nCode)]);
@@ -338,12 +338,12 @@ void CTBHingeMulTable<Traits>::WriteRow(ROWCOL nRow, UINT nKey, const AssignRec&
     pPref->SetAlphaFromPreference(prop.nElemType, prop.nMatl, c, shown);
   for (int n = 0; n < 6; ++n) this->PutNumber(row, ID_ALPHA + n, shown.dAlpha[AlphaIndex(n)]);
 
-  const double* D = Deformations(m, c, prop.nDef);
+  const double* D = Deformations_HingeMulTable(m, c, prop.nDef);
   for (int n = 0; n < 6; ++n) this->PutNumber(row, ID_D + n, D[Traits::DeformIndex(n)]);
 
   Curve& cvw = const_cast<Curve&>(cv);
   this->PutText(row, ID_INIT_STIFF, this->GetChoiceText(m_stiffs, Traits::InitStiff(cvw)));
-  const int nStiff = StiffIndex(prop, c);
+  const int nStiff = StiffIndex_HingeMulTable(prop, c);
   this->PutNumber(row, ID_USER_STIFF, nStiff < 0 ? 0.0 : Traits::Stiff(cvw)[nStiff]);
   this->PutNumber(row, ID_GAP_P, m.dGapP);
   this->PutNumber(row, ID_GAP_M, m.dGapM);
@@ -466,17 +466,17 @@ BOOL CTBHingeMulTable<Traits>::ReadRow(ROWCOL nRow, const Prop& stored, Prop& re
     } else if (id == ID_PM_TYPE) {
       m.nPmType = FindPmTypeIndex(nCode, s);
     } else if (id >= ID_P && id < ID_P + 6) {
-      Strengths(m, c)[Traits::StrengthIndex(id - ID_P, nCode)] = d;
+      Strengths_HingeMulTable(m, c)[Traits::StrengthIndex(id - ID_P, nCode)] = d;
     } else if (id == ID_ALPHA_INPUT) {
       m.nAlphaInput = this->FindChoiceIndex(m_alphaInputs, s);
     } else if (id >= ID_ALPHA && id < ID_ALPHA + 6) {
       m.dAlpha[AlphaIndex(id - ID_ALPHA)] = d;
     } else if (id >= ID_D && id < ID_D + 6) {
-      Deformations(m, c, stored.nDef)[Traits::DeformIndex(id - ID_D)] = d;
+      Deformations_HingeMulTable(m, c, stored.nDef)[Traits::DeformIndex(id - ID_D)] = d;
     } else if (id == ID_INIT_STIFF) {
       Traits::InitStiff(cv) = this->FindChoiceIndex(m_stiffs, s);
     } else if (id == ID_USER_STIFF) {
-      if (const int k = StiffIndex(stored, c); k >= 0) Traits::Stiff(cv)[k] = d;
+      if (const int k = StiffIndex_HingeMulTable(stored, c); k >= 0) Traits::Stiff(cv)[k] = d;
     } else if (id == ID_GAP_P) {
       m.dGapP = d;
     } else if (id == ID_GAP_M) {

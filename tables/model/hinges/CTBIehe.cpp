@@ -6,14 +6,14 @@
 IMPLEMENT_DYNCREATE(CTBIehe, CTBCommonWnd)
 
 namespace {
-using C = TBHingeAssignColumns<CTBHingeAssignTable<CClassIehe, T_IEHE_D, CClassIehp>>;
-using T = C::T;
+using C_Iehe = TBHingeAssignColumns<CTBHingeAssignTable<CClassIehe, T_IEHE_D, CClassIehp>>;
+using T_Iehe = C_Iehe::T;
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBIehe, s_reg, T::PrefInfoOf<C::kColumns>, T::DefaultTexts(C::kColumns));
+TB_TABLE_REGISTRATION(CTBIehe, s_reg_Iehe, T_Iehe::PrefInfoOf<C_Iehe::kColumns>, T_Iehe::DefaultTexts(C_Iehe::kColumns));
 
 CTBIehe::CTBIehe()
-    : CTBHingeAssignTable(Setup{.pReg = &s_reg, .cols = C::kColumns, .sort = C::kSort, .nHeaderHeight = 36,
+    : CTBHingeAssignTable(Setup{.pReg = &s_reg_Iehe, .cols = C_Iehe::kColumns, .sort = C_Iehe::kSort, .nHeaderHeight = 36,
                                 .bAppendRow = TRUE}) {}
 
 CTBIehe::~CTBIehe() = default;

@@ -2,12 +2,12 @@
 
 #include "tables/TBTableList.h"
 
-TB_TABLE_REGISTRATION(CTBIeheMUL, s_reg, &TBHingeMul::PrefItems, {"0", "", "", "", "", "0"});
+TB_TABLE_REGISTRATION(CTBIeheMUL, s_reg_IeheMUL, &TBHingeMul::PrefItems, {"0", "", "", "", "", "0"});
 
 IMPLEMENT_DYNCREATE(CTBIeheMUL, CTBHingePropTableCore)
 
 namespace {
-const CTBHingePropTableCore::Desc kDesc = CTBIeheMUL::MakeDesc(&s_reg);
+const CTBHingePropTableCore::Desc kDesc_IeheMUL = CTBIeheMUL::MakeDesc(&s_reg_IeheMUL);
 }  // namespace
 
-CTBIeheMUL::CTBIeheMUL() : CTBHingeMulTable(kDesc) {}
+CTBIeheMUL::CTBIeheMUL() : CTBHingeMulTable(kDesc_IeheMUL) {}

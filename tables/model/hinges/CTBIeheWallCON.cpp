@@ -2,8 +2,8 @@
 
 #include "tables/TBTableList.h"
 
-TB_TABLE_REGISTRATION(CTBIeheWallCON, s_reg, &CTBIeheWallCON::PrefItems, {"0", "", "", "", ""});
+TB_TABLE_REGISTRATION(CTBIeheWallCON, s_reg_IeheWallCON, &CTBIeheWallCON::PrefItems, {"0", "", "", "", ""});
 
 IMPLEMENT_DYNCREATE(CTBIeheWallCON, CTBHingePropTableCore)
 
-CTBIeheWallCON::CTBIeheWallCON() : CTBWallHingeTable(&s_reg) {}
+CTBIeheWallCON::CTBIeheWallCON() : CTBWallHingeTable(&s_reg_IeheWallCON) {}

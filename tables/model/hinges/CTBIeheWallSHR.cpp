@@ -2,8 +2,8 @@
 
 #include "tables/TBTableList.h"
 
-TB_TABLE_REGISTRATION(CTBIeheWallSHR, s_reg, &CTBIeheWallSHR::PrefItems, {"0", "", "", "", ""});
+TB_TABLE_REGISTRATION(CTBIeheWallSHR, s_reg_IeheWallSHR, &CTBIeheWallSHR::PrefItems, {"0", "", "", "", ""});
 
 IMPLEMENT_DYNCREATE(CTBIeheWallSHR, CTBHingePropTableCore)
 
-CTBIeheWallSHR::CTBIeheWallSHR() : CTBWallHingeTable(&s_reg) {}
+CTBIeheWallSHR::CTBIeheWallSHR() : CTBWallHingeTable(&s_reg_IeheWallSHR) {}

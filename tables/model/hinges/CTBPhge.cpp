@@ -6,14 +6,14 @@
 IMPLEMENT_DYNCREATE(CTBPhge, CTBCommonWnd)
 
 namespace {
-using C = TBHingeAssignColumns<CTBHingeAssignTable<CClassPhge, T_PHGE_D, CClassPhgt>>;
-using T = C::T;
+using C_Phge = TBHingeAssignColumns<CTBHingeAssignTable<CClassPhge, T_PHGE_D, CClassPhgt>>;
+using T_Phge = C_Phge::T;
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBPhge, s_reg, T::PrefInfoOf<C::kColumns>, T::DefaultTexts(C::kColumns));
+TB_TABLE_REGISTRATION(CTBPhge, s_reg_Phge, T_Phge::PrefInfoOf<C_Phge::kColumns>, T_Phge::DefaultTexts(C_Phge::kColumns));
 
 CTBPhge::CTBPhge()
-    : CTBHingeAssignTable(Setup{.pReg = &s_reg, .cols = C::kColumns, .sort = C::kSort, .nHeaderHeight = 36,
+    : CTBHingeAssignTable(Setup{.pReg = &s_reg_Phge, .cols = C_Phge::kColumns, .sort = C_Phge::kSort, .nHeaderHeight = 36,
                                 .bAppendRow = TRUE}) {}
 
 CTBPhge::~CTBPhge() = default;

@@ -12,120 +12,120 @@
 
 namespace {
 
-using C = CTBPhgeFEMA;
+using C_PhgeFEMA = CTBPhgeFEMA;
 using namespace TBHingeChoices;
 
 // The column table: title (a message key when it begins with "IDS_"), value
 // kind and default preference, in column order.
-struct FemaColumn {
+struct FemaColumn_PhgeFEMA {
   const char* pszTitle;
   int nKind;
   STBPrefItem pref;
 };
-constexpr STBPrefItem kText(int w) { return STBPrefItem(3, 2, 0, w); }
-constexpr STBPrefItem kReal(int places, int w) { return STBPrefItem(2, 2, places, w); }
-const FemaColumn kColumns[C::ID_COUNT] = {
+constexpr STBPrefItem kText_PhgeFEMA(int w) { return STBPrefItem(3, 2, 0, w); }
+constexpr STBPrefItem kReal_PhgeFEMA(int places, int w) { return STBPrefItem(2, 2, places, w); }
+const FemaColumn_PhgeFEMA kColumns_PhgeFEMA[C_PhgeFEMA::ID_COUNT] = {
     {"IDS_TB_PHGE_PROP_ElemNo", 1, STBPrefItem(1, 2, 0, 55)},
     {"Keymap", 1, STBPrefItem(1, 2, 0, 80)},
-    {"IDS_TB_PHGE_PROP_ElemType", 3, kText(55)},
-    {"IDS_TB_PHGE_PROP_PropName", 3, kText(60)},
-    {"IDS_TB_PHGE_PROP_Defin", 3, kText(60)},
-    {"IDS_TB_PHGE_PROP_DOF", 3, kText(45)},
-    {"IDS_TB_PHGE_PROP_LOC", 3, kText(50)},
-    {"IDS_TB_PHGE_PROP_WallType", 3, kText(50)},
-    {"IDS_TB_PHGE_PROP_MaterialType", 3, kText(70)},
-    {"IDS_TB_PHGE_PROP_InteractionType", 3, kText(80)},
-    {"IDS_TB_PHGE_PROP_SkeletonType", 3, kText(80)},
-    {"IDS_TB_PHGE_PROP_InputMethod", 3, kText(70)},
-    {"IDS_TB_PHGE_PROP_IJSym", 3, kText(60)},
-    {"IDS_TB_PHGE_PROP_pmType", 3, kText(55)},
-    {"(F/FY)\n-E", 2, kReal(3, 55)}, {"(F/FY)\n-D", 2, kReal(3, 55)}, {"(F/FY)\n-C", 2, kReal(3, 55)},
-    {"(F/FY)\n-B", 2, kReal(3, 55)}, {"(F/FY)\nA", 2, kReal(3, 55)},  {"(F/FY)\nB", 2, kReal(3, 55)},
-    {"(F/FY)\nC", 2, kReal(3, 55)},  {"(F/FY)\nD", 2, kReal(3, 55)},  {"(F/FY)\nE", 2, kReal(3, 55)},
-    {"(D/DY(H))\n-E", 2, kReal(3, 75)}, {"(D/DY(H))\n-D", 2, kReal(3, 75)}, {"(D/DY(H))\n-C", 2, kReal(3, 75)},
-    {"(D/DY(H))\n-B", 2, kReal(3, 75)}, {"(D/DY(H))\nA", 2, kReal(3, 75)},  {"(D/DY(H))\nB", 2, kReal(3, 75)},
-    {"(D/DY(H))\nC", 2, kReal(3, 75)},  {"(D/DY(H))\nD", 2, kReal(3, 75)},  {"(D/DY(H))\nE", 2, kReal(3, 75)},
-    {"FY(+)", 2, kReal(2, 50)},
-    {"FY(-)", 2, kReal(2, 50)},
-    {"IDS_TB_PHGE_PROP_UserDY", 3, kText(50)},
-    {"DY(+)", 2, kReal(2, 50)},
-    {"DY(-)", 2, kReal(2, 50)},
-    {"IDS_TB_PHGE_PROP_IOP", 2, kReal(2, 30)}, {"IDS_TB_PHGE_PROP_IOM", 2, kReal(2, 30)},
-    {"IDS_TB_PHGE_PROP_LSP", 2, kReal(2, 30)}, {"IDS_TB_PHGE_PROP_LSM", 2, kReal(2, 30)},
-    {"IDS_TB_PHGE_PROP_CPP", 2, kReal(2, 30)}, {"IDS_TB_PHGE_PROP_CPM", 2, kReal(2, 30)},
-    {"IDS_TB_PHGE_PROP_InitStiff", 3, kText(60)},
-    {"IDS_TB_PHGE_PROP_UserStiff", 2, kReal(2, 50)},
-    {"IDS_TB_PHGE_PROP_UserDefined", 3, kText(60)},
-    {"IDS_TB_Story", 3, kText(55)},
+    {"IDS_TB_PHGE_PROP_ElemType", 3, kText_PhgeFEMA(55)},
+    {"IDS_TB_PHGE_PROP_PropName", 3, kText_PhgeFEMA(60)},
+    {"IDS_TB_PHGE_PROP_Defin", 3, kText_PhgeFEMA(60)},
+    {"IDS_TB_PHGE_PROP_DOF", 3, kText_PhgeFEMA(45)},
+    {"IDS_TB_PHGE_PROP_LOC", 3, kText_PhgeFEMA(50)},
+    {"IDS_TB_PHGE_PROP_WallType", 3, kText_PhgeFEMA(50)},
+    {"IDS_TB_PHGE_PROP_MaterialType", 3, kText_PhgeFEMA(70)},
+    {"IDS_TB_PHGE_PROP_InteractionType", 3, kText_PhgeFEMA(80)},
+    {"IDS_TB_PHGE_PROP_SkeletonType", 3, kText_PhgeFEMA(80)},
+    {"IDS_TB_PHGE_PROP_InputMethod", 3, kText_PhgeFEMA(70)},
+    {"IDS_TB_PHGE_PROP_IJSym", 3, kText_PhgeFEMA(60)},
+    {"IDS_TB_PHGE_PROP_pmType", 3, kText_PhgeFEMA(55)},
+    {"(F/FY)\n-E", 2, kReal_PhgeFEMA(3, 55)}, {"(F/FY)\n-D", 2, kReal_PhgeFEMA(3, 55)}, {"(F/FY)\n-C", 2, kReal_PhgeFEMA(3, 55)},
+    {"(F/FY)\n-B", 2, kReal_PhgeFEMA(3, 55)}, {"(F/FY)\nA", 2, kReal_PhgeFEMA(3, 55)},  {"(F/FY)\nB", 2, kReal_PhgeFEMA(3, 55)},
+    {"(F/FY)\nC", 2, kReal_PhgeFEMA(3, 55)},  {"(F/FY)\nD", 2, kReal_PhgeFEMA(3, 55)},  {"(F/FY)\nE", 2, kReal_PhgeFEMA(3, 55)},
+    {"(D/DY(H))\n-E", 2, kReal_PhgeFEMA(3, 75)}, {"(D/DY(H))\n-D", 2, kReal_PhgeFEMA(3, 75)}, {"(D/DY(H))\n-C", 2, kReal_PhgeFEMA(3, 75)},
+    {"(D/DY(H))\n-B", 2, kReal_PhgeFEMA(3, 75)}, {"(D/DY(H))\nA", 2, kReal_PhgeFEMA(3, 75)},  {"(D/DY(H))\nB", 2, kReal_PhgeFEMA(3, 75)},
+    {"(D/DY(H))\nC", 2, kReal_PhgeFEMA(3, 75)},  {"(D/DY(H))\nD", 2, kReal_PhgeFEMA(3, 75)},  {"(D/DY(H))\nE", 2, kReal_PhgeFEMA(3, 75)},
+    {"FY(+)", 2, kReal_PhgeFEMA(2, 50)},
+    {"FY(-)", 2, kReal_PhgeFEMA(2, 50)},
+    {"IDS_TB_PHGE_PROP_UserDY", 3, kText_PhgeFEMA(50)},
+    {"DY(+)", 2, kReal_PhgeFEMA(2, 50)},
+    {"DY(-)", 2, kReal_PhgeFEMA(2, 50)},
+    {"IDS_TB_PHGE_PROP_IOP", 2, kReal_PhgeFEMA(2, 30)}, {"IDS_TB_PHGE_PROP_IOM", 2, kReal_PhgeFEMA(2, 30)},
+    {"IDS_TB_PHGE_PROP_LSP", 2, kReal_PhgeFEMA(2, 30)}, {"IDS_TB_PHGE_PROP_LSM", 2, kReal_PhgeFEMA(2, 30)},
+    {"IDS_TB_PHGE_PROP_CPP", 2, kReal_PhgeFEMA(2, 30)}, {"IDS_TB_PHGE_PROP_CPM", 2, kReal_PhgeFEMA(2, 30)},
+    {"IDS_TB_PHGE_PROP_InitStiff", 3, kText_PhgeFEMA(60)},
+    {"IDS_TB_PHGE_PROP_UserStiff", 2, kReal_PhgeFEMA(2, 50)},
+    {"IDS_TB_PHGE_PROP_UserDefined", 3, kText_PhgeFEMA(60)},
+    {"IDS_TB_Story", 3, kText_PhgeFEMA(55)},
 };
 
 // The column groups of the settings fields.
-const CTBHingePropTableCore::ColumnGroup kGroups[] = {
-    {1, C::ID_ELEM_TYPE, C::ID_ELEM_TYPE},    {2, C::ID_PROP_NAME, C::ID_PROP_NAME},
-    {3, C::ID_MATERIAL, C::ID_MATERIAL},      {4, C::ID_DEFIN, C::ID_DEFIN},
-    {5, C::ID_INTERACTION, C::ID_INTERACTION}, {6, C::ID_LOC, C::ID_LOC},
-    {7, C::ID_SKELETON, C::ID_SKELETON},      {8, C::ID_INPUT, C::ID_INPUT},
-    {9, C::ID_FY_P, C::ID_FY_M},              {10, C::ID_INIT_STIFF, C::ID_INIT_STIFF},
-    {17, C::ID_FFY, C::ID_FFY + 8},           {18, C::ID_DDY, C::ID_DDY + 8},
-    {19, C::ID_ACCEPT, C::ID_ACCEPT + 5},     {22, C::ID_DY_P, C::ID_DY_M},
-    {23, C::ID_USER_STIFF, C::ID_USER_STIFF},
+const CTBHingePropTableCore::ColumnGroup kGroups_PhgeFEMA[] = {
+    {1, C_PhgeFEMA::ID_ELEM_TYPE, C_PhgeFEMA::ID_ELEM_TYPE},    {2, C_PhgeFEMA::ID_PROP_NAME, C_PhgeFEMA::ID_PROP_NAME},
+    {3, C_PhgeFEMA::ID_MATERIAL, C_PhgeFEMA::ID_MATERIAL},      {4, C_PhgeFEMA::ID_DEFIN, C_PhgeFEMA::ID_DEFIN},
+    {5, C_PhgeFEMA::ID_INTERACTION, C_PhgeFEMA::ID_INTERACTION}, {6, C_PhgeFEMA::ID_LOC, C_PhgeFEMA::ID_LOC},
+    {7, C_PhgeFEMA::ID_SKELETON, C_PhgeFEMA::ID_SKELETON},      {8, C_PhgeFEMA::ID_INPUT, C_PhgeFEMA::ID_INPUT},
+    {9, C_PhgeFEMA::ID_FY_P, C_PhgeFEMA::ID_FY_M},              {10, C_PhgeFEMA::ID_INIT_STIFF, C_PhgeFEMA::ID_INIT_STIFF},
+    {17, C_PhgeFEMA::ID_FFY, C_PhgeFEMA::ID_FFY + 8},           {18, C_PhgeFEMA::ID_DDY, C_PhgeFEMA::ID_DDY + 8},
+    {19, C_PhgeFEMA::ID_ACCEPT, C_PhgeFEMA::ID_ACCEPT + 5},     {22, C_PhgeFEMA::ID_DY_P, C_PhgeFEMA::ID_DY_M},
+    {23, C_PhgeFEMA::ID_USER_STIFF, C_PhgeFEMA::ID_USER_STIFF},
 };
 
 // ---- Choice lists -----------------------------------------------------------------------------------
-const char* const kElemTypeKeys[] = {"IDS_TB_PHGE_ELEM_TYPE_BC", "IDS_TB_PHGE_ELEM_TYPE_WALL",
+const char* const kElemTypeKeys_PhgeFEMA[] = {"IDS_TB_PHGE_ELEM_TYPE_BC", "IDS_TB_PHGE_ELEM_TYPE_WALL",
                                      "IDS_TB_PHGE_ELEM_TYPE_TRUSS", "IDS_TB_PHGE_ELEM_TYPE_GENERAL"};
-const char* const kMatlKeys[] = {"IDS_TB_PHGE_PROP_RCSRC", "IDS_TB_PHGE_PROP_SteelSRC", "IDS_TB_PHGE_PROP_Masonry"};
-const char* const kDefKeys[] = {"IDS_TB_PHGE_PROP_MTheta", "IDS_TB_PHGE_PROP_MPhiL", "IDS_TB_PHGE_PROP_MPhiD",
+const char* const kMatlKeys_PhgeFEMA[] = {"IDS_TB_PHGE_PROP_RCSRC", "IDS_TB_PHGE_PROP_SteelSRC", "IDS_TB_PHGE_PROP_Masonry"};
+const char* const kDefKeys_PhgeFEMA[] = {"IDS_TB_PHGE_PROP_MTheta", "IDS_TB_PHGE_PROP_MPhiL", "IDS_TB_PHGE_PROP_MPhiD",
                                 "IDS_TB_PHGE_PROP_Pier", "IDS_TB_PHGE_PROP_Spandrel"};
-const char* const kInteractKeys[] = {"IDS_TB_PHGE_PROP_None", "IDS_TB_PHGE_PROP_PMM"};
-const char* const kCompKeys[] = {"IDS_TB_PHGE_SKCV_DOF_Fx", "IDS_TB_PHGE_SKCV_DOF_Fy", "IDS_TB_PHGE_SKCV_DOF_Fz",
+const char* const kInteractKeys_PhgeFEMA[] = {"IDS_TB_PHGE_PROP_None", "IDS_TB_PHGE_PROP_PMM"};
+const char* const kCompKeys_PhgeFEMA[] = {"IDS_TB_PHGE_SKCV_DOF_Fx", "IDS_TB_PHGE_SKCV_DOF_Fy", "IDS_TB_PHGE_SKCV_DOF_Fz",
                                  "IDS_TB_PHGE_SKCV_DOF_Mx", "IDS_TB_PHGE_SKCV_DOF_My", "IDS_TB_PHGE_SKCV_DOF_Mz"};
-const char* const kSkelKeys[] = {"IDS_TB_PHGE_PROP_FEMA", "IDS_TB_PHGE_PROP_Bi", "IDS_TB_PHGE_PROP_Tri",
+const char* const kSkelKeys_PhgeFEMA[] = {"IDS_TB_PHGE_PROP_FEMA", "IDS_TB_PHGE_PROP_Bi", "IDS_TB_PHGE_PROP_Tri",
                                  "IDS_TB_PHGE_PROP_SlipBi", "IDS_TB_PHGE_PROP_SlipTri"};
-const char* const kSymKeys[] = {"IDS_TB_PHGE_PROP_Sym", "IDS_TB_PHGE_PROP_ASym"};
-const char* const kStiffKeys[] = {"IDS_TB_PHGE_PROP_6EI", "IDS_TB_PHGE_PROP_3EI", "IDS_TB_PHGE_PROP_2EI",
+const char* const kSymKeys_PhgeFEMA[] = {"IDS_TB_PHGE_PROP_Sym", "IDS_TB_PHGE_PROP_ASym"};
+const char* const kStiffKeys_PhgeFEMA[] = {"IDS_TB_PHGE_PROP_6EI", "IDS_TB_PHGE_PROP_3EI", "IDS_TB_PHGE_PROP_2EI",
                                   "IDS_TB_PHGE_PROP_User", "IDS_TB_PHGE_PROP_ElasticStiff"};
 
 // ---- Cell states: the rules from a row's texts ---------------------------------------------------------
-enum { T_ELEM, T_COMP, T_MATL, T_INTERACT, T_INPUT, T_PM, T_USER_DY, T_STIFF, T_USER_DEF, T_DEFIN, T_COUNT };
-const int kControls[T_COUNT] = {C::ID_ELEM_TYPE, C::ID_DOF,     C::ID_MATERIAL,   C::ID_INTERACTION,
-                                C::ID_INPUT,     C::ID_PM_TYPE, C::ID_USER_DY,    C::ID_INIT_STIFF,
-                                C::ID_USER_DEFINED, C::ID_DEFIN};
+enum { T_ELEM_PhgeFEMA, T_COMP_PhgeFEMA, T_MATL_PhgeFEMA, T_INTERACT_PhgeFEMA, T_INPUT_PhgeFEMA, T_PM_PhgeFEMA, T_USER_DY_PhgeFEMA, T_STIFF_PhgeFEMA, T_USER_DEF_PhgeFEMA, T_DEFIN_PhgeFEMA, T_COUNT_PhgeFEMA };
+const int kControls_PhgeFEMA[T_COUNT_PhgeFEMA] = {C_PhgeFEMA::ID_ELEM_TYPE, C_PhgeFEMA::ID_DOF,     C_PhgeFEMA::ID_MATERIAL,   C_PhgeFEMA::ID_INTERACTION,
+                                C_PhgeFEMA::ID_INPUT,     C_PhgeFEMA::ID_PM_TYPE, C_PhgeFEMA::ID_USER_DY,    C_PhgeFEMA::ID_INIT_STIFF,
+                                C_PhgeFEMA::ID_USER_DEFINED, C_PhgeFEMA::ID_DEFIN};
 
-void FemaRule(const CString* t, TBCellState* st) {
+void FemaRule_PhgeFEMA(const CString* t, TBCellState* st) {
   using S = TBCellState;
-  auto set = [&](int id, S s) { st[id - C::ID_INPUT] = s; };
+  auto set = [&](int id, S s) { st[id - C_PhgeFEMA::ID_INPUT] = s; };
   auto range = [&](int a, int b, S s) {
     for (int id = a; id <= b; ++id) set(id, s);
   };
-  const int e = CodeOf(kElemTypeKeys, t[T_ELEM]);
-  const int c = CodeOf(kCompKeys, t[T_COMP]);
-  const int m = CodeOf(kMatlKeys, t[T_MATL]);
-  const int i = CodeOf(kInteractKeys, t[T_INTERACT]);
-  const BOOL bUser = t[T_INPUT] != CMsgDll::LoadStr("IDS_TB_PHGE_PROP_Auto");
-  const BOOL bSym = t[T_PM] == CMsgDll::LoadStr("IDS_TB_PHGE_PROP_Sym");
-  const BOOL bUserDY = t[T_USER_DY] == CMsgDll::LoadStr("IDS_TB_PHGE_PROP_Yes");
-  const int s = CodeOf(kStiffKeys, t[T_STIFF]);
-  const BOOL bUserDef = t[T_USER_DEF] == CMsgDll::LoadStr("IDS_TB_PHGE_PROP_Yes");
+  const int e = CodeOf(kElemTypeKeys_PhgeFEMA, t[T_ELEM_PhgeFEMA]);
+  const int c = CodeOf(kCompKeys_PhgeFEMA, t[T_COMP_PhgeFEMA]);
+  const int m = CodeOf(kMatlKeys_PhgeFEMA, t[T_MATL_PhgeFEMA]);
+  const int i = CodeOf(kInteractKeys_PhgeFEMA, t[T_INTERACT_PhgeFEMA]);
+  const BOOL bUser = t[T_INPUT_PhgeFEMA] != CMsgDll::LoadStr("IDS_TB_PHGE_PROP_Auto");
+  const BOOL bSym = t[T_PM_PhgeFEMA] == CMsgDll::LoadStr("IDS_TB_PHGE_PROP_Sym");
+  const BOOL bUserDY = t[T_USER_DY_PhgeFEMA] == CMsgDll::LoadStr("IDS_TB_PHGE_PROP_Yes");
+  const int s = CodeOf(kStiffKeys_PhgeFEMA, t[T_STIFF_PhgeFEMA]);
+  const BOOL bUserDef = t[T_USER_DEF_PhgeFEMA] == CMsgDll::LoadStr("IDS_TB_PHGE_PROP_Yes");
   const BOOL bMasonry = m == PHGT_MATL_MASONRY;
-  if (e == PHGT_MEMB_GENERAL) set(C::ID_INPUT, S::ReadOnly);
+  if (e == PHGT_MEMB_GENERAL) set(C_PhgeFEMA::ID_INPUT, S::ReadOnly);
   if (!bUser) {
-    set(C::ID_PM_TYPE, S::Disabled);
+    set(C_PhgeFEMA::ID_PM_TYPE, S::Disabled);
     if (!bUserDef) {
-      range(C::ID_FFY, C::ID_DDY + 8, S::ReadOnly);
-      range(C::ID_ACCEPT, C::ID_ACCEPT + 5, S::ReadOnly);
+      range(C_PhgeFEMA::ID_FFY, C_PhgeFEMA::ID_DDY + 8, S::ReadOnly);
+      range(C_PhgeFEMA::ID_ACCEPT, C_PhgeFEMA::ID_ACCEPT + 5, S::ReadOnly);
     } else {
-      range(C::ID_FFY, C::ID_DDY + 8, S::Edit);
+      range(C_PhgeFEMA::ID_FFY, C_PhgeFEMA::ID_DDY + 8, S::Edit);
       for (int id : {15, 18, 22, 27}) set(id, S::ReadOnly);
-      range(C::ID_ACCEPT, C::ID_ACCEPT + 5, S::Edit);
+      range(C_PhgeFEMA::ID_ACCEPT, C_PhgeFEMA::ID_ACCEPT + 5, S::Edit);
     }
-    range(C::ID_FY_P, C::ID_FY_M, S::ReadOnly);
-    range(C::ID_USER_DY, C::ID_DY_M, S::Disabled);
-    set(C::ID_USER_STIFF, s == HINGE_K_USER ? S::Edit : S::Disabled);
-    set(C::ID_USER_DEFINED, S::Edit);
+    range(C_PhgeFEMA::ID_FY_P, C_PhgeFEMA::ID_FY_M, S::ReadOnly);
+    range(C_PhgeFEMA::ID_USER_DY, C_PhgeFEMA::ID_DY_M, S::Disabled);
+    set(C_PhgeFEMA::ID_USER_STIFF, s == HINGE_K_USER ? S::Edit : S::Disabled);
+    set(C_PhgeFEMA::ID_USER_DEFINED, S::Edit);
   } else {
-    set(C::ID_PM_TYPE, S::Edit);
-    range(C::ID_FFY, C::ID_DDY + 8, S::Edit);
+    set(C_PhgeFEMA::ID_PM_TYPE, S::Edit);
+    range(C_PhgeFEMA::ID_FFY, C_PhgeFEMA::ID_DDY + 8, S::Edit);
     if (bMasonry) {
       for (int id : {14, 18, 22, 27}) set(id, S::ReadOnly);
       if (c != HINGE_FX)
@@ -141,115 +141,115 @@ void FemaRule(const CString* t, TBCellState* st) {
         for (int id : {14, 16, 17, 23, 24, 25, 26}) set(id, S::ReadOnly);
     }
     if (bSym) {
-      set(C::ID_FY_P, S::Edit);
-      set(C::ID_FY_M, S::ReadOnly);
-      for (int k = 0; k < 6; ++k) set(C::ID_ACCEPT + k, k % 2 ? S::ReadOnly : S::Edit);
+      set(C_PhgeFEMA::ID_FY_P, S::Edit);
+      set(C_PhgeFEMA::ID_FY_M, S::ReadOnly);
+      for (int k = 0; k < 6; ++k) set(C_PhgeFEMA::ID_ACCEPT + k, k % 2 ? S::ReadOnly : S::Edit);
     } else {
-      range(C::ID_FY_P, C::ID_FY_M, S::Edit);
-      range(C::ID_ACCEPT, C::ID_ACCEPT + 5, S::Edit);
+      range(C_PhgeFEMA::ID_FY_P, C_PhgeFEMA::ID_FY_M, S::Edit);
+      range(C_PhgeFEMA::ID_ACCEPT, C_PhgeFEMA::ID_ACCEPT + 5, S::Edit);
     }
-    set(C::ID_USER_DY, S::Edit);
+    set(C_PhgeFEMA::ID_USER_DY, S::Edit);
     if (!bUserDY) {
-      set(C::ID_INIT_STIFF, S::Edit);
-      range(C::ID_DY_P, C::ID_DY_M, S::Disabled);
-      set(C::ID_USER_STIFF, s == HINGE_K_USER ? S::Edit : S::Disabled);
+      set(C_PhgeFEMA::ID_INIT_STIFF, S::Edit);
+      range(C_PhgeFEMA::ID_DY_P, C_PhgeFEMA::ID_DY_M, S::Disabled);
+      set(C_PhgeFEMA::ID_USER_STIFF, s == HINGE_K_USER ? S::Edit : S::Disabled);
     } else {
-      set(C::ID_DY_P, S::Edit);
-      set(C::ID_DY_M, bSym ? S::ReadOnly : S::Edit);
-      set(C::ID_INIT_STIFF, S::Disabled);
-      set(C::ID_USER_STIFF, S::ReadOnly);
+      set(C_PhgeFEMA::ID_DY_P, S::Edit);
+      set(C_PhgeFEMA::ID_DY_M, bSym ? S::ReadOnly : S::Edit);
+      set(C_PhgeFEMA::ID_INIT_STIFF, S::Disabled);
+      set(C_PhgeFEMA::ID_USER_STIFF, S::ReadOnly);
     }
-    set(C::ID_USER_DEFINED, S::Disabled);
+    set(C_PhgeFEMA::ID_USER_DEFINED, S::Disabled);
   }
-  if (i == 1 && (c == HINGE_MY || c == HINGE_MZ)) range(C::ID_FY_P, C::ID_FY_M, S::ReadOnly);
+  if (i == 1 && (c == HINGE_MY || c == HINGE_MZ)) range(C_PhgeFEMA::ID_FY_P, C_PhgeFEMA::ID_FY_M, S::ReadOnly);
   if (bMasonry) {
-    range(C::ID_FY_P, C::ID_FY_M, S::Disabled);
-    range(C::ID_ACCEPT, C::ID_ACCEPT + 5, S::Disabled);
-    set(C::ID_INPUT, S::ReadOnly);
-    set(C::ID_USER_DY, S::Disabled);
+    range(C_PhgeFEMA::ID_FY_P, C_PhgeFEMA::ID_FY_M, S::Disabled);
+    range(C_PhgeFEMA::ID_ACCEPT, C_PhgeFEMA::ID_ACCEPT + 5, S::Disabled);
+    set(C_PhgeFEMA::ID_INPUT, S::ReadOnly);
+    set(C_PhgeFEMA::ID_USER_DY, S::Disabled);
   }
-  set(C::ID_IJ_SYM, S::Keep);
+  set(C_PhgeFEMA::ID_IJ_SYM, S::Keep);
 }
 
 // The initial-stiffness list of a row: the EI choices for My and Mz of
 // elements other than general ones defined by M-theta (or of masonry).
-CString FemaStiffList(const CString* t) {
-  const int e = CodeOf(kElemTypeKeys, t[T_ELEM]);
-  const int c = CodeOf(kCompKeys, t[T_COMP]);
-  const int d = CodeOf(kDefKeys, t[T_DEFIN]);
-  const BOOL bMasonry = CodeOf(kMatlKeys, t[T_MATL]) == PHGT_MATL_MASONRY;
+CString FemaStiffList_PhgeFEMA(const CString* t) {
+  const int e = CodeOf(kElemTypeKeys_PhgeFEMA, t[T_ELEM_PhgeFEMA]);
+  const int c = CodeOf(kCompKeys_PhgeFEMA, t[T_COMP_PhgeFEMA]);
+  const int d = CodeOf(kDefKeys_PhgeFEMA, t[T_DEFIN_PhgeFEMA]);
+  const BOOL bMasonry = CodeOf(kMatlKeys_PhgeFEMA, t[T_MATL_PhgeFEMA]) == PHGT_MATL_MASONRY;
   if ((c == HINGE_MY || c == HINGE_MZ) && e != PHGT_MEMB_GENERAL && (d == 0 || bMasonry))
     return ListOf({"IDS_TB_PHGE_PROP_6EI", "IDS_TB_PHGE_PROP_3EI", "IDS_TB_PHGE_PROP_2EI", "IDS_TB_PHGE_PROP_User"});
   return ListOf({"IDS_TB_PHGE_PROP_User", "IDS_TB_PHGE_PROP_ElasticStiff"});
 }
 
-const STBDependentStates kStates{kControls, C::ID_INPUT, C::ID_STORY, &FemaRule, C::ID_INIT_STIFF, &FemaStiffList};
+const STBDependentStates kStates_PhgeFEMA{kControls_PhgeFEMA, C_PhgeFEMA::ID_INPUT, C_PhgeFEMA::ID_STORY, &FemaRule_PhgeFEMA, C_PhgeFEMA::ID_INIT_STIFF, &FemaStiffList_PhgeFEMA};
 
-const int kElemTypes[] = {PHGT_MEMB_BC, PHGT_MEMB_TRUSS};
+const int kElemTypes_PhgeFEMA[] = {PHGT_MEMB_BC, PHGT_MEMB_TRUSS};
 
 // ---- Record fields by component ------------------------------------------------------------------
 // The curve a row shows and edits: the I-end curve for the definition by
 // hinge length, else the J-end curve for the J-end row of a two-ended
 // component and for a component at the J end only.
-const T_PHGT_SKCV& CurveOf(const T_PHGT_D& p, int c, int j) {
+const T_PHGT_SKCV& CurveOf_PhgeFEMA(const T_PHGT_D& p, int c, int j) {
   if (p.nDef != 1 && (j == 1 || p.nLoc[c] == HINGE_LOC_J)) return p.skcvJ[c];
   return p.skcvI[c];
 }
-T_PHGT_SKCV& CurveOf(T_PHGT_D& p, int c, int j) {
-  return const_cast<T_PHGT_SKCV&>(CurveOf(static_cast<const T_PHGT_D&>(p), c, j));
+T_PHGT_SKCV& CurveOf_PhgeFEMA(T_PHGT_D& p, int c, int j) {
+  return const_cast<T_PHGT_SKCV&>(CurveOf_PhgeFEMA(static_cast<const T_PHGT_D&>(p), c, j));
 }
 // The user yield deformations of the component's class.
 template <class F>
-auto& UserDY(F& f, int c) {
+auto& UserDY_PhgeFEMA(F& f, int c) {
   return c == HINGE_FX ? f.dDYAxial : c < HINGE_MX ? f.dDYShear : f.dDYMoment;
 }
 // The user initial stiffness of the component's class in the triple that
 // applies: the first for masonry, the truss triple for truss and general
 // elements, the second for definitions by curvature, else the first.
-int StiffIndex(const T_PHGT_D& p, int c) {
+int StiffIndex_PhgeFEMA(const T_PHGT_D& p, int c) {
   const int nTriple = p.nMatl == PHGT_MATL_MASONRY ? 0 : p.nElemType > PHGT_MEMB_WALL ? 2 : p.nDef != 0 ? 1 : 0;
   const int nClass = c == HINGE_FX ? 0 : c < HINGE_MX ? 1 : 2;
   return nTriple * 3 + nClass;
 }
-BOOL IsPmmMoment(const T_PHGT_D& p, int c) { return p.nInteract == 1 && (c == HINGE_MY || c == HINGE_MZ); }
+BOOL IsPmmMoment_PhgeFEMA(const T_PHGT_D& p, int c) { return p.nInteract == 1 && (c == HINGE_MY || c == HINGE_MZ); }
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBPhgeFEMA, s_reg, &CTBPhgeFEMA::PrefItems, {"0", "", "", "", "", "0"});
+TB_TABLE_REGISTRATION(CTBPhgeFEMA, s_reg_PhgeFEMA, &CTBPhgeFEMA::PrefItems, {"0", "", "", "", "", "0"});
 
 IMPLEMENT_DYNCREATE(CTBPhgeFEMA, CTBHingePropTableCore)
 
 namespace {
-const CTBHingePropTableCore::Desc kDesc = [] {
+const CTBHingePropTableCore::Desc kDesc_PhgeFEMA = [] {
   CTBHingePropTableCore::Desc d;
-  d.pReg = &s_reg;
-  d.elemTypes = kElemTypes;
-  d.groups = kGroups;
-  d.pStates = &kStates;
-  d.nFollowFirst = C::ID_INPUT;
-  d.nFollowLast = C::ID_USER_DEFINED;
+  d.pReg = &s_reg_PhgeFEMA;
+  d.elemTypes = kElemTypes_PhgeFEMA;
+  d.groups = kGroups_PhgeFEMA;
+  d.pStates = &kStates_PhgeFEMA;
+  d.nFollowFirst = C_PhgeFEMA::ID_INPUT;
+  d.nFollowLast = C_PhgeFEMA::ID_USER_DEFINED;
   return d;
 }();
 }  // namespace
 
 void CTBPhgeFEMA::PrefItems(CArray<STBPrefItem>* pItems) {
-  for (const FemaColumn& col : kColumns) pItems->Add(col.pref);
+  for (const FemaColumn_PhgeFEMA& col : kColumns_PhgeFEMA) pItems->Add(col.pref);
 }
 
-CTBPhgeFEMA::CTBPhgeFEMA() : CTBHingePropTable(kDesc) {
-  LoadList(m_elemTypes, kElemTypeKeys);
-  LoadList(m_matls, kMatlKeys);
-  LoadList(m_defs, kDefKeys);
-  LoadList(m_interacts, kInteractKeys);
-  LoadList(m_comps, kCompKeys);
-  LoadList(m_skels, kSkelKeys);
-  LoadList(m_syms, kSymKeys);
-  LoadList(m_stiffs, kStiffKeys);
+CTBPhgeFEMA::CTBPhgeFEMA() : CTBHingePropTable(kDesc_PhgeFEMA) {
+  LoadList(m_elemTypes, kElemTypeKeys_PhgeFEMA);
+  LoadList(m_matls, kMatlKeys_PhgeFEMA);
+  LoadList(m_defs, kDefKeys_PhgeFEMA);
+  LoadList(m_interacts, kInteractKeys_PhgeFEMA);
+  LoadList(m_comps, kCompKeys_PhgeFEMA);
+  LoadList(m_skels, kSkelKeys_PhgeFEMA);
+  LoadList(m_syms, kSymKeys_PhgeFEMA);
+  LoadList(m_stiffs, kStiffKeys_PhgeFEMA);
   m_strAuto = CMsgDll::LoadStr("IDS_TB_PHGE_PROP_Auto");
   m_strUser = CMsgDll::LoadStr("IDS_TB_PHGE_PROP_User");
   m_strYes = CMsgDll::LoadStr("IDS_TB_PHGE_PROP_Yes");
   m_strNo = CMsgDll::LoadStr("IDS_TB_PHGE_PROP_No");
-  for (const FemaColumn& col : kColumns) AddColInfo(TitleOf(col.pszTitle), col.nKind, 0);
+  for (const FemaColumn_PhgeFEMA& col : kColumns_PhgeFEMA) AddColInfo(TitleOf(col.pszTitle), col.nKind, 0);
   AddKeyColID(ID_KEYMAP);
 }
 
@@ -322,7 +322,7 @@ void CTBPhgeFEMA::ComputeAutomatic(UINT nKey, T_PHGT_D& prop) {
 void CTBPhgeFEMA::WriteRow(ROWCOL nRow, UINT nKey, const T_PHGE_D& assign, const T_PHGT_D& prop,
                            const RowSlot& slot) {
   const int c = slot.nComp, j = slot.nEnd;
-  const T_PHGT_SKCV& cv = CurveOf(prop, c, j);
+  const T_PHGT_SKCV& cv = CurveOf_PhgeFEMA(prop, c, j);
   const T_PHGT_FEMA& f = cv.fema;
   const BOOL bMasonry = prop.nMatl == PHGT_MATL_MASONRY;
   CDataBase* pDB = GetDB();
@@ -343,7 +343,7 @@ void CTBPhgeFEMA::WriteRow(ROWCOL nRow, UINT nKey, const T_PHGE_D& assign, const
   PutText(row, ID_MATERIAL, GetChoiceText(m_matls, prop.nMatl));
   PutText(row, ID_INTERACTION, GetChoiceText(m_interacts, prop.nInteract));
   PutText(row, ID_SKELETON, GetChoiceText(m_skels, prop.nSkel[c] + (bMasonry ? 1 : 0)));
-  const int nInput = IsPmmMoment(prop, c) ? prop.ylds.nInput : prop.nInput[c];
+  const int nInput = IsPmmMoment_PhgeFEMA(prop, c) ? prop.ylds.nInput : prop.nInput[c];
   PutText(row, ID_INPUT, nInput ? m_strUser : m_strAuto);
   PutText(row, ID_IJ_SYM, GetChoiceText(m_syms, prop.nIJSym[c] ? 0 : 1));
   PutText(row, ID_PM_TYPE, GetChoiceText(m_syms, f.nPmSym ? 0 : 1));
@@ -356,7 +356,7 @@ void CTBPhgeFEMA::WriteRow(ROWCOL nRow, UINT nKey, const T_PHGE_D& assign, const
     PutText(row, ID_DDY + (int)FEMA_B, "None");
   }
   double fy[2];
-  if (!IsPmmMoment(prop, c)) {
+  if (!IsPmmMoment_PhgeFEMA(prop, c)) {
     const double* p = c >= HINGE_MX ? f.dFYMoment : f.dFYForce;
     fy[0] = p[0], fy[1] = p[1];
   } else if (prop.nMatl == PHGT_MATL_RC) {
@@ -371,11 +371,11 @@ void CTBPhgeFEMA::WriteRow(ROWCOL nRow, UINT nKey, const T_PHGE_D& assign, const
   PutNumber(row, ID_FY_P, fy[0]);
   PutNumber(row, ID_FY_M, fy[1]);
   PutText(row, ID_USER_DY, f.nUserDY ? m_strYes : m_strNo);
-  PutNumber(row, ID_DY_P, UserDY(f, c)[0]);
-  PutNumber(row, ID_DY_M, UserDY(f, c)[1]);
+  PutNumber(row, ID_DY_P, UserDY_PhgeFEMA(f, c)[0]);
+  PutNumber(row, ID_DY_M, UserDY_PhgeFEMA(f, c)[1]);
   for (int k = 0; k < 6; ++k) PutNumber(row, ID_ACCEPT + k, f.dAccept[k]);
   PutText(row, ID_INIT_STIFF, GetChoiceText(m_stiffs, cv.nInitStiff));
-  PutNumber(row, ID_USER_STIFF, cv.dStiff[StiffIndex(prop, c)]);
+  PutNumber(row, ID_USER_STIFF, cv.dStiff[StiffIndex_PhgeFEMA(prop, c)]);
   PutText(row, ID_USER_DEFINED, f.nUserDefined ? m_strYes : m_strNo);
   T_PMEMB_D pm;
   CDataBase* pPost = CDBDoc::m_pDBDoc ? CDBDoc::m_pDBDoc->GetMDBCtrl()->GetDBPost() : nullptr;
@@ -432,7 +432,7 @@ BOOL CTBPhgeFEMA::ReadRow(ROWCOL nRow, const T_PHGT_D& stored, T_PHGT_D& rec) {
   const int c = FindChoiceIndex(m_comps, RowText(nRow, ID_DOF));
   const int nEnd = GetEndCode(RowText(nRow, ID_LOC));
   const int j = stored.nDef != 1 && stored.nLoc[c] == HINGE_LOC_BOTH && nEnd == 3 ? 1 : 0;
-  T_PHGT_SKCV& cv = CurveOf(rec, c, j);
+  T_PHGT_SKCV& cv = CurveOf_PhgeFEMA(rec, c, j);
   T_PHGT_FEMA& f = cv.fema;
   const BOOL bMasonry = stored.nMatl == PHGT_MATL_MASONRY;
   for (int id = 0; id < GetColInfoCount(); ++id) {
@@ -440,7 +440,7 @@ BOOL CTBPhgeFEMA::ReadRow(ROWCOL nRow, const T_PHGT_D& stored, T_PHGT_D& rec) {
     ConvertFormulaToValue(s);
     const double d = std::atof(s);
     if (id == ID_INPUT) {
-      (IsPmmMoment(stored, c) ? rec.ylds.nInput : rec.nInput[c]) = s == m_strAuto ? 0 : 1;
+      (IsPmmMoment_PhgeFEMA(stored, c) ? rec.ylds.nInput : rec.nInput[c]) = s == m_strAuto ? 0 : 1;
     } else if (id == ID_PM_TYPE) {
       f.nPmSym = s == m_syms[0];
     } else if (id >= ID_FFY && id < ID_FFY + (int)FEMA_NPOINT) {
@@ -449,17 +449,17 @@ BOOL CTBPhgeFEMA::ReadRow(ROWCOL nRow, const T_PHGT_D& stored, T_PHGT_D& rec) {
       const int k = id - ID_DDY;
       if (!(bMasonry && c != HINGE_FX && (k == (int)FEMA_MB || k == (int)FEMA_B))) f.dDDY[k] = d;
     } else if (id == ID_FY_P || id == ID_FY_M) {
-      if (!IsPmmMoment(stored, c)) (c >= HINGE_MX ? f.dFYMoment : f.dFYForce)[id - ID_FY_P] = d;
+      if (!IsPmmMoment_PhgeFEMA(stored, c)) (c >= HINGE_MX ? f.dFYMoment : f.dFYForce)[id - ID_FY_P] = d;
     } else if (id == ID_USER_DY) {
       f.nUserDY = s == m_strYes;
     } else if (id == ID_DY_P || id == ID_DY_M) {
-      UserDY(f, c)[id - ID_DY_P] = d;
+      UserDY_PhgeFEMA(f, c)[id - ID_DY_P] = d;
     } else if (id >= ID_ACCEPT && id < ID_ACCEPT + 6) {
       f.dAccept[id - ID_ACCEPT] = d;
     } else if (id == ID_INIT_STIFF) {
       cv.nInitStiff = FindChoiceIndex(m_stiffs, s);
     } else if (id == ID_USER_STIFF) {
-      cv.dStiff[StiffIndex(stored, c)] = d;
+      cv.dStiff[StiffIndex_PhgeFEMA(stored, c)] = d;
     } else if (id == ID_USER_DEFINED) {
       f.nUserDefined = s == m_strYes;
     }

@@ -2,12 +2,12 @@
 
 #include "tables/TBTableList.h"
 
-TB_TABLE_REGISTRATION(CTBPhgeMUL, s_reg, &TBHingeMul::PrefItems, {"0", "", "", "", "", "0"});
+TB_TABLE_REGISTRATION(CTBPhgeMUL, s_reg_PhgeMUL, &TBHingeMul::PrefItems, {"0", "", "", "", "", "0"});
 
 IMPLEMENT_DYNCREATE(CTBPhgeMUL, CTBHingePropTableCore)
 
 namespace {
-const CTBHingePropTableCore::Desc kDesc = CTBPhgeMUL::MakeDesc(&s_reg);
+const CTBHingePropTableCore::Desc kDesc_PhgeMUL = CTBPhgeMUL::MakeDesc(&s_reg_PhgeMUL);
 }  // namespace
 
-CTBPhgeMUL::CTBPhgeMUL() : CTBHingeMulTable(kDesc) {}
+CTBPhgeMUL::CTBPhgeMUL() : CTBHingeMulTable(kDesc_PhgeMUL) {}

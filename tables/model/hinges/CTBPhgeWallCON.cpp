@@ -2,8 +2,8 @@
 
 #include "tables/TBTableList.h"
 
-TB_TABLE_REGISTRATION(CTBPhgeWallCON, s_reg, &CTBPhgeWallCON::PrefItems, {"0", "", "", "", ""});
+TB_TABLE_REGISTRATION(CTBPhgeWallCON, s_reg_PhgeWallCON, &CTBPhgeWallCON::PrefItems, {"0", "", "", "", ""});
 
 IMPLEMENT_DYNCREATE(CTBPhgeWallCON, CTBHingePropTableCore)
 
-CTBPhgeWallCON::CTBPhgeWallCON() : CTBWallHingeTable(&s_reg) {}
+CTBPhgeWallCON::CTBPhgeWallCON() : CTBWallHingeTable(&s_reg_PhgeWallCON) {}

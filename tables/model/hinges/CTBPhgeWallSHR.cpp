@@ -2,8 +2,8 @@
 
 #include "tables/TBTableList.h"
 
-TB_TABLE_REGISTRATION(CTBPhgeWallSHR, s_reg, &CTBPhgeWallSHR::PrefItems, {"0", "", "", "", ""});
+TB_TABLE_REGISTRATION(CTBPhgeWallSHR, s_reg_PhgeWallSHR, &CTBPhgeWallSHR::PrefItems, {"0", "", "", "", ""});
 
 IMPLEMENT_DYNCREATE(CTBPhgeWallSHR, CTBHingePropTableCore)
 
-CTBPhgeWallSHR::CTBPhgeWallSHR() : CTBWallHingeTable(&s_reg) {}
+CTBPhgeWallSHR::CTBPhgeWallSHR() : CTBWallHingeTable(&s_reg_PhgeWallSHR) {}

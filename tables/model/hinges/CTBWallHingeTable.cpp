@@ -8,78 +8,78 @@
 
 namespace {
 
-using W = CTBWallHingeCore;
+using W_WallHingeTable = CTBWallHingeCore;
 
-constexpr STBPrefItem kText(int w) { return STBPrefItem(3, 2, 0, w); }
-constexpr STBPrefItem kLimit() { return STBPrefItem(2, 2, 3, 55); }
-constexpr STBPrefItem kValue(int w) { return STBPrefItem(2, 1, 2, w); }
+constexpr STBPrefItem kText_WallHingeTable(int w) { return STBPrefItem(3, 2, 0, w); }
+constexpr STBPrefItem kLimit_WallHingeTable() { return STBPrefItem(2, 2, 3, 55); }
+constexpr STBPrefItem kValue_WallHingeTable(int w) { return STBPrefItem(2, 1, 2, w); }
 
 #define TB_WALL_LEADING_COLUMNS                                                                                  \
   {"IDS_TB_PHGE_PROP_ElemNo", 1, STBPrefItem(1, 2, 0, 55)}, {"Keymap", 1, STBPrefItem(1, 2, 0, 80)},             \
-      {"IDS_TB_Story", 3, kText(55)}, {"IDS_TB_NL_WALL_TYPE", 3, kText(90)},                                     \
-      {"IDS_TB_PHGE_PROP_PropName", 3, kText(70)}, {"IDS_TB_PHGE_PROP_MaterialType", 3, kText(70)},              \
-      {"IDS_TB_NL_HYSTERESIS", 3, kText(95)}, {"IDS_TB_NL_INPUT_TYPE", 3, kText(55)},                            \
+      {"IDS_TB_Story", 3, kText_WallHingeTable(55)}, {"IDS_TB_NL_WALL_TYPE", 3, kText_WallHingeTable(90)},                                     \
+      {"IDS_TB_PHGE_PROP_PropName", 3, kText_WallHingeTable(70)}, {"IDS_TB_PHGE_PROP_MaterialType", 3, kText_WallHingeTable(70)},              \
+      {"IDS_TB_NL_HYSTERESIS", 3, kText_WallHingeTable(95)}, {"IDS_TB_NL_INPUT_TYPE", 3, kText_WallHingeTable(55)},                            \
       {"IDS_TB_NL_VER_CELL", 1, STBPrefItem(1, 2, 0, 85)}, {"IDS_TB_NL_HOR_CELL", 1, STBPrefItem(1, 2, 0, 85)},  \
-      {"CL1(+)", 2, kLimit()}, {"CL2(+)", 2, kLimit()}, {"CL3(+)", 2, kLimit()}, {"CL4(+)", 2, kLimit()},        \
-      {"CL5(+)", 2, kLimit()}, {"CL1(-)", 2, kLimit()}, {"CL2(-)", 2, kLimit()}, {"CL3(-)", 2, kLimit()},        \
-      {"CL4(-)", 2, kLimit()}, {"CL5(-)", 2, kLimit()}
+      {"CL1(+)", 2, kLimit_WallHingeTable()}, {"CL2(+)", 2, kLimit_WallHingeTable()}, {"CL3(+)", 2, kLimit_WallHingeTable()}, {"CL4(+)", 2, kLimit_WallHingeTable()},        \
+      {"CL5(+)", 2, kLimit_WallHingeTable()}, {"CL1(-)", 2, kLimit_WallHingeTable()}, {"CL2(-)", 2, kLimit_WallHingeTable()}, {"CL3(-)", 2, kLimit_WallHingeTable()},        \
+      {"CL4(-)", 2, kLimit_WallHingeTable()}, {"CL5(-)", 2, kLimit_WallHingeTable()}
 
-const W::Column kConcColumns[] = {
+const W_WallHingeTable::Column kConcColumns_WallHingeTable[] = {
     TB_WALL_LEADING_COLUMNS,
-    {"fck", 2, kValue(75)},
-    {"IDS_TB_NL_PEAK_STRAIN", 2, kValue(75)},
-    {"ftk", 2, kValue(75)},
-    {"IDS_TB_NL_PEAK_STRAIN2", 2, kValue(75)},
+    {"fck", 2, kValue_WallHingeTable(75)},
+    {"IDS_TB_NL_PEAK_STRAIN", 2, kValue_WallHingeTable(75)},
+    {"ftk", 2, kValue_WallHingeTable(75)},
+    {"IDS_TB_NL_PEAK_STRAIN2", 2, kValue_WallHingeTable(75)},
 };
-const W::Column kSteelColumns[] = {
+const W_WallHingeTable::Column kSteelColumns_WallHingeTable[] = {
     TB_WALL_LEADING_COLUMNS,
-    {"IDS_TB_NL_WALL_VER_FY", 2, kValue(80)}, {"IDS_TB_NL_WALL_VER_E", 2, kValue(80)},
-    {"IDS_TB_NL_WALL_VER_A", 2, kValue(80)},  {"IDS_TB_NL_WALL_HOR_FY", 2, kValue(80)},
-    {"IDS_TB_NL_WALL_HOR_E", 2, kValue(80)},  {"IDS_TB_NL_WALL_HOR_A", 2, kValue(80)},
+    {"IDS_TB_NL_WALL_VER_FY", 2, kValue_WallHingeTable(80)}, {"IDS_TB_NL_WALL_VER_E", 2, kValue_WallHingeTable(80)},
+    {"IDS_TB_NL_WALL_VER_A", 2, kValue_WallHingeTable(80)},  {"IDS_TB_NL_WALL_HOR_FY", 2, kValue_WallHingeTable(80)},
+    {"IDS_TB_NL_WALL_HOR_E", 2, kValue_WallHingeTable(80)},  {"IDS_TB_NL_WALL_HOR_A", 2, kValue_WallHingeTable(80)},
 };
-const W::Column kShearColumns[] = {
+const W_WallHingeTable::Column kShearColumns_WallHingeTable[] = {
     TB_WALL_LEADING_COLUMNS,
-    {"IDS_TB_NL_WALL_TAU1", 2, kValue(70)}, {"IDS_TB_NL_WALL_GAMMA1", 2, kValue(70)}, {"G1", 2, kValue(70)},
-    {"IDS_TB_NL_WALL_TAU2", 2, kValue(70)}, {"IDS_TB_NL_WALL_GAMMA2", 2, kValue(70)}, {"G2", 2, kValue(70)},
+    {"IDS_TB_NL_WALL_TAU1", 2, kValue_WallHingeTable(70)}, {"IDS_TB_NL_WALL_GAMMA1", 2, kValue_WallHingeTable(70)}, {"G1", 2, kValue_WallHingeTable(70)},
+    {"IDS_TB_NL_WALL_TAU2", 2, kValue_WallHingeTable(70)}, {"IDS_TB_NL_WALL_GAMMA2", 2, kValue_WallHingeTable(70)}, {"G2", 2, kValue_WallHingeTable(70)},
 };
 #undef TB_WALL_LEADING_COLUMNS
 
-const char* const kMaterialKeys[] = {"IDS_TB_NL_WALL_CONC", "IDS_TB_NL_WALL_STL", "IDS_TB_NL_WALL_SHR"};
+const char* const kMaterialKeys_WallHingeTable[] = {"IDS_TB_NL_WALL_CONC", "IDS_TB_NL_WALL_STL", "IDS_TB_NL_WALL_SHR"};
 
 // The value cells follow the row's input mode (and, in the shear table,
 // whether its second branch applies: "-" in tau2).
-enum { T_INPUT, T_TAU2, T_COUNT };
-const int kControls[T_COUNT] = {W::ID_INPUT, W::ID_TAU2};
+enum { T_INPUT_WallHingeTable, T_TAU2_WallHingeTable, T_COUNT_WallHingeTable };
+const int kControls_WallHingeTable[T_COUNT_WallHingeTable] = {W_WallHingeTable::ID_INPUT, W_WallHingeTable::ID_TAU2};
 
 template <class A, int Part>
-void WallRule(const CString* t, TBCellState* st) {
+void WallRule_WallHingeTable(const CString* t, TBCellState* st) {
   using S = TBCellState;
-  const BOOL bUser = t[T_INPUT] != CMsgDll::LoadStr(A::kAuto);
+  const BOOL bUser = t[T_INPUT_WallHingeTable] != CMsgDll::LoadStr(A::kAuto);
   const int n = Part == TB_WALL_CONC ? 4 : 6;
   for (int k = 0; k < n; ++k) st[k] = S::ReadOnly;
   if (Part == TB_WALL_CONC && bUser)
     for (int k = 0; k < 4; ++k) st[k] = S::Edit;
   if (Part == TB_WALL_STL && bUser)
     for (int k = 0; k < 3; ++k) st[k] = S::Edit;
-  if (Part == TB_WALL_SHR && t[T_TAU2] == "-")
+  if (Part == TB_WALL_SHR && t[T_TAU2_WallHingeTable] == "-")
     for (int k = 3; k < 6; ++k) st[k] = S::Disabled;
 }
 
 template <class A, int Part>
-const STBDependentStates kStates{kControls, W::ID_VALUE, Part == TB_WALL_CONC ? (int)W::ID_EPS2 : (int)W::ID_G2,
-                                 &WallRule<A, Part>};
+const STBDependentStates kStates_WallHingeTable{kControls_WallHingeTable, W_WallHingeTable::ID_VALUE, Part == TB_WALL_CONC ? (int)W_WallHingeTable::ID_EPS2 : (int)W_WallHingeTable::ID_G2,
+                                 &WallRule_WallHingeTable<A, Part>};
 
-const int kWallElemTypes[] = {PHGT_MEMB_WALL};
+const int kWallElemTypes_WallHingeTable[] = {PHGT_MEMB_WALL};
 
 }  // namespace
 
 // ---- The columns and the wall block -----------------------------------------------------------
 
-std::span<const W::Column> CTBWallHingeCore::Columns(int nPart) {
+std::span<const W_WallHingeTable::Column> CTBWallHingeCore::Columns(int nPart) {
   switch (nPart) {
-    case TB_WALL_CONC: return kConcColumns;
-    case TB_WALL_STL: return kSteelColumns;
-    default: return kShearColumns;
+    case TB_WALL_CONC: return kConcColumns_WallHingeTable;
+    case TB_WALL_STL: return kSteelColumns_WallHingeTable;
+    default: return kShearColumns_WallHingeTable;
   }
 }
 
@@ -130,13 +130,13 @@ const CTBHingePropTableCore::Desc& CTBWallHingeTable<A, Part>::DescOf(CTBTableRe
   static const CTBHingePropTableCore::Desc d = [pReg] {
     CTBHingePropTableCore::Desc r;
     r.pReg = pReg;
-    r.elemTypes = kWallElemTypes;
+    r.elemTypes = kWallElemTypes_WallHingeTable;
     r.nWall = 1;
     r.nFrozen = 6;
     r.bDynamic = A::bDynamic;
     r.nFixedComponent = Part;
     r.nFlagCol = 2;
-    r.pStates = &kStates<A, Part>;
+    r.pStates = &kStates_WallHingeTable<A, Part>;
     return r;
   }();
   return d;
@@ -235,7 +235,7 @@ void CTBWallHingeTable<A, Part>::WriteRow(ROWCOL nRow, UINT nKey, const AssignRe
     this->PutText(row, ID_WALL_TYPE, WallTypeText(pm.nType));
   }
   this->PutText(row, ID_PROP_NAME, prop.strName);
-  this->PutText(row, ID_MATERIAL, CMsgDll::LoadStr(kMaterialKeys[Part]));
+  this->PutText(row, ID_MATERIAL, CMsgDll::LoadStr(kMaterialKeys_WallHingeTable[Part]));
   this->PutText(row, ID_HYSTERESIS, Part == TB_WALL_CONC ? CTBHingePropTableCore::GetChoiceText(m_curves, w.nConcCurve)
                                                          : m_curves[Part]);
   this->PutText(row, ID_INPUT, InputOf(w, Part) == 0 ? m_strAuto : m_strUser);

@@ -15,16 +15,16 @@ IMPLEMENT_DYNCREATE(CTBArld, CTBCommonWnd)
 
 namespace {
 
-using T = CTBArld::TableBase;
+using T_Arld = CTBArld::TableBase;
 
-void ReadArea(T& t, const CString& s, UINT&, T_ARLD_D& r) {
+void ReadArea_Arld(T_Arld& t, const CString& s, UINT&, T_ARLD_D& r) {
   CClassMemb* pMemb = static_cast<CTBArld&>(t).Memb();
   r.nMembK = pMemb ? pMemb->GetMembKeyByNo((UINT)std::atol(s)) : 0;
 }
 // An existing member's number straight from its record (one look-up, no
 // string made on the way: every row of a load writes it); the number of a
 // member the update deleted, "0" or empty as MembNoText says otherwise.
-void WriteArea(T& t, UINT, const T_ARLD_D& r, std::string& out) {
+void WriteArea_Arld(T_Arld& t, UINT, const T_ARLD_D& r, std::string& out) {
   CClassMemb* pMemb = static_cast<CTBArld&>(t).Memb();
   if (const T_MEMB_D* p = pMemb && r.nMembK ? pMemb->Find(r.nMembK) : nullptr) {
     TBCellText::Int32(out, (int)p->nNo);
@@ -33,53 +33,53 @@ void WriteArea(T& t, UINT, const T_ARLD_D& r, std::string& out) {
   out = t.MembNoText(r.nMembK).str();
 }
 
-void ReadUniform(T&, const CString& s, UINT&, T_ARLD_D& r) { r.nUniform = CTBArld::IsUniformText(s) ? 1 : 0; }
-void WriteUniform(T&, UINT, const T_ARLD_D& r, std::string& out) { out = r.nUniform == 1 ? "1" : "0"; }
+void ReadUniform_Arld(T_Arld&, const CString& s, UINT&, T_ARLD_D& r) { r.nUniform = CTBArld::IsUniformText(s) ? 1 : 0; }
+void WriteUniform_Arld(T_Arld&, UINT, const T_ARLD_D& r, std::string& out) { out = r.nUniform == 1 ? "1" : "0"; }
 
 using enum TBKind;
 
 template <int I>
-constexpr T::Column W(const char* pszTitle) {
+constexpr T_Arld::Column W_Arld(const char* pszTitle) {
   return {pszTitle, Real, &T_ARLD_D::unit[0], TBC_CHECK_DOUBLE, {Real, 2, 2, 100}, "0",
-          T::ReadRealAt<&T_ARLD_D::dW, I>, T::WriteRealAt<&T_ARLD_D::dW, I>};
+          T_Arld::ReadRealAt<&T_ARLD_D::dW, I>, T_Arld::WriteRealAt<&T_ARLD_D::dW, I>};
 }
 
-constexpr T::Column kColumns[] = {
-    {"IDS_TB_Key", Int, nullptr, TBC_CHECK_LONG | TBC_HIDDEN, {Int, 2, 0, 0}, "", T::ReadKey, T::WriteKey},
-    {"IDS_TB_Area", Int, nullptr, TBC_CHECK_LONG, {Int, 2, 0, 80}, "", ReadArea, WriteArea},
+constexpr T_Arld::Column kColumns_Arld[] = {
+    {"IDS_TB_Key", Int, nullptr, TBC_CHECK_LONG | TBC_HIDDEN, {Int, 2, 0, 0}, "", T_Arld::ReadKey, T_Arld::WriteKey},
+    {"IDS_TB_Area", Int, nullptr, TBC_CHECK_LONG, {Int, 2, 0, 80}, "", ReadArea_Arld, WriteArea_Arld},
     {"IDS_TB_LoadCase", Text, nullptr, TBC_REQUIRED | TBC_LEFT, {Text, 2, 0, 160}, "",
-     T::ReadCase<&T_ARLD_D::nStldK>, T::WriteCase<&T_ARLD_D::nStldK>},
+     T_Arld::ReadCase<&T_ARLD_D::nStldK>, T_Arld::WriteCase<&T_ARLD_D::nStldK>},
     {"IDS_TB_ARLD_Uniform", Text, nullptr, TBC_REQUIRED | TBC_CHECK_DOUBLE | TBC_CENTER, {Text, 2, 0, 80}, "1",
-     ReadUniform, WriteUniform},
-    W<0>("IDS_TB_ARLD_W1"),
-    W<1>("IDS_TB_ARLD_W2"),
-    W<2>("IDS_TB_ARLD_W3"),
-    W<3>("IDS_TB_ARLD_W4"),
+     ReadUniform_Arld, WriteUniform_Arld},
+    W_Arld<0>("IDS_TB_ARLD_W1"),
+    W_Arld<1>("IDS_TB_ARLD_W2"),
+    W_Arld<2>("IDS_TB_ARLD_W3"),
+    W_Arld<3>("IDS_TB_ARLD_W4"),
 };
-static_assert(std::size(kColumns) == CTBArld::ID_COUNT);
+static_assert(std::size(kColumns_Arld) == CTBArld::ID_COUNT);
 
-constexpr STBSortDef kSort[] = {{CTBArld::ID_AREA, 0, 0}, {CTBArld::ID_LOADCASE, 1, 0}};
+constexpr STBSortDef kSort_Arld[] = {{CTBArld::ID_AREA, 0, 0}, {CTBArld::ID_LOADCASE, 1, 0}};
 
-constexpr int kControls[] = {CTBArld::ID_UNIFORM};
-constexpr int kOthers[] = {CTBArld::ID_W2, CTBArld::ID_W3, CTBArld::ID_W4};
-constexpr STBDependentCells kDependent{kControls, kOthers, CTBArld::UniformRule};
-constexpr STBCaseColumn kCases{.nColID = CTBArld::ID_LOADCASE};
+constexpr int kControls_Arld[] = {CTBArld::ID_UNIFORM};
+constexpr int kOthers_Arld[] = {CTBArld::ID_W2, CTBArld::ID_W3, CTBArld::ID_W4};
+constexpr STBDependentCells kDependent_Arld{kControls_Arld, kOthers_Arld, CTBArld::UniformRule};
+constexpr STBCaseColumn kCases_Arld{.nColID = CTBArld::ID_LOADCASE};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBArld, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBArld, s_reg_Arld, T_Arld::PrefInfoOf<kColumns_Arld>, T_Arld::DefaultTexts(kColumns_Arld));
 
 CTBArld::CTBArld()
-    : CTBMemberKeyed(Setup{.pReg = &s_reg,
-                           .cols = kColumns,
-                           .sort = kSort,
+    : CTBMemberKeyed(Setup{.pReg = &s_reg_Arld,
+                           .cols = kColumns_Arld,
+                           .sort = kSort_Arld,
                            .nHeaderHeight = 36,
                            .bAppendRow = TRUE,
                            .nViewKey = VIEW_MEMBER,
                            .nNewKey = NEWKEY_NONE,
-                           .pDependent = &kDependent,
+                           .pDependent = &kDependent_Arld,
                            .bKeylessAdd = TRUE,
-                           .pCases = &kCases},
+                           .pCases = &kCases_Arld},
                      ID_AREA) {}
 
 CTBArld::~CTBArld() = default;

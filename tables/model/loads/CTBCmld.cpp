@@ -7,19 +7,19 @@ IMPLEMENT_DYNCREATE(CTBCmld, CTBCommonWnd)
 namespace {
 
 // Local y, local z, global X, global Y.
-CString ColumnDirections() {
+CString ColumnDirections_Cmld() {
   CString s;
   for (int d = LD_LOCAL_Y; d <= LD_GLOBAL_Y; ++d) s += TBChoices::TextOf(TBLineLoad::kDirections, d) + "\n";
   return s;
 }
-BOOL Accepts(int t) { return t == MT_COLUMN || t == MT_TRUSS; }
+BOOL Accepts_Cmld(int t) { return t == MT_COLUMN || t == MT_TRUSS; }
 
-constexpr auto kColumns = LineLoadColumns<CTBCmld>({.nDecimals = 3, .pfnDirections = ColumnDirections});
+constexpr auto kColumns_Cmld = LineLoadColumns<CTBCmld>({.nDecimals = 3, .pfnDirections = ColumnDirections_Cmld});
 
-constexpr STBLineLoadTraits kTraits{LK_NONE, Accepts, "IDS_TB_LOAD_NOT_COLM_TYPE", {.nColID = LL_LOADCASE, .nMask = 7, .bNoneIsCase0 = TRUE}, &TBLineLoad::kDirections, FALSE};
+constexpr STBLineLoadTraits kTraits_Cmld{LK_NONE, Accepts_Cmld, "IDS_TB_LOAD_NOT_COLM_TYPE", {.nColID = LL_LOADCASE, .nMask = 7, .bNoneIsCase0 = TRUE}, &TBLineLoad::kDirections, FALSE};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBCmld, s_reg, CTBCmld::TableBase::PrefInfoOf<kColumns>, CTBCmld::TableBase::DefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBCmld, s_reg_Cmld, CTBCmld::TableBase::PrefInfoOf<kColumns_Cmld>, CTBCmld::TableBase::DefaultTexts(kColumns_Cmld));
 
-CTBCmld::CTBCmld() : CTBLineLoadTable(&s_reg, kColumns, kTraits) {}
+CTBCmld::CTBCmld() : CTBLineLoadTable(&s_reg_Cmld, kColumns_Cmld, kTraits_Cmld) {}

@@ -5,9 +5,9 @@
 IMPLEMENT_DYNCREATE(CTBDrld, CTBCommonWnd)
 
 namespace {
-constexpr const auto& kColumns = kCivilDoorFrameColumns<CTBDrld>;
+constexpr const auto& kColumns_Drld = kCivilDoorFrameColumns<CTBDrld>;
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBDrld, s_reg, TBCivil::DoorFramePrefItems, CTBDrld::DefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBDrld, s_reg_Drld, TBCivil::DoorFramePrefItems, CTBDrld::DefaultTexts(kColumns_Drld));
 
-CTBDrld::CTBDrld() : CTBCivilDefenceTable(CivilSetup(&s_reg, kColumns), "IDS_DB_WEAPON_DOOR") {}
+CTBDrld::CTBDrld() : CTBCivilDefenceTable(CivilSetup(&s_reg_Drld, kColumns_Drld), "IDS_DB_WEAPON_DOOR") {}

@@ -5,9 +5,9 @@
 IMPLEMENT_DYNCREATE(CTBGwex, CTBCommonWnd)
 
 namespace {
-constexpr const auto& kColumns = kCivilSingleValueColumns<CTBGwex>;
+constexpr const auto& kColumns_Gwex = kCivilSingleValueColumns<CTBGwex>;
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBGwex, s_reg, TBCivil::DefaultPrefItems, CTBGwex::DefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBGwex, s_reg_Gwex, TBCivil::DefaultPrefItems, CTBGwex::DefaultTexts(kColumns_Gwex));
 
-CTBGwex::CTBGwex() : CTBCivilDefenceTable(CivilSetup(&s_reg, kColumns), "IDS_DB_Weapon_outside_load") {}
+CTBGwex::CTBGwex() : CTBCivilDefenceTable(CivilSetup(&s_reg_Gwex, kColumns_Gwex), "IDS_DB_Weapon_outside_load") {}

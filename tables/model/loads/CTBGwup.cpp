@@ -5,9 +5,9 @@
 IMPLEMENT_DYNCREATE(CTBGwup, CTBCommonWnd)
 
 namespace {
-constexpr const auto& kColumns = kCivilSingleValueColumns<CTBGwup>;
+constexpr const auto& kColumns_Gwup = kCivilSingleValueColumns<CTBGwup>;
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBGwup, s_reg, TBCivil::DefaultPrefItems, CTBGwup::DefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBGwup, s_reg_Gwup, TBCivil::DefaultPrefItems, CTBGwup::DefaultTexts(kColumns_Gwup));
 
-CTBGwup::CTBGwup() : CTBCivilDefenceTable(CivilSetup(&s_reg, kColumns), "IDS_DB_Weapon_top_load") {}
+CTBGwup::CTBGwup() : CTBCivilDefenceTable(CivilSetup(&s_reg_Gwup, kColumns_Gwup), "IDS_DB_Weapon_top_load") {}

@@ -12,16 +12,16 @@ IMPLEMENT_DYNCREATE(CTBInmf, CTBCommonWnd)
 
 namespace {
 
-using T = CTBInmf::TableBase;
+using T_Inmf = CTBInmf::TableBase;
 using enum TBKind;
 
-constexpr STBChoice kTypeItems[] = {{INMF_TRUSS, "IDS_TB_INMF_TYPE_TRUSS"},
+constexpr STBChoice kTypeItems_Inmf[] = {{INMF_TRUSS, "IDS_TB_INMF_TYPE_TRUSS"},
                                     {INMF_BEAM, "IDS_TB_INMF_TYPE_BEAM"},
                                     {INMF_NLNK, "IDS_TB_INMF_TYPE_NLNK"}};
-constexpr STBChoiceList kTypes{.items = kTypeItems, .nUnmatched = -1, .bRefuse = TRUE};
-constexpr STBChoiceList kTypesNoLink{.items = std::span(kTypeItems).first(2), .nUnmatched = -1, .bRefuse = TRUE};
+constexpr STBChoiceList kTypes_Inmf{.items = kTypeItems_Inmf, .nUnmatched = -1, .bRefuse = TRUE};
+constexpr STBChoiceList kTypesNoLink_Inmf{.items = std::span(kTypeItems_Inmf).first(2), .nUnmatched = -1, .bRefuse = TRUE};
 
-CString Named(const char* pszFormatKey, const CString& s) {
+CString Named_Inmf(const char* pszFormatKey, const CString& s) {
   CString msg;
   msg.Format(CMsgDll::LoadStr(pszFormatKey), s.GetString());
   return msg;
@@ -31,7 +31,7 @@ CString Named(const char* pszFormatKey, const CString& s) {
 // member number for Truss and Beam (the family's Member rule: any member
 // type), a general link's key for the link. A text that names no such
 // element is refused, naming it; with no type the ID means nothing.
-void ReadID(T& t, const CString& s, UINT& nKey, T_INMF_D& r) {
+void ReadID_Inmf(T_Inmf& t, const CString& s, UINT& nKey, T_INMF_D& r) {
   r.nElemK = 0;
   if (T_INMF_D::NamesMember(r)) {
     CTBInmf::Family::ReadMember(t, s, nKey, r);
@@ -39,68 +39,68 @@ void ReadID(T& t, const CString& s, UINT& nKey, T_INMF_D& r) {
     CDataBase* pDB = CTBCommonWnd::GetDB();
     CClassNlnk* pNlnk = pDB ? pDB->Get<CClassNlnk>() : nullptr;
     r.nElemK = (UINT)std::atol(s);
-    if (!r.nElemK || !pNlnk || !pNlnk->Exist(r.nElemK)) t.RefuseText(Named("IDS_TB_NLNK_UNKNOWN", s));
+    if (!r.nElemK || !pNlnk || !pNlnk->Exist(r.nElemK)) t.RefuseText(Named_Inmf("IDS_TB_NLNK_UNKNOWN", s));
   }
 }
 // A member's number (a member the update deleted: its former number; an
 // unknown key "0"; key 0 an empty cell); a link's key as it is, "0" too.
-void WriteID(T& t, UINT nKey, const T_INMF_D& r, std::string& out) {
+void WriteID_Inmf(T_Inmf& t, UINT nKey, const T_INMF_D& r, std::string& out) {
   if (T_INMF_D::NamesMember(r)) CTBInmf::Family::WriteMember(t, nKey, r, out);
   else if (T_INMF_D::NamesLink(r)) TBCellText::Int32(out, (int)r.nElemK);
 }
 
 template <int I>
-constexpr T::Column F(const char* pszTitle) {
+constexpr T_Inmf::Column F_Inmf(const char* pszTitle) {
   return {pszTitle, Real, &T_INMF_D::unit[I % 6], TBC_CHECK_DOUBLE, {Real, 1, 4, 100}, "0.0",
-          T::ReadRealAt<&T_INMF_D::dForce, I>, T::WriteRealAt<&T_INMF_D::dForce, I>};
+          T_Inmf::ReadRealAt<&T_INMF_D::dForce, I>, T_Inmf::WriteRealAt<&T_INMF_D::dForce, I>};
 }
 
-constexpr T::Column kColumns[] = {
-    {"IDS_TB_Key", Int, nullptr, TBC_CHECK_LONG | TBC_HIDDEN, {Int, 2, 0, 0}, "", T::ReadKey, T::WriteKey},
+constexpr T_Inmf::Column kColumns_Inmf[] = {
+    {"IDS_TB_Key", Int, nullptr, TBC_CHECK_LONG | TBC_HIDDEN, {Int, 2, 0, 0}, "", T_Inmf::ReadKey, T_Inmf::WriteKey},
     {"IDS_TB_INMF_Type", Text, nullptr, TBC_REQUIRED | TBC_LEFT, {Text, 2, 0, 100}, "",
-     T::ReadChoice<&T_INMF_D::nType, kTypes>, T::WriteChoice<&T_INMF_D::nType, kTypes>,
-     T::ChoiceItems<kTypes>},
-    {"IDS_TB_INMF_ID", Int, nullptr, TBC_CHECK_LONG, {Int, 2, 0, 100}, "", ReadID, WriteID},
-    F<0>("IDS_TB_INMF_Axial_i"),
-    F<1>("IDS_TB_INMF_Shear_y_i"),
-    F<2>("IDS_TB_INMF_Shear_z_i"),
-    F<3>("IDS_TB_INMF_Torsion_i"),
-    F<4>("IDS_TB_INMF_Mement_y_i"),
-    F<5>("IDS_TB_INMF_Mement_z_i"),
-    F<6>("IDS_TB_INMF_Axial_j"),
-    F<7>("IDS_TB_INMF_Shear_y_j"),
-    F<8>("IDS_TB_INMF_Shear_z_j"),
-    F<9>("IDS_TB_INMF_Torsion_j"),
-    F<10>("IDS_TB_INMF_Mement_y_j"),
-    F<11>("IDS_TB_INMF_Mement_z_j"),
+     T_Inmf::ReadChoice<&T_INMF_D::nType, kTypes_Inmf>, T_Inmf::WriteChoice<&T_INMF_D::nType, kTypes_Inmf>,
+     T_Inmf::ChoiceItems<kTypes_Inmf>},
+    {"IDS_TB_INMF_ID", Int, nullptr, TBC_CHECK_LONG, {Int, 2, 0, 100}, "", ReadID_Inmf, WriteID_Inmf},
+    F_Inmf<0>("IDS_TB_INMF_Axial_i"),
+    F_Inmf<1>("IDS_TB_INMF_Shear_y_i"),
+    F_Inmf<2>("IDS_TB_INMF_Shear_z_i"),
+    F_Inmf<3>("IDS_TB_INMF_Torsion_i"),
+    F_Inmf<4>("IDS_TB_INMF_Mement_y_i"),
+    F_Inmf<5>("IDS_TB_INMF_Mement_z_i"),
+    F_Inmf<6>("IDS_TB_INMF_Axial_j"),
+    F_Inmf<7>("IDS_TB_INMF_Shear_y_j"),
+    F_Inmf<8>("IDS_TB_INMF_Shear_z_j"),
+    F_Inmf<9>("IDS_TB_INMF_Torsion_j"),
+    F_Inmf<10>("IDS_TB_INMF_Mement_y_j"),
+    F_Inmf<11>("IDS_TB_INMF_Mement_z_j"),
 };
-static_assert(std::size(kColumns) == CTBInmf::ID_COUNT);
+static_assert(std::size(kColumns_Inmf) == CTBInmf::ID_COUNT);
 
 // Type as text, then ID as a number; equal rows by key.
-constexpr STBSortDef kSort[] = {{CTBInmf::ID_TYPE, 1, 0}, {CTBInmf::ID_ID, 0, 0}};
+constexpr STBSortDef kSort_Inmf[] = {{CTBInmf::ID_TYPE, 1, 0}, {CTBInmf::ID_ID, 0, 0}};
 
-constexpr int kControls[] = {CTBInmf::ID_TYPE};
-constexpr int kOthers[] = {CTBInmf::ID_SHEAR_Y_I,  CTBInmf::ID_SHEAR_Z_I,  CTBInmf::ID_TORSION_I, CTBInmf::ID_MOMENT_Y_I,
+constexpr int kControls_Inmf[] = {CTBInmf::ID_TYPE};
+constexpr int kOthers_Inmf[] = {CTBInmf::ID_SHEAR_Y_I,  CTBInmf::ID_SHEAR_Z_I,  CTBInmf::ID_TORSION_I, CTBInmf::ID_MOMENT_Y_I,
                            CTBInmf::ID_MOMENT_Z_I, CTBInmf::ID_SHEAR_Y_J,  CTBInmf::ID_SHEAR_Z_J, CTBInmf::ID_TORSION_J,
                            CTBInmf::ID_MOMENT_Y_J, CTBInmf::ID_MOMENT_Z_J};
-constexpr STBDependentCells kDependent{kControls, kOthers, CTBInmf::TypeRule};
+constexpr STBDependentCells kDependent_Inmf{kControls_Inmf, kOthers_Inmf, CTBInmf::TypeRule};
 
 // A detail view (run mode 2) lists truss and beam records only.
-BOOL IsListed(T& t, UINT, const T_INMF_D& r) { return t.GetTableRunMode() != 2 || T_INMF_D::NamesMember(r); }
+BOOL IsListed_Inmf(T_Inmf& t, UINT, const T_INMF_D& r) { return t.GetTableRunMode() != 2 || T_INMF_D::NamesMember(r); }
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBInmf, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBInmf, s_reg_Inmf, T_Inmf::PrefInfoOf<kColumns_Inmf>, T_Inmf::DefaultTexts(kColumns_Inmf));
 
 CTBInmf::CTBInmf()
-    : Family(Setup{.pReg = &s_reg,
-                           .cols = kColumns,
-                           .sort = kSort,
+    : Family(Setup{.pReg = &s_reg_Inmf,
+                           .cols = kColumns_Inmf,
+                           .sort = kSort_Inmf,
                            .nHeaderHeight = 36,
                            .bAppendRow = TRUE,
                            .nNewKey = NEWKEY_NONE,
-                           .pfnIsIn = IsListed,
-                           .pDependent = &kDependent,
+                           .pfnIsIn = IsListed_Inmf,
+                           .pDependent = &kDependent_Inmf,
                            .bKeylessAdd = TRUE},
              MemberRule{.nMemberColID = ID_ID}) {}
 
@@ -110,15 +110,15 @@ CTBInmf::~CTBInmf() = default;
 
 int CTBInmf::TypeFromText(const CString& strText) {
   int nCode = -1;
-  return TBChoices::CodeOf(kTypes, strText, nCode) ? nCode : -1;
+  return TBChoices::CodeOf(kTypes_Inmf, strText, nCode) ? nCode : -1;
 }
 
-CString CTBInmf::TypeToText(int nType) { return TBChoices::TextOf(kTypes, nType); }
+CString CTBInmf::TypeToText(int nType) { return TBChoices::TextOf(kTypes_Inmf, nType); }
 
-CString CTBInmf::TypeChoices(BOOL bWithLink) { return TBChoices::Items(bWithLink ? kTypes : kTypesNoLink); }
+CString CTBInmf::TypeChoices(BOOL bWithLink) { return TBChoices::Items(bWithLink ? kTypes_Inmf : kTypesNoLink_Inmf); }
 
 uint64_t CTBInmf::TypeRule(const CString* texts) {
-  return TypeFromText(texts[0]) == INMF_TRUSS ? 0 : (uint64_t(1) << std::size(kOthers)) - 1;
+  return TypeFromText(texts[0]) == INMF_TRUSS ? 0 : (uint64_t(1) << std::size(kOthers_Inmf)) - 1;
 }
 
 // ---- Columns and cell events -----------------------------------------------------------
@@ -205,7 +205,7 @@ BOOL CTBInmf::ParseRowTexts(CStringArray& texts, CArray<int>& colMap, UINT& nKey
 void CTBInmf::RereadIDOfNewType(const T_INMF_D* pStored, CString strID, UINT& nKey, T_INMF_D& rec) {
   if (!pStored || pStored->nType == rec.nType) return;
   ConvertFormulaToValue(strID);
-  ReadID(*this, strID, nKey, rec);
+  ReadID_Inmf(*this, strID, nKey, rec);
 }
 
 // ---- Detail views and updates ---------------------------------------------------------

@@ -7,19 +7,19 @@ IMPLEMENT_DYNCREATE(CTBLnld, CTBCommonWnd)
 namespace {
 
 // Every direction but local x.
-CString LineDirections() {
+CString LineDirections_Lnld() {
   CString s;
   for (int d = LD_LOCAL_Y; d <= LD_GLOBAL_Z; ++d) s += TBChoices::TextOf(TBLineLoad::kDirections, d) + "\n";
   return s;
 }
-BOOL Accepts(int t) { return t == MT_LINE; }
+BOOL Accepts_Lnld(int t) { return t == MT_LINE; }
 
-constexpr auto kColumns = LineLoadColumns<CTBLnld>({.bHideDirection = TRUE, .pfnDirections = LineDirections});
+constexpr auto kColumns_Lnld = LineLoadColumns<CTBLnld>({.bHideDirection = TRUE, .pfnDirections = LineDirections_Lnld});
 
-constexpr STBLineLoadTraits kTraits{LK_LINE, Accepts, "IDS_TB_LOAD_NOT_LINE_TYPE", {.nColID = LL_LOADCASE, .nMask = 3, .bNoneIsCase0 = TRUE}, &TBLineLoad::kDirections, FALSE};
+constexpr STBLineLoadTraits kTraits_Lnld{LK_LINE, Accepts_Lnld, "IDS_TB_LOAD_NOT_LINE_TYPE", {.nColID = LL_LOADCASE, .nMask = 3, .bNoneIsCase0 = TRUE}, &TBLineLoad::kDirections, FALSE};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBLnld, s_reg, CTBLnld::TableBase::PrefInfoOf<kColumns>, CTBLnld::TableBase::DefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBLnld, s_reg_Lnld, CTBLnld::TableBase::PrefInfoOf<kColumns_Lnld>, CTBLnld::TableBase::DefaultTexts(kColumns_Lnld));
 
-CTBLnld::CTBLnld() : CTBLineLoadTable(&s_reg, kColumns, kTraits) {}
+CTBLnld::CTBLnld() : CTBLineLoadTable(&s_reg_Lnld, kColumns_Lnld, kTraits_Lnld) {}

@@ -5,9 +5,9 @@
 IMPLEMENT_DYNCREATE(CTBNdld, CTBCommonWnd)
 
 namespace {
-constexpr const auto& kColumns = kCivilDoorFrameColumns<CTBNdld>;
+constexpr const auto& kColumns_Ndld = kCivilDoorFrameColumns<CTBNdld>;
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBNdld, s_reg, TBCivil::DoorFramePrefItems, CTBNdld::DefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBNdld, s_reg_Ndld, TBCivil::DoorFramePrefItems, CTBNdld::DefaultTexts(kColumns_Ndld));
 
-CTBNdld::CTBNdld() : CTBCivilDefenceTable(CivilSetup(&s_reg, kColumns), "IDS_DB_WEAPON_DOOR") {}
+CTBNdld::CTBNdld() : CTBCivilDefenceTable(CivilSetup(&s_reg_Ndld, kColumns_Ndld), "IDS_DB_WEAPON_DOOR") {}

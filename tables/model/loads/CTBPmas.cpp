@@ -8,10 +8,10 @@ IMPLEMENT_DYNCREATE(CTBPmas, CTBCommonWnd)
 
 namespace {
 
-using T = CTBPmas::TableBase;
+using T_Pmas = CTBPmas::TableBase;
 using enum TBKind;
 
-constexpr T::Column kColumns[] = {
+constexpr T_Pmas::Column kColumns_Pmas[] = {
     {"IDS_TB_Point", Int, nullptr, TBC_REQUIRED | TBC_CHECK_LONG, {Int, 2, 0, 50}, "", CTBPmas::ReadNumberKey,
      CTBPmas::WriteNumberKey},
     CTBPmas::ValueColumn<&T_PMAS_D::dMass, 0>("IDS_TB_mX", {Real, 2, 4, 80}),
@@ -21,19 +21,19 @@ constexpr T::Column kColumns[] = {
     CTBPmas::ValueColumn<&T_PMAS_D::dMass, 4>("IDS_TB_rmY", {Real, 2, 4, 120}),
     CTBPmas::ValueColumn<&T_PMAS_D::dMass, 5>("IDS_TB_rmZ", {Real, 2, 4, 120}),
 };
-static_assert(std::size(kColumns) == CTBPmas::ID_COUNT);
+static_assert(std::size(kColumns_Pmas) == CTBPmas::ID_COUNT);
 
-constexpr STBSortDef kSort[] = {{CTBPmas::ID_POINT, 0, 0}};
+constexpr STBSortDef kSort_Pmas[] = {{CTBPmas::ID_POINT, 0, 0}};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBPmas, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBPmas, s_reg_Pmas, T_Pmas::PrefInfoOf<kColumns_Pmas>, T_Pmas::DefaultTexts(kColumns_Pmas));
 
 // New rows in the append row, where the user types the node.
 CTBPmas::CTBPmas()
-    : CTBNodeLoadTable(Setup{.pReg = &s_reg,
-                             .cols = kColumns,
-                             .sort = kSort,
+    : CTBNodeLoadTable(Setup{.pReg = &s_reg_Pmas,
+                             .cols = kColumns_Pmas,
+                             .sort = kSort_Pmas,
                              .nHeaderHeight = 36,
                              .bAppendRow = TRUE,
                              .nViewKey = VIEW_NODE,

@@ -10,94 +10,94 @@ IMPLEMENT_DYNCREATE(CTBSbla, CTBCommonWnd)
 
 namespace {
 
-using T = CTBSbla::TableBase;
+using T_Sbla = CTBSbla::TableBase;
 using enum TBKind;
 
-constexpr STBChoice kDirectionItems[] = {{0, "IDS_TB_DIR_NORMAL"}, {1, "IDS_TB_LNLD_Global_Z"}};
+constexpr STBChoice kDirectionItems_Sbla[] = {{0, "IDS_TB_DIR_NORMAL"}, {1, "IDS_TB_LNLD_Global_Z"}};
 // A text that names neither direction reads as normal.
-constexpr STBChoiceList kDirections{.items = kDirectionItems, .nCase = TBCase::Exact, .nUnmatched = 0};
+constexpr STBChoiceList kDirections_Sbla{.items = kDirectionItems_Sbla, .nCase = TBCase::Exact, .nUnmatched = 0};
 
-void WriteStory(T& t, UINT nKey, const T_SBLA_D&, std::string& out) {
+void WriteStory_Sbla(T_Sbla& t, UINT nKey, const T_SBLA_D&, std::string& out) {
   CClassMemb* pMemb = static_cast<CTBSbla&>(t).Memb();
   const T_MEMB_D* p = pMemb && nKey ? pMemb->Find(nKey) : nullptr;
   out = p ? t.StoryName(p->nStorK).str() : std::string();
 }
 
-void ReadProjection(T&, const CString& s, UINT&, T_SBLA_D& r) { r.nProjection = CTBCommonWnd::GetYesNo(s) ? 1 : 0; }
-void WriteProjection(T&, UINT, const T_SBLA_D& r, std::string& out) {
+void ReadProjection_Sbla(T_Sbla&, const CString& s, UINT&, T_SBLA_D& r) { r.nProjection = CTBCommonWnd::GetYesNo(s) ? 1 : 0; }
+void WriteProjection_Sbla(T_Sbla&, UINT, const T_SBLA_D& r, std::string& out) {
   out = CTBCommonWnd::GetYesNoName(r.nProjection == 1).str();
 }
-CString YesNoChoices() { return CTBCommonWnd::GetYesNoName(TRUE) + "\n" + CTBCommonWnd::GetYesNoName(FALSE) + "\n"; }
+CString YesNoChoices_Sbla() { return CTBCommonWnd::GetYesNoName(TRUE) + "\n" + CTBCommonWnd::GetYesNoName(FALSE) + "\n"; }
 
 // The type a name names; a saved row's type is settled by its loads
 // (OnSavingRow, ParseRowTexts).
-void ReadTypeName(T& t, const CString& s, UINT&, T_SBLA_D& r) { r.nSltpK = static_cast<CTBSbla&>(t).TypeKeyOf(s); }
-void WriteTypeName(T&, UINT, const T_SBLA_D& r, std::string& out) { out = CTBSbla::TypeNameOf(r.nSltpK).str(); }
+void ReadTypeName_Sbla(T_Sbla& t, const CString& s, UINT&, T_SBLA_D& r) { r.nSltpK = static_cast<CTBSbla&>(t).TypeKeyOf(s); }
+void WriteTypeName_Sbla(T_Sbla&, UINT, const T_SBLA_D& r, std::string& out) { out = CTBSbla::TypeNameOf(r.nSltpK).str(); }
 
 // DL and LL show the assigned type's loads (0 without a type); the
 // record's own loads are what the row held when it was saved.
 template <double T_SBLA_D::*M>
-void ReadLoad(T&, const CString& s, UINT&, T_SBLA_D& r) {
+void ReadLoad_Sbla(T_Sbla&, const CString& s, UINT&, T_SBLA_D& r) {
   r.*M = std::atof(s);
 }
 template <double T_SLTP_D::*M>
-void WriteTypeLoad(T&, UINT, const T_SBLA_D& r, std::string& out) {
+void WriteTypeLoad_Sbla(T_Sbla&, UINT, const T_SBLA_D& r, std::string& out) {
   const CClassSltp* p = CTBSbla::Types();
   const T_SLTP_D* type = p && r.nSltpK ? p->Find(r.nSltpK) : nullptr;
   TBCellText::Real(out, type ? type->*M : 0.0);
 }
 
-constexpr unsigned kRequired = TBC_REQUIRED | TBC_LEFT;
+constexpr unsigned kRequired_Sbla = TBC_REQUIRED | TBC_LEFT;
 
-constexpr T::Column kColumns[] = {
+constexpr T_Sbla::Column kColumns_Sbla[] = {
     {"IDS_TB_Member", Int, nullptr, TBC_REQUIRED | TBC_CHECK_LONG, {Int, 2, 0, 65}, "", CTBSbla::ReadMember,
      CTBSbla::WriteMember},
     {"IDS_TB_Story", Text, nullptr, TBC_DISABLED | TBC_LEFT | TBC_FROM_STORY, {Text, 2, 0, 100}, "", nullptr,
-     WriteStory, T::StoryChoices},
-    {"IDS_TB_LNLD_Direction", Text, nullptr, kRequired, {Text, 2, 0, 80}, "",
-     T::ReadChoice<&T_SBLA_D::nDirection, kDirections>, T::WriteChoice<&T_SBLA_D::nDirection, kDirections>,
-     T::ChoiceItems<kDirections>},
-    {"IDS_TB_LNLD_Projection", Text, nullptr, kRequired, {Text, 2, 0, 80}, "No", ReadProjection, WriteProjection,
-     YesNoChoices},
-    {"IDS_TB_SBLA_TypeName", Text, nullptr, kRequired, {Text, 2, 0, 100}, "", ReadTypeName, WriteTypeName,
+     WriteStory_Sbla, T_Sbla::StoryChoices},
+    {"IDS_TB_LNLD_Direction", Text, nullptr, kRequired_Sbla, {Text, 2, 0, 80}, "",
+     T_Sbla::ReadChoice<&T_SBLA_D::nDirection, kDirections_Sbla>, T_Sbla::WriteChoice<&T_SBLA_D::nDirection, kDirections_Sbla>,
+     T_Sbla::ChoiceItems<kDirections_Sbla>},
+    {"IDS_TB_LNLD_Projection", Text, nullptr, kRequired_Sbla, {Text, 2, 0, 80}, "No", ReadProjection_Sbla, WriteProjection_Sbla,
+     YesNoChoices_Sbla},
+    {"IDS_TB_SBLA_TypeName", Text, nullptr, kRequired_Sbla, {Text, 2, 0, 100}, "", ReadTypeName_Sbla, WriteTypeName_Sbla,
      CTBSbla::TypeChoices<FALSE>},
     {"IDS_TB_SBLA_DL", Real, &T_SLTP_D::unit[0], TBC_REQUIRED | TBC_CHECK_DOUBLE, {Real, 2, 3, 80}, "0.0",
-     ReadLoad<&T_SBLA_D::dDL>, WriteTypeLoad<&T_SLTP_D::dDL>},
+     ReadLoad_Sbla<&T_SBLA_D::dDL>, WriteTypeLoad_Sbla<&T_SLTP_D::dDL>},
     {"IDS_TB_SBLA_LL", Real, &T_SLTP_D::unit[1], TBC_REQUIRED | TBC_CHECK_DOUBLE, {Real, 2, 3, 80}, "0.0",
-     ReadLoad<&T_SBLA_D::dLL>, WriteTypeLoad<&T_SLTP_D::dLL>},
+     ReadLoad_Sbla<&T_SBLA_D::dLL>, WriteTypeLoad_Sbla<&T_SLTP_D::dLL>},
 };
-static_assert(std::size(kColumns) == CTBSbla::ID_COUNT);
+static_assert(std::size(kColumns_Sbla) == CTBSbla::ID_COUNT);
 
-constexpr STBSortDef kSort[] = {{CTBSbla::ID_MEMBER, 0, 0}};
+constexpr STBSortDef kSort_Sbla[] = {{CTBSbla::ID_MEMBER, 0, 0}};
 
-constexpr int kControls[] = {CTBSbla::ID_DIRECTION};
-constexpr int kDependents[] = {CTBSbla::ID_PROJECTION};
-constexpr STBDependentCells kDependent{kControls, kDependents, CTBSbla::DirectionRule};
+constexpr int kControls_Sbla[] = {CTBSbla::ID_DIRECTION};
+constexpr int kDependents_Sbla[] = {CTBSbla::ID_PROJECTION};
+constexpr STBDependentCells kDependent_Sbla{kControls_Sbla, kDependents_Sbla, CTBSbla::DirectionRule};
 
-BOOL TakesSlabLoad(int nType) { return nType == MT_SLAB || nType == MT_MEMBRANE; }
-constexpr STBMemberRule kRule{TakesSlabLoad, "IDS_TB_LOAD_NOT_SLAB_TYPE", "IDS_TB_FRSF_UNKNOWN_MEMB"};
-constexpr STBTypeList kTypes{CTBSbla::ID_TYPENAME, FALSE, TBCase::Exact, FALSE};
+BOOL TakesSlabLoad_Sbla(int nType) { return nType == MT_SLAB || nType == MT_MEMBRANE; }
+constexpr STBMemberRule kRule_Sbla{TakesSlabLoad_Sbla, "IDS_TB_LOAD_NOT_SLAB_TYPE", "IDS_TB_FRSF_UNKNOWN_MEMB"};
+constexpr STBTypeList kTypes_Sbla{CTBSbla::ID_TYPENAME, FALSE, TBCase::Exact, FALSE};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBSbla, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBSbla, s_reg_Sbla, T_Sbla::PrefInfoOf<kColumns_Sbla>, T_Sbla::DefaultTexts(kColumns_Sbla));
 
 CTBSbla::CTBSbla()
-    : CTBMemberAssignTable(kTypes, "IDS_TB_SBLA_Exist_Number",
-                           Setup{.pReg = &s_reg,
-                                 .cols = kColumns,
-                                 .sort = kSort,
+    : CTBMemberAssignTable(kTypes_Sbla, "IDS_TB_SBLA_Exist_Number",
+                           Setup{.pReg = &s_reg_Sbla,
+                                 .cols = kColumns_Sbla,
+                                 .sort = kSort_Sbla,
                                  .bAppendRow = TRUE,
                                  .nViewKey = VIEW_MEMBER,
                                  .nNewKey = NEWKEY_NONE,
-                                 .pDependent = &kDependent},
-                           kRule) {}
+                                 .pDependent = &kDependent_Sbla},
+                           kRule_Sbla) {}
 
 CTBSbla::~CTBSbla() = default;
 
 uint64_t CTBSbla::DirectionRule(const CString* texts) {
   int nCode = 0;
-  return TBChoices::CodeOf(kDirections, texts[0], nCode) && nCode == 1 ? 1 : 0;
+  return TBChoices::CodeOf(kDirections_Sbla, texts[0], nCode) && nCode == 1 ? 1 : 0;
 }
 
 // Every column but Story must be given ("not entered" in this table's

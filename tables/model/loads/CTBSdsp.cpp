@@ -10,26 +10,26 @@ IMPLEMENT_DYNCREATE(CTBSdsp, CTBCommonWnd)
 
 namespace {
 
-using T = CTBSdsp::TableBase;
+using T_Sdsp = CTBSdsp::TableBase;
 using enum TBKind;
 
-constexpr const char* kDofKeys[] = {"IDS_TB_Dx", "IDS_TB_Dy", "IDS_TB_Dz", "IDS_TB_Rx", "IDS_TB_Ry", "IDS_TB_Rz"};
-CString DofItems() { return TBChoices::CheckListItems(kDofKeys); }
+constexpr const char* kDofKeys_Sdsp[] = {"IDS_TB_Dx", "IDS_TB_Dy", "IDS_TB_Dz", "IDS_TB_Rx", "IDS_TB_Ry", "IDS_TB_Rz"};
+CString DofItems_Sdsp() { return TBChoices::CheckListItems(kDofKeys_Sdsp); }
 
-void ReadFlag(T& t, const CString& s, UINT&, T_SDSP_D& r) {
+void ReadFlag_Sdsp(T_Sdsp& t, const CString& s, UINT&, T_SDSP_D& r) {
   if (!CTBSdsp::NormalizeFlag(s, r.szFlag)) t.RefuseNamedText("IDS_TB_FLAG_DIGITS", s);
 }
-void WriteFlag(T&, UINT, const T_SDSP_D& r, std::string& out) { out.assign(r.szFlag, 6); }
+void WriteFlag_Sdsp(T_Sdsp&, UINT, const T_SDSP_D& r, std::string& out) { out.assign(r.szFlag, 6); }
 
-constexpr T::Column kColumns[] = {
-    {"IDS_TB_Key", Int, nullptr, TBC_CHECK_LONG | TBC_HIDDEN, {Int, 2, 0, 0}, "", T::ReadKey, T::WriteKey},
+constexpr T_Sdsp::Column kColumns_Sdsp[] = {
+    {"IDS_TB_Key", Int, nullptr, TBC_CHECK_LONG | TBC_HIDDEN, {Int, 2, 0, 0}, "", T_Sdsp::ReadKey, T_Sdsp::WriteKey},
     CTBSdsp::PointColumn("IDS_TB_SDSP_PointNo", {Int, 2, 0, 70}),
     CTBSdsp::StoryColumn("IDS_TB_Story", {Text, 2, 0, 100}),
     {"IDS_TB_SDSP_LoadCase", Text, nullptr, TBC_REQUIRED | TBC_LEFT, {Text, 2, 0, 80}, "",
-     T::ReadCase<&T_SDSP_D::nStldK>, T::WriteCase<&T_SDSP_D::nStldK>},
+     T_Sdsp::ReadCase<&T_SDSP_D::nStldK>, T_Sdsp::WriteCase<&T_SDSP_D::nStldK>},
     // Kept as text, so the leading zeros stay.
-    {"IDS_TB_SDSP_Flag", Text, nullptr, TBC_LEFT | TBC_CHECKLIST, {Text, 2, 0, 65}, "111111", ReadFlag, WriteFlag,
-     DofItems},
+    {"IDS_TB_SDSP_Flag", Text, nullptr, TBC_LEFT | TBC_CHECKLIST, {Text, 2, 0, 65}, "111111", ReadFlag_Sdsp, WriteFlag_Sdsp,
+     DofItems_Sdsp},
     CTBSdsp::ValueColumn<&T_SDSP_D::dValue, 0>("IDS_TB_SDSP_Dx", {Real, 2, 3, 55}),
     CTBSdsp::ValueColumn<&T_SDSP_D::dValue, 1>("IDS_TB_SDSP_Dy", {Real, 2, 3, 55}),
     CTBSdsp::ValueColumn<&T_SDSP_D::dValue, 2>("IDS_TB_SDSP_Dz", {Real, 2, 3, 55}),
@@ -37,33 +37,33 @@ constexpr T::Column kColumns[] = {
     CTBSdsp::ValueColumn<&T_SDSP_D::dValue, 4>("IDS_TB_SDSP_Ry", {Real, 2, 3, 65}),
     CTBSdsp::ValueColumn<&T_SDSP_D::dValue, 5>("IDS_TB_SDSP_Rz", {Real, 2, 3, 65}),
 };
-static_assert(std::size(kColumns) == CTBSdsp::ID_COUNT);
+static_assert(std::size(kColumns_Sdsp) == CTBSdsp::ID_COUNT);
 
-constexpr STBSortDef kSort[] = {{CTBSdsp::ID_POINT, 0, 0}};
+constexpr STBSortDef kSort_Sdsp[] = {{CTBSdsp::ID_POINT, 0, 0}};
 
-constexpr int kControls[] = {CTBSdsp::ID_FLAG};
-constexpr int kValues[] = {CTBSdsp::ID_DX, CTBSdsp::ID_DY, CTBSdsp::ID_DZ,
+constexpr int kControls_Sdsp[] = {CTBSdsp::ID_FLAG};
+constexpr int kValues_Sdsp[] = {CTBSdsp::ID_DX, CTBSdsp::ID_DY, CTBSdsp::ID_DZ,
                            CTBSdsp::ID_RX, CTBSdsp::ID_RY, CTBSdsp::ID_RZ};
-constexpr STBDependentCells kDependent{kControls, kValues, CTBSdsp::ImposedRule};
+constexpr STBDependentCells kDependent_Sdsp{kControls_Sdsp, kValues_Sdsp, CTBSdsp::ImposedRule};
 
 // The cases of types D, L, W, E and EV; the none text is case 0.
-constexpr STBCaseColumn kCases{.nColID = CTBSdsp::ID_LOADCASE, .nMask = 0x1F, .bNoneIsCase0 = TRUE};
+constexpr STBCaseColumn kCases_Sdsp{.nColID = CTBSdsp::ID_LOADCASE, .nMask = 0x1F, .bNoneIsCase0 = TRUE};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBSdsp, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBSdsp, s_reg_Sdsp, T_Sdsp::PrefInfoOf<kColumns_Sdsp>, T_Sdsp::DefaultTexts(kColumns_Sdsp));
 
 CTBSdsp::CTBSdsp()
-    : CTBNodeLoadTable(Setup{.pReg = &s_reg,
-                             .cols = kColumns,
-                             .sort = kSort,
+    : CTBNodeLoadTable(Setup{.pReg = &s_reg_Sdsp,
+                             .cols = kColumns_Sdsp,
+                             .sort = kSort_Sdsp,
                              .nHeaderHeight = 36,
                              .bAppendRow = TRUE,
                              .nViewKey = VIEW_NODE,
                              .nNewKey = NEWKEY_NONE,
-                             .pDependent = &kDependent,
+                             .pDependent = &kDependent_Sdsp,
                              .bKeylessAdd = TRUE,
-                             .pCases = &kCases},
+                             .pCases = &kCases_Sdsp},
                        ID_POINT) {}
 
 CTBSdsp::~CTBSdsp() = default;

@@ -5,9 +5,9 @@
 IMPLEMENT_DYNCREATE(CTBSprs, CTBCommonWnd)
 
 namespace {
-constexpr const auto& kColumns = kCivilPressureColumns<CTBSprs>;
+constexpr const auto& kColumns_Sprs = kCivilPressureColumns<CTBSprs>;
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBSprs, s_reg, TBCivil::SprsPrefItems, CTBSprs::DefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBSprs, s_reg_Sprs, TBCivil::SprsPrefItems, CTBSprs::DefaultTexts(kColumns_Sprs));
 
-CTBSprs::CTBSprs() : CTBCivilPressureTable(PressureSetup(&s_reg, kColumns), "IDS_DB_Earth_Pressure") {}
+CTBSprs::CTBSprs() : CTBCivilPressureTable(PressureSetup(&s_reg_Sprs, kColumns_Sprs), "IDS_DB_Earth_Pressure") {}

@@ -5,9 +5,9 @@
 IMPLEMENT_DYNCREATE(CTBWnld, CTBCommonWnd)
 
 namespace {
-constexpr const auto& kColumns = kCivilWindowFrameColumns<CTBWnld>;
+constexpr const auto& kColumns_Wnld = kCivilWindowFrameColumns<CTBWnld>;
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBWnld, s_reg, TBCivil::WindowFramePrefItems, CTBWnld::DefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBWnld, s_reg_Wnld, TBCivil::WindowFramePrefItems, CTBWnld::DefaultTexts(kColumns_Wnld));
 
-CTBWnld::CTBWnld() : CTBCivilDefenceTable(CivilSetup(&s_reg, kColumns), "IDS_DB_WEAPON_WINDOW") {}
+CTBWnld::CTBWnld() : CTBCivilDefenceTable(CivilSetup(&s_reg_Wnld, kColumns_Wnld), "IDS_DB_WEAPON_WINDOW") {}

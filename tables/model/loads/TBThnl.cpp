@@ -5,16 +5,16 @@
 
 namespace {
 
-constexpr const char* kName = "TBThnl";
-static_assert(TBTableListCheck::IsNameFile(kName), "the list gives TBThnl no line of its own");
+constexpr const char* kName_Thnl = "TBThnl";
+static_assert(TBTableListCheck::IsNameFile(kName_Thnl), "the list gives TBThnl no line of its own");
 
 // Key, number, four texts, two reals.
-void ThnlPrefInfo(CArray<STBPrefItem>* pItems) {
+void ThnlPrefInfo_Thnl(CArray<STBPrefItem>* pItems) {
   constexpr int kItems[][4] = {{1, 2, 0, 0},  {1, 2, 0, 70},  {3, 2, 0, 80},  {3, 2, 0, 80},
                                {3, 2, 0, 80}, {3, 2, 0, 80}, {2, 2, 2, 100}, {2, 2, 2, 100}};
   for (const auto& i : kItems) pItems->Add(STBPrefItem(i[0], i[1], i[2], i[3]));
 }
 
-CTBTableRegistration s_reg(kName, ThnlPrefInfo, {"0", "0", "0", "0", "0", "0", "0"});
+CTBTableRegistration s_reg_Thnl(kName_Thnl, ThnlPrefInfo_Thnl, {"0", "0", "0", "0", "0", "0", "0"});
 
 }  // namespace

@@ -13,57 +13,57 @@ IMPLEMENT_DYNCREATE(CTBAwop, CTBCommonWnd)
 
 namespace {
 
-using T = CTBAwop::TableBase;
+using T_Awop = CTBAwop::TableBase;
 
-constexpr int kLengthUnit = 1;
+constexpr int kLengthUnit_Awop = 1;
 
-const T_AWOP_DATA* Opening(const T_AWOP_D& rec, int n) {
+const T_AWOP_DATA* Opening_Awop(const T_AWOP_D& rec, int n) {
   return n <= rec.aOpen.GetSize() ? &rec.aOpen[n - 1] : nullptr;
 }
-T_AWOP_DATA* Opening(T_AWOP_D& rec, int n) { return n <= rec.aOpen.GetSize() ? &rec.aOpen[n - 1] : nullptr; }
+T_AWOP_DATA* Opening_Awop(T_AWOP_D& rec, int n) { return n <= rec.aOpen.GetSize() ? &rec.aOpen[n - 1] : nullptr; }
 
-void ReadMember(T& t, const CString& s, UINT&, T_AWOP_D& rec) {
+void ReadMember_Awop(T_Awop& t, const CString& s, UINT&, T_AWOP_D& rec) {
   CClassMemb* pMemb = static_cast<CTBAwop&>(t).Memb();
   rec.nMembK = pMemb ? pMemb->GetMembKeyByNo((UINT)std::atol(s)) : 0;
 }
-void WriteMember(T& t, UINT, const T_AWOP_D& rec, std::string& out) {
+void WriteMember_Awop(T_Awop& t, UINT, const T_AWOP_D& rec, std::string& out) {
   out = static_cast<CTBAwop&>(t).MemberText(rec.nMembK).str();
 }
 
 // The count sizes the opening list before the opening columns are read: new
 // openings are zeroed, shrinking drops the last ones.
-void ReadCount(T&, const CString& s, UINT&, T_AWOP_D& rec) { rec.aOpen.SetSize(std::max(0, std::atoi(s))); }
-void WriteCount(T&, UINT, const T_AWOP_D& rec, std::string& out) { TBCellText::Int32(out, rec.aOpen.GetSize()); }
+void ReadCount_Awop(T_Awop&, const CString& s, UINT&, T_AWOP_D& rec) { rec.aOpen.SetSize(std::max(0, std::atoi(s))); }
+void WriteCount_Awop(T_Awop&, UINT, const T_AWOP_D& rec, std::string& out) { TBCellText::Int32(out, rec.aOpen.GetSize()); }
 
 template <int N>
-void ReadType(T&, const CString& s, UINT&, T_AWOP_D& rec) {
-  if (T_AWOP_DATA* p = Opening(rec, N)) p->nTwopK = (UINT)std::atol(s);
+void ReadType_Awop(T_Awop&, const CString& s, UINT&, T_AWOP_D& rec) {
+  if (T_AWOP_DATA* p = Opening_Awop(rec, N)) p->nTwopK = (UINT)std::atol(s);
 }
 template <int N>
-void WriteType(T&, UINT, const T_AWOP_D& rec, std::string& out) {
-  if (const T_AWOP_DATA* p = Opening(rec, N)) TBCellText::Int32(out, (int)p->nTwopK);
+void WriteType_Awop(T_Awop&, UINT, const T_AWOP_D& rec, std::string& out) {
+  if (const T_AWOP_DATA* p = Opening_Awop(rec, N)) TBCellText::Int32(out, (int)p->nTwopK);
 }
 template <int N>
-void ReadDir(T&, const CString& s, UINT&, T_AWOP_D& rec) {
-  if (T_AWOP_DATA* p = Opening(rec, N)) p->nDir = CTBAwop::ParseOpeningDirection(s);
+void ReadDir_Awop(T_Awop&, const CString& s, UINT&, T_AWOP_D& rec) {
+  if (T_AWOP_DATA* p = Opening_Awop(rec, N)) p->nDir = CTBAwop::ParseOpeningDirection(s);
 }
 template <int N>
-void WriteDir(T&, UINT, const T_AWOP_D& rec, std::string& out) {
-  if (const T_AWOP_DATA* p = Opening(rec, N)) out = CTBAwop::FormatOpeningDirection(p->nDir).str();
+void WriteDir_Awop(T_Awop&, UINT, const T_AWOP_D& rec, std::string& out) {
+  if (const T_AWOP_DATA* p = Opening_Awop(rec, N)) out = CTBAwop::FormatOpeningDirection(p->nDir).str();
 }
 template <int N>
-void ReadDx(T&, const CString& s, UINT&, T_AWOP_D& rec) {
-  if (T_AWOP_DATA* p = Opening(rec, N)) p->dDx = std::atof(s);
+void ReadDx_Awop(T_Awop&, const CString& s, UINT&, T_AWOP_D& rec) {
+  if (T_AWOP_DATA* p = Opening_Awop(rec, N)) p->dDx = std::atof(s);
 }
 template <int N>
-void WriteDx(T&, UINT, const T_AWOP_D& rec, std::string& out) {
-  if (const T_AWOP_DATA* p = Opening(rec, N)) TBCellText::Real(out, p->dDx);
+void WriteDx_Awop(T_Awop&, UINT, const T_AWOP_D& rec, std::string& out) {
+  if (const T_AWOP_DATA* p = Opening_Awop(rec, N)) TBCellText::Real(out, p->dDx);
 }
 // dy, w and h are the opening type's; a missing type shows the values of
 // an initialised type record.
 template <int N, double T_TWOP_D::*M>
-void WriteTypeSize(T& t, UINT, const T_AWOP_D& rec, std::string& out) {
-  const T_AWOP_DATA* p = Opening(rec, N);
+void WriteTypeSize_Awop(T_Awop& t, UINT, const T_AWOP_D& rec, std::string& out) {
+  const T_AWOP_DATA* p = Opening_Awop(rec, N);
   if (!p) return;
   CDataBase* pDB = CTBCommonWnd::GetDB();
   CClassTwop* pTwop = pDB ? pDB->Get<CClassTwop>() : nullptr;
@@ -73,12 +73,12 @@ void WriteTypeSize(T& t, UINT, const T_AWOP_D& rec, std::string& out) {
   TBCellText::Real(out, twop.*M);
 }
 
-CString CountChoices() {
+CString CountChoices_Awop() {
   CString list;
   for (int i = 1; i <= CTBAwop::kShownOpenings; ++i) list.AppendFormat("%d\n", i);
   return list;
 }
-CString DirChoices() {
+CString DirChoices_Awop() {
   CString list;
   for (int i = 0; i < 3; ++i) list += CTBAwop::FormatOpeningDirection(i) + "\n";
   return list;
@@ -87,63 +87,63 @@ CString DirChoices() {
 using enum TBKind;
 
 template <int N>
-constexpr T::Column TypeColumn(const char* pszTitle) {
-  return {pszTitle, Int, nullptr, TBC_HIDDEN, {Int, 2, 0, 0}, "0", ReadType<N>, WriteType<N>};
+constexpr T_Awop::Column TypeColumn_Awop(const char* pszTitle) {
+  return {pszTitle, Int, nullptr, TBC_HIDDEN, {Int, 2, 0, 0}, "0", ReadType_Awop<N>, WriteType_Awop<N>};
 }
 template <int N>
-constexpr T::Column DirColumn(const char* pszTitle) {
-  return {pszTitle, Text, nullptr, TBC_LEFT, {Text, 2, 0, 75}, "", ReadDir<N>, WriteDir<N>, DirChoices};
+constexpr T_Awop::Column DirColumn_Awop(const char* pszTitle) {
+  return {pszTitle, Text, nullptr, TBC_LEFT, {Text, 2, 0, 75}, "", ReadDir_Awop<N>, WriteDir_Awop<N>, DirChoices_Awop};
 }
 template <int N>
-constexpr T::Column DxColumn(const char* pszTitle) {
-  return {pszTitle, Real, &T_AWOP_DATA::unit[0], TBC_CHECK_DOUBLE, {Real, 2, 3, 55}, "0.00", ReadDx<N>, WriteDx<N>};
+constexpr T_Awop::Column DxColumn_Awop(const char* pszTitle) {
+  return {pszTitle, Real, &T_AWOP_DATA::unit[0], TBC_CHECK_DOUBLE, {Real, 2, 3, 55}, "0.00", ReadDx_Awop<N>, WriteDx_Awop<N>};
 }
 template <int N, double T_TWOP_D::*M>
-constexpr T::Column SizeColumn(const char* pszTitle) {
-  return {pszTitle, Real, &kLengthUnit, TBC_CHECK_DOUBLE, {Real, 2, 3, 55}, "0.00", nullptr, WriteTypeSize<N, M>};
+constexpr T_Awop::Column SizeColumn_Awop(const char* pszTitle) {
+  return {pszTitle, Real, &kLengthUnit_Awop, TBC_CHECK_DOUBLE, {Real, 2, 3, 55}, "0.00", nullptr, WriteTypeSize_Awop<N, M>};
 }
 
 // Opening 4's type key carries opening 3's title: columns are resolved by
 // id, never by title.
-constexpr T::Column kColumns[] = {
-    {"IDS_TB_Key", Int, nullptr, TBC_HIDDEN | TBC_CHECK_LONG, {Int, 2, 0, 0}, "", T::ReadKey, T::WriteKey, nullptr, -1,
+constexpr T_Awop::Column kColumns_Awop[] = {
+    {"IDS_TB_Key", Int, nullptr, TBC_HIDDEN | TBC_CHECK_LONG, {Int, 2, 0, 0}, "", T_Awop::ReadKey, T_Awop::WriteKey, nullptr, -1,
      0},
-    {"IDS_TB_Member", Int, nullptr, TBC_CHECK_LONG, {Int, 2, 0, 70}, "", ReadMember, WriteMember},
-    {"IDS_TB_OpeningNumber", Text, nullptr, 0, {Text, 2, 0, 70}, "", ReadCount, WriteCount, CountChoices},
-    TypeColumn<1>("IDS_TB_AWOP_TwopK1"),
-    DirColumn<1>("IDS_TB_AWOP_Direction1"),
-    DxColumn<1>("IDS_TB_AWOP_dx1"),
-    SizeColumn<1, &T_TWOP_D::dDy>("IDS_TB_AWOP_dy1"),
-    SizeColumn<1, &T_TWOP_D::dW>("IDS_TB_AWOP_w1"),
-    SizeColumn<1, &T_TWOP_D::dH>("IDS_TB_AWOP_h1"),
-    TypeColumn<2>("IDS_TB_AWOP_TwopK2"),
-    DirColumn<2>("IDS_TB_AWOP_Direction2"),
-    DxColumn<2>("IDS_TB_AWOP_dx2"),
-    SizeColumn<2, &T_TWOP_D::dDy>("IDS_TB_AWOP_dy2"),
-    SizeColumn<2, &T_TWOP_D::dW>("IDS_TB_AWOP_w2"),
-    SizeColumn<2, &T_TWOP_D::dH>("IDS_TB_AWOP_h2"),
-    TypeColumn<3>("IDS_TB_AWOP_TwopK3"),
-    DirColumn<3>("IDS_TB_AWOP_Direction3"),
-    DxColumn<3>("IDS_TB_AWOP_dx3"),
-    SizeColumn<3, &T_TWOP_D::dDy>("IDS_TB_AWOP_dy3"),
-    SizeColumn<3, &T_TWOP_D::dW>("IDS_TB_AWOP_w3"),
-    SizeColumn<3, &T_TWOP_D::dH>("IDS_TB_AWOP_h3"),
-    TypeColumn<4>("IDS_TB_AWOP_TwopK3"),
-    DirColumn<4>("IDS_TB_AWOP_Direction4"),
-    DxColumn<4>("IDS_TB_AWOP_dx4"),
-    SizeColumn<4, &T_TWOP_D::dDy>("IDS_TB_AWOP_dy4"),
-    SizeColumn<4, &T_TWOP_D::dW>("IDS_TB_AWOP_w4"),
-    SizeColumn<4, &T_TWOP_D::dH>("IDS_TB_AWOP_h4"),
+    {"IDS_TB_Member", Int, nullptr, TBC_CHECK_LONG, {Int, 2, 0, 70}, "", ReadMember_Awop, WriteMember_Awop},
+    {"IDS_TB_OpeningNumber", Text, nullptr, 0, {Text, 2, 0, 70}, "", ReadCount_Awop, WriteCount_Awop, CountChoices_Awop},
+    TypeColumn_Awop<1>("IDS_TB_AWOP_TwopK1"),
+    DirColumn_Awop<1>("IDS_TB_AWOP_Direction1"),
+    DxColumn_Awop<1>("IDS_TB_AWOP_dx1"),
+    SizeColumn_Awop<1, &T_TWOP_D::dDy>("IDS_TB_AWOP_dy1"),
+    SizeColumn_Awop<1, &T_TWOP_D::dW>("IDS_TB_AWOP_w1"),
+    SizeColumn_Awop<1, &T_TWOP_D::dH>("IDS_TB_AWOP_h1"),
+    TypeColumn_Awop<2>("IDS_TB_AWOP_TwopK2"),
+    DirColumn_Awop<2>("IDS_TB_AWOP_Direction2"),
+    DxColumn_Awop<2>("IDS_TB_AWOP_dx2"),
+    SizeColumn_Awop<2, &T_TWOP_D::dDy>("IDS_TB_AWOP_dy2"),
+    SizeColumn_Awop<2, &T_TWOP_D::dW>("IDS_TB_AWOP_w2"),
+    SizeColumn_Awop<2, &T_TWOP_D::dH>("IDS_TB_AWOP_h2"),
+    TypeColumn_Awop<3>("IDS_TB_AWOP_TwopK3"),
+    DirColumn_Awop<3>("IDS_TB_AWOP_Direction3"),
+    DxColumn_Awop<3>("IDS_TB_AWOP_dx3"),
+    SizeColumn_Awop<3, &T_TWOP_D::dDy>("IDS_TB_AWOP_dy3"),
+    SizeColumn_Awop<3, &T_TWOP_D::dW>("IDS_TB_AWOP_w3"),
+    SizeColumn_Awop<3, &T_TWOP_D::dH>("IDS_TB_AWOP_h3"),
+    TypeColumn_Awop<4>("IDS_TB_AWOP_TwopK3"),
+    DirColumn_Awop<4>("IDS_TB_AWOP_Direction4"),
+    DxColumn_Awop<4>("IDS_TB_AWOP_dx4"),
+    SizeColumn_Awop<4, &T_TWOP_D::dDy>("IDS_TB_AWOP_dy4"),
+    SizeColumn_Awop<4, &T_TWOP_D::dW>("IDS_TB_AWOP_w4"),
+    SizeColumn_Awop<4, &T_TWOP_D::dH>("IDS_TB_AWOP_h4"),
 };
-static_assert(std::size(kColumns) == CTBAwop::ID_COUNT);
+static_assert(std::size(kColumns_Awop) == CTBAwop::ID_COUNT);
 
-constexpr STBSortDef kSort[] = {{CTBAwop::ID_MEMBER, 0, 0}};
+constexpr STBSortDef kSort_Awop[] = {{CTBAwop::ID_MEMBER, 0, 0}};
 
-const char* const kDirTexts[] = {"'i -> j'", "'j -> i'", "'middle'"};
+const char* const kDirTexts_Awop[] = {"'i -> j'", "'j -> i'", "'middle'"};
 
 // Opening number (1-4) and part of an opening column; FALSE for the key,
 // member and count columns.
-bool OpeningOf(int nColID, int& n, int& nPart) {
+bool OpeningOf_Awop(int nColID, int& n, int& nPart) {
   if (nColID < CTBAwop::ID_FIRST_OPENING || nColID >= CTBAwop::ID_COUNT) return false;
   n = (nColID - CTBAwop::ID_FIRST_OPENING) / CTBAwop::OP_COLS + 1;
   nPart = (nColID - CTBAwop::ID_FIRST_OPENING) % CTBAwop::OP_COLS;
@@ -152,22 +152,22 @@ bool OpeningOf(int nColID, int& n, int& nPart) {
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBAwop, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBAwop, s_reg_Awop, T_Awop::PrefInfoOf<kColumns_Awop>, T_Awop::DefaultTexts(kColumns_Awop));
 
 CTBAwop::CTBAwop()
-    : CTBMemberKeyed({&s_reg, kColumns, kSort, 36, TRUE, FALSE, VIEW_MEMBER, NEWKEY_NONE}, ID_MEMBER) {}
+    : CTBMemberKeyed({&s_reg_Awop, kColumns_Awop, kSort_Awop, 36, TRUE, FALSE, VIEW_MEMBER, NEWKEY_NONE}, ID_MEMBER) {}
 
 CTBAwop::~CTBAwop() = default;
 
 CString CTBAwop::MemberText(UINT nMembKey) { return MembNoText(nMembKey); }
 
 CString CTBAwop::FormatOpeningDirection(int nDir) {
-  return nDir >= 0 && nDir < 3 ? CMsgDll::RemoveQuote(kDirTexts[nDir]) : CString();
+  return nDir >= 0 && nDir < 3 ? CMsgDll::RemoveQuote(kDirTexts_Awop[nDir]) : CString();
 }
 
 int CTBAwop::ParseOpeningDirection(LPCSTR lpszText) {
   for (int i = 0; i < 3; ++i)
-    if (strcasecmp(lpszText ? lpszText : "", CMsgDll::RemoveQuote(kDirTexts[i])) == 0) return i;
+    if (strcasecmp(lpszText ? lpszText : "", CMsgDll::RemoveQuote(kDirTexts_Awop[i])) == 0) return i;
   return -1;
 }
 
@@ -191,7 +191,7 @@ int CTBAwop::StoredCellEnabled(ROWCOL nRow, int nColID) {
   if (nColID == ID_MEMBER) return 1;
   if (nColID == ID_KEY || nColID == ID_COUNT_OPEN) return 0;
   int n, nPart;
-  if (!OpeningOf(nColID, n, nPart)) return -1;
+  if (!OpeningOf_Awop(nColID, n, nPart)) return -1;
   if (nPart != OP_DIR && nPart != OP_DX) return 0;
   if (std::atoi(PeekText(nRow, ID_COUNT_OPEN)) < n) return 0;
   if (nPart == OP_DIR) return 1;
@@ -295,7 +295,7 @@ BOOL CTBAwop::ValidateCellText(const CString& strText, int nColID) {
     return FALSE;
   }
   int n, nPart;
-  if (OpeningOf(nColID, n, nPart) && nPart >= OP_DX)
+  if (OpeningOf_Awop(nColID, n, nPart) && nPart >= OP_DX)
     return IsValidDoubleNumber(text, nErr) ? TRUE : InvalidDoubleNumber(nErr);
   return TRUE;
 }
@@ -323,7 +323,7 @@ BOOL CTBAwop::ValidateRowTexts(CStringArray& texts, CArray<int>& colMap) {
   const int nIds = (int)std::min<ROWCOL>(ID_COUNT, GetColCount());
   return CheckRowTexts(texts, colMap, nIds, [&](int id) {
     int n = 1, nPart = -1;
-    OpeningOf(id, n, nPart);
+    OpeningOf_Awop(id, n, nPart);
     if (id == ID_KEY || nPart == OP_TYPE || (n > 1 && nCount < n)) return TextCheck::Skip;
     return GetColumnDef(id).nKind == TBKind::Text ? TextCheck::Required : TextCheck::Optional;
   });

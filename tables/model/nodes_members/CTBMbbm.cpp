@@ -11,21 +11,21 @@ namespace {
 
 using namespace TBMembColumns;
 
-constexpr const auto& kColumns = kFrameColumns;
-static_assert(std::size(kColumns) == CTBMbbm::ID_COUNT);
+constexpr const auto& kColumns_Mbbm = kFrameColumns;
+static_assert(std::size(kColumns_Mbbm) == CTBMbbm::ID_COUNT);
 
-constexpr CTBMembCategory::TracerMark kMarks[] = {{18, CTBMbbm::ID_MATL}, {20, CTBMbbm::ID_MATL}};
+constexpr CTBMembCategory::TracerMark kMarks_Mbbm[] = {{18, CTBMbbm::ID_MATL}, {20, CTBMbbm::ID_MATL}};
 
 // Transfer girders are beams here: the rows are what the beam key list
 // gives, and an update moves a member in or out by the same test.
-BOOL IsIn(T&, UINT, const T_MEMB_D& r) { return r.nType == MT_BEAM || r.nType == MT_TRANSFER; }
-int KeyList(T& t, CArray<UINT, UINT>& k) { return t.Class()->GetBeamKeyList(k); }
+BOOL IsIn_Mbbm(T&, UINT, const T_MEMB_D& r) { return r.nType == MT_BEAM || r.nType == MT_TRANSFER; }
+int KeyList_Mbbm(T& t, CArray<UINT, UINT>& k) { return t.Class()->GetBeamKeyList(k); }
 
-constexpr CTBMembCategory::CategoryDef kDef{.nEditable = B::EF_PROP | B::EF_MATL | B::EF_BETA,
-    .nMatlCol = CTBMbbm::ID_MATL, .nSectCol = CTBMbbm::ID_SECT, .marks = kMarks};
+constexpr CTBMembCategory::CategoryDef kDef_Mbbm{.nEditable = B::EF_PROP | B::EF_MATL | B::EF_BETA,
+    .nMatlCol = CTBMbbm::ID_MATL, .nSectCol = CTBMbbm::ID_SECT, .marks = kMarks_Mbbm};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBMbbm, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBMbbm, s_reg_Mbbm, T::PrefInfoOf<kColumns_Mbbm>, T::DefaultTexts(kColumns_Mbbm));
 
-CTBMbbm::CTBMbbm() : CTBMembCategory(MakeSetup(&s_reg, kColumns, IsIn, KeyList), kDef) {}
+CTBMbbm::CTBMbbm() : CTBMembCategory(MakeSetup(&s_reg_Mbbm, kColumns_Mbbm, IsIn_Mbbm, KeyList_Mbbm), kDef_Mbbm) {}

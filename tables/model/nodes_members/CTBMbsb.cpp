@@ -11,19 +11,19 @@ namespace {
 
 using namespace TBMembColumns;
 
-constexpr const auto& kColumns = kFrameColumns;
-static_assert(std::size(kColumns) == CTBMbsb::ID_COUNT);
+constexpr const auto& kColumns_Mbsb = kFrameColumns;
+static_assert(std::size(kColumns_Mbsb) == CTBMbsb::ID_COUNT);
 
-constexpr CTBMembCategory::TracerMark kMarks[] = {{18, CTBMbsb::ID_MATL}, {20, CTBMbsb::ID_MATL}};
+constexpr CTBMembCategory::TracerMark kMarks_Mbsb[] = {{18, CTBMbsb::ID_MATL}, {20, CTBMbsb::ID_MATL}};
 
-BOOL IsIn(T&, UINT, const T_MEMB_D& r) { return r.nType == MT_SBEAM; }
-int KeyList(T& t, CArray<UINT, UINT>& k) { return t.Class()->GetSBeamKeyList(k); }
+BOOL IsIn_Mbsb(T&, UINT, const T_MEMB_D& r) { return r.nType == MT_SBEAM; }
+int KeyList_Mbsb(T& t, CArray<UINT, UINT>& k) { return t.Class()->GetSBeamKeyList(k); }
 
-constexpr CTBMembCategory::CategoryDef kDef{.nEditable = B::EF_PROP | B::EF_MATL | B::EF_BETA,
-    .nMatlCol = CTBMbsb::ID_MATL, .nSectCol = CTBMbsb::ID_SECT, .marks = kMarks};
+constexpr CTBMembCategory::CategoryDef kDef_Mbsb{.nEditable = B::EF_PROP | B::EF_MATL | B::EF_BETA,
+    .nMatlCol = CTBMbsb::ID_MATL, .nSectCol = CTBMbsb::ID_SECT, .marks = kMarks_Mbsb};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBMbsb, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBMbsb, s_reg_Mbsb, T::PrefInfoOf<kColumns_Mbsb>, T::DefaultTexts(kColumns_Mbsb));
 
-CTBMbsb::CTBMbsb() : CTBMembCategory(MakeSetup(&s_reg, kColumns, IsIn, KeyList), kDef) {}
+CTBMbsb::CTBMbsb() : CTBMembCategory(MakeSetup(&s_reg_Mbsb, kColumns_Mbsb, IsIn_Mbsb, KeyList_Mbsb), kDef_Mbsb) {}

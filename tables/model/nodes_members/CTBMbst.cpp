@@ -15,7 +15,7 @@ using namespace TBMembColumns;
 
 // "-" for a landing; for a flight its thickness plus its stair increment
 // (none stored: no increment); empty when the thickness does not resolve.
-void WriteTransThik(T& t, UINT nKey, const T_MEMB_D& rec, std::string& out) {
+void WriteTransThik_Mbst(T& t, UINT nKey, const T_MEMB_D& rec, std::string& out) {
   if (!CClassMemb::IsStair(rec, 0)) {
     out = "-";
     return;
@@ -32,27 +32,27 @@ void WriteTransThik(T& t, UINT nKey, const T_MEMB_D& rec, std::string& out) {
 }
 
 // Shown only; a pasted row must carry a text here, which is not read.
-constexpr T::Column TransThik() {
+constexpr T::Column TransThik_Mbst() {
   return {"IDS_TB_TRANS_THIK", Real, nullptr, TBC_REQUIRED | TBC_READONLY, {Real, 2, 3, 130}, "", nullptr,
-          WriteTransThik};
+          WriteTransThik_Mbst};
 }
 
-constexpr T::Column kColumns[] = {Key(),       Member(80),         Story(80),  Matl(130),     Thik("IDS_TB_ORIG_THIK"),
-                                  TransThik(), Connect(130, true), SlabType(), LoadingType(), LoadAngle()};
-static_assert(std::size(kColumns) == CTBMbst::ID_COUNT);
+constexpr T::Column kColumns_Mbst[] = {Key(),       Member(80),         Story(80),  Matl(130),     Thik("IDS_TB_ORIG_THIK"),
+                                  TransThik_Mbst(), Connect(130, true), SlabType(), LoadingType(), LoadAngle()};
+static_assert(std::size(kColumns_Mbst) == CTBMbst::ID_COUNT);
 
-constexpr CTBMembCategory::TracerMark kMarks[] = {
+constexpr CTBMembCategory::TracerMark kMarks_Mbst[] = {
     {18, CTBMbst::ID_MATL}, {19, CTBMbst::ID_MATL}, {31, CTBMbst::ID_THIK}};
 
-BOOL IsIn(T&, UINT, const T_MEMB_D& r) { return CClassMemb::IsStair(r, 1); }
-int KeyList(T& t, CArray<UINT, UINT>& k) { return t.Class()->GetStairKeyList(k); }
+BOOL IsIn_Mbst(T&, UINT, const T_MEMB_D& r) { return CClassMemb::IsStair(r, 1); }
+int KeyList_Mbst(T& t, CArray<UINT, UINT>& k) { return t.Class()->GetStairKeyList(k); }
 
-constexpr CTBMembCategory::CategoryDef kDef{.nEditable = B::EF_PROP | B::EF_MATL | B::EF_SLAB,
+constexpr CTBMembCategory::CategoryDef kDef_Mbst{.nEditable = B::EF_PROP | B::EF_MATL | B::EF_SLAB,
     .nMatlCol = CTBMbst::ID_MATL, .nThikCol = CTBMbst::ID_THIK, .nLoadingTypeCol = CTBMbst::ID_LOADING_TYPE,
-    .nLoadAngleCol = CTBMbst::ID_LOAD_ANGLE, .marks = kMarks};
+    .nLoadAngleCol = CTBMbst::ID_LOAD_ANGLE, .marks = kMarks_Mbst};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBMbst, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBMbst, s_reg_Mbst, T::PrefInfoOf<kColumns_Mbst>, T::DefaultTexts(kColumns_Mbst));
 
-CTBMbst::CTBMbst() : CTBMembCategory(MakeSetup(&s_reg, kColumns, IsIn, KeyList), kDef) {}
+CTBMbst::CTBMbst() : CTBMembCategory(MakeSetup(&s_reg_Mbst, kColumns_Mbst, IsIn_Mbst, KeyList_Mbst), kDef_Mbst) {}

@@ -10,11 +10,11 @@ IMPLEMENT_DYNAMIC(CTBMbtpBase, CTBCommonWnd)
 
 namespace {
 
-constexpr STBSortDef kSort[] = {{CTBMbtpBase::ID_MEMBER, 0, 0}};
+constexpr STBSortDef kSort_MbtpBase[] = {{CTBMbtpBase::ID_MEMBER, 0, 0}};
 
 // Buffer entries: records of the category; the wall, slab and brace tables
 // leave out records that no member owns, present or just deleted.
-BOOL IsIn(CTBMbtpBase::TableBase& t, UINT nKey, const T_MBTP_D& rec) {
+BOOL IsIn_MbtpBase(CTBMbtpBase::TableBase& t, UINT nKey, const T_MBTP_D& rec) {
   auto& self = static_cast<CTBMbtpBase&>(t);
   if (rec.nCategory != self.GetCategory()) return FALSE;
   if (!self.IsOwnedOnly()) return TRUE;
@@ -22,7 +22,7 @@ BOOL IsIn(CTBMbtpBase::TableBase& t, UINT nKey, const T_MBTP_D& rec) {
 }
 
 // Listed: records of the category that a member owns.
-int KeyList(CTBMbtpBase::TableBase& t, CArray<UINT, UINT>& keys) {
+int KeyList_MbtpBase(CTBMbtpBase::TableBase& t, CArray<UINT, UINT>& keys) {
   auto& self = static_cast<CTBMbtpBase&>(t);
   for (const auto& kv : self.Class()->GetRecords())
     if (kv.second.nCategory == self.GetCategory() && self.IsOwned(kv.first)) keys.Add(kv.first);
@@ -33,7 +33,7 @@ int KeyList(CTBMbtpBase::TableBase& t, CArray<UINT, UINT>& keys) {
 
 CTBMbtpBase::Setup CTBMbtpBase::MakeSetup(CTBTableRegistration* pReg, std::span<const Column> cols) {
   return Setup{
-      .pReg = pReg, .cols = cols, .sort = kSort, .nNewKey = NEWKEY_NONE, .pfnIsIn = IsIn, .pfnKeyList = KeyList};
+      .pReg = pReg, .cols = cols, .sort = kSort_MbtpBase, .nNewKey = NEWKEY_NONE, .pfnIsIn = IsIn_MbtpBase, .pfnKeyList = KeyList_MbtpBase};
 }
 
 CTBMbtpBase::CTBMbtpBase(const Setup& setup, const MbtpSetup& mbtp) : CTBMemberKeyed(setup, ID_MEMBER), m_mbtp(mbtp) {}

@@ -17,68 +17,68 @@ namespace {
 
 using namespace TBMembColumns;
 
-void ReadType(T&, const CString& s, UINT&, T_MEMB_D& rec) { rec.nType = CTBMemb::GetTypeFromName(s); }
-void WriteType(T&, UINT, const T_MEMB_D& rec, std::string& out) { out = CClassMemb::GetMembTypeName(rec.nType).str(); }
+void ReadType_Memb(T&, const CString& s, UINT&, T_MEMB_D& rec) { rec.nType = CTBMemb::GetTypeFromName(s); }
+void WriteType_Memb(T&, UINT, const T_MEMB_D& rec, std::string& out) { out = CClassMemb::GetMembTypeName(rec.nType).str(); }
 
-BOOL HasThickness(int nType) { return nType == MT_SLAB || nType == MT_WALL; }
+BOOL HasThickness_Memb(int nType) { return nType == MT_SLAB || nType == MT_WALL; }
 
 // The type column is read first: the property, beta and slab cells depend
 // on it.
-void ReadProp(T& t, const CString& s, UINT& k, T_MEMB_D& rec) {
-  if (HasThickness(rec.nType))
+void ReadProp_Memb(T& t, const CString& s, UINT& k, T_MEMB_D& rec) {
+  if (HasThickness_Memb(rec.nType))
     CTBMembTableBase::ReadThik(t, s, k, rec);
   else
     CTBMembTableBase::ReadSect(t, s, k, rec);
 }
 // A wall has no beta angle.
-void ReadBeta(T&, const CString& s, UINT&, T_MEMB_D& rec) {
+void ReadBeta_Memb(T&, const CString& s, UINT&, T_MEMB_D& rec) {
   if (rec.nType != MT_WALL) rec.dBeta = std::atof(s);
 }
-void WriteBeta(T&, UINT, const T_MEMB_D& rec, std::string& out) {
+void WriteBeta_Memb(T&, UINT, const T_MEMB_D& rec, std::string& out) {
   if (rec.nType != MT_WALL) TBCellText::Real(out, rec.dBeta);
 }
 // Slab settings belong to slabs only.
 template <T::Reader R>
-void ReadSlabOnly(T& t, const CString& s, UINT& k, T_MEMB_D& rec) {
+void ReadSlabOnly_Memb(T& t, const CString& s, UINT& k, T_MEMB_D& rec) {
   if (rec.nType == MT_SLAB) R(t, s, k, rec);
 }
 template <T::Writer W>
-void WriteSlabOnly(T& t, UINT k, const T_MEMB_D& rec, std::string& out) {
+void WriteSlabOnly_Memb(T& t, UINT k, const T_MEMB_D& rec, std::string& out) {
   if (rec.nType == MT_SLAB) W(t, k, rec, out);
 }
 
 // The type's default text is the name of the column type, set when a
 // table opens.
-constexpr T::Column kColumns[] = {
+constexpr T::Column kColumns_Memb[] = {
     Key(),
     Member(65),
-    {"IDS_TB_MEMB_Type", Text, nullptr, TBC_REQUIRED | TBC_READONLY | TBC_LEFT, {Text, 2, 0, 70}, "", ReadType,
-     WriteType},
+    {"IDS_TB_MEMB_Type", Text, nullptr, TBC_REQUIRED | TBC_READONLY | TBC_LEFT, {Text, 2, 0, 70}, "", ReadType_Memb,
+     WriteType_Memb},
     Story(100, "0"),
     Matl(65),
-    {"IDS_TB_MEMB_Prop", Text, nullptr, TBC_REQUIRED, {Text, 2, 0, 70}, "0", ReadProp, CTBMembTableBase::WriteProp},
-    {"IDS_TB_MEMB_Beta", Real, &T_MEMB_D::unit[0], TBC_REQUIRED | TBC_CHECK_DOUBLE, {Real, 2, 2, 85}, "", ReadBeta,
-     WriteBeta, nullptr, GX_FMT_FIXED, 2},
+    {"IDS_TB_MEMB_Prop", Text, nullptr, TBC_REQUIRED, {Text, 2, 0, 70}, "0", ReadProp_Memb, CTBMembTableBase::WriteProp},
+    {"IDS_TB_MEMB_Beta", Real, &T_MEMB_D::unit[0], TBC_REQUIRED | TBC_CHECK_DOUBLE, {Real, 2, 2, 85}, "", ReadBeta_Memb,
+     WriteBeta_Memb, nullptr, GX_FMT_FIXED, 2},
     Connect(100, false),
     {"IDS_TB_MEMB_Plan_No", Int, nullptr, TBC_DISABLED | TBC_HIDDEN, {Int, 2, 0, 60}, "",
      T::ReadInt<&T_MEMB_D::nPlanNo>, T::WriteInt<&T_MEMB_D::nPlanNo>},
     ConsiderBending("0"),
     TensionOnly(),
     DivideFrame(),
-    {"IDS_TB_MEMB_Slab_Type", Text, nullptr, TBC_DISABLED | TBC_FROM_STORY, {Text, 2, 0, 65}, "0", ReadSlabOnly<B::ReadSlabType>,
-     WriteSlabOnly<B::WriteSlabType>},
+    {"IDS_TB_MEMB_Slab_Type", Text, nullptr, TBC_DISABLED | TBC_FROM_STORY, {Text, 2, 0, 65}, "0", ReadSlabOnly_Memb<B::ReadSlabType>,
+     WriteSlabOnly_Memb<B::WriteSlabType>},
     {"IDS_TB_MEMB_Slab_Loading_Type", Text, nullptr, TBC_DISABLED, {Text, 2, 0, 110}, "",
-     ReadSlabOnly<B::ReadLoadingType>, WriteSlabOnly<B::WriteLoadingType>},
+     ReadSlabOnly_Memb<B::ReadLoadingType>, WriteSlabOnly_Memb<B::WriteLoadingType>},
     {"IDS_TB_MEMB_Slab_Load_Angle", Real, nullptr, TBC_DISABLED | TBC_CHECK_DOUBLE, {Real, 2, 2, 60}, "",
-     ReadSlabOnly<T::ReadReal<&T_MEMB_D::dLoadAngle>>, WriteSlabOnly<T::WriteReal<&T_MEMB_D::dLoadAngle>>},
+     ReadSlabOnly_Memb<T::ReadReal<&T_MEMB_D::dLoadAngle>>, WriteSlabOnly_Memb<T::WriteReal<&T_MEMB_D::dLoadAngle>>},
 };
-static_assert(std::size(kColumns) == CTBMemb::ID_COUNT);
+static_assert(std::size(kColumns_Memb) == CTBMemb::ID_COUNT);
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBMemb, s_reg, T::PrefInfoOf<kColumns>, T::DefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBMemb, s_reg_Memb, T::PrefInfoOf<kColumns_Memb>, T::DefaultTexts(kColumns_Memb));
 
-CTBMemb::CTBMemb() : CTBMembTableBase(MakeSetup(&s_reg, kColumns)) {}
+CTBMemb::CTBMemb() : CTBMembTableBase(MakeSetup(&s_reg_Memb, kColumns_Memb)) {}
 CTBMemb::~CTBMemb() = default;
 
 int CTBMemb::GetTypeFromName(LPCSTR pszText) {
@@ -155,7 +155,7 @@ BOOL CTBMemb::GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModify
   if (mt == gxCopy) mt = gxOverride;
   switch (nColID) {
     case ID_PROP:
-      if (const CGXStyle* pAttr = PropAttributes(HasThickness(nMembType))) {
+      if (const CGXStyle* pAttr = PropAttributes(HasThickness_Memb(nMembType))) {
         style.ChangeStyle(*pAttr, mt);
         return TRUE;
       }
@@ -186,7 +186,7 @@ BOOL CTBMemb::GetCellTextOverlay(ROWCOL nRow, ROWCOL nCol, const CGXStyle*& pOve
   int nColID;
   if (!GetRecordCellColumnID(nRow, nCol, 0, nColID) || nColID != ID_PROP) return TRUE;
   const CGXCellValue* pType = PeekValueRowCol(nRow, GridCol(ID_TYPE));
-  pOverlay = PropAttributes(HasThickness(pType ? TypeOfText(pType->View()) : 0));
+  pOverlay = PropAttributes(HasThickness_Memb(pType ? TypeOfText(pType->View()) : 0));
   return TRUE;
 }
 

@@ -18,7 +18,7 @@ IMPLEMENT_DYNAMIC(CTBMembTableBase, CTBCommonWnd)
 namespace {
 
 // Message keys of the slab types, indexed by code.
-const char* const kSlabTypeKeys[6] = {"IDS_TB_DefinededInPlan", "IDS_TB_Diaphragm", "IDS_TB_PlateBending",
+const char* const kSlabTypeKeys_MembTableBase[6] = {"IDS_TB_DefinededInPlan", "IDS_TB_Diaphragm", "IDS_TB_PlateBending",
                                       "IDS_TB_Plate",           "IDS_TB_Membrane",  "IDS_TB_LoadPlate"};
 
 }  // namespace
@@ -59,7 +59,7 @@ void CTBMembTableBase::WriteProp(TableBase&, UINT, const T_MEMB_D& rec, std::str
   TBCellText::Int32(out, (int)rec.nPropK);
 }
 
-static void WriteNodes(const T_MEMB_D& rec, std::string& out, bool bSkipNone) {
+static void WriteNodes_MembTableBase(const T_MEMB_D& rec, std::string& out, bool bSkipNone) {
   CDataBase* pDB = CTBCommonWnd::GetDB();
   CClassPont* pPont = pDB ? pDB->Get<CClassPont>() : nullptr;
   std::string num;
@@ -72,11 +72,11 @@ static void WriteNodes(const T_MEMB_D& rec, std::string& out, bool bSkipNone) {
 }
 
 void CTBMembTableBase::WriteNodesAll(TableBase&, UINT, const T_MEMB_D& rec, std::string& out) {
-  WriteNodes(rec, out, false);
+  WriteNodes_MembTableBase(rec, out, false);
 }
 
 void CTBMembTableBase::WriteNodesSkipNone(TableBase&, UINT, const T_MEMB_D& rec, std::string& out) {
-  WriteNodes(rec, out, true);
+  WriteNodes_MembTableBase(rec, out, true);
 }
 
 void CTBMembTableBase::ReadNodes(TableBase&, const CString& s, UINT&, T_MEMB_D& rec) {
@@ -90,7 +90,7 @@ void CTBMembTableBase::ReadNodes(TableBase&, const CString& s, UINT&, T_MEMB_D& 
 
 CString CTBMembTableBase::SlabTypeText(int nSlabType) {
   if (nSlabType < 0 || nSlabType > 5) return CString();
-  return CMsgDll::LoadStr(kSlabTypeKeys[nSlabType]);
+  return CMsgDll::LoadStr(kSlabTypeKeys_MembTableBase[nSlabType]);
 }
 
 CString CTBMembTableBase::LoadingTypeText(int nLoadingType) {

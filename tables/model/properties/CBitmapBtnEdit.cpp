@@ -7,7 +7,7 @@ GRID_IMPLEMENT_CONTROL(CBitmapBtnEdit, CGXEditControl)
 namespace {
 
 // Ids 1 to 55 in order: the module's bitmap resource of each and its size.
-constexpr SShapePicture kPictures[] = {
+constexpr SShapePicture kPictures_CBitmapBtnEdit[] = {
     {1, 19110, 19},  {2, 19086, 19},  {3, 19087, 19},  {4, 19088, 19},  {5, 19089, 19},  {6, 19090, 19},
     {7, 19091, 19},  {8, 19092, 19},  {9, 19093, 19},  {10, 19094, 19}, {11, 19095, 19}, {12, 19096, 19},
     {13, 19097, 19}, {14, 19098, 19}, {15, 19099, 19}, {16, 19144, 25}, {17, 19145, 25}, {18, 19146, 25},
@@ -19,7 +19,7 @@ constexpr SShapePicture kPictures[] = {
     {49, 19126, 19}, {50, 19127, 19}, {51, 19128, 19}, {52, 19129, 19}, {53, 19130, 19}, {54, 19131, 19},
     {55, 19164, 19},
 };
-static_assert(std::size(kPictures) == CBitmapBtnEdit::kLastID);
+static_assert(std::size(kPictures_CBitmapBtnEdit) == CBitmapBtnEdit::kLastID);
 
 }  // namespace
 
@@ -33,7 +33,7 @@ CBitmapBtnEdit::CBitmapBtnEdit(CGXGridCore* pGrid, UINT nID) : CGXEditControl(pG
 CBitmapBtnEdit::~CBitmapBtnEdit() = default;
 
 const SShapePicture* CBitmapBtnEdit::Picture(UINT nID) {
-  return nID >= kFirstID && nID <= kLastID ? &kPictures[nID - kFirstID] : nullptr;
+  return nID >= kFirstID && nID <= kLastID ? &kPictures_CBitmapBtnEdit[nID - kFirstID] : nullptr;
 }
 
 CRect CBitmapBtnEdit::ButtonRect(const CRect& cell, int w, int h) {

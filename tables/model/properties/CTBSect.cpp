@@ -10,66 +10,66 @@ IMPLEMENT_DYNCREATE(CTBSect, CTBCommonWnd)
 
 namespace {
 
-using T = CTBSect::TableBase;
+using T_Sect = CTBSect::TableBase;
 
-void ReadName(T&, const CString& s, UINT&, T_SECT_D& r) { r.strName = s; }
-void WriteName(T&, UINT, const T_SECT_D& r, std::string& out) { out = r.strName.str(); }
+void ReadName_Sect(T_Sect&, const CString& s, UINT&, T_SECT_D& r) { r.strName = s; }
+void WriteName_Sect(T_Sect&, UINT, const T_SECT_D& r, std::string& out) { out = r.strName.str(); }
 
 // The Type cell's text by a code of the section: its category, with a
 // database shape (category 1 with a library name) apart; another category
 // has no text. The texts are looked up once per fill, not once per row.
-constexpr int kTypeDbShape = 6;
-constexpr STBChoice kTypeTexts[] = {{1, "IDS_TB_SECT_USER"},   {kTypeDbShape, "IDS_TB_SECT_DB"},
+constexpr int kTypeDbShape_Sect = 6;
+constexpr STBChoice kTypeTexts_Sect[] = {{1, "IDS_TB_SECT_USER"},   {kTypeDbShape_Sect, "IDS_TB_SECT_DB"},
                                     {2, "IDS_TB_SECT_SRC"},    {3, "IDS_TB_SECT_Value"},
                                     {4, "IDS_TB_SECT_Comb"},   {5, "IDS_TB_SECT_Taper"}};
-constexpr STBChoiceList kTypeList{kTypeTexts};
-int TypeCode(const T_SECT_D& r) {
-  if (r.nCategory == 1 && !r.part1.base1.strDBName.IsEmpty()) return kTypeDbShape;
+constexpr STBChoiceList kTypeList_Sect{kTypeTexts_Sect};
+int TypeCode_Sect(const T_SECT_D& r) {
+  if (r.nCategory == 1 && !r.part1.base1.strDBName.IsEmpty()) return kTypeDbShape_Sect;
   return r.nCategory >= 1 && r.nCategory <= 5 ? r.nCategory : 0;
 }
-void WriteType(T& t, UINT, const T_SECT_D& r, std::string& out) { out = t.ChoiceText(kTypeList, TypeCode(r)); }
+void WriteType_Sect(T_Sect& t, UINT, const T_SECT_D& r, std::string& out) { out = t.ChoiceText(kTypeList_Sect, TypeCode_Sect(r)); }
 
-void WriteDesc(T&, UINT, const T_SECT_D& r, std::string& out) { CSectUtil::AutoFillSectName(r, out); }
+void WriteDesc_Sect(T_Sect&, UINT, const T_SECT_D& r, std::string& out) { CSectUtil::AutoFillSectName(r, out); }
 
 // The properties a row shows: the record's own blocks (computed when the
 // section was stored, the user's for a value section); zeros for a section
 // of no known type.
-bool HasProperties(const T_SECT_D& r) {
+bool HasProperties_Sect(const T_SECT_D& r) {
   const int type = CSectUtil::GetSectTypeNo(r.nCategory, r.nMatlKind);
   return type >= 1 && type <= 6;
 }
 template <double T_SECT_STIFFNESS::*M>
-void WriteStiff(T&, UINT, const T_SECT_D& r, std::string& out) {
-  TBCellText::Real(out, HasProperties(r) ? CSectUtil::GetProperStiffPosition(r, 0)->*M : 0.0);
+void WriteStiff_Sect(T_Sect&, UINT, const T_SECT_D& r, std::string& out) {
+  TBCellText::Real(out, HasProperties_Sect(r) ? CSectUtil::GetProperStiffPosition(r, 0)->*M : 0.0);
 }
 template <double T_SECT_DESIGN::*M>
-void WriteDesign(T&, UINT, const T_SECT_D& r, std::string& out) {
-  TBCellText::Real(out, HasProperties(r) ? CSectUtil::GetProperDesignPosition(r, 0)->*M : 0.0);
+void WriteDesign_Sect(T_Sect&, UINT, const T_SECT_D& r, std::string& out) {
+  TBCellText::Real(out, HasProperties_Sect(r) ? CSectUtil::GetProperDesignPosition(r, 0)->*M : 0.0);
 }
-void WritePeriOut(T&, UINT, const T_SECT_D& r, std::string& out) {
-  TBCellText::Real(out, HasProperties(r) ? *CSectUtil::GetStandForPeriOut(r, 0) : 0.0);
+void WritePeriOut_Sect(T_Sect&, UINT, const T_SECT_D& r, std::string& out) {
+  TBCellText::Real(out, HasProperties_Sect(r) ? *CSectUtil::GetStandForPeriOut(r, 0) : 0.0);
 }
-void WritePeriIn(T&, UINT, const T_SECT_D& r, std::string& out) {
-  TBCellText::Real(out, HasProperties(r) ? *CSectUtil::GetStandForPeriIn(r, 0) : 0.0);
+void WritePeriIn_Sect(T_Sect&, UINT, const T_SECT_D& r, std::string& out) {
+  TBCellText::Real(out, HasProperties_Sect(r) ? *CSectUtil::GetStandForPeriIn(r, 0) : 0.0);
 }
 
 using enum TBKind;
 // Every column after the ID must have a text in a pasted row; only the ID
 // and the name are read back.
-constexpr unsigned kShown = TBC_REQUIRED | TBC_READONLY;
-constexpr STBColPref kProp{Real, 1, 6, 95};
+constexpr unsigned kShown_Sect = TBC_REQUIRED | TBC_READONLY;
+constexpr STBColPref kProp_Sect{Real, 1, 6, 95};
 #define SECT_STIFF(key, field, i) \
-  {key, Real, &T_SECT_STIFFNESS::unit[i], kShown, kProp, "", nullptr, WriteStiff<&T_SECT_STIFFNESS::field>}
+  {key, Real, &T_SECT_STIFFNESS::unit[i], kShown_Sect, kProp_Sect, "", nullptr, WriteStiff_Sect<&T_SECT_STIFFNESS::field>}
 #define SECT_DESIGN(key, field, i) \
-  {key, Real, &T_SECT_DESIGN::unit[i], kShown, kProp, "", nullptr, WriteDesign<&T_SECT_DESIGN::field>}
+  {key, Real, &T_SECT_DESIGN::unit[i], kShown_Sect, kProp_Sect, "", nullptr, WriteDesign_Sect<&T_SECT_DESIGN::field>}
 
-constexpr int kLengthUnit = DBU_LENGTH;
-constexpr T::Column kColumns[] = {
-    {"IDS_TB_SECT_ID", Int, nullptr, TBC_DISABLED, {Int, 2, 0, 45}, "", T::ReadKey, T::WriteKey},
-    {"IDS_TB_SECT_Name", Text, nullptr, TBC_REQUIRED | TBC_LEFT, {Text, 2, 0, 90}, "", ReadName, WriteName},
-    {"IDS_TB_SECT_Type", Text, nullptr, kShown | TBC_LEFT, {Text, 2, 0, 90}, "", nullptr, WriteType},
-    {"IDS_TB_SECT_Shape", Text, nullptr, kShown | TBC_LEFT, {Text, 2, 0, 60}, "", nullptr, nullptr},
-    {"IDS_TB_SECT_Description", Text, nullptr, kShown | TBC_LEFT, {Text, 2, 0, 160}, "", nullptr, WriteDesc},
+constexpr int kLengthUnit_Sect = DBU_LENGTH;
+constexpr T_Sect::Column kColumns_Sect[] = {
+    {"IDS_TB_SECT_ID", Int, nullptr, TBC_DISABLED, {Int, 2, 0, 45}, "", T_Sect::ReadKey, T_Sect::WriteKey},
+    {"IDS_TB_SECT_Name", Text, nullptr, TBC_REQUIRED | TBC_LEFT, {Text, 2, 0, 90}, "", ReadName_Sect, WriteName_Sect},
+    {"IDS_TB_SECT_Type", Text, nullptr, kShown_Sect | TBC_LEFT, {Text, 2, 0, 90}, "", nullptr, WriteType_Sect},
+    {"IDS_TB_SECT_Shape", Text, nullptr, kShown_Sect | TBC_LEFT, {Text, 2, 0, 60}, "", nullptr, nullptr},
+    {"IDS_TB_SECT_Description", Text, nullptr, kShown_Sect | TBC_LEFT, {Text, 2, 0, 160}, "", nullptr, WriteDesc_Sect},
     SECT_STIFF("IDS_TB_SECT_Area", dArea, 0),
     SECT_STIFF("IDS_TB_SECT_Asy", dAsy, 1),
     SECT_STIFF("IDS_TB_SECT_Asz", dAsz, 2),
@@ -86,31 +86,31 @@ constexpr T::Column kColumns[] = {
     SECT_DESIGN("IDS_TB_SECT_iy", dIy, 6),
     SECT_DESIGN("IDS_TB_SECT_iz", dIz, 7),
     SECT_DESIGN("IDS_TB_SECT_ip", dIp, 10),
-    {"IDS_TB_SECT_Perimeter_Out", Real, &kLengthUnit, kShown, {Real, 1, 6, 120}, "", nullptr, WritePeriOut},
-    {"IDS_TB_SECT_Perimeter_In", Real, &kLengthUnit, kShown, {Real, 1, 6, 120}, "", nullptr, WritePeriIn},
+    {"IDS_TB_SECT_Perimeter_Out", Real, &kLengthUnit_Sect, kShown_Sect, {Real, 1, 6, 120}, "", nullptr, WritePeriOut_Sect},
+    {"IDS_TB_SECT_Perimeter_In", Real, &kLengthUnit_Sect, kShown_Sect, {Real, 1, 6, 120}, "", nullptr, WritePeriIn_Sect},
 };
 #undef SECT_STIFF
 #undef SECT_DESIGN
-static_assert(std::size(kColumns) == CTBSect::ID_COUNT);
+static_assert(std::size(kColumns_Sect) == CTBSect::ID_COUNT);
 
-constexpr STBSortDef kSort[] = {{CTBSect::ID_KEY, 0, 0}};
+constexpr STBSortDef kSort_Sect[] = {{CTBSect::ID_KEY, 0, 0}};
 
 // The index-to-id maps of the shape lists.
-constexpr UINT kRegularControls[] = {51, 49, 46, 50, 47, 48, 53, 54, 44, 45, 52, 55};
-static_assert(std::size(kRegularControls) == CSectUtil::REG_COUNT);
+constexpr UINT kRegularControls_Sect[] = {51, 49, 46, 50, 47, 48, 53, 54, 44, 45, 52, 55};
+static_assert(std::size(kRegularControls_Sect) == CSectUtil::REG_COUNT);
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBSect, s_reg, CTBSect::PrefInfo, T::DefaultTexts(kColumns));
+TB_TABLE_REGISTRATION(CTBSect, s_reg_Sect, CTBSect::PrefInfo, T_Sect::DefaultTexts(kColumns_Sect));
 
-void CTBSect::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns, pItems); }
+void CTBSect::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns_Sect, pItems); }
 
-CTBSect::CTBSect() : TableBase(Setup{.pReg = &s_reg, .cols = kColumns, .sort = kSort, .nHeaderHeight = 36}) {}
+CTBSect::CTBSect() : TableBase(Setup{.pReg = &s_reg_Sect, .cols = kColumns_Sect, .sort = kSort_Sect, .nHeaderHeight = 36}) {}
 
 CTBSect::~CTBSect() = default;
 
 UINT CTBSect::RegularShapeControl(int i) {
-  return i >= 0 && i < (int)std::size(kRegularControls) ? kRegularControls[i] : 1;
+  return i >= 0 && i < (int)std::size(kRegularControls_Sect) ? kRegularControls_Sect[i] : 1;
 }
 UINT CTBSect::SrcShapeControl(int i) { return i >= 0 && i < CSectUtil::SRC_COUNT ? 32 + (UINT)i : 1; }
 UINT CTBSect::CombinedShapeControl(int i) { return i >= 0 && i < CSectUtil::COM_COUNT ? 2 + (UINT)i : 1; }

@@ -16,47 +16,47 @@
 
 namespace {
 
-constexpr int kRel = T_RBEM_SERV::unit[0], kAbs = T_RBEM_SERV::unit[1], kAllow = T_RBEM_SERV::unit[2];
-constexpr TBResultColumn kColumns[] = {
+constexpr int kRel_DgnBeamDeflection = T_RBEM_SERV::unit[0], kAbs_DgnBeamDeflection = T_RBEM_SERV::unit[1], kAllow_DgnBeamDeflection = T_RBEM_SERV::unit[2];
+constexpr TBResultColumn kColumns_DgnBeamDeflection[] = {
     {"IDS_TB_POSTDISP_Memb", 1, 0, {1, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 80}},
     {"IDS_TB_POSTDISP_Level", 2, 1, {2, 2, 2, 60}},
     {"IDS_TB_POSTDISP_Length", 2, 1, {2, 2, 2, 60}},
     {"IDS_TB_POSTDISP_Load_Case", 3, 0, {3, 0, 0, 80}},
-    {"IDS_TB_POSTDGN_Absolute_Deflection", 2, kAbs, {2, 2, 6, 70}, nullptr, nullptr, nullptr, 0, 1},
-    {"IDS_TB_POSTDGN_Relative_Deflection", 2, kRel, {2, 2, 6, 70}, nullptr, nullptr, nullptr, 0, 1},
-    {"IDS_TB_POSTDGN_Relative_Deflection", 3, kRel, {3, 0, 0, 100}, nullptr, nullptr, nullptr, 0, 0},
-    {"IDS_TB_POSTDGN_Limite_Value", 3, kAllow, {3, 0, 0, 100}, nullptr, nullptr, nullptr, 0, 0},
+    {"IDS_TB_POSTDGN_Absolute_Deflection", 2, kAbs_DgnBeamDeflection, {2, 2, 6, 70}, nullptr, nullptr, nullptr, 0, 1},
+    {"IDS_TB_POSTDGN_Relative_Deflection", 2, kRel_DgnBeamDeflection, {2, 2, 6, 70}, nullptr, nullptr, nullptr, 0, 1},
+    {"IDS_TB_POSTDGN_Relative_Deflection", 3, kRel_DgnBeamDeflection, {3, 0, 0, 100}, nullptr, nullptr, nullptr, 0, 0},
+    {"IDS_TB_POSTDGN_Limite_Value", 3, kAllow_DgnBeamDeflection, {3, 0, 0, 100}, nullptr, nullptr, nullptr, 0, 0},
     {"IDS_TB_POSTDISP_Remark", 3, 0, {3, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Load_Order", 3, 0, {3, 0, 0, 0}},
     {"IDS_TB_POSTDISP_Seq_Num", 1, 0, {1, 2, 0, 0}},
 };
-constexpr int N = (int)std::size(kColumns);
+constexpr int N_DgnBeamDeflection = (int)std::size(kColumns_DgnBeamDeflection);
 
-void PrefInfo(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns, pItems); }
+void PrefInfo_DgnBeamDeflection(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns_DgnBeamDeflection, pItems); }
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostDgnBeamDeflection, s_reg, PrefInfo);
-static CTBPostIndexRegistration s_index({178}, [](int) -> CTBPostDS* { return new CTBPostDgnBeamDeflection; });
+TB_RESULT_REGISTRATION(CTBPostDgnBeamDeflection, s_reg_DgnBeamDeflection, PrefInfo_DgnBeamDeflection);
+static CTBPostIndexRegistration s_index_DgnBeamDeflection({178}, [](int) -> CTBPostDS* { return new CTBPostDgnBeamDeflection; });
 
 CTBPostDgnBeamDeflection::CTBPostDgnBeamDeflection() : CTBPostDgnDeflectionDS(178, 10) {}
 
-void CTBPostDgnBeamDeflection::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns); }
+void CTBPostDgnBeamDeflection::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_DgnBeamDeflection); }
 
-void CTBPostDgnBeamDeflection::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, 10); }
+void CTBPostDgnBeamDeflection::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_DgnBeamDeflection, 10); }
 
 int CTBPostDgnBeamDeflection::UserDefinedInit() {
   const TBStoryStyleSpan spans[] = {
       {1, 1, TBStoryStyleSpan::NUMBER, 0},  {2, 2, TBStoryStyleSpan::TEXT},
       {3, 4, TBStoryStyleSpan::TEXT, 2},    {5, 5, TBStoryStyleSpan::TEXT},
       {6, 7, TBStoryStyleSpan::NUMBER, 4},  {8, 11, TBStoryStyleSpan::TEXT},
-      {N, N, TBStoryStyleSpan::ORDER},
+      {N_DgnBeamDeflection, N_DgnBeamDeflection, TBStoryStyleSpan::ORDER},
   };
-  TBStoryFrame::ApplyStyles(m_pCore, 36, N, spans);
+  TBStoryFrame::ApplyStyles(m_pCore, 36, N_DgnBeamDeflection, spans);
   for (int f : {5, 11}) m_pCore->GetVisibleCtrl()->HideColsByIntend(CTBCore::GridColOf(f), CTBCore::GridColOf(f), 1);
-  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
-  for (int f : {N, 1, 11}) m_pCore->GetSort()->AddSortInfo(f, 1);
+  TBResultColumns::ApplyTablePreference(m_pCore, s_reg_DgnBeamDeflection.GetTableName());
+  for (int f : {N_DgnBeamDeflection, 1, 11}) m_pCore->GetSort()->AddSortInfo(f, 1);
   return 1;
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_DgnMaxColmFactor[] = {
     {"IDS_TB_POSTDISP_Memb", 1, 0, {1, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 80}},
     {"IDS_TB_POSTDISP_Level", 3, 0, {3, 0, 0, 70}},
@@ -35,7 +35,7 @@ constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDGN_Joint_Center_Line", 3, 0, {3, 0, 0, 90}},
     {"IDS_TB_POSTDISP_Seq_Num", 1, 0, {1, 2, 0, 0}},
 };
-const TBHeaderTitle kTitles[] = {
+const TBHeaderTitle kTitles_DgnMaxColmFactor[] = {
     {1, 1, "IDS_TB_POSTDISP_Memb", 0},
     {1, 2, "IDS_TB_POSTDISP_Story", 0},
     {1, 3, "IDS_TB_POSTDISP_Level", 0},
@@ -62,31 +62,31 @@ const TBHeaderTitle kTitles[] = {
     {2, 19, "IDS_TB_POSTDGN_NEW_Fvjz", 0},
     {1, 21, "IDS_TB_POSTDISP_Seq_Num", 0},
 };
-constexpr TBHeaderGroup kGroups[] = {{1, 1, 2, 1},   {1, 2, 2, 2},   {1, 3, 2, 3},   {1, 4, 1, 5},  {1, 6, 1, 11},
+constexpr TBHeaderGroup kGroups_DgnMaxColmFactor[] = {{1, 1, 2, 1},   {1, 2, 2, 2},   {1, 3, 2, 3},   {1, 4, 1, 5},  {1, 6, 1, 11},
                                      {1, 12, 1, 15}, {1, 16, 1, 19}, {1, 20, 2, 20}, {1, 21, 2, 21}};
-constexpr TBDgnNote kNotes[] = {
+constexpr TBDgnNote kNotes_DgnMaxColmFactor[] = {
     {"IDS_TB_POSTDGN_AXIAL_COMP_RATIO_EXAM", "IDS_TB_POSTDGN_NEW_AXIAL_COMP_RATIO_FORM"},
     {"IDS_TB_POSTDGN_MAXIMUM_AS_RATE_EXAM", "IDS_TB_POSTDGN_NEW_MAXIMUM_AS_RATE_FORM2"},
     {"IDS_TB_POSTDGN_OBLIQUE_SECTION_EXAM", "IDS_TB_POSTDGN_NEW_OBLIQUE_SECTION_FORM2"},
     {"IDS_TB_POSTDGN_Joint_Section_EXAM", "IDS_TB_POSTDGN_NEW_Joint_Section_FORM"},
     {"IDS_TB_POSTDGN_Joint_CenterLine_EXAM", "IDS_TB_POSTDGN_NEW_Joint_CenterLine_FORM"},
 };
-const TBDgnMaxLayout kLayout = {kColumns, kTitles, kGroups, 4, 20, kNotes, 4, 0, 0, 0, 0, 1, true};
+const TBDgnMaxLayout kLayout_DgnMaxColmFactor = {kColumns_DgnMaxColmFactor, kTitles_DgnMaxColmFactor, kGroups_DgnMaxColmFactor, 4, 20, kNotes_DgnMaxColmFactor, 4, 0, 0, 0, 0, 1, true};
 
-void PrefInfo(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns, pItems); }
+void PrefInfo_DgnMaxColmFactor(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns_DgnMaxColmFactor, pItems); }
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostDgnMaxColmFactor, s_reg, PrefInfo);
-static CTBPostIndexRegistration s_index({169}, [](int) -> CTBPostDS* { return new CTBPostDgnMaxColmFactor; });
+TB_RESULT_REGISTRATION(CTBPostDgnMaxColmFactor, s_reg_DgnMaxColmFactor, PrefInfo_DgnMaxColmFactor);
+static CTBPostIndexRegistration s_index_DgnMaxColmFactor({169}, [](int) -> CTBPostDS* { return new CTBPostDgnMaxColmFactor; });
 
 namespace {
-constexpr int kTypes[] = {101};
-const CString& Name() { return s_reg.GetTableName(); }
-const TBDgnMaxDesc kDesc = {kLayout, 169, kTypes, "C", false, true, Name};
+constexpr int kTypes_DgnMaxColmFactor[] = {101};
+const CString& Name_DgnMaxColmFactor() { return s_reg_DgnMaxColmFactor.GetTableName(); }
+const TBDgnMaxDesc kDesc_DgnMaxColmFactor = {kLayout_DgnMaxColmFactor, 169, kTypes_DgnMaxColmFactor, "C", false, true, Name_DgnMaxColmFactor};
 }  // namespace
 
-CTBPostDgnMaxColmFactor::CTBPostDgnMaxColmFactor() : CTBPostDgnMaxDS(kDesc) {}
+CTBPostDgnMaxColmFactor::CTBPostDgnMaxColmFactor() : CTBPostDgnMaxDS(kDesc_DgnMaxColmFactor) {}
 
 void CTBPostDgnMaxColmFactor::InitResult() {
   m_rec.Initialize();

@@ -18,11 +18,11 @@
 
 namespace {
 
-constexpr COLORREF kFailText = RGB(255, 0, 0);
+constexpr COLORREF kFailText_DgnMaxDS = RGB(255, 0, 0);
 // The identifiers the checker's tracer stores for a design finding.
-constexpr int kTracerIds[] = {33818, 34601, 34602, 34603, 34604};
+constexpr int kTracerIds_DgnMaxDS[] = {33818, 34601, 34602, 34603, 34604};
 
-bool IsDesignType(int nType) {
+bool IsDesignType_DgnMaxDS(int nType) {
   return std::find(std::begin(CTBPostDgnMaxDS::kDesignTypes), std::end(CTBPostDgnMaxDS::kDesignTypes), nType) !=
          std::end(CTBPostDgnMaxDS::kDesignTypes);
 }
@@ -84,7 +84,7 @@ int CTBPostDgnMaxDS::UserDefinedInit() {
 
 bool CTBPostDgnMaxDS::IsTracerFilterActive() const {
   return m_pDoc && m_pDoc->IsTracerMode() &&
-         std::find(std::begin(kTracerIds), std::end(kTracerIds), m_pDoc->GetTableID4Checker()) != std::end(kTracerIds);
+         std::find(std::begin(kTracerIds_DgnMaxDS), std::end(kTracerIds_DgnMaxDS), m_pDoc->GetTableID4Checker()) != std::end(kTracerIds_DgnMaxDS);
 }
 
 bool CTBPostDgnMaxDS::IsOwnType(int nType) const {
@@ -168,7 +168,7 @@ void CTBPostDgnMaxDS::CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style) {
   if (!nMemb) return;
   int flags[10] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   Verdict(nMemb, flags);
-  if (!flags[(nField - l.nFirstCheck) / 2]) style.SetTextColor(kFailText);
+  if (!flags[(nField - l.nFirstCheck) / 2]) style.SetTextColor(kFailText_DgnMaxDS);
 }
 
 UINT CTBPostDgnMaxDS::RowMember(ULONG nRow) const {
@@ -249,7 +249,7 @@ void CTBPostDgnMaxDS::GetRecordKeys(CArray<UINT>& keys) {
   KeepKeys(keys, [&](UINT k) {
     if (bTracer && !(pChk && pChk->IsTracedMemb(k))) return false;
     const T_PMEMB_D* pm = m_pPMemb ? m_pPMemb->Find(k) : nullptr;
-    return pm && IsDesignType(pm->nType);
+    return pm && IsDesignType_DgnMaxDS(pm->nType);
   });
   m_aRecordKeys.Copy(keys);
   m_bKeyListBuilt = 1;

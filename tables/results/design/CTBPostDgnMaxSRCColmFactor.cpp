@@ -11,37 +11,37 @@
 
 namespace {
 
-constexpr STBPrefItem kRatio{2, 2, 2, 65};
-constexpr STBPrefItem kShare{2, 2, 2, 70};
-const TBResultColumn kColumns[] = {
+constexpr STBPrefItem kRatio_DgnMaxSRCColmFactor{2, 2, 2, 65};
+constexpr STBPrefItem kShare_DgnMaxSRCColmFactor{2, 2, 2, 70};
+const TBResultColumn kColumns_DgnMaxSRCColmFactor[] = {
     {"IDS_TB_POSTDISP_Memb", 1, 0, {1, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 80}},
     {"IDS_TB_POSTDISP_Level", 3, 0, {3, 0, 0, 70}},
-    {"IDS_TB_POSTDGN_NEW_k", 2, 0, kRatio},
-    {"IDS_TB_POSTDGN_NEW_kmax", 2, 0, kRatio},
-    {"IDS_TB_POSTDGN_NEW_Rs", 2, 0, kRatio},
-    {"IDS_TB_POSTDGN_NEW_Rsmax", 2, 0, kRatio},
-    {"IDS_TB_POSTDGN_NEW_Rsy", 2, 0, kRatio},
-    {"IDS_TB_POSTDGN_NEW_Rsymax", 2, 0, kRatio},
-    {"IDS_TB_POSTDGN_NEW_Rsz", 2, 0, kRatio},
-    {"IDS_TB_POSTDGN_NEW_Rszmax", 2, 0, kRatio},
+    {"IDS_TB_POSTDGN_NEW_k", 2, 0, kRatio_DgnMaxSRCColmFactor},
+    {"IDS_TB_POSTDGN_NEW_kmax", 2, 0, kRatio_DgnMaxSRCColmFactor},
+    {"IDS_TB_POSTDGN_NEW_Rs", 2, 0, kRatio_DgnMaxSRCColmFactor},
+    {"IDS_TB_POSTDGN_NEW_Rsmax", 2, 0, kRatio_DgnMaxSRCColmFactor},
+    {"IDS_TB_POSTDGN_NEW_Rsy", 2, 0, kRatio_DgnMaxSRCColmFactor},
+    {"IDS_TB_POSTDGN_NEW_Rsymax", 2, 0, kRatio_DgnMaxSRCColmFactor},
+    {"IDS_TB_POSTDGN_NEW_Rsz", 2, 0, kRatio_DgnMaxSRCColmFactor},
+    {"IDS_TB_POSTDGN_NEW_Rszmax", 2, 0, kRatio_DgnMaxSRCColmFactor},
     // The shears carry the unit their group title shows, so that a unit
     // change converts them with it.
-    {"IDS_TB_POSTDGN_NEW_Vy", 2, T_RSRC_ELSE::unit[1], kRatio},
-    {"IDS_TB_POSTDGN_NEW_Vy_g", 2, T_RSRC_ELSE::unit[1], kRatio},
-    {"IDS_TB_POSTDGN_NEW_Vz", 2, T_RSRC_ELSE::unit[1], kRatio},
-    {"IDS_TB_POSTDGN_NEW_Vz_g", 2, T_RSRC_ELSE::unit[1], kRatio},
-    {"IDS_TB_POSTDGN_SRC_CONCRETE_SCy", 2, 0, kShare},
-    {"IDS_TB_POSTDGN_SRC_CONCRETE_SCy_min", 2, 0, kShare},
-    {"IDS_TB_POSTDGN_SRC_CONCRETE_SCz", 2, 0, kShare},
-    {"IDS_TB_POSTDGN_SRC_CONCRETE_SCz_min", 2, 0, kShare},
-    {"IDS_TB_POSTDGN_WIDTH_THICK_B_Tf", 2, 0, kRatio},
-    {"IDS_TB_POSTDGN_WIDTH_THICK_B_Tf_max", 2, 0, kRatio},
-    {"IDS_TB_POSTDGN_HEIGHT_THICK_H_Tw", 2, 0, kRatio},
-    {"IDS_TB_POSTDGN_HEIGHT_THICK_H_Tw_max", 2, 0, kRatio},
+    {"IDS_TB_POSTDGN_NEW_Vy", 2, T_RSRC_ELSE::unit[1], kRatio_DgnMaxSRCColmFactor},
+    {"IDS_TB_POSTDGN_NEW_Vy_g", 2, T_RSRC_ELSE::unit[1], kRatio_DgnMaxSRCColmFactor},
+    {"IDS_TB_POSTDGN_NEW_Vz", 2, T_RSRC_ELSE::unit[1], kRatio_DgnMaxSRCColmFactor},
+    {"IDS_TB_POSTDGN_NEW_Vz_g", 2, T_RSRC_ELSE::unit[1], kRatio_DgnMaxSRCColmFactor},
+    {"IDS_TB_POSTDGN_SRC_CONCRETE_SCy", 2, 0, kShare_DgnMaxSRCColmFactor},
+    {"IDS_TB_POSTDGN_SRC_CONCRETE_SCy_min", 2, 0, kShare_DgnMaxSRCColmFactor},
+    {"IDS_TB_POSTDGN_SRC_CONCRETE_SCz", 2, 0, kShare_DgnMaxSRCColmFactor},
+    {"IDS_TB_POSTDGN_SRC_CONCRETE_SCz_min", 2, 0, kShare_DgnMaxSRCColmFactor},
+    {"IDS_TB_POSTDGN_WIDTH_THICK_B_Tf", 2, 0, kRatio_DgnMaxSRCColmFactor},
+    {"IDS_TB_POSTDGN_WIDTH_THICK_B_Tf_max", 2, 0, kRatio_DgnMaxSRCColmFactor},
+    {"IDS_TB_POSTDGN_HEIGHT_THICK_H_Tw", 2, 0, kRatio_DgnMaxSRCColmFactor},
+    {"IDS_TB_POSTDGN_HEIGHT_THICK_H_Tw_max", 2, 0, kRatio_DgnMaxSRCColmFactor},
     {"IDS_TB_POSTDISP_Seq_Num", 1, 0, {1, 2, 0, 0}},
 };
-const TBHeaderTitle kTitles[] = {
+const TBHeaderTitle kTitles_DgnMaxSRCColmFactor[] = {
     {1, 1, "IDS_TB_POSTDISP_Memb", 0},
     {1, 2, "IDS_TB_POSTDISP_Story", 0},
     {1, 3, "IDS_TB_POSTDISP_Level", 0},
@@ -73,33 +73,33 @@ const TBHeaderTitle kTitles[] = {
     {2, 23, "IDS_TB_POSTDGN_HEIGHT_THICK_H_Tw_max", 0},
     {1, 24, "IDS_TB_POSTDISP_Seq_Num", 0},
 };
-constexpr TBHeaderGroup kGroups[] = {{1, 1, 2, 1},   {1, 2, 2, 2},   {1, 3, 2, 3},   {1, 4, 1, 5},
+constexpr TBHeaderGroup kGroups_DgnMaxSRCColmFactor[] = {{1, 1, 2, 1},   {1, 2, 2, 2},   {1, 3, 2, 3},   {1, 4, 1, 5},
                                      {1, 6, 1, 11},  {1, 12, 1, 15}, {1, 16, 1, 19}, {1, 20, 1, 21},
                                      {1, 22, 1, 23}, {1, 24, 2, 24}};
-constexpr TBDgnNote kNotes[] = {
+constexpr TBDgnNote kNotes_DgnMaxSRCColmFactor[] = {
     {"IDS_TB_POSTDGN_AXIAL_COMP_RATIO_EXAM", "IDS_TB_POSTDGN_AXIAL_COMP_RATIO_EXAM_Description1"},
     {"IDS_TB_POSTDGN_MAXIMUM_AS_RATE_EXAM", "IDS_TB_POSTDGN_NEW_MAXIMUM_AS_RATE_FORM3"},
     {"IDS_TB_POSTDGN_OBLIQUE_SECTION_EXAM", "IDS_TB_POSTDGN_NEW_OBLIQUE_SECTION_FORM3"},
     {"IDS_TB_POSTDGN_SRC_CONCRETE", "IDS_TB_POSTDGN_SRC_CONCRETE_Description"},
 };
-const TBDgnMaxLayout kLayout = {kColumns, kTitles, kGroups, 4, 23, kNotes, 2, 0, 0, 0};
+const TBDgnMaxLayout kLayout_DgnMaxSRCColmFactor = {kColumns_DgnMaxSRCColmFactor, kTitles_DgnMaxSRCColmFactor, kGroups_DgnMaxSRCColmFactor, 4, 23, kNotes_DgnMaxSRCColmFactor, 2, 0, 0, 0};
 
-void PrefInfo(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns, pItems); }
+void PrefInfo_DgnMaxSRCColmFactor(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns_DgnMaxSRCColmFactor, pItems); }
 
-bool Blank(const CString& shape) { return shape == "P" || shape == "SR"; }
+bool Blank_DgnMaxSRCColmFactor(const CString& shape) { return shape == "P" || shape == "SR"; }
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostDgnMaxSRCColmFactor, s_reg, PrefInfo);
-static CTBPostIndexRegistration s_index({176}, [](int) -> CTBPostDS* { return new CTBPostDgnMaxSRCColmFactor; });
+TB_RESULT_REGISTRATION(CTBPostDgnMaxSRCColmFactor, s_reg_DgnMaxSRCColmFactor, PrefInfo_DgnMaxSRCColmFactor);
+static CTBPostIndexRegistration s_index_DgnMaxSRCColmFactor({176}, [](int) -> CTBPostDS* { return new CTBPostDgnMaxSRCColmFactor; });
 
 namespace {
-constexpr int kTypes[] = {101};
-const CString& Name() { return s_reg.GetTableName(); }
-const TBDgnMaxDesc kDesc = {kLayout, 176, kTypes, "SRC", false, false, Name};
+constexpr int kTypes_DgnMaxSRCColmFactor[] = {101};
+const CString& Name_DgnMaxSRCColmFactor() { return s_reg_DgnMaxSRCColmFactor.GetTableName(); }
+const TBDgnMaxDesc kDesc_DgnMaxSRCColmFactor = {kLayout_DgnMaxSRCColmFactor, 176, kTypes_DgnMaxSRCColmFactor, "SRC", false, false, Name_DgnMaxSRCColmFactor};
 }  // namespace
 
-CTBPostDgnMaxSRCColmFactor::CTBPostDgnMaxSRCColmFactor() : CTBPostDgnMaxDS(kDesc) {}
+CTBPostDgnMaxSRCColmFactor::CTBPostDgnMaxSRCColmFactor() : CTBPostDgnMaxDS(kDesc_DgnMaxSRCColmFactor) {}
 
 bool CTBPostDgnMaxSRCColmFactor::IsSRCColumn(UINT nMemb) const {
   const T_PMEMB_D* pm = nMemb && m_pPMemb ? m_pPMemb->Find(nMemb) : nullptr;
@@ -128,10 +128,10 @@ double CTBPostDgnMaxSRCColmFactor::CheckValue(int nField) const {
     case 5: return r.kmax;
     case 6: return r.Rs * 100.0;
     case 7: return r.Rsmax * 100.0;
-    case 8: return Blank(m_strShape) ? kNone : r.Rsy * 100.0;
-    case 9: return Blank(m_strShape) ? kNone : r.Rsymax * 100.0;
-    case 10: return Blank(m_strShape) ? kNone : r.Rsz * 100.0;
-    case 11: return Blank(m_strShape) ? kNone : r.Rszmax * 100.0;
+    case 8: return Blank_DgnMaxSRCColmFactor(m_strShape) ? kNone : r.Rsy * 100.0;
+    case 9: return Blank_DgnMaxSRCColmFactor(m_strShape) ? kNone : r.Rsymax * 100.0;
+    case 10: return Blank_DgnMaxSRCColmFactor(m_strShape) ? kNone : r.Rsz * 100.0;
+    case 11: return Blank_DgnMaxSRCColmFactor(m_strShape) ? kNone : r.Rszmax * 100.0;
     case 12: return r.Vy;
     case 13: return r.Vy_g;
     case 14: return r.Vz;

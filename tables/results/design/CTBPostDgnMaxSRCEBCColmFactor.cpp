@@ -10,31 +10,31 @@
 
 namespace {
 
-constexpr STBPrefItem kStress{2, 2, 2, 65};
-constexpr STBPrefItem kRatio{2, 2, 2, 70};
-constexpr TBResultColumn kColumns[] = {
+constexpr STBPrefItem kStress_DgnMaxSRCEBCColmFactor{2, 2, 2, 65};
+constexpr STBPrefItem kRatio_DgnMaxSRCEBCColmFactor{2, 2, 2, 70};
+constexpr TBResultColumn kColumns_DgnMaxSRCEBCColmFactor[] = {
     {"IDS_TB_POSTDISP_Memb", 1, 0, {1, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 80}},
     {"IDS_TB_POSTDISP_Level", 3, 0, {3, 0, 0, 70}},
-    {"IDS_TB_POSTDGN_STRESS_F1", 2, 0, kStress},
-    {"IDS_TB_POSTDGN_STRESS_f", 2, 0, kStress},
-    {"IDS_TB_POSTDGN_SHEAR_STRESS_CENTER_F3", 2, 0, kStress},
-    {"IDS_TB_POSTDGN_STRESS_f", 2, 0, kStress},
-    {"IDS_TB_POSTDGN_SHEAR_STRESS_PART_F4", 2, 0, kStress},
-    {"IDS_TB_POSTDGN_STRESS_f", 2, 0, kStress},
-    {"IDS_TB_POSTDGN_Uc", 2, 0, kStress},
-    {"IDS_TB_POSTDGN_Ucf2", 2, 0, kStress},
-    {"IDS_TB_POSTDGN_SJB_RMD", 2, 0, kRatio},
-    {"IDS_TB_POSTDGN_SJB_RMD_max", 2, 0, kRatio},
-    {"IDS_TB_POSTDGN_WIDTH_THICK_B_Tf", 2, 0, kRatio},
-    {"IDS_TB_POSTDGN_WIDTH_THICK_B_Tf_max", 2, 0, kRatio},
-    {"IDS_TB_POSTDGN_HEIGHT_THICK_H_Tw", 2, 0, kRatio},
-    {"IDS_TB_POSTDGN_HEIGHT_THICK_H_Tw_max", 2, 0, kRatio},
-    {"IDS_TB_POSTDGN_CONCRETE_ARFc", 2, 0, kRatio},
-    {"IDS_TB_POSTDGN_CONCRETE_ARFc_min", 2, 0, kRatio},
+    {"IDS_TB_POSTDGN_STRESS_F1", 2, 0, kStress_DgnMaxSRCEBCColmFactor},
+    {"IDS_TB_POSTDGN_STRESS_f", 2, 0, kStress_DgnMaxSRCEBCColmFactor},
+    {"IDS_TB_POSTDGN_SHEAR_STRESS_CENTER_F3", 2, 0, kStress_DgnMaxSRCEBCColmFactor},
+    {"IDS_TB_POSTDGN_STRESS_f", 2, 0, kStress_DgnMaxSRCEBCColmFactor},
+    {"IDS_TB_POSTDGN_SHEAR_STRESS_PART_F4", 2, 0, kStress_DgnMaxSRCEBCColmFactor},
+    {"IDS_TB_POSTDGN_STRESS_f", 2, 0, kStress_DgnMaxSRCEBCColmFactor},
+    {"IDS_TB_POSTDGN_Uc", 2, 0, kStress_DgnMaxSRCEBCColmFactor},
+    {"IDS_TB_POSTDGN_Ucf2", 2, 0, kStress_DgnMaxSRCEBCColmFactor},
+    {"IDS_TB_POSTDGN_SJB_RMD", 2, 0, kRatio_DgnMaxSRCEBCColmFactor},
+    {"IDS_TB_POSTDGN_SJB_RMD_max", 2, 0, kRatio_DgnMaxSRCEBCColmFactor},
+    {"IDS_TB_POSTDGN_WIDTH_THICK_B_Tf", 2, 0, kRatio_DgnMaxSRCEBCColmFactor},
+    {"IDS_TB_POSTDGN_WIDTH_THICK_B_Tf_max", 2, 0, kRatio_DgnMaxSRCEBCColmFactor},
+    {"IDS_TB_POSTDGN_HEIGHT_THICK_H_Tw", 2, 0, kRatio_DgnMaxSRCEBCColmFactor},
+    {"IDS_TB_POSTDGN_HEIGHT_THICK_H_Tw_max", 2, 0, kRatio_DgnMaxSRCEBCColmFactor},
+    {"IDS_TB_POSTDGN_CONCRETE_ARFc", 2, 0, kRatio_DgnMaxSRCEBCColmFactor},
+    {"IDS_TB_POSTDGN_CONCRETE_ARFc_min", 2, 0, kRatio_DgnMaxSRCEBCColmFactor},
     {"IDS_TB_POSTDISP_Seq_Num", 1, 0, {1, 2, 0, 0}},
 };
-const TBHeaderTitle kTitles[] = {
+const TBHeaderTitle kTitles_DgnMaxSRCEBCColmFactor[] = {
     {1, 1, "IDS_TB_POSTDISP_Memb", 0},
     {1, 2, "IDS_TB_POSTDISP_Story", 0},
     {1, 3, "IDS_TB_POSTDISP_Level", 0},
@@ -63,10 +63,10 @@ const TBHeaderTitle kTitles[] = {
     {2, 19, "IDS_TB_POSTDGN_CONCRETE_ARFc_min", 0},
     {1, 20, "IDS_TB_POSTDISP_Seq_Num", 0},
 };
-constexpr TBHeaderGroup kGroups[] = {{1, 1, 2, 1},   {1, 2, 2, 2},   {1, 3, 2, 3},   {1, 4, 1, 5},
+constexpr TBHeaderGroup kGroups_DgnMaxSRCEBCColmFactor[] = {{1, 1, 2, 1},   {1, 2, 2, 2},   {1, 3, 2, 3},   {1, 4, 1, 5},
                                      {1, 6, 1, 9},   {1, 10, 1, 11}, {1, 12, 1, 13}, {1, 14, 1, 15},
                                      {1, 16, 1, 17}, {1, 18, 1, 19}, {1, 20, 2, 20}};
-constexpr TBDgnNote kNotes[] = {
+constexpr TBDgnNote kNotes_DgnMaxSRCEBCColmFactor[] = {
     {"IDS_TB_POSTDGN_STRESS", "IDS_TB_POSTDGN_STRESS_Description2"},
     {"IDS_TB_POSTDGN_TEMPER_STRESS", "IDS_TB_POSTDGN_TEMPER_STRESS_Description2"},
     {"IDS_TB_POSTDGN_AXIAL_COMP_RATIO_EXAM", "IDS_TB_POSTDGN_AXIAL_COMP_RATIO_EXAM_Description2"},
@@ -76,22 +76,22 @@ constexpr TBDgnNote kNotes[] = {
     {"IDS_TB_POSTDGN_CONCRETE", "IDS_TB_POSTDGN_CONCRETE_Description"},
 };
 // Only the pairs up to the width-thickness ratio are painted.
-const TBDgnMaxLayout kLayout = {kColumns, kTitles, kGroups, 4, 19, kNotes, 2, 0, 0, 0, 15};
+const TBDgnMaxLayout kLayout_DgnMaxSRCEBCColmFactor = {kColumns_DgnMaxSRCEBCColmFactor, kTitles_DgnMaxSRCEBCColmFactor, kGroups_DgnMaxSRCEBCColmFactor, 4, 19, kNotes_DgnMaxSRCEBCColmFactor, 2, 0, 0, 0, 15};
 
-void PrefInfo(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns, pItems); }
+void PrefInfo_DgnMaxSRCEBCColmFactor(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns_DgnMaxSRCEBCColmFactor, pItems); }
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostDgnMaxSRCEBCColmFactor, s_reg, PrefInfo);
-static CTBPostIndexRegistration s_index({177}, [](int) -> CTBPostDS* { return new CTBPostDgnMaxSRCEBCColmFactor; });
+TB_RESULT_REGISTRATION(CTBPostDgnMaxSRCEBCColmFactor, s_reg_DgnMaxSRCEBCColmFactor, PrefInfo_DgnMaxSRCEBCColmFactor);
+static CTBPostIndexRegistration s_index_DgnMaxSRCEBCColmFactor({177}, [](int) -> CTBPostDS* { return new CTBPostDgnMaxSRCEBCColmFactor; });
 
 namespace {
-constexpr int kTypes[] = {101};
-const CString& Name() { return s_reg.GetTableName(); }
-const TBDgnMaxDesc kDesc = {kLayout, 177, kTypes, "SRC", true, true, Name};
+constexpr int kTypes_DgnMaxSRCEBCColmFactor[] = {101};
+const CString& Name_DgnMaxSRCEBCColmFactor() { return s_reg_DgnMaxSRCEBCColmFactor.GetTableName(); }
+const TBDgnMaxDesc kDesc_DgnMaxSRCEBCColmFactor = {kLayout_DgnMaxSRCEBCColmFactor, 177, kTypes_DgnMaxSRCEBCColmFactor, "SRC", true, true, Name_DgnMaxSRCEBCColmFactor};
 }  // namespace
 
-CTBPostDgnMaxSRCEBCColmFactor::CTBPostDgnMaxSRCEBCColmFactor() : CTBPostDgnMaxDS(kDesc) {}
+CTBPostDgnMaxSRCEBCColmFactor::CTBPostDgnMaxSRCEBCColmFactor() : CTBPostDgnMaxDS(kDesc_DgnMaxSRCEBCColmFactor) {}
 
 bool CTBPostDgnMaxSRCEBCColmFactor::IsSRCEBCColumn(UINT nMemb) const {
   const T_PMEMB_D* pm = nMemb && m_pPMemb ? m_pPMemb->Find(nMemb) : nullptr;

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_DgnMaxSteelJointFactor[] = {
     {"IDS_TB_POSTDISP_Memb", 1, 0, {1, 0, 0, 55}},
     {"IDS_TB_POSTDISP_Node", 1, 0, {1, 0, 0, 55}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 60}},
@@ -36,35 +36,35 @@ constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_Seq_Num", 1, 0, {1, 2, 0, 0}},
 };
 
-const TBDgnCheckGroup kChecks[] = {
+const TBDgnCheckGroup kChecks_DgnMaxSteelJointFactor[] = {
     {5, 8, "IDS_TB_POSTDGN_STL_NODE_PLASTIC_CAPACITY", T_RSND_D::unit[0]},
     {9, 11, "IDS_TB_POSTDGN_STL_NODE_YIELD_CAPACITY", T_RSND_D::unit[2]},
     {12, 14, "IDS_TB_POSTDGN_STL_NODE_I_B_SECT_ELASTIC_CAPACITY", T_RSND_D::unit[6]},
     {15, 18, "IDS_TB_POSTDGN_STL_NODE_I_B_SECT_CHK", T_RSND_D::unit[4]},
 };
-constexpr TBDgnNote kNotes[] = {
+constexpr TBDgnNote kNotes_DgnMaxSteelJointFactor[] = {
     {"IDS_TB_POSTDGN_STL_NODE_PLASTIC_CAPACITY_CHK", "IDS_TB_POSTDGN_STL_NODE_PLASTIC_CAPACITY_CHK_DESC"},
     {"IDS_TB_POSTDGN_STL_NODE_YIELD_CAPACITY_CHK", "IDS_TB_POSTDGN_STL_NODE_YIELD_CAPACITY_CHK_DESC"},
     {"IDS_TB_POSTDGN_STL_NODE_I_B_SECT_ELASTIC_CAPACITY_CHK",
      "IDS_TB_POSTDGN_STL_NODE_I_B_SECT_ELASTIC_CAPACITY_CHK_DESC"},
     {"IDS_TB_POSTDGN_STL_NODE_I_B_SECT_CHK", "IDS_TB_POSTDGN_STL_NODE_I_B_SECT_CHK_DESC"},
 };
-const TBDgnGroupedLayout kLayout(kColumns, kChecks, kNotes, 5, 18, 3, 0, 2);
+const TBDgnGroupedLayout kLayout_DgnMaxSteelJointFactor(kColumns_DgnMaxSteelJointFactor, kChecks_DgnMaxSteelJointFactor, kNotes_DgnMaxSteelJointFactor, 5, 18, 3, 0, 2);
 
-void PrefInfo(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns, pItems); }
+void PrefInfo_DgnMaxSteelJointFactor(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns_DgnMaxSteelJointFactor, pItems); }
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostDgnMaxSteelJointFactor, s_reg, PrefInfo);
-static CTBPostIndexRegistration s_index({175}, [](int) -> CTBPostDS* { return new CTBPostDgnMaxSteelJointFactor; });
+TB_RESULT_REGISTRATION(CTBPostDgnMaxSteelJointFactor, s_reg_DgnMaxSteelJointFactor, PrefInfo_DgnMaxSteelJointFactor);
+static CTBPostIndexRegistration s_index_DgnMaxSteelJointFactor({175}, [](int) -> CTBPostDS* { return new CTBPostDgnMaxSteelJointFactor; });
 
 namespace {
-constexpr int kTypes[] = {101};
-const CString& Name() { return s_reg.GetTableName(); }
-const TBDgnMaxDesc kDesc = {kLayout.layout, 175, kTypes, "S", false, false, Name};
+constexpr int kTypes_DgnMaxSteelJointFactor[] = {101};
+const CString& Name_DgnMaxSteelJointFactor() { return s_reg_DgnMaxSteelJointFactor.GetTableName(); }
+const TBDgnMaxDesc kDesc_DgnMaxSteelJointFactor = {kLayout_DgnMaxSteelJointFactor.layout, 175, kTypes_DgnMaxSteelJointFactor, "S", false, false, Name_DgnMaxSteelJointFactor};
 }  // namespace
 
-CTBPostDgnMaxSteelJointFactor::CTBPostDgnMaxSteelJointFactor() : CTBPostDgnMaxDS(kDesc) {}
+CTBPostDgnMaxSteelJointFactor::CTBPostDgnMaxSteelJointFactor() : CTBPostDgnMaxDS(kDesc_DgnMaxSteelJointFactor) {}
 
 UINT CTBPostDgnMaxSteelJointFactor::GetSteelJointNode(UINT nMemb) const {
   const T_PMEMB_D* pm = m_pPMemb ? m_pPMemb->Find(nMemb) : nullptr;

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_DgnMaxWColmFactor[] = {
     {"IDS_TB_POSTDISP_Memb", 1, 0, {1, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 80}},
     {"IDS_TB_POSTDISP_Level", 3, 0, {3, 0, 0, 70}},
@@ -32,7 +32,7 @@ constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDGN_NEW_X_g", 2, DBU_LENGTH, {2, 2, 2, 60}},
     {"IDS_TB_POSTDISP_Seq_Num", 1, 0, {1, 2, 0, 0}},
 };
-const TBHeaderTitle kTitles[] = {
+const TBHeaderTitle kTitles_DgnMaxWColmFactor[] = {
     {1, 1, "IDS_TB_POSTDISP_Memb", 0},
     {1, 2, "IDS_TB_POSTDISP_Story", 0},
     {1, 3, "IDS_TB_POSTDISP_Level", 0},
@@ -68,11 +68,11 @@ const TBHeaderTitle kTitles[] = {
     {2, 23, "IDS_TB_POSTDGN_NEW_X_g", 0},
     {1, 24, "IDS_TB_POSTDISP_Seq_Num", 0},
 };
-constexpr TBHeaderGroup kGroups[] = {{1, 1, 2, 1},   {1, 2, 2, 2},   {1, 3, 2, 3},   {1, 4, 1, 5},
+constexpr TBHeaderGroup kGroups_DgnMaxWColmFactor[] = {{1, 1, 2, 1},   {1, 2, 2, 2},   {1, 3, 2, 3},   {1, 4, 1, 5},
                                      {1, 6, 1, 7},   {1, 8, 1, 9},   {1, 10, 1, 11}, {1, 12, 1, 13},
                                      {1, 14, 1, 15}, {1, 16, 1, 17}, {1, 18, 1, 19}, {1, 20, 1, 21},
                                      {1, 22, 1, 23}, {1, 24, 2, 24}};
-constexpr TBDgnNote kNotes[] = {
+constexpr TBDgnNote kNotes_DgnMaxWColmFactor[] = {
     {"IDS_TB_POSTDGN_AXIAL_COMP_RATIO_EXAM", "IDS_TB_POSTDGN_NEW_AXIAL_COMP_RATIO_FORM2"},
     {"IDS_TB_POSTDGN_MAXIMUM_AS_RATE_EXAM", "IDS_TB_POSTDGN_NEW_MAXIMUM_AS_RATE_FORM"},
     {"IDS_TB_POSTDGN_OBLIQUE_SECTION_EXAM", "IDS_TB_POSTDGN_NEW_OBLIQUE_SECTION_FORM"},
@@ -84,22 +84,22 @@ constexpr TBDgnNote kNotes[] = {
     {"IDS_TB_POSTDGN_NONINBANG_RATIO", "IDS_TB_POSTDGN_INBANG_IMGONG_RATIO3"},
     {"IDS_TB_POSTDGN_INBANG_LIMIT_CHECK", "IDS_TB_POSTDGN_INBANG_IMGONG_LIMIT"},
 };
-const TBDgnMaxLayout kLayout = {kColumns, kTitles, kGroups, 4, 23, kNotes, 4, 5, 14, 23};
+const TBDgnMaxLayout kLayout_DgnMaxWColmFactor = {kColumns_DgnMaxWColmFactor, kTitles_DgnMaxWColmFactor, kGroups_DgnMaxWColmFactor, 4, 23, kNotes_DgnMaxWColmFactor, 4, 5, 14, 23};
 
-void PrefInfo(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns, pItems); }
+void PrefInfo_DgnMaxWColmFactor(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns_DgnMaxWColmFactor, pItems); }
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostDgnMaxWColmFactor, s_reg, PrefInfo);
-static CTBPostIndexRegistration s_index({171}, [](int) -> CTBPostDS* { return new CTBPostDgnMaxWColmFactor; });
+TB_RESULT_REGISTRATION(CTBPostDgnMaxWColmFactor, s_reg_DgnMaxWColmFactor, PrefInfo_DgnMaxWColmFactor);
+static CTBPostIndexRegistration s_index_DgnMaxWColmFactor({171}, [](int) -> CTBPostDS* { return new CTBPostDgnMaxWColmFactor; });
 
 namespace {
-constexpr int kTypes[] = {209};
-const CString& Name() { return s_reg.GetTableName(); }
-const TBDgnMaxDesc kDesc = {kLayout, 171, kTypes, "C", false, true, Name};
+constexpr int kTypes_DgnMaxWColmFactor[] = {209};
+const CString& Name_DgnMaxWColmFactor() { return s_reg_DgnMaxWColmFactor.GetTableName(); }
+const TBDgnMaxDesc kDesc_DgnMaxWColmFactor = {kLayout_DgnMaxWColmFactor, 171, kTypes_DgnMaxWColmFactor, "C", false, true, Name_DgnMaxWColmFactor};
 }  // namespace
 
-CTBPostDgnMaxWColmFactor::CTBPostDgnMaxWColmFactor() : CTBPostDgnMaxDS(kDesc) {}
+CTBPostDgnMaxWColmFactor::CTBPostDgnMaxWColmFactor() : CTBPostDgnMaxDS(kDesc_DgnMaxWColmFactor) {}
 
 int CTBPostDgnMaxWColmFactor::ReadResult(UINT nMemb) {
   UINT a = 0, b = 0;

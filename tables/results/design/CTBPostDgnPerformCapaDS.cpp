@@ -16,19 +16,19 @@
 
 namespace {
 
-constexpr const char* kLevelKeys[3] = {"IDS_TB_POSTDGN_PERFORM_RESULT_SEISTYPE_FREQUENT",
+constexpr const char* kLevelKeys_DgnPerformCapaDS[3] = {"IDS_TB_POSTDGN_PERFORM_RESULT_SEISTYPE_FREQUENT",
                                        "IDS_TB_POSTDGN_PERFORM_RESULT_SEISTYPE_MID",
                                        "IDS_TB_POSTDGN_PERFORM_RESULT_SEISTYPE_SCARCE"};
-constexpr const char* kItemKeys[5] = {
+constexpr const char* kItemKeys_DgnPerformCapaDS[5] = {
     "IDS_TB_POSTDGN_PERFORM_RESULT_ITEM_AXIAL", "IDS_TB_POSTDGN_PERFORM_RESULT_ITEM_MOMENT",
     "IDS_TB_POSTDGN_PERFORM_RESULT_ITEM_SHEAR", "IDS_TB_POSTDGN_PERFORM_RESULT_ITEM_COMBINE",
     "IDS_TB_POSTDGN_PERFORM_RESULT_ITEM_STABILITY"};
 // The symbols under each item, as they stand (no message keys).
-constexpr const char* kSymbols[5][3] = {
+constexpr const char* kSymbols_DgnPerformCapaDS[5][3] = {
     {"N", "Nr", "Ratio"}, {"M", "Mr", "Ratio"}, {"V", "Vr", "Ratio"}, {"f", "fr", "Ratio"}, {"fs", "fr", "Ratio"}};
-constexpr const char* kLevelTitle = "IDS_TB_POSTDISP_Level_Perform";
+constexpr const char* kLevelTitle_DgnPerformCapaDS = "IDS_TB_POSTDISP_Level_Perform";
 
-int GroupStart(int nItems, int b) { return 3 + b * 4 * nItems; }
+int GroupStart_DgnPerformCapaDS(int nItems, int b) { return 3 + b * 4 * nItems; }
 
 }  // namespace
 
@@ -80,15 +80,15 @@ void CTBPostDgnPerformCapaDS::BuildColumnHeader() {
   pHdr->SetTitle(1, 2, CMsgDll::LoadStr("IDS_TB_POSTDISP_Story"), 0);
   pHdr->SetGroup(1, 2, 3, 2);
   for (int b = 0; b < 3; ++b) {
-    const int g = GroupStart(m_desc.nItems, b);
-    pHdr->SetTitle(1, g, CMsgDll::LoadStr(kLevelKeys[b]), 0);
+    const int g = GroupStart_DgnPerformCapaDS(m_desc.nItems, b);
+    pHdr->SetTitle(1, g, CMsgDll::LoadStr(kLevelKeys_DgnPerformCapaDS[b]), 0);
     pHdr->SetGroup(1, g, 1, g + G - 1);
     for (int i = 0; i < m_desc.nItems; ++i) {
       const int f = g + 4 * i;
-      pHdr->SetTitle(2, f, CMsgDll::LoadStr(kItemKeys[i]), 0);
+      pHdr->SetTitle(2, f, CMsgDll::LoadStr(kItemKeys_DgnPerformCapaDS[i]), 0);
       pHdr->SetGroup(2, f, 2, f + 3);
-      pHdr->SetTitle(3, f, CMsgDll::LoadStr(kLevelTitle), 0);
-      for (int v = 0; v < 3; ++v) pHdr->SetTitle(3, f + 1 + v, kSymbols[i][v], 0);
+      pHdr->SetTitle(3, f, CMsgDll::LoadStr(kLevelTitle_DgnPerformCapaDS), 0);
+      for (int v = 0; v < 3; ++v) pHdr->SetTitle(3, f + 1 + v, kSymbols_DgnPerformCapaDS[i][v], 0);
     }
   }
   pHdr->SetTitle(1, N, CMsgDll::LoadStr("IDS_TB_POSTDISP_Seq_Num"), 0);
@@ -103,8 +103,8 @@ void CTBPostDgnPerformCapaDS::DeclareRecordFields() {
   fields.emplace_back(CMsgDll::LoadStr("IDS_TB_POSTDISP_Story"), 3);
   for (int b = 0; b < 3; ++b)
     for (int i = 0; i < m_desc.nItems; ++i) {
-      fields.emplace_back(CMsgDll::LoadStr(kLevelTitle), 3);
-      for (int v = 0; v < 3; ++v) fields.emplace_back(CString(kSymbols[i][v]), 2);
+      fields.emplace_back(CMsgDll::LoadStr(kLevelTitle_DgnPerformCapaDS), 3);
+      for (int v = 0; v < 3; ++v) fields.emplace_back(CString(kSymbols_DgnPerformCapaDS[i][v]), 2);
     }
   fields.emplace_back(CMsgDll::LoadStr("IDS_TB_POSTDISP_Seq_Num"), 1);
   for (int f = 1; f <= N; ++f) pRec->AddFld(1, f, fields[(size_t)f - 1].first, fields[(size_t)f - 1].second, 0);
@@ -131,7 +131,7 @@ int CTBPostDgnPerformCapaDS::UserDefinedInit() {
   if (!pPfct || keys.GetSize() == 0 || !pPfct->Get(keys[0], settings)) settings.Initialize();
   if (settings.nForm == 1)
     for (int b = 0; b < 3; ++b) {
-      const int g = GroupStart(m_desc.nItems, b);
+      const int g = GroupStart_DgnPerformCapaDS(m_desc.nItems, b);
       for (int f : {g + 4, g + 8})
         m_pCore->GetVisibleCtrl()->HideColsByIntend(CTBCore::GridColOf(f), CTBCore::GridColOf(f), 1);
     }
@@ -160,7 +160,7 @@ void CTBPostDgnPerformCapaDS::GetRecordTexts(CString* pTexts) {
   const int N = FieldCount();
   PutMemberTexts(pTexts, nMemb, *pm, N);
   for (int b = 0; b < 3; ++b) {
-    const int g = GroupStart(m_desc.nItems, b);
+    const int g = GroupStart_DgnPerformCapaDS(m_desc.nItems, b);
     const bool bBlank = m_bNoResult || !Valid(b);
     for (int i = 0; i < m_desc.nItems; ++i) {
       CString* t = pTexts + (g + 4 * i - 1);

@@ -10,20 +10,20 @@
 
 namespace {
 
-constexpr STBPrefItem kLevel{3, 0, 0, 60};
-constexpr STBPrefItem kDrift{2, 2, 3, 60};
-constexpr TBResultColumn kColumns[] = {
+constexpr STBPrefItem kLevel_DgnPerformResultDrft{3, 0, 0, 60};
+constexpr STBPrefItem kDrift_DgnPerformResultDrft{2, 2, 3, 60};
+constexpr TBResultColumn kColumns_DgnPerformResultDrft[] = {
     {"IDS_TB_POSTDISP_Memb", 1, 0, {1, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 60}},
-    {"IDS_TB_POSTDISP_Level_Perform", 3, 0, kLevel},
-    {"IDS_TB_POSTDGN_PERFORM_RESULT_STORY_DRIFT", 2, 0, kDrift},
-    {"IDS_TB_POSTDISP_Level_Perform", 3, 0, kLevel},
-    {"IDS_TB_POSTDGN_PERFORM_RESULT_STORY_DRIFT", 2, 0, kDrift},
-    {"IDS_TB_POSTDISP_Level_Perform", 3, 0, kLevel},
-    {"IDS_TB_POSTDGN_PERFORM_RESULT_STORY_DRIFT", 2, 0, kDrift},
+    {"IDS_TB_POSTDISP_Level_Perform", 3, 0, kLevel_DgnPerformResultDrft},
+    {"IDS_TB_POSTDGN_PERFORM_RESULT_STORY_DRIFT", 2, 0, kDrift_DgnPerformResultDrft},
+    {"IDS_TB_POSTDISP_Level_Perform", 3, 0, kLevel_DgnPerformResultDrft},
+    {"IDS_TB_POSTDGN_PERFORM_RESULT_STORY_DRIFT", 2, 0, kDrift_DgnPerformResultDrft},
+    {"IDS_TB_POSTDISP_Level_Perform", 3, 0, kLevel_DgnPerformResultDrft},
+    {"IDS_TB_POSTDGN_PERFORM_RESULT_STORY_DRIFT", 2, 0, kDrift_DgnPerformResultDrft},
     {"IDS_TB_POSTDISP_Seq_Num", 1, 0, {1, 2, 0, 50}},
 };
-const TBHeaderTitle kTitles[] = {
+const TBHeaderTitle kTitles_DgnPerformResultDrft[] = {
     {1, 1, "IDS_TB_POSTDISP_Memb", 0},
     {1, 2, "IDS_TB_POSTDISP_Story", 0},
     {1, 3, "IDS_TB_POSTDGN_PERFORM_RESULT_SEISTYPE_FREQUENT", 0},
@@ -37,15 +37,15 @@ const TBHeaderTitle kTitles[] = {
     {2, 8, "IDS_TB_POSTDGN_PERFORM_RESULT_STORY_DRIFT", 0},
     {1, 9, "IDS_TB_POSTDISP_Seq_Num", 0},
 };
-constexpr TBHeaderGroup kGroups[] = {{1, 1, 2, 1}, {1, 2, 2, 2}, {1, 3, 1, 4}, {1, 5, 1, 6}, {1, 7, 1, 8}, {1, 9, 2, 9}};
-constexpr int kFields = 9;
+constexpr TBHeaderGroup kGroups_DgnPerformResultDrft[] = {{1, 1, 2, 1}, {1, 2, 2, 2}, {1, 3, 1, 4}, {1, 5, 1, 6}, {1, 7, 1, 8}, {1, 9, 2, 9}};
+constexpr int kFields_DgnPerformResultDrft = 9;
 
-void PrefInfo(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns, pItems); }
+void PrefInfo_DgnPerformResultDrft(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns_DgnPerformResultDrft, pItems); }
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostDgnPerformResultDrft, s_reg, PrefInfo);
-static CTBPostIndexRegistration s_index({186}, [](int) -> CTBPostDS* { return new CTBPostDgnPerformResultDrft; });
+TB_RESULT_REGISTRATION(CTBPostDgnPerformResultDrft, s_reg_DgnPerformResultDrft, PrefInfo_DgnPerformResultDrft);
+static CTBPostIndexRegistration s_index_DgnPerformResultDrft({186}, [](int) -> CTBPostDS* { return new CTBPostDgnPerformResultDrft; });
 
 CTBPostDgnPerformResultDrft::CTBPostDgnPerformResultDrft() : CTBPostDgnPerformDS(186) {}
 
@@ -59,11 +59,11 @@ bool CTBPostDgnPerformResultDrft::IsTargetMember(UINT nMemb) const {
 }
 
 void CTBPostDgnPerformResultDrft::BuildColumnHeader() {
-  TBResultColumns::BuildHeader(m_pCore, 2, kFields, kTitles, kGroups);
+  TBResultColumns::BuildHeader(m_pCore, 2, kFields_DgnPerformResultDrft, kTitles_DgnPerformResultDrft, kGroups_DgnPerformResultDrft);
 }
 
 void CTBPostDgnPerformResultDrft::DeclareRecordFields() {
-  TBResultColumns::DeclareFields(m_pCore, kColumns, kFields - 1);
+  TBResultColumns::DeclareFields(m_pCore, kColumns_DgnPerformResultDrft, kFields_DgnPerformResultDrft - 1);
 }
 
 int CTBPostDgnPerformResultDrft::UserDefinedInit() {
@@ -72,9 +72,9 @@ int CTBPostDgnPerformResultDrft::UserDefinedInit() {
       {5, 5, TBStoryStyleSpan::TEXT},      {6, 6, TBStoryStyleSpan::NUMBER, 3}, {7, 7, TBStoryStyleSpan::TEXT},
       {8, 8, TBStoryStyleSpan::NUMBER, 3}, {9, 9, TBStoryStyleSpan::ORDER},
   };
-  TBStoryFrame::ApplyStyles(m_pCore, 18, kFields, spans);
-  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
-  m_pCore->GetSort()->AddSortInfo(kFields, 1);
+  TBStoryFrame::ApplyStyles(m_pCore, 18, kFields_DgnPerformResultDrft, spans);
+  TBResultColumns::ApplyTablePreference(m_pCore, s_reg_DgnPerformResultDrft.GetTableName());
+  m_pCore->GetSort()->AddSortInfo(kFields_DgnPerformResultDrft, 1);
   m_pCore->GetSort()->AddSortInfo(1, 1);
   return 1;
 }
@@ -94,7 +94,7 @@ void CTBPostDgnPerformResultDrft::GetRecordTexts(CString* pTexts) {
   UINT nMemb = 0;
   const T_PMEMB_D* pm = CurrentMember(nMemb);
   if (!pm) return;
-  PutMemberTexts(pTexts, nMemb, *pm, kFields);
+  PutMemberTexts(pTexts, nMemb, *pm, kFields_DgnPerformResultDrft);
   for (int b = 0; b < 3; ++b) {
     const T_RPFD_BASE& block = m_rec.Block(b);
     // A member whose drift could not be read has no level either: the

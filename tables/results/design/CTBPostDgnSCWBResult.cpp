@@ -20,26 +20,26 @@
 
 namespace {
 
-constexpr STBPrefItem kValue{2, 2, 2, 80};
+constexpr STBPrefItem kValue_DgnSCWBResult{2, 2, 2, 80};
 // The level and the strengths carry the units their titles show, so that a
 // unit change converts them with the titles.
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_DgnSCWBResult[] = {
     {"IDS_TB_POSTDISP_Node", 1, 0, {1, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Level", 3, DBU_LENGTH, {3, 0, 0, 60}},
     {"IDS_TB_POSTDGN_SCWB_RESULT_COLM_LOCAL_AXIS", 3, 0, {3, 0, 0, 80}},
     {"IDS_TB_POSTDISP_Load", 3, 0, {3, 0, 0, 80}},
-    {"IDS_TB_POSTDGN_SCWB_RESULT_COLM_STRENGTH", 2, DBU_MOMENT, kValue},
-    {"IDS_TB_POSTDGN_SCWB_RESULT_BEAM_STRENGTH", 2, DBU_MOMENT, kValue},
-    {"IDS_TB_POSTDGN_SCWB_RESULT_RATIO", 2, 0, kValue},
-    {"IDS_TB_POSTDGN_SCWB_RESULT_BEAM_STRENGTH", 2, DBU_MOMENT, kValue},
-    {"IDS_TB_POSTDGN_SCWB_RESULT_RATIO", 2, 0, kValue},
-    {"IDS_TB_POSTDGN_SCWB_RESULT_MIN_RATIO", 2, 0, kValue},
-    {"IDS_TB_POSTDGN_SCWB_RESULT_ALLOW_RATIO", 2, 0, kValue},
+    {"IDS_TB_POSTDGN_SCWB_RESULT_COLM_STRENGTH", 2, DBU_MOMENT, kValue_DgnSCWBResult},
+    {"IDS_TB_POSTDGN_SCWB_RESULT_BEAM_STRENGTH", 2, DBU_MOMENT, kValue_DgnSCWBResult},
+    {"IDS_TB_POSTDGN_SCWB_RESULT_RATIO", 2, 0, kValue_DgnSCWBResult},
+    {"IDS_TB_POSTDGN_SCWB_RESULT_BEAM_STRENGTH", 2, DBU_MOMENT, kValue_DgnSCWBResult},
+    {"IDS_TB_POSTDGN_SCWB_RESULT_RATIO", 2, 0, kValue_DgnSCWBResult},
+    {"IDS_TB_POSTDGN_SCWB_RESULT_MIN_RATIO", 2, 0, kValue_DgnSCWBResult},
+    {"IDS_TB_POSTDGN_SCWB_RESULT_ALLOW_RATIO", 2, 0, kValue_DgnSCWBResult},
     {"IDS_TB_POSTDISP_Remark", 3, 0, {3, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Seq_Num", 1, 0, {1, 0, 0, 50}},
 };
-const TBHeaderTitle kTitles[] = {
+const TBHeaderTitle kTitles_DgnSCWBResult[] = {
     {1, 1, "IDS_TB_POSTDISP_Node", 0},
     {1, 2, "IDS_TB_POSTDISP_Story", 0},
     {1, 3, "IDS_TB_POSTDISP_Level", DBU_LENGTH},
@@ -57,17 +57,17 @@ const TBHeaderTitle kTitles[] = {
     {1, 13, "IDS_TB_POSTDISP_Remark", 0},
     {1, 14, "IDS_TB_POSTDISP_Seq_Num", 0},
 };
-constexpr TBHeaderGroup kGroups[] = {{1, 1, 2, 1},   {1, 2, 2, 2},   {1, 3, 2, 3},   {1, 4, 2, 4},
+constexpr TBHeaderGroup kGroups_DgnSCWBResult[] = {{1, 1, 2, 1},   {1, 2, 2, 2},   {1, 3, 2, 3},   {1, 4, 2, 4},
                                      {1, 5, 2, 5},   {1, 6, 2, 6},   {1, 7, 1, 8},   {1, 9, 1, 10},
                                      {1, 11, 2, 11}, {1, 12, 2, 12}, {1, 13, 2, 13}, {1, 14, 2, 14}};
-constexpr int kFields = 14;
+constexpr int kFields_DgnSCWBResult = 14;
 
-void PrefInfo(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns, pItems); }
+void PrefInfo_DgnSCWBResult(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns_DgnSCWBResult, pItems); }
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostDgnSCWBResult, s_reg, PrefInfo);
-static CTBPostIndexRegistration s_index({187}, [](int) -> CTBPostDS* { return new CTBPostDgnSCWBResult; });
+TB_RESULT_REGISTRATION(CTBPostDgnSCWBResult, s_reg_DgnSCWBResult, PrefInfo_DgnSCWBResult);
+static CTBPostIndexRegistration s_index_DgnSCWBResult({187}, [](int) -> CTBPostDS* { return new CTBPostDgnSCWBResult; });
 
 CTBPostDgnSCWBResult::CTBPostDgnSCWBResult() {
   m_nKind = 187;
@@ -88,10 +88,10 @@ int CTBPostDgnSCWBResult::Initialize(CTBCore* pCore) {
 }
 
 void CTBPostDgnSCWBResult::BuildColumnHeader() {
-  TBResultColumns::BuildHeader(m_pCore, 2, kFields, kTitles, kGroups);
+  TBResultColumns::BuildHeader(m_pCore, 2, kFields_DgnSCWBResult, kTitles_DgnSCWBResult, kGroups_DgnSCWBResult);
 }
 
-void CTBPostDgnSCWBResult::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kFields - 1); }
+void CTBPostDgnSCWBResult::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_DgnSCWBResult, kFields_DgnSCWBResult - 1); }
 
 int CTBPostDgnSCWBResult::UserDefinedInit() {
   const TBStoryStyleSpan spans[] = {
@@ -100,9 +100,9 @@ int CTBPostDgnSCWBResult::UserDefinedInit() {
       {14, 14, TBStoryStyleSpan::ORDER},
   };
   // Header rows after the first 54 high; the first keeps the grid's.
-  TBStoryFrame::ApplyStyles(m_pCore, 54, kFields, spans, 2);
-  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
-  m_pCore->GetSort()->AddSortInfo(kFields, 1);
+  TBStoryFrame::ApplyStyles(m_pCore, 54, kFields_DgnSCWBResult, spans, 2);
+  TBResultColumns::ApplyTablePreference(m_pCore, s_reg_DgnSCWBResult.GetTableName());
+  m_pCore->GetSort()->AddSortInfo(kFields_DgnSCWBResult, 1);
   m_pCore->GetSort()->AddSortInfo(1, 1);
   return 1;
 }
@@ -186,7 +186,7 @@ BOOL CTBPostDgnSCWBResult::GetRecordNumber(int nField, double& d) {
     d = m_aShown[(m_nCurRec - 1) / 2];
     return TRUE;
   }
-  if (nField == kFields) {
+  if (nField == kFields_DgnSCWBResult) {
     d = m_nCurRec;
     return TRUE;
   }

@@ -17,40 +17,40 @@
 
 namespace {
 
-const int kDefl = T_RSLB_D::unit[15], kAllow = T_RSLB_D::unit[16];
-const TBResultColumn kColumns[] = {
+const int kDefl_DgnSlabDeflection = T_RSLB_D::unit[15], kAllow_DgnSlabDeflection = T_RSLB_D::unit[16];
+const TBResultColumn kColumns_DgnSlabDeflection[] = {
     {"IDS_TB_POSTDISP_Memb", 1, 0, {1, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 80}},
     {"IDS_TB_POSTDISP_Level", 2, 1, {2, 2, 2, 60}},
-    {"IDS_TB_POSTDGN_Absolute_Deflection", 2, kDefl, {2, 2, 6, 70}, nullptr, nullptr, nullptr, 0, 1},
-    {"IDS_TB_POSTDGN_Limite_Value", 2, kAllow, {2, 2, 3, 100}, nullptr, nullptr, nullptr, 0, 1},
-    {"IDS_TB_POSTDGN_Limite_Value", 3, kAllow, {3, 0, 0, 100}, nullptr, nullptr, nullptr, 0, 0},
+    {"IDS_TB_POSTDGN_Absolute_Deflection", 2, kDefl_DgnSlabDeflection, {2, 2, 6, 70}, nullptr, nullptr, nullptr, 0, 1},
+    {"IDS_TB_POSTDGN_Limite_Value", 2, kAllow_DgnSlabDeflection, {2, 2, 3, 100}, nullptr, nullptr, nullptr, 0, 1},
+    {"IDS_TB_POSTDGN_Limite_Value", 3, kAllow_DgnSlabDeflection, {3, 0, 0, 100}, nullptr, nullptr, nullptr, 0, 0},
     {"IDS_TB_POSTDISP_Remark", 3, 0, {3, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Seq_Num", 1, 0, {1, 2, 0, 50}},
 };
-constexpr int N = (int)std::size(kColumns);
+constexpr int N_DgnSlabDeflection = (int)std::size(kColumns_DgnSlabDeflection);
 
-void PrefInfo(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns, pItems); }
+void PrefInfo_DgnSlabDeflection(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns_DgnSlabDeflection, pItems); }
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostDgnSlabDeflection, s_reg, PrefInfo);
-static CTBPostIndexRegistration s_index({179}, [](int) -> CTBPostDS* { return new CTBPostDgnSlabDeflection; });
+TB_RESULT_REGISTRATION(CTBPostDgnSlabDeflection, s_reg_DgnSlabDeflection, PrefInfo_DgnSlabDeflection);
+static CTBPostIndexRegistration s_index_DgnSlabDeflection({179}, [](int) -> CTBPostDS* { return new CTBPostDgnSlabDeflection; });
 
 CTBPostDgnSlabDeflection::CTBPostDgnSlabDeflection() : CTBPostDgnDeflectionDS(179, 7) {}
 
-void CTBPostDgnSlabDeflection::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns); }
+void CTBPostDgnSlabDeflection::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_DgnSlabDeflection); }
 
-void CTBPostDgnSlabDeflection::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, 7); }
+void CTBPostDgnSlabDeflection::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_DgnSlabDeflection, 7); }
 
 int CTBPostDgnSlabDeflection::UserDefinedInit() {
   const TBStoryStyleSpan spans[] = {
       {1, 1, TBStoryStyleSpan::NUMBER, 0}, {2, 2, TBStoryStyleSpan::TEXT},   {3, 3, TBStoryStyleSpan::TEXT, 2},
-      {4, 4, TBStoryStyleSpan::NUMBER, 2}, {5, 7, TBStoryStyleSpan::TEXT},   {N, N, TBStoryStyleSpan::ORDER},
+      {4, 4, TBStoryStyleSpan::NUMBER, 2}, {5, 7, TBStoryStyleSpan::TEXT},   {N_DgnSlabDeflection, N_DgnSlabDeflection, TBStoryStyleSpan::ORDER},
   };
-  TBStoryFrame::ApplyStyles(m_pCore, 36, N, spans);
-  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
-  for (int f : {N, 1}) m_pCore->GetSort()->AddSortInfo(f, 1);
+  TBStoryFrame::ApplyStyles(m_pCore, 36, N_DgnSlabDeflection, spans);
+  TBResultColumns::ApplyTablePreference(m_pCore, s_reg_DgnSlabDeflection.GetTableName());
+  for (int f : {N_DgnSlabDeflection, 1}) m_pCore->GetSort()->AddSortInfo(f, 1);
   return 1;
 }
 

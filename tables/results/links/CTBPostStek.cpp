@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_Stek[] = {
     {"IDS_TB_POSTDISP_No_", 1, 0, {1, 0, 0, 50}},
     {"IDS_TB_POSTDISP_Load", 3, 0, {3, 0, 0, 80}},
     {"IDS_TB_POSTDISP_Node", 1, 0, {1, 0, 0, 50}},
@@ -21,43 +21,43 @@ constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_Mz_Moment", 2, T_STEK_D::unit[5], {2, 2, 3, 90}},
     {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}},
 };
-constexpr int kNoCol = 1, kLoadCol = 2, kNodeCol = 3, kFirstForceCol = 4, kLastForceCol = 9, kOrderCol = 10;
+constexpr int kNoCol_Stek = 1, kLoadCol_Stek = 2, kNodeCol_Stek = 3, kFirstForceCol_Stek = 4, kLastForceCol_Stek = 9, kOrderCol_Stek = 10;
 // Fields are numbered in declaration order: the load order is the last of
 // seventeen.
-constexpr int kOrderField = 17, kNoField = 1;
+constexpr int kOrderField_Stek = 17, kNoField_Stek = 1;
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostStek, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
-static CTBPostIndexRegistration s_index({13}, [](int) -> CTBPostDS* { return new CTBPostStek; });
+TB_RESULT_REGISTRATION(CTBPostStek, s_reg_Stek, TBResultColumns::PrefInfoOf<kColumns_Stek>);
+static CTBPostIndexRegistration s_index_Stek({13}, [](int) -> CTBPostDS* { return new CTBPostStek; });
 
 CTBPostStek::CTBPostStek() : CTBPostStekBase(13) {}
 
-void CTBPostStek::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns); }
+void CTBPostStek::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_Stek); }
 
 void CTBPostStek::DeclareRecordFields() {
   using TBThisResults::AddField;
-  AddField(m_pCore, {1, kNoCol, "IDS_TB_POSTDISP_No_", 1, 0});
-  AddField(m_pCore, {1, kLoadCol, "IDS_TB_POSTDISP_Load", 3, 0});
-  AddField(m_pCore, {1, kNodeCol, "IDS_TB_POSTDISP_Node", 1, 0});
-  AddForceFields(1, kFirstForceCol, kForceI, false);
-  AddField(m_pCore, {2, kNodeCol, "IDS_TB_POSTDISP_Node_j", 1, 0});
-  AddForceFields(2, kFirstForceCol, kForceJ, false);
-  AddField(m_pCore, {1, kOrderCol, "IDS_TB_POSTDISP_Load_Order", 1, 0});
+  AddField(m_pCore, {1, kNoCol_Stek, "IDS_TB_POSTDISP_No_", 1, 0});
+  AddField(m_pCore, {1, kLoadCol_Stek, "IDS_TB_POSTDISP_Load", 3, 0});
+  AddField(m_pCore, {1, kNodeCol_Stek, "IDS_TB_POSTDISP_Node", 1, 0});
+  AddForceFields(1, kFirstForceCol_Stek, kForceI, false);
+  AddField(m_pCore, {2, kNodeCol_Stek, "IDS_TB_POSTDISP_Node_j", 1, 0});
+  AddForceFields(2, kFirstForceCol_Stek, kForceJ, false);
+  AddField(m_pCore, {1, kOrderCol_Stek, "IDS_TB_POSTDISP_Load_Order", 1, 0});
   m_pCore->GetRecHdr()->EndAdd();
-  TBThisResults::AddStyleColumns(m_pCore, kColumns, kNoCol, kLastForceCol);
+  TBThisResults::AddStyleColumns(m_pCore, kColumns_Stek, kNoCol_Stek, kLastForceCol_Stek);
 }
 
 int CTBPostStek::UserDefinedInit() {
   TBResultColumns::SetHeaderHeight(m_pCore, 36);
-  TBResultColumns::ApplyCellStyles(m_pCore, {kNoCol, kOrderCol, kNoCol, kLoadCol, kFirstForceCol, kLastForceCol});
+  TBResultColumns::ApplyCellStyles(m_pCore, {kNoCol_Stek, kOrderCol_Stek, kNoCol_Stek, kLoadCol_Stek, kFirstForceCol_Stek, kLastForceCol_Stek});
   // The node column shows whole numbers like the link number (0 and an
   // empty span style nothing).
-  TBResultColumns::ApplyCellStyles(m_pCore, {0, -1, kNodeCol, 0, 0, -1});
-  TBResultColumns::HideLoadOrderColumn(m_pCore, kOrderCol);
-  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
-  m_pCore->GetSort()->AddSortInfo(kOrderField, 1);
-  m_pCore->GetSort()->AddSortInfo(kNoField, 1);
+  TBResultColumns::ApplyCellStyles(m_pCore, {0, -1, kNodeCol_Stek, 0, 0, -1});
+  TBResultColumns::HideLoadOrderColumn(m_pCore, kOrderCol_Stek);
+  TBResultColumns::ApplyTablePreference(m_pCore, s_reg_Stek.GetTableName());
+  m_pCore->GetSort()->AddSortInfo(kOrderField_Stek, 1);
+  m_pCore->GetSort()->AddSortInfo(kNoField_Stek, 1);
   return 1;
 }
 

@@ -10,11 +10,11 @@
 
 namespace {
 
-constexpr int kNoCol = 1, kStoryCol = 2, kLevelCol = 3, kLengthCol = 4, kLoadCol = 5, kNodeCol = 6,
-              kFirstForceCol = 7, kLastForceCol = 18, kOrderCol = 19;
+constexpr int kNoCol_StekNLBase = 1, kStoryCol_StekNLBase = 2, kLevelCol_StekNLBase = 3, kLengthCol_StekNLBase = 4, kLoadCol_StekNLBase = 5, kNodeCol_StekNLBase = 6,
+              kFirstForceCol_StekNLBase = 7, kLastForceCol_StekNLBase = 18, kOrderCol_StekNLBase = 19;
 // Fields in declaration order: the link number is the first, the load
 // order the last of 32.
-constexpr int kNoField = 1, kOrderField = 32;
+constexpr int kNoField_StekNLBase = 1, kOrderField_StekNLBase = 32;
 
 }  // namespace
 
@@ -23,44 +23,44 @@ CTBPostStekNLBase::CTBPostStekNLBase(int nKind, std::span<const TBResultColumn> 
     : CTBPostStekBase(nKind), m_cols(cols), m_pszMarkTitle(pszMarkTitle), m_strName(strName) {}
 
 void CTBPostStekNLBase::BuildColumnHeader() {
-  TBThisResults::BuildPeakHeader(m_pCore, m_cols, kNodeCol, "IDS_TB_IEHG_FORCE", m_pszMarkTitle);
+  TBThisResults::BuildPeakHeader(m_pCore, m_cols, kNodeCol_StekNLBase, "IDS_TB_IEHG_FORCE", m_pszMarkTitle);
 }
 
 void CTBPostStekNLBase::DeclareRecordFields() {
   using TBThisResults::AddField;
-  for (int c = kNoCol; c <= kNodeCol; ++c) {
+  for (int c = kNoCol_StekNLBase; c <= kNodeCol_StekNLBase; ++c) {
     const TBResultColumn& col = m_cols[(size_t)c - 1];
     AddField(m_pCore, {1, c, col.pszTitleKey, col.nKind, col.nUnit});
   }
   auto forces = [&](int nRecRow, const char* const titles[6]) {
     for (int k = 0; k < 6; ++k) {
-      const int c = kFirstForceCol + 2 * k;
+      const int c = kFirstForceCol_StekNLBase + 2 * k;
       AddField(m_pCore, {nRecRow, c, titles[k], 2, T_STEK_D::unit[k]});
       AddField(m_pCore, {nRecRow, c + 1, m_pszMarkTitle, 2, DBU_TIME});
     }
   };
   forces(1, kForceI);
-  AddField(m_pCore, {2, kNodeCol, "IDS_TB_POSTDISP_Node_j", 1, 0});
+  AddField(m_pCore, {2, kNodeCol_StekNLBase, "IDS_TB_POSTDISP_Node_j", 1, 0});
   forces(2, kForceJ);
-  AddField(m_pCore, {1, kOrderCol, "IDS_TB_POSTDISP_Load_Order", 1, 0});
+  AddField(m_pCore, {1, kOrderCol_StekNLBase, "IDS_TB_POSTDISP_Load_Order", 1, 0});
   m_pCore->GetRecHdr()->EndAdd();
   // Story, level, length and load order have no format-dialog column.
-  TBThisResults::AddStyleColumns(m_pCore, m_cols, kNoCol, kNoCol);
-  TBThisResults::AddStyleColumns(m_pCore, m_cols, kLoadCol, kLastForceCol);
+  TBThisResults::AddStyleColumns(m_pCore, m_cols, kNoCol_StekNLBase, kNoCol_StekNLBase);
+  TBThisResults::AddStyleColumns(m_pCore, m_cols, kLoadCol_StekNLBase, kLastForceCol_StekNLBase);
 }
 
 int CTBPostStekNLBase::UserDefinedInit() {
   TBThisResults::SetHeaderHeights(m_pCore, 19, 36);
-  TBResultColumns::ApplyCellStyles(m_pCore, {kNoCol, kOrderCol, kNoCol, kLoadCol, kFirstForceCol, kLastForceCol});
+  TBResultColumns::ApplyCellStyles(m_pCore, {kNoCol_StekNLBase, kOrderCol_StekNLBase, kNoCol_StekNLBase, kLoadCol_StekNLBase, kFirstForceCol_StekNLBase, kLastForceCol_StekNLBase});
   // A second pass over the columns the first leaves: whole numbers for the
   // node, text for the story, fixed point for level and length.
-  TBResultColumns::ApplyCellStyles(m_pCore, {0, -1, kNodeCol, kStoryCol, kLevelCol, kLengthCol});
-  TBResultColumns::HideLoadOrderColumn(m_pCore, kOrderCol);
+  TBResultColumns::ApplyCellStyles(m_pCore, {0, -1, kNodeCol_StekNLBase, kStoryCol_StekNLBase, kLevelCol_StekNLBase, kLengthCol_StekNLBase});
+  TBResultColumns::HideLoadOrderColumn(m_pCore, kOrderCol_StekNLBase);
   // Story, level and length are kept for those who show them.
-  m_pCore->GetVisibleCtrl()->HideColsByIntend(CTBCore::GridColOf(kStoryCol), CTBCore::GridColOf(kLengthCol), 1);
+  m_pCore->GetVisibleCtrl()->HideColsByIntend(CTBCore::GridColOf(kStoryCol_StekNLBase), CTBCore::GridColOf(kLengthCol_StekNLBase), 1);
   TBResultColumns::ApplyTablePreference(m_pCore, m_strName);
-  m_pCore->GetSort()->AddSortInfo(kNoField, 1);
-  m_pCore->GetSort()->AddSortInfo(kOrderField, 1);
+  m_pCore->GetSort()->AddSortInfo(kNoField_StekNLBase, 1);
+  m_pCore->GetSort()->AddSortInfo(kOrderField_StekNLBase, 1);
   return 1;
 }
 

@@ -13,53 +13,53 @@
 
 namespace {
 
-constexpr auto kColumns = TBStekColumns({2, 2, 3, 100}, "IDS_TB_IEHG_TIME", {2, 2, 2, 100});
-constexpr int kNoCol = 1, kStoryCol = 2, kLevelCol = 3, kLengthCol = 4, kLoadCol = 5, kNodeCol = 6,
-              kFirstForceCol = 7, kLastForceCol = 18, kOrderCol = 19;
+constexpr auto kColumns_StekTH = TBStekColumns({2, 2, 3, 100}, "IDS_TB_IEHG_TIME", {2, 2, 2, 100});
+constexpr int kNoCol_StekTH = 1, kStoryCol_StekTH = 2, kLevelCol_StekTH = 3, kLengthCol_StekTH = 4, kLoadCol_StekTH = 5, kNodeCol_StekTH = 6,
+              kFirstForceCol_StekTH = 7, kLastForceCol_StekTH = 18, kOrderCol_StekTH = 19;
 // Fields in declaration order: the link number is the first, the load
 // order the last of 32.
-constexpr int kNoField = 1, kOrderField = 32;
+constexpr int kNoField_StekTH = 1, kOrderField_StekTH = 32;
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostStekTH, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
-static CTBPostIndexRegistration s_index({77}, [](int) -> CTBPostDS* { return new CTBPostStekTH; });
+TB_RESULT_REGISTRATION(CTBPostStekTH, s_reg_StekTH, TBResultColumns::PrefInfoOf<kColumns_StekTH>);
+static CTBPostIndexRegistration s_index_StekTH({77}, [](int) -> CTBPostDS* { return new CTBPostStekTH; });
 
 CTBPostStekTH::CTBPostStekTH() : CTBPostStekBase(77) {}
 
 void CTBPostStekTH::BuildColumnHeader() {
-  TBThisResults::BuildPeakHeader(m_pCore, kColumns, kNodeCol, "IDS_TB_IEHG_FORCE", "IDS_TB_IEHG_TIME");
+  TBThisResults::BuildPeakHeader(m_pCore, kColumns_StekTH, kNodeCol_StekTH, "IDS_TB_IEHG_FORCE", "IDS_TB_IEHG_TIME");
 }
 
 void CTBPostStekTH::DeclareRecordFields() {
   using TBThisResults::AddField;
-  for (int c = kNoCol; c <= kNodeCol; ++c) {
-    const TBResultColumn& col = kColumns[c - 1];
+  for (int c = kNoCol_StekTH; c <= kNodeCol_StekTH; ++c) {
+    const TBResultColumn& col = kColumns_StekTH[c - 1];
     AddField(m_pCore, {1, c, col.pszTitleKey, col.nKind, col.nUnit});
   }
-  AddForceFields(1, kFirstForceCol, kForceI, true);
-  AddField(m_pCore, {2, kNodeCol, "IDS_TB_POSTDISP_Node_j", 1, 0});
-  AddForceFields(2, kFirstForceCol, kForceJ, true);
-  AddField(m_pCore, {1, kOrderCol, "IDS_TB_POSTDISP_Load_Order", 1, 0});
+  AddForceFields(1, kFirstForceCol_StekTH, kForceI, true);
+  AddField(m_pCore, {2, kNodeCol_StekTH, "IDS_TB_POSTDISP_Node_j", 1, 0});
+  AddForceFields(2, kFirstForceCol_StekTH, kForceJ, true);
+  AddField(m_pCore, {1, kOrderCol_StekTH, "IDS_TB_POSTDISP_Load_Order", 1, 0});
   m_pCore->GetRecHdr()->EndAdd();
   // Story, level, length and load order have no format-dialog column.
-  TBThisResults::AddStyleColumns(m_pCore, kColumns, kNoCol, kNoCol);
-  TBThisResults::AddStyleColumns(m_pCore, kColumns, kLoadCol, kLastForceCol);
+  TBThisResults::AddStyleColumns(m_pCore, kColumns_StekTH, kNoCol_StekTH, kNoCol_StekTH);
+  TBThisResults::AddStyleColumns(m_pCore, kColumns_StekTH, kLoadCol_StekTH, kLastForceCol_StekTH);
 }
 
 int CTBPostStekTH::UserDefinedInit() {
   TBThisResults::SetHeaderHeights(m_pCore, 19, 36);
-  TBResultColumns::ApplyCellStyles(m_pCore, {kNoCol, kOrderCol, kNoCol, kLoadCol, kFirstForceCol, kLastForceCol});
+  TBResultColumns::ApplyCellStyles(m_pCore, {kNoCol_StekTH, kOrderCol_StekTH, kNoCol_StekTH, kLoadCol_StekTH, kFirstForceCol_StekTH, kLastForceCol_StekTH});
   // A second pass over the columns the first leaves: whole numbers for the
   // node, text for the story, fixed point for level and length (0 and an
   // empty span style nothing).
-  TBResultColumns::ApplyCellStyles(m_pCore, {0, -1, kNodeCol, kStoryCol, kLevelCol, kLengthCol});
-  TBResultColumns::HideLoadOrderColumn(m_pCore, kOrderCol);
+  TBResultColumns::ApplyCellStyles(m_pCore, {0, -1, kNodeCol_StekTH, kStoryCol_StekTH, kLevelCol_StekTH, kLengthCol_StekTH});
+  TBResultColumns::HideLoadOrderColumn(m_pCore, kOrderCol_StekTH);
   // Story, level and length are kept for those who show them.
-  m_pCore->GetVisibleCtrl()->HideColsByIntend(CTBCore::GridColOf(kStoryCol), CTBCore::GridColOf(kLengthCol), 1);
-  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
-  m_pCore->GetSort()->AddSortInfo(kNoField, 1);
-  m_pCore->GetSort()->AddSortInfo(kOrderField, 1);
+  m_pCore->GetVisibleCtrl()->HideColsByIntend(CTBCore::GridColOf(kStoryCol_StekTH), CTBCore::GridColOf(kLengthCol_StekTH), 1);
+  TBResultColumns::ApplyTablePreference(m_pCore, s_reg_StekTH.GetTableName());
+  m_pCore->GetSort()->AddSortInfo(kNoField_StekTH, 1);
+  m_pCore->GetSort()->AddSortInfo(kOrderField_StekTH, 1);
   return 1;
 }
 

@@ -9,15 +9,15 @@
 #include "framework/CTBPostIndexRegistration.h"
 #include "tables/TBTableList.h"
 
-TB_RESULT_REGISTRATION(CTBPostBeamForce, s_reg, CTBPostBeamFormBase::BeamForcePrefItems);
-static CTBPostIndexRegistration s_index({67}, [](int) -> CTBPostDS* { return new CTBPostBeamForce; });
+TB_RESULT_REGISTRATION(CTBPostBeamForce, s_reg_BeamForce, CTBPostBeamFormBase::BeamForcePrefItems);
+static CTBPostIndexRegistration s_index_BeamForce({67}, [](int) -> CTBPostDS* { return new CTBPostBeamForce; });
 
 CTBPostBeamForce::CTBPostBeamForce() {
   // The list acts as a set: the beam twice is harmless.
   for (UINT t : {201u, 201u, 205u, 204u}) m_aMembTypes.Add(t);
 }
 
-CString CTBPostBeamForce::GetRegisteredName() const { return s_reg.GetTableName(); }
+CString CTBPostBeamForce::GetRegisteredName() const { return s_reg_BeamForce.GetTableName(); }
 
 BOOL CTBPostBeamForce::BlockShows(int n, const T_PMEMB_D& memb) const {
   return !IsCombRecord(n) || memb.strMatlType != "SRC";

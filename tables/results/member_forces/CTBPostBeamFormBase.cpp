@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_BeamFormBase[] = {
     {"IDS_TB_POSTDISP_Memb", 1, 0, {1, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Level", 2, DBU_LENGTH, {2, 2, 2, 60}},
@@ -23,21 +23,21 @@ constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}},
     {"IDS_TB_POSTDISP_Part_Order", 1, 0, {1, 2, 0, 0}},
 };
-constexpr const char* kParts[] = {"i", "1/8", "2/8", "3/8", "4/8", "5/8", "6/8", "7/8", "j", "V1", "V2"};
-constexpr int kDefaultParts[] = {0, 8, 16};
-constexpr int kJ = 16;
+constexpr const char* kParts_BeamFormBase[] = {"i", "1/8", "2/8", "3/8", "4/8", "5/8", "6/8", "7/8", "j", "V1", "V2"};
+constexpr int kDefaultParts_BeamFormBase[] = {0, 8, 16};
+constexpr int kJ_BeamFormBase = 16;
 // The static components a part shows, in column order: N, shear z, moment y, torsion.
-constexpr int kComp[4] = {0, 2, 4, 3};
+constexpr int kComp_BeamFormBase[4] = {0, 2, 4, 3};
 
-const TBMembForceLayout kLayout = {kColumns, 4, 7, kParts, [](int nCode) { return (nCode + 1) / 2; },
-                                   kDefaultParts};
+const TBMembForceLayout kLayout_BeamFormBase = {kColumns_BeamFormBase, 4, 7, kParts_BeamFormBase, [](int nCode) { return (nCode + 1) / 2; },
+                                   kDefaultParts_BeamFormBase};
 
 }  // namespace
 
-CTBPostBeamFormBase::CTBPostBeamFormBase() : CTBPostMembForceDS(kLayout) { m_Design.Initialize(); }
+CTBPostBeamFormBase::CTBPostBeamFormBase() : CTBPostMembForceDS(kLayout_BeamFormBase) { m_Design.Initialize(); }
 
 void CTBPostBeamFormBase::BeamForcePrefItems(CArray<STBPrefItem>* pItems) {
-  TBResultColumns::AppendPrefItems(std::span(kColumns).first(std::size(kColumns) - 1), pItems);
+  TBResultColumns::AppendPrefItems(std::span(kColumns_BeamFormBase).first(std::size(kColumns_BeamFormBase) - 1), pItems);
 }
 
 BOOL CTBPostBeamFormBase::BeginLoad(int n, UINT& nMemb, int& i, T_PMEMB_D& memb, CPostCtrl*& pPost) {
@@ -65,8 +65,8 @@ BOOL CTBPostBeamFormBase::PartValue(int j, int c, double& d) const {
     return TRUE;
   }
   if (nCode >= 18 || p < 0 || p > 8) return FALSE;
-  const double* seg = nCode == kJ ? &m_Static.dSeg[7][6] : &m_Static.dSeg[p][0];
-  d = seg[kComp[c]];
+  const double* seg = nCode == kJ_BeamFormBase ? &m_Static.dSeg[7][6] : &m_Static.dSeg[p][0];
+  d = seg[kComp_BeamFormBase[c]];
   return TRUE;
 }
 

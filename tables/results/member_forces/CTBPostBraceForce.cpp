@@ -9,12 +9,12 @@
 #include "framework/CTBPostIndexRegistration.h"
 #include "tables/TBTableList.h"
 
-TB_RESULT_REGISTRATION(CTBPostBraceForce, s_reg, CTBPostColmFormBase::ColmForcePrefItems);
-static CTBPostIndexRegistration s_index({69}, [](int) -> CTBPostDS* { return new CTBPostBraceForce; });
+TB_RESULT_REGISTRATION(CTBPostBraceForce, s_reg_BraceForce, CTBPostColmFormBase::ColmForcePrefItems);
+static CTBPostIndexRegistration s_index_BraceForce({69}, [](int) -> CTBPostDS* { return new CTBPostBraceForce; });
 
 CTBPostBraceForce::CTBPostBraceForce() : CTBPostColmFormT(BraceLayout()) { m_aMembTypes.Add(206); }
 
-CString CTBPostBraceForce::GetRegisteredName() const { return s_reg.GetTableName(); }
+CString CTBPostBraceForce::GetRegisteredName() const { return s_reg_BraceForce.GetTableName(); }
 
 int CTBPostBraceForce::GetDesignForceIndex(UINT nCode) const {
   static constexpr int kIndex[4] = {0, 3, 4, 5};

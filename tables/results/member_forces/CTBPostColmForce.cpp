@@ -9,12 +9,12 @@
 #include "framework/CTBPostIndexRegistration.h"
 #include "tables/TBTableList.h"
 
-TB_RESULT_REGISTRATION(CTBPostColmForce, s_reg, CTBPostColmFormBase::ColmForcePrefItems);
-static CTBPostIndexRegistration s_index({68}, [](int) -> CTBPostDS* { return new CTBPostColmForce; });
+TB_RESULT_REGISTRATION(CTBPostColmForce, s_reg_ColmForce, CTBPostColmFormBase::ColmForcePrefItems);
+static CTBPostIndexRegistration s_index_ColmForce({68}, [](int) -> CTBPostDS* { return new CTBPostColmForce; });
 
 CTBPostColmForce::CTBPostColmForce() : CTBPostColmFormT(ColumnLayout()) { m_aMembTypes.Add(101); }
 
-CString CTBPostColmForce::GetRegisteredName() const { return s_reg.GetTableName(); }
+CString CTBPostColmForce::GetRegisteredName() const { return s_reg_ColmForce.GetTableName(); }
 
 BOOL CTBPostColmForce::PartLacking(int nCode, BOOL) const {
   return (nCode == 2 && !m_Memb.bM1) || (nCode == 3 && !m_Memb.bM2);

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_ColmFormBase[] = {
     {"IDS_TB_POSTDISP_Memb", 1, 0, {1, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Level", 2, DBU_LENGTH, {2, 2, 2, 60}},
@@ -21,29 +21,29 @@ constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}},
     {"IDS_TB_POSTDISP_Part_Order", 1, 0, {1, 2, 0, 0}},
 };
-constexpr int kMemberCols = 3, kPartCols = 8, kValues = 5;
+constexpr int kMemberCols_ColmFormBase = 3, kPartCols_ColmFormBase = 8, kValues_ColmFormBase = 5;
 // The six components a value column shows: N, Vy, Vz, My, Mz.
-constexpr int kComp[kValues] = {0, 1, 2, 4, 5};
+constexpr int kComp_ColmFormBase[kValues_ColmFormBase] = {0, 1, 2, 4, 5};
 
 // By part code: Bottom, Top, M_1, M_2 (message keys), then V1, V2.
-constexpr const char* kColumnParts[] = {"IDS_TB_POSTVIEW_Bottom", "IDS_TB_POSTVIEW_Top", "IDS_TB_POSTVIEW_M_1",
+constexpr const char* kColumnParts_ColmFormBase[] = {"IDS_TB_POSTVIEW_Bottom", "IDS_TB_POSTVIEW_Top", "IDS_TB_POSTVIEW_M_1",
                                         "IDS_TB_POSTVIEW_M_2", "V1", "V2"};
-constexpr int kColumnDefaults[] = {1, 0};  // Top above Bottom
-constexpr const char* kBraceParts[] = {"i", "j", "V1", "V2"};
-constexpr int kBraceDefaults[] = {0, 1};
+constexpr int kColumnDefaults_ColmFormBase[] = {1, 0};  // Top above Bottom
+constexpr const char* kBraceParts_ColmFormBase[] = {"i", "j", "V1", "V2"};
+constexpr int kBraceDefaults_ColmFormBase[] = {0, 1};
 
-int SameCode(int nCode) { return nCode; }
+int SameCode_ColmFormBase(int nCode) { return nCode; }
 
-const TBMembForceLayout kColumnLayout = {kColumns, kMemberCols, kPartCols, kColumnParts, SameCode, kColumnDefaults, 0, 4};
-const TBMembForceLayout kBraceLayout = {kColumns, kMemberCols, kPartCols, kBraceParts, SameCode, kBraceDefaults, 0, 0};
+const TBMembForceLayout kColumnLayout_ColmFormBase = {kColumns_ColmFormBase, kMemberCols_ColmFormBase, kPartCols_ColmFormBase, kColumnParts_ColmFormBase, SameCode_ColmFormBase, kColumnDefaults_ColmFormBase, 0, 4};
+const TBMembForceLayout kBraceLayout_ColmFormBase = {kColumns_ColmFormBase, kMemberCols_ColmFormBase, kPartCols_ColmFormBase, kBraceParts_ColmFormBase, SameCode_ColmFormBase, kBraceDefaults_ColmFormBase, 0, 0};
 
 }  // namespace
 
-const TBMembForceLayout& CTBPostColmFormBase::ColumnLayout() { return kColumnLayout; }
-const TBMembForceLayout& CTBPostColmFormBase::BraceLayout() { return kBraceLayout; }
+const TBMembForceLayout& CTBPostColmFormBase::ColumnLayout() { return kColumnLayout_ColmFormBase; }
+const TBMembForceLayout& CTBPostColmFormBase::BraceLayout() { return kBraceLayout_ColmFormBase; }
 
 void CTBPostColmFormBase::ColmForcePrefItems(CArray<STBPrefItem>* pItems) {
-  TBResultColumns::AppendPrefItems(std::span(kColumns).first(std::size(kColumns) - 1), pItems);
+  TBResultColumns::AppendPrefItems(std::span(kColumns_ColmFormBase).first(std::size(kColumns_ColmFormBase) - 1), pItems);
 }
 
 int CTBPostColmFormBase::GetDesignForceIndex(UINT nCode) const {
@@ -68,7 +68,7 @@ BOOL CTBPostColmFormBase::PartValue(int j, int c, double& d) const {
   if (!RecordAt(m_nCurRec, nMemb, i) || j < 0 || j >= (int)m_aParts.GetSize() || j >= BlockRows()) return FALSE;
   const int nCode = m_aParts[j];
   const BOOL bComb = IsLoadCombType(m_aLoadTypes[i]);
-  if (c < 0 || c >= kValues || !ValueShown(c) || PartLacking(nCode, bComb)) return FALSE;
+  if (c < 0 || c >= kValues_ColmFormBase || !ValueShown(c) || PartLacking(nCode, bComb)) return FALSE;
   const double* v = nullptr;
   if (bComb) {
     const T_FCOL_BASE* p = DesignAt(GetDesignForceIndex((UINT)nCode));
@@ -77,7 +77,7 @@ BOOL CTBPostColmFormBase::PartValue(int j, int c, double& d) const {
     v = StaticAt(nCode);
   }
   if (!v) return FALSE;
-  d = v[kComp[c]];
+  d = v[kComp_ColmFormBase[c]];
   return TRUE;
 }
 
@@ -101,7 +101,7 @@ void CTBPostColmFormBase::GetRecordTexts(CString* pTexts) {
     }
     WritePartHead(pTexts, j, PartIndexOf(nCode), strLoad, strType);
     const int f = PartField(j);
-    for (int c = 0; c < kValues; ++c) {
+    for (int c = 0; c < kValues_ColmFormBase; ++c) {
       double d = 0;
       if (PartValue(j, c, d)) TBResultColumns::SetReal(pTexts[f + 3 + c], d);
       else pTexts[f + 3 + c] = "-";

@@ -12,19 +12,19 @@
 namespace {
 
 // A step is a count: no unit (20 the step class of the record fields).
-const TBNLSecondColumn kStepColumn = {"IDS_TB_POSTDISP_Step", 20, {2, 2, 3, 80}, {2, 2, 0, 60}};
+const TBNLSecondColumn kStepColumn_PSOVMembForceDS = {"IDS_TB_POSTDISP_Step", 20, {2, 2, 3, 80}, {2, 2, 0, 60}};
 
 // The value type whose image the template's reader fills for a slot.
-constexpr int kValueTypeOfSlot[3] = {1, -1, 0};
+constexpr int kValueTypeOfSlot_PSOVMembForceDS[3] = {1, -1, 0};
 
 }  // namespace
 
-const TBNLSecondColumn& CTBPostPSOVMembForceDS::StepColumn() { return kStepColumn; }
+const TBNLSecondColumn& CTBPostPSOVMembForceDS::StepColumn() { return kStepColumn_PSOVMembForceDS; }
 
-void CTBPostPSOVMembForceDS::PsovForcePrefItems(CArray<STBPrefItem>* pItems) { AppendPrefItems(pItems, kStepColumn); }
+void CTBPostPSOVMembForceDS::PsovForcePrefItems(CArray<STBPrefItem>* pItems) { AppendPrefItems(pItems, kStepColumn_PSOVMembForceDS); }
 
 CTBPostPSOVMembForceDS::CTBPostPSOVMembForceDS(const TBTHNLLayout& layout)
-    : CTBPostTHNLMembForceDS(layout, kStepColumn) {
+    : CTBPostTHNLMembForceDS(layout, kStepColumn_PSOVMembForceDS) {
   m_bStepList = 1;
 }
 
@@ -98,7 +98,7 @@ int CTBPostPSOVMembForceDS::LoadResultRecord(int n) {
   // Past the envelope steps nothing is read; the member must still be
   // readable.
   const int nSlot = SlotOf(e, v);
-  if (!(nSlot >= 0 ? ReadCase(pPost, nMemb, kValueTypeOfSlot[nSlot]) : PrepareCase(nMemb))) return 0;
+  if (!(nSlot >= 0 ? ReadCase(pPost, nMemb, kValueTypeOfSlot_PSOVMembForceDS[nSlot]) : PrepareCase(nMemb))) return 0;
   T_PPOLC_D rec;
   if (!m_pPolc || !m_pPolc->Get(nKey, rec)) return 0;
   if (StepShown(e, v, D, rec.nSetting != 0)) rows(true);

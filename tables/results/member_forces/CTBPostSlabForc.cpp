@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_SlabForc[] = {
     {"IDS_TB_POSTDISP_Elem", 3, 0, {1, 0, 0, 60}, "IDS_TB_POSTDISP_Memb"},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Level", 2, DBU_LENGTH, {2, 2, 2, 80}},
@@ -28,16 +28,16 @@ constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_Mz", 2, T_STRP_DL::unit[5], {2, 2, 3, 80}},
     {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}},
 };
-constexpr int kElemCol = 1, kLevelCol = 3, kLoadCol = 4, kNodeCol = 5, kFirstForceCol = 6, kLastForceCol = 11,
-              kOrderCol = 12;
+constexpr int kElemCol_SlabForc = 1, kLevelCol_SlabForc = 3, kLoadCol_SlabForc = 4, kNodeCol_SlabForc = 5, kFirstForceCol_SlabForc = 6, kLastForceCol_SlabForc = 11,
+              kOrderCol_SlabForc = 12;
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostSlabForc, s_reg, CTBPostSlabForc::SlabForcePrefItems);
-static CTBPostIndexRegistration s_index({12}, [](int) -> CTBPostDS* { return new CTBPostSlabForc; });
+TB_RESULT_REGISTRATION(CTBPostSlabForc, s_reg_SlabForc, CTBPostSlabForc::SlabForcePrefItems);
+static CTBPostIndexRegistration s_index_SlabForc({12}, [](int) -> CTBPostDS* { return new CTBPostSlabForc; });
 
 void CTBPostSlabForc::SlabForcePrefItems(CArray<STBPrefItem>* pItems) {
-  TBResultColumns::AppendPrefItems(std::span(kColumns).first(std::size(kColumns) - 1), pItems);
+  TBResultColumns::AppendPrefItems(std::span(kColumns_SlabForc).first(std::size(kColumns_SlabForc) - 1), pItems);
 }
 
 CTBPostSlabForc::CTBPostSlabForc() {
@@ -51,25 +51,25 @@ int CTBPostSlabForc::Initialize(CTBCore* pCore) {
   return 1;
 }
 
-void CTBPostSlabForc::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns); }
+void CTBPostSlabForc::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_SlabForc); }
 
 void CTBPostSlabForc::DeclareRecordFields() {
-  TBResultColumns::DeclareFields(m_pCore, kColumns, 0);
+  TBResultColumns::DeclareFields(m_pCore, kColumns_SlabForc, 0);
   // The format dialog's columns: the node column counts as a whole number.
-  for (int c = 1; c < kOrderCol; ++c) {
-    const TBResultColumn& col = kColumns[c - 1];
+  for (int c = 1; c < kOrderCol_SlabForc; ++c) {
+    const TBResultColumn& col = kColumns_SlabForc[c - 1];
     const char* pszTitle = col.pszStyleKey ? col.pszStyleKey : col.pszTitleKey;
-    m_pCore->GetStyleCtrl()->AddCol(CMsgDll::LoadStr(pszTitle), c == kNodeCol ? 1 : col.nKind, CTBCore::GridColOf(c));
+    m_pCore->GetStyleCtrl()->AddCol(CMsgDll::LoadStr(pszTitle), c == kNodeCol_SlabForc ? 1 : col.nKind, CTBCore::GridColOf(c));
   }
 }
 
 int CTBPostSlabForc::UserDefinedInit() {
   using namespace TBResultColumns;
   SetHeaderHeight(m_pCore, 36);
-  ApplyCellStyles(m_pCore, {1, kOrderCol, kElemCol, kLoadCol, kFirstForceCol, kLastForceCol});
-  ApplyCellStyles(m_pCore, {0, -1, kNodeCol, 2, kLevelCol, kLevelCol});
-  HideLoadOrderColumn(m_pCore, kOrderCol);
-  ApplyTablePreference(m_pCore, s_reg.GetTableName());
+  ApplyCellStyles(m_pCore, {1, kOrderCol_SlabForc, kElemCol_SlabForc, kLoadCol_SlabForc, kFirstForceCol_SlabForc, kLastForceCol_SlabForc});
+  ApplyCellStyles(m_pCore, {0, -1, kNodeCol_SlabForc, 2, kLevelCol_SlabForc, kLevelCol_SlabForc});
+  HideLoadOrderColumn(m_pCore, kOrderCol_SlabForc);
+  ApplyTablePreference(m_pCore, s_reg_SlabForc.GetTableName());
   m_pCore->GetSort()->AddSortInfo(1, 1);
   m_pCore->GetSort()->AddSortInfo(3, 0);
   m_pCore->GetSort()->AddSortInfo(12, 1);

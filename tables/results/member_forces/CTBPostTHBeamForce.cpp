@@ -4,14 +4,14 @@
 #include "framework/CTBPostIndexRegistration.h"
 #include "tables/TBTableList.h"
 
-TB_RESULT_REGISTRATION(CTBPostTHBeamForce, s_reg, CTBPostTHMembForceDS::BeamPrefItems);
-static CTBPostIndexRegistration s_index({72}, [](int) -> CTBPostDS* { return new CTBPostTHBeamForce; });
+TB_RESULT_REGISTRATION(CTBPostTHBeamForce, s_reg_THBeamForce, CTBPostTHMembForceDS::BeamPrefItems);
+static CTBPostIndexRegistration s_index_THBeamForce({72}, [](int) -> CTBPostDS* { return new CTBPostTHBeamForce; });
 
 CTBPostTHBeamForce::CTBPostTHBeamForce() : CTBPostTHMembForceT(BeamLayout()) {
   for (UINT t : {201u, 205u, 204u}) m_aMembTypes.Add(t);
 }
 
-CString CTBPostTHBeamForce::GetRegisteredName() const { return s_reg.GetTableName(); }
+CString CTBPostTHBeamForce::GetRegisteredName() const { return s_reg_THBeamForce.GetTableName(); }
 
 BOOL CTBPostTHBeamForce::PrepareMember(UINT nMemb) {
   m_Wall = T_PWALL_D();

@@ -19,22 +19,22 @@ namespace {
 
 // A force column of a THLC/RS pair: the component's title over both, the
 // pair's own field title.
-constexpr TBResultColumn Pair(const char* pszGroup, const char* pszField, int nUnit) {
+constexpr TBResultColumn Pair_THMembForceDS(const char* pszGroup, const char* pszField, int nUnit) {
   return {pszGroup, 2, nUnit, {2, 2, 3, 120}, nullptr, nullptr, pszField};
 }
 
-constexpr TBResultColumn kMemb = {"IDS_TB_POSTDISP_Memb", 1, 0, {1, 0, 0, 60}};
-constexpr TBResultColumn kStory = {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 60}};
-constexpr TBResultColumn kLevel = {"IDS_TB_POSTDISP_Level", 2, DBU_LENGTH, {2, 2, 2, 60}};
-constexpr TBResultColumn kLength = {"IDS_TB_POSTDISP_Length", 2, DBU_LENGTH, {2, 2, 2, 60}};
-constexpr TBResultColumn kType = {"IDS_TB_POSTDISP_Type", 3, 0, {3, 0, 0, 90}};
-constexpr TBResultColumn kPart = {"IDS_TB_POSTDISP_Part", 3, 0, {3, 0, 0, 45}};
-constexpr TBResultColumn kLoadOrder = {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}};
-constexpr TBResultColumn kPartOrder = {"IDS_TB_POSTDISP_Part_Order", 1, 0, {1, 2, 0, 0}};
+constexpr TBResultColumn kMemb_THMembForceDS = {"IDS_TB_POSTDISP_Memb", 1, 0, {1, 0, 0, 60}};
+constexpr TBResultColumn kStory_THMembForceDS = {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 60}};
+constexpr TBResultColumn kLevel_THMembForceDS = {"IDS_TB_POSTDISP_Level", 2, DBU_LENGTH, {2, 2, 2, 60}};
+constexpr TBResultColumn kLength_THMembForceDS = {"IDS_TB_POSTDISP_Length", 2, DBU_LENGTH, {2, 2, 2, 60}};
+constexpr TBResultColumn kType_THMembForceDS = {"IDS_TB_POSTDISP_Type", 3, 0, {3, 0, 0, 90}};
+constexpr TBResultColumn kPart_THMembForceDS = {"IDS_TB_POSTDISP_Part", 3, 0, {3, 0, 0, 45}};
+constexpr TBResultColumn kLoadOrder_THMembForceDS = {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}};
+constexpr TBResultColumn kPartOrder_THMembForceDS = {"IDS_TB_POSTDISP_Part_Order", 1, 0, {1, 2, 0, 0}};
 
 // A component shown as a THLC/RS pair: its title over both, their field
 // titles, its unit.
-struct ComponentPair {
+struct ComponentPair_THMembForceDS {
   const char *pszGroup, *pszHistory, *pszSpectrum;
   int nUnit;
 };
@@ -42,69 +42,69 @@ struct ComponentPair {
 // The six member columns, a THLC/RS column pair per component, then the
 // two order columns.
 template <size_t V>
-constexpr std::array<TBResultColumn, 8 + 2 * V> ColumnsOf(const ComponentPair (&pairs)[V]) {
-  std::array<TBResultColumn, 8 + 2 * V> a = {kMemb, kStory, kLevel, kLength, kType, kPart};
+constexpr std::array<TBResultColumn, 8 + 2 * V> ColumnsOf_THMembForceDS(const ComponentPair_THMembForceDS (&pairs)[V]) {
+  std::array<TBResultColumn, 8 + 2 * V> a = {kMemb_THMembForceDS, kStory_THMembForceDS, kLevel_THMembForceDS, kLength_THMembForceDS, kType_THMembForceDS, kPart_THMembForceDS};
   for (size_t v = 0; v < V; ++v) {
-    a[6 + 2 * v] = Pair(pairs[v].pszGroup, pairs[v].pszHistory, pairs[v].nUnit);
-    a[7 + 2 * v] = Pair(pairs[v].pszGroup, pairs[v].pszSpectrum, pairs[v].nUnit);
+    a[6 + 2 * v] = Pair_THMembForceDS(pairs[v].pszGroup, pairs[v].pszHistory, pairs[v].nUnit);
+    a[7 + 2 * v] = Pair_THMembForceDS(pairs[v].pszGroup, pairs[v].pszSpectrum, pairs[v].nUnit);
   }
-  a[6 + 2 * V] = kLoadOrder;
-  a[7 + 2 * V] = kPartOrder;
+  a[6 + 2 * V] = kLoadOrder_THMembForceDS;
+  a[7 + 2 * V] = kPartOrder_THMembForceDS;
   return a;
 }
 
-constexpr ComponentPair kBeamPairs[] = {
+constexpr ComponentPair_THMembForceDS kBeamPairs_THMembForceDS[] = {
     {"IDS_TB_POSTDISP_N_Axial", "IDS_TB_POSTDISP_N_AXIAL_THLC", "IDS_TB_POSTDISP_N_AXIAL_RS", T_STRG_D::unit[0]},
     {"IDS_TB_POSTDISP_V_Shear", "IDS_TB_POSTDISP_V_SHEAR_THLC", "IDS_TB_POSTDISP_V_SHEAR_RS", T_STRG_D::unit[2]},
     {"IDS_TB_POSTDISP_M_Moment", "IDS_TB_POSTDISP_M_MOMENT_THLC", "IDS_TB_POSTDISP_M_MOMENT_RS", T_STRG_D::unit[4]},
     {"IDS_TB_POSTDISP_T_Torsion", "IDS_TB_POSTDISP_T_TORSION_THLC", "IDS_TB_POSTDISP_T_TORSION_RS", T_STRG_D::unit[3]}};
-constexpr ComponentPair kColumnPairs[] = {
+constexpr ComponentPair_THMembForceDS kColumnPairs_THMembForceDS[] = {
     {"IDS_TB_POSTDISP_N_Axial", "IDS_TB_POSTDISP_N_AXIAL_THLC", "IDS_TB_POSTDISP_N_AXIAL_RS", T_MBCL_D::unit[0]},
     {"IDS_TB_POSTDISP_Vy_Shear", "IDS_TB_POSTDISP_Vy_SHEAR_THLC", "IDS_TB_POSTDISP_Vy_SHEAR_RS", T_MBCL_D::unit[1]},
     {"IDS_TB_POSTDISP_Vz_Shear", "IDS_TB_POSTDISP_Vz_SHEAR_THLC", "IDS_TB_POSTDISP_Vz_SHEAR_RS", T_MBCL_D::unit[2]},
     {"IDS_TB_POSTDISP_My_Moment", "IDS_TB_POSTDISP_My_MOMENT_THLC", "IDS_TB_POSTDISP_My_MOMENT_RS", T_MBCL_D::unit[4]},
     {"IDS_TB_POSTDISP_Mz_Moment", "IDS_TB_POSTDISP_Mz_MOMENT_THLC", "IDS_TB_POSTDISP_Mz_MOMENT_RS", T_MBCL_D::unit[5]}};
-constexpr auto kBeamColumns = ColumnsOf(kBeamPairs);
-constexpr auto kColumnColumns = ColumnsOf(kColumnPairs);
+constexpr auto kBeamColumns_THMembForceDS = ColumnsOf_THMembForceDS(kBeamPairs_THMembForceDS);
+constexpr auto kColumnColumns_THMembForceDS = ColumnsOf_THMembForceDS(kColumnPairs_THMembForceDS);
 
 // Beams: N, V (shear z), M (moment y), T; columns and braces: N, Vy, Vz, My, Mz.
-constexpr int kBeamComponents[] = {0, 2, 4, 3};
-constexpr int kColumnComponents[] = {0, 1, 2, 4, 5};
+constexpr int kBeamComponents_THMembForceDS[] = {0, 2, 4, 3};
+constexpr int kColumnComponents_THMembForceDS[] = {0, 1, 2, 4, 5};
 
-constexpr const char* kBeamParts[] = {"i", "1/8", "2/8", "3/8", "4/8", "5/8", "6/8", "7/8", "j"};
-constexpr int kBeamDefaults[] = {0, 8, 16};
-int EighthIndex(int nCode) { return nCode >= 0 && nCode <= 16 && nCode % 2 == 0 ? nCode / 2 : -1; }
+constexpr const char* kBeamParts_THMembForceDS[] = {"i", "1/8", "2/8", "3/8", "4/8", "5/8", "6/8", "7/8", "j"};
+constexpr int kBeamDefaults_THMembForceDS[] = {0, 8, 16};
+int EighthIndex_THMembForceDS(int nCode) { return nCode >= 0 && nCode <= 16 && nCode % 2 == 0 ? nCode / 2 : -1; }
 
 // By part code: Bottom, Top, M_1, M_2.
-constexpr const char* kColumnParts[] = {"IDS_TB_POSTVIEW_Bottom", "IDS_TB_POSTVIEW_Top", "IDS_TB_POSTVIEW_M_1",
+constexpr const char* kColumnParts_THMembForceDS[] = {"IDS_TB_POSTVIEW_Bottom", "IDS_TB_POSTVIEW_Top", "IDS_TB_POSTVIEW_M_1",
                                         "IDS_TB_POSTVIEW_M_2"};
-constexpr int kColumnDefaults[] = {1, 0};  // Top above Bottom
-constexpr const char* kBraceParts[] = {"i", "j"};
-constexpr int kBraceDefaults[] = {0, 1};
-int SameCode(int nCode) { return nCode; }
+constexpr int kColumnDefaults_THMembForceDS[] = {1, 0};  // Top above Bottom
+constexpr const char* kBraceParts_THMembForceDS[] = {"i", "j"};
+constexpr int kBraceDefaults_THMembForceDS[] = {0, 1};
+int SameCode_THMembForceDS(int nCode) { return nCode; }
 
-const TBTHMembForceLayout kBeamLayout = {kBeamColumns, kBeamComponents, kBeamParts, 0, EighthIndex,
-                                         kBeamDefaults, 1, 19};
-const TBTHMembForceLayout kColumnLayout = {kColumnColumns, kColumnComponents, kColumnParts, 4, SameCode,
-                                           kColumnDefaults, 0, 21};
-const TBTHMembForceLayout kBraceLayout = {kColumnColumns, kColumnComponents, kBraceParts, 0, SameCode,
-                                          kBraceDefaults, 0, 21};
+const TBTHMembForceLayout kBeamLayout_THMembForceDS = {kBeamColumns_THMembForceDS, kBeamComponents_THMembForceDS, kBeamParts_THMembForceDS, 0, EighthIndex_THMembForceDS,
+                                         kBeamDefaults_THMembForceDS, 1, 19};
+const TBTHMembForceLayout kColumnLayout_THMembForceDS = {kColumnColumns_THMembForceDS, kColumnComponents_THMembForceDS, kColumnParts_THMembForceDS, 4, SameCode_THMembForceDS,
+                                           kColumnDefaults_THMembForceDS, 0, 21};
+const TBTHMembForceLayout kBraceLayout_THMembForceDS = {kColumnColumns_THMembForceDS, kColumnComponents_THMembForceDS, kBraceParts_THMembForceDS, 0, SameCode_THMembForceDS,
+                                          kBraceDefaults_THMembForceDS, 0, 21};
 
-constexpr COLORREF kHeaderRow = RGB(200, 100, 100);
+constexpr COLORREF kHeaderRow_THMembForceDS = RGB(200, 100, 100);
 
-const char* FieldKey(const TBResultColumn& c) { return c.pszFieldKey ? c.pszFieldKey : c.pszTitleKey; }
+const char* FieldKey_THMembForceDS(const TBResultColumn& c) { return c.pszFieldKey ? c.pszFieldKey : c.pszTitleKey; }
 
 }  // namespace
 
-const TBTHMembForceLayout& CTBPostTHMembForceDS::BeamLayout() { return kBeamLayout; }
-const TBTHMembForceLayout& CTBPostTHMembForceDS::ColumnLayout() { return kColumnLayout; }
-const TBTHMembForceLayout& CTBPostTHMembForceDS::BraceLayout() { return kBraceLayout; }
+const TBTHMembForceLayout& CTBPostTHMembForceDS::BeamLayout() { return kBeamLayout_THMembForceDS; }
+const TBTHMembForceLayout& CTBPostTHMembForceDS::ColumnLayout() { return kColumnLayout_THMembForceDS; }
+const TBTHMembForceLayout& CTBPostTHMembForceDS::BraceLayout() { return kBraceLayout_THMembForceDS; }
 
 void CTBPostTHMembForceDS::BeamPrefItems(CArray<STBPrefItem>* pItems) {
-  TBResultColumns::AppendPrefItems(std::span(kBeamColumns).first(kBeamColumns.size() - 1), pItems);
+  TBResultColumns::AppendPrefItems(std::span(kBeamColumns_THMembForceDS).first(kBeamColumns_THMembForceDS.size() - 1), pItems);
 }
 void CTBPostTHMembForceDS::ColumnPrefItems(CArray<STBPrefItem>* pItems) {
-  TBResultColumns::AppendPrefItems(std::span(kColumnColumns).first(kColumnColumns.size() - 1), pItems);
+  TBResultColumns::AppendPrefItems(std::span(kColumnColumns_THMembForceDS).first(kColumnColumns_THMembForceDS.size() - 1), pItems);
 }
 
 CTBPostTHMembForceDS::CTBPostTHMembForceDS(const TBTHMembForceLayout& layout) : m_layout(layout) {
@@ -147,7 +147,7 @@ void CTBPostTHMembForceDS::DeclareRecordFields() {
   const auto& cols = m_layout.columns;
   auto add = [&](int nRow, int nCol) {
     const TBResultColumn& c = cols[(size_t)nCol - 1];
-    TBThisResults::AddField(m_pCore, {nRow, nCol, FieldKey(c), c.nKind, c.nUnit});
+    TBThisResults::AddField(m_pCore, {nRow, nCol, FieldKey_THMembForceDS(c), c.nKind, c.nUnit});
   };
   const int H = IdField();
   for (int c = 1; c <= H; ++c) add(1, c);
@@ -158,7 +158,7 @@ void CTBPostTHMembForceDS::DeclareRecordFields() {
   add(1, H + 2);
   m_pCore->GetRecHdr()->EndAdd();
   for (int c = 1; c <= H; ++c)
-    m_pCore->GetStyleCtrl()->AddCol(CMsgDll::LoadStr(FieldKey(cols[(size_t)c - 1])), cols[(size_t)c - 1].nKind,
+    m_pCore->GetStyleCtrl()->AddCol(CMsgDll::LoadStr(FieldKey_THMembForceDS(cols[(size_t)c - 1])), cols[(size_t)c - 1].nKind,
                                     CTBCore::GridColOf(c));
 }
 
@@ -357,6 +357,6 @@ void CTBPostTHMembForceDS::CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style
   if (nRecRow == 1 && m_HeaderMap.Lookup(nRec, nOrder)) {
     CGXFont font;
     font.SetWeight(700);
-    style.SetInterior(kHeaderRow).SetFont(font);
+    style.SetInterior(kHeaderRow_THMembForceDS).SetFont(font);
   }
 }

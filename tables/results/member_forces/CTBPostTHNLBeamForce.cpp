@@ -4,14 +4,14 @@
 #include "framework/CTBPostIndexRegistration.h"
 #include "tables/TBTableList.h"
 
-TB_RESULT_REGISTRATION(CTBPostTHNLBeamForce, s_reg, CTBPostTHNLMembForceDS::PrefItems);
-static CTBPostIndexRegistration s_index({78}, [](int) -> CTBPostDS* { return new CTBPostTHNLBeamForce; });
+TB_RESULT_REGISTRATION(CTBPostTHNLBeamForce, s_reg_THNLBeamForce, CTBPostTHNLMembForceDS::PrefItems);
+static CTBPostIndexRegistration s_index_THNLBeamForce({78}, [](int) -> CTBPostDS* { return new CTBPostTHNLBeamForce; });
 
 CTBPostTHNLBeamForce::CTBPostTHNLBeamForce() : CTBPostTHNLMembForceT(BeamLayout()) {
   for (UINT t : {201u, 205u, 204u}) m_aMembTypes.Add(t);
 }
 
-CString CTBPostTHNLBeamForce::GetRegisteredName() const { return s_reg.GetTableName(); }
+CString CTBPostTHNLBeamForce::GetRegisteredName() const { return s_reg_THNLBeamForce.GetTableName(); }
 
 BOOL CTBPostTHNLBeamForce::PrepareCase(UINT nMemb) { return ReadBeamMember(nMemb); }
 

@@ -4,12 +4,12 @@
 #include "framework/CTBPostIndexRegistration.h"
 #include "tables/TBTableList.h"
 
-TB_RESULT_REGISTRATION(CTBPostTHNLColmForce, s_reg, CTBPostTHNLMembForceDS::PrefItems);
-static CTBPostIndexRegistration s_index({79}, [](int) -> CTBPostDS* { return new CTBPostTHNLColmForce; });
+TB_RESULT_REGISTRATION(CTBPostTHNLColmForce, s_reg_THNLColmForce, CTBPostTHNLMembForceDS::PrefItems);
+static CTBPostIndexRegistration s_index_THNLColmForce({79}, [](int) -> CTBPostDS* { return new CTBPostTHNLColmForce; });
 
 CTBPostTHNLColmForce::CTBPostTHNLColmForce() : CTBPostTHNLMembForceT(ColumnLayout()) { m_aMembTypes.Add(101); }
 
-CString CTBPostTHNLColmForce::GetRegisteredName() const { return s_reg.GetTableName(); }
+CString CTBPostTHNLColmForce::GetRegisteredName() const { return s_reg_THNLColmForce.GetTableName(); }
 
 BOOL CTBPostTHNLColmForce::PartLacking(int nCode, const T_PMEMB_D& memb) const {
   return ColumnLacks(nCode, memb);

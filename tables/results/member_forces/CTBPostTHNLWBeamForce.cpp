@@ -4,12 +4,12 @@
 #include "framework/CTBPostIndexRegistration.h"
 #include "tables/TBTableList.h"
 
-TB_RESULT_REGISTRATION(CTBPostTHNLWBeamForce, s_reg, CTBPostTHNLMembForceDS::PrefItems);
-static CTBPostIndexRegistration s_index({81}, [](int) -> CTBPostDS* { return new CTBPostTHNLWBeamForce; });
+TB_RESULT_REGISTRATION(CTBPostTHNLWBeamForce, s_reg_THNLWBeamForce, CTBPostTHNLMembForceDS::PrefItems);
+static CTBPostIndexRegistration s_index_THNLWBeamForce({81}, [](int) -> CTBPostDS* { return new CTBPostTHNLWBeamForce; });
 
 CTBPostTHNLWBeamForce::CTBPostTHNLWBeamForce() : CTBPostTHNLMembForceT(WallBeamLayout()) { m_aMembTypes.Add(210); }
 
-CString CTBPostTHNLWBeamForce::GetRegisteredName() const { return s_reg.GetTableName(); }
+CString CTBPostTHNLWBeamForce::GetRegisteredName() const { return s_reg_THNLWBeamForce.GetTableName(); }
 
 BOOL CTBPostTHNLWBeamForce::PrepareCase(UINT nMemb) {
   return ReadWallMember(nMemb, 210);

@@ -4,12 +4,12 @@
 #include "framework/CTBPostIndexRegistration.h"
 #include "tables/TBTableList.h"
 
-TB_RESULT_REGISTRATION(CTBPostTHNLWColmForce, s_reg, CTBPostTHNLMembForceDS::PrefItems);
-static CTBPostIndexRegistration s_index({82}, [](int) -> CTBPostDS* { return new CTBPostTHNLWColmForce; });
+TB_RESULT_REGISTRATION(CTBPostTHNLWColmForce, s_reg_THNLWColmForce, CTBPostTHNLMembForceDS::PrefItems);
+static CTBPostIndexRegistration s_index_THNLWColmForce({82}, [](int) -> CTBPostDS* { return new CTBPostTHNLWColmForce; });
 
 CTBPostTHNLWColmForce::CTBPostTHNLWColmForce() : CTBPostTHNLMembForceT(ColumnLayout()) { m_aMembTypes.Add(209); }
 
-CString CTBPostTHNLWColmForce::GetRegisteredName() const { return s_reg.GetTableName(); }
+CString CTBPostTHNLWColmForce::GetRegisteredName() const { return s_reg_THNLWColmForce.GetTableName(); }
 
 BOOL CTBPostTHNLWColmForce::PrepareCase(UINT nMemb) {
   return ReadWallMember(nMemb, 209);

@@ -9,19 +9,19 @@
 #include "framework/CTBPostIndexRegistration.h"
 #include "tables/TBTableList.h"
 
-TB_RESULT_REGISTRATION(CTBPostWBeamForce, s_reg, CTBPostBeamFormBase::BeamForcePrefItems);
-static CTBPostIndexRegistration s_index({70}, [](int) -> CTBPostDS* { return new CTBPostWBeamForce; });
+TB_RESULT_REGISTRATION(CTBPostWBeamForce, s_reg_WBeamForce, CTBPostBeamFormBase::BeamForcePrefItems);
+static CTBPostIndexRegistration s_index_WBeamForce({70}, [](int) -> CTBPostDS* { return new CTBPostWBeamForce; });
 
 namespace {
-bool WithoutDesign(const T_PMEMB_D& memb) { return memb.nWallCode == 4 || memb.nWallCode == 5; }
+bool WithoutDesign_WBeamForce(const T_PMEMB_D& memb) { return memb.nWallCode == 4 || memb.nWallCode == 5; }
 }  // namespace
 
 CTBPostWBeamForce::CTBPostWBeamForce() { m_aMembTypes.Add(210); }
 
-CString CTBPostWBeamForce::GetRegisteredName() const { return s_reg.GetTableName(); }
+CString CTBPostWBeamForce::GetRegisteredName() const { return s_reg_WBeamForce.GetTableName(); }
 
 BOOL CTBPostWBeamForce::BlockShows(int n, const T_PMEMB_D& memb) const {
-  return !IsCombRecord(n) || !WithoutDesign(memb);
+  return !IsCombRecord(n) || !WithoutDesign_WBeamForce(memb);
 }
 
 int CTBPostWBeamForce::LoadResultRecord(int n) {
@@ -32,7 +32,7 @@ int CTBPostWBeamForce::LoadResultRecord(int n) {
   if (!BeginLoad(n, nMemb, i, memb, pPost) || memb.nType != 210) return 0;
   const int vt = m_aValueTypes[i];
   if (IsLoadCombType(m_aLoadTypes[i])) {
-    if (WithoutDesign(memb)) {
+    if (WithoutDesign_WBeamForce(memb)) {
       ApplyBlockRows(n, FALSE);
       return 0;
     }

@@ -9,19 +9,19 @@
 #include "framework/CTBPostIndexRegistration.h"
 #include "tables/TBTableList.h"
 
-TB_RESULT_REGISTRATION(CTBPostWColmForce, s_reg, CTBPostColmFormBase::ColmForcePrefItems);
-static CTBPostIndexRegistration s_index({71}, [](int) -> CTBPostDS* { return new CTBPostWColmForce; });
+TB_RESULT_REGISTRATION(CTBPostWColmForce, s_reg_WColmForce, CTBPostColmFormBase::ColmForcePrefItems);
+static CTBPostIndexRegistration s_index_WColmForce({71}, [](int) -> CTBPostDS* { return new CTBPostWColmForce; });
 
 namespace {
-bool WithoutDesign(const T_PMEMB_D& memb) { return memb.nWallCode == 4 || memb.nWallCode == 5; }
+bool WithoutDesign_WColmForce(const T_PMEMB_D& memb) { return memb.nWallCode == 4 || memb.nWallCode == 5; }
 }  // namespace
 
 CTBPostWColmForce::CTBPostWColmForce() : CTBPostColmFormT(ColumnLayout()) { m_aMembTypes.Add(209); }
 
-CString CTBPostWColmForce::GetRegisteredName() const { return s_reg.GetTableName(); }
+CString CTBPostWColmForce::GetRegisteredName() const { return s_reg_WColmForce.GetTableName(); }
 
 BOOL CTBPostWColmForce::BlockShows(int n, const T_PMEMB_D& memb) const {
-  return !IsCombRecord(n) || !WithoutDesign(memb);
+  return !IsCombRecord(n) || !WithoutDesign_WColmForce(memb);
 }
 
 BOOL CTBPostWColmForce::LoadExtras(UINT nMemb) {
@@ -48,7 +48,7 @@ int CTBPostWColmForce::LoadResultRecord(int n) {
   if (!BeginLoad(n, nMemb, i, pPost) || !m_bMemb || m_Memb.nType != 209) return 0;
   const int vt = m_aValueTypes[i];
   if (IsLoadCombType(m_aLoadTypes[i])) {
-    if (WithoutDesign(m_Memb)) {
+    if (WithoutDesign_WColmForce(m_Memb)) {
       ApplyBlockRows(n, FALSE);
       return 0;
     }

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_ModeEigenVec[] = {
     {"IDS_TB_POSTDISP_Node", 1, 0, {1, 0, 0, 45}},
     {"IDS_TB_POSTDISP_Mode", 1, 0, {1, 0, 0, 45}},
     {"IDS_TB_POSTDISP_UX", 2, T_MODE_D::unit[0], {2, 2, 5, 80}},
@@ -20,12 +20,12 @@ constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_RY", 2, T_MODE_D::unit[0], {2, 2, 5, 80}},
     {"IDS_TB_POSTDISP_RZ", 2, T_MODE_D::unit[0], {2, 2, 5, 80}},
 };
-constexpr int kNodeCol = 1, kModeCol = 2, kLastCol = 8;
+constexpr int kNodeCol_ModeEigenVec = 1, kModeCol_ModeEigenVec = 2, kLastCol_ModeEigenVec = 8;
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostModeEigenVec, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
-static CTBPostIndexRegistration s_index({17}, [](int) -> CTBPostDS* { return new CTBPostModeEigenVec; });
+TB_RESULT_REGISTRATION(CTBPostModeEigenVec, s_reg_ModeEigenVec, TBResultColumns::PrefInfoOf<kColumns_ModeEigenVec>);
+static CTBPostIndexRegistration s_index_ModeEigenVec({17}, [](int) -> CTBPostDS* { return new CTBPostModeEigenVec; });
 
 CTBPostModeEigenVec::CTBPostModeEigenVec() {
   m_nKind = 17;
@@ -52,9 +52,9 @@ double CTBPostModeEigenVec::GetLengthFactor() const {
   return nLength >= 0 && nLength < 6 ? 1.0 / kMetresPer[nLength] : 1.0;
 }
 
-void CTBPostModeEigenVec::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns); }
+void CTBPostModeEigenVec::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_ModeEigenVec); }
 
-void CTBPostModeEigenVec::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kLastCol); }
+void CTBPostModeEigenVec::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_ModeEigenVec, kLastCol_ModeEigenVec); }
 
 void CTBPostModeEigenVec::MakeRecords() {
   m_aSteps.RemoveAll();
@@ -63,12 +63,12 @@ void CTBPostModeEigenVec::MakeRecords() {
 
 int CTBPostModeEigenVec::UserDefinedInit() {
   TBResultColumns::SetHeaderHeight(m_pCore, 32);
-  TBResultColumns::ApplyCellStyles(m_pCore, {1, kLastCol, kNodeCol, 0, kModeCol, kLastCol});
+  TBResultColumns::ApplyCellStyles(m_pCore, {1, kLastCol_ModeEigenVec, kNodeCol_ModeEigenVec, 0, kModeCol_ModeEigenVec, kLastCol_ModeEigenVec});
   // The value style reaches over the mode column; the column's preference
   // (whole numbers), applied after it, decides how the mode shows.
-  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
-  m_pCore->GetSort()->AddSortInfo(kModeCol, 1);
-  m_pCore->GetSort()->AddSortInfo(kNodeCol, 1);
+  TBResultColumns::ApplyTablePreference(m_pCore, s_reg_ModeEigenVec.GetTableName());
+  m_pCore->GetSort()->AddSortInfo(kModeCol_ModeEigenVec, 1);
+  m_pCore->GetSort()->AddSortInfo(kNodeCol_ModeEigenVec, 1);
   return 1;
 }
 

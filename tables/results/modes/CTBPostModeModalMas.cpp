@@ -17,7 +17,7 @@ namespace {
 #define TB_MODAL_MASS_COLUMNS(massKey, sumKey)                                             \
   {"IDS_TB_POSTDISP_MASS", 2, T_MODE_D::unit[0], {2, 2, 2, 65}, massKey, "(%)"},            \
       {"IDS_TB_POSTDISP_SUM", 2, T_MODE_D::unit[0], {2, 2, 2, 65}, sumKey, "(%)"}
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_ModeModalMas[] = {
     {"IDS_TB_POSTDISP_Mode_nNo", 1, 0, {1, 0, 0, 45}},
     TB_MODAL_MASS_COLUMNS("IDS_TB_POSTDISP_TX_MASS", "IDS_TB_POSTDISP_TX_SUM"),
     TB_MODAL_MASS_COLUMNS("IDS_TB_POSTDISP_TY_MASS", "IDS_TB_POSTDISP_TY_SUM"),
@@ -27,11 +27,11 @@ constexpr TBResultColumn kColumns[] = {
     TB_MODAL_MASS_COLUMNS("IDS_TB_POSTDISP_RZ_MASS", "IDS_TB_POSTDISP_RZ_SUM"),
 };
 #undef TB_MODAL_MASS_COLUMNS
-constexpr const char* kDirectionKeys[6] = {"IDS_TB_POSTDISP_TRAN_X", "IDS_TB_POSTDISP_TRAN_Y", "IDS_TB_POSTDISP_TRAN_Z",
+constexpr const char* kDirectionKeys_ModeModalMas[6] = {"IDS_TB_POSTDISP_TRAN_X", "IDS_TB_POSTDISP_TRAN_Y", "IDS_TB_POSTDISP_TRAN_Z",
                                            "IDS_TB_POSTDISP_ROTN_X", "IDS_TB_POSTDISP_ROTN_Y", "IDS_TB_POSTDISP_ROTN_Z"};
 
 // The marked cumulative sums: grid column and direction (TX, TY, RZ).
-int MarkedDirection(ULONG nCol) {
+int MarkedDirection_ModeModalMas(ULONG nCol) {
   switch (nCol) {
     case 4: return 0;
     case 6: return 1;
@@ -42,13 +42,13 @@ int MarkedDirection(ULONG nCol) {
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostModeModalMas, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
-static CTBPostIndexRegistration s_index({15}, [](int) -> CTBPostDS* { return new CTBPostModeModalMas; });
+TB_RESULT_REGISTRATION(CTBPostModeModalMas, s_reg_ModeModalMas, TBResultColumns::PrefInfoOf<kColumns_ModeModalMas>);
+static CTBPostIndexRegistration s_index_ModeModalMas({15}, [](int) -> CTBPostDS* { return new CTBPostModeModalMas; });
 
 CTBPostModeModalMas::CTBPostModeModalMas() { m_nKind = 15; }
 
-std::span<const TBResultColumn> CTBPostModeModalMas::Columns() const { return kColumns; }
-CString CTBPostModeModalMas::GetTableName() const { return s_reg.GetTableName(); }
+std::span<const TBResultColumn> CTBPostModeModalMas::Columns() const { return kColumns_ModeModalMas; }
+CString CTBPostModeModalMas::GetTableName() const { return s_reg_ModeModalMas.GetTableName(); }
 
 int CTBPostModeModalMas::Initialize(CTBCore* pCore) {
   CTBPostModeBase::Initialize(pCore);
@@ -69,7 +69,7 @@ void CTBPostModeModalMas::BuildColumnHeader() {
   std::vector<TBHeaderGroup> groups = {{1, 1, 2, 1}};
   for (int k = 0; k < 6; ++k) {
     const int c = 2 + 2 * k;
-    titles.push_back({1, c, kDirectionKeys[k], 0});
+    titles.push_back({1, c, kDirectionKeys_ModeModalMas[k], 0});
     titles.push_back({2, c, "IDS_TB_POSTDISP_MASS", T_MODE_D::unit[0], "(%)"});
     titles.push_back({2, c + 1, "IDS_TB_POSTDISP_SUM", T_MODE_D::unit[0], "(%)"});
     groups.push_back({1, c, 1, c + 1});
@@ -90,7 +90,7 @@ int CTBPostModeModalMas::ReadMode(CPostCtrl& post, int nMode) {
 double CTBPostModeModalMas::GetRequiredParticipation() const { return m_nAnalysisKind == 1 ? 90.0 : m_dTarget; }
 
 void CTBPostModeModalMas::CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style) {
-  const int k = MarkedDirection(nCol);
+  const int k = MarkedDirection_ModeModalMas(nCol);
   if (k < 0 || !m_pCore) return;
   // The last mode's row, wherever the sort put it.
   int p = 0;

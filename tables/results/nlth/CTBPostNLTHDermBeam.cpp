@@ -3,9 +3,9 @@
 #include "framework/CTBPostIndexRegistration.h"
 #include "tables/TBTableList.h"
 
-TB_RESULT_REGISTRATION(CTBPostNLTHDermBeam, s_reg, CTBPostHingeDS::HingeValuePrefCallback);
-static CTBPostIndexRegistration s_index({155}, [](int) -> CTBPostDS* { return new CTBPostNLTHDermBeam; });
+TB_RESULT_REGISTRATION(CTBPostNLTHDermBeam, s_reg_NLTHDermBeam, CTBPostHingeDS::HingeValuePrefCallback);
+static CTBPostIndexRegistration s_index_NLTHDermBeam({155}, [](int) -> CTBPostDS* { return new CTBPostNLTHDermBeam; });
 
 CTBPostNLTHDermBeam::CTBPostNLTHDermBeam() : CTBPostHingeDS(kHingeHistory, kHingeDerm, kHingeBeam, 155) {}
 
-CString CTBPostNLTHDermBeam::GetRegisteredName() const { return s_reg.GetTableName(); }
+CString CTBPostNLTHDermBeam::GetRegisteredName() const { return s_reg_NLTHDermBeam.GetTableName(); }

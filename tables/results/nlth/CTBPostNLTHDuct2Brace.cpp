@@ -3,9 +3,9 @@
 #include "framework/CTBPostIndexRegistration.h"
 #include "tables/TBTableList.h"
 
-TB_RESULT_REGISTRATION(CTBPostNLTHDuct2Brace, s_reg, CTBPostHingeDS::HingeValuePrefCallback);
-static CTBPostIndexRegistration s_index({166}, [](int) -> CTBPostDS* { return new CTBPostNLTHDuct2Brace; });
+TB_RESULT_REGISTRATION(CTBPostNLTHDuct2Brace, s_reg_NLTHDuct2Brace, CTBPostHingeDS::HingeValuePrefCallback);
+static CTBPostIndexRegistration s_index_NLTHDuct2Brace({166}, [](int) -> CTBPostDS* { return new CTBPostNLTHDuct2Brace; });
 
 CTBPostNLTHDuct2Brace::CTBPostNLTHDuct2Brace() : CTBPostHingeDS(kHingeHistory, kHingeDuct2, kHingeBrace, 166) {}
 
-CString CTBPostNLTHDuct2Brace::GetRegisteredName() const { return s_reg.GetTableName(); }
+CString CTBPostNLTHDuct2Brace::GetRegisteredName() const { return s_reg_NLTHDuct2Brace.GetTableName(); }

@@ -4,12 +4,12 @@
 #include "tables/TBTableList.h"
 
 namespace {
-void PrefItems(CArray<STBPrefItem>* pItems) { CTBPostHingeEventDS::AppendPrefItems(kHingeHistory, pItems); }
+void PrefItems_NLTHEventStepColumn(CArray<STBPrefItem>* pItems) { CTBPostHingeEventDS::AppendPrefItems(kHingeHistory, pItems); }
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostNLTHEventStepColumn, s_reg, PrefItems);
-static CTBPostIndexRegistration s_index({137}, [](int) -> CTBPostDS* { return new CTBPostNLTHEventStepColumn; });
+TB_RESULT_REGISTRATION(CTBPostNLTHEventStepColumn, s_reg_NLTHEventStepColumn, PrefItems_NLTHEventStepColumn);
+static CTBPostIndexRegistration s_index_NLTHEventStepColumn({137}, [](int) -> CTBPostDS* { return new CTBPostNLTHEventStepColumn; });
 
 CTBPostNLTHEventStepColumn::CTBPostNLTHEventStepColumn() : CTBPostHingeEventDS(137, kHingeHistory, kHingeColumn) {}
 
-CString CTBPostNLTHEventStepColumn::RegisteredName() const { return s_reg.GetTableName(); }
+CString CTBPostNLTHEventStepColumn::RegisteredName() const { return s_reg_NLTHEventStepColumn.GetTableName(); }

@@ -3,9 +3,9 @@
 #include "framework/CTBPostIndexRegistration.h"
 #include "tables/TBTableList.h"
 
-TB_RESULT_REGISTRATION(CTBPostNLTHForcBeam, s_reg, CTBPostHingeDS::HingeValuePrefCallback);
-static CTBPostIndexRegistration s_index({152}, [](int) -> CTBPostDS* { return new CTBPostNLTHForcBeam; });
+TB_RESULT_REGISTRATION(CTBPostNLTHForcBeam, s_reg_NLTHForcBeam, CTBPostHingeDS::HingeValuePrefCallback);
+static CTBPostIndexRegistration s_index_NLTHForcBeam({152}, [](int) -> CTBPostDS* { return new CTBPostNLTHForcBeam; });
 
 CTBPostNLTHForcBeam::CTBPostNLTHForcBeam() : CTBPostHingeDS(kHingeHistory, kHingeForc, kHingeBeam, 152) {}
 
-CString CTBPostNLTHForcBeam::GetRegisteredName() const { return s_reg.GetTableName(); }
+CString CTBPostNLTHForcBeam::GetRegisteredName() const { return s_reg_NLTHForcBeam.GetTableName(); }

@@ -3,9 +3,9 @@
 #include "framework/CTBPostIndexRegistration.h"
 #include "tables/TBTableList.h"
 
-TB_RESULT_REGISTRATION(CTBPostNLTHPDermColumn, s_reg, CTBPostHingeDS::HingeValuePrefCallback);
-static CTBPostIndexRegistration s_index({159}, [](int) -> CTBPostDS* { return new CTBPostNLTHPDermColumn; });
+TB_RESULT_REGISTRATION(CTBPostNLTHPDermColumn, s_reg_NLTHPDermColumn, CTBPostHingeDS::HingeValuePrefCallback);
+static CTBPostIndexRegistration s_index_NLTHPDermColumn({159}, [](int) -> CTBPostDS* { return new CTBPostNLTHPDermColumn; });
 
 CTBPostNLTHPDermColumn::CTBPostNLTHPDermColumn() : CTBPostHingeDS(kHingeHistory, kHingePDerm, kHingeColumn, 159) {}
 
-CString CTBPostNLTHPDermColumn::GetRegisteredName() const { return s_reg.GetTableName(); }
+CString CTBPostNLTHPDermColumn::GetRegisteredName() const { return s_reg_NLTHPDermColumn.GetTableName(); }

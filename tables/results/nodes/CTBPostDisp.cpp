@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_Disp[] = {
     {"IDS_TB_POSTDISP_Node", 1, 0, {1, 0, 0, 45}},
     {"IDS_TB_POSTDISP_Load", 3, 0, {3, 0, 0, 80}},
     {"IDS_TB_POSTDISP_DX", 2, T_DISP_D::unit[0], {2, 2, 5, 60}},
@@ -25,13 +25,13 @@ constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_RZ", 2, T_DISP_D::unit[5], {2, 2, 5, 60}},
     {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}},
 };
-constexpr int kNodeCol = 1, kLoadCol = 2, kFirstValueCol = 3, kLastValueCol = 8, kOrderCol = 9;
+constexpr int kNodeCol_Disp = 1, kLoadCol_Disp = 2, kFirstValueCol_Disp = 3, kLastValueCol_Disp = 8, kOrderCol_Disp = 9;
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostDisp, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
+TB_RESULT_REGISTRATION(CTBPostDisp, s_reg_Disp, TBResultColumns::PrefInfoOf<kColumns_Disp>);
 // Result-table index 0 (the test worksheet) and 1 (displacements).
-static CTBPostIndexRegistration s_index({0, 1}, [](int) -> CTBPostDS* { return new CTBPostDisp; });
+static CTBPostIndexRegistration s_index_Disp({0, 1}, [](int) -> CTBPostDS* { return new CTBPostDisp; });
 
 CTBPostDisp::CTBPostDisp() { m_nKind = 1; }
 
@@ -41,9 +41,9 @@ int CTBPostDisp::Initialize(CTBCore* pCore) {
   return 1;
 }
 
-void CTBPostDisp::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns); }
+void CTBPostDisp::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_Disp); }
 
-void CTBPostDisp::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kLastValueCol); }
+void CTBPostDisp::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_Disp, kLastValueCol_Disp); }
 
 void CTBPostDisp::MakeRecords() {
   m_cases.Clear();
@@ -52,7 +52,7 @@ void CTBPostDisp::MakeRecords() {
 }
 
 int CTBPostDisp::UserDefinedInit() {
-  InitNodeCaseTable({1, kOrderCol, kNodeCol, kLoadCol, kFirstValueCol, kLastValueCol}, kOrderCol, s_reg.GetTableName());
+  InitNodeCaseTable({1, kOrderCol_Disp, kNodeCol_Disp, kLoadCol_Disp, kFirstValueCol_Disp, kLastValueCol_Disp}, kOrderCol_Disp, s_reg_Disp.GetTableName());
   return 1;
 }
 
@@ -107,29 +107,29 @@ void CTBPostDisp::WriteTexts(CString* pTexts, const std::vector<char>* pNumber) 
   const TBLoadCaseCache::Entry& e = m_cases.Of(*this, i);
   using namespace TBResultColumns;
   auto wanted = [&](int nField) { return !pNumber || (size_t)nField > pNumber->size() || !(*pNumber)[nField - 1]; };
-  if (wanted(kNodeCol)) SetInt(pTexts[0], (int)m_aRecordKeys[(m_nCurRec - 1) / L]);
+  if (wanted(kNodeCol_Disp)) SetInt(pTexts[0], (int)m_aRecordKeys[(m_nCurRec - 1) / L]);
   pTexts[1] = e.strName;
   const double v[6] = {m_Disp.DX, m_Disp.DY, m_Disp.DZ, m_Disp.RX, m_Disp.RY, m_Disp.RZ};
   for (int k = 0; k < 6; ++k)
-    if (wanted(kFirstValueCol + k)) SetReal(pTexts[2 + k], v[k]);
-  if (wanted(kOrderCol)) SetInt(pTexts[8], MakeResultKey((int)e.nKey, (int)e.nType, e.nValueType));
+    if (wanted(kFirstValueCol_Disp + k)) SetReal(pTexts[2 + k], v[k]);
+  if (wanted(kOrderCol_Disp)) SetInt(pTexts[8], MakeResultKey((int)e.nKey, (int)e.nType, e.nValueType));
 }
 
 BOOL CTBPostDisp::GetRecordNumber(int nField, double& d) {
   const int L = (int)m_aLoadKeys.GetSize();
   if (m_nCurRec < 1 || L == 0) return FALSE;
-  if (nField == kNodeCol) {
+  if (nField == kNodeCol_Disp) {
     d = (int)m_aRecordKeys[(m_nCurRec - 1) / L];
     return TRUE;
   }
-  if (nField == kOrderCol) {
+  if (nField == kOrderCol_Disp) {
     const TBLoadCaseCache::Entry& e = m_cases.Of(*this, (m_nCurRec - 1) % L);
     d = (double)MakeResultKey((int)e.nKey, (int)e.nType, e.nValueType);
     return TRUE;
   }
-  if (nField < kFirstValueCol || nField > kLastValueCol) return FALSE;
+  if (nField < kFirstValueCol_Disp || nField > kLastValueCol_Disp) return FALSE;
   const double v[6] = {m_Disp.DX, m_Disp.DY, m_Disp.DZ, m_Disp.RX, m_Disp.RY, m_Disp.RZ};
-  d = v[nField - kFirstValueCol];
+  d = v[nField - kFirstValueCol_Disp];
   return std::isfinite(d) ? TRUE : FALSE;
 }
 
@@ -143,12 +143,12 @@ void CTBPostDisp::GetRecordNumbers(double* pNumbers, const std::vector<char>& bN
     pNumbers[k] = d;
     bNumber[k] = 1;
   };
-  give(kNodeCol, (int)m_aRecordKeys[(m_nCurRec - 1) / L]);
-  if (kOrderCol <= (int)bNumeric.size() && bNumeric[kOrderCol - 1]) {
+  give(kNodeCol_Disp, (int)m_aRecordKeys[(m_nCurRec - 1) / L]);
+  if (kOrderCol_Disp <= (int)bNumeric.size() && bNumeric[kOrderCol_Disp - 1]) {
     const TBLoadCaseCache::Entry& e = m_cases.Of(*this, (m_nCurRec - 1) % L);
-    give(kOrderCol, (double)MakeResultKey((int)e.nKey, (int)e.nType, e.nValueType));
+    give(kOrderCol_Disp, (double)MakeResultKey((int)e.nKey, (int)e.nType, e.nValueType));
   }
   const double v[6] = {m_Disp.DX, m_Disp.DY, m_Disp.DZ, m_Disp.RX, m_Disp.RY, m_Disp.RZ};
   for (int k = 0; k < 6; ++k)
-    if (std::isfinite(v[k])) give(kFirstValueCol + k, v[k]);
+    if (std::isfinite(v[k])) give(kFirstValueCol_Disp + k, v[k]);
 }

@@ -3,8 +3,8 @@
 #include "framework/CTBPostIndexRegistration.h"
 #include "tables/TBTableList.h"
 
-TB_RESULT_REGISTRATION(CTBPostNLTHAAcc, s_reg, CTBPostNLTHDispBase::NodeResponsePrefCallback);
-static CTBPostIndexRegistration s_index({92}, [](int) -> CTBPostDS* { return new CTBPostNLTHAAcc; });
+TB_RESULT_REGISTRATION(CTBPostNLTHAAcc, s_reg_NLTHAAcc, CTBPostNLTHDispBase::NodeResponsePrefCallback);
+static CTBPostIndexRegistration s_index_NLTHAAcc({92}, [](int) -> CTBPostDS* { return new CTBPostNLTHAAcc; });
 
 CTBPostNLTHAAcc::CTBPostNLTHAAcc() : CTBPostNLTHDispBase(92, &CThisInfo::GetAcclWithTimeNL) {}
 
@@ -14,6 +14,6 @@ int CTBPostNLTHAAcc::GetComponentUnitKinds(CArray<int>& units) {
 
 int CTBPostNLTHAAcc::UserDefinedInit() {
   CTBPostNLTHDispBase::UserDefinedInit();
-  ApplyTableName(s_reg.GetTableName());
+  ApplyTableName(s_reg_NLTHAAcc.GetTableName());
   return 1;
 }

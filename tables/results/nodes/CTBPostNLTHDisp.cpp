@@ -3,8 +3,8 @@
 #include "framework/CTBPostIndexRegistration.h"
 #include "tables/TBTableList.h"
 
-TB_RESULT_REGISTRATION(CTBPostNLTHDisp, s_reg, CTBPostNLTHDispBase::NodeResponsePrefCallback);
-static CTBPostIndexRegistration s_index({90}, [](int) -> CTBPostDS* { return new CTBPostNLTHDisp; });
+TB_RESULT_REGISTRATION(CTBPostNLTHDisp, s_reg_NLTHDisp, CTBPostNLTHDispBase::NodeResponsePrefCallback);
+static CTBPostIndexRegistration s_index_NLTHDisp({90}, [](int) -> CTBPostDS* { return new CTBPostNLTHDisp; });
 
 CTBPostNLTHDisp::CTBPostNLTHDisp() : CTBPostNLTHDispBase(90, &CThisInfo::GetDispWithTimeNL) {}
 
@@ -16,6 +16,6 @@ int CTBPostNLTHDisp::GetComponentUnitKinds(CArray<int>& units) {
 
 int CTBPostNLTHDisp::UserDefinedInit() {
   CTBPostNLTHDispBase::UserDefinedInit();
-  ApplyTableName(s_reg.GetTableName());
+  ApplyTableName(s_reg_NLTHDisp.GetTableName());
   return 1;
 }

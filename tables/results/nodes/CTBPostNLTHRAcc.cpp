@@ -3,8 +3,8 @@
 #include "framework/CTBPostIndexRegistration.h"
 #include "tables/TBTableList.h"
 
-TB_RESULT_REGISTRATION(CTBPostNLTHRAcc, s_reg, CTBPostNLTHDispBase::NodeResponsePrefCallback);
-static CTBPostIndexRegistration s_index({93}, [](int) -> CTBPostDS* { return new CTBPostNLTHRAcc; });
+TB_RESULT_REGISTRATION(CTBPostNLTHRAcc, s_reg_NLTHRAcc, CTBPostNLTHDispBase::NodeResponsePrefCallback);
+static CTBPostIndexRegistration s_index_NLTHRAcc({93}, [](int) -> CTBPostDS* { return new CTBPostNLTHRAcc; });
 
 CTBPostNLTHRAcc::CTBPostNLTHRAcc() : CTBPostNLTHDispBase(93, &CThisInfo::GetRAcclWithTimeNL) {}
 
@@ -14,6 +14,6 @@ int CTBPostNLTHRAcc::GetComponentUnitKinds(CArray<int>& units) {
 
 int CTBPostNLTHRAcc::UserDefinedInit() {
   CTBPostNLTHDispBase::UserDefinedInit();
-  ApplyTableName(s_reg.GetTableName());
+  ApplyTableName(s_reg_NLTHRAcc.GetTableName());
   return 1;
 }

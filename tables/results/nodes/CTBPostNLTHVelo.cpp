@@ -3,8 +3,8 @@
 #include "framework/CTBPostIndexRegistration.h"
 #include "tables/TBTableList.h"
 
-TB_RESULT_REGISTRATION(CTBPostNLTHVelo, s_reg, CTBPostNLTHDispBase::NodeResponsePrefCallback);
-static CTBPostIndexRegistration s_index({91}, [](int) -> CTBPostDS* { return new CTBPostNLTHVelo; });
+TB_RESULT_REGISTRATION(CTBPostNLTHVelo, s_reg_NLTHVelo, CTBPostNLTHDispBase::NodeResponsePrefCallback);
+static CTBPostIndexRegistration s_index_NLTHVelo({91}, [](int) -> CTBPostDS* { return new CTBPostNLTHVelo; });
 
 CTBPostNLTHVelo::CTBPostNLTHVelo() : CTBPostNLTHDispBase(91, &CThisInfo::GetVeloWithTimeNL) {}
 
@@ -16,6 +16,6 @@ int CTBPostNLTHVelo::GetComponentUnitKinds(CArray<int>& units) {
 
 int CTBPostNLTHVelo::UserDefinedInit() {
   CTBPostNLTHDispBase::UserDefinedInit();
-  ApplyTableName(s_reg.GetTableName());
+  ApplyTableName(s_reg_NLTHVelo.GetTableName());
   return 1;
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_Reac[] = {
     {"IDS_TB_POSTDISP_Node", 1, 0, {1, 0, 0, 45}},
     {"IDS_TB_POSTDISP_Load", 3, 0, {3, 0, 0, 80}},
     {"IDS_TB_POSTDISP_FX", 2, T_REAC_D::unit[0], {2, 2, 3, 60}},
@@ -21,10 +21,10 @@ constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_MZ", 2, T_REAC_D::unit[5], {2, 2, 3, 70}},
     {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}},
 };
-constexpr int kNodeCol = 1, kLoadCol = 2, kFirstValueCol = 3, kLastValueCol = 8, kOrderCol = 9;
+constexpr int kNodeCol_Reac = 1, kLoadCol_Reac = 2, kFirstValueCol_Reac = 3, kLastValueCol_Reac = 8, kOrderCol_Reac = 9;
 
 // A component counts only when it is a number other than exactly zero.
-bool HasReaction(const T_REAC_D& r) {
+bool HasReaction_Reac(const T_REAC_D& r) {
   for (double v : {r.FX, r.FY, r.FZ, r.MX, r.MY, r.MZ})
     if (v != 0.0 && v == v) return true;
   return false;
@@ -32,8 +32,8 @@ bool HasReaction(const T_REAC_D& r) {
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostReac, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
-static CTBPostIndexRegistration s_index({2}, [](int) -> CTBPostDS* { return new CTBPostReac; });
+TB_RESULT_REGISTRATION(CTBPostReac, s_reg_Reac, TBResultColumns::PrefInfoOf<kColumns_Reac>);
+static CTBPostIndexRegistration s_index_Reac({2}, [](int) -> CTBPostDS* { return new CTBPostReac; });
 
 CTBPostReac::CTBPostReac() { m_nKind = 2; }
 
@@ -50,9 +50,9 @@ int CTBPostReac::Initialize(CTBCore* pCore) {
   return 1;
 }
 
-void CTBPostReac::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns); }
+void CTBPostReac::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_Reac); }
 
-void CTBPostReac::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kLastValueCol); }
+void CTBPostReac::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_Reac, kLastValueCol_Reac); }
 
 void CTBPostReac::MakeRecords() {
   m_cases.Clear();
@@ -86,7 +86,7 @@ void CTBPostReac::FilterReactionNodes() {
     for (int i = 0; i < L; ++i) {
       T_REAC_D r;
       ReadReaction(nNode, i, r);
-      if (HasReaction(r)) {
+      if (HasReaction_Reac(r)) {
         T_UINT3 pair;
         pair.n[0] = nNode;
         pair.n[1] = (UINT)i;
@@ -99,7 +99,7 @@ void CTBPostReac::FilterReactionNodes() {
 }
 
 int CTBPostReac::UserDefinedInit() {
-  InitNodeCaseTable({1, kOrderCol, kNodeCol, kLoadCol, kFirstValueCol, kLastValueCol}, kOrderCol, s_reg.GetTableName());
+  InitNodeCaseTable({1, kOrderCol_Reac, kNodeCol_Reac, kLoadCol_Reac, kFirstValueCol_Reac, kLastValueCol_Reac}, kOrderCol_Reac, s_reg_Reac.GetTableName());
   return 1;
 }
 
@@ -136,7 +136,7 @@ void CTBPostReac::AfterRedrawTable() {
   w.SetTextColor(0, L + 1, RGB(0, 0, 255));
   w.Title(0, "IDS_TB_POSTDISP_SUMMATION_OF_REACTION_FORCES_PRINTO");
   w.SetRowHeight(1, 32);
-  w.HeaderTitles(1, 1, 1, kLoadCol, 5);
+  w.HeaderTitles(1, 1, 1, kLoadCol_Reac, 5);
   for (int j = 0; j < L; ++j) {
     T_REAC_D sum;
     ReadReaction(0, j, sum);  // node 0: the sum over every support

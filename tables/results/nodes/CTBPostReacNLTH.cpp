@@ -7,15 +7,15 @@
 
 namespace {
 
-constexpr auto kColumns = TBReacColumns({2, 2, 6, 70}, "IDS_TB_THIS_TIME", {2, 2, 3, 70});
+constexpr auto kColumns_ReacNLTH = TBReacColumns({2, 2, 6, 70}, "IDS_TB_THIS_TIME", {2, 2, 3, 70});
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostReacNLTH, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
-static CTBPostIndexRegistration s_index({89}, [](int) -> CTBPostDS* { return new CTBPostReacNLTH; });
+TB_RESULT_REGISTRATION(CTBPostReacNLTH, s_reg_ReacNLTH, TBResultColumns::PrefInfoOf<kColumns_ReacNLTH>);
+static CTBPostIndexRegistration s_index_ReacNLTH({89}, [](int) -> CTBPostDS* { return new CTBPostReacNLTH; });
 
 CTBPostReacNLTH::CTBPostReacNLTH()
-    : CTBPostReacTH(89, true, kColumns, "IDS_TB_THIS_TIME", s_reg.GetTableName()) {}
+    : CTBPostReacTH(89, true, kColumns_ReacNLTH, "IDS_TB_THIS_TIME", s_reg_ReacNLTH.GetTableName()) {}
 
 void CTBPostReacNLTH::BuildSupportRecordList(CArray<UINT>& keys) {
   if (&keys != &m_aRecordKeys) m_aRecordKeys.Copy(keys);

@@ -13,10 +13,10 @@
 
 namespace {
 
-constexpr auto kColumns = TBReacColumns({2, 2, 3, 70}, "IDS_TB_IEHG_TIME", {2, 2, 2, 50});
-constexpr int kNodeCol = 1, kLoadCol = 2, kFirstValueCol = 3, kLastValueCol = 14, kOrderCol = 15;
+constexpr auto kColumns_ReacTH = TBReacColumns({2, 2, 3, 70}, "IDS_TB_IEHG_TIME", {2, 2, 2, 50});
+constexpr int kNodeCol_ReacTH = 1, kLoadCol_ReacTH = 2, kFirstValueCol_ReacTH = 3, kLastValueCol_ReacTH = 14, kOrderCol_ReacTH = 15;
 
-bool IsZero(T_REAC_D& r) {
+bool IsZero_ReacTH(T_REAC_D& r) {
   for (int k = 0; k < 6; ++k)
     if (TBThisResults::Comp(r, k) != 0.0) return false;
   return true;
@@ -24,10 +24,10 @@ bool IsZero(T_REAC_D& r) {
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostReacTH, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
-static CTBPostIndexRegistration s_index({84}, [](int) -> CTBPostDS* { return new CTBPostReacTH; });
+TB_RESULT_REGISTRATION(CTBPostReacTH, s_reg_ReacTH, TBResultColumns::PrefInfoOf<kColumns_ReacTH>);
+static CTBPostIndexRegistration s_index_ReacTH({84}, [](int) -> CTBPostDS* { return new CTBPostReacTH; });
 
-CTBPostReacTH::CTBPostReacTH() : CTBPostReacTH(84, false, kColumns, "IDS_TB_IEHG_TIME", s_reg.GetTableName()) {}
+CTBPostReacTH::CTBPostReacTH() : CTBPostReacTH(84, false, kColumns_ReacTH, "IDS_TB_IEHG_TIME", s_reg_ReacTH.GetTableName()) {}
 
 CTBPostReacTH::CTBPostReacTH(int nKind, bool bNonlinear, std::span<const TBResultColumn> cols,
                              const char* pszTimeTitle, const CString& strName)
@@ -45,10 +45,10 @@ int CTBPostReacTH::Initialize(CTBCore* pCore) {
 }
 
 void CTBPostReacTH::BuildColumnHeader() {
-  TBThisResults::BuildPeakHeader(m_pCore, m_cols, kLoadCol, "IDS_TB_THNL_Force", m_pszTimeTitle);
+  TBThisResults::BuildPeakHeader(m_pCore, m_cols, kLoadCol_ReacTH, "IDS_TB_THNL_Force", m_pszTimeTitle);
 }
 
-void CTBPostReacTH::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, m_cols, kLastValueCol); }
+void CTBPostReacTH::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, m_cols, kLastValueCol_ReacTH); }
 
 void CTBPostReacTH::FillKeyList(CArray<UINT>& keys) {
   TBThisResults::FillPostNodeKeys(m_pMDBCtrl, keys);
@@ -62,11 +62,11 @@ void CTBPostReacTH::MakeRecords() {
 
 int CTBPostReacTH::UserDefinedInit() {
   TBThisResults::SetHeaderHeights(m_pCore, 19, 36);
-  TBResultColumns::ApplyCellStyles(m_pCore, {1, kOrderCol, kNodeCol, kLoadCol, kFirstValueCol, kLastValueCol});
-  TBResultColumns::HideLoadOrderColumn(m_pCore, kOrderCol);
+  TBResultColumns::ApplyCellStyles(m_pCore, {1, kOrderCol_ReacTH, kNodeCol_ReacTH, kLoadCol_ReacTH, kFirstValueCol_ReacTH, kLastValueCol_ReacTH});
+  TBResultColumns::HideLoadOrderColumn(m_pCore, kOrderCol_ReacTH);
   TBResultColumns::ApplyTablePreference(m_pCore, m_strName);
-  m_pCore->GetSort()->AddSortInfo(kOrderCol, 1);
-  m_pCore->GetSort()->AddSortInfo(kNodeCol, 1);
+  m_pCore->GetSort()->AddSortInfo(kOrderCol_ReacTH, 1);
+  m_pCore->GetSort()->AddSortInfo(kNodeCol_ReacTH, 1);
   return 1;
 }
 
@@ -103,7 +103,7 @@ void CTBPostReacTH::FilterReactions() {
         p[TBThisResults::ImageOf(V)] = &values;
         pPost->GetReac(nNode, p[0], p[1], p[2], 0);
       }
-      if (!IsZero(values)) {
+      if (!IsZero_ReacTH(values)) {
         m_aReacPairs.push_back({nNode, (UINT)j});
         bKept = true;
       }
@@ -209,12 +209,12 @@ void CTBPostReacTH::WriteSumBlock() {
   // The load title over both heading rows, FX, FY, FZ each over its value
   // and time, then the value and time titles.
   w.Cover(1, 1, 2, 1);
-  w.HeaderTitles(1, 1, 1, kLoadCol, kLoadCol);
+  w.HeaderTitles(1, 1, 1, kLoadCol_ReacTH, kLoadCol_ReacTH);
   for (int k = 0; k < 3; ++k) {
     w.Cover(1, 2 + 2 * k, 1, 3 + 2 * k);
-    w.HeaderTitles(1, 2 + 2 * k, 1, kFirstValueCol + 2 * k, kFirstValueCol + 2 * k);
+    w.HeaderTitles(1, 2 + 2 * k, 1, kFirstValueCol_ReacTH + 2 * k, kFirstValueCol_ReacTH + 2 * k);
   }
-  w.HeaderTitles(2, 2, 2, kFirstValueCol, kFirstValueCol + 5);
+  w.HeaderTitles(2, 2, 2, kFirstValueCol_ReacTH, kFirstValueCol_ReacTH + 5);
   for (int j = 0; j < L; ++j) {
     T_REAC_D values, times;
     ReadSum(j, values, times);

@@ -3,8 +3,8 @@
 #include "framework/CTBPostIndexRegistration.h"
 #include "tables/TBTableList.h"
 
-TB_RESULT_REGISTRATION(CTBPostThisAAcc, s_reg, CTBPostThisDispBase::PrefInfoMotion);
-static CTBPostIndexRegistration s_index({87}, [](int) -> CTBPostDS* { return new CTBPostThisAAcc; });
+TB_RESULT_REGISTRATION(CTBPostThisAAcc, s_reg_ThisAAcc, CTBPostThisDispBase::PrefInfoMotion);
+static CTBPostIndexRegistration s_index_ThisAAcc({87}, [](int) -> CTBPostDS* { return new CTBPostThisAAcc; });
 
 CTBPostThisAAcc::CTBPostThisAAcc() : CTBPostThisDispBase(87, &CThisInfo::GetAcclWithTime) {}
 
@@ -14,6 +14,6 @@ int CTBPostThisAAcc::GetComponentUnits(CArray<int>& units) {
 
 int CTBPostThisAAcc::UserDefinedInit() {
   CTBPostThisDispBase::UserDefinedInit();
-  ApplyTableName(s_reg.GetTableName());
+  ApplyTableName(s_reg_ThisAAcc.GetTableName());
   return 1;
 }

@@ -3,8 +3,8 @@
 #include "framework/CTBPostIndexRegistration.h"
 #include "tables/TBTableList.h"
 
-TB_RESULT_REGISTRATION(CTBPostThisDisp, s_reg, CTBPostThisDispBase::PrefInfoDisp);
-static CTBPostIndexRegistration s_index({85}, [](int) -> CTBPostDS* { return new CTBPostThisDisp; });
+TB_RESULT_REGISTRATION(CTBPostThisDisp, s_reg_ThisDisp, CTBPostThisDispBase::PrefInfoDisp);
+static CTBPostIndexRegistration s_index_ThisDisp({85}, [](int) -> CTBPostDS* { return new CTBPostThisDisp; });
 
 CTBPostThisDisp::CTBPostThisDisp() : CTBPostThisDispBase(85, &CThisInfo::GetDispWithTime) {}
 
@@ -16,6 +16,6 @@ int CTBPostThisDisp::GetComponentUnits(CArray<int>& units) {
 
 int CTBPostThisDisp::UserDefinedInit() {
   CTBPostThisDispBase::UserDefinedInit();
-  ApplyTableName(s_reg.GetTableName());
+  ApplyTableName(s_reg_ThisDisp.GetTableName());
   return 1;
 }

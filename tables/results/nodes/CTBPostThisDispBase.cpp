@@ -10,44 +10,44 @@
 
 namespace {
 
-constexpr int kNodeCol = 1, kLoadCol = 2, kFirstValueCol = 3, kLastValueCol = 14, kOrderCol = 15;
-constexpr const char* kComponents[6] = {"IDS_TB_POSTDISP_DX", "IDS_TB_POSTDISP_DY", "IDS_TB_POSTDISP_DZ",
+constexpr int kNodeCol_ThisDispBase = 1, kLoadCol_ThisDispBase = 2, kFirstValueCol_ThisDispBase = 3, kLastValueCol_ThisDispBase = 14, kOrderCol_ThisDispBase = 15;
+constexpr const char* kComponents_ThisDispBase[6] = {"IDS_TB_POSTDISP_DX", "IDS_TB_POSTDISP_DY", "IDS_TB_POSTDISP_DZ",
                                         "IDS_TB_POSTDISP_RX", "IDS_TB_POSTDISP_RY", "IDS_TB_POSTDISP_RZ"};
-constexpr const char* kTimes[6] = {"IDS_TB_THIS_DX_TIME", "IDS_TB_THIS_DY_TIME", "IDS_TB_THIS_DZ_TIME",
+constexpr const char* kTimes_ThisDispBase[6] = {"IDS_TB_THIS_DX_TIME", "IDS_TB_THIS_DY_TIME", "IDS_TB_THIS_DZ_TIME",
                                    "IDS_TB_THIS_RX_TIME", "IDS_TB_THIS_RY_TIME", "IDS_TB_THIS_RZ_TIME"};
 
 // Node, load, a value and its time per component, the load order; the
 // values carry the component units, values nDecimals places and times
 // nTimeDecimals.
-constexpr std::array<TBResultColumn, 15> Columns(const int* units, int nDecimals, int nTimeDecimals) {
+constexpr std::array<TBResultColumn, 15> Columns_ThisDispBase(const int* units, int nDecimals, int nTimeDecimals) {
   std::array<TBResultColumn, 15> c{};
   c[0] = {"IDS_TB_POSTDISP_Node", 1, 0, {1, 0, 0, 50}};
   c[1] = {"IDS_TB_POSTDISP_Load", 3, 0, {3, 0, 0, 100}};
   for (int k = 0; k < 6; ++k) {
-    c[2 + 2 * k] = {kComponents[k], 2, units[k], {2, 2, nDecimals, 80}};
-    c[3 + 2 * k] = {kTimes[k], 2, 0, {2, 2, nTimeDecimals, 80}};
+    c[2 + 2 * k] = {kComponents_ThisDispBase[k], 2, units[k], {2, 2, nDecimals, 80}};
+    c[3 + 2 * k] = {kTimes_ThisDispBase[k], 2, 0, {2, 2, nTimeDecimals, 80}};
   }
   c[14] = {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}};
   return c;
 }
 
-constexpr int kNoUnits[6] = {};
-constexpr auto kDispColumns = Columns(T_DISP_D::unit, 6, 6);
-constexpr auto kMotionColumns = Columns(kNoUnits, 3, 3);
-constexpr auto kNLColumns = Columns(kNoUnits, 6, 3);
+constexpr int kNoUnits_ThisDispBase[6] = {};
+constexpr auto kDispColumns_ThisDispBase = Columns_ThisDispBase(T_DISP_D::unit, 6, 6);
+constexpr auto kMotionColumns_ThisDispBase = Columns_ThisDispBase(kNoUnits_ThisDispBase, 3, 3);
+constexpr auto kNLColumns_ThisDispBase = Columns_ThisDispBase(kNoUnits_ThisDispBase, 6, 3);
 
 }  // namespace
 
 void CTBPostThisDispBase::PrefInfoDisp(CArray<STBPrefItem>* pItems) {
-  TBResultColumns::AppendPrefItems(kDispColumns, pItems);
+  TBResultColumns::AppendPrefItems(kDispColumns_ThisDispBase, pItems);
 }
 
 void CTBPostThisDispBase::PrefInfoMotion(CArray<STBPrefItem>* pItems) {
-  TBResultColumns::AppendPrefItems(kMotionColumns, pItems);
+  TBResultColumns::AppendPrefItems(kMotionColumns_ThisDispBase, pItems);
 }
 
 void CTBPostThisDispBase::PrefInfoNonlinear(CArray<STBPrefItem>* pItems) {
-  TBResultColumns::AppendPrefItems(kNLColumns, pItems);
+  TBResultColumns::AppendPrefItems(kNLColumns_ThisDispBase, pItems);
 }
 
 CTBPostThisDispBase::CTBPostThisDispBase(int nKind, TBThisResults::Reader<T_DISP_D> pfnReader, bool bNonlinear)
@@ -76,13 +76,13 @@ int CTBPostThisDispBase::Initialize(CTBCore* pCore) {
 void CTBPostThisDispBase::BuildColumnHeader() {
   CArray<int> units;
   GetComponentUnits(units);
-  TBThisResults::BuildPeakHeader(m_pCore, Columns(units.GetData(), 0, 0), kLoadCol, nullptr, "IDS_TB_THIS_TIME");
+  TBThisResults::BuildPeakHeader(m_pCore, Columns_ThisDispBase(units.GetData(), 0, 0), kLoadCol_ThisDispBase, nullptr, "IDS_TB_THIS_TIME");
 }
 
 void CTBPostThisDispBase::DeclareRecordFields() {
   CArray<int> units;
   GetComponentUnits(units);
-  TBResultColumns::DeclareFields(m_pCore, Columns(units.GetData(), 0, 0), kLastValueCol);
+  TBResultColumns::DeclareFields(m_pCore, Columns_ThisDispBase(units.GetData(), 0, 0), kLastValueCol_ThisDispBase);
 }
 
 void CTBPostThisDispBase::MakeRecords() { FillKeyList(m_aRecordKeys); }
@@ -93,10 +93,10 @@ void CTBPostThisDispBase::FillKeyList(CArray<UINT>& keys) {
 
 int CTBPostThisDispBase::UserDefinedInit() {
   TBThisResults::SetHeaderHeights(m_pCore, 15, 36);
-  TBResultColumns::ApplyCellStyles(m_pCore, {1, kOrderCol, kNodeCol, kLoadCol, kFirstValueCol, kLastValueCol});
-  TBResultColumns::HideLoadOrderColumn(m_pCore, kOrderCol);
-  m_pCore->GetSort()->AddSortInfo(kOrderCol, 1);
-  m_pCore->GetSort()->AddSortInfo(kNodeCol, 1);
+  TBResultColumns::ApplyCellStyles(m_pCore, {1, kOrderCol_ThisDispBase, kNodeCol_ThisDispBase, kLoadCol_ThisDispBase, kFirstValueCol_ThisDispBase, kLastValueCol_ThisDispBase});
+  TBResultColumns::HideLoadOrderColumn(m_pCore, kOrderCol_ThisDispBase);
+  m_pCore->GetSort()->AddSortInfo(kOrderCol_ThisDispBase, 1);
+  m_pCore->GetSort()->AddSortInfo(kNodeCol_ThisDispBase, 1);
   return 1;
 }
 

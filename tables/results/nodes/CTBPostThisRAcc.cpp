@@ -3,8 +3,8 @@
 #include "framework/CTBPostIndexRegistration.h"
 #include "tables/TBTableList.h"
 
-TB_RESULT_REGISTRATION(CTBPostThisRAcc, s_reg, CTBPostThisDispBase::PrefInfoMotion);
-static CTBPostIndexRegistration s_index({88}, [](int) -> CTBPostDS* { return new CTBPostThisRAcc; });
+TB_RESULT_REGISTRATION(CTBPostThisRAcc, s_reg_ThisRAcc, CTBPostThisDispBase::PrefInfoMotion);
+static CTBPostIndexRegistration s_index_ThisRAcc({88}, [](int) -> CTBPostDS* { return new CTBPostThisRAcc; });
 
 CTBPostThisRAcc::CTBPostThisRAcc() : CTBPostThisDispBase(88, &CThisInfo::GetRAcclWithTime) {}
 
@@ -14,6 +14,6 @@ int CTBPostThisRAcc::GetComponentUnits(CArray<int>& units) {
 
 int CTBPostThisRAcc::UserDefinedInit() {
   CTBPostThisDispBase::UserDefinedInit();
-  ApplyTableName(s_reg.GetTableName());
+  ApplyTableName(s_reg_ThisRAcc.GetTableName());
   return 1;
 }

@@ -3,8 +3,8 @@
 #include "framework/CTBPostIndexRegistration.h"
 #include "tables/TBTableList.h"
 
-TB_RESULT_REGISTRATION(CTBPostThisVelo, s_reg, CTBPostThisDispBase::PrefInfoMotion);
-static CTBPostIndexRegistration s_index({86}, [](int) -> CTBPostDS* { return new CTBPostThisVelo; });
+TB_RESULT_REGISTRATION(CTBPostThisVelo, s_reg_ThisVelo, CTBPostThisDispBase::PrefInfoMotion);
+static CTBPostIndexRegistration s_index_ThisVelo({86}, [](int) -> CTBPostDS* { return new CTBPostThisVelo; });
 
 CTBPostThisVelo::CTBPostThisVelo() : CTBPostThisDispBase(86, &CThisInfo::GetVeloWithTime) {}
 
@@ -16,6 +16,6 @@ int CTBPostThisVelo::GetComponentUnits(CArray<int>& units) {
 
 int CTBPostThisVelo::UserDefinedInit() {
   CTBPostThisDispBase::UserDefinedInit();
-  ApplyTableName(s_reg.GetTableName());
+  ApplyTableName(s_reg_ThisVelo.GetTableName());
   return 1;
 }

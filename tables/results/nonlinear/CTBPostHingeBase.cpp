@@ -57,7 +57,7 @@ void CTBPostHingeBase::ResetComponents() {
 
 namespace {
 
-bool TypeOf(CClassPMemb& memb, bool bMemb, UINT nKey, int& nType) {
+bool TypeOf_HingeBase(CClassPMemb& memb, bool bMemb, UINT nKey, int& nType) {
   T_PMEMB_D m;
   if (!bMemb || !memb.Get(nKey, m)) return false;
   nType = m.nType;
@@ -72,7 +72,7 @@ void CTBPostHingeBase::FilterKeyList(CArray<UINT>* pKeys) {
   const bool bMemb = m_pMDBCtrl && memb.ConnectToDB(m_pMDBCtrl->GetDBPost());
   for (int i = (int)pKeys->GetSize() - 1; i >= 0; --i) {
     int nType = 0;
-    if (TypeOf(memb, bMemb, (*pKeys)[i], nType) && !m_memberKind.Accepts((UINT)nType)) pKeys->RemoveAt(i);
+    if (TypeOf_HingeBase(memb, bMemb, (*pKeys)[i], nType) && !m_memberKind.Accepts((UINT)nType)) pKeys->RemoveAt(i);
   }
 }
 
@@ -87,7 +87,7 @@ void CTBPostHingeBase::GetRecordKeys(CArray<UINT>& keys) {
   if (bMemb) memb.GetKeyList(keys);
   for (int i = (int)keys.GetSize() - 1; i >= 0; --i) {
     int nType = 0;
-    if (TypeOf(memb, bMemb, keys[i], nType) && !m_memberKind.Accepts((UINT)nType)) keys.RemoveAt(i);
+    if (TypeOf_HingeBase(memb, bMemb, keys[i], nType) && !m_memberKind.Accepts((UINT)nType)) keys.RemoveAt(i);
   }
   m_aRecordKeys.Copy(keys);
   m_analysis.AssignedMembers(m_pMDBCtrl, m_memberKind, m_aRecordKeys);

@@ -10,7 +10,7 @@ namespace {
 
 // The six leading columns' preferences; the load column's width is the
 // analysis'.
-void AppendPrefs(CArray<STBPrefItem>* pItems, const TBHingeAnalysis& a) {
+void AppendPrefs_HingeDS(CArray<STBPrefItem>* pItems, const TBHingeAnalysis& a) {
   if (!pItems) return;
   for (const STBPrefItem& p : {STBPrefItem(3, 0, 0, 50), STBPrefItem(1, 2, 0, 45), STBPrefItem(3, 0, 0, 60),
                                STBPrefItem(3, 0, 0, 70), STBPrefItem(3, 0, 0, 80), STBPrefItem(3, 0, 0, a.nLoadCaseWidth)})
@@ -24,15 +24,15 @@ void AppendPrefs(CArray<STBPrefItem>* pItems, const TBHingeAnalysis& a) {
   if (a.IsPushover()) pItems->Add(STBPrefItem(1, 2, 0, 0));
 }
 
-const char* const kLeadKeys[6] = {"IDS_TB_POSTDISP_Story", "IDS_TB_POSTDISP_Memb", "IDS_TB_PO_TYPE",
+const char* const kLeadKeys_HingeDS[6] = {"IDS_TB_POSTDISP_Story", "IDS_TB_POSTDISP_Memb", "IDS_TB_PO_TYPE",
                                   "IDS_TB_IEHG_LOCATION", nullptr, "IDS_TB_IEHG_LOAD"};
-const int kLeadKinds[6] = {3, 1, 3, 3, 3, 3};
-const char* const kOrderKeys[3] = {"IDS_TB_POSTDISP_Load_Order", "IDS_TB_POSTDISP_Level_Order",
+const int kLeadKinds_HingeDS[6] = {3, 1, 3, 3, 3, 3};
+const char* const kOrderKeys_HingeDS[3] = {"IDS_TB_POSTDISP_Load_Order", "IDS_TB_POSTDISP_Level_Order",
                                    "IDS_TB_POSTDISP_Step_Order"};
-const int kOrderKinds[3] = {1, 2, 1};
-const int kOrderUnits[3] = {0, 1, 0};
+const int kOrderKinds_HingeDS[3] = {1, 2, 1};
+const int kOrderUnits_HingeDS[3] = {0, 1, 0};
 
-CString Text(const char* pszKey) { return CString(CMsgDll::pfuncLoadStr(pszKey, 0)); }
+CString Text_HingeDS(const char* pszKey) { return CString(CMsgDll::pfuncLoadStr(pszKey, 0)); }
 
 
 }  // namespace
@@ -41,14 +41,14 @@ CTBPostHingeDS::CTBPostHingeDS(const TBHingeAnalysis& analysis, const TBHingeFam
                                const TBHingeMemberKind& kind, int nKind, TBHingeDeparture departure)
     : CTBPostHingeTableT(analysis, kind, nKind), m_family(family), m_departure(departure) {}
 
-void CTBPostHingeDS::HingeResultPrefItems(CArray<STBPrefItem>* pItems) { AppendPrefs(pItems, kHingePushover); }
-void CTBPostHingeDS::HingeValuePrefCallback(CArray<STBPrefItem>* pItems) { AppendPrefs(pItems, kHingeHistory); }
+void CTBPostHingeDS::HingeResultPrefItems(CArray<STBPrefItem>* pItems) { AppendPrefs_HingeDS(pItems, kHingePushover); }
+void CTBPostHingeDS::HingeValuePrefCallback(CArray<STBPrefItem>* pItems) { AppendPrefs_HingeDS(pItems, kHingeHistory); }
 
 int CTBPostHingeDS::GetComponentTitles(CStringArray& captions, CStringArray& suffixes, CArray<UINT>& units) {
   captions.SetSize(6);
   suffixes.SetSize(6);
   units.SetSize(6);
-  const CString suffix = Text(m_family.pszSuffixKey);
+  const CString suffix = Text_HingeDS(m_family.pszSuffixKey);
   for (int k = 0; k < 6; ++k) {
     captions[k] = m_family.pszNames[k];
     suffixes[k] = suffix;
@@ -74,9 +74,9 @@ void CTBPostHingeDS::BuildColumnHeader() {
   pHdr->SetRowColCount(2, N);
   for (int f = 1; f <= 6; ++f) {
     pHdr->SetGroup(1, f, 2, f);
-    pHdr->SetTitle(1, f, Text(f == 5 ? m_analysis.pszPropKey : kLeadKeys[f - 1]), 0);
+    pHdr->SetTitle(1, f, Text_HingeDS(f == 5 ? m_analysis.pszPropKey : kLeadKeys_HingeDS[f - 1]), 0);
   }
-  const CString second = Text(m_analysis.pszSecondKey);
+  const CString second = Text_HingeDS(m_analysis.pszSecondKey);
   for (int k = 0; k < 6; ++k) {
     const int v = 7 + 2 * k;
     pHdr->SetGroup(1, v, 1, v + 1);
@@ -84,7 +84,7 @@ void CTBPostHingeDS::BuildColumnHeader() {
     pHdr->SetTitle(2, v, suffixes[k], (int)units[k]);
     pHdr->SetTitle(2, v + 1, second, 0);
   }
-  for (int f = 19; f <= N; ++f) pHdr->SetTitle(1, f, Text(kOrderKeys[f - 19]), kOrderUnits[f - 19]);
+  for (int f = 19; f <= N; ++f) pHdr->SetTitle(1, f, Text_HingeDS(kOrderKeys_HingeDS[f - 19]), kOrderUnits_HingeDS[f - 19]);
 }
 
 void CTBPostHingeDS::DeclareRecordFields() {
@@ -93,24 +93,24 @@ void CTBPostHingeDS::DeclareRecordFields() {
   if (!GetComponentTitles(captions, suffixes, units) || !m_pCore) return;
   const int N = FieldCount();
   CTBRecHdr* pRec = m_pCore->GetRecHdr();
-  const CString second = Text(m_analysis.pszSecondKey);
+  const CString second = Text_HingeDS(m_analysis.pszSecondKey);
   CString lead[6];
   for (int f = 1; f <= 6; ++f) {
-    lead[f - 1] = Text(f == 5 ? m_analysis.pszPropKey : kLeadKeys[f - 1]);
-    pRec->AddFld(1, f, lead[f - 1], kLeadKinds[f - 1], 0);
+    lead[f - 1] = Text_HingeDS(f == 5 ? m_analysis.pszPropKey : kLeadKeys_HingeDS[f - 1]);
+    pRec->AddFld(1, f, lead[f - 1], kLeadKinds_HingeDS[f - 1], 0);
   }
   for (int k = 0; k < 6; ++k) {
     pRec->AddFld(1, 7 + 2 * k, captions[k] + "_" + suffixes[k], 2, (int)units[k]);
     pRec->AddFld(1, 8 + 2 * k, captions[k] + "_" + second, 1, 0);
   }
-  for (int f = 19; f <= N; ++f) pRec->AddFld(1, f, Text(kOrderKeys[f - 19]), kOrderKinds[f - 19], kOrderUnits[f - 19]);
+  for (int f = 19; f <= N; ++f) pRec->AddFld(1, f, Text_HingeDS(kOrderKeys_HingeDS[f - 19]), kOrderKinds_HingeDS[f - 19], kOrderUnits_HingeDS[f - 19]);
   pRec->EndAdd();
   // The format dialog offers the eighteen shown fields; the location under
   // its longer title, the hinge type as an integer column.
   CTBStyleCtrl* pStyle = m_pCore->GetStyleCtrl();
   const int leadStyleKinds[6] = {3, 1, 1, 3, 3, 3};
   for (int f = 1; f <= 6; ++f)
-    pStyle->AddCol(f == 4 ? Text("IDS_TB_IEHG_LOCATION2") : lead[f - 1], leadStyleKinds[f - 1], CTBCore::GridColOf(f));
+    pStyle->AddCol(f == 4 ? Text_HingeDS("IDS_TB_IEHG_LOCATION2") : lead[f - 1], leadStyleKinds[f - 1], CTBCore::GridColOf(f));
   for (int k = 0; k < 6; ++k) {
     pStyle->AddCol(captions[k] + "_" + suffixes[k], 2, CTBCore::GridColOf(7 + 2 * k));
     pStyle->AddCol(captions[k] + "_" + second, 2, CTBCore::GridColOf(8 + 2 * k));

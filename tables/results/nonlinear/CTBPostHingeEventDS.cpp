@@ -11,25 +11,25 @@
 
 namespace {
 
-constexpr const char* kLeadingKeys[CTBPostHingeEventDS::kLeading] = {
+constexpr const char* kLeadingKeys_HingeEventDS[CTBPostHingeEventDS::kLeading] = {
     "IDS_TB_POSTDISP_Story", "IDS_TB_POSTDISP_Memb", "IDS_TB_PO_TYPE", "IDS_TB_IEHG_LOCATION", "IDS_TB_IEHG_LOAD"};
-constexpr int kLeadingKinds[CTBPostHingeEventDS::kLeading] = {3, 1, 3, 3, 3};
-constexpr STBPrefItem kLeadingPrefs[CTBPostHingeEventDS::kLeading] = {
+constexpr int kLeadingKinds_HingeEventDS[CTBPostHingeEventDS::kLeading] = {3, 1, 3, 3, 3};
+constexpr STBPrefItem kLeadingPrefs_HingeEventDS[CTBPostHingeEventDS::kLeading] = {
     STBPrefItem(3, 0, 0, 50), STBPrefItem(1, 2, 0, 45), STBPrefItem(3, 0, 0, 60), STBPrefItem(3, 0, 0, 60),
     STBPrefItem(3, 0, 0, 90)};
-constexpr const char* kCompKeys[6] = {"IDS_TB_Dx", "IDS_TB_Dy", "IDS_TB_Dz", "IDS_TB_Rx", "IDS_TB_Ry", "IDS_TB_Rz"};
-constexpr const char* kCompNames[6] = {"Dx", "Dy", "Dz", "Rx", "Ry", "Rz"};
-constexpr const char* kStepLevelKeys[2] = {"IDS_TB_IEHG_FIRST_YIELD", "IDS_TB_IEHG_SECOND_YIELD"};
-constexpr const char* kTimeLevelKeys[3] = {"IDS_TB_FIRST_YIELD_TIME", "IDS_TB_SECOND_YIELD_TIME",
+constexpr const char* kCompKeys_HingeEventDS[6] = {"IDS_TB_Dx", "IDS_TB_Dy", "IDS_TB_Dz", "IDS_TB_Rx", "IDS_TB_Ry", "IDS_TB_Rz"};
+constexpr const char* kCompNames_HingeEventDS[6] = {"Dx", "Dy", "Dz", "Rx", "Ry", "Rz"};
+constexpr const char* kStepLevelKeys_HingeEventDS[2] = {"IDS_TB_IEHG_FIRST_YIELD", "IDS_TB_IEHG_SECOND_YIELD"};
+constexpr const char* kTimeLevelKeys_HingeEventDS[3] = {"IDS_TB_FIRST_YIELD_TIME", "IDS_TB_SECOND_YIELD_TIME",
                                            "IDS_TB_THIRD_YIELD_TIME"};
-constexpr const char* kOrderKeys[2] = {"IDS_TB_POSTDISP_Load_Order", "IDS_TB_POSTDISP_Level_Order"};
+constexpr const char* kOrderKeys_HingeEventDS[2] = {"IDS_TB_POSTDISP_Load_Order", "IDS_TB_POSTDISP_Level_Order"};
 
 // A pushover names a component by its message key, a history by its bare
 // name.
-CString CompTitle(bool bPushover, int k) {
-  return bPushover ? CMsgDll::LoadStr(kCompKeys[k]) : CString(kCompNames[k]);
+CString CompTitle_HingeEventDS(bool bPushover, int k) {
+  return bPushover ? CMsgDll::LoadStr(kCompKeys_HingeEventDS[k]) : CString(kCompNames_HingeEventDS[k]);
 }
-const char* LevelKey(bool bPushover, int g) { return bPushover ? kStepLevelKeys[g] : kTimeLevelKeys[g]; }
+const char* LevelKey_HingeEventDS(bool bPushover, int g) { return bPushover ? kStepLevelKeys_HingeEventDS[g] : kTimeLevelKeys_HingeEventDS[g]; }
 
 }  // namespace
 
@@ -51,7 +51,7 @@ CTBPostHingeEventDS::~CTBPostHingeEventDS() = default;
 
 void CTBPostHingeEventDS::AppendPrefItems(const TBHingeAnalysis& analysis, CArray<STBPrefItem>* pItems) {
   if (!pItems) return;
-  for (const STBPrefItem& p : kLeadingPrefs) pItems->Add(p);
+  for (const STBPrefItem& p : kLeadingPrefs_HingeEventDS) pItems->Add(p);
   const bool bPushover = analysis.IsPushover();
   const int nYields = 6 * (bPushover ? 2 : 3);
   for (int i = 0; i < nYields; ++i) pItems->Add(bPushover ? STBPrefItem(2, 2, 0, 50) : STBPrefItem(2, 2, 4, 60));
@@ -80,17 +80,17 @@ void CTBPostHingeEventDS::BuildColumnHeader() {
   const int F = FieldCount();
   pHdr->SetRowColCount(2, F);
   for (int c = 1; c <= kLeading; ++c) {
-    pHdr->SetTitle(1, c, CMsgDll::LoadStr(kLeadingKeys[c - 1]), 0);
+    pHdr->SetTitle(1, c, CMsgDll::LoadStr(kLeadingKeys_HingeEventDS[c - 1]), 0);
     pHdr->SetGroup(1, c, 2, c);
   }
   for (int g = 0; g < YieldLevels(); ++g) {
     const int c0 = kLeading + 1 + 6 * g;
     pHdr->SetGroup(1, c0, 1, c0 + 5);
-    pHdr->SetTitle(1, c0, CMsgDll::LoadStr(LevelKey(bPO, g)), 0);
-    for (int k = 0; k < 6; ++k) pHdr->SetTitle(2, c0 + k, CompTitle(bPO, k), 0);
+    pHdr->SetTitle(1, c0, CMsgDll::LoadStr(LevelKey_HingeEventDS(bPO, g)), 0);
+    for (int k = 0; k < 6; ++k) pHdr->SetTitle(2, c0 + k, CompTitle_HingeEventDS(bPO, k), 0);
   }
-  pHdr->SetTitle(1, F - 1, CMsgDll::LoadStr(kOrderKeys[0]), 0);
-  pHdr->SetTitle(1, F, CMsgDll::LoadStr(kOrderKeys[1]), 1);
+  pHdr->SetTitle(1, F - 1, CMsgDll::LoadStr(kOrderKeys_HingeEventDS[0]), 0);
+  pHdr->SetTitle(1, F, CMsgDll::LoadStr(kOrderKeys_HingeEventDS[1]), 1);
 }
 
 void CTBPostHingeEventDS::DeclareRecordFields() {
@@ -98,18 +98,18 @@ void CTBPostHingeEventDS::DeclareRecordFields() {
   const bool bPO = Pushover();
   const int F = FieldCount(), nYieldKind = bPO ? 1 : 2;
   for (int c = 1; c <= kLeading; ++c)
-    pRec->AddFld(1, c, CMsgDll::LoadStr(kLeadingKeys[c - 1]), kLeadingKinds[c - 1], 0);
-  for (int f = kLeading + 1; f <= F - 2; ++f) pRec->AddFld(1, f, CompTitle(bPO, (f - kLeading - 1) % 6), nYieldKind, 0);
-  pRec->AddFld(1, F - 1, CMsgDll::LoadStr(kOrderKeys[0]), 1, 0);
-  pRec->AddFld(1, F, CMsgDll::LoadStr(kOrderKeys[1]), 2, 1);
+    pRec->AddFld(1, c, CMsgDll::LoadStr(kLeadingKeys_HingeEventDS[c - 1]), kLeadingKinds_HingeEventDS[c - 1], 0);
+  for (int f = kLeading + 1; f <= F - 2; ++f) pRec->AddFld(1, f, CompTitle_HingeEventDS(bPO, (f - kLeading - 1) % 6), nYieldKind, 0);
+  pRec->AddFld(1, F - 1, CMsgDll::LoadStr(kOrderKeys_HingeEventDS[0]), 1, 0);
+  pRec->AddFld(1, F, CMsgDll::LoadStr(kOrderKeys_HingeEventDS[1]), 2, 1);
   pRec->EndAdd();
   CTBStyleCtrl* pStyle = m_pCore->GetStyleCtrl();
   for (int c = 1; c <= kLeading; ++c) {
-    const char* pszKey = c == 4 ? "IDS_TB_IEHG_LOCATION2" : kLeadingKeys[c - 1];
-    pStyle->AddCol(CMsgDll::LoadStr(pszKey), kLeadingKinds[c - 1], CTBCore::GridColOf(c));
+    const char* pszKey = c == 4 ? "IDS_TB_IEHG_LOCATION2" : kLeadingKeys_HingeEventDS[c - 1];
+    pStyle->AddCol(CMsgDll::LoadStr(pszKey), kLeadingKinds_HingeEventDS[c - 1], CTBCore::GridColOf(c));
   }
   for (int f = kLeading + 1; f <= F - 2; ++f)
-    pStyle->AddCol(CompTitle(bPO, (f - kLeading - 1) % 6), nYieldKind, CTBCore::GridColOf(f));
+    pStyle->AddCol(CompTitle_HingeEventDS(bPO, (f - kLeading - 1) % 6), nYieldKind, CTBCore::GridColOf(f));
 }
 
 int CTBPostHingeEventDS::UserDefinedInit() {
@@ -156,7 +156,7 @@ void CTBPostHingeEventDS::ResetComponents() {
   m_aCustomAll.RemoveAll();
   m_aCustomChosen.RemoveAll();
   for (int k = 0; k < 6; ++k) {
-    m_aCustomLabels.Add(CString(kCompNames[k]));
+    m_aCustomLabels.Add(CString(kCompNames_HingeEventDS[k]));
     m_aCustomAll.Add(k);
     if (k == 0 || k == 4 || k == 5) m_aCustomChosen.Add(k);
   }

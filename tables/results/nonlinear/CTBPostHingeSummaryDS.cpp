@@ -13,7 +13,7 @@ namespace {
 // One field of a summary: title (a key, or a literal when not "IDS_"),
 // field kind, unit kind, default preference, the format dialog's title
 // when it differs.
-struct SummaryField {
+struct SummaryField_HingeSummaryDS {
   const char* pszTitle;
   int nKind;
   int nUnit;
@@ -22,7 +22,7 @@ struct SummaryField {
 };
 
 // The pushover summary: step name, two points a side, step order.
-const SummaryField kPushover[22] = {
+const SummaryField_HingeSummaryDS kPushover_HingeSummaryDS[22] = {
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 50}},
     {"IDS_TB_POSTDISP_Memb", 1, 0, {1, 2, 0, 45}},
     {"IDS_TB_PO_TYPE", 1, 0, {3, 0, 0, 60}},
@@ -48,7 +48,7 @@ const SummaryField kPushover[22] = {
 };
 
 // The history summary: the time of the first entry, three points a side.
-const SummaryField kHistory[23] = {
+const SummaryField_HingeSummaryDS kHistory_HingeSummaryDS[23] = {
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 50}},
     {"IDS_TB_POSTDISP_Memb", 1, 0, {1, 2, 0, 45}},
     {"IDS_TB_PO_TYPE", 1, 0, {3, 0, 0, 60}},
@@ -76,7 +76,7 @@ const SummaryField kHistory[23] = {
 
 // The hinge states: codes 0 to 9, the positive and the negative side's
 // text (only 4 to 8 differ between the sides).
-const char* const kStates[10][2] = {
+const char* const kStates_HingeSummaryDS[10][2] = {
     {"IDS_TB_PSOV_Elastic", "IDS_TB_PSOV_Elastic"},
     {"IDS_TB_IEHG_FIRST_YIELD", "IDS_TB_IEHG_FIRST_YIELD"},
     {"IDS_TB_IEHG_SECOND_YIELD", "IDS_TB_IEHG_SECOND_YIELD"},
@@ -89,30 +89,30 @@ const char* const kStates[10][2] = {
     {"IDS_TB_PSOV_Failure", "IDS_TB_PSOV_Failure"},
 };
 
-std::span<const SummaryField> FieldsOf(const TBHingeAnalysis& a) {
-  if (a.IsPushover()) return kPushover;
-  return kHistory;
+std::span<const SummaryField_HingeSummaryDS> FieldsOf_HingeSummaryDS(const TBHingeAnalysis& a) {
+  if (a.IsPushover()) return kPushover_HingeSummaryDS;
+  return kHistory_HingeSummaryDS;
 }
 
-CString Title(const char* psz) {
+CString Title_HingeSummaryDS(const char* psz) {
   return psz[0] == 'I' && psz[1] == 'D' && psz[2] == 'S' && psz[3] == '_' ? CMsgDll::LoadStr(psz) : CString(psz);
 }
 
-void AppendPrefs(std::span<const SummaryField> fields, CArray<STBPrefItem>* pItems) {
+void AppendPrefs_HingeSummaryDS(std::span<const SummaryField_HingeSummaryDS> fields, CArray<STBPrefItem>* pItems) {
   if (!pItems) return;
-  for (const SummaryField& f : fields) pItems->Add(f.pref);
+  for (const SummaryField_HingeSummaryDS& f : fields) pItems->Add(f.pref);
 }
 
 
 // "%e": std::to_chars writes printf's text, without the format parse.
-void Exp(CString& out, double d) {
+void Exp_HingeSummaryDS(CString& out, double d) {
   char buf[32];
   const auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific, 6);
   out.str().assign(buf, r.ec == std::errc() ? (size_t)(r.ptr - buf) : 0);
 }
-void Real(CString& out, double d) { TBCellText::Real(out.str(), d); }
-void RealOrDash(CString& out, int bHas, double d) {
-  if (bHas) Real(out, d);
+void Real_HingeSummaryDS(CString& out, double d) { TBCellText::Real(out.str(), d); }
+void RealOrDash_HingeSummaryDS(CString& out, int bHas, double d) {
+  if (bHas) Real_HingeSummaryDS(out, d);
   else out = "-";
 }
 
@@ -126,37 +126,37 @@ CTBPostHingeSummaryDS::CTBPostHingeSummaryDS(const TBHingeAnalysis& analysis, co
   m_bSameKindOnly = 0;
 }
 
-void CTBPostHingeSummaryDS::SummaryPrefItems(CArray<STBPrefItem>* pItems) { AppendPrefs(kPushover, pItems); }
-void CTBPostHingeSummaryDS::HingeSummaryPrefCallback(CArray<STBPrefItem>* pItems) { AppendPrefs(kHistory, pItems); }
+void CTBPostHingeSummaryDS::SummaryPrefItems(CArray<STBPrefItem>* pItems) { AppendPrefs_HingeSummaryDS(kPushover_HingeSummaryDS, pItems); }
+void CTBPostHingeSummaryDS::HingeSummaryPrefCallback(CArray<STBPrefItem>* pItems) { AppendPrefs_HingeSummaryDS(kHistory_HingeSummaryDS, pItems); }
 
 CString CTBPostHingeSummaryDS::StateText(int nCode, bool bPositive) {
   if (nCode < 0 || nCode > 9) return CString();
-  return CMsgDll::LoadStr(kStates[nCode][bPositive ? 0 : 1]);
+  return CMsgDll::LoadStr(kStates_HingeSummaryDS[nCode][bPositive ? 0 : 1]);
 }
 
 void CTBPostHingeSummaryDS::BuildColumnHeader() {
   if (!m_pCore) return;
-  const std::span<const SummaryField> fields = FieldsOf(m_analysis);
+  const std::span<const SummaryField_HingeSummaryDS> fields = FieldsOf_HingeSummaryDS(m_analysis);
   CTBColHdr* pHdr = m_pCore->GetColHdr();
   pHdr->SetRowColCount(1, (int)fields.size());
   for (int f = 1; f <= (int)fields.size(); ++f)
-    pHdr->SetTitle(1, f, Title(fields[(size_t)f - 1].pszTitle), fields[(size_t)f - 1].nUnit);
+    pHdr->SetTitle(1, f, Title_HingeSummaryDS(fields[(size_t)f - 1].pszTitle), fields[(size_t)f - 1].nUnit);
 }
 
 void CTBPostHingeSummaryDS::DeclareRecordFields() {
   if (!m_pCore) return;
-  const std::span<const SummaryField> fields = FieldsOf(m_analysis);
+  const std::span<const SummaryField_HingeSummaryDS> fields = FieldsOf_HingeSummaryDS(m_analysis);
   CTBRecHdr* pRec = m_pCore->GetRecHdr();
   for (int f = 1; f <= (int)fields.size(); ++f) {
-    const SummaryField& d = fields[(size_t)f - 1];
-    pRec->AddFld(1, f, Title(d.pszTitle), d.nKind, d.nUnit);
+    const SummaryField_HingeSummaryDS& d = fields[(size_t)f - 1];
+    pRec->AddFld(1, f, Title_HingeSummaryDS(d.pszTitle), d.nKind, d.nUnit);
   }
   pRec->EndAdd();
   // Every field but the order fields in the format dialog.
   const int nStyled = (int)fields.size() - (m_analysis.IsPushover() ? 3 : 2);
   for (int f = 1; f <= nStyled; ++f) {
-    const SummaryField& d = fields[(size_t)f - 1];
-    m_pCore->GetStyleCtrl()->AddCol(Title(d.pszStyleTitle ? d.pszStyleTitle : d.pszTitle), d.nKind,
+    const SummaryField_HingeSummaryDS& d = fields[(size_t)f - 1];
+    m_pCore->GetStyleCtrl()->AddCol(Title_HingeSummaryDS(d.pszStyleTitle ? d.pszStyleTitle : d.pszTitle), d.nKind,
                                     CTBCore::GridColOf(f));
   }
 }
@@ -199,13 +199,13 @@ void CTBPostHingeSummaryDS::MakeRecords() {
 
 void CTBPostHingeSummaryDS::WriteValues(CString* t, const N_SUMR_STP& s) const {
   const bool po = m_analysis.IsPushover();
-  Exp(t[7], s.dDeform);
-  Real(t[8], s.dForce);
-  Real(t[9], s.dPlasticDeform);
-  Real(t[10], s.dInitStiff);
-  if (s.bHasDD1) Exp(t[11], s.dDD1);
+  Exp_HingeSummaryDS(t[7], s.dDeform);
+  Real_HingeSummaryDS(t[8], s.dForce);
+  Real_HingeSummaryDS(t[9], s.dPlasticDeform);
+  Real_HingeSummaryDS(t[10], s.dInitStiff);
+  if (s.bHasDD1) Exp_HingeSummaryDS(t[11], s.dDD1);
   else t[11] = "-";
-  if (s.bHasDD2) Exp(t[12], s.dDD2);
+  if (s.bHasDD2) Exp_HingeSummaryDS(t[12], s.dDD2);
   else t[12] = "-";
   t[13] = StateText(s.nStatePlus, true);
   t[14] = StateText(s.nStateMinus, false);
@@ -215,8 +215,8 @@ void CTBPostHingeSummaryDS::WriteValues(CString* t, const N_SUMR_STP& s) const {
   }
   const int nPoints = po ? 2 : 3;
   for (int k = 0; k < nPoints; ++k) {
-    RealOrDash(t[15 + k], s.bHasP[k], s.dP[k]);
-    RealOrDash(t[15 + nPoints + k], s.bHasD[k], s.dD[k]);
+    RealOrDash_HingeSummaryDS(t[15 + k], s.bHasP[k], s.dP[k]);
+    RealOrDash_HingeSummaryDS(t[15 + nPoints + k], s.bHasD[k], s.dD[k]);
   }
 }
 

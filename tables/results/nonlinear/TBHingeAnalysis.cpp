@@ -7,7 +7,7 @@
 namespace {
 
 template <class Table>
-bool Connect(CMDBCtrl* pMDB, Table& t) {
+bool Connect_HingeAnalysis(CMDBCtrl* pMDB, Table& t) {
   return pMDB && t.ConnectToDB(pMDB->GetDBPost());
 }
 
@@ -17,10 +17,10 @@ int TBHingeAnalysis::AssignedMembers(CMDBCtrl* pMDB, const TBHingeMemberKind& ki
   const CArray<int> types = kind.TypeList();
   if (IsPushover()) {
     CClassPPhgt t;
-    if (Connect(pMDB, t)) return t.GetAssignedMembList(types, keys);
+    if (Connect_HingeAnalysis(pMDB, t)) return t.GetAssignedMembList(types, keys);
   } else {
     CClassPIehp t;
-    if (Connect(pMDB, t)) return t.GetAssignedMembList(types, keys);
+    if (Connect_HingeAnalysis(pMDB, t)) return t.GetAssignedMembList(types, keys);
   }
   keys.RemoveAll();
   return 0;
@@ -30,8 +30,8 @@ int TBHingeAnalysis::FilteredHingeCount(CMDBCtrl* pMDB, const CArray<UINT>& stor
                                         int nSelector) const {
   if (IsPushover()) {
     CClassPPhgt t;
-    return Connect(pMDB, t) ? t.GetFilteredHingeCount(stories, membs, nSelector) : 0;
+    return Connect_HingeAnalysis(pMDB, t) ? t.GetFilteredHingeCount(stories, membs, nSelector) : 0;
   }
   CClassPIehp t;
-  return Connect(pMDB, t) ? t.GetFilteredHingeCount(stories, membs, nSelector) : 0;
+  return Connect_HingeAnalysis(pMDB, t) ? t.GetFilteredHingeCount(stories, membs, nSelector) : 0;
 }

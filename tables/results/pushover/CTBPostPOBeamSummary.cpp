@@ -3,9 +3,9 @@
 #include "framework/CTBPostIndexRegistration.h"
 #include "tables/TBTableList.h"
 
-TB_RESULT_REGISTRATION(CTBPostPOBeamSummary, s_reg, CTBPostHingeSummaryDS::SummaryPrefItems);
-static CTBPostIndexRegistration s_index({107, 108, 109, 110, 111, 112}, [](int nArg) -> CTBPostDS* { return new CTBPostPOBeamSummary(nArg); });
+TB_RESULT_REGISTRATION(CTBPostPOBeamSummary, s_reg_POBeamSummary, CTBPostHingeSummaryDS::SummaryPrefItems);
+static CTBPostIndexRegistration s_index_POBeamSummary({107, 108, 109, 110, 111, 112}, [](int nArg) -> CTBPostDS* { return new CTBPostPOBeamSummary(nArg); });
 
 CTBPostPOBeamSummary::CTBPostPOBeamSummary(int nComponent) : CTBPostHingeSummaryDS(kHingePushover, kHingeBeam, 107, nComponent) {}
 
-CString CTBPostPOBeamSummary::GetRegisteredName() const { return s_reg.GetTableName(); }
+CString CTBPostPOBeamSummary::GetRegisteredName() const { return s_reg_POBeamSummary.GetTableName(); }

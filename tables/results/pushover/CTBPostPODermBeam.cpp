@@ -3,9 +3,9 @@
 #include "framework/CTBPostIndexRegistration.h"
 #include "tables/TBTableList.h"
 
-TB_RESULT_REGISTRATION(CTBPostPODermBeam, s_reg, CTBPostHingeDS::HingeResultPrefItems);
-static CTBPostIndexRegistration s_index({123}, [](int) -> CTBPostDS* { return new CTBPostPODermBeam; });
+TB_RESULT_REGISTRATION(CTBPostPODermBeam, s_reg_PODermBeam, CTBPostHingeDS::HingeResultPrefItems);
+static CTBPostIndexRegistration s_index_PODermBeam({123}, [](int) -> CTBPostDS* { return new CTBPostPODermBeam; });
 
 CTBPostPODermBeam::CTBPostPODermBeam() : CTBPostHingeDS(kHingePushover, kHingeDerm, kHingeBeam, 123) {}
 
-CString CTBPostPODermBeam::GetRegisteredName() const { return s_reg.GetTableName(); }
+CString CTBPostPODermBeam::GetRegisteredName() const { return s_reg_PODermBeam.GetTableName(); }

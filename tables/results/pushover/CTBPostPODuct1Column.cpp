@@ -3,9 +3,9 @@
 #include "framework/CTBPostIndexRegistration.h"
 #include "tables/TBTableList.h"
 
-TB_RESULT_REGISTRATION(CTBPostPODuct1Column, s_reg, CTBPostHingeDS::HingeResultPrefItems);
-static CTBPostIndexRegistration s_index({130}, [](int) -> CTBPostDS* { return new CTBPostPODuct1Column; });
+TB_RESULT_REGISTRATION(CTBPostPODuct1Column, s_reg_PODuct1Column, CTBPostHingeDS::HingeResultPrefItems);
+static CTBPostIndexRegistration s_index_PODuct1Column({130}, [](int) -> CTBPostDS* { return new CTBPostPODuct1Column; });
 
 CTBPostPODuct1Column::CTBPostPODuct1Column() : CTBPostHingeDS(kHingePushover, kHingeDuct1, kHingeColumn, 130) {}
 
-CString CTBPostPODuct1Column::GetRegisteredName() const { return s_reg.GetTableName(); }
+CString CTBPostPODuct1Column::GetRegisteredName() const { return s_reg_PODuct1Column.GetTableName(); }

@@ -3,9 +3,9 @@
 #include "framework/CTBPostIndexRegistration.h"
 #include "tables/TBTableList.h"
 
-TB_RESULT_REGISTRATION(CTBPostPODuct2Beam, s_reg, CTBPostHingeDS::HingeResultPrefItems);
-static CTBPostIndexRegistration s_index({132}, [](int) -> CTBPostDS* { return new CTBPostPODuct2Beam; });
+TB_RESULT_REGISTRATION(CTBPostPODuct2Beam, s_reg_PODuct2Beam, CTBPostHingeDS::HingeResultPrefItems);
+static CTBPostIndexRegistration s_index_PODuct2Beam({132}, [](int) -> CTBPostDS* { return new CTBPostPODuct2Beam; });
 
 CTBPostPODuct2Beam::CTBPostPODuct2Beam() : CTBPostHingeDS(kHingePushover, kHingeDuct2, kHingeBeam, 132) {}
 
-CString CTBPostPODuct2Beam::GetRegisteredName() const { return s_reg.GetTableName(); }
+CString CTBPostPODuct2Beam::GetRegisteredName() const { return s_reg_PODuct2Beam.GetTableName(); }

@@ -3,9 +3,9 @@
 #include "framework/CTBPostIndexRegistration.h"
 #include "tables/TBTableList.h"
 
-TB_RESULT_REGISTRATION(CTBPostPODuct2Brace, s_reg, CTBPostHingeDS::HingeResultPrefItems);
-static CTBPostIndexRegistration s_index({134}, [](int) -> CTBPostDS* { return new CTBPostPODuct2Brace; });
+TB_RESULT_REGISTRATION(CTBPostPODuct2Brace, s_reg_PODuct2Brace, CTBPostHingeDS::HingeResultPrefItems);
+static CTBPostIndexRegistration s_index_PODuct2Brace({134}, [](int) -> CTBPostDS* { return new CTBPostPODuct2Brace; });
 
 CTBPostPODuct2Brace::CTBPostPODuct2Brace() : CTBPostHingeDS(kHingePushover, kHingeDuct2, kHingeBrace, 134) {}
 
-CString CTBPostPODuct2Brace::GetRegisteredName() const { return s_reg.GetTableName(); }
+CString CTBPostPODuct2Brace::GetRegisteredName() const { return s_reg_PODuct2Brace.GetTableName(); }

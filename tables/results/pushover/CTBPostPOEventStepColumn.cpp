@@ -4,12 +4,12 @@
 #include "tables/TBTableList.h"
 
 namespace {
-void PrefItems(CArray<STBPrefItem>* pItems) { CTBPostHingeEventDS::AppendPrefItems(kHingePushover, pItems); }
+void PrefItems_POEventStepColumn(CArray<STBPrefItem>* pItems) { CTBPostHingeEventDS::AppendPrefItems(kHingePushover, pItems); }
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostPOEventStepColumn, s_reg, PrefItems);
-static CTBPostIndexRegistration s_index({105}, [](int) -> CTBPostDS* { return new CTBPostPOEventStepColumn; });
+TB_RESULT_REGISTRATION(CTBPostPOEventStepColumn, s_reg_POEventStepColumn, PrefItems_POEventStepColumn);
+static CTBPostIndexRegistration s_index_POEventStepColumn({105}, [](int) -> CTBPostDS* { return new CTBPostPOEventStepColumn; });
 
 CTBPostPOEventStepColumn::CTBPostPOEventStepColumn() : CTBPostHingeEventDS(105, kHingePushover, kHingeColumn) {}
 
-CString CTBPostPOEventStepColumn::RegisteredName() const { return s_reg.GetTableName(); }
+CString CTBPostPOEventStepColumn::RegisteredName() const { return s_reg_POEventStepColumn.GetTableName(); }

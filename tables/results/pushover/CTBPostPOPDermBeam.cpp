@@ -3,9 +3,9 @@
 #include "framework/CTBPostIndexRegistration.h"
 #include "tables/TBTableList.h"
 
-TB_RESULT_REGISTRATION(CTBPostPOPDermBeam, s_reg, CTBPostHingeDS::HingeResultPrefItems);
-static CTBPostIndexRegistration s_index({126}, [](int) -> CTBPostDS* { return new CTBPostPOPDermBeam; });
+TB_RESULT_REGISTRATION(CTBPostPOPDermBeam, s_reg_POPDermBeam, CTBPostHingeDS::HingeResultPrefItems);
+static CTBPostIndexRegistration s_index_POPDermBeam({126}, [](int) -> CTBPostDS* { return new CTBPostPOPDermBeam; });
 
 CTBPostPOPDermBeam::CTBPostPOPDermBeam() : CTBPostHingeDS(kHingePushover, kHingePDerm, kHingeBeam, 126) {}
 
-CString CTBPostPOPDermBeam::GetRegisteredName() const { return s_reg.GetTableName(); }
+CString CTBPostPOPDermBeam::GetRegisteredName() const { return s_reg_POPDermBeam.GetTableName(); }

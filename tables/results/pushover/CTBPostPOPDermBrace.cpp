@@ -3,9 +3,9 @@
 #include "framework/CTBPostIndexRegistration.h"
 #include "tables/TBTableList.h"
 
-TB_RESULT_REGISTRATION(CTBPostPOPDermBrace, s_reg, CTBPostHingeDS::HingeResultPrefItems);
-static CTBPostIndexRegistration s_index({128}, [](int) -> CTBPostDS* { return new CTBPostPOPDermBrace; });
+TB_RESULT_REGISTRATION(CTBPostPOPDermBrace, s_reg_POPDermBrace, CTBPostHingeDS::HingeResultPrefItems);
+static CTBPostIndexRegistration s_index_POPDermBrace({128}, [](int) -> CTBPostDS* { return new CTBPostPOPDermBrace; });
 
 CTBPostPOPDermBrace::CTBPostPOPDermBrace() : CTBPostHingeDS(kHingePushover, kHingePDerm, kHingeBrace, 128) {}
 
-CString CTBPostPOPDermBrace::GetRegisteredName() const { return s_reg.GetTableName(); }
+CString CTBPostPOPDermBrace::GetRegisteredName() const { return s_reg_POPDermBrace.GetTableName(); }

@@ -6,22 +6,22 @@
 
 namespace {
 
-constexpr const char* kComps[6] = {"IDS_TB_POSTDISP_DX", "IDS_TB_POSTDISP_DY", "IDS_TB_POSTDISP_DZ",
+constexpr const char* kComps_PSOVDeform[6] = {"IDS_TB_POSTDISP_DX", "IDS_TB_POSTDISP_DY", "IDS_TB_POSTDISP_DZ",
                                    "IDS_TB_POSTDISP_RX", "IDS_TB_POSTDISP_RY", "IDS_TB_POSTDISP_RZ"};
 // The values carry no unit kind in this table.
-constexpr int kNoUnits[6] = {};
-constexpr TBPSOVNodeColumns kColumns = PSOVNodeColumns(kComps, kNoUnits, 6);
+constexpr int kNoUnits_PSOVDeform[6] = {};
+constexpr TBPSOVNodeColumns kColumns_PSOVDeform = PSOVNodeColumns(kComps_PSOVDeform, kNoUnits_PSOVDeform, 6);
 
-constexpr TBPSOVNodeDesc kDesc{100, kColumns, "IDS_TB_IEHG_DEFORM", false,
+constexpr TBPSOVNodeDesc kDesc_PSOVDeform{100, kColumns_PSOVDeform, "IDS_TB_IEHG_DEFORM", false,
                                  PSOVReadNode<T_DISP_D, &CPostCtrl::GetDispWithStep>};
 
-void PrefItems(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns, pItems); }
+void PrefItems_PSOVDeform(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns_PSOVDeform, pItems); }
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostPSOVDeform, s_reg, PrefItems);
-static CTBPostIndexRegistration s_index({100}, [](int) -> CTBPostDS* { return new CTBPostPSOVDeform; });
+TB_RESULT_REGISTRATION(CTBPostPSOVDeform, s_reg_PSOVDeform, PrefItems_PSOVDeform);
+static CTBPostIndexRegistration s_index_PSOVDeform({100}, [](int) -> CTBPostDS* { return new CTBPostPSOVDeform; });
 
-CTBPostPSOVDeform::CTBPostPSOVDeform() : CTBPostPSOVNodeDS(kDesc) {}
+CTBPostPSOVDeform::CTBPostPSOVDeform() : CTBPostPSOVNodeDS(kDesc_PSOVDeform) {}
 
-CString CTBPostPSOVDeform::RegisteredName() const { return s_reg.GetTableName(); }
+CString CTBPostPSOVDeform::RegisteredName() const { return s_reg_PSOVDeform.GetTableName(); }

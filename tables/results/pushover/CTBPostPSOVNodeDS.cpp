@@ -12,19 +12,19 @@
 
 namespace {
 
-constexpr int kNodeCol = 1, kLoadCol = 2, kFirstValueCol = 3, kLastValueCol = 14, kLoadOrderCol = 15,
-              kStepOrderCol = 16;
+constexpr int kNodeCol_PSOVNodeDS = 1, kLoadCol_PSOVNodeDS = 2, kFirstValueCol_PSOVNodeDS = 3, kLastValueCol_PSOVNodeDS = 14, kLoadOrderCol_PSOVNodeDS = 15,
+              kStepOrderCol_PSOVNodeDS = 16;
 // No value type: the load name without a label.
-constexpr int kNoValueType = 65535;
+constexpr int kNoValueType_PSOVNodeDS = 65535;
 
-bool AllZero(const double* v) {
+bool AllZero_PSOVNodeDS(const double* v) {
   for (int k = 0; k < 6; ++k)
     if (v[k] != 0.0) return false;
   return true;
 }
 
 // The combination record of every chosen case, made once per pass.
-std::vector<T_PLCOM_D> CaseCombs(CDBDoc* pDoc, const CArray<UINT>& keys, const CArray<UINT>& types) {
+std::vector<T_PLCOM_D> CaseCombs_PSOVNodeDS(CDBDoc* pDoc, const CArray<UINT>& keys, const CArray<UINT>& types) {
   std::vector<T_PLCOM_D> out((size_t)keys.GetSize());
   for (int j = 0; j < keys.GetSize(); ++j) MakePostLoadComb(pDoc, types[j], keys[j], out[(size_t)j]);
   return out;
@@ -50,29 +50,29 @@ int CTBPostPSOVNodeDS::Initialize(CTBCore* pCore) {
 void CTBPostPSOVNodeDS::BuildColumnHeader() {
   // Node and load over both rows, a (value, step) pair under each
   // component; the two order columns in the first row alone.
-  TBThisResults::BuildPeakHeader(m_pCore, m_desc.columns, kLoadCol, m_desc.pszValueTitle, "IDS_TB_POSTDISP_Step");
-  m_pCore->GetColHdr()->SetTitle(1, kLoadOrderCol, CMsgDll::LoadStr(m_desc.columns[kLoadOrderCol - 1].pszTitleKey), 0);
+  TBThisResults::BuildPeakHeader(m_pCore, m_desc.columns, kLoadCol_PSOVNodeDS, m_desc.pszValueTitle, "IDS_TB_POSTDISP_Step");
+  m_pCore->GetColHdr()->SetTitle(1, kLoadOrderCol_PSOVNodeDS, CMsgDll::LoadStr(m_desc.columns[kLoadOrderCol_PSOVNodeDS - 1].pszTitleKey), 0);
 }
 
 void CTBPostPSOVNodeDS::DeclareRecordFields() {
-  TBResultColumns::DeclareFields(m_pCore, m_desc.columns, kLastValueCol);
+  TBResultColumns::DeclareFields(m_pCore, m_desc.columns, kLastValueCol_PSOVNodeDS);
 }
 
 int CTBPostPSOVNodeDS::UserDefinedInit() {
   TBThisResults::SetHeaderHeights(m_pCore, 19, 36);
   TBResultColumns::ApplyCellStyles(m_pCore,
-                                   {1, kStepOrderCol, kNodeCol, kLoadCol, kFirstValueCol, kLastValueCol});
-  TBResultColumns::HideLoadOrderColumn(m_pCore, kLoadOrderCol);
+                                   {1, kStepOrderCol_PSOVNodeDS, kNodeCol_PSOVNodeDS, kLoadCol_PSOVNodeDS, kFirstValueCol_PSOVNodeDS, kLastValueCol_PSOVNodeDS});
+  TBResultColumns::HideLoadOrderColumn(m_pCore, kLoadOrderCol_PSOVNodeDS);
   if (m_desc.bStyleStepOrder) {
-    TBResultColumns::HideLoadOrderColumn(m_pCore, kStepOrderCol);
+    TBResultColumns::HideLoadOrderColumn(m_pCore, kStepOrderCol_PSOVNodeDS);
   } else {
-    const ROWCOL c = CTBCore::GridColOf(kStepOrderCol);
+    const ROWCOL c = CTBCore::GridColOf(kStepOrderCol_PSOVNodeDS);
     m_pCore->GetVisibleCtrl()->HideColsByIntend(c, c, 1);
   }
   TBResultColumns::ApplyTablePreference(m_pCore, RegisteredName());
-  m_pCore->GetSort()->AddSortInfo(kLoadOrderCol, 1);
-  m_pCore->GetSort()->AddSortInfo(kNodeCol, 1);
-  m_pCore->GetSort()->AddSortInfo(kStepOrderCol, 1);
+  m_pCore->GetSort()->AddSortInfo(kLoadOrderCol_PSOVNodeDS, 1);
+  m_pCore->GetSort()->AddSortInfo(kNodeCol_PSOVNodeDS, 1);
+  m_pCore->GetSort()->AddSortInfo(kStepOrderCol_PSOVNodeDS, 1);
   return 1;
 }
 
@@ -98,7 +98,7 @@ void CTBPostPSOVNodeDS::KeepNodesWithResults() {
     m_aRecordKeys.RemoveAll();
     return;
   }
-  const std::vector<T_PLCOM_D> combs = CaseCombs(m_pDoc, m_aLoadKeys, m_aLoadTypes);
+  const std::vector<T_PLCOM_D> combs = CaseCombs_PSOVNodeDS(m_pDoc, m_aLoadKeys, m_aLoadTypes);
   // From the last node to the first, so that nodes go in place.
   for (int i = (int)m_aRecordKeys.GetSize() - 1; i >= 0; --i) {
     const UINT nNode = m_aRecordKeys[i];
@@ -113,7 +113,7 @@ void CTBPostPSOVNodeDS::KeepNodesWithResults() {
         double value[6] = {}, step[6] = {};
         m_desc.pfnRead(pPost, nNode, SlotOf(s, M), value, step);
         // Exactly 0.0: the smallest value read still lists the node.
-        if (!AllZero(value)) {
+        if (!AllZero_PSOVNodeDS(value)) {
           bKept = true;
           break;
         }
@@ -142,7 +142,7 @@ void CTBPostPSOVNodeDS::BuildStepRecords() {
   const bool bPolc = m_pMDBCtrl && polc.ConnectToDB(m_pMDBCtrl->GetDBPost());
   const CString labels[3] = {CMsgDll::LoadStr("IDS_TB_max_"), CMsgDll::LoadStr("IDS_TB_min_"),
                              CMsgDll::LoadStr("IDS_TB_abs_max_")};
-  const std::vector<T_PLCOM_D> combs = CaseCombs(m_pDoc, m_aLoadKeys, m_aLoadTypes);
+  const std::vector<T_PLCOM_D> combs = CaseCombs_PSOVNodeDS(m_pDoc, m_aLoadKeys, m_aLoadTypes);
   const int L = (int)m_aLoadKeys.GetSize(), S = (int)m_aSteps.GetSize();
   m_arrRecord.reserve((size_t)m_aRecordKeys.GetSize() * (size_t)L * (size_t)S);
   for (int i = 0; i < m_aRecordKeys.GetSize(); ++i) {
@@ -151,7 +151,7 @@ void CTBPostPSOVNodeDS::BuildStepRecords() {
       const UINT nKey = m_aLoadKeys[j], nType = m_aLoadTypes[j];
       const T_PLCOM_D& comb = combs[(size_t)j];
       pPost->m_nStepRead = 1;
-      const CString strName = GetLoadCaseDisplayName(comb, nType, kNoValueType);
+      const CString strName = GetLoadCaseDisplayName(comb, nType, kNoValueType_PSOVNodeDS);
       const long nOrder = (long)MakeResultKey((int)nKey, (int)nType, 0);
       const int u = pPost->GetCaseStep_PO(nKey);
       T_PPOLC_D rec;

@@ -11,29 +11,29 @@
 
 namespace {
 
-constexpr const char* kComps[6] = {"IDS_TB_POSTDISP_FX", "IDS_TB_POSTDISP_FY", "IDS_TB_POSTDISP_FZ",
+constexpr const char* kComps_PSOVReac[6] = {"IDS_TB_POSTDISP_FX", "IDS_TB_POSTDISP_FY", "IDS_TB_POSTDISP_FZ",
                                    "IDS_TB_POSTDISP_MX", "IDS_TB_POSTDISP_MY", "IDS_TB_POSTDISP_MZ"};
-constexpr TBPSOVNodeColumns kColumns = PSOVNodeColumns(kComps, T_REAC_D::unit, 3);
+constexpr TBPSOVNodeColumns kColumns_PSOVReac = PSOVNodeColumns(kComps_PSOVReac, T_REAC_D::unit, 3);
 
-constexpr TBPSOVNodeDesc kDesc{99, kColumns, "IDS_TB_THNL_Force", true,
+constexpr TBPSOVNodeDesc kDesc_PSOVReac{99, kColumns_PSOVReac, "IDS_TB_THNL_Force", true,
                                PSOVReadNode<T_REAC_D, &CPostCtrl::GetReacWithStep>};
 
-void PrefItems(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns, pItems); }
+void PrefItems_PSOVReac(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns_PSOVReac, pItems); }
 
 // Header columns of the block's heading: the load, then the (value, step)
 // pairs of FX, FY and FZ.
-constexpr int kLoadCol = 2, kFirstValueCol = 3, kSumComps = 3;
+constexpr int kLoadCol_PSOVReac = 2, kFirstValueCol_PSOVReac = 3, kSumComps_PSOVReac = 3;
 // No value type: the load name without a label.
-constexpr int kNoValueType = 65535;
+constexpr int kNoValueType_PSOVReac = 65535;
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostPSOVReac, s_reg, PrefItems);
-static CTBPostIndexRegistration s_index({99}, [](int) -> CTBPostDS* { return new CTBPostPSOVReac; });
+TB_RESULT_REGISTRATION(CTBPostPSOVReac, s_reg_PSOVReac, PrefItems_PSOVReac);
+static CTBPostIndexRegistration s_index_PSOVReac({99}, [](int) -> CTBPostDS* { return new CTBPostPSOVReac; });
 
-CTBPostPSOVReac::CTBPostPSOVReac() : CTBPostPSOVNodeDS(kDesc) {}
+CTBPostPSOVReac::CTBPostPSOVReac() : CTBPostPSOVNodeDS(kDesc_PSOVReac) {}
 
-CString CTBPostPSOVReac::RegisteredName() const { return s_reg.GetTableName(); }
+CString CTBPostPSOVReac::RegisteredName() const { return s_reg_PSOVReac.GetTableName(); }
 
 std::vector<CTBPostPSOVReac::SumRow> CTBPostPSOVReac::SumBlockRows() const {
   std::vector<SumRow> rows;
@@ -65,7 +65,7 @@ void CTBPostPSOVReac::AfterRedrawTable() {
   w.Title(0, "IDS_TB_POSTDISP_SUMMATION_OF_REACTION_FORCES_PRINTO");
   w.SetRowHeight(1, 19);
   w.SetRowHeight(2, 36);
-  w.PairHeading(1, kLoadCol - 1, kLoadCol, kFirstValueCol, kSumComps);
+  w.PairHeading(1, kLoadCol_PSOVReac - 1, kLoadCol_PSOVReac, kFirstValueCol_PSOVReac, kSumComps_PSOVReac);
   CPostCtrl* pPost = m_pDoc ? m_pDoc->GetPostCtrl() : nullptr;
   if (!pPost) return;
   const int M = pPost->GetMaxStep_PO();
@@ -82,7 +82,7 @@ void CTBPostPSOVReac::AfterRedrawTable() {
     if (j != nCase) {
       nCase = j;
       MakePostLoadComb(m_pDoc, nType, nKey, comb);
-      strName = GetLoadCaseDisplayName(comb, nType, kNoValueType);
+      strName = GetLoadCaseDisplayName(comb, nType, kNoValueType_PSOVReac);
       pPost->SelectLoadComb(comb, 0, 0);
       u = pPost->GetCaseStep_PO(nKey);
     }
@@ -93,10 +93,10 @@ void CTBPostPSOVReac::AfterRedrawTable() {
       T_REAC_D img[3];
       pPost->GetReac(0, &img[0], &img[1], &img[2], 0);
       T_REAC_D& v = img[TBThisResults::ImageOf(m_aValueTypes[j])];
-      w.Text(r, kLoadCol - 1, strName);
-      for (int k = 0; k < kSumComps; ++k) {
-        w.Number(r, kFirstValueCol - 1 + 2 * k, TBThisResults::Comp(v, k));
-        w.Number(r, kFirstValueCol + 2 * k, 0);
+      w.Text(r, kLoadCol_PSOVReac - 1, strName);
+      for (int k = 0; k < kSumComps_PSOVReac; ++k) {
+        w.Number(r, kFirstValueCol_PSOVReac - 1 + 2 * k, TBThisResults::Comp(v, k));
+        w.Number(r, kFirstValueCol_PSOVReac + 2 * k, 0);
       }
       continue;
     }
@@ -114,12 +114,12 @@ void CTBPostPSOVReac::AfterRedrawTable() {
     pPost->m_nStep = s;
     pPost->m_nStepRead = 1;
     PSOVReadNode<T_REAC_D, &CPostCtrl::GetReacWithStep>(pPost, 0, SlotOf(s, M), value, step);
-    w.Text(r, kLoadCol - 1, strName);
-    for (int k = 0; k < kSumComps; ++k) {
-      w.Number(r, kFirstValueCol - 1 + 2 * k, value[k]);
+    w.Text(r, kLoadCol_PSOVReac - 1, strName);
+    for (int k = 0; k < kSumComps_PSOVReac; ++k) {
+      w.Number(r, kFirstValueCol_PSOVReac - 1 + 2 * k, value[k]);
       CString text;
       StepLabel(text, *pLabel, step[k], nFactor);
-      w.Text(r, kFirstValueCol + 2 * k, text);
+      w.Text(r, kFirstValueCol_PSOVReac + 2 * k, text);
     }
   }
 }

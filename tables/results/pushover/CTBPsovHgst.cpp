@@ -7,7 +7,7 @@ namespace {
 
 // Cases ascending, stories from the top down. LS is declared a whole
 // number, the other counts text.
-constexpr TBHingeStateDesc kDesc{102,
+constexpr TBHingeStateDesc kDesc_PsovHgst{102,
                                  0,
                                  6,
                                  {SHSS_ELASTIC, SHSS_B, SHSS_IO, SHSS_LS, SHSS_CP, SHSS_FAILURE},
@@ -18,13 +18,13 @@ constexpr TBHingeStateDesc kDesc{102,
                                  1,
                                  0};
 
-void PrefItems(CArray<STBPrefItem>* pItems) { CTBPsovHgstDS::AppendPrefItems(kDesc, pItems); }
+void PrefItems_PsovHgst(CArray<STBPrefItem>* pItems) { CTBPsovHgstDS::AppendPrefItems(kDesc_PsovHgst, pItems); }
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPsovHgst, s_reg, PrefItems);
-static CTBPostIndexRegistration s_index({102}, [](int) -> CTBPostDS* { return new CTBPsovHgst; });
+TB_RESULT_REGISTRATION(CTBPsovHgst, s_reg_PsovHgst, PrefItems_PsovHgst);
+static CTBPostIndexRegistration s_index_PsovHgst({102}, [](int) -> CTBPostDS* { return new CTBPsovHgst; });
 
-CTBPsovHgst::CTBPsovHgst() : CTBPsovHgstDS(kDesc) {}
+CTBPsovHgst::CTBPsovHgst() : CTBPsovHgstDS(kDesc_PsovHgst) {}
 
-CString CTBPsovHgst::RegisteredName() const { return s_reg.GetTableName(); }
+CString CTBPsovHgst::RegisteredName() const { return s_reg_PsovHgst.GetTableName(); }

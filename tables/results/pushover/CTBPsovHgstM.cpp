@@ -7,7 +7,7 @@ namespace {
 
 // Cases descending, stories from the bottom up. The second yield is
 // declared a whole number, the other counts text.
-constexpr TBHingeStateDesc kDesc{103,
+constexpr TBHingeStateDesc kDesc_PsovHgstM{103,
                                  1,
                                  3,
                                  {SHSS_ELASTIC, SHSS_FIRST, SHSS_SECOND},
@@ -17,13 +17,13 @@ constexpr TBHingeStateDesc kDesc{103,
                                  0,
                                  1};
 
-void PrefItems(CArray<STBPrefItem>* pItems) { CTBPsovHgstDS::AppendPrefItems(kDesc, pItems); }
+void PrefItems_PsovHgstM(CArray<STBPrefItem>* pItems) { CTBPsovHgstDS::AppendPrefItems(kDesc_PsovHgstM, pItems); }
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPsovHgstM, s_reg, PrefItems);
-static CTBPostIndexRegistration s_index({103}, [](int) -> CTBPostDS* { return new CTBPsovHgstM; });
+TB_RESULT_REGISTRATION(CTBPsovHgstM, s_reg_PsovHgstM, PrefItems_PsovHgstM);
+static CTBPostIndexRegistration s_index_PsovHgstM({103}, [](int) -> CTBPostDS* { return new CTBPsovHgstM; });
 
-CTBPsovHgstM::CTBPsovHgstM() : CTBPsovHgstDS(kDesc) {}
+CTBPsovHgstM::CTBPsovHgstM() : CTBPsovHgstDS(kDesc_PsovHgstM) {}
 
-CString CTBPsovHgstM::RegisteredName() const { return s_reg.GetTableName(); }
+CString CTBPsovHgstM::RegisteredName() const { return s_reg_PsovHgstM.GetTableName(); }

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_CIC[] = {
     {"IDS_TB_POSTDISP_Module", 3, 0, {3, 0, 0, 70}},
     {"IDS_TB_POSTDISP_Load_Case", 3, 0, {3, 0, 0, 90}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 75}},
@@ -23,9 +23,9 @@ constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}},
     {"IDS_TB_POSTDISP_Seq_Num", 1, 0, {1, 2, 0, 0}},
 };
-constexpr int kFields = 10, kStyled = 8, kLoadField = 2, kRemarkField = 8;
-static_assert(std::size(kColumns) == kFields);
-constexpr TBStoryStyleSpan kStyles[] = {
+constexpr int kFields_CIC = 10, kStyled_CIC = 8, kLoadField_CIC = 2, kRemarkField_CIC = 8;
+static_assert(std::size(kColumns_CIC) == kFields_CIC);
+constexpr TBStoryStyleSpan kStyles_CIC[] = {
     {1, 3, TBStoryStyleSpan::TEXT},
     {4, 7, TBStoryStyleSpan::NUMBER, 4},
     {8, 8, TBStoryStyleSpan::REMARK},
@@ -35,27 +35,27 @@ constexpr TBStoryStyleSpan kStyles[] = {
 // Status 0 regular, 1 irregular, 2 not acceptable, 3 irregular by the
 // user's declaration; 4 (no check) and others "-". Every irregular text is
 // an alarm.
-constexpr const char* kRemarkKeys[] = {TBRegularity::kRegular, TBRegularity::kIrregular, TBRegularity::kNG,
+constexpr const char* kRemarkKeys_CIC[] = {TBRegularity::kRegular, TBRegularity::kIrregular, TBRegularity::kNG,
                                        TBRegularity::kIrregularUser};
-constexpr const char* kAlarmKeys[] = {TBRegularity::kIrregular, TBRegularity::kNG, TBRegularity::kIrregularUser};
-const TBRemarkRule kRule{kRemarkKeys, kAlarmKeys};
+constexpr const char* kAlarmKeys_CIC[] = {TBRegularity::kIrregular, TBRegularity::kNG, TBRegularity::kIrregularUser};
+const TBRemarkRule kRule_CIC{kRemarkKeys_CIC, kAlarmKeys_CIC};
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostCIC, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
-static CTBPostIndexRegistration s_index({57}, [](int) -> CTBPostDS* { return new CTBPostCIC(0); });
+TB_RESULT_REGISTRATION(CTBPostCIC, s_reg_CIC, TBResultColumns::PrefInfoOf<kColumns_CIC>);
+static CTBPostIndexRegistration s_index_CIC({57}, [](int) -> CTBPostDS* { return new CTBPostCIC(0); });
 
-CTBPostCIC::CTBPostCIC(int nArg) : CTBPostRegularityDS(kRule), m_nArg(nArg) { m_nKind = 57; }
+CTBPostCIC::CTBPostCIC(int nArg) : CTBPostRegularityDS(kRule_CIC), m_nArg(nArg) { m_nKind = 57; }
 
-void CTBPostCIC::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns); }
+void CTBPostCIC::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_CIC); }
 
-void CTBPostCIC::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kStyled); }
+void CTBPostCIC::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_CIC, kStyled_CIC); }
 
 int CTBPostCIC::UserDefinedInit() {
-  TBStoryFrame::ApplyStyles(m_pCore, 54, kFields, kStyles);
-  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
+  TBStoryFrame::ApplyStyles(m_pCore, 54, kFields_CIC, kStyles_CIC);
+  TBResultColumns::ApplyTablePreference(m_pCore, s_reg_CIC.GetTableName());
   m_pCore->GetSort()->AddSortInfo(9, 1);
-  m_pCore->GetSort()->AddSortInfo(kLoadField, 1);
+  m_pCore->GetSort()->AddSortInfo(kLoadField_CIC, 1);
   m_pCore->GetSort()->AddSortInfo(10, 1);
   return 1;
 }
@@ -98,5 +98,5 @@ void CTBPostCIC::GetRecordTexts(CString* pTexts) {
 }
 
 void CTBPostCIC::CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style) {
-  CustomizeRegularityCell(nRow, nCol, style, kLoadField, kRemarkField);
+  CustomizeRegularityCell(nRow, nCol, style, kLoadField_CIC, kRemarkField_CIC);
 }

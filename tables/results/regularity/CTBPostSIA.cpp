@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_SIA[] = {
     {"IDS_TB_POSTDISP_Module", 3, 0, {3, 0, 0, 70}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Level", 2, DBU_LENGTH, {2, 2, 2, 70}},
@@ -22,9 +22,9 @@ constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}},
     {"IDS_TB_POSTDISP_Seq_Num", 1, 0, {1, 2, 0, 0}},
 };
-constexpr int kFields = 12, kStyled = 10, kLoadField = 4, kRemarkField = 10, kSeqField = 12;
-static_assert(std::size(kColumns) == kFields);
-constexpr TBStoryStyleSpan kStyles[] = {
+constexpr int kFields_SIA = 12, kStyled_SIA = 10, kLoadField_SIA = 4, kRemarkField_SIA = 10, kSeqField_SIA = 12;
+static_assert(std::size(kColumns_SIA) == kFields_SIA);
+constexpr TBStoryStyleSpan kStyles_SIA[] = {
     {1, 2, TBStoryStyleSpan::TEXT},      {3, 3, TBStoryStyleSpan::NUMBER, 2}, {4, 4, TBStoryStyleSpan::TEXT},
     {5, 5, TBStoryStyleSpan::NUMBER, 4}, {6, 9, TBStoryStyleSpan::NUMBER, 3}, {10, 10, TBStoryStyleSpan::REMARK},
     {11, 12, TBStoryStyleSpan::ORDER},
@@ -32,28 +32,28 @@ constexpr TBStoryStyleSpan kStyles[] = {
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostSIA, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
-static CTBPostIndexRegistration s_index({51}, [](int) -> CTBPostDS* { return new CTBPostSIA; });
+TB_RESULT_REGISTRATION(CTBPostSIA, s_reg_SIA, TBResultColumns::PrefInfoOf<kColumns_SIA>);
+static CTBPostIndexRegistration s_index_SIA({51}, [](int) -> CTBPostDS* { return new CTBPostSIA; });
 
-CTBPostSIA::CTBPostSIA() : CTBPostStiffnessDS(51, kLoadField, kRemarkField, kSeqField) {}
+CTBPostSIA::CTBPostSIA() : CTBPostStiffnessDS(51, kLoadField_SIA, kRemarkField_SIA, kSeqField_SIA) {}
 
-void CTBPostSIA::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns); }
+void CTBPostSIA::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_SIA); }
 
-void CTBPostSIA::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kStyled); }
+void CTBPostSIA::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_SIA, kStyled_SIA); }
 
 int CTBPostSIA::UserDefinedInit() {
-  SetUpColumns(60, kFields, kStyles, s_reg.GetTableName());
+  SetUpColumns(60, kFields_SIA, kStyles_SIA, s_reg_SIA.GetTableName());
   return 1;
 }
 
 void CTBPostSIA::GetRecordTexts(CString* pTexts) {
   int i = 0;
-  if (!BeginTexts(pTexts, kFields, i)) return;
+  if (!BeginTexts(pTexts, kFields_SIA, i)) return;
   const T_PSSIC_D& r = m_CurRec;
   SetValue(pTexts[4], r.dAngle, r.nAngleStatus == 3 || r.nAngleStatus == 4);
   SetValue(pTexts[5], r.dAngleShear, r.nAngleStatus == 4 || r.nAngleStatus == 5);
   SetValue(pTexts[6], r.dAngleStiff, r.bNoAngleStiff);
   SetValue(pTexts[7], r.dStiffAbove, r.bNoAngleStiff);
   SetValue(pTexts[8], r.dAngleRatio, r.bNoAngleStiff);
-  EndTexts(pTexts, kFields, r.nAngleStatus, i);
+  EndTexts(pTexts, kFields_SIA, r.nAngleStatus, i);
 }

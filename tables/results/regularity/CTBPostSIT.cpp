@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int kFields = 9, kRemarkField = 9;
-constexpr TBStoryStyleSpan kStyles[] = {
+constexpr int kFields_SIT = 9, kRemarkField_SIT = 9;
+constexpr TBStoryStyleSpan kStyles_SIT[] = {
     {1, 3, TBStoryStyleSpan::TEXT},
     {4, 8, TBStoryStyleSpan::NUMBER, 3},
     {9, 9, TBStoryStyleSpan::REMARK},
@@ -19,8 +19,8 @@ constexpr TBStoryStyleSpan kStyles[] = {
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostSIT, s_reg, CTBPostSIT::PrefInfo);
-static CTBPostIndexRegistration s_index({53}, [](int) -> CTBPostDS* { return new CTBPostSIT; });
+TB_RESULT_REGISTRATION(CTBPostSIT, s_reg_SIT, CTBPostSIT::PrefInfo);
+static CTBPostIndexRegistration s_index_SIT({53}, [](int) -> CTBPostDS* { return new CTBPostSIT; });
 
 CTBPostSIT::CTBPostSIT() : CTBPostSIT(53, 0, DBU_FORCE, ShearColumns()) {}
 
@@ -29,14 +29,14 @@ CTBPostSIT::CTBPostSIT(int nKind, int nVariant, int nValueUnit, std::span<const 
 
 void CTBPostSIT::PrefInfo(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(ShearColumns(), pItems); }
 
-CString CTBPostSIT::TableName() const { return s_reg.GetTableName(); }
+CString CTBPostSIT::TableName() const { return s_reg_SIT.GetTableName(); }
 
 void CTBPostSIT::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, m_Columns); }
 
-void CTBPostSIT::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, m_Columns, kFields); }
+void CTBPostSIT::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, m_Columns, kFields_SIT); }
 
 int CTBPostSIT::UserDefinedInit() {
-  SetUpColumns(kFields, kStyles, TableName());
+  SetUpColumns(kFields_SIT, kStyles_SIT, TableName());
   return 1;
 }
 
@@ -71,7 +71,7 @@ const char* CTBPostSIT::RemarkKey(double dRatio, double dLimit) {
 void CTBPostSIT::GetRecordTexts(CString* pTexts) {
   double dLimit = 0.0;
   if (!ReadLimit(dLimit)) return;
-  if (!BeginRow(pTexts, kFields)) return;
+  if (!BeginRow(pTexts, kFields_SIT)) return;
   const T_SSIT_D& r = m_CurRec;
   const double dRatio = Ratio(r.dValue1, r.dValue2, r.dHeight1, r.dHeight2);
   pTexts[3] = G(r.dValue1);
@@ -83,5 +83,5 @@ void CTBPostSIT::GetRecordTexts(CString* pTexts) {
 }
 
 void CTBPostSIT::CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style) {
-  CustomizeRegularityCell(nRow, nCol, style, kLoadCaseField, kRemarkField);
+  CustomizeRegularityCell(nRow, nCol, style, kLoadCaseField, kRemarkField_SIT);
 }

@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr const char* kRemarkKeys[] = {TBRegularity::kRegular, TBRegularity::kIrregular};
-constexpr const char* kAlarmKeys[] = {TBRegularity::kIrregular};
-const TBRemarkRule kRule{kRemarkKeys, kAlarmKeys};
+constexpr const char* kRemarkKeys_ShearStiffDS[] = {TBRegularity::kRegular, TBRegularity::kIrregular};
+constexpr const char* kAlarmKeys_ShearStiffDS[] = {TBRegularity::kIrregular};
+const TBRemarkRule kRule_ShearStiffDS{kRemarkKeys_ShearStiffDS, kAlarmKeys_ShearStiffDS};
 
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_ShearStiffDS[] = {
     {"IDS_TB_POSTDISP_Module", 3, 0, {3, 0, 0, 70}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Load_Case", 3, 0, {3, 0, 0, 60}},
@@ -24,11 +24,11 @@ constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_Remark", 3, 0, {3, 0, 0, 75}},
 };
 
-bool Names(const T_PSICT_D& c, UINT nKey) { return nKey != 0 && (c.nLoadK1 == nKey || c.nLoadK2 == nKey); }
+bool Names_ShearStiffDS(const T_PSICT_D& c, UINT nKey) { return nKey != 0 && (c.nLoadK1 == nKey || c.nLoadK2 == nKey); }
 
 }  // namespace
 
-CTBPostShearStiffDS::CTBPostShearStiffDS(int nKind, int nValueUnit) : CTBPostRegularityDS(kRule), m_nValueUnit(nValueUnit) {
+CTBPostShearStiffDS::CTBPostShearStiffDS(int nKind, int nValueUnit) : CTBPostRegularityDS(kRule_ShearStiffDS), m_nValueUnit(nValueUnit) {
   m_nKind = nKind;
 }
 
@@ -66,7 +66,7 @@ void CTBPostShearStiffDS::FillKeyList(CArray<UINT>& keys) {
     CArray<int> valueTypes;
     for (int i = 0; i < m_aLoadKeys.GetSize(); ++i) {
       bool bNamed = false;
-      for (int j = 0; j < m_aChecks.GetSize() && !bNamed; ++j) bNamed = Names(m_aChecks[j], m_aLoadKeys[i]);
+      for (int j = 0; j < m_aChecks.GetSize() && !bNamed; ++j) bNamed = Names_ShearStiffDS(m_aChecks[j], m_aLoadKeys[i]);
       if (!bNamed) continue;
       loadKeys.Add(m_aLoadKeys[i]);
       loadTypes.Add(i < m_aLoadTypes.GetSize() ? m_aLoadTypes[i] : 0);
@@ -85,7 +85,7 @@ void CTBPostShearStiffDS::ReadEntry(int e, CArray<T_SSIT_D>& out) {
   const UINT nKey = m_aLoadKeys[e];
   for (int j = 0; j < m_aChecks.GetSize() && j < m_aValues.GetSize(); ++j) {
     const T_PSICT_D& c = m_aChecks[j];
-    if (!PassesFilter(c) || !Names(c, nKey)) continue;
+    if (!PassesFilter(c) || !Names_ShearStiffDS(c, nKey)) continue;
     T_SSIT_D row;
     row.dValue1 = m_aValues[j].dValue1;
     row.dValue2 = m_aValues[j].dValue2;
@@ -132,7 +132,7 @@ bool CTBPostShearStiffDS::BeginRow(CString* pTexts, int nFields) const {
   return true;
 }
 
-std::span<const TBResultColumn> CTBPostShearStiffDS::ShearColumns() { return kColumns; }
+std::span<const TBResultColumn> CTBPostShearStiffDS::ShearColumns() { return kColumns_ShearStiffDS; }
 
 void CTBPostShearStiffDS::SetUpColumns(int nFields, std::span<const TBStoryStyleSpan> styles, const CString& strName) {
   TBStoryFrame::ApplyStyles(m_pCore, 60, nFields, styles);

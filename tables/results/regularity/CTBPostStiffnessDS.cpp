@@ -10,14 +10,14 @@ namespace {
 
 // Status 0 regular, 1 irregular; 2 (no story above), 3, 4, 5 (no drift or
 // no shear) and any other "-". The alarm is the irregular text.
-constexpr const char* kRemarkKeys[] = {TBRegularity::kRegular, TBRegularity::kIrregular};
-constexpr const char* kAlarmKeys[] = {TBRegularity::kIrregular};
-const TBRemarkRule kRule{kRemarkKeys, kAlarmKeys};
+constexpr const char* kRemarkKeys_StiffnessDS[] = {TBRegularity::kRegular, TBRegularity::kIrregular};
+constexpr const char* kAlarmKeys_StiffnessDS[] = {TBRegularity::kIrregular};
+const TBRemarkRule kRule_StiffnessDS{kRemarkKeys_StiffnessDS, kAlarmKeys_StiffnessDS};
 
 }  // namespace
 
 CTBPostStiffnessDS::CTBPostStiffnessDS(int nKind, int nLoadField, int nRemarkField, int nSeqField)
-    : CTBPostRegularityDS(kRule), m_nLoadField(nLoadField), m_nRemarkField(nRemarkField), m_nSeqField(nSeqField) {
+    : CTBPostRegularityDS(kRule_StiffnessDS), m_nLoadField(nLoadField), m_nRemarkField(nRemarkField), m_nSeqField(nSeqField) {
   m_nKind = nKind;
   m_Highlight.InitHashTable(11);
 }

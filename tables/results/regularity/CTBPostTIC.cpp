@@ -10,7 +10,7 @@
 namespace {
 
 // The ratios carry no unit in their titles.
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_TIC[] = {
     {"IDS_TB_POSTDISP_Module", 3, 0, {3, 0, 0, 70}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Story_Height", 2, DBU_LENGTH, {2, 2, 2, 70}},
@@ -27,10 +27,10 @@ constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 50}},
     {"IDS_TB_POSTDISP_Seq_Num", 1, 0, {1, 2, 0, 50}},
 };
-constexpr int kFields = 13, kStyled = 11, kLoadField = 4, kRemarkField = 11;
-static_assert(std::size(kColumns) == kFields);
+constexpr int kFields_TIC = 13, kStyled_TIC = 11, kLoadField_TIC = 4, kRemarkField_TIC = 11;
+static_assert(std::size(kColumns_TIC) == kFields_TIC);
 
-constexpr TBHeaderTitle kTitles[] = {
+constexpr TBHeaderTitle kTitles_TIC[] = {
     {1, 1, "IDS_TB_POSTDISP_Module", 0},
     {1, 2, "IDS_TB_POSTDISP_Story", 0},
     {1, 3, "IDS_TB_POSTDISP_Story_Height", DBU_LENGTH},
@@ -48,43 +48,43 @@ constexpr TBHeaderTitle kTitles[] = {
     {1, 12, "IDS_TB_POSTDISP_Load_Order", 0},
     {1, 13, "IDS_TB_POSTDISP_Seq_Num", 0},
 };
-constexpr TBHeaderGroup kGroups[] = {
+constexpr TBHeaderGroup kGroups_TIC[] = {
     {1, 1, 2, 1}, {1, 2, 2, 2}, {1, 3, 2, 3},   {1, 4, 2, 4},   {1, 5, 1, 6},   {1, 7, 1, 8},
     {1, 9, 1, 10}, {1, 11, 2, 11}, {1, 12, 2, 12}, {1, 13, 2, 13},
 };
 // The story and the drift and displacement values keep the base style.
-constexpr TBStoryStyleSpan kStyles[] = {
+constexpr TBStoryStyleSpan kStyles_TIC[] = {
     {1, 1, TBStoryStyleSpan::TEXT},   {3, 3, TBStoryStyleSpan::NUMBER, 2}, {4, 4, TBStoryStyleSpan::TEXT},
     {10, 10, TBStoryStyleSpan::NUMBER, 4}, {11, 11, TBStoryStyleSpan::REMARK}, {12, 13, TBStoryStyleSpan::ORDER},
 };
 
 // Status 0 regular, 1 irregular, 2 not satisfied, 3 no check; the alarm is
 // the NG text as loaded.
-constexpr const char* kRemarkKeys[] = {TBRegularity::kRegular, TBRegularity::kIrregular, TBRegularity::kNG, nullptr};
-constexpr const char* kAlarmKeys[] = {TBRegularity::kNG};
-const TBRemarkRule kRule{kRemarkKeys, kAlarmKeys};
+constexpr const char* kRemarkKeys_TIC[] = {TBRegularity::kRegular, TBRegularity::kIrregular, TBRegularity::kNG, nullptr};
+constexpr const char* kAlarmKeys_TIC[] = {TBRegularity::kNG};
+const TBRemarkRule kRule_TIC{kRemarkKeys_TIC, kAlarmKeys_TIC};
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostTIC, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
-static CTBPostIndexRegistration s_index({58}, [](int) -> CTBPostDS* { return new CTBPostTIC; });
+TB_RESULT_REGISTRATION(CTBPostTIC, s_reg_TIC, TBResultColumns::PrefInfoOf<kColumns_TIC>);
+static CTBPostIndexRegistration s_index_TIC({58}, [](int) -> CTBPostDS* { return new CTBPostTIC; });
 
-CTBPostTIC::CTBPostTIC(int nSet) : CTBPostRegularityDS(kRule), m_nSet(nSet) { m_nKind = 58; }
+CTBPostTIC::CTBPostTIC(int nSet) : CTBPostRegularityDS(kRule_TIC), m_nSet(nSet) { m_nKind = 58; }
 
-void CTBPostTIC::PrefInfo(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns, pItems); }
+void CTBPostTIC::PrefInfo(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns_TIC, pItems); }
 
-CString CTBPostTIC::TableName() const { return s_reg.GetTableName(); }
+CString CTBPostTIC::TableName() const { return s_reg_TIC.GetTableName(); }
 
-void CTBPostTIC::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, 2, kFields, kTitles, kGroups); }
+void CTBPostTIC::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, 2, kFields_TIC, kTitles_TIC, kGroups_TIC); }
 
-void CTBPostTIC::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kStyled); }
+void CTBPostTIC::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_TIC, kStyled_TIC); }
 
 int CTBPostTIC::UserDefinedInit() {
-  TBStoryFrame::ApplyStyles(m_pCore, 54, kFields, kStyles, 2);
+  TBStoryFrame::ApplyStyles(m_pCore, 54, kFields_TIC, kStyles_TIC, 2);
   m_pCore->SetRowHeight(1, 1, 18, nullptr, GX_NOREDRAW);
   TBResultColumns::ApplyTablePreference(m_pCore, TableName());
   m_pCore->GetSort()->AddSortInfo(12, 1);
-  m_pCore->GetSort()->AddSortInfo(kLoadField, 1);
+  m_pCore->GetSort()->AddSortInfo(kLoadField_TIC, 1);
   m_pCore->GetSort()->AddSortInfo(13, 1);
   return 1;
 }
@@ -124,7 +124,7 @@ void CTBPostTIC::GetRecordTexts(CString* pTexts) {
 }
 
 void CTBPostTIC::CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style) {
-  CustomizeRegularityCell(nRow, nCol, style, kLoadField, kRemarkField);
+  CustomizeRegularityCell(nRow, nCol, style, kLoadField_TIC, kRemarkField_TIC);
 }
 
 void CTBPostTIC::AfterSetRecCount() {

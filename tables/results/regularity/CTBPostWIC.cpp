@@ -11,7 +11,7 @@
 namespace {
 
 // The weights are the stories' masses, as the story mass table shows them.
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_WIC[] = {
     {"IDS_TB_POSTDISP_Module", 3, 0, {3, 0, 0, 70}},
     {"IDS_TB_POSTDISP_Load_Case", 3, 0, {3, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 60}},
@@ -25,10 +25,10 @@ constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_Remark", 3, 0, {3, 0, 0, 80}},
     {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}},
 };
-constexpr int kFields = 12, kStyled = 11, kOrderField = 12;
-static_assert(std::size(kColumns) == kFields);
+constexpr int kFields_WIC = 12, kStyled_WIC = 11, kOrderField_WIC = 12;
+static_assert(std::size(kColumns_WIC) == kFields_WIC);
 
-constexpr TBHeaderTitle kTitles[] = {
+constexpr TBHeaderTitle kTitles_WIC[] = {
     {1, 1, "IDS_TB_POSTDISP_Module", 0},        {1, 2, "IDS_TB_POSTDISP_Load_Case", 0},
     {1, 3, "IDS_TB_POSTDISP_Story", 0},         {1, 4, "IDS_TB_POSTDISP_Level", DBU_LENGTH},
     {1, 5, "IDS_TB_POSTDISP_Height", DBU_LENGTH}, {1, 6, "IDS_TB_POSTDISP_StoryWeight", DBU_MASS},
@@ -37,36 +37,36 @@ constexpr TBHeaderTitle kTitles[] = {
     {1, 10, "IDS_TB_POSTDISP_StoryDrifARatio", 0}, {1, 11, "IDS_TB_POSTDISP_Remark", 0},
     {1, 12, "IDS_TB_POSTDISP_Load_Order", 0},
 };
-constexpr TBHeaderGroup kGroups[] = {
+constexpr TBHeaderGroup kGroups_WIC[] = {
     {1, 1, 2, 1}, {1, 2, 2, 2}, {1, 3, 2, 3}, {1, 4, 2, 4},   {1, 5, 2, 5},   {1, 6, 2, 6},
     {1, 7, 1, 8}, {1, 9, 2, 9}, {1, 10, 2, 10}, {1, 11, 2, 11}, {1, 12, 2, 12},
 };
 // The load case and the story keep the base style; the level is hidden.
-constexpr TBStoryStyleSpan kStyles[] = {
+constexpr TBStoryStyleSpan kStyles_WIC[] = {
     {1, 1, TBStoryStyleSpan::TEXT},         {4, 4, TBStoryStyleSpan::HIDDEN, 2}, {5, 5, TBStoryStyleSpan::NUMBER, 2},
     {6, 10, TBStoryStyleSpan::NUMBER, 3},   {11, 11, TBStoryStyleSpan::REMARK},  {12, 12, TBStoryStyleSpan::ORDER},
 };
 
 // The irregularity value: 0 regular, any other irregular. No alarm colours.
-constexpr const char* kRemarkKeys[] = {TBRegularity::kRegular, TBRegularity::kIrregular};
-const TBRemarkRule kRule{kRemarkKeys, {}};
+constexpr const char* kRemarkKeys_WIC[] = {TBRegularity::kRegular, TBRegularity::kIrregular};
+const TBRemarkRule kRule_WIC{kRemarkKeys_WIC, {}};
 
 // The X tables alive.
-std::set<const CTBPostWIC*>& LiveX() {
+std::set<const CTBPostWIC*>& LiveX_WIC() {
   static std::set<const CTBPostWIC*> s;
   return s;
 }
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostWIC, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
-static CTBPostIndexRegistration s_index({55, 56}, [](int nArg) -> CTBPostDS* { return new CTBPostWIC(nArg); });
+TB_RESULT_REGISTRATION(CTBPostWIC, s_reg_WIC, TBResultColumns::PrefInfoOf<kColumns_WIC>);
+static CTBPostIndexRegistration s_index_WIC({55, 56}, [](int nArg) -> CTBPostDS* { return new CTBPostWIC(nArg); });
 
-CTBPostWIC::CTBPostWIC(int nDir) : CTBPostRegularityDS(kRule), m_nDir(nDir != 0 ? 1 : 0) {
+CTBPostWIC::CTBPostWIC(int nDir) : CTBPostRegularityDS(kRule_WIC), m_nDir(nDir != 0 ? 1 : 0) {
   m_nKind = nDir == 0 ? 55 : 56;
   if (m_nDir == 0) {
     s_pXInstance = this;
-    LiveX().insert(this);
+    LiveX_WIC().insert(this);
   } else {
     // The view builds its X table right before its Y table.
     m_pOwnX = s_pXInstance;
@@ -75,12 +75,12 @@ CTBPostWIC::CTBPostWIC(int nDir) : CTBPostRegularityDS(kRule), m_nDir(nDir != 0 
 
 CTBPostWIC::~CTBPostWIC() {
   if (m_nDir != 0) return;
-  LiveX().erase(this);
+  LiveX_WIC().erase(this);
   // Only this table's own entry: a newer view's X table stays registered.
   if (s_pXInstance == this) s_pXInstance = nullptr;
 }
 
-bool CTBPostWIC::OwnXAlive() const { return m_pOwnX && LiveX().count(m_pOwnX); }
+bool CTBPostWIC::OwnXAlive() const { return m_pOwnX && LiveX_WIC().count(m_pOwnX); }
 
 T_DRIFT_METHOD CTBPostWIC::MakeDriftMethod(int nMethod) {
   T_DRIFT_METHOD m;
@@ -93,18 +93,18 @@ T_DRIFT_METHOD CTBPostWIC::MakeDriftMethod(int nMethod) {
   return m;
 }
 
-void CTBPostWIC::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, 2, kFields, kTitles, kGroups); }
+void CTBPostWIC::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, 2, kFields_WIC, kTitles_WIC, kGroups_WIC); }
 
-void CTBPostWIC::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kStyled); }
+void CTBPostWIC::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_WIC, kStyled_WIC); }
 
 int CTBPostWIC::UserDefinedInit() {
-  TBStoryFrame::ApplyStyles(m_pCore, 36, kFields, kStyles, 2);
+  TBStoryFrame::ApplyStyles(m_pCore, 36, kFields_WIC, kStyles_WIC, 2);
   m_pCore->SetRowHeight(1, 1, 18, nullptr, GX_NOREDRAW);
   // Both directions share one name, so one set of preferences.
-  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
+  TBResultColumns::ApplyTablePreference(m_pCore, s_reg_WIC.GetTableName());
   m_pCore->GetSort()->AddSortInfo(1, 0);
   m_pCore->GetSort()->AddSortInfo(3, 0);
-  m_pCore->GetSort()->AddSortInfo(kOrderField, 1);
+  m_pCore->GetSort()->AddSortInfo(kOrderField_WIC, 1);
   return 1;
 }
 

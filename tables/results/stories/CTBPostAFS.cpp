@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_AFS[] = {
     {"IDS_TB_POSTDISP_Module", 3, 0, {3, 0, 0, 70}},
     {"IDS_TB_POSTDISP_Load_Case", 3, 0, {3, 0, 0, 50}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 60}},
@@ -16,8 +16,8 @@ constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_Y_Coordinate", 2, 0, {2, 2, 4, 100}},
     {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}},
 };
-constexpr int kFields = 8, kStyled = 7, kOrderField = 8;
-constexpr TBHeaderTitle kTitles[] = {
+constexpr int kFields_AFS = 8, kStyled_AFS = 7, kOrderField_AFS = 8;
+constexpr TBHeaderTitle kTitles_AFS[] = {
     {1, 1, "IDS_TB_POSTDISP_Module", 0},
     {1, 2, "IDS_TB_POSTDISP_Load_Case", 0},
     {1, 3, "IDS_TB_POSTDISP_Story", 0},
@@ -28,13 +28,13 @@ constexpr TBHeaderTitle kTitles[] = {
     {2, 7, "IDS_TB_POSTDISP_Y_Coordinate", 0},
     {1, 8, "IDS_TB_POSTDISP_Load_Order", 0},
 };
-constexpr TBHeaderGroup kGroups[] = {
+constexpr TBHeaderGroup kGroups_AFS[] = {
     {1, 1, 2, 1}, {1, 2, 2, 2}, {1, 3, 2, 3}, {1, 4, 2, 4}, {1, 5, 2, 5}, {1, 6, 1, 7}, {1, 8, 2, 8},
 };
 // Every field right aligned and numeric first; the texts left aligned; the
 // level with 4 decimals, the sum and the centre with 2 (the centre's Y as
 // its X).
-constexpr TBStoryStyleSpan kStyles[] = {
+constexpr TBStoryStyleSpan kStyles_AFS[] = {
     {1, 8, TBStoryStyleSpan::NUMBER, 4},
     {1, 3, TBStoryStyleSpan::TEXT},
     {5, 7, TBStoryStyleSpan::NUMBER, 2},
@@ -43,21 +43,21 @@ constexpr TBStoryStyleSpan kStyles[] = {
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostAFS, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
-static CTBPostIndexRegistration s_index({41}, [](int) -> CTBPostDS* { return new CTBPostAFS; });
+TB_RESULT_REGISTRATION(CTBPostAFS, s_reg_AFS, TBResultColumns::PrefInfoOf<kColumns_AFS>);
+static CTBPostIndexRegistration s_index_AFS({41}, [](int) -> CTBPostDS* { return new CTBPostAFS; });
 
-void CTBPostAFS::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, 2, kFields, kTitles, kGroups); }
+void CTBPostAFS::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, 2, kFields_AFS, kTitles_AFS, kGroups_AFS); }
 
-void CTBPostAFS::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kStyled); }
+void CTBPostAFS::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_AFS, kStyled_AFS); }
 
 int CTBPostAFS::UserDefinedInit() {
-  TBStoryFrame::ApplyStyles(m_pCore, 40, kFields, kStyles);
+  TBStoryFrame::ApplyStyles(m_pCore, 40, kFields_AFS, kStyles_AFS);
   // The first header row is lower than the second.
   m_pCore->SetRowHeight(1, 1, 20, nullptr, GX_NOREDRAW);
-  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
+  TBResultColumns::ApplyTablePreference(m_pCore, s_reg_AFS.GetTableName());
   m_pCore->GetSort()->AddSortInfo(1, 0);
   m_pCore->GetSort()->AddSortInfo(3, 0);
-  m_pCore->GetSort()->AddSortInfo(kOrderField, 1);
+  m_pCore->GetSort()->AddSortInfo(kOrderField_AFS, 1);
   return 1;
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_OTM[] = {
     {"IDS_TB_POSTDISP_Module", 3, 0, {3, 0, 0, 70}},
     {"IDS_TB_POSTDISP_Load_Case", 3, 0, {3, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 60}},
@@ -27,9 +27,9 @@ constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 1, 0, 0}},
     {"IDS_TB_POSTDISP_Seq_Num", 1, 0, {1, 1, 0, 0}},
 };
-constexpr int kFields = 15, kStyled = 13, kLoadField = 2, kRemarkField = 13;
-static_assert(std::size(kColumns) == kFields);
-constexpr TBStoryStyleSpan kStyles[] = {
+constexpr int kFields_OTM = 15, kStyled_OTM = 13, kLoadField_OTM = 2, kRemarkField_OTM = 13;
+static_assert(std::size(kColumns_OTM) == kFields_OTM);
+constexpr TBStoryStyleSpan kStyles_OTM[] = {
     {1, 3, TBStoryStyleSpan::TEXT},
     {4, 4, TBStoryStyleSpan::NUMBER, 2},
     {5, 9, TBStoryStyleSpan::EXPONENT, 2},
@@ -40,39 +40,39 @@ constexpr TBStoryStyleSpan kStyles[] = {
 
 // The header: names, level and the ratios over both rows; the moments
 // under one group title, whose text follows the design code.
-constexpr TBHeaderGroup kGroups[] = {{1, 1, 2, 1},   {1, 2, 2, 2},   {1, 3, 2, 3},   {1, 4, 2, 4},
+constexpr TBHeaderGroup kGroups_OTM[] = {{1, 1, 2, 1},   {1, 2, 2, 2},   {1, 3, 2, 3},   {1, 4, 2, 4},
                                      {1, 5, 1, 9},   {1, 10, 2, 10}, {1, 11, 2, 11}, {1, 12, 2, 12},
                                      {1, 13, 2, 13}, {1, 14, 2, 14}, {1, 15, 2, 15}};
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostOTM, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
-static CTBPostIndexRegistration s_index({40}, [](int) -> CTBPostDS* { return new CTBPostOTM; });
+TB_RESULT_REGISTRATION(CTBPostOTM, s_reg_OTM, TBResultColumns::PrefInfoOf<kColumns_OTM>);
+static CTBPostIndexRegistration s_index_OTM({40}, [](int) -> CTBPostDS* { return new CTBPostOTM; });
 
 void CTBPostOTM::BuildColumnHeader() {
   const char* pszGroup = CClassMctl::IsCurCodeTypeST(1) ? "IDS_TB_POSTDISP_OverturnMomentMajorMode"
                                                         : "IDS_TB_POSTDISP_OverturnMomentMajorMode_old";
-  TBHeaderTitle titles[kFields + 1];
+  TBHeaderTitle titles[kFields_OTM + 1];
   int n = 0;
-  for (int c = 1; c <= kFields; ++c) {
-    const TBResultColumn& col = kColumns[c - 1];
+  for (int c = 1; c <= kFields_OTM; ++c) {
+    const TBResultColumn& col = kColumns_OTM[c - 1];
     if (c >= 5 && c <= 9) titles[n++] = {2, c, col.pszTitleKey, 0};
     else titles[n++] = {1, c, col.pszTitleKey, c == 4 ? DBU_LENGTH : 0};
   }
   titles[n++] = {1, 5, pszGroup, DBU_MOMENT};
-  TBResultColumns::BuildHeader(m_pCore, 2, kFields, std::span(titles, (size_t)n), kGroups);
+  TBResultColumns::BuildHeader(m_pCore, 2, kFields_OTM, std::span(titles, (size_t)n), kGroups_OTM);
 }
 
-void CTBPostOTM::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kStyled); }
+void CTBPostOTM::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_OTM, kStyled_OTM); }
 
 int CTBPostOTM::UserDefinedInit() {
-  TBStoryFrame::ApplyStyles(m_pCore, 36, kFields, kStyles);
+  TBStoryFrame::ApplyStyles(m_pCore, 36, kFields_OTM, kStyles_OTM);
   // Header rows from the second: 18 high.
   const int H = m_pCore->GetHeaderRowCount();
   if (H >= 2) m_pCore->SetRowHeight(2, (ROWCOL)H, 18, nullptr, GX_NOREDRAW);
-  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
+  TBResultColumns::ApplyTablePreference(m_pCore, s_reg_OTM.GetTableName());
   m_pCore->GetSort()->AddSortInfo(14, 1);
-  m_pCore->GetSort()->AddSortInfo(kLoadField, 1);
+  m_pCore->GetSort()->AddSortInfo(kLoadField_OTM, 1);
   m_pCore->GetSort()->AddSortInfo(15, 1);
   return 1;
 }
@@ -112,6 +112,6 @@ void CTBPostOTM::GetRecordTexts(CString* pTexts) {
 
 void CTBPostOTM::CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style) {
   CWaitCursor wait;
-  CustomizeStoryCell(nRow, nCol, style, kLoadField, kRemarkField, CMsgDll::LoadStr("IDS_TB_POSTDISP_NG"),
+  CustomizeStoryCell(nRow, nCol, style, kLoadField_OTM, kRemarkField_OTM, CMsgDll::LoadStr("IDS_TB_POSTDISP_NG"),
                      CMsgDll::LoadStr("IDS_TB_POSTDISP_OK"));
 }

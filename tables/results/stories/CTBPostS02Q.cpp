@@ -13,8 +13,8 @@
 namespace {
 
 // Fields 5 to 7 take their titles from the model's control settings
-// (RuleTitles); the preference items keep these.
-constexpr TBResultColumn kColumns[] = {
+// (RuleTitles_S02Q); the preference items keep these.
+constexpr TBResultColumn kColumns_S02Q[] = {
     {"IDS_TB_POSTDISP_Module", 3, 0, {3, 0, 0, 70}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 70}},
     {"IDS_TB_POSTDISP_Load", 3, 0, {3, 0, 0, 80}},
@@ -27,9 +27,9 @@ constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}},
     {"IDS_TB_POSTDISP_Seq_Num", 1, 0, {1, 2, 0, 0}},
 };
-constexpr int kFields = 11, kStyled = 9, kLoadField = 3, kRemarkField = 9, kOrderField = 10, kSeqField = 11;
-static_assert(std::size(kColumns) == kFields);
-constexpr TBStoryStyleSpan kStyles[] = {
+constexpr int kFields_S02Q = 11, kStyled_S02Q = 9, kLoadField_S02Q = 3, kRemarkField_S02Q = 9, kOrderField_S02Q = 10, kSeqField_S02Q = 11;
+static_assert(std::size(kColumns_S02Q) == kFields_S02Q);
+constexpr TBStoryStyleSpan kStyles_S02Q[] = {
     {1, 3, TBStoryStyleSpan::TEXT},
     {4, 8, TBStoryStyleSpan::NUMBER, 4},
     {9, 9, TBStoryStyleSpan::REMARK},
@@ -37,32 +37,32 @@ constexpr TBStoryStyleSpan kStyles[] = {
 };
 
 // The titles of fields 5 to 7 for a rule.
-using RuleTitles = std::array<const char*, 3>;
-constexpr RuleTitles k015Titles = {"IDS_TB_POSTDISP_0_2Q", "IDS_TB_POSTDISP_1_5_Vmax",
+using RuleTitles_S02Q = std::array<const char*, 3>;
+constexpr RuleTitles_S02Q k015Titles_S02Q = {"IDS_TB_POSTDISP_0_2Q", "IDS_TB_POSTDISP_1_5_Vmax",
                                    "IDS_TB_POSTDISP_MIN_0_2Q_n_1_5_Vmax_0_15Q"};
-constexpr RuleTitles k025Titles = {"IDS_TB_POSTDISP_0_25Q", "IDS_TB_POSTDISP_1_8_Vmax",
+constexpr RuleTitles_S02Q k025Titles_S02Q = {"IDS_TB_POSTDISP_0_25Q", "IDS_TB_POSTDISP_1_8_Vmax",
                                    "IDS_TB_POSTDISP_MIN_0_25Q_n_1_8_Vmax"};
-constexpr RuleTitles kType8Titles = {"IDS_TB_POSTDISP_0_2QI", "IDS_TB_POSTDISP_1_5_Vmax",
+constexpr RuleTitles_S02Q kType8Titles_S02Q = {"IDS_TB_POSTDISP_0_2QI", "IDS_TB_POSTDISP_1_5_Vmax",
                                      "IDS_TB_POSTDISP_MIN_0_2QI_n_1_5_Vmax"};
-constexpr RuleTitles kPlainTitles = {"IDS_TB_POSTDISP_0_2Q", "IDS_TB_POSTDISP_1_5_Vmax",
+constexpr RuleTitles_S02Q kPlainTitles_S02Q = {"IDS_TB_POSTDISP_0_2Q", "IDS_TB_POSTDISP_1_5_Vmax",
                                      "IDS_TB_POSTDISP_MIN_0_2Q_n_1_5_Vmax"};
 
 // The header's and the fields' titles: the first setting that holds
 // decides. The format dialog's follow the 0.25Q0 setting alone.
-const RuleTitles& HeaderTitles() {
-  if (CClassMctl::IsApply_015Q0_Max()) return k015Titles;
-  if (CClassMctl::IsApply_025Q0_18Vfmax()) return k025Titles;
-  if (CClassMctl::GetCurrent().nModelType == 8) return kType8Titles;
-  return kPlainTitles;
+const RuleTitles_S02Q& HeaderTitles_S02Q() {
+  if (CClassMctl::IsApply_015Q0_Max()) return k015Titles_S02Q;
+  if (CClassMctl::IsApply_025Q0_18Vfmax()) return k025Titles_S02Q;
+  if (CClassMctl::GetCurrent().nModelType == 8) return kType8Titles_S02Q;
+  return kPlainTitles_S02Q;
 }
-const RuleTitles& StyleTitles() { return CClassMctl::IsApply_025Q0_18Vfmax() ? k025Titles : kPlainTitles; }
+const RuleTitles_S02Q& StyleTitles_S02Q() { return CClassMctl::IsApply_025Q0_18Vfmax() ? k025Titles_S02Q : kPlainTitles_S02Q; }
 
 // The column table with the rule's titles in fields 5 to 7.
-std::array<TBResultColumn, kFields> Columns() {
-  std::array<TBResultColumn, kFields> cols;
-  std::copy(std::begin(kColumns), std::end(kColumns), cols.begin());
-  const RuleTitles& head = HeaderTitles();
-  const RuleTitles& style = StyleTitles();
+std::array<TBResultColumn, kFields_S02Q> Columns_S02Q() {
+  std::array<TBResultColumn, kFields_S02Q> cols;
+  std::copy(std::begin(kColumns_S02Q), std::end(kColumns_S02Q), cols.begin());
+  const RuleTitles_S02Q& head = HeaderTitles_S02Q();
+  const RuleTitles_S02Q& style = StyleTitles_S02Q();
   for (int k = 0; k < 3; ++k) {
     cols[(size_t)k + 4].pszTitleKey = head[(size_t)k];
     cols[(size_t)k + 4].pszStyleKey = style[(size_t)k];
@@ -72,8 +72,8 @@ std::array<TBResultColumn, kFields> Columns() {
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostS02Q, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
-static CTBPostIndexRegistration s_index({39}, [](int) -> CTBPostDS* { return new CTBPostS02Q; });
+TB_RESULT_REGISTRATION(CTBPostS02Q, s_reg_S02Q, TBResultColumns::PrefInfoOf<kColumns_S02Q>);
+static CTBPostIndexRegistration s_index_S02Q({39}, [](int) -> CTBPostDS* { return new CTBPostS02Q; });
 
 int CTBPostS02Q::Initialize(CTBCore* pCore) {
   InitializeCheckTable(pCore);
@@ -82,15 +82,15 @@ int CTBPostS02Q::Initialize(CTBCore* pCore) {
   return 1;
 }
 
-void CTBPostS02Q::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, Columns()); }
+void CTBPostS02Q::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, Columns_S02Q()); }
 
-void CTBPostS02Q::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, Columns(), kStyled); }
+void CTBPostS02Q::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, Columns_S02Q(), kStyled_S02Q); }
 
 int CTBPostS02Q::UserDefinedInit() {
-  TBStoryFrame::ApplyStyles(m_pCore, 54, kFields, kStyles);
-  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
-  m_pCore->GetSort()->AddSortInfo(kOrderField, 1);
-  m_pCore->GetSort()->AddSortInfo(kSeqField, 1);
+  TBStoryFrame::ApplyStyles(m_pCore, 54, kFields_S02Q, kStyles_S02Q);
+  TBResultColumns::ApplyTablePreference(m_pCore, s_reg_S02Q.GetTableName());
+  m_pCore->GetSort()->AddSortInfo(kOrderField_S02Q, 1);
+  m_pCore->GetSort()->AddSortInfo(kSeqField_S02Q, 1);
   return 1;
 }
 
@@ -131,7 +131,7 @@ void CTBPostS02Q::GetRecordTexts(CString* pTexts) {
 
 void CTBPostS02Q::CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style) {
   CWaitCursor wait;
-  CustomizeStoryCell(nRow, nCol, style, kLoadField, kRemarkField, CMsgDll::LoadStr("IDS_TB_SSFC_REMARK_CONTROL_NEED"),
+  CustomizeStoryCell(nRow, nCol, style, kLoadField_S02Q, kRemarkField_S02Q, CMsgDll::LoadStr("IDS_TB_SSFC_REMARK_CONTROL_NEED"),
                      CMsgDll::LoadStr("IDS_TB_SSFC_REMARK_OK"));
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_Ssfc[] = {
     {"IDS_TB_POSTDISP_Module", 3, 0, {3, 0, 0, 70}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 70}},
     {"IDS_TB_POSTDISP_Spectrum", 3, 0, {3, 0, 0, 80}},
@@ -23,8 +23,8 @@ constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 50}},
     {"IDS_TB_POSTDISP_Seq_Num", 1, 0, {}},
 };
-constexpr int kFields = 11, kStyled = 9, kLoadField = 3, kRemarkField = 9, kOrderField = 10, kSeqField = 11;
-constexpr TBStoryStyleSpan kStyles[] = {
+constexpr int kFields_Ssfc = 11, kStyled_Ssfc = 9, kLoadField_Ssfc = 3, kRemarkField_Ssfc = 9, kOrderField_Ssfc = 10, kSeqField_Ssfc = 11;
+constexpr TBStoryStyleSpan kStyles_Ssfc[] = {
     {1, 3, TBStoryStyleSpan::TEXT},
     {4, 8, TBStoryStyleSpan::NUMBER, 4},
     {9, 9, TBStoryStyleSpan::REMARK},
@@ -32,14 +32,14 @@ constexpr TBStoryStyleSpan kStyles[] = {
 };
 
 // The sequence number has no preference item.
-void PrefInfo(CArray<STBPrefItem>* pItems) {
-  TBResultColumns::AppendPrefItems(std::span(kColumns).first(kFields - 1), pItems);
+void PrefInfo_Ssfc(CArray<STBPrefItem>* pItems) {
+  TBResultColumns::AppendPrefItems(std::span(kColumns_Ssfc).first(kFields_Ssfc - 1), pItems);
 }
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostSsfc, s_reg, PrefInfo);
-static CTBPostIndexRegistration s_index({30}, [](int) -> CTBPostDS* { return new CTBPostSsfc; });
+TB_RESULT_REGISTRATION(CTBPostSsfc, s_reg_Ssfc, PrefInfo_Ssfc);
+static CTBPostIndexRegistration s_index_Ssfc({30}, [](int) -> CTBPostDS* { return new CTBPostSsfc; });
 
 int CTBPostSsfc::Initialize(CTBCore* pCore) {
   CTBPostStoryDS::Initialize(pCore);
@@ -47,16 +47,16 @@ int CTBPostSsfc::Initialize(CTBCore* pCore) {
   return 1;
 }
 
-void CTBPostSsfc::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns); }
+void CTBPostSsfc::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_Ssfc); }
 
-void CTBPostSsfc::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kStyled); }
+void CTBPostSsfc::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_Ssfc, kStyled_Ssfc); }
 
 int CTBPostSsfc::UserDefinedInit() {
-  TBStoryFrame::ApplyStyles(m_pCore, 36, kFields, kStyles);
-  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
-  m_pCore->GetSort()->AddSortInfo(kOrderField, 1);
-  m_pCore->GetSort()->AddSortInfo(kLoadField, 1);
-  m_pCore->GetSort()->AddSortInfo(kSeqField, 1);
+  TBStoryFrame::ApplyStyles(m_pCore, 36, kFields_Ssfc, kStyles_Ssfc);
+  TBResultColumns::ApplyTablePreference(m_pCore, s_reg_Ssfc.GetTableName());
+  m_pCore->GetSort()->AddSortInfo(kOrderField_Ssfc, 1);
+  m_pCore->GetSort()->AddSortInfo(kLoadField_Ssfc, 1);
+  m_pCore->GetSort()->AddSortInfo(kSeqField_Ssfc, 1);
   return 1;
 }
 
@@ -99,5 +99,5 @@ void CTBPostSsfc::GetRecordTexts(CString* pTexts) {
 }
 
 void CTBPostSsfc::CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style) {
-  CustomizeStoryCell(nRow, nCol, style, kLoadField, kRemarkField, CMsgDll::LoadStr("IDS_TB_POSTDISP_NG"));
+  CustomizeStoryCell(nRow, nCol, style, kLoadField_Ssfc, kRemarkField_Ssfc, CMsgDll::LoadStr("IDS_TB_POSTDISP_NG"));
 }

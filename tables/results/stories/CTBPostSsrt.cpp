@@ -12,7 +12,7 @@
 namespace {
 
 // The ratios carry the force unit in their fields, not in their titles.
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_Ssrt[] = {
     {"IDS_TB_POSTDISP_Module", 3, 0, {3, 0, 0, 70}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 70}},
     {"IDS_TB_POSTDISP_Load", 3, 0, {3, 0, 0, 80}},
@@ -27,11 +27,11 @@ constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_Wall_COEF", 2, 0, {2, 2, 3, 140}},
     {"IDS_TB_POSTDISP_Wall_Remark", 3, 0, {3, 0, 0, 120}},
 };
-constexpr int kFields = 13, kStyled = 8, kLoadField = 3, kOrderField = 9, kSeqField = 10;
-static_assert(std::size(kColumns) == kFields);
+constexpr int kFields_Ssrt = 13, kStyled_Ssrt = 8, kLoadField_Ssrt = 3, kOrderField_Ssrt = 9, kSeqField_Ssrt = 10;
+static_assert(std::size(kColumns_Ssrt) == kFields_Ssrt);
 // The wall columns are styled too; the order and level columns are not.
-constexpr int kWallFields[] = {12, 13};
-constexpr TBStoryStyleSpan kStyles[] = {
+constexpr int kWallFields_Ssrt[] = {12, 13};
+constexpr TBStoryStyleSpan kStyles_Ssrt[] = {
     {1, 3, TBStoryStyleSpan::TEXT},
     {4, 8, TBStoryStyleSpan::NUMBER, 3},
     {9, 10, TBStoryStyleSpan::ORDER},
@@ -39,14 +39,14 @@ constexpr TBStoryStyleSpan kStyles[] = {
     {12, 12, TBStoryStyleSpan::NUMBER, 3},
     {13, 13, TBStoryStyleSpan::REMARK},
 };
-constexpr int kLevelField = 11;
+constexpr int kLevelField_Ssrt = 11;
 // The wall coefficient passes only when it is 1.
-constexpr double kWallCoefTolerance = 1e-7;
+constexpr double kWallCoefTolerance_Ssrt = 1e-7;
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostSsrt, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
-static CTBPostIndexRegistration s_index({38}, [](int) -> CTBPostDS* { return new CTBPostSsrt; });
+TB_RESULT_REGISTRATION(CTBPostSsrt, s_reg_Ssrt, TBResultColumns::PrefInfoOf<kColumns_Ssrt>);
+static CTBPostIndexRegistration s_index_Ssrt({38}, [](int) -> CTBPostDS* { return new CTBPostSsrt; });
 
 int CTBPostSsrt::Initialize(CTBCore* pCore) {
   InitializeCheckTable(pCore);
@@ -55,23 +55,23 @@ int CTBPostSsrt::Initialize(CTBCore* pCore) {
   return 1;
 }
 
-void CTBPostSsrt::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns); }
+void CTBPostSsrt::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_Ssrt); }
 
 void CTBPostSsrt::DeclareRecordFields() {
-  TBResultColumns::DeclareFields(m_pCore, kColumns, kStyled);
-  for (int c : kWallFields) {
-    const TBResultColumn& col = kColumns[c - 1];
+  TBResultColumns::DeclareFields(m_pCore, kColumns_Ssrt, kStyled_Ssrt);
+  for (int c : kWallFields_Ssrt) {
+    const TBResultColumn& col = kColumns_Ssrt[c - 1];
     m_pCore->GetStyleCtrl()->AddCol(CMsgDll::LoadStr(col.pszTitleKey), col.nKind, CTBCore::GridColOf(c));
   }
 }
 
 int CTBPostSsrt::UserDefinedInit() {
-  TBStoryFrame::ApplyStyles(m_pCore, 36, kFields, kStyles);
-  m_pCore->GetVisibleCtrl()->HideColsByIntend(CTBCore::GridColOf(kLevelField), CTBCore::GridColOf(kLevelField), 1);
+  TBStoryFrame::ApplyStyles(m_pCore, 36, kFields_Ssrt, kStyles_Ssrt);
+  m_pCore->GetVisibleCtrl()->HideColsByIntend(CTBCore::GridColOf(kLevelField_Ssrt), CTBCore::GridColOf(kLevelField_Ssrt), 1);
   if (CClassMctl::GetCurrent().nModelType != 8)
     m_pCore->GetVisibleCtrl()->HideColsByIntend(CTBCore::GridColOf(12), CTBCore::GridColOf(13), 1);
-  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
-  const int sorts[][2] = {{kOrderField, 1}, {kLoadField, 1}, {kSeqField, 1}, {1, 0}, {2, 0}};
+  TBResultColumns::ApplyTablePreference(m_pCore, s_reg_Ssrt.GetTableName());
+  const int sorts[][2] = {{kOrderField_Ssrt, 1}, {kLoadField_Ssrt, 1}, {kSeqField_Ssrt, 1}, {1, 0}, {2, 0}};
   for (const auto& s : sorts) m_pCore->GetSort()->AddSortInfo(s[0], s[1]);
   return 1;
 }
@@ -105,7 +105,7 @@ void CTBPostSsrt::GetRecordTexts(CString* pTexts) {
   SetReal(pTexts[8], (double)LoadOrder(i));
   pTexts[9].Format("%ld", (long)r.nSeq);
   pTexts[10].Format("%g", r.dLevel);
-  if (std::fabs(r.dWallCoef - 1.0) < kWallCoefTolerance) {
+  if (std::fabs(r.dWallCoef - 1.0) < kWallCoefTolerance_Ssrt) {
     pTexts[11] = "-";
     pTexts[12] = CMsgDll::LoadStr("IDS_TB_POSTDISP_OK");
   } else {
@@ -116,5 +116,5 @@ void CTBPostSsrt::GetRecordTexts(CString* pTexts) {
 }
 
 void CTBPostSsrt::CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style) {
-  CustomizeStoryCell(nRow, nCol, style, kLoadField, 0, CString());
+  CustomizeStoryCell(nRow, nCol, style, kLoadField_Ssrt, 0, CString());
 }

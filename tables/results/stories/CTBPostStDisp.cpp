@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_StDisp[] = {
     {"IDS_TB_POSTDISP_Module", 3, 0, {3, 0, 0, 70}},
     {"IDS_TB_POSTDISP_Load_Case", 3, 0, {3, 0, 0, 80}},
     // A text field with an integer preference.
@@ -19,25 +19,25 @@ constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}},
     {"IDS_TB_POSTDISP_Level_Order", 1, 0, {1, 2, 0, 0}},
 };
-constexpr int kFields = 10, kStyled = 8, kOrderField = 9;
-constexpr TBStoryStyleSpan kStyles[] = {
+constexpr int kFields_StDisp = 10, kStyled_StDisp = 8, kOrderField_StDisp = 9;
+constexpr TBStoryStyleSpan kStyles_StDisp[] = {
     {5, 8, TBStoryStyleSpan::NUMBER, 4},
     {9, 10, TBStoryStyleSpan::ORDER},
 };
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostStDisp, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
-static CTBPostIndexRegistration s_index({25, 26, 27}, [](int nArg) -> CTBPostDS* { return new CTBPostStDisp(nArg); });
+TB_RESULT_REGISTRATION(CTBPostStDisp, s_reg_StDisp, TBResultColumns::PrefInfoOf<kColumns_StDisp>);
+static CTBPostIndexRegistration s_index_StDisp({25, 26, 27}, [](int nArg) -> CTBPostDS* { return new CTBPostStDisp(nArg); });
 
-void CTBPostStDisp::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns); }
+void CTBPostStDisp::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_StDisp); }
 
-void CTBPostStDisp::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kStyled); }
+void CTBPostStDisp::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_StDisp, kStyled_StDisp); }
 
 int CTBPostStDisp::UserDefinedInit() {
-  TBStoryFrame::ApplyStyles(m_pCore, 54, kFields, kStyles);
-  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
-  m_pCore->GetSort()->AddSortInfo(kOrderField, 1);
+  TBStoryFrame::ApplyStyles(m_pCore, 54, kFields_StDisp, kStyles_StDisp);
+  TBResultColumns::ApplyTablePreference(m_pCore, s_reg_StDisp.GetTableName());
+  m_pCore->GetSort()->AddSortInfo(kOrderField_StDisp, 1);
   m_pCore->GetSort()->AddSortInfo(1, 0);
   m_pCore->GetSort()->AddSortInfo(4, 0);
   return 1;

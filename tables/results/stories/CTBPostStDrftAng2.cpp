@@ -5,24 +5,24 @@
 
 namespace {
 
-constexpr TBResultColumn kOwnColumns[] = {
+constexpr TBResultColumn kOwnColumns_StDrftAng2[] = {
     {"IDS_TB_POSTDISP_S_Drift2", 2, DBU_LENGTH, {2, 2, 3, 120}},
     {"IDS_TB_POSTDISP_S_Drift_Angle2", 3, 0, {3, 0, 4, 120}},
     {"IDS_TB_POSTDISP_Story_Drift_Ang", 3, 0, {3, 0, 4, 120}},
     {"IDS_TB_POSTDISP_Remark", 3, 0, {3, 0, 0, 55}},
     {"IDS_TB_POSTDISP_S_Drift_Angle_Ratio2", 2, 0, {2, 2, 2, 180}},
 };
-constexpr auto kColumns = TBDriftLayout::Columns(kOwnColumns);
-constexpr int kFields = 11, kStyled = 9, kLoadField = 4, kRemarkField = 8, kRatioField = 9, kOrderField = 10,
-              kSeqField = 11;
-constexpr TBStoryStyleSpan kOwnStyles[] = {{8, 8, TBStoryStyleSpan::REMARK}, {9, 9, TBStoryStyleSpan::NUMBER, 2}};
-constexpr auto kStyles = TBDriftLayout::Styles(kOwnStyles, kFields);
-static_assert(kColumns.size() == kFields);
+constexpr auto kColumns_StDrftAng2 = TBDriftLayout::Columns(kOwnColumns_StDrftAng2);
+constexpr int kFields_StDrftAng2 = 11, kStyled_StDrftAng2 = 9, kLoadField_StDrftAng2 = 4, kRemarkField_StDrftAng2 = 8, kRatioField_StDrftAng2 = 9, kOrderField_StDrftAng2 = 10,
+              kSeqField_StDrftAng2 = 11;
+constexpr TBStoryStyleSpan kOwnStyles_StDrftAng2[] = {{8, 8, TBStoryStyleSpan::REMARK}, {9, 9, TBStoryStyleSpan::NUMBER, 2}};
+constexpr auto kStyles_StDrftAng2 = TBDriftLayout::Styles(kOwnStyles_StDrftAng2, kFields_StDrftAng2);
+static_assert(kColumns_StDrftAng2.size() == kFields_StDrftAng2);
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostStDrftAng2, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
-static CTBPostIndexRegistration s_index({19}, [](int) -> CTBPostDS* { return new CTBPostStDrftAng2; });
+TB_RESULT_REGISTRATION(CTBPostStDrftAng2, s_reg_StDrftAng2, TBResultColumns::PrefInfoOf<kColumns_StDrftAng2>);
+static CTBPostIndexRegistration s_index_StDrftAng2({19}, [](int) -> CTBPostDS* { return new CTBPostStDrftAng2; });
 
 CTBPostStDrftAng2::CTBPostStDrftAng2() {
   m_nKind = 19;
@@ -33,14 +33,14 @@ int CTBPostStDrftAng2::CalcAllowDriftAngle(T_STOR_DFT_PARAM* pParam) {
   return pParam && m_StoryReader.CalcAlwAngle4DFT(*pParam, DBDL_RATIO) ? 1 : 0;
 }
 
-void CTBPostStDrftAng2::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns); }
+void CTBPostStDrftAng2::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_StDrftAng2); }
 
-void CTBPostStDrftAng2::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kStyled); }
+void CTBPostStDrftAng2::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_StDrftAng2, kStyled_StDrftAng2); }
 
 int CTBPostStDrftAng2::UserDefinedInit() {
-  ApplyDriftStyles(72, kFields, kStyles, 6, 7, s_reg.GetTableName(), kOrderField, kLoadField, kSeqField);
+  ApplyDriftStyles(72, kFields_StDrftAng2, kStyles_StDrftAng2, 6, 7, s_reg_StDrftAng2.GetTableName(), kOrderField_StDrftAng2, kLoadField_StDrftAng2, kSeqField_StDrftAng2);
   // The remark only drives the ratio cell's colour.
-  const ROWCOL c = CTBCore::GridColOf(kRemarkField);
+  const ROWCOL c = CTBCore::GridColOf(kRemarkField_StDrftAng2);
   m_pCore->GetVisibleCtrl()->HideColsByIntend(c, c, 1);
   return 1;
 }
@@ -61,10 +61,10 @@ void CTBPostStDrftAng2::GetRecordTexts(CString* pTexts) {
   } else {
     for (int k = 4; k <= 8; ++k) pTexts[k] = "-";
   }
-  OrderTexts(pTexts, kOrderField, kSeqField);
+  OrderTexts(pTexts, kOrderField_StDrftAng2, kSeqField_StDrftAng2);
 }
 
 void CTBPostStDrftAng2::CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style) {
-  RatioCellStyle(nRow, nCol, style, kRatioField, kRemarkField);
-  CustomizeStoryCell(nRow, nCol, style, kLoadField, 0, CString());
+  RatioCellStyle(nRow, nCol, style, kRatioField_StDrftAng2, kRemarkField_StDrftAng2);
+  CustomizeStoryCell(nRow, nCol, style, kLoadField_StDrftAng2, 0, CString());
 }

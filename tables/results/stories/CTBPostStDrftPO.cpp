@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_StDrftPO[] = {
     {"IDS_TB_POSTDISP_Module", 3, 0, {3, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 55}},
     {"IDS_TB_POSTDISP_Story_Height", 2, DBU_LENGTH, {2, 2, 2, 70}},
@@ -22,17 +22,17 @@ constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}},
     {"IDS_TB_POSTDISP_Seq_Num", 1, 0, {1, 2, 0, 0}},
 };
-constexpr int kFields = 11, kLoadField = 4, kRemarkField = 9, kOrderField = 10, kSeqField = 11;
+constexpr int kFields_StDrftPO = 11, kLoadField_StDrftPO = 4, kRemarkField_StDrftPO = 9, kOrderField_StDrftPO = 10, kSeqField_StDrftPO = 11;
 // The angles are texts ("1/500"), right-aligned; Seq_Num stays visible.
-constexpr TBStoryStyleSpan kStyles[] = {
+constexpr TBStoryStyleSpan kStyles_StDrftPO[] = {
     {1, 2, TBStoryStyleSpan::TEXT},   {3, 3, TBStoryStyleSpan::NUMBER, 2}, {4, 4, TBStoryStyleSpan::TEXT},
     {6, 6, TBStoryStyleSpan::NUMBER, 4}, {9, 9, TBStoryStyleSpan::REMARK}, {10, 10, TBStoryStyleSpan::ORDER},
 };
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostStDrftPO, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
-static CTBPostIndexRegistration s_index({24}, [](int) -> CTBPostDS* { return new CTBPostStDrftPO; });
+TB_RESULT_REGISTRATION(CTBPostStDrftPO, s_reg_StDrftPO, TBResultColumns::PrefInfoOf<kColumns_StDrftPO>);
+static CTBPostIndexRegistration s_index_StDrftPO({24}, [](int) -> CTBPostDS* { return new CTBPostStDrftPO; });
 
 CTBPostStDrftPO::CTBPostStDrftPO() {
   m_nKind = 24;
@@ -53,22 +53,22 @@ int CTBPostStDrftPO::CalcAllowDriftAngle(T_STOR_DFT_PARAM* pParam) {
   return pParam && m_StoryReader.CalcAlwAngle4DFT(*pParam, DBDL_PLASTIC) ? 1 : 0;
 }
 
-void CTBPostStDrftPO::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns); }
+void CTBPostStDrftPO::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_StDrftPO); }
 
-void CTBPostStDrftPO::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kFields); }
+void CTBPostStDrftPO::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_StDrftPO, kFields_StDrftPO); }
 
 int CTBPostStDrftPO::UserDefinedInit() {
-  TBStoryFrame::ApplyStyles(m_pCore, 54, kFields, kStyles);
+  TBStoryFrame::ApplyStyles(m_pCore, 54, kFields_StDrftPO, kStyles_StDrftPO);
   CGXStyle text;
   text.SetHorizontalAlignment(DT_RIGHT).SetValueType(GX_VT_STRING);
   m_pCore->SetStyleRange(CGXRange().SetCols(CTBCore::GridColOf(5), CTBCore::GridColOf(5)), text, gxOverride, 0,
                          GX_NOREDRAW);
   m_pCore->SetStyleRange(CGXRange().SetCols(CTBCore::GridColOf(7), CTBCore::GridColOf(8)), text, gxOverride, 0,
                          GX_NOREDRAW);
-  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
-  m_pCore->GetSort()->AddSortInfo(kLoadField, 1);
-  m_pCore->GetSort()->AddSortInfo(kOrderField, 1);
-  m_pCore->GetSort()->AddSortInfo(kSeqField, 1);
+  TBResultColumns::ApplyTablePreference(m_pCore, s_reg_StDrftPO.GetTableName());
+  m_pCore->GetSort()->AddSortInfo(kLoadField_StDrftPO, 1);
+  m_pCore->GetSort()->AddSortInfo(kOrderField_StDrftPO, 1);
+  m_pCore->GetSort()->AddSortInfo(kSeqField_StDrftPO, 1);
   return 1;
 }
 
@@ -96,7 +96,7 @@ void CTBPostStDrftPO::GetRecordTexts(CString* pTexts) {
   } else {
     for (int k = 4; k <= 8; ++k) pTexts[k] = "-";
   }
-  OrderTexts(pTexts, kOrderField, kSeqField);
+  OrderTexts(pTexts, kOrderField_StDrftPO, kSeqField_StDrftPO);
 }
 
 void CTBPostStDrftPO::ApplyActiveLoadCases(TB_ACTIVE_PARAM* p) {
@@ -105,7 +105,7 @@ void CTBPostStDrftPO::ApplyActiveLoadCases(TB_ACTIVE_PARAM* p) {
 }
 
 void CTBPostStDrftPO::CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style) {
-  CustomizeStoryCell(nRow, nCol, style, kLoadField, kRemarkField, "NG");
+  CustomizeStoryCell(nRow, nCol, style, kLoadField_StDrftPO, kRemarkField_StDrftPO, "NG");
 }
 
 void CTBPostStDrftPO::AfterSetRecCount() {

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_StDrftTH[] = {
     {"IDS_TB_POSTDISP_Module", 3, 0, {3, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 55}},
     {"IDS_TB_POSTDISP_Story_Height", 2, DBU_LENGTH, {2, 2, 2, 70}},
@@ -18,9 +18,9 @@ constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}},
     {"IDS_TB_POSTDISP_Seq_Num", 1, 0, {1, 2, 0, 0}},
 };
-constexpr int kFields = 11, kLoadField = 4, kRemarkField = 9, kOrderField = 10, kSeqField = 11;
+constexpr int kFields_StDrftTH = 11, kLoadField_StDrftTH = 4, kRemarkField_StDrftTH = 9, kOrderField_StDrftTH = 10, kSeqField_StDrftTH = 11;
 // The sequence number keeps its zero width without being hidden.
-constexpr TBStoryStyleSpan kStyles[] = {
+constexpr TBStoryStyleSpan kStyles_StDrftTH[] = {
     {1, 2, TBStoryStyleSpan::TEXT},   {3, 3, TBStoryStyleSpan::NUMBER, 2}, {4, 4, TBStoryStyleSpan::TEXT},
     {5, 5, TBStoryStyleSpan::NUMBER, 3}, {6, 6, TBStoryStyleSpan::NUMBER, 4}, {9, 9, TBStoryStyleSpan::REMARK},
     {10, 10, TBStoryStyleSpan::ORDER},
@@ -28,8 +28,8 @@ constexpr TBStoryStyleSpan kStyles[] = {
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostStDrftTH, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
-static CTBPostIndexRegistration s_index({20}, [](int nArg) -> CTBPostDS* { return new CTBPostStDrftTH(nArg); });
+TB_RESULT_REGISTRATION(CTBPostStDrftTH, s_reg_StDrftTH, TBResultColumns::PrefInfoOf<kColumns_StDrftTH>);
+static CTBPostIndexRegistration s_index_StDrftTH({20}, [](int nArg) -> CTBPostDS* { return new CTBPostStDrftTH(nArg); });
 
 CTBPostStDrftTH::CTBPostStDrftTH(int nRole) : CTBPostStDrftTH(nRole, typeid(CTBPostStDrftTH)) {
   if (nRole == 0) m_nKind = 20;
@@ -41,13 +41,13 @@ CTBPostStDrftTH::CTBPostStDrftTH(int nRole, const std::type_info& cls) {
   m_eEntryKind = BY_LOAD_STEP;
 }
 
-void CTBPostStDrftTH::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns); }
+void CTBPostStDrftTH::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_StDrftTH); }
 
-void CTBPostStDrftTH::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kFields); }
+void CTBPostStDrftTH::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_StDrftTH, kFields_StDrftTH); }
 
 int CTBPostStDrftTH::UserDefinedInit() {
-  TBDriftLayout::ApplyStyles(m_pCore, 54, kFields, kStyles, 7, 8, s_reg.GetTableName(), kOrderField, kLoadField,
-                             kSeqField);
+  TBDriftLayout::ApplyStyles(m_pCore, 54, kFields_StDrftTH, kStyles_StDrftTH, 7, 8, s_reg_StDrftTH.GetTableName(), kOrderField_StDrftTH, kLoadField_StDrftTH,
+                             kSeqField_StDrftTH);
   return 1;
 }
 
@@ -65,11 +65,11 @@ void CTBPostStDrftTH::GetRecordTexts(CString* pTexts) {
   } else {
     for (int k = 4; k <= 8; ++k) pTexts[k] = "-";
   }
-  OrderTexts(pTexts, kOrderField, kSeqField);
+  OrderTexts(pTexts, kOrderField_StDrftTH, kSeqField_StDrftTH);
 }
 
 void CTBPostStDrftTH::CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style) {
-  CustomizeStoryCell(nRow, nCol, style, kLoadField, kRemarkField, "NG");
+  CustomizeStoryCell(nRow, nCol, style, kLoadField_StDrftTH, kRemarkField_StDrftTH, "NG");
 }
 
 void CTBPostStDrftTH::AfterRedrawTable() { DrawDescriptionRow("IDS_TB_POSTDISP_PRESS_MOUSE_Drift_Ang_TH", 40, true); }

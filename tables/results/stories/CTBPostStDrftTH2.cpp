@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_StDrftTH2[] = {
     {"IDS_TB_POSTDISP_Module", 3, 0, {3, 0, 0, 65}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 55}},
     {"IDS_TB_POSTDISP_Story_Height", 2, DBU_LENGTH, {2, 2, 2, 70}},
@@ -18,9 +18,9 @@ constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 50}},
     {"IDS_TB_POSTDISP_Seq_Num", 1, 0, {1, 2, 0, 50}},
 };
-constexpr int kFields = 11, kStyled = 9, kLoadField = 4, kRemarkField = 8, kRatioField = 9, kOrderField = 10,
-              kSeqField = 11;
-constexpr TBStoryStyleSpan kStyles[] = {
+constexpr int kFields_StDrftTH2 = 11, kStyled_StDrftTH2 = 9, kLoadField_StDrftTH2 = 4, kRemarkField_StDrftTH2 = 8, kRatioField_StDrftTH2 = 9, kOrderField_StDrftTH2 = 10,
+              kSeqField_StDrftTH2 = 11;
+constexpr TBStoryStyleSpan kStyles_StDrftTH2[] = {
     {1, 2, TBStoryStyleSpan::TEXT},      {3, 3, TBStoryStyleSpan::NUMBER, 2}, {4, 4, TBStoryStyleSpan::TEXT},
     {5, 5, TBStoryStyleSpan::NUMBER, 3}, {8, 8, TBStoryStyleSpan::REMARK},    {9, 9, TBStoryStyleSpan::NUMBER, 2},
     {10, 11, TBStoryStyleSpan::ORDER},
@@ -28,18 +28,18 @@ constexpr TBStoryStyleSpan kStyles[] = {
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostStDrftTH2, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
-static CTBPostIndexRegistration s_index({21}, [](int) -> CTBPostDS* { return new CTBPostStDrftTH2; });
+TB_RESULT_REGISTRATION(CTBPostStDrftTH2, s_reg_StDrftTH2, TBResultColumns::PrefInfoOf<kColumns_StDrftTH2>);
+static CTBPostIndexRegistration s_index_StDrftTH2({21}, [](int) -> CTBPostDS* { return new CTBPostStDrftTH2; });
 
-void CTBPostStDrftTH2::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns); }
+void CTBPostStDrftTH2::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_StDrftTH2); }
 
-void CTBPostStDrftTH2::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kStyled); }
+void CTBPostStDrftTH2::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_StDrftTH2, kStyled_StDrftTH2); }
 
 int CTBPostStDrftTH2::UserDefinedInit() {
-  TBDriftLayout::ApplyStyles(m_pCore, 72, kFields, kStyles, 6, 7, s_reg.GetTableName(), kOrderField, kLoadField,
-                             kSeqField);
+  TBDriftLayout::ApplyStyles(m_pCore, 72, kFields_StDrftTH2, kStyles_StDrftTH2, 6, 7, s_reg_StDrftTH2.GetTableName(), kOrderField_StDrftTH2, kLoadField_StDrftTH2,
+                             kSeqField_StDrftTH2);
   // The remark only drives the ratio cell's colour.
-  const ROWCOL c = CTBCore::GridColOf(kRemarkField);
+  const ROWCOL c = CTBCore::GridColOf(kRemarkField_StDrftTH2);
   m_pCore->GetVisibleCtrl()->HideColsByIntend(c, c, 1);
   return 1;
 }
@@ -57,10 +57,10 @@ void CTBPostStDrftTH2::GetRecordTexts(CString* pTexts) {
   } else {
     for (int k = 4; k <= 8; ++k) pTexts[k] = "-";
   }
-  OrderTexts(pTexts, kOrderField, kSeqField);
+  OrderTexts(pTexts, kOrderField_StDrftTH2, kSeqField_StDrftTH2);
 }
 
 void CTBPostStDrftTH2::CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style) {
-  RatioCellStyle(nRow, nCol, style, kRatioField, kRemarkField);
-  CustomizeStoryCell(nRow, nCol, style, kLoadField, 0, CString());
+  RatioCellStyle(nRow, nCol, style, kRatioField_StDrftTH2, kRemarkField_StDrftTH2);
+  CustomizeStoryCell(nRow, nCol, style, kLoadField_StDrftTH2, 0, CString());
 }

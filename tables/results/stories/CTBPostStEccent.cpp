@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_StEccent[] = {
     {"IDS_TB_POSTDISP_Module", 3, 0, {3, 0, 0, 70}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 70}},
     {"IDS_TB_POSTDISP_WCENTER_X", 2, DBU_LENGTH, {2, 2, 3, 55}},
@@ -29,10 +29,10 @@ constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_Seq_Num", 1, 0, {1, 2, 0, 55}},
     {"IDS_TB_POSTDISP_Level", 2, DBU_LENGTH, {2, 2, 3, 50}},
 };
-constexpr int kFields = 15, kStyled = 13, kSeqField = 14;
+constexpr int kFields_StEccent = 15, kStyled_StEccent = 13, kSeqField_StEccent = 14;
 
 // Two header rows: the groups of X and Y over their pairs.
-constexpr TBHeaderTitle kTitles[] = {
+constexpr TBHeaderTitle kTitles_StEccent[] = {
     {1, 1, "IDS_TB_POSTDISP_Module", 0},
     {1, 2, "IDS_TB_POSTDISP_Story", 0},
     {1, 3, "IDS_TB_POSTDISP_Geometry", 0},
@@ -54,11 +54,11 @@ constexpr TBHeaderTitle kTitles[] = {
     {1, 14, "IDS_TB_POSTDISP_Seq_Num", 0},
     {1, 15, "IDS_TB_POSTDISP_Level", DBU_LENGTH},
 };
-constexpr TBHeaderGroup kGroups[] = {
+constexpr TBHeaderGroup kGroups_StEccent[] = {
     {1, 1, 2, 1}, {1, 2, 2, 2}, {1, 3, 1, 4},   {1, 5, 1, 6},   {1, 7, 1, 8},
     {1, 9, 2, 9}, {1, 10, 1, 11}, {1, 12, 1, 13}, {1, 14, 2, 14}, {1, 15, 2, 15},
 };
-constexpr TBStoryStyleSpan kStyles[] = {
+constexpr TBStoryStyleSpan kStyles_StEccent[] = {
     {1, 2, TBStoryStyleSpan::TEXT},
     {3, 13, TBStoryStyleSpan::NUMBER, 4},
     {14, 14, TBStoryStyleSpan::ORDER},
@@ -67,12 +67,12 @@ constexpr TBStoryStyleSpan kStyles[] = {
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostStEccent, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
-static CTBPostIndexRegistration s_index({37}, [](int) -> CTBPostDS* { return new CTBPostStEccent; });
+TB_RESULT_REGISTRATION(CTBPostStEccent, s_reg_StEccent, TBResultColumns::PrefInfoOf<kColumns_StEccent>);
+static CTBPostIndexRegistration s_index_StEccent({37}, [](int) -> CTBPostDS* { return new CTBPostStEccent; });
 
-void CTBPostStEccent::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, 2, kFields, kTitles, kGroups); }
+void CTBPostStEccent::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, 2, kFields_StEccent, kTitles_StEccent, kGroups_StEccent); }
 
-void CTBPostStEccent::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kStyled); }
+void CTBPostStEccent::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_StEccent, kStyled_StEccent); }
 
 void CTBPostStEccent::MakeRecords() {
   CWaitCursor wait;
@@ -81,9 +81,9 @@ void CTBPostStEccent::MakeRecords() {
 
 int CTBPostStEccent::UserDefinedInit() {
   m_pCore->SetRowHeight(1, 1, 18, nullptr, GX_NOREDRAW);
-  TBStoryFrame::ApplyStyles(m_pCore, 36, kFields, kStyles, 2);
-  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
-  m_pCore->GetSort()->AddSortInfo(kSeqField, 1);
+  TBStoryFrame::ApplyStyles(m_pCore, 36, kFields_StEccent, kStyles_StEccent, 2);
+  TBResultColumns::ApplyTablePreference(m_pCore, s_reg_StEccent.GetTableName());
+  m_pCore->GetSort()->AddSortInfo(kSeqField_StEccent, 1);
   return 1;
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_StLoad[] = {
     {"IDS_TB_POSTDISP_Load", 3, 0, {3, 0, 0, 70}},
     {"IDS_TB_POSTDISP_Module", 3, 0, {3, 0, 0, 70}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 70}},
@@ -20,9 +20,9 @@ constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_LOAD_Z", 2, DBU_FORCE, {2, 2, 3, 80}},
     {"IDS_TB_POSTDISP_Seq_Num", 1, 0, {1, 2, 0, 50}},
 };
-constexpr int kFields = 7, kStyled = 6, kLoadField = 1, kSeqField = 7;
+constexpr int kFields_StLoad = 7, kStyled_StLoad = 6, kLoadField_StLoad = 1, kSeqField_StLoad = 7;
 
-constexpr TBHeaderTitle kTitles[] = {
+constexpr TBHeaderTitle kTitles_StLoad[] = {
     {1, 1, "IDS_TB_POSTDISP_Load", 0},
     {1, 2, "IDS_TB_POSTDISP_Module", 0},
     {1, 3, "IDS_TB_POSTDISP_Story", 0},
@@ -32,8 +32,8 @@ constexpr TBHeaderTitle kTitles[] = {
     {2, 6, "IDS_TB_POSTDISP_LOAD_Z", DBU_FORCE},
     {1, 7, "IDS_TB_POSTDISP_Seq_Num", 0},
 };
-constexpr TBHeaderGroup kGroups[] = {{1, 1, 2, 1}, {1, 2, 2, 2}, {1, 3, 2, 3}, {1, 4, 1, 6}, {1, 7, 2, 7}};
-constexpr TBStoryStyleSpan kStyles[] = {
+constexpr TBHeaderGroup kGroups_StLoad[] = {{1, 1, 2, 1}, {1, 2, 2, 2}, {1, 3, 2, 3}, {1, 4, 1, 6}, {1, 7, 2, 7}};
+constexpr TBStoryStyleSpan kStyles_StLoad[] = {
     {1, 3, TBStoryStyleSpan::TEXT},
     {4, 6, TBStoryStyleSpan::EXPONENT, 3},
     {7, 7, TBStoryStyleSpan::ORDER},
@@ -41,8 +41,8 @@ constexpr TBStoryStyleSpan kStyles[] = {
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostStLoad, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
-static CTBPostIndexRegistration s_index({61}, [](int) -> CTBPostDS* { return new CTBPostStLoad; });
+TB_RESULT_REGISTRATION(CTBPostStLoad, s_reg_StLoad, TBResultColumns::PrefInfoOf<kColumns_StLoad>);
+static CTBPostIndexRegistration s_index_StLoad({61}, [](int) -> CTBPostDS* { return new CTBPostStLoad; });
 
 // The caches of an earlier fill are freed, not just forgotten.
 int CTBPostStLoad::Initialize(CTBCore* pCore) {
@@ -52,15 +52,15 @@ int CTBPostStLoad::Initialize(CTBCore* pCore) {
   return 1;
 }
 
-void CTBPostStLoad::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, 2, kFields, kTitles, kGroups); }
+void CTBPostStLoad::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, 2, kFields_StLoad, kTitles_StLoad, kGroups_StLoad); }
 
-void CTBPostStLoad::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kStyled); }
+void CTBPostStLoad::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_StLoad, kStyled_StLoad); }
 
 int CTBPostStLoad::UserDefinedInit() {
-  TBStoryFrame::ApplyStyles(m_pCore, 36, kFields, kStyles, 2);
-  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
-  m_pCore->GetSort()->AddSortInfo(kLoadField, 1);
-  m_pCore->GetSort()->AddSortInfo(kSeqField, 1);
+  TBStoryFrame::ApplyStyles(m_pCore, 36, kFields_StLoad, kStyles_StLoad, 2);
+  TBResultColumns::ApplyTablePreference(m_pCore, s_reg_StLoad.GetTableName());
+  m_pCore->GetSort()->AddSortInfo(kLoadField_StLoad, 1);
+  m_pCore->GetSort()->AddSortInfo(kSeqField_StLoad, 1);
   return 1;
 }
 

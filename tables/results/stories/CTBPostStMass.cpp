@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_StMass[] = {
     {"IDS_TB_POSTDISP_Module", 3, 0, {3, 0, 0, 70}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 70}},
     {"IDS_TB_POSTDISP_Translational_Mass_X", 2, DBU_MASS, {2, 2, 3, 80}},
@@ -20,9 +20,9 @@ constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_Y_Coord", 2, DBU_LENGTH, {2, 2, 3, 70}},
     {"IDS_TB_POSTDISP_Seq_Num", 1, 0, {1, 2, 0, 50}},
 };
-constexpr int kFields = 9, kStyled = 8, kSeqField = 9;
+constexpr int kFields_StMass = 9, kStyled_StMass = 8, kSeqField_StMass = 9;
 
-constexpr TBHeaderTitle kTitles[] = {
+constexpr TBHeaderTitle kTitles_StMass[] = {
     {1, 1, "IDS_TB_POSTDISP_Module", 0},
     {1, 2, "IDS_TB_POSTDISP_Story", 0},
     {1, 3, "IDS_TB_POSTDISP_Translational_Mass", DBU_MASS},
@@ -35,10 +35,10 @@ constexpr TBHeaderTitle kTitles[] = {
     {2, 8, "IDS_TB_POSTDISP_Y_Coord", DBU_LENGTH},
     {1, 9, "IDS_TB_POSTDISP_Seq_Num", 0},
 };
-constexpr TBHeaderGroup kGroups[] = {
+constexpr TBHeaderGroup kGroups_StMass[] = {
     {1, 1, 2, 1}, {1, 2, 2, 2}, {1, 3, 1, 5}, {1, 6, 2, 6}, {1, 7, 1, 8}, {1, 9, 2, 9},
 };
-constexpr TBStoryStyleSpan kStyles[] = {
+constexpr TBStoryStyleSpan kStyles_StMass[] = {
     {1, 2, TBStoryStyleSpan::TEXT},
     {3, 6, TBStoryStyleSpan::NUMBER, 8},
     {7, 8, TBStoryStyleSpan::NUMBER, 4},
@@ -47,8 +47,8 @@ constexpr TBStoryStyleSpan kStyles[] = {
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostStMass, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
-static CTBPostIndexRegistration s_index({62}, [](int) -> CTBPostDS* { return new CTBPostStMass; });
+TB_RESULT_REGISTRATION(CTBPostStMass, s_reg_StMass, TBResultColumns::PrefInfoOf<kColumns_StMass>);
+static CTBPostIndexRegistration s_index_StMass({62}, [](int) -> CTBPostDS* { return new CTBPostStMass; });
 
 int CTBPostStMass::Initialize(CTBCore* pCore) {
   CTBPostStoryListDS::Initialize(pCore);
@@ -56,14 +56,14 @@ int CTBPostStMass::Initialize(CTBCore* pCore) {
   return 1;
 }
 
-void CTBPostStMass::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, 2, kFields, kTitles, kGroups); }
+void CTBPostStMass::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, 2, kFields_StMass, kTitles_StMass, kGroups_StMass); }
 
-void CTBPostStMass::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kStyled); }
+void CTBPostStMass::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_StMass, kStyled_StMass); }
 
 int CTBPostStMass::UserDefinedInit() {
-  TBStoryFrame::ApplyStyles(m_pCore, 36, kFields, kStyles, 2);
-  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
-  m_pCore->GetSort()->AddSortInfo(kSeqField, 1);
+  TBStoryFrame::ApplyStyles(m_pCore, 36, kFields_StMass, kStyles_StMass, 2);
+  TBResultColumns::ApplyTablePreference(m_pCore, s_reg_StMass.GetTableName());
+  m_pCore->GetSort()->AddSortInfo(kSeqField_StMass, 1);
   return 1;
 }
 

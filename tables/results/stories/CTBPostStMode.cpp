@@ -7,24 +7,24 @@
 
 namespace {
 
-constexpr int kShape = T_MODE_D::unit[0];
-constexpr STBPrefItem kComp = {2, 2, 6, 55};
-constexpr TBResultColumn kColumns[] = {
+constexpr int kShape_StMode = T_MODE_D::unit[0];
+constexpr STBPrefItem kComp_StMode = {2, 2, 6, 55};
+constexpr TBResultColumn kColumns_StMode[] = {
     {"IDS_TB_POSTDISP_Module", 3, 0, {3, 0, 0, 70}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 70}},
     {"IDS_TB_POSTDISP_Level", 2, DBU_LENGTH, {2, 2, 2, 70}},
     {"IDS_TB_POSTDISP_X", 2, DBU_LENGTH, {2, 2, 2, 45}},
     {"IDS_TB_POSTDISP_Y", 2, DBU_LENGTH, {2, 2, 2, 45}},
     {"IDS_TB_POSTDISP_Mode", 1, 0, {3, 0, 0, 45}},
-    {"IDS_TB_POSTDISP_UX", 2, kShape, kComp},
-    {"IDS_TB_POSTDISP_UY", 2, kShape, kComp},
-    {"IDS_TB_POSTDISP_UZ", 2, kShape, kComp},
-    {"IDS_TB_POSTDISP_RX", 2, kShape, kComp},
-    {"IDS_TB_POSTDISP_RY", 2, kShape, kComp},
-    {"IDS_TB_POSTDISP_RZ", 2, kShape, kComp},
+    {"IDS_TB_POSTDISP_UX", 2, kShape_StMode, kComp_StMode},
+    {"IDS_TB_POSTDISP_UY", 2, kShape_StMode, kComp_StMode},
+    {"IDS_TB_POSTDISP_UZ", 2, kShape_StMode, kComp_StMode},
+    {"IDS_TB_POSTDISP_RX", 2, kShape_StMode, kComp_StMode},
+    {"IDS_TB_POSTDISP_RY", 2, kShape_StMode, kComp_StMode},
+    {"IDS_TB_POSTDISP_RZ", 2, kShape_StMode, kComp_StMode},
 };
-constexpr int kFields = 12;
-constexpr TBStoryStyleSpan kStyles[] = {
+constexpr int kFields_StMode = 12;
+constexpr TBStoryStyleSpan kStyles_StMode[] = {
     {3, 5, TBStoryStyleSpan::NUMBER, 4},
     {6, 6, TBStoryStyleSpan::NUMBER, 0},
     {7, 12, TBStoryStyleSpan::NUMBER, 6},
@@ -32,16 +32,16 @@ constexpr TBStoryStyleSpan kStyles[] = {
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostStMode, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
-static CTBPostIndexRegistration s_index({36}, [](int) -> CTBPostDS* { return new CTBPostStMode; });
+TB_RESULT_REGISTRATION(CTBPostStMode, s_reg_StMode, TBResultColumns::PrefInfoOf<kColumns_StMode>);
+static CTBPostIndexRegistration s_index_StMode({36}, [](int) -> CTBPostDS* { return new CTBPostStMode; });
 
-void CTBPostStMode::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns); }
+void CTBPostStMode::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_StMode); }
 
-void CTBPostStMode::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kFields); }
+void CTBPostStMode::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_StMode, kFields_StMode); }
 
 int CTBPostStMode::UserDefinedInit() {
-  TBStoryFrame::ApplyStyles(m_pCore, 36, kFields, kStyles);
-  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
+  TBStoryFrame::ApplyStyles(m_pCore, 36, kFields_StMode, kStyles_StMode);
+  TBResultColumns::ApplyTablePreference(m_pCore, s_reg_StMode.GetTableName());
   m_pCore->GetSort()->AddSortInfo(1, 0);
   m_pCore->GetSort()->AddSortInfo(2, 0);
   m_pCore->GetSort()->AddSortInfo(6, 1);

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_StPOSH[] = {
     {"IDS_TB_POSTDISP_Module", 3, 0, {3, 0, 0, 90}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 90}},
     {"IDS_TB_POSTDISP_Load_Case", 3, 0, {3, 0, 0, 100}},
@@ -17,9 +17,9 @@ constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}},
     {"IDS_TB_POSTDISP_Sequence", 1, 0, {1, 2, 0, 0}},
 };
-constexpr int kFields = 7, kLoadField = 3, kOrderField = 6, kSeqField = 7;
+constexpr int kFields_StPOSH = 7, kLoadField_StPOSH = 3, kOrderField_StPOSH = 6, kSeqField_StPOSH = 7;
 // The sequence number stays visible.
-constexpr TBStoryStyleSpan kStyles[] = {
+constexpr TBStoryStyleSpan kStyles_StPOSH[] = {
     {1, 3, TBStoryStyleSpan::TEXT},
     {4, 4, TBStoryStyleSpan::REMARK},
     {5, 5, TBStoryStyleSpan::NUMBER, 4},
@@ -28,8 +28,8 @@ constexpr TBStoryStyleSpan kStyles[] = {
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostStPOSH, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
-static CTBPostIndexRegistration s_index({35}, [](int) -> CTBPostDS* { return new CTBPostStPOSH; });
+TB_RESULT_REGISTRATION(CTBPostStPOSH, s_reg_StPOSH, TBResultColumns::PrefInfoOf<kColumns_StPOSH>);
+static CTBPostIndexRegistration s_index_StPOSH({35}, [](int) -> CTBPostDS* { return new CTBPostStPOSH; });
 
 CTBPostStPOSH::CTBPostStPOSH() {
   m_nKind = 35;
@@ -46,16 +46,16 @@ int CTBPostStPOSH::Initialize(CTBCore* pCore) {
   return 1;
 }
 
-void CTBPostStPOSH::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns); }
+void CTBPostStPOSH::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_StPOSH); }
 
-void CTBPostStPOSH::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kFields); }
+void CTBPostStPOSH::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_StPOSH, kFields_StPOSH); }
 
 int CTBPostStPOSH::UserDefinedInit() {
-  TBStoryFrame::ApplyStyles(m_pCore, 40, kFields, kStyles);
-  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
-  m_pCore->GetSort()->AddSortInfo(kLoadField, 1);
-  m_pCore->GetSort()->AddSortInfo(kOrderField, 1);
-  m_pCore->GetSort()->AddSortInfo(kSeqField, 1);
+  TBStoryFrame::ApplyStyles(m_pCore, 40, kFields_StPOSH, kStyles_StPOSH);
+  TBResultColumns::ApplyTablePreference(m_pCore, s_reg_StPOSH.GetTableName());
+  m_pCore->GetSort()->AddSortInfo(kLoadField_StPOSH, 1);
+  m_pCore->GetSort()->AddSortInfo(kOrderField_StPOSH, 1);
+  m_pCore->GetSort()->AddSortInfo(kSeqField_StPOSH, 1);
   return 1;
 }
 
@@ -88,13 +88,13 @@ void CTBPostStPOSH::GetRecordTexts(CString* pTexts) {
     pTexts[3] = m_CurRec.strStep;
     SetReal(pTexts[4], m_CurRec.dShear);
   }
-  SetInt(pTexts[kOrderField - 1], LoadOrder(i));
-  SetInt(pTexts[kSeqField - 1], p ? p->nSeq : 0);
+  SetInt(pTexts[kOrderField_StPOSH - 1], LoadOrder(i));
+  SetInt(pTexts[kSeqField_StPOSH - 1], p ? p->nSeq : 0);
   EnterBand(pTexts[2]);
 }
 
 void CTBPostStPOSH::CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style) {
-  CustomizeStoryCell(nRow, nCol, style, kLoadField, 0, CString());
+  CustomizeStoryCell(nRow, nCol, style, kLoadField_StPOSH, 0, CString());
 }
 
 void CTBPostStPOSH::AfterSetRecCount() {

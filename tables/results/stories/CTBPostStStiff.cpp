@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_StStiff[] = {
     {"IDS_TB_POSTDISP_Module", 3, 0, {3, 0, 0, 70}},
     {"IDS_TB_POSTDISP_Load_Case", 3, 0, {3, 0, 0, 70}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 60}},
@@ -24,17 +24,17 @@ constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_Stiff_x", 2, 0, {2, 2, 4, 70}},
     {"IDS_TB_POSTDISP_Stiff_y", 2, 0, {2, 2, 4, 70}},
 };
-constexpr int kFields = 9;
-static_assert(std::size(kColumns) == kFields);
-constexpr TBStoryStyleSpan kStyles[] = {
+constexpr int kFields_StStiff = 9;
+static_assert(std::size(kColumns_StStiff) == kFields_StStiff);
+constexpr TBStoryStyleSpan kStyles_StStiff[] = {
     {1, 3, TBStoryStyleSpan::TEXT},
     {4, 9, TBStoryStyleSpan::NUMBER, 4},
 };
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostStStiff, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
-static CTBPostIndexRegistration s_index({42}, [](int) -> CTBPostDS* { return new CTBPostStStiff; });
+TB_RESULT_REGISTRATION(CTBPostStStiff, s_reg_StStiff, TBResultColumns::PrefInfoOf<kColumns_StStiff>);
+static CTBPostIndexRegistration s_index_StStiff({42}, [](int) -> CTBPostDS* { return new CTBPostStStiff; });
 
 int CTBPostStStiff::Initialize(CTBCore* pCore) {
   CTBPostStoryDS::Initialize(pCore);
@@ -44,13 +44,13 @@ int CTBPostStStiff::Initialize(CTBCore* pCore) {
   return 1;
 }
 
-void CTBPostStStiff::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns); }
+void CTBPostStStiff::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_StStiff); }
 
-void CTBPostStStiff::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kFields); }
+void CTBPostStStiff::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_StStiff, kFields_StStiff); }
 
 int CTBPostStStiff::UserDefinedInit() {
-  TBStoryFrame::ApplyStyles(m_pCore, 54, kFields, kStyles);
-  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
+  TBStoryFrame::ApplyStyles(m_pCore, 54, kFields_StStiff, kStyles_StStiff);
+  TBResultColumns::ApplyTablePreference(m_pCore, s_reg_StStiff.GetTableName());
   m_pCore->GetSort()->AddSortInfo(1, 0);
   m_pCore->GetSort()->AddSortInfo(3, 0);
   m_pCore->GetSort()->AddSortInfo(2, 1);

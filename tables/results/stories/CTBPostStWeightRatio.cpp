@@ -14,26 +14,26 @@
 
 namespace {
 
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_StWeightRatio[] = {
     {"IDS_TB_POSTDISP_Module", 3, 0, {3, 0, 0, 70}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 70}},
     {"IDS_TB_POSTDISP_STORY_WEIGHT", 2, DBU_LENGTH, {2, 2, 3, 70}},
     {"IDS_TB_POSTDISP_STORY_WEIGHT_RATIO", 2, DBU_LENGTH, {2, 2, 3, 70}},
     {"IDS_TB_POSTDISP_Remark", 3, 0, {3, 0, 0, 70}},
 };
-constexpr int kFields = 5;
-constexpr TBStoryStyleSpan kStyles[] = {
+constexpr int kFields_StWeightRatio = 5;
+constexpr TBStoryStyleSpan kStyles_StWeightRatio[] = {
     {1, 2, TBStoryStyleSpan::TEXT},
     {3, 4, TBStoryStyleSpan::NUMBER, 4},
     {5, 5, TBStoryStyleSpan::REMARK},
 };
 // A ratio above this fails.
-constexpr double kAllowedRatio = 1.5;
+constexpr double kAllowedRatio_StWeightRatio = 1.5;
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostStWeightRatio, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
-static CTBPostIndexRegistration s_index({29}, [](int) -> CTBPostDS* { return new CTBPostStWeightRatio; });
+TB_RESULT_REGISTRATION(CTBPostStWeightRatio, s_reg_StWeightRatio, TBResultColumns::PrefInfoOf<kColumns_StWeightRatio>);
+static CTBPostIndexRegistration s_index_StWeightRatio({29}, [](int) -> CTBPostDS* { return new CTBPostStWeightRatio; });
 
 int CTBPostStWeightRatio::Initialize(CTBCore* pCore) {
   CTBPostDS::Initialize(pCore);
@@ -45,11 +45,11 @@ int CTBPostStWeightRatio::Initialize(CTBCore* pCore) {
 // One header row; the header's titles carry no unit.
 void CTBPostStWeightRatio::BuildColumnHeader() {
   CTBColHdr* pHdr = m_pCore->GetColHdr();
-  pHdr->SetRowColCount(1, kFields);
-  for (int c = 0; c < kFields; ++c) pHdr->SetTitle(1, c + 1, CMsgDll::LoadStr(kColumns[c].pszTitleKey), 0);
+  pHdr->SetRowColCount(1, kFields_StWeightRatio);
+  for (int c = 0; c < kFields_StWeightRatio; ++c) pHdr->SetTitle(1, c + 1, CMsgDll::LoadStr(kColumns_StWeightRatio[c].pszTitleKey), 0);
 }
 
-void CTBPostStWeightRatio::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kFields); }
+void CTBPostStWeightRatio::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_StWeightRatio, kFields_StWeightRatio); }
 
 void CTBPostStWeightRatio::MakeRecords() {
   CWaitCursor wait;
@@ -57,8 +57,8 @@ void CTBPostStWeightRatio::MakeRecords() {
 }
 
 int CTBPostStWeightRatio::UserDefinedInit() {
-  TBStoryFrame::ApplyStyles(m_pCore, 36, kFields, kStyles);
-  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
+  TBStoryFrame::ApplyStyles(m_pCore, 36, kFields_StWeightRatio, kStyles_StWeightRatio);
+  TBResultColumns::ApplyTablePreference(m_pCore, s_reg_StWeightRatio.GetTableName());
   return 1;
 }
 
@@ -84,7 +84,7 @@ void CTBPostStWeightRatio::GetRecordTexts(CString* pTexts) {
   TBResultColumns::SetReal(pTexts[2], r.dMassX);
   if (!HasRatio(i)) return;
   TBResultColumns::SetReal(pTexts[3], m_aRatios[i]);
-  pTexts[4] = CMsgDll::LoadStr(m_aRatios[i] > kAllowedRatio ? "IDS_TB_POSTDISP_NG" : "IDS_TB_POSTDISP_OK");
+  pTexts[4] = CMsgDll::LoadStr(m_aRatios[i] > kAllowedRatio_StWeightRatio ? "IDS_TB_POSTDISP_NG" : "IDS_TB_POSTDISP_OK");
 }
 
 void CTBPostStWeightRatio::UpdateUnit() {

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_StWgt[] = {
     {"IDS_TB_POSTDISP_Module", 3, 0, {3, 0, 0, 70}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 70}},
     {"IDS_TB_POSTDISP_Column", 2, DBU_FORCE, {2, 2, 3, 80}},
@@ -19,9 +19,9 @@ constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_Sum", 2, DBU_FORCE, {2, 2, 3, 80}},
     {"IDS_TB_POSTDISP_Seq_Num", 1, 0, {1, 2, 0, 50}},
 };
-constexpr int kFields = 9, kStyled = 8, kSeqField = 9;
+constexpr int kFields_StWgt = 9, kStyled_StWgt = 8, kSeqField_StWgt = 9;
 
-constexpr TBHeaderTitle kTitles[] = {
+constexpr TBHeaderTitle kTitles_StWgt[] = {
     {1, 1, "IDS_TB_POSTDISP_Module", 0},
     {1, 2, "IDS_TB_POSTDISP_Story", 0},
     {1, 3, "IDS_TB_POSTDISP_Member_Weight", 0},
@@ -33,8 +33,8 @@ constexpr TBHeaderTitle kTitles[] = {
     {2, 8, "IDS_TB_POSTDISP_Sum", DBU_FORCE},
     {1, 9, "IDS_TB_POSTDISP_Seq_Num", 0},
 };
-constexpr TBHeaderGroup kGroups[] = {{1, 1, 2, 1}, {1, 2, 2, 2}, {1, 3, 1, 8}, {1, 9, 2, 9}};
-constexpr TBStoryStyleSpan kStyles[] = {
+constexpr TBHeaderGroup kGroups_StWgt[] = {{1, 1, 2, 1}, {1, 2, 2, 2}, {1, 3, 1, 8}, {1, 9, 2, 9}};
+constexpr TBStoryStyleSpan kStyles_StWgt[] = {
     {1, 2, TBStoryStyleSpan::TEXT},
     {3, 8, TBStoryStyleSpan::EXPONENT, 3},
     {9, 9, TBStoryStyleSpan::ORDER},
@@ -42,8 +42,8 @@ constexpr TBStoryStyleSpan kStyles[] = {
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostStWgt, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
-static CTBPostIndexRegistration s_index({63}, [](int) -> CTBPostDS* { return new CTBPostStWgt; });
+TB_RESULT_REGISTRATION(CTBPostStWgt, s_reg_StWgt, TBResultColumns::PrefInfoOf<kColumns_StWgt>);
+static CTBPostIndexRegistration s_index_StWgt({63}, [](int) -> CTBPostDS* { return new CTBPostStWgt; });
 
 int CTBPostStWgt::Initialize(CTBCore* pCore) {
   CTBPostStoryListDS::Initialize(pCore);
@@ -51,14 +51,14 @@ int CTBPostStWgt::Initialize(CTBCore* pCore) {
   return 1;
 }
 
-void CTBPostStWgt::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, 2, kFields, kTitles, kGroups); }
+void CTBPostStWgt::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, 2, kFields_StWgt, kTitles_StWgt, kGroups_StWgt); }
 
-void CTBPostStWgt::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kStyled); }
+void CTBPostStWgt::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_StWgt, kStyled_StWgt); }
 
 int CTBPostStWgt::UserDefinedInit() {
-  TBStoryFrame::ApplyStyles(m_pCore, 36, kFields, kStyles, 2);
-  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
-  m_pCore->GetSort()->AddSortInfo(kSeqField, 1);
+  TBStoryFrame::ApplyStyles(m_pCore, 36, kFields_StWgt, kStyles_StWgt, 2);
+  TBResultColumns::ApplyTablePreference(m_pCore, s_reg_StWgt.GetTableName());
+  m_pCore->GetSort()->AddSortInfo(kSeqField_StWgt, 1);
   return 1;
 }
 

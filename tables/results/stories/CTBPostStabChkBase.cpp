@@ -6,7 +6,7 @@
 
 namespace {
 // Fields of the normal variant; the frame variant's follow its Story.
-constexpr int kLoadField = 1, kStiffField = 3, kStableField = 7, kPDeltaField = 8, kOrderField = 9;
+constexpr int kLoadField_StabChkBase = 1, kStiffField_StabChkBase = 3, kStableField_StabChkBase = 7, kPDeltaField_StabChkBase = 8, kOrderField_StabChkBase = 9;
 }  // namespace
 
 void CTBPostStabChkBase::ReadEntry(int e, CArray<T_PSTC_D>& out) {
@@ -23,10 +23,10 @@ void CTBPostStabChkBase::GetRecordTexts(CString* pTexts) {
   const T_PSTC_D& r = m_CurRec;
   CString strMdul, strStor;
   if (!TBStoryFrame::PostNames(m_pMDBCtrl, r.nMdulK, r.nStorK, strMdul, m_bStory ? &strStor : nullptr)) return;
-  pTexts[kLoadField - 1] = LoadCaseText(i, comb);
+  pTexts[kLoadField_StabChkBase - 1] = LoadCaseText(i, comb);
   pTexts[1] = strMdul;
   if (m_bStory) pTexts[2] = strStor;
-  CString* v = pTexts + Field(kStiffField) - 1;
+  CString* v = pTexts + Field(kStiffField_StabChkBase) - 1;
   if (r.dStiff == -1.0) v[0] = "-";
   else SetReal(v[0], r.dStiff);
   SetReal(v[1], r.dHeight);
@@ -38,22 +38,22 @@ void CTBPostStabChkBase::GetRecordTexts(CString* pTexts) {
   v[5] = r.nPDelta == 0 ? CMsgDll::LoadStr("IDS_TB_POSTDISP_YSC_Not_Required")
          : r.nPDelta == 1 ? CMsgDll::LoadStr("IDS_TB_POSTDISP_YSC_Required")
                           : CString("-");
-  SetInt(pTexts[Field(kOrderField) - 1], LoadOrder(i));
-  if (m_bStory) SetInt(pTexts[Field(kOrderField)], r.nSeq);
-  EnterBand(pTexts[kLoadField - 1]);
+  SetInt(pTexts[Field(kOrderField_StabChkBase) - 1], LoadOrder(i));
+  if (m_bStory) SetInt(pTexts[Field(kOrderField_StabChkBase)], r.nSeq);
+  EnterBand(pTexts[kLoadField_StabChkBase - 1]);
 }
 
 void CTBPostStabChkBase::CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style) {
-  CustomizeStoryCell(nRow, nCol, style, kLoadField, 0, CString());
+  CustomizeStoryCell(nRow, nCol, style, kLoadField_StabChkBase, 0, CString());
   if (!m_pCore) return;
   ROWCOL r = 0, c = 0;
   if (m_pCore->GetCurrentCell(r, c) && r == nRow && c == nCol) return;
-  const bool bStable = nCol == CTBCore::GridColOf(Field(kStableField));
-  const bool bPDelta = nCol == CTBCore::GridColOf(Field(kPDeltaField));
+  const bool bStable = nCol == CTBCore::GridColOf(Field(kStableField_StabChkBase));
+  const bool bPDelta = nCol == CTBCore::GridColOf(Field(kPDeltaField_StabChkBase));
   if (!bStable && !bPDelta) return;
   const int nRec = m_pCore->GetRecCtrl()->GetRecNo(nRow);
   const std::vector<CString>* pTexts = nRec ? m_pCore->GetRecordTexts(nRec) : nullptr;
-  const int nField = Field(bStable ? kStableField : kPDeltaField);
+  const int nField = Field(bStable ? kStableField_StabChkBase : kPDeltaField_StabChkBase);
   if (!pTexts || nField > (int)pTexts->size()) return;
   const CString& text = (*pTexts)[(size_t)nField - 1];
   // Verdicts change the text colour only.

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_THNLShearForce[] = {
     {"IDS_TB_POSTDISP_Module", 3, 0, {3, 0, 0, 90}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 90}},
     {"IDS_TB_POSTDISP_Load_Case", 3, 0, {3, 0, 0, 100}},
@@ -16,9 +16,9 @@ constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}},
     {"IDS_TB_POSTDISP_Sequence", 1, 0, {1, 2, 0, 0}},
 };
-constexpr int kFields = 7, kLoadField = 3, kOrderField = 6, kSeqField = 7;
+constexpr int kFields_THNLShearForce = 7, kLoadField_THNLShearForce = 3, kOrderField_THNLShearForce = 6, kSeqField_THNLShearForce = 7;
 // The sequence number keeps its zero width without being hidden.
-constexpr TBStoryStyleSpan kStyles[] = {
+constexpr TBStoryStyleSpan kStyles_THNLShearForce[] = {
     {1, 3, TBStoryStyleSpan::TEXT},
     {4, 5, TBStoryStyleSpan::NUMBER, 4},
     {6, 6, TBStoryStyleSpan::ORDER},
@@ -26,8 +26,8 @@ constexpr TBStoryStyleSpan kStyles[] = {
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostTHNLShearForce, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
-static CTBPostIndexRegistration s_index({33, 34}, [](int nArg) -> CTBPostDS* {
+TB_RESULT_REGISTRATION(CTBPostTHNLShearForce, s_reg_THNLShearForce, TBResultColumns::PrefInfoOf<kColumns_THNLShearForce>);
+static CTBPostIndexRegistration s_index_THNLShearForce({33, 34}, [](int nArg) -> CTBPostDS* {
   return new CTBPostTHNLShearForce(nArg);
 });
 
@@ -41,16 +41,16 @@ CTBPostTHNLShearForce::~CTBPostTHNLShearForce() {
   if (m_nDirection == 0) TBStoryFrame::ClearMaster(typeid(CTBPostTHNLShearForce), this);
 }
 
-void CTBPostTHNLShearForce::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns); }
+void CTBPostTHNLShearForce::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_THNLShearForce); }
 
-void CTBPostTHNLShearForce::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kFields); }
+void CTBPostTHNLShearForce::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_THNLShearForce, kFields_THNLShearForce); }
 
 int CTBPostTHNLShearForce::UserDefinedInit() {
-  TBStoryFrame::ApplyStyles(m_pCore, 40, kFields, kStyles);
-  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
-  m_pCore->GetSort()->AddSortInfo(kOrderField, 1);
-  m_pCore->GetSort()->AddSortInfo(kLoadField, 1);
-  m_pCore->GetSort()->AddSortInfo(kSeqField, 1);
+  TBStoryFrame::ApplyStyles(m_pCore, 40, kFields_THNLShearForce, kStyles_THNLShearForce);
+  TBResultColumns::ApplyTablePreference(m_pCore, s_reg_THNLShearForce.GetTableName());
+  m_pCore->GetSort()->AddSortInfo(kOrderField_THNLShearForce, 1);
+  m_pCore->GetSort()->AddSortInfo(kLoadField_THNLShearForce, 1);
+  m_pCore->GetSort()->AddSortInfo(kSeqField_THNLShearForce, 1);
   return 1;
 }
 
@@ -87,11 +87,11 @@ void CTBPostTHNLShearForce::GetRecordTexts(CString* pTexts) {
     SetReal(pTexts[3], m_nDirection == 0 ? m_CurRec.dTime : m_CurRec.dTime90);
     SetReal(pTexts[4], m_nDirection == 0 ? m_CurRec.dShear : m_CurRec.dShear90);
   }
-  SetInt(pTexts[kOrderField - 1], LoadOrder(i));
-  SetInt(pTexts[kSeqField - 1], p ? p->nSeq : 0);
+  SetInt(pTexts[kOrderField_THNLShearForce - 1], LoadOrder(i));
+  SetInt(pTexts[kSeqField_THNLShearForce - 1], p ? p->nSeq : 0);
   EnterBand(pTexts[2]);
 }
 
 void CTBPostTHNLShearForce::CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style) {
-  CustomizeStoryCell(nRow, nCol, style, kLoadField, 0, CString());
+  CustomizeStoryCell(nRow, nCol, style, kLoadField_THNLShearForce, 0, CString());
 }

@@ -8,44 +8,44 @@
 
 namespace {
 
-constexpr int kShear = T_STSR_D::unit[1];
-constexpr STBPrefItem kValue = {2, 2, 3, 100};
-constexpr TBResultColumn kColumns[] = {
+constexpr int kShear_THShearForce = T_STSR_D::unit[1];
+constexpr STBPrefItem kValue_THShearForce = {2, 2, 3, 100};
+constexpr TBResultColumn kColumns_THShearForce[] = {
     {"IDS_TB_POSTDISP_Load_Data", 3, 0, {3, 0, 0, 90}},
     {"IDS_TB_POSTDISP_Module", 3, 0, {3, 0, 0, 90}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 80}},
-    {"IDS_TB_POSTDISP_LC1", 2, kShear, kValue},
-    {"IDS_TB_POSTDISP_LC2", 2, kShear, kValue},
-    {"IDS_TB_POSTDISP_LC3", 2, kShear, kValue},
-    {"IDS_TB_POSTDISP_LC4", 2, kShear, kValue},
-    {"IDS_TB_POSTDISP_LC5", 2, kShear, kValue},
-    {"IDS_TB_POSTDISP_LC6", 2, kShear, kValue},
-    {"IDS_TB_POSTDISP_LC7", 2, kShear, kValue},
-    {"IDS_TB_POSTDISP_Mean", 2, kShear, kValue},
-    {"IDS_TB_POSTDISP_RS", 2, kShear, kValue},
+    {"IDS_TB_POSTDISP_LC1", 2, kShear_THShearForce, kValue_THShearForce},
+    {"IDS_TB_POSTDISP_LC2", 2, kShear_THShearForce, kValue_THShearForce},
+    {"IDS_TB_POSTDISP_LC3", 2, kShear_THShearForce, kValue_THShearForce},
+    {"IDS_TB_POSTDISP_LC4", 2, kShear_THShearForce, kValue_THShearForce},
+    {"IDS_TB_POSTDISP_LC5", 2, kShear_THShearForce, kValue_THShearForce},
+    {"IDS_TB_POSTDISP_LC6", 2, kShear_THShearForce, kValue_THShearForce},
+    {"IDS_TB_POSTDISP_LC7", 2, kShear_THShearForce, kValue_THShearForce},
+    {"IDS_TB_POSTDISP_Mean", 2, kShear_THShearForce, kValue_THShearForce},
+    {"IDS_TB_POSTDISP_RS", 2, kShear_THShearForce, kValue_THShearForce},
     {"IDS_TB_POSTDISP_Sequence", 1, 0, {1, 0, 0, 0}},
 };
-constexpr int kFields = 13, kStyled = 12, kLoadField = 1, kFirstSlot = 4, kLastSlot = 12, kSeqField = 13;
-constexpr TBStoryStyleSpan kStyles[] = {
+constexpr int kFields_THShearForce = 13, kStyled_THShearForce = 12, kLoadField_THShearForce = 1, kFirstSlot_THShearForce = 4, kLastSlot_THShearForce = 12, kSeqField_THShearForce = 13;
+constexpr TBStoryStyleSpan kStyles_THShearForce[] = {
     {1, 3, TBStoryStyleSpan::TEXT},
     {4, 12, TBStoryStyleSpan::NUMBER, 4},
     {13, 13, TBStoryStyleSpan::ORDER},
 };
-constexpr COLORREF kFirstRowBack = RGB(0, 0, 255), kFirstRowText = RGB(255, 255, 0), kLastRowBack = RGB(247, 252, 184);
+constexpr COLORREF kFirstRowBack_THShearForce = RGB(0, 0, 255), kFirstRowText_THShearForce = RGB(255, 255, 0), kLastRowBack_THShearForce = RGB(247, 252, 184);
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostTHShearForce, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
-static CTBPostIndexRegistration s_index({32}, [](int) -> CTBPostDS* { return new CTBPostTHShearForce; });
+TB_RESULT_REGISTRATION(CTBPostTHShearForce, s_reg_THShearForce, TBResultColumns::PrefInfoOf<kColumns_THShearForce>);
+static CTBPostIndexRegistration s_index_THShearForce({32}, [](int) -> CTBPostDS* { return new CTBPostTHShearForce; });
 
-void CTBPostTHShearForce::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns); }
+void CTBPostTHShearForce::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_THShearForce); }
 
-void CTBPostTHShearForce::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kStyled); }
+void CTBPostTHShearForce::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_THShearForce, kStyled_THShearForce); }
 
 int CTBPostTHShearForce::UserDefinedInit() {
-  TBStoryFrame::ApplyStyles(m_pCore, 40, kFields, kStyles);
-  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
-  m_pCore->GetSort()->AddSortInfo(kSeqField, 1);
+  TBStoryFrame::ApplyStyles(m_pCore, 40, kFields_THShearForce, kStyles_THShearForce);
+  TBResultColumns::ApplyTablePreference(m_pCore, s_reg_THShearForce.GetTableName());
+  m_pCore->GetSort()->AddSortInfo(kSeqField_THShearForce, 1);
   m_pCore->GetSort()->AddSortInfo(2, 0);
   m_pCore->GetSort()->AddSortInfo(3, 0);
   return 1;
@@ -121,13 +121,13 @@ void CTBPostTHShearForce::GetRecordTexts(CString* pTexts) {
       }
     }
   }
-  SetInt(pTexts[kSeqField - 1], r.nSeq);
+  SetInt(pTexts[kSeqField_THShearForce - 1], r.nSeq);
   EnterBand(pTexts[0]);
 }
 
 void CTBPostTHShearForce::CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style) {
   if (!m_pCore) return;
-  CustomizeStoryCell(nRow, nCol, style, kLoadField, 0, CString());
+  CustomizeStoryCell(nRow, nCol, style, kLoadField_THShearForce, 0, CString());
   // The current cell, and a row not formatted since the last fill, keep
   // their style.
   ROWCOL r = 0, c = 0;
@@ -135,22 +135,22 @@ void CTBPostTHShearForce::CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style)
   const int nRec = m_pCore->GetRecCtrl()->GetRecNo(nRow);
   const std::vector<CString>* pTexts = nRec ? m_pCore->GetRecordTexts(nRec) : nullptr;
   int nBand = 0;
-  if (!pTexts || (int)pTexts->size() < kFields || !m_BandMap.Lookup((*pTexts)[kLoadField - 1], nBand)) return;
+  if (!pTexts || (int)pTexts->size() < kFields_THShearForce || !m_BandMap.Lookup((*pTexts)[kLoadField_THShearForce - 1], nBand)) return;
   // A history's first row yellow on blue, its last on pale yellow, over
   // the band.
-  const CString& seq = (*pTexts)[kSeqField - 1];
+  const CString& seq = (*pTexts)[kSeqField_THShearForce - 1];
   CString text;
   for (int i = 0; i < m_aFirstRows.GetSize(); ++i) {
     TBResultColumns::SetInt(text, m_aFirstRows[i]);
-    if (text == seq) style.SetInterior(kFirstRowBack).SetTextColor(kFirstRowText);
+    if (text == seq) style.SetInterior(kFirstRowBack_THShearForce).SetTextColor(kFirstRowText_THShearForce);
   }
   for (int i = 0; i < m_aLastRows.GetSize(); ++i) {
     TBResultColumns::SetInt(text, m_aLastRows[i]);
-    if (text == seq) style.SetInterior(kLastRowBack);
+    if (text == seq) style.SetInterior(kLastRowBack_THShearForce);
   }
   // The verdicts bold in their colours.
   const int nField = m_pCore->GetRecCtrl()->GetFldID(nRow, nCol);
-  if (nField < kFirstSlot || nField > kLastSlot) return;
+  if (nField < kFirstSlot_THShearForce || nField > kLastSlot_THShearForce) return;
   const CString& cell = (*pTexts)[nField - 1];
   const bool bOK = cell == CMsgDll::pfuncLoadStr("IDS_TB_POSTDISP_OK", 0);
   const bool bNG = cell == CMsgDll::pfuncLoadStr("IDS_TB_POSTDISP_NG", 0);

@@ -8,39 +8,39 @@ namespace {
 
 // The unit entries of T_THSS_D::unit: maximum X 0, minimum X 1, their
 // times 2 and 3; Y 4 to 7.
-constexpr const int* kUnit = T_THSS_D::unit;
-constexpr STBPrefItem kValue = {2, 1, 4, 75};
-constexpr TBResultColumn kColumns[] = {
+constexpr const int* kUnit_Thss = T_THSS_D::unit;
+constexpr STBPrefItem kValue_Thss = {2, 1, 4, 75};
+constexpr TBResultColumn kColumns_Thss[] = {
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 70}},
     {"IDS_TB_POSTDISP_Level", 2, DBU_LENGTH, {2, 2, 4, 70}},
     {"IDS_TB_POSTDISP_History", 3, 0, {3, 0, 0, 80}},
-    {"IDS_TB_POSTDISP_Max_X_s", 2, kUnit[0], kValue},
-    {"IDS_TB_POSTDISP_Max_Y_s", 2, kUnit[4], kValue},
-    {"IDS_TB_POSTDISP_Min_X_s", 2, kUnit[1], kValue},
-    {"IDS_TB_POSTDISP_Min_Y_s", 2, kUnit[5], kValue},
-    {"IDS_TB_POSTDISP_Max_X_t", 2, kUnit[2], kValue},
-    {"IDS_TB_POSTDISP_Max_Y_t", 2, kUnit[6], kValue},
-    {"IDS_TB_POSTDISP_Min_X_t", 2, kUnit[3], kValue},
-    {"IDS_TB_POSTDISP_Min_Y_t", 2, kUnit[7], kValue},
+    {"IDS_TB_POSTDISP_Max_X_s", 2, kUnit_Thss[0], kValue_Thss},
+    {"IDS_TB_POSTDISP_Max_Y_s", 2, kUnit_Thss[4], kValue_Thss},
+    {"IDS_TB_POSTDISP_Min_X_s", 2, kUnit_Thss[1], kValue_Thss},
+    {"IDS_TB_POSTDISP_Min_Y_s", 2, kUnit_Thss[5], kValue_Thss},
+    {"IDS_TB_POSTDISP_Max_X_t", 2, kUnit_Thss[2], kValue_Thss},
+    {"IDS_TB_POSTDISP_Max_Y_t", 2, kUnit_Thss[6], kValue_Thss},
+    {"IDS_TB_POSTDISP_Min_X_t", 2, kUnit_Thss[3], kValue_Thss},
+    {"IDS_TB_POSTDISP_Min_Y_t", 2, kUnit_Thss[7], kValue_Thss},
 };
-constexpr int kFields = 11, kLoadField = 3;
-constexpr TBHeaderTitle kTitles[] = {
+constexpr int kFields_Thss = 11, kLoadField_Thss = 3;
+constexpr TBHeaderTitle kTitles_Thss[] = {
     {1, 1, "IDS_TB_POSTDISP_Story", 0},
     {1, 2, "IDS_TB_POSTDISP_Level", DBU_LENGTH},
     {1, 3, "IDS_TB_POSTDISP_History", 0},
     {1, 4, "IDS_TB_POSTDISP_Shear_Force", 0},
-    {2, 4, "IDS_TB_POSTDISP_Max_X", kUnit[0]},
-    {2, 5, "IDS_TB_POSTDISP_Max_Y", kUnit[4]},
-    {2, 6, "IDS_TB_POSTDISP_Min_X", kUnit[1]},
-    {2, 7, "IDS_TB_POSTDISP_Min_Y", kUnit[5]},
+    {2, 4, "IDS_TB_POSTDISP_Max_X", kUnit_Thss[0]},
+    {2, 5, "IDS_TB_POSTDISP_Max_Y", kUnit_Thss[4]},
+    {2, 6, "IDS_TB_POSTDISP_Min_X", kUnit_Thss[1]},
+    {2, 7, "IDS_TB_POSTDISP_Min_Y", kUnit_Thss[5]},
     {1, 8, "IDS_TB_POSTDISP_Time", 0},
-    {2, 8, "IDS_TB_POSTDISP_Max_X", kUnit[2]},
-    {2, 9, "IDS_TB_POSTDISP_Max_Y", kUnit[6]},
-    {2, 10, "IDS_TB_POSTDISP_Min_X", kUnit[3]},
-    {2, 11, "IDS_TB_POSTDISP_Min_Y", kUnit[7]},
+    {2, 8, "IDS_TB_POSTDISP_Max_X", kUnit_Thss[2]},
+    {2, 9, "IDS_TB_POSTDISP_Max_Y", kUnit_Thss[6]},
+    {2, 10, "IDS_TB_POSTDISP_Min_X", kUnit_Thss[3]},
+    {2, 11, "IDS_TB_POSTDISP_Min_Y", kUnit_Thss[7]},
 };
-constexpr TBHeaderGroup kGroups[] = {{1, 1, 2, 1}, {1, 2, 2, 2}, {1, 3, 2, 3}, {1, 4, 1, 7}, {1, 8, 1, 11}};
-constexpr TBStoryStyleSpan kStyles[] = {
+constexpr TBHeaderGroup kGroups_Thss[] = {{1, 1, 2, 1}, {1, 2, 2, 2}, {1, 3, 2, 3}, {1, 4, 1, 7}, {1, 8, 1, 11}};
+constexpr TBStoryStyleSpan kStyles_Thss[] = {
     {1, 1, TBStoryStyleSpan::TEXT},
     {3, 3, TBStoryStyleSpan::TEXT},
     {2, 2, TBStoryStyleSpan::NUMBER, 4},
@@ -49,19 +49,19 @@ constexpr TBStoryStyleSpan kStyles[] = {
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostThss, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
-static CTBPostIndexRegistration s_index({31}, [](int) -> CTBPostDS* { return new CTBPostThss; });
+TB_RESULT_REGISTRATION(CTBPostThss, s_reg_Thss, TBResultColumns::PrefInfoOf<kColumns_Thss>);
+static CTBPostIndexRegistration s_index_Thss({31}, [](int) -> CTBPostDS* { return new CTBPostThss; });
 
-void CTBPostThss::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, 2, kFields, kTitles, kGroups); }
+void CTBPostThss::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, 2, kFields_Thss, kTitles_Thss, kGroups_Thss); }
 
-void CTBPostThss::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kFields); }
+void CTBPostThss::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_Thss, kFields_Thss); }
 
 int CTBPostThss::UserDefinedInit() {
   // The second header row takes the height; the first keeps the grid's.
-  TBStoryFrame::ApplyStyles(m_pCore, 36, kFields, kStyles, 2);
-  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
+  TBStoryFrame::ApplyStyles(m_pCore, 36, kFields_Thss, kStyles_Thss, 2);
+  TBResultColumns::ApplyTablePreference(m_pCore, s_reg_Thss.GetTableName());
   m_pCore->GetSort()->AddSortInfo(2, 0);
-  m_pCore->GetSort()->AddSortInfo(kLoadField, 1);
+  m_pCore->GetSort()->AddSortInfo(kLoadField_Thss, 1);
   return 1;
 }
 
@@ -86,7 +86,7 @@ void CTBPostThss::GetRecordTexts(CString* pTexts) {
     if (const T_TSHR_D* p = CachedRecord(0, (int)m_aRecordKeys[(m_nCurRec - 1) / EntryCount()]))
       pTexts[0] = p->strStorName;
     pTexts[1] = "-";
-    for (int k = 3; k < kFields; ++k) pTexts[k] = "-";
+    for (int k = 3; k < kFields_Thss; ++k) pTexts[k] = "-";
     return;
   }
   SetReal(pTexts[1], r.dLevel);
@@ -96,5 +96,5 @@ void CTBPostThss::GetRecordTexts(CString* pTexts) {
 }
 
 void CTBPostThss::CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style) {
-  CustomizeStoryCell(nRow, nCol, style, kLoadField, 0, CString());
+  CustomizeStoryCell(nRow, nCol, style, kLoadField_Thss, 0, CString());
 }

@@ -11,7 +11,7 @@ namespace {
 
 // Values are shown as read: the titles alone carry the force unit. The
 // load case's format column is of the numeric kind.
-constexpr TBResultColumn kColumns[] = {
+constexpr TBResultColumn kColumns_YieldStrenFctChk[] = {
     {"IDS_TB_POSTDISP_Module", 3, 0, {3, 0, 0, 70}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 70}},
     {.pszTitleKey = "IDS_TB_POSTDISP_Load_Case", .nKind = 3, .nUnit = 0, .pref = {3, 0, 0, 100}, .nStyleKind = 2},
@@ -25,9 +25,9 @@ constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_Seq_Num", 1, 0, {1, 2, 0, 50}},
     {"IDS_TB_POSTDISP_Level", 2, DBU_LENGTH, {2, 2, 2, 0}},
 };
-constexpr int kFields = 10, kStyled = 7, kLoadField = 3;
-static_assert(std::size(kColumns) == kFields);
-constexpr TBStoryStyleSpan kStyles[] = {
+constexpr int kFields_YieldStrenFctChk = 10, kStyled_YieldStrenFctChk = 7, kLoadField_YieldStrenFctChk = 3;
+static_assert(std::size(kColumns_YieldStrenFctChk) == kFields_YieldStrenFctChk);
+constexpr TBStoryStyleSpan kStyles_YieldStrenFctChk[] = {
     {1, 3, TBStoryStyleSpan::TEXT},
     {4, 9, TBStoryStyleSpan::NUMBER, 4},
     {8, 9, TBStoryStyleSpan::ORDER},
@@ -36,16 +36,16 @@ constexpr TBStoryStyleSpan kStyles[] = {
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostYieldStrenFctChk, s_reg, TBResultColumns::PrefInfoOf<kColumns>);
-static CTBPostIndexRegistration s_index({49}, [](int) -> CTBPostDS* { return new CTBPostYieldStrenFctChk; });
+TB_RESULT_REGISTRATION(CTBPostYieldStrenFctChk, s_reg_YieldStrenFctChk, TBResultColumns::PrefInfoOf<kColumns_YieldStrenFctChk>);
+static CTBPostIndexRegistration s_index_YieldStrenFctChk({49}, [](int) -> CTBPostDS* { return new CTBPostYieldStrenFctChk; });
 
-void CTBPostYieldStrenFctChk::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns); }
+void CTBPostYieldStrenFctChk::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_YieldStrenFctChk); }
 
-void CTBPostYieldStrenFctChk::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns, kStyled); }
+void CTBPostYieldStrenFctChk::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_YieldStrenFctChk, kStyled_YieldStrenFctChk); }
 
 int CTBPostYieldStrenFctChk::UserDefinedInit() {
-  TBStoryFrame::ApplyStyles(m_pCore, 36, kFields, kStyles);
-  TBResultColumns::ApplyTablePreference(m_pCore, s_reg.GetTableName());
+  TBStoryFrame::ApplyStyles(m_pCore, 36, kFields_YieldStrenFctChk, kStyles_YieldStrenFctChk);
+  TBResultColumns::ApplyTablePreference(m_pCore, s_reg_YieldStrenFctChk.GetTableName());
   m_pCore->GetSort()->AddSortInfo(8, 1);
   m_pCore->GetSort()->AddSortInfo(3, 1);
   m_pCore->GetSort()->AddSortInfo(9, 1);
@@ -82,7 +82,7 @@ void CTBPostYieldStrenFctChk::GetRecordTexts(CString* pTexts) {
 }
 
 void CTBPostYieldStrenFctChk::CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style) {
-  CustomizeStoryCell(nRow, nCol, style, kLoadField, 0, CString());
+  CustomizeStoryCell(nRow, nCol, style, kLoadField_YieldStrenFctChk, 0, CString());
 }
 
 void CTBPostYieldStrenFctChk::AfterSetRecCount() {
