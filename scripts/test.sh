@@ -18,8 +18,8 @@ JOBS=${JOBS:-$(nproc)}
 # copy of them, the standard headers and GoogleTest precompiled, lld to link.
 # The tests are asked for by name: a build folder configured once without
 # them would otherwise run test programs left from an older build.
-# The platform libraries and most test programs compile in batches of files
-# (cmake/ZynUnity.cmake).
+# The platform libraries, the table files and most test programs compile in
+# batches of files (cmake/ZynUnity.cmake).
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_C_COMPILER=clang-19 -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_BUILD_TYPE=Debug -DZYN_SANITIZE=ON -DZYN_BUILD_BENCH=OFF -DZYN_BUILD_TESTS=ON \
   -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 -DZYN_SHARED_LIBS=ON -DZYN_PCH=ON -DZYN_UNITY=ON >/dev/null
 cmake --build "$BUILD_DIR" -j "$JOBS"
