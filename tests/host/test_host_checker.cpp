@@ -131,8 +131,8 @@ TEST_F(HostChecker, DriftsNameExactlyTheStoriesBeyondTheLimit) {
 
 // The line --trace prints after the table.
 std::string TraceLine(int nType, int nRow) {
-  HostRun r = Exec({"--model", SamplePath(), "--table", "149", "--check", std::to_string(nType), "--trace",
-                    std::to_string(nRow)});
+  HostRun r = Exec(
+      {"--model", SamplePath(), "--table", "149", "--check", std::to_string(nType), "--trace", std::to_string(nRow)});
   EXPECT_EQ(r.code, 0) << r.err;
   const std::vector<std::string> lines = Lines(r.out);
   return lines.empty() ? std::string() : lines.back();
@@ -176,7 +176,8 @@ TEST(HostCheckerOptions, CheckGoesWithTheCheckerTable) {
   };
   const Case cases[] = {
       {{"--model", SamplePath(), "--check", "3"}, "--check goes with --table"},
-      {{"--model", SamplePath(), "--table", "149", "--check", "89"}, "--check takes a check type from 0 to 88, not '89'"},
+      {{"--model", SamplePath(), "--table", "149", "--check", "89"},
+       "--check takes a check type from 0 to 88, not '89'"},
       {{"--model", SamplePath(), "--table", "149", "--check", "x"}, "--check takes a check type from 0 to 88, not 'x'"},
       {{"--model", SamplePath(), "--table", "1", "--check", "3"}, "--check goes with --table 149"},
       {{"--model", SamplePath(), "--table", "149", "--trace", "1"}, "--trace goes with --check"},

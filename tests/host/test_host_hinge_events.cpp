@@ -25,8 +25,8 @@ namespace {
 std::string Msg(const char* key) { return CMsgDll::LoadStr(key).str(); }
 
 TEST(HostHingeEvents, StateCountsKeepTheirSumsAndNeverHeal) {
-  const HostRun r =
-      Exec({"--model", SamplePath(), "--result", "73", "--cases", "PO-X", "--steps", HostStepList(1, kPushoverSteps), "--csv"});
+  const HostRun r = Exec({"--model", SamplePath(), "--result", "73", "--cases", "PO-X", "--steps",
+                          HostStepList(1, kPushoverSteps), "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<CsvSheet> sheets = CsvSheets(r.out);
   ASSERT_EQ(sheets.size(), 2u);

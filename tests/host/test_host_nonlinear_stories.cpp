@@ -55,7 +55,8 @@ TEST(HostNonlinearStories, TheLowestStoryCarriesEachPushoverStepsBaseShear) {
 }
 
 TEST(HostNonlinearStories, ThePushDriftsTheBuildingFurtherAtEveryStep) {
-  HostRun r = Exec({"--model", SamplePath(), "--result", "71", "--cases", "PO-X", "--steps", HostStepList(1, kPushoverSteps), "--csv"});
+  HostRun r = Exec({"--model", SamplePath(), "--result", "71", "--cases", "PO-X", "--steps",
+                    HostStepList(1, kPushoverSteps), "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<CsvSheet> sheets = CsvSheets(r.out);
   ASSERT_FALSE(sheets.empty());

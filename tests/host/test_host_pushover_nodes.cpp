@@ -40,8 +40,8 @@ Sheet Split(const CsvSheet& s) {
 // The reactions at every step of PO-X: per step, the records' FX summed,
 // and the block's FX.
 TEST(HostPushoverNodes, TheBlockIsTheSumOfTheSupportsAtEveryStepAndGrows) {
-  const HostRun r =
-      Exec({"--model", SamplePath(), "--result", "69", "--cases", "PO-X", "--steps", HostStepList(1, kPushoverSteps), "--csv"});
+  const HostRun r = Exec({"--model", SamplePath(), "--result", "69", "--cases", "PO-X", "--steps",
+                          HostStepList(1, kPushoverSteps), "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<CsvSheet> sheets = CsvSheets(r.out);
   ASSERT_EQ(sheets.size(), 1u);
@@ -120,8 +120,8 @@ TEST(HostPushoverNodes, TheRoofMovesFurtherAtEveryStep) {
     z[keys[i]] = n.dZ;
     top = std::max(top, n.dZ);
   }
-  const HostRun r =
-      Exec({"--model", SamplePath(), "--result", "68", "--cases", "PO-X", "--steps", HostStepList(1, kPushoverSteps), "--csv"});
+  const HostRun r = Exec({"--model", SamplePath(), "--result", "68", "--cases", "PO-X", "--steps",
+                          HostStepList(1, kPushoverSteps), "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const Sheet s = Split(CsvSheets(r.out).at(0));
   EXPECT_TRUE(s.block.empty());
@@ -140,8 +140,8 @@ TEST(HostPushoverNodes, TheRoofMovesFurtherAtEveryStep) {
 TEST(HostPushoverNodes, TheWorkbookKeepsTheBlock) {
   ScratchDir scratch;
   const std::filesystem::path xlsx = scratch.path / "reac.xlsx";
-  const HostRun r = Exec({"--model", SamplePath(), "--result", "69", "--cases", "PO-X", "--steps", HostStepList(1, kPushoverSteps),
-                          "--xlsx", xlsx.string()});
+  const HostRun r = Exec({"--model", SamplePath(), "--result", "69", "--cases", "PO-X", "--steps",
+                          HostStepList(1, kPushoverSteps), "--xlsx", xlsx.string()});
   ASSERT_EQ(r.code, 0) << r.err;
   // The title's row, then the rows after it.
   const std::string out = CommandOutput(

@@ -151,7 +151,8 @@ TEST_F(HostResultFiles, AWorkbookWrittenFirstLeavesThePrintToTheActiveWorksheet)
   const fs::path alone = dir / "alone.pdf", after = dir / "after.pdf";
   HostRun r = Exec({"--model", BasicResultsPath(), "--result", "10", "--pdf", alone.string()});
   ASSERT_EQ(r.code, 0) << r.err;
-  r = Exec({"--model", BasicResultsPath(), "--result", "10", "--xlsx", (dir / "modes.xlsx").string(), "--pdf", after.string()});
+  r = Exec({"--model", BasicResultsPath(), "--result", "10", "--xlsx", (dir / "modes.xlsx").string(), "--pdf",
+            after.string()});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::string text = CommandOutput("pdftotext -layout " + alone.string() + " -");
   EXPECT_NE(text.find("1.25000"), std::string::npos) << text;  // the first worksheet: mode 1's frequency

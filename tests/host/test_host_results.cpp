@@ -90,7 +90,9 @@ TEST(HostResults, KindsWithoutOpenerFilesWithoutResultsAndBadKindsFail) {
       {{"--model", BasicResultsPath(), "--result", "7"}, 1, "result view kind 7 has no opener"},
       {{"--model", ZYN_FIXTURE_DIR "/model_basic.json", "--result", "2"}, 1, "the model file holds no results"},
       {{"--model", BasicResultsPath(), "--result", "0"}, 2, "result view kind must be a number from 1 to 99, not '0'"},
-      {{"--model", BasicResultsPath(), "--result", "100"}, 2, "result view kind must be a number from 1 to 99, not '100'"},
+      {{"--model", BasicResultsPath(), "--result", "100"},
+       2,
+       "result view kind must be a number from 1 to 99, not '100'"},
       {{"--model", BasicResultsPath(), "--result", "x2"}, 2, "not 'x2'"},
       {{"--model", ZYN_FIXTURE_DIR "/missing.json", "--result", "2"}, 1, "missing.json"},
   };

@@ -64,7 +64,8 @@ TEST(HostSelection, NamesNoDialogOffersFailNamingWhatIsOffered) {
 
 TEST(HostSelection, EachSideOfACombinationIsNamedAsTheDialogAndTheTableLabelIt) {
   // A combination holding the time history, and the envelope, by side.
-  HostRun r = Exec({"--model", SamplePath(), "--result", "2", "--cases", "D+0.5L+THX(max),D+0.5L+THX(min),ENVELOPE(min)"});
+  HostRun r =
+      Exec({"--model", SamplePath(), "--result", "2", "--cases", "D+0.5L+THX(max),D+0.5L+THX(min),ENVELOPE(min)"});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(RowsPerCase(r.out),
             (std::map<std::string, int>{{"D+0.5L+THX(max)", 626}, {"D+0.5L+THX(min)", 626}, {"ENVELOPE(min)", 626}}));

@@ -189,7 +189,7 @@ TEST(HostStoryInfo, EccentricityAndWeightRatioShowARowPerStory) {
     if (a[2] == "-" || b[2] == "-") continue;
     EXPECT_NEAR(Number(a[3]), Number(a[2]) / Number(b[2]), 1e-3) << a[1];
     EXPECT_EQ(a[4], Number(a[3]) > 1.5 ? CMsgDll::pfuncLoadStr("IDS_TB_POSTDISP_NG", 0)
-                                    : CMsgDll::pfuncLoadStr("IDS_TB_POSTDISP_OK", 0))
+                                       : CMsgDll::pfuncLoadStr("IDS_TB_POSTDISP_OK", 0))
         << a[1];
   }
   EXPECT_EQ(rows.back()->at(3), "-");

@@ -96,10 +96,12 @@ TEST(HostStoryResponse, ResultIndexRefusals) {
       {{"--model", SamplePath(), "--result-index", "43"}, 1, "result-table index 43 has no table"},
       {{"--model", SamplePath(), "--result-index", "188"}, 2, "must be a number from 0 to 187, not '188'"},
       {{"--model", SamplePath(), "--result-index", "x"}, 2, "not 'x'"},
-      {{"--model", SamplePath(), "--result-index", "25", "--result", "19"}, 2,
+      {{"--model", SamplePath(), "--result-index", "25", "--result", "19"},
+       2,
        "--result-index cannot be combined with --result"},
       {{"--result-index", "25"}, 2, "missing --model FILE"},
-      {{"--model", SamplePath(), "--result-index", "25", "--chart", "x.png"}, 2,
+      {{"--model", SamplePath(), "--result-index", "25", "--chart", "x.png"},
+       2,
        "--result-index cannot be combined with --chart"},
   };
   for (const Case& c : cases) {

@@ -45,7 +45,9 @@ void ReadProp2_Cglp(T_Cglp& t, const CString& s, UINT&, T_CGLP_D& r) {
   r.nProp = TBLinkColumns::PropertyKey(s);
   if (!r.nProp && !s.IsEmpty()) t.RefuseNamedText("IDS_TB_CHOICE_UNKNOWN", s);
 }
-void WriteProp2_Cglp(T_Cglp&, UINT, const T_CGLP_D& r, std::string& out) { out = TBLinkColumns::PropertyName(r.nProp).str(); }
+void WriteProp2_Cglp(T_Cglp&, UINT, const T_CGLP_D& r, std::string& out) {
+  out = TBLinkColumns::PropertyName(r.nProp).str();
+}
 
 using enum TBKind;
 

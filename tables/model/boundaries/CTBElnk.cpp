@@ -17,16 +17,16 @@ using enum TBKind;
 // Link types; typed texts must match exactly. A code outside the list
 // shows an empty cell.
 constexpr STBChoice kTypeItems_Elnk[] = {{0, "IDS_TB_ELNK_TYPE_GEN"},
-                                    {1, "IDS_TB_ELNK_TYPE_RIGD"},
-                                    {2, "IDS_TB_ELNK_TYPE_TONLY"},
-                                    {3, "IDS_TB_ELNK_TYPE_CONLY"}};
+                                         {1, "IDS_TB_ELNK_TYPE_RIGD"},
+                                         {2, "IDS_TB_ELNK_TYPE_TONLY"},
+                                         {3, "IDS_TB_ELNK_TYPE_CONLY"}};
 constexpr STBChoiceList kTypes_Elnk{.items = kTypeItems_Elnk, .bRefuse = TRUE};
 
 // General: all six stiffnesses; rigid: none; tension or compression only
 // (and a text that names no type): the axial one.
 constexpr int kControls_Elnk[] = {CTBElnk::ID_TYPE};
 constexpr int kStiffs_Elnk[] = {CTBElnk::ID_KDX, CTBElnk::ID_KDY, CTBElnk::ID_KDZ,
-                           CTBElnk::ID_KRX, CTBElnk::ID_KRY, CTBElnk::ID_KRZ};
+                                CTBElnk::ID_KRX, CTBElnk::ID_KRY, CTBElnk::ID_KRZ};
 uint64_t TypeStiffs_Elnk(const CString* texts) {
   int nType = -1;
   if (!TBChoices::CodeOf(kTypes_Elnk, texts[0], nType)) nType = -1;

@@ -16,7 +16,7 @@ constexpr STBChoice kTypes_Frls[] = {{0, "IDS_TB_FRLS_RELATIVE"}, {1, "IDS_TB_FR
 constexpr STBChoiceList kTypeList_Frls{kTypes_Frls, TBCase::Exact, -1, TRUE};
 
 constexpr const char* kComponentKeys_Frls[] = {"IDS_TB_FRLS_Fx_n", "IDS_TB_FRLS_Fy_n", "IDS_TB_FRLS_Fz_n",
-                                          "IDS_TB_FRLS_Mx_n", "IDS_TB_FRLS_My_n", "IDS_TB_FRLS_Mz_n"};
+                                               "IDS_TB_FRLS_Mx_n", "IDS_TB_FRLS_My_n", "IDS_TB_FRLS_Mz_n"};
 CString ComponentItems_Frls() { return TBChoices::CheckListItems(kComponentKeys_Frls); }
 
 // The six flag characters of an end (at offset 0 or 6). An empty text
@@ -82,9 +82,9 @@ constexpr STBSortDef kSort_Frls[] = {{CTBFrls::ID_MEMBER, 0, 0}};
 // Bit k of an end's flag opens that end's value cell k.
 constexpr int kControls_Frls[] = {CTBFrls::ID_FLAG_I, CTBFrls::ID_FLAG_J};
 constexpr int kDependents_Frls[] = {CTBFrls::ID_VALUE_I,     CTBFrls::ID_VALUE_I + 1, CTBFrls::ID_VALUE_I + 2,
-                               CTBFrls::ID_VALUE_I + 3, CTBFrls::ID_VALUE_I + 4, CTBFrls::ID_VALUE_I + 5,
-                               CTBFrls::ID_VALUE_J,     CTBFrls::ID_VALUE_J + 1, CTBFrls::ID_VALUE_J + 2,
-                               CTBFrls::ID_VALUE_J + 3, CTBFrls::ID_VALUE_J + 4, CTBFrls::ID_VALUE_J + 5};
+                                    CTBFrls::ID_VALUE_I + 3, CTBFrls::ID_VALUE_I + 4, CTBFrls::ID_VALUE_I + 5,
+                                    CTBFrls::ID_VALUE_J,     CTBFrls::ID_VALUE_J + 1, CTBFrls::ID_VALUE_J + 2,
+                                    CTBFrls::ID_VALUE_J + 3, CTBFrls::ID_VALUE_J + 4, CTBFrls::ID_VALUE_J + 5};
 uint64_t OpenValues_Frls(const CString* texts) {
   return (CTBCheckListComboBox::GetValueNum(texts[0]) & 0x3F) |
          (uint64_t)(CTBCheckListComboBox::GetValueNum(texts[1]) & 0x3F) << 6;
@@ -95,7 +95,8 @@ constexpr STBDependentCells kDependent_Frls{kControls_Frls, kDependents_Frls, Op
 
 TB_TABLE_REGISTRATION(CTBFrls, s_reg_Frls, T_Frls::PrefInfoOf<kColumns_Frls>, T_Frls::DefaultTexts(kColumns_Frls));
 
-CTBFrls::CTBFrls() : CTBMembBndrTable(BndrSetup(&s_reg_Frls, kColumns_Frls, kSort_Frls, &kDependent_Frls, 0), PASTE_KEEPS_ROW_KEYS) {
+CTBFrls::CTBFrls()
+    : CTBMembBndrTable(BndrSetup(&s_reg_Frls, kColumns_Frls, kSort_Frls, &kDependent_Frls, 0), PASTE_KEEPS_ROW_KEYS) {
   // The type of a new row.
   if (CStringArray* p = GetDefaultColTexts(); p && p->GetSize() > ID_TYPE - 1)
     (*p)[ID_TYPE - 1] = CMsgDll::LoadStr("IDS_TB_FRLS_RELATIVE");

@@ -30,21 +30,24 @@ void ReadProp_Nlnk(T_Nlnk& t, const CString& s, UINT&, T_NLNK_D& r) {
   r.nProp = TBLinkColumns::PropertyKey(s);
   if (!r.nProp && !s.IsEmpty()) t.RefuseNamedText("IDS_TB_CHOICE_UNKNOWN", s);
 }
-void WriteProp_Nlnk(T_Nlnk&, UINT, const T_NLNK_D& r, std::string& out) { out = TBLinkColumns::PropertyName(r.nProp).str(); }
+void WriteProp_Nlnk(T_Nlnk&, UINT, const T_NLNK_D& r, std::string& out) {
+  out = TBLinkColumns::PropertyName(r.nProp).str();
+}
 
 // Type and method texts match exactly; others are refused. An empty method
 // cell is taken as the first method.
 constexpr STBChoice kTypeItems_Nlnk[] = {{0, "IDS_TB_NLNK_ELEMENT"}, {1, "IDS_TB_NLNK_GLOBAL"}};
 constexpr STBChoiceList kTypes_Nlnk{.items = kTypeItems_Nlnk, .bRefuse = TRUE};
-constexpr STBChoice kMethodItems_Nlnk[] = {{0, "IDS_TB_NLNK_ANGLE"}, {1, "IDS_TB_NLNK_POINT"}, {2, "IDS_TB_NLNK_VECTOR"}};
+constexpr STBChoice kMethodItems_Nlnk[] = {
+    {0, "IDS_TB_NLNK_ANGLE"}, {1, "IDS_TB_NLNK_POINT"}, {2, "IDS_TB_NLNK_VECTOR"}};
 constexpr STBChoiceList kMethods_Nlnk{.items = kMethodItems_Nlnk, .bRefuse = TRUE};
 
 // The cells the type and method enable: the beta angle for ELEMENT; the
 // method for GLOBAL, with the one group of axis values the method names.
 // While a controlling text names nothing yet, nothing is disabled.
 constexpr int kControls_Nlnk[] = {CTBNlnk::ID_TYPE, CTBNlnk::ID_METHOD};
-constexpr int kDependents_Nlnk[] = {CTBNlnk::ID_BETA, CTBNlnk::ID_METHOD, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18,
-                               19, 20, 21, 22, 23, 24};
+constexpr int kDependents_Nlnk[] = {
+    CTBNlnk::ID_BETA, CTBNlnk::ID_METHOD, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
 uint64_t AxisCells_Nlnk(const CString* texts) {
   int type = -1, method = -1;
   if (!TBChoices::CodeOf(kTypes_Nlnk, texts[0], type)) return ~uint64_t(0);
@@ -123,10 +126,10 @@ TB_TABLE_REGISTRATION(CTBNlnk, s_reg_Nlnk, T_Nlnk::PrefInfoOf<kColumns_Nlnk>, T_
 
 CTBNlnk::CTBNlnk()
     : CTBLinkTable(Setup{.pReg = &s_reg_Nlnk,
-                      .cols = kColumns_Nlnk,
-                      .sort = kSort_Nlnk,
-                      .nViewKey = VIEW_NODE,
-                      .pDependent = &kDependent_Nlnk}) {
+                         .cols = kColumns_Nlnk,
+                         .sort = kSort_Nlnk,
+                         .nViewKey = VIEW_NODE,
+                         .pDependent = &kDependent_Nlnk}) {
   // A new row starts as an ELEMENT link with the first method, in the
   // texts of the current language.
   if (CStringArray* p = s_reg_Nlnk.GetDefaultColTexts(); p && p->GetSize() > ID_METHOD - 1) {

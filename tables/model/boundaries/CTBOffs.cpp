@@ -13,17 +13,18 @@ using T_Offs = CTBOffs::TableBase;
 using enum TBKind;
 
 constexpr STBChoice kTypes_Offs[] = {{tboffs::TYPE_BY_MEMBERS, "IDS_TB_OFFS_RefMembNo"},
-                                {tboffs::TYPE_BY_VALUES, "IDS_TB_OFFS_Value"}};
+                                     {tboffs::TYPE_BY_VALUES, "IDS_TB_OFFS_Value"}};
 constexpr STBChoiceList kTypeList_Offs{kTypes_Offs, TBCase::Exact, -1, TRUE};
 
 constexpr STBChoice kKinds_Offs[] = {{tboffs::KIND_COLUMN, "IDS_TB_OFFS_COLM"},
-                                {tboffs::KIND_BEAM, "IDS_TB_OFFS_BEAM"},
-                                {tboffs::KIND_WALL, "IDS_TB_OFFS_WALL"},
-                                {tboffs::KIND_SLAB, "IDS_TB_OFFS_SLAB"}};
+                                     {tboffs::KIND_BEAM, "IDS_TB_OFFS_BEAM"},
+                                     {tboffs::KIND_WALL, "IDS_TB_OFFS_WALL"},
+                                     {tboffs::KIND_SLAB, "IDS_TB_OFFS_SLAB"}};
 constexpr STBChoiceList kKindList_Offs{kKinds_Offs};
 
-constexpr STBChoice kEight_Offs[] = {{1, "IDS_TB_MNYPSZ"}, {2, "IDS_TB_PSZ"}, {3, "IDS_TB_PSYPSZ"}, {4, "IDS_TB_MNY"},
-                                {5, "IDS_TB_PSY"},    {6, "IDS_TB_MNYMNZ"}, {7, "IDS_TB_MNZ"}, {8, "IDS_TB_PSYMNZ"}};
+constexpr STBChoice kEight_Offs[] = {{1, "IDS_TB_MNYPSZ"}, {2, "IDS_TB_PSZ"},   {3, "IDS_TB_PSYPSZ"},
+                                     {4, "IDS_TB_MNY"},    {5, "IDS_TB_PSY"},   {6, "IDS_TB_MNYMNZ"},
+                                     {7, "IDS_TB_MNZ"},    {8, "IDS_TB_PSYMNZ"}};
 constexpr STBChoiceList kEightList_Offs{kEight_Offs, TBCase::Exact, -1, TRUE};
 constexpr STBChoice kSides_Offs[] = {{0, "IDS_TB_OFFS_Left"}, {1, "IDS_TB_OFFS_Right"}};
 constexpr STBChoiceList kSideList_Offs{kSides_Offs, TBCase::Exact, -1, TRUE};
@@ -136,9 +137,9 @@ constexpr STBSortDef kSort_Offs[] = {{CTBOffs::ID_MEMBER, 0, 0}};
 // The offset cell rule on the row's texts: member number, offset type,
 // second-member flag, j-end flag.
 constexpr int kControls_Offs[] = {CTBOffs::ID_MEMBER, CTBOffs::ID_TYPE, CTBOffs::ID_USE_REF2, CTBOffs::ID_USE_J_END};
-constexpr int kDependents_Offs[] = {tboffs::REF1,      tboffs::USE_REF2, tboffs::REF2,    tboffs::DIRECTION,
-                               tboffs::I_END1,    tboffs::I_END2,   tboffs::USE_J_END, tboffs::J_END1,
-                               tboffs::J_END2,    tboffs::VERTICAL, tboffs::DISPLAY_ONLY};
+constexpr int kDependents_Offs[] = {tboffs::REF1,   tboffs::USE_REF2, tboffs::REF2,        tboffs::DIRECTION,
+                                    tboffs::I_END1, tboffs::I_END2,   tboffs::USE_J_END,   tboffs::J_END1,
+                                    tboffs::J_END2, tboffs::VERTICAL, tboffs::DISPLAY_ONLY};
 uint64_t OpenOffsetCells_Offs(const CString* texts) {
   const unsigned on = tboffs::OpenCells(CTBOffs::KindOfNumber(texts[0]), TypeOfText_Offs(texts[1]),
                                         std::atoi(texts[2]) != 0, std::atoi(texts[3]) != 0);
@@ -150,7 +151,8 @@ constexpr STBDependentCells kDependent_Offs{kControls_Offs, kDependents_Offs, Op
 
 TB_TABLE_REGISTRATION(CTBOffs, s_reg_Offs, T_Offs::PrefInfoOf<kColumns_Offs>, T_Offs::DefaultTexts(kColumns_Offs));
 
-CTBOffs::CTBOffs() : CTBMembBndrTable(BndrSetup(&s_reg_Offs, kColumns_Offs, kSort_Offs, &kDependent_Offs, 36), PASTE_NAMES_MEMBERS) {
+CTBOffs::CTBOffs()
+    : CTBMembBndrTable(BndrSetup(&s_reg_Offs, kColumns_Offs, kSort_Offs, &kDependent_Offs, 36), PASTE_NAMES_MEMBERS) {
   if (CStringArray* p = GetDefaultColTexts(); p && p->GetSize() > ID_DIRECTION - 1) {
     (*p)[ID_TYPE - 1] = CMsgDll::LoadStr("IDS_TB_OFFS_RefMembNo");
     (*p)[ID_DIRECTION - 1] = CMsgDll::LoadStr("IDS_TB_OFFS_Left");

@@ -34,7 +34,7 @@ void WriteDof_Rigd(T_Rigd&, UINT, const T_RIGD_D& r, std::string& out) {
   out = CTBCheckListComboBox::GetValueStr(bits, kDofs_Rigd).str();
 }
 constexpr const char* kDofKeys_Rigd[] = {"IDS_TB_RIGD_DX", "IDS_TB_RIGD_DY", "IDS_TB_RIGD_DZ",
-                                    "IDS_TB_RIGD_RX", "IDS_TB_RIGD_RY", "IDS_TB_RIGD_RZ"};
+                                         "IDS_TB_RIGD_RX", "IDS_TB_RIGD_RY", "IDS_TB_RIGD_RZ"};
 CString DofItems_Rigd() { return TBChoices::CheckListItems(kDofKeys_Rigd); }
 
 // The slaves: a node list whose every number must name a node.
@@ -87,10 +87,7 @@ TB_TABLE_REGISTRATION(CTBRigd, s_reg_Rigd, T_Rigd::PrefInfoOf<kColumns_Rigd>, T_
 
 // A new row shows no key: the database numbers the link.
 CTBRigd::CTBRigd()
-    : CTBLinkTable(Setup{.pReg = &s_reg_Rigd,
-                      .cols = kColumns_Rigd,
-                      .sort = kSort_Rigd,
-                      .nViewKey = VIEW_NODE}) {}
+    : CTBLinkTable(Setup{.pReg = &s_reg_Rigd, .cols = kColumns_Rigd, .sort = kSort_Rigd, .nViewKey = VIEW_NODE}) {}
 
 CTBRigd::~CTBRigd() = default;
 

@@ -17,12 +17,13 @@ CString DofItems_Spts() { return TBChoices::CheckListItems(kDofKeys_Spts); }
 
 // Compression-only directions; typed texts match ignoring letter case.
 constexpr STBChoice kDirItems_Spts[] = {{0, "IDS_TB_NONE_DIR"}, {1, "IDS_TB_POSITIVE_DIR"}, {2, "IDS_TB_NEGATIVE_DIR"}};
-constexpr STBChoiceList kDirs_Spts{.items = kDirItems_Spts, .nCase = TBCase::FoldAscii, .nUnmatched = -1, .bRefuse = TRUE};
+constexpr STBChoiceList kDirs_Spts{
+    .items = kDirItems_Spts, .nCase = TBCase::FoldAscii, .nUnmatched = -1, .bRefuse = TRUE};
 
 // A value cell is enabled while its degree of freedom is free ('0').
 constexpr int kControls_Spts[] = {CTBSpts::ID_FLAG};
 constexpr int kValues_Spts[] = {CTBSpts::ID_DX, CTBSpts::ID_DY, CTBSpts::ID_DZ,
-                           CTBSpts::ID_RX, CTBSpts::ID_RY, CTBSpts::ID_RZ};
+                                CTBSpts::ID_RX, CTBSpts::ID_RY, CTBSpts::ID_RZ};
 uint64_t FreeDofs_Spts(const CString* texts) {
   uint64_t mask = 0;
   for (int k = 0; k < 6; ++k)

@@ -46,7 +46,8 @@ constexpr STBSortDef kSort_Srls[] = {{CTBSrls::ID_MEMBER, 0, 0}};
 
 TB_TABLE_REGISTRATION(CTBSrls, s_reg_Srls, T_Srls::PrefInfoOf<kColumns_Srls>, T_Srls::DefaultTexts(kColumns_Srls));
 
-CTBSrls::CTBSrls() : CTBMembBndrTable(BndrSetup(&s_reg_Srls, kColumns_Srls, kSort_Srls, nullptr, 0), PASTE_KEEPS_ROW_KEYS) {
+CTBSrls::CTBSrls()
+    : CTBMembBndrTable(BndrSetup(&s_reg_Srls, kColumns_Srls, kSort_Srls, nullptr, 0), PASTE_KEEPS_ROW_KEYS) {
   if (CStringArray* p = GetDefaultColTexts(); p && p->GetSize() > ID_SIDE - 1)
     (*p)[ID_SIDE - 1] = CMsgDll::LoadStr("IDS_TB_SRLS_Both");
 }

@@ -12,13 +12,13 @@ using T_Sspt = CTBSspt::TableBase;
 using enum TBKind;
 
 constexpr STBChoice kConvs_Sspt[] = {{CTBSspt::CONV_SUPPORT, "IDS_TB_SSPT_SUPPORT"},
-                                {CTBSspt::CONV_GENLINK, "IDS_TB_SSPT_GENLINK"}};
+                                     {CTBSspt::CONV_GENLINK, "IDS_TB_SSPT_GENLINK"}};
 constexpr STBChoiceList kConvList_Sspt{kConvs_Sspt, TBCase::Exact, -1, TRUE};
 constexpr STBChoice kMemTypes_Sspt[] = {{0, "IDS_TB_SSPT_PLANER"}, {1, "IDS_TB_SSPT_FRAME"}};
 constexpr STBChoiceList kMemTypeList_Sspt{kMemTypes_Sspt, TBCase::Exact, -1, TRUE};
-constexpr STBChoice kDirections_Sspt[] = {{0, "IDS_TB_SSPT_NormalP"}, {1, "IDS_TB_SSPT_NormalM"}, {2, "IDS_TB_SSPT_UCS_XP"},
-                                     {3, "IDS_TB_SSPT_UCS_XM"},  {4, "IDS_TB_SSPT_UCS_YP"},  {5, "IDS_TB_SSPT_UCS_YM"},
-                                     {6, "IDS_TB_SSPT_UCS_ZP"},  {7, "IDS_TB_SSPT_UCS_ZM"}};
+constexpr STBChoice kDirections_Sspt[] = {
+    {0, "IDS_TB_SSPT_NormalP"}, {1, "IDS_TB_SSPT_NormalM"}, {2, "IDS_TB_SSPT_UCS_XP"}, {3, "IDS_TB_SSPT_UCS_XM"},
+    {4, "IDS_TB_SSPT_UCS_YP"},  {5, "IDS_TB_SSPT_UCS_YM"},  {6, "IDS_TB_SSPT_UCS_ZP"}, {7, "IDS_TB_SSPT_UCS_ZM"}};
 constexpr STBChoiceList kDirectionList_Sspt{kDirections_Sspt, TBCase::Exact, -1, TRUE};
 
 bool IsLink_Sspt(const T_SSPT_D& r) { return r.nConv == CTBSspt::CONV_GENLINK; }
@@ -88,9 +88,9 @@ constexpr STBSortDef kSort_Sspt[] = {{CTBSspt::ID_MEMBER, 0, 0}};
 // length and the two flags; a frame member its width. A text that names
 // no conversion or member type opens none of them.
 constexpr int kControls_Sspt[] = {CTBSspt::ID_CONV, CTBSspt::ID_MEM_TYPE};
-constexpr int kDependents_Sspt[] = {CTBSspt::ID_WIDTH,     CTBSspt::ID_KX,         CTBSspt::ID_KY,
-                               CTBSspt::ID_KZ,        CTBSspt::ID_DIRECTION,  CTBSspt::ID_MODULUS,
-                               CTBSspt::ID_LINK_LENGTH, CTBSspt::ID_TENS_ONLY, CTBSspt::ID_COMP_ONLY};
+constexpr int kDependents_Sspt[] = {CTBSspt::ID_WIDTH,       CTBSspt::ID_KX,        CTBSspt::ID_KY,
+                                    CTBSspt::ID_KZ,          CTBSspt::ID_DIRECTION, CTBSspt::ID_MODULUS,
+                                    CTBSspt::ID_LINK_LENGTH, CTBSspt::ID_TENS_ONLY, CTBSspt::ID_COMP_ONLY};
 uint64_t OpenSpringCells_Sspt(const CString* texts) {
   const int nConv = CTBSspt::CodeOf(kConvList_Sspt, texts[0]);
   uint64_t on = CTBSspt::CodeOf(kMemTypeList_Sspt, texts[1]) == 1 ? 1u : 0u;
@@ -105,7 +105,8 @@ constexpr STBDependentCells kDependent_Sspt{kControls_Sspt, kDependents_Sspt, Op
 TB_TABLE_REGISTRATION(CTBSspt, s_reg_Sspt, T_Sspt::PrefInfoOf<kColumns_Sspt>, T_Sspt::DefaultTexts(kColumns_Sspt));
 
 CTBSspt::CTBSspt()
-    : CTBMembBndrTable(BndrSetup(&s_reg_Sspt, kColumns_Sspt, kSort_Sspt, &kDependent_Sspt, kHeaderHeight), PASTE_NAMES_MEMBERS) {
+    : CTBMembBndrTable(BndrSetup(&s_reg_Sspt, kColumns_Sspt, kSort_Sspt, &kDependent_Sspt, kHeaderHeight),
+                       PASTE_NAMES_MEMBERS) {
   if (CStringArray* p = GetDefaultColTexts(); p && p->GetSize() > ID_MEM_TYPE - 1) {
     (*p)[ID_CONV - 1] = CMsgDll::LoadStr("IDS_TB_SSPT_SUPPORT");
     (*p)[ID_MEM_TYPE - 1] = CMsgDll::LoadStr("IDS_TB_SSPT_PLANER");

@@ -12,6 +12,7 @@ constexpr STBDesignParamSettings kSettings_Cbft = {FALSE, FALSE, FALSE};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBCbft, s_reg_Cbft, CTBCbft::TableBase::PrefInfoOf<kColumns_Cbft>, CTBCbft::PartDefaultTexts(kColumns_Cbft));
+TB_TABLE_REGISTRATION(CTBCbft, s_reg_Cbft, CTBCbft::TableBase::PrefInfoOf<kColumns_Cbft>,
+                      CTBCbft::PartDefaultTexts(kColumns_Cbft));
 
 CTBCbft::CTBCbft() : CTBDesignParamTable(&s_reg_Cbft, kColumns_Cbft, kSettings_Cbft) {}

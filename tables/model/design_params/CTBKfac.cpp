@@ -12,6 +12,7 @@ constexpr STBDesignParamSettings kSettings_Kfac = {TRUE, FALSE, FALSE};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBKfac, s_reg_Kfac, CTBKfac::TableBase::PrefInfoOf<kColumns_Kfac>, CTBKfac::PartDefaultTexts(kColumns_Kfac));
+TB_TABLE_REGISTRATION(CTBKfac, s_reg_Kfac, CTBKfac::TableBase::PrefInfoOf<kColumns_Kfac>,
+                      CTBKfac::PartDefaultTexts(kColumns_Kfac));
 
 CTBKfac::CTBKfac() : CTBDesignParamTable(&s_reg_Kfac, kColumns_Kfac, kSettings_Kfac) {}

@@ -16,7 +16,8 @@ constexpr STBDesignParamSettings kSettings_Leng = {FALSE, FALSE, FALSE, FALSE, &
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBLeng, s_reg_Leng, CTBLeng::TableBase::PrefInfoOf<kColumns_Leng>, CTBLeng::PartDefaultTexts(kColumns_Leng));
+TB_TABLE_REGISTRATION(CTBLeng, s_reg_Leng, CTBLeng::TableBase::PrefInfoOf<kColumns_Leng>,
+                      CTBLeng::PartDefaultTexts(kColumns_Leng));
 
 CTBLeng::CTBLeng() : CTBDesignParamTable(&s_reg_Leng, kColumns_Leng, kSettings_Leng) {}
 

@@ -12,6 +12,7 @@ constexpr STBDesignParamSettings kSettings_Ltsr = {FALSE, FALSE, FALSE};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBLtsr, s_reg_Ltsr, CTBLtsr::TableBase::PrefInfoOf<kColumns_Ltsr>, CTBLtsr::PartDefaultTexts(kColumns_Ltsr));
+TB_TABLE_REGISTRATION(CTBLtsr, s_reg_Ltsr, CTBLtsr::TableBase::PrefInfoOf<kColumns_Ltsr>,
+                      CTBLtsr::PartDefaultTexts(kColumns_Ltsr));
 
 CTBLtsr::CTBLtsr() : CTBDesignParamTable(&s_reg_Ltsr, kColumns_Ltsr, kSettings_Ltsr) {}

@@ -12,6 +12,7 @@ constexpr STBDesignParamSettings kSettings_Mrft = {TRUE, FALSE, FALSE};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBMrft, s_reg_Mrft, CTBMrft::TableBase::PrefInfoOf<kColumns_Mrft>, CTBMrft::PartDefaultTexts(kColumns_Mrft));
+TB_TABLE_REGISTRATION(CTBMrft, s_reg_Mrft, CTBMrft::TableBase::PrefInfoOf<kColumns_Mrft>,
+                      CTBMrft::PartDefaultTexts(kColumns_Mrft));
 
 CTBMrft::CTBMrft() : CTBDesignParamTable(&s_reg_Mrft, kColumns_Mrft, kSettings_Mrft) {}

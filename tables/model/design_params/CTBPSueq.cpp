@@ -12,6 +12,7 @@ constexpr STBDesignParamSettings kSettings_PSueq = {FALSE, FALSE, TRUE};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBPSueq, s_reg_PSueq, CTBPSueq::TableBase::PrefInfoOf<kColumns_PSueq>, CTBPSueq::TwinDefaultTexts(kColumns_PSueq));
+TB_TABLE_REGISTRATION(CTBPSueq, s_reg_PSueq, CTBPSueq::TableBase::PrefInfoOf<kColumns_PSueq>,
+                      CTBPSueq::TwinDefaultTexts(kColumns_PSueq));
 
 CTBPSueq::CTBPSueq() : CTBPDesignParamTable(&s_reg_PSueq, kColumns_PSueq, kSettings_PSueq) {}

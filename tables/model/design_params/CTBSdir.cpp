@@ -20,7 +20,8 @@ constexpr STBDesignParamSettings kSettings_Sdir = {TRUE, TRUE, FALSE, TRUE, &CTB
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBSdir, s_reg_Sdir, CTBSdir::TableBase::PrefInfoOf<kColumns_Sdir>, CTBSdir::PartDefaultTexts(kColumns_Sdir));
+TB_TABLE_REGISTRATION(CTBSdir, s_reg_Sdir, CTBSdir::TableBase::PrefInfoOf<kColumns_Sdir>,
+                      CTBSdir::PartDefaultTexts(kColumns_Sdir));
 
 CTBSdir::CTBSdir() : CTBSdirTable(&s_reg_Sdir, kColumns_Sdir, kSettings_Sdir) {}
 

@@ -12,6 +12,7 @@ constexpr STBDesignParamSettings kSettings_Sueq = {TRUE, TRUE, TRUE};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBSueq, s_reg_Sueq, CTBSueq::TableBase::PrefInfoOf<kColumns_Sueq>, CTBSueq::PartDefaultTexts(kColumns_Sueq));
+TB_TABLE_REGISTRATION(CTBSueq, s_reg_Sueq, CTBSueq::TableBase::PrefInfoOf<kColumns_Sueq>,
+                      CTBSueq::PartDefaultTexts(kColumns_Sueq));
 
 CTBSueq::CTBSueq() : CTBDesignParamTable(&s_reg_Sueq, kColumns_Sueq, kSettings_Sueq) {}

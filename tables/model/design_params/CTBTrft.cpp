@@ -12,6 +12,7 @@ constexpr STBDesignParamSettings kSettings_Trft = {TRUE, FALSE, TRUE};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBTrft, s_reg_Trft, CTBTrft::TableBase::PrefInfoOf<kColumns_Trft>, CTBTrft::PartDefaultTexts(kColumns_Trft));
+TB_TABLE_REGISTRATION(CTBTrft, s_reg_Trft, CTBTrft::TableBase::PrefInfoOf<kColumns_Trft>,
+                      CTBTrft::PartDefaultTexts(kColumns_Trft));
 
 CTBTrft::CTBTrft() : CTBDesignParamTable(&s_reg_Trft, kColumns_Trft, kSettings_Trft) {}

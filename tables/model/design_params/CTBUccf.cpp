@@ -12,6 +12,7 @@ constexpr STBDesignParamSettings kSettings_Uccf = {FALSE, FALSE, FALSE};
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBUccf, s_reg_Uccf, CTBUccf::TableBase::PrefInfoOf<kColumns_Uccf>, CTBUccf::PartDefaultTexts(kColumns_Uccf));
+TB_TABLE_REGISTRATION(CTBUccf, s_reg_Uccf, CTBUccf::TableBase::PrefInfoOf<kColumns_Uccf>,
+                      CTBUccf::PartDefaultTexts(kColumns_Uccf));
 
 CTBUccf::CTBUccf() : CTBDesignParamTable(&s_reg_Uccf, kColumns_Uccf, kSettings_Uccf) {}

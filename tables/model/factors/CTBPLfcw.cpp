@@ -19,7 +19,7 @@ constexpr T_PLfcw::Column kColumns_PLfcw[] = {
 static_assert(std::size(kColumns_PLfcw) == CTBPLfcw::ID_COUNT);
 
 constexpr STBPhysPartRule kRule_PLfcw = {TBForceFactor::AcceptsColumnOrWall, "IDS_TB_LFCW_Wrong_MemberType",
-                                   "IDB_TB_PREVIEW_Lfcw"};
+                                         "IDB_TB_PREVIEW_Lfcw"};
 
 }  // namespace
 

@@ -19,7 +19,7 @@ constexpr T_PLffd::Column kColumns_PLffd[] = {
 static_assert(std::size(kColumns_PLffd) == CTBPLffd::ID_COUNT);
 
 constexpr STBPhysPartRule kRule_PLffd = {TBForceFactor::AcceptsColumnOrWall, "IDS_TB_LFFD_Wrong_MemberType",
-                                   "IDB_TB_PREVIEW_Lffd"};
+                                         "IDB_TB_PREVIEW_Lffd"};
 
 }  // namespace
 

@@ -10,10 +10,14 @@ using C_Phge = TBHingeAssignColumns<CTBHingeAssignTable<CClassPhge, T_PHGE_D, CC
 using T_Phge = C_Phge::T;
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBPhge, s_reg_Phge, T_Phge::PrefInfoOf<C_Phge::kColumns>, T_Phge::DefaultTexts(C_Phge::kColumns));
+TB_TABLE_REGISTRATION(CTBPhge, s_reg_Phge, T_Phge::PrefInfoOf<C_Phge::kColumns>,
+                      T_Phge::DefaultTexts(C_Phge::kColumns));
 
 CTBPhge::CTBPhge()
-    : CTBHingeAssignTable(Setup{.pReg = &s_reg_Phge, .cols = C_Phge::kColumns, .sort = C_Phge::kSort, .nHeaderHeight = 36,
+    : CTBHingeAssignTable(Setup{.pReg = &s_reg_Phge,
+                                .cols = C_Phge::kColumns,
+                                .sort = C_Phge::kSort,
+                                .nHeaderHeight = 36,
                                 .bAppendRow = TRUE}) {}
 
 CTBPhge::~CTBPhge() = default;

@@ -73,24 +73,27 @@ const CTBHingePropTableCore::ColumnGroup kGroups_PhgeFEMA[] = {
 
 // ---- Choice lists -----------------------------------------------------------------------------------
 const char* const kElemTypeKeys_PhgeFEMA[] = {"IDS_TB_PHGE_ELEM_TYPE_BC", "IDS_TB_PHGE_ELEM_TYPE_WALL",
-                                     "IDS_TB_PHGE_ELEM_TYPE_TRUSS", "IDS_TB_PHGE_ELEM_TYPE_GENERAL"};
-const char* const kMatlKeys_PhgeFEMA[] = {"IDS_TB_PHGE_PROP_RCSRC", "IDS_TB_PHGE_PROP_SteelSRC", "IDS_TB_PHGE_PROP_Masonry"};
+                                              "IDS_TB_PHGE_ELEM_TYPE_TRUSS", "IDS_TB_PHGE_ELEM_TYPE_GENERAL"};
+const char* const kMatlKeys_PhgeFEMA[] = {"IDS_TB_PHGE_PROP_RCSRC", "IDS_TB_PHGE_PROP_SteelSRC",
+                                          "IDS_TB_PHGE_PROP_Masonry"};
 const char* const kDefKeys_PhgeFEMA[] = {"IDS_TB_PHGE_PROP_MTheta", "IDS_TB_PHGE_PROP_MPhiL", "IDS_TB_PHGE_PROP_MPhiD",
-                                "IDS_TB_PHGE_PROP_Pier", "IDS_TB_PHGE_PROP_Spandrel"};
+                                         "IDS_TB_PHGE_PROP_Pier", "IDS_TB_PHGE_PROP_Spandrel"};
 const char* const kInteractKeys_PhgeFEMA[] = {"IDS_TB_PHGE_PROP_None", "IDS_TB_PHGE_PROP_PMM"};
-const char* const kCompKeys_PhgeFEMA[] = {"IDS_TB_PHGE_SKCV_DOF_Fx", "IDS_TB_PHGE_SKCV_DOF_Fy", "IDS_TB_PHGE_SKCV_DOF_Fz",
-                                 "IDS_TB_PHGE_SKCV_DOF_Mx", "IDS_TB_PHGE_SKCV_DOF_My", "IDS_TB_PHGE_SKCV_DOF_Mz"};
+const char* const kCompKeys_PhgeFEMA[] = {"IDS_TB_PHGE_SKCV_DOF_Fx", "IDS_TB_PHGE_SKCV_DOF_Fy",
+                                          "IDS_TB_PHGE_SKCV_DOF_Fz", "IDS_TB_PHGE_SKCV_DOF_Mx",
+                                          "IDS_TB_PHGE_SKCV_DOF_My", "IDS_TB_PHGE_SKCV_DOF_Mz"};
 const char* const kSkelKeys_PhgeFEMA[] = {"IDS_TB_PHGE_PROP_FEMA", "IDS_TB_PHGE_PROP_Bi", "IDS_TB_PHGE_PROP_Tri",
-                                 "IDS_TB_PHGE_PROP_SlipBi", "IDS_TB_PHGE_PROP_SlipTri"};
+                                          "IDS_TB_PHGE_PROP_SlipBi", "IDS_TB_PHGE_PROP_SlipTri"};
 const char* const kSymKeys_PhgeFEMA[] = {"IDS_TB_PHGE_PROP_Sym", "IDS_TB_PHGE_PROP_ASym"};
 const char* const kStiffKeys_PhgeFEMA[] = {"IDS_TB_PHGE_PROP_6EI", "IDS_TB_PHGE_PROP_3EI", "IDS_TB_PHGE_PROP_2EI",
-                                  "IDS_TB_PHGE_PROP_User", "IDS_TB_PHGE_PROP_ElasticStiff"};
+                                           "IDS_TB_PHGE_PROP_User", "IDS_TB_PHGE_PROP_ElasticStiff"};
 
 // ---- Cell states: the rules from a row's texts ---------------------------------------------------------
 enum { T_ELEM_PhgeFEMA, T_COMP_PhgeFEMA, T_MATL_PhgeFEMA, T_INTERACT_PhgeFEMA, T_INPUT_PhgeFEMA, T_PM_PhgeFEMA, T_USER_DY_PhgeFEMA, T_STIFF_PhgeFEMA, T_USER_DEF_PhgeFEMA, T_DEFIN_PhgeFEMA, T_COUNT_PhgeFEMA };
-const int kControls_PhgeFEMA[T_COUNT_PhgeFEMA] = {C_PhgeFEMA::ID_ELEM_TYPE, C_PhgeFEMA::ID_DOF,     C_PhgeFEMA::ID_MATERIAL,   C_PhgeFEMA::ID_INTERACTION,
-                                C_PhgeFEMA::ID_INPUT,     C_PhgeFEMA::ID_PM_TYPE, C_PhgeFEMA::ID_USER_DY,    C_PhgeFEMA::ID_INIT_STIFF,
-                                C_PhgeFEMA::ID_USER_DEFINED, C_PhgeFEMA::ID_DEFIN};
+const int kControls_PhgeFEMA[T_COUNT_PhgeFEMA] = {
+    C_PhgeFEMA::ID_ELEM_TYPE,    C_PhgeFEMA::ID_DOF,     C_PhgeFEMA::ID_MATERIAL, C_PhgeFEMA::ID_INTERACTION,
+    C_PhgeFEMA::ID_INPUT,        C_PhgeFEMA::ID_PM_TYPE, C_PhgeFEMA::ID_USER_DY,  C_PhgeFEMA::ID_INIT_STIFF,
+    C_PhgeFEMA::ID_USER_DEFINED, C_PhgeFEMA::ID_DEFIN};
 
 void FemaRule_PhgeFEMA(const CString* t, TBCellState* st) {
   using S = TBCellState;
@@ -183,7 +186,8 @@ CString FemaStiffList_PhgeFEMA(const CString* t) {
   return ListOf({"IDS_TB_PHGE_PROP_User", "IDS_TB_PHGE_PROP_ElasticStiff"});
 }
 
-const STBDependentStates kStates_PhgeFEMA{kControls_PhgeFEMA, C_PhgeFEMA::ID_INPUT, C_PhgeFEMA::ID_STORY, &FemaRule_PhgeFEMA, C_PhgeFEMA::ID_INIT_STIFF, &FemaStiffList_PhgeFEMA};
+const STBDependentStates kStates_PhgeFEMA{kControls_PhgeFEMA, C_PhgeFEMA::ID_INPUT,      C_PhgeFEMA::ID_STORY,
+                                          &FemaRule_PhgeFEMA, C_PhgeFEMA::ID_INIT_STIFF, &FemaStiffList_PhgeFEMA};
 
 const int kElemTypes_PhgeFEMA[] = {PHGT_MEMB_BC, PHGT_MEMB_TRUSS};
 

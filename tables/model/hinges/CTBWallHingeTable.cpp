@@ -39,8 +39,12 @@ const W_WallHingeTable::Column kSteelColumns_WallHingeTable[] = {
 };
 const W_WallHingeTable::Column kShearColumns_WallHingeTable[] = {
     TB_WALL_LEADING_COLUMNS,
-    {"IDS_TB_NL_WALL_TAU1", 2, kValue_WallHingeTable(70)}, {"IDS_TB_NL_WALL_GAMMA1", 2, kValue_WallHingeTable(70)}, {"G1", 2, kValue_WallHingeTable(70)},
-    {"IDS_TB_NL_WALL_TAU2", 2, kValue_WallHingeTable(70)}, {"IDS_TB_NL_WALL_GAMMA2", 2, kValue_WallHingeTable(70)}, {"G2", 2, kValue_WallHingeTable(70)},
+    {"IDS_TB_NL_WALL_TAU1", 2, kValue_WallHingeTable(70)},
+    {"IDS_TB_NL_WALL_GAMMA1", 2, kValue_WallHingeTable(70)},
+    {"G1", 2, kValue_WallHingeTable(70)},
+    {"IDS_TB_NL_WALL_TAU2", 2, kValue_WallHingeTable(70)},
+    {"IDS_TB_NL_WALL_GAMMA2", 2, kValue_WallHingeTable(70)},
+    {"G2", 2, kValue_WallHingeTable(70)},
 };
 #undef TB_WALL_LEADING_COLUMNS
 
@@ -66,8 +70,10 @@ void WallRule_WallHingeTable(const CString* t, TBCellState* st) {
 }
 
 template <class A, int Part>
-const STBDependentStates kStates_WallHingeTable{kControls_WallHingeTable, W_WallHingeTable::ID_VALUE, Part == TB_WALL_CONC ? (int)W_WallHingeTable::ID_EPS2 : (int)W_WallHingeTable::ID_G2,
-                                 &WallRule_WallHingeTable<A, Part>};
+const STBDependentStates kStates_WallHingeTable{
+    kControls_WallHingeTable, W_WallHingeTable::ID_VALUE,
+    Part == TB_WALL_CONC ? (int)W_WallHingeTable::ID_EPS2 : (int)W_WallHingeTable::ID_G2,
+    &WallRule_WallHingeTable<A, Part>};
 
 const int kWallElemTypes_WallHingeTable[] = {PHGT_MEMB_WALL};
 

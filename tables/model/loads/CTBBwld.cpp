@@ -20,7 +20,9 @@ void ReadTypeName_Bwld(T_Bwld& t, const CString& s, UINT&, T_BWLD_D& r) {
   r.nBwtpK = static_cast<CTBBwld&>(t).TypeKeyOf(s);
   if (!r.nBwtpK && !s.IsEmpty()) t.RefuseNamedText("IDS_TB_CHOICE_UNKNOWN", s);
 }
-void WriteTypeName_Bwld(T_Bwld&, UINT, const T_BWLD_D& r, std::string& out) { out = CTBBwld::TypeNameOf(r.nBwtpK).str(); }
+void WriteTypeName_Bwld(T_Bwld&, UINT, const T_BWLD_D& r, std::string& out) {
+  out = CTBBwld::TypeNameOf(r.nBwtpK).str();
+}
 
 // The type's dead load (0 without a type) and its height: "Auto" where it
 // is found automatically, empty without a type.
@@ -59,6 +61,7 @@ constexpr STBTypeList kTypes_Bwld{CTBBwld::ID_TYPENAME, FALSE, TBCase::Exact, FA
 TB_TABLE_REGISTRATION(CTBBwld, s_reg_Bwld, T_Bwld::PrefInfoOf<kColumns_Bwld>, T_Bwld::DefaultTexts(kColumns_Bwld));
 
 CTBBwld::CTBBwld()
-    : CTBMemberAssignTable(kTypes_Bwld, "IDS_TB_MembExist_Number", MemberSetup(&s_reg_Bwld, kColumns_Bwld, kSort_Bwld), kRule_Bwld) {}
+    : CTBMemberAssignTable(kTypes_Bwld, "IDS_TB_MembExist_Number", MemberSetup(&s_reg_Bwld, kColumns_Bwld, kSort_Bwld),
+                           kRule_Bwld) {}
 
 CTBBwld::~CTBBwld() = default;

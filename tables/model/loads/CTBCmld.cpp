@@ -20,6 +20,7 @@ constexpr STBLineLoadTraits kTraits_Cmld{LK_NONE, Accepts_Cmld, "IDS_TB_LOAD_NOT
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBCmld, s_reg_Cmld, CTBCmld::TableBase::PrefInfoOf<kColumns_Cmld>, CTBCmld::TableBase::DefaultTexts(kColumns_Cmld));
+TB_TABLE_REGISTRATION(CTBCmld, s_reg_Cmld, CTBCmld::TableBase::PrefInfoOf<kColumns_Cmld>,
+                      CTBCmld::TableBase::DefaultTexts(kColumns_Cmld));
 
 CTBCmld::CTBCmld() : CTBLineLoadTable(&s_reg_Cmld, kColumns_Cmld, kTraits_Cmld) {}

@@ -15,11 +15,11 @@ namespace {
 using T_Inmf = CTBInmf::TableBase;
 using enum TBKind;
 
-constexpr STBChoice kTypeItems_Inmf[] = {{INMF_TRUSS, "IDS_TB_INMF_TYPE_TRUSS"},
-                                    {INMF_BEAM, "IDS_TB_INMF_TYPE_BEAM"},
-                                    {INMF_NLNK, "IDS_TB_INMF_TYPE_NLNK"}};
+constexpr STBChoice kTypeItems_Inmf[] = {
+    {INMF_TRUSS, "IDS_TB_INMF_TYPE_TRUSS"}, {INMF_BEAM, "IDS_TB_INMF_TYPE_BEAM"}, {INMF_NLNK, "IDS_TB_INMF_TYPE_NLNK"}};
 constexpr STBChoiceList kTypes_Inmf{.items = kTypeItems_Inmf, .nUnmatched = -1, .bRefuse = TRUE};
-constexpr STBChoiceList kTypesNoLink_Inmf{.items = std::span(kTypeItems_Inmf).first(2), .nUnmatched = -1, .bRefuse = TRUE};
+constexpr STBChoiceList kTypesNoLink_Inmf{
+    .items = std::span(kTypeItems_Inmf).first(2), .nUnmatched = -1, .bRefuse = TRUE};
 
 CString Named_Inmf(const char* pszFormatKey, const CString& s) {
   CString msg;
@@ -80,9 +80,10 @@ static_assert(std::size(kColumns_Inmf) == CTBInmf::ID_COUNT);
 constexpr STBSortDef kSort_Inmf[] = {{CTBInmf::ID_TYPE, 1, 0}, {CTBInmf::ID_ID, 0, 0}};
 
 constexpr int kControls_Inmf[] = {CTBInmf::ID_TYPE};
-constexpr int kOthers_Inmf[] = {CTBInmf::ID_SHEAR_Y_I,  CTBInmf::ID_SHEAR_Z_I,  CTBInmf::ID_TORSION_I, CTBInmf::ID_MOMENT_Y_I,
-                           CTBInmf::ID_MOMENT_Z_I, CTBInmf::ID_SHEAR_Y_J,  CTBInmf::ID_SHEAR_Z_J, CTBInmf::ID_TORSION_J,
-                           CTBInmf::ID_MOMENT_Y_J, CTBInmf::ID_MOMENT_Z_J};
+constexpr int kOthers_Inmf[] = {CTBInmf::ID_SHEAR_Y_I,  CTBInmf::ID_SHEAR_Z_I,  CTBInmf::ID_TORSION_I,
+                                CTBInmf::ID_MOMENT_Y_I, CTBInmf::ID_MOMENT_Z_I, CTBInmf::ID_SHEAR_Y_J,
+                                CTBInmf::ID_SHEAR_Z_J,  CTBInmf::ID_TORSION_J,  CTBInmf::ID_MOMENT_Y_J,
+                                CTBInmf::ID_MOMENT_Z_J};
 constexpr STBDependentCells kDependent_Inmf{kControls_Inmf, kOthers_Inmf, CTBInmf::TypeRule};
 
 // A detail view (run mode 2) lists truss and beam records only.

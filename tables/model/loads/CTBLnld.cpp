@@ -20,6 +20,7 @@ constexpr STBLineLoadTraits kTraits_Lnld{LK_LINE, Accepts_Lnld, "IDS_TB_LOAD_NOT
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBLnld, s_reg_Lnld, CTBLnld::TableBase::PrefInfoOf<kColumns_Lnld>, CTBLnld::TableBase::DefaultTexts(kColumns_Lnld));
+TB_TABLE_REGISTRATION(CTBLnld, s_reg_Lnld, CTBLnld::TableBase::PrefInfoOf<kColumns_Lnld>,
+                      CTBLnld::TableBase::DefaultTexts(kColumns_Lnld));
 
 CTBLnld::CTBLnld() : CTBLineLoadTable(&s_reg_Lnld, kColumns_Lnld, kTraits_Lnld) {}

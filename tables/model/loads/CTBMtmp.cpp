@@ -32,7 +32,9 @@ constexpr STBSortDef kSort_Mtmp[] = {{CTBMtmp::ID_MEMBER, 0, 0}};
 TB_TABLE_REGISTRATION(CTBMtmp, s_reg_Mtmp, T_Mtmp::PrefInfoOf<kColumns_Mtmp>, T_Mtmp::DefaultTexts(kColumns_Mtmp));
 
 CTBMtmp::CTBMtmp()
-    : CTBMemberLoadTable(Setup{.pReg = &s_reg_Mtmp, .cols = kColumns_Mtmp, .sort = kSort_Mtmp, .nHeaderHeight = 36, .bAppendRow = TRUE},
-                         MemberRule{.nMemberColID = ID_MEMBER}) {}
+    : CTBMemberLoadTable(
+          Setup{
+              .pReg = &s_reg_Mtmp, .cols = kColumns_Mtmp, .sort = kSort_Mtmp, .nHeaderHeight = 36, .bAppendRow = TRUE},
+          MemberRule{.nMemberColID = ID_MEMBER}) {}
 
 CTBMtmp::~CTBMtmp() = default;

@@ -23,16 +23,24 @@ void WriteStory_Sbla(T_Sbla& t, UINT nKey, const T_SBLA_D&, std::string& out) {
   out = p ? t.StoryName(p->nStorK).str() : std::string();
 }
 
-void ReadProjection_Sbla(T_Sbla&, const CString& s, UINT&, T_SBLA_D& r) { r.nProjection = CTBCommonWnd::GetYesNo(s) ? 1 : 0; }
+void ReadProjection_Sbla(T_Sbla&, const CString& s, UINT&, T_SBLA_D& r) {
+  r.nProjection = CTBCommonWnd::GetYesNo(s) ? 1 : 0;
+}
 void WriteProjection_Sbla(T_Sbla&, UINT, const T_SBLA_D& r, std::string& out) {
   out = CTBCommonWnd::GetYesNoName(r.nProjection == 1).str();
 }
-CString YesNoChoices_Sbla() { return CTBCommonWnd::GetYesNoName(TRUE) + "\n" + CTBCommonWnd::GetYesNoName(FALSE) + "\n"; }
+CString YesNoChoices_Sbla() {
+  return CTBCommonWnd::GetYesNoName(TRUE) + "\n" + CTBCommonWnd::GetYesNoName(FALSE) + "\n";
+}
 
 // The type a name names; a saved row's type is settled by its loads
 // (OnSavingRow, ParseRowTexts).
-void ReadTypeName_Sbla(T_Sbla& t, const CString& s, UINT&, T_SBLA_D& r) { r.nSltpK = static_cast<CTBSbla&>(t).TypeKeyOf(s); }
-void WriteTypeName_Sbla(T_Sbla&, UINT, const T_SBLA_D& r, std::string& out) { out = CTBSbla::TypeNameOf(r.nSltpK).str(); }
+void ReadTypeName_Sbla(T_Sbla& t, const CString& s, UINT&, T_SBLA_D& r) {
+  r.nSltpK = static_cast<CTBSbla&>(t).TypeKeyOf(s);
+}
+void WriteTypeName_Sbla(T_Sbla&, UINT, const T_SBLA_D& r, std::string& out) {
+  out = CTBSbla::TypeNameOf(r.nSltpK).str();
+}
 
 // DL and LL show the assigned type's loads (0 without a type); the
 // record's own loads are what the row held when it was saved.

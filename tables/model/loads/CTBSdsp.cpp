@@ -43,7 +43,7 @@ constexpr STBSortDef kSort_Sdsp[] = {{CTBSdsp::ID_POINT, 0, 0}};
 
 constexpr int kControls_Sdsp[] = {CTBSdsp::ID_FLAG};
 constexpr int kValues_Sdsp[] = {CTBSdsp::ID_DX, CTBSdsp::ID_DY, CTBSdsp::ID_DZ,
-                           CTBSdsp::ID_RX, CTBSdsp::ID_RY, CTBSdsp::ID_RZ};
+                                CTBSdsp::ID_RX, CTBSdsp::ID_RY, CTBSdsp::ID_RZ};
 constexpr STBDependentCells kDependent_Sdsp{kControls_Sdsp, kValues_Sdsp, CTBSdsp::ImposedRule};
 
 // The cases of types D, L, W, E and EV; the none text is case 0.

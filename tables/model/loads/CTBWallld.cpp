@@ -17,6 +17,7 @@ constexpr STBLineLoadTraits kTraits_Wallld{LK_WALL, Accepts_Wallld, "IDS_TB_LOAD
 
 }  // namespace
 
-TB_TABLE_REGISTRATION(CTBWallld, s_reg_Wallld, CTBWallld::TableBase::PrefInfoOf<kColumns_Wallld>, CTBWallld::TableBase::DefaultTexts(kColumns_Wallld));
+TB_TABLE_REGISTRATION(CTBWallld, s_reg_Wallld, CTBWallld::TableBase::PrefInfoOf<kColumns_Wallld>,
+                      CTBWallld::TableBase::DefaultTexts(kColumns_Wallld));
 
 CTBWallld::CTBWallld() : CTBLineLoadTable(&s_reg_Wallld, kColumns_Wallld, kTraits_Wallld) {}

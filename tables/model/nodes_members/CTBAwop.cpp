@@ -33,7 +33,9 @@ void WriteMember_Awop(T_Awop& t, UINT, const T_AWOP_D& rec, std::string& out) {
 // The count sizes the opening list before the opening columns are read: new
 // openings are zeroed, shrinking drops the last ones.
 void ReadCount_Awop(T_Awop&, const CString& s, UINT&, T_AWOP_D& rec) { rec.aOpen.SetSize(std::max(0, std::atoi(s))); }
-void WriteCount_Awop(T_Awop&, UINT, const T_AWOP_D& rec, std::string& out) { TBCellText::Int32(out, rec.aOpen.GetSize()); }
+void WriteCount_Awop(T_Awop&, UINT, const T_AWOP_D& rec, std::string& out) {
+  TBCellText::Int32(out, rec.aOpen.GetSize());
+}
 
 template <int N>
 void ReadType_Awop(T_Awop&, const CString& s, UINT&, T_AWOP_D& rec) {
@@ -96,11 +98,13 @@ constexpr T_Awop::Column DirColumn_Awop(const char* pszTitle) {
 }
 template <int N>
 constexpr T_Awop::Column DxColumn_Awop(const char* pszTitle) {
-  return {pszTitle, Real, &T_AWOP_DATA::unit[0], TBC_CHECK_DOUBLE, {Real, 2, 3, 55}, "0.00", ReadDx_Awop<N>, WriteDx_Awop<N>};
+  return {pszTitle,         Real,   &T_AWOP_DATA::unit[0], TBC_CHECK_DOUBLE,
+          {Real, 2, 3, 55}, "0.00", ReadDx_Awop<N>,        WriteDx_Awop<N>};
 }
 template <int N, double T_TWOP_D::*M>
 constexpr T_Awop::Column SizeColumn_Awop(const char* pszTitle) {
-  return {pszTitle, Real, &kLengthUnit_Awop, TBC_CHECK_DOUBLE, {Real, 2, 3, 55}, "0.00", nullptr, WriteTypeSize_Awop<N, M>};
+  return {pszTitle,         Real,   &kLengthUnit_Awop, TBC_CHECK_DOUBLE,
+          {Real, 2, 3, 55}, "0.00", nullptr,           WriteTypeSize_Awop<N, M>};
 }
 
 // Opening 4's type key carries opening 3's title: columns are resolved by

@@ -45,7 +45,8 @@ constexpr STBColPref kFactorPref_Frsf{Text, 2, 3, 70};
 
 template <double T_FRSF_D::*M>
 constexpr T_Frsf::Column Factor_Frsf(const char* pszTitle, const char* pszDefault = "0.0") {
-  return {pszTitle, Real, nullptr, kFactor_Frsf, kFactorPref_Frsf, pszDefault, T_Frsf::ReadReal<M>, T_Frsf::WriteReal<M>};
+  return {
+      pszTitle, Real, nullptr, kFactor_Frsf, kFactorPref_Frsf, pszDefault, T_Frsf::ReadReal<M>, T_Frsf::WriteReal<M>};
 }
 
 constexpr T_Frsf::Column kColumns_Frsf[] = {
@@ -67,9 +68,9 @@ static_assert(std::size(kColumns_Frsf) == CTBFrsf::ID_COUNT);
 constexpr STBSortDef kSort_Frsf[] = {{CTBFrsf::ID_MEMBER, 0, 0}};
 
 constexpr STBNumberKey kNumberKey_Frsf{.nOf = TBNumberOf::Member,
-                                  .pfnAccepts = CClassMemb::IsFrameType,
-                                  .pszWrongType = "IDS_TB_BWLD_Wrong_MemberType",
-                                  .pszUnknown = "IDS_TB_FRSF_UNKNOWN_MEMB"};
+                                       .pfnAccepts = CClassMemb::IsFrameType,
+                                       .pszWrongType = "IDS_TB_BWLD_Wrong_MemberType",
+                                       .pszUnknown = "IDS_TB_FRSF_UNKNOWN_MEMB"};
 
 }  // namespace
 

@@ -11,8 +11,8 @@ namespace {
 
 using namespace TBMembColumns;
 
-constexpr T::Column kColumns_Mbbr[] = {Key(),  Member(80),          Story(80),         Matl(130),     Sect(),
-                                  Beta(""), Connect(130, false), ConsiderBending(), TensionOnly(), DivideFrame()};
+constexpr T::Column kColumns_Mbbr[] = {Key(),    Member(80),          Story(80),         Matl(130),     Sect(),
+                                       Beta(""), Connect(130, false), ConsiderBending(), TensionOnly(), DivideFrame()};
 static_assert(std::size(kColumns_Mbbr) == CTBMbbr::ID_COUNT);
 
 constexpr CTBMembCategory::TracerMark kMarks_Mbbr[] = {{18, CTBMbbr::ID_MATL}};

@@ -37,8 +37,9 @@ constexpr T::Column TransThik_Mbst() {
           WriteTransThik_Mbst};
 }
 
-constexpr T::Column kColumns_Mbst[] = {Key(),       Member(80),         Story(80),  Matl(130),     Thik("IDS_TB_ORIG_THIK"),
-                                  TransThik_Mbst(), Connect(130, true), SlabType(), LoadingType(), LoadAngle()};
+constexpr T::Column kColumns_Mbst[] = {
+    Key(),      Member(80),    Story(80),  Matl(130), Thik("IDS_TB_ORIG_THIK"), TransThik_Mbst(), Connect(130, true),
+    SlabType(), LoadingType(), LoadAngle()};
 static_assert(std::size(kColumns_Mbst) == CTBMbst::ID_COUNT);
 
 constexpr CTBMembCategory::TracerMark kMarks_Mbst[] = {

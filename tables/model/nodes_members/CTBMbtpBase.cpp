@@ -32,8 +32,12 @@ int KeyList_MbtpBase(CTBMbtpBase::TableBase& t, CArray<UINT, UINT>& keys) {
 }  // namespace
 
 CTBMbtpBase::Setup CTBMbtpBase::MakeSetup(CTBTableRegistration* pReg, std::span<const Column> cols) {
-  return Setup{
-      .pReg = pReg, .cols = cols, .sort = kSort_MbtpBase, .nNewKey = NEWKEY_NONE, .pfnIsIn = IsIn_MbtpBase, .pfnKeyList = KeyList_MbtpBase};
+  return Setup{.pReg = pReg,
+               .cols = cols,
+               .sort = kSort_MbtpBase,
+               .nNewKey = NEWKEY_NONE,
+               .pfnIsIn = IsIn_MbtpBase,
+               .pfnKeyList = KeyList_MbtpBase};
 }
 
 CTBMbtpBase::CTBMbtpBase(const Setup& setup, const MbtpSetup& mbtp) : CTBMemberKeyed(setup, ID_MEMBER), m_mbtp(mbtp) {}

@@ -18,7 +18,9 @@ namespace {
 using namespace TBMembColumns;
 
 void ReadType_Memb(T&, const CString& s, UINT&, T_MEMB_D& rec) { rec.nType = CTBMemb::GetTypeFromName(s); }
-void WriteType_Memb(T&, UINT, const T_MEMB_D& rec, std::string& out) { out = CClassMemb::GetMembTypeName(rec.nType).str(); }
+void WriteType_Memb(T&, UINT, const T_MEMB_D& rec, std::string& out) {
+  out = CClassMemb::GetMembTypeName(rec.nType).str();
+}
 
 BOOL HasThickness_Memb(int nType) { return nType == MT_SLAB || nType == MT_WALL; }
 

@@ -19,7 +19,7 @@ namespace {
 
 // Message keys of the slab types, indexed by code.
 const char* const kSlabTypeKeys_MembTableBase[6] = {"IDS_TB_DefinededInPlan", "IDS_TB_Diaphragm", "IDS_TB_PlateBending",
-                                      "IDS_TB_Plate",           "IDS_TB_Membrane",  "IDS_TB_LoadPlate"};
+                                                    "IDS_TB_Plate",           "IDS_TB_Membrane",  "IDS_TB_LoadPlate"};
 
 }  // namespace
 

@@ -12,14 +12,14 @@ namespace {
 using T_Mtbm = CTBMbtpBase;
 
 constexpr SMbtpItem kFrameItems_Mtbm[] = {{"IDS_TB_BEAMTYPE_FRAME", 2, 0},
-                                     {"IDS_TB_BEAMTYPE_GENERAL", 3, 0},
-                                     {"IDS_TB_BEAMTYPE_LINTEL", 1, 0},
-                                     {"IDS_TB_AUTO", 0, 1}};
+                                          {"IDS_TB_BEAMTYPE_GENERAL", 3, 0},
+                                          {"IDS_TB_BEAMTYPE_LINTEL", 1, 0},
+                                          {"IDS_TB_AUTO", 0, 1}};
 // One mapping serves the cell both ways: variable 1, weighted 2.
 constexpr SMbtpItem kMiddleItems_Mtbm[] = {{"IDS_TB_BEAMTYPE_VARI", 1, 0},
-                                      {"IDS_TB_BEAMTYPE_WEIG", 2, 0},
-                                      {"IDS_TB_BEAMTYPE_MID_NONE", 0, 0},
-                                      {"IDS_TB_AUTO", 0, 1}};
+                                           {"IDS_TB_BEAMTYPE_WEIG", 2, 0},
+                                           {"IDS_TB_BEAMTYPE_MID_NONE", 0, 0},
+                                           {"IDS_TB_AUTO", 0, 1}};
 // Yes or no clears the transfer flag's Auto, which the cell does not show.
 constexpr SMbtpItem kTransferItems_Mtbm[] = {{"IDS_TB_YES", 1, 0}, {"IDS_TB_NO", 0, 0}};
 constexpr SMbtpItem kSonungItems_Mtbm[] = {{"IDS_TB_YES", 1, -1}, {"IDS_TB_NO", 0, -1}};

@@ -14,9 +14,9 @@ constexpr SMbtpItem kProtectItems_Mtsb[] = {
     {"IDS_TB_SLABTYPE_PROT_UP", 1, 0}, {"IDS_TB_SLABTYPE_PROT_LW", 2, 0}, {"IDS_TB_NO", 0, 0}, {"IDS_TB_AUTO", 0, 1}};
 // No Auto item: every slope item clears the flag, and the cell never shows it.
 constexpr SMbtpItem kSlopeItems_Mtsb[] = {{"IDS_TB_SLABTYPE_RAMP", 1, 0},
-                                     {"IDS_TB_SLABTYPE_STAIR", 2, 0},
-                                     {"IDS_TB_SLABTYPE_ROOF", 3, 0},
-                                     {"IDS_TB_NO", 0, 0}};
+                                          {"IDS_TB_SLABTYPE_STAIR", 2, 0},
+                                          {"IDS_TB_SLABTYPE_ROOF", 3, 0},
+                                          {"IDS_TB_NO", 0, 0}};
 
 constexpr SMbtpChoice kProtect_Mtsb{&T_MBTP_D::nValue1, &T_MBTP_D::nAuto1, true, kProtectItems_Mtsb, 4};
 constexpr SMbtpChoice kSlope_Mtsb{&T_MBTP_D::nValue2, &T_MBTP_D::nAuto2, false, kSlopeItems_Mtsb, 4};

@@ -59,6 +59,8 @@ TB_TABLE_REGISTRATION(CTBPont, s_reg_Pont, CTBPont::PrefInfo, T_Pont::DefaultTex
 void CTBPont::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns_Pont, pItems); }
 
 CTBPont::CTBPont()
-    : TableBase(Setup{.pReg = &s_reg_Pont, .cols = kColumns_Pont, .sort = kSort_Pont, .nHeaderHeight = 36, .nViewKey = VIEW_NODE}) {}
+    : TableBase(Setup{
+          .pReg = &s_reg_Pont, .cols = kColumns_Pont, .sort = kSort_Pont, .nHeaderHeight = 36, .nViewKey = VIEW_NODE}) {
+}
 
 CTBPont::~CTBPont() = default;

@@ -88,7 +88,8 @@ template <int G>
 void ReadGrade_Matl(T_Matl&, const CString& s, UINT&, T_MATL_D& r) { Group_Matl(r, G).strGrade = s; }
 template <int G>
 void WriteGrade_Matl(T_Matl&, UINT, const T_MATL_D& r, std::string& out) {
-  if (Shown_Matl(r, G) && CTBMatl::IsDesignCodeOf(Group_Matl(r, G).strCode, GroupType_Matl(r, G))) out = Group_Matl(r, G).strGrade.str();
+  if (Shown_Matl(r, G) && CTBMatl::IsDesignCodeOf(Group_Matl(r, G).strCode, GroupType_Matl(r, G)))
+    out = Group_Matl(r, G).strGrade.str();
 }
 
 // Elasticity, thermal coefficient and density show four decimals of a
@@ -144,7 +145,10 @@ constexpr STBSortDef kSort_Matl[] = {{CTBMatl::ID_KEY, 0, 0}};
 TB_TABLE_REGISTRATION(CTBMatl, s_reg_Matl, T_Matl::PrefInfoOf<kColumns_Matl>, T_Matl::DefaultTexts(kColumns_Matl));
 
 CTBMatl::CTBMatl()
-    : TableBase(Setup{.pReg = &s_reg_Matl, .cols = kColumns_Matl, .sort = kSort_Matl, .nHeaderHeight = 36,
+    : TableBase(Setup{.pReg = &s_reg_Matl,
+                      .cols = kColumns_Matl,
+                      .sort = kSort_Matl,
+                      .nHeaderHeight = 36,
                       .pszEditor = "CModelPropMatlDlg"}) {
   // The grade names of a new row start as the None text, in the current
   // language.
@@ -273,8 +277,8 @@ void CTBMatl::SetGradeCell(ROWCOL nRow, int nGroup, const CString& strCode, BOOL
 void CTBMatl::SetCellsEnabled(ROWCOL nRow, int nFirstID, int nLastID, BOOL bEnable) {
   BOOL bOldRO = GetParam()->SetLockReadOnly(FALSE);
   for (int id = nFirstID; id <= nLastID; ++id)
-    if (ROWCOL c = GridCol(id)) SetStyleRange(CellOrColumn_Matl(nRow, c), CGXStyle().SetEnabled(bEnable), gxOverride, 0,
-                                              GX_NOREDRAW);
+    if (ROWCOL c = GridCol(id))
+      SetStyleRange(CellOrColumn_Matl(nRow, c), CGXStyle().SetEnabled(bEnable), gxOverride, 0, GX_NOREDRAW);
   GetParam()->SetLockReadOnly(bOldRO);
 }
 

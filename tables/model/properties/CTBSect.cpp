@@ -19,15 +19,17 @@ void WriteName_Sect(T_Sect&, UINT, const T_SECT_D& r, std::string& out) { out = 
 // database shape (category 1 with a library name) apart; another category
 // has no text. The texts are looked up once per fill, not once per row.
 constexpr int kTypeDbShape_Sect = 6;
-constexpr STBChoice kTypeTexts_Sect[] = {{1, "IDS_TB_SECT_USER"},   {kTypeDbShape_Sect, "IDS_TB_SECT_DB"},
-                                    {2, "IDS_TB_SECT_SRC"},    {3, "IDS_TB_SECT_Value"},
-                                    {4, "IDS_TB_SECT_Comb"},   {5, "IDS_TB_SECT_Taper"}};
+constexpr STBChoice kTypeTexts_Sect[] = {{1, "IDS_TB_SECT_USER"}, {kTypeDbShape_Sect, "IDS_TB_SECT_DB"},
+                                         {2, "IDS_TB_SECT_SRC"},  {3, "IDS_TB_SECT_Value"},
+                                         {4, "IDS_TB_SECT_Comb"}, {5, "IDS_TB_SECT_Taper"}};
 constexpr STBChoiceList kTypeList_Sect{kTypeTexts_Sect};
 int TypeCode_Sect(const T_SECT_D& r) {
   if (r.nCategory == 1 && !r.part1.base1.strDBName.IsEmpty()) return kTypeDbShape_Sect;
   return r.nCategory >= 1 && r.nCategory <= 5 ? r.nCategory : 0;
 }
-void WriteType_Sect(T_Sect& t, UINT, const T_SECT_D& r, std::string& out) { out = t.ChoiceText(kTypeList_Sect, TypeCode_Sect(r)); }
+void WriteType_Sect(T_Sect& t, UINT, const T_SECT_D& r, std::string& out) {
+  out = t.ChoiceText(kTypeList_Sect, TypeCode_Sect(r));
+}
 
 void WriteDesc_Sect(T_Sect&, UINT, const T_SECT_D& r, std::string& out) { CSectUtil::AutoFillSectName(r, out); }
 
@@ -58,8 +60,11 @@ using enum TBKind;
 // and the name are read back.
 constexpr unsigned kShown_Sect = TBC_REQUIRED | TBC_READONLY;
 constexpr STBColPref kProp_Sect{Real, 1, 6, 95};
-#define SECT_STIFF(key, field, i) \
-  {key, Real, &T_SECT_STIFFNESS::unit[i], kShown_Sect, kProp_Sect, "", nullptr, WriteStiff_Sect<&T_SECT_STIFFNESS::field>}
+#define SECT_STIFF(key, field, i)                                                \
+  {                                                                              \
+    key, Real, &T_SECT_STIFFNESS::unit[i], kShown_Sect, kProp_Sect, "", nullptr, \
+        WriteStiff_Sect<&T_SECT_STIFFNESS::field>                                \
+  }
 #define SECT_DESIGN(key, field, i) \
   {key, Real, &T_SECT_DESIGN::unit[i], kShown_Sect, kProp_Sect, "", nullptr, WriteDesign_Sect<&T_SECT_DESIGN::field>}
 
@@ -105,7 +110,8 @@ TB_TABLE_REGISTRATION(CTBSect, s_reg_Sect, CTBSect::PrefInfo, T_Sect::DefaultTex
 
 void CTBSect::PrefInfo(CArray<STBPrefItem>* pItems) { AppendPrefItems(kColumns_Sect, pItems); }
 
-CTBSect::CTBSect() : TableBase(Setup{.pReg = &s_reg_Sect, .cols = kColumns_Sect, .sort = kSort_Sect, .nHeaderHeight = 36}) {}
+CTBSect::CTBSect()
+    : TableBase(Setup{.pReg = &s_reg_Sect, .cols = kColumns_Sect, .sort = kSort_Sect, .nHeaderHeight = 36}) {}
 
 CTBSect::~CTBSect() = default;
 

@@ -32,7 +32,10 @@ constexpr STBSortDef kSort_Thik[] = {{CTBThik::ID_KEY, 0, 0}};
 TB_TABLE_REGISTRATION(CTBThik, s_reg_Thik, T_Thik::PrefInfoOf<kColumns_Thik>, {"", "", "0.0", "0.0"});
 
 CTBThik::CTBThik()
-    : TableBase(Setup{.pReg = &s_reg_Thik, .cols = kColumns_Thik, .sort = kSort_Thik, .nHeaderHeight = 36,
+    : TableBase(Setup{.pReg = &s_reg_Thik,
+                      .cols = kColumns_Thik,
+                      .sort = kSort_Thik,
+                      .nHeaderHeight = 36,
                       .pszEditor = "CModelPropThikDlg"}) {
   CStringArray& texts = *s_reg_Thik.GetDefaultColTexts();
   if (texts.GetSize() > 1) texts[1] = CMsgDll::LoadStr("IDS_TB_THIK_INOUT_SAME");

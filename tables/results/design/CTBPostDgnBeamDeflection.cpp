@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr int kRel_DgnBeamDeflection = T_RBEM_SERV::unit[0], kAbs_DgnBeamDeflection = T_RBEM_SERV::unit[1], kAllow_DgnBeamDeflection = T_RBEM_SERV::unit[2];
+constexpr int kRel_DgnBeamDeflection = T_RBEM_SERV::unit[0], kAbs_DgnBeamDeflection = T_RBEM_SERV::unit[1],
+              kAllow_DgnBeamDeflection = T_RBEM_SERV::unit[2];
 constexpr TBResultColumn kColumns_DgnBeamDeflection[] = {
     {"IDS_TB_POSTDISP_Memb", 1, 0, {1, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 80}},
@@ -33,18 +34,26 @@ constexpr TBResultColumn kColumns_DgnBeamDeflection[] = {
 };
 constexpr int N_DgnBeamDeflection = (int)std::size(kColumns_DgnBeamDeflection);
 
-void PrefInfo_DgnBeamDeflection(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns_DgnBeamDeflection, pItems); }
+void PrefInfo_DgnBeamDeflection(CArray<STBPrefItem>* pItems) {
+  TBResultColumns::AppendPrefItems(kColumns_DgnBeamDeflection, pItems);
+}
 
 }  // namespace
 
 TB_RESULT_REGISTRATION(CTBPostDgnBeamDeflection, s_reg_DgnBeamDeflection, PrefInfo_DgnBeamDeflection);
-static CTBPostIndexRegistration s_index_DgnBeamDeflection({178}, [](int) -> CTBPostDS* { return new CTBPostDgnBeamDeflection; });
+static CTBPostIndexRegistration s_index_DgnBeamDeflection({178}, [](int) -> CTBPostDS* {
+  return new CTBPostDgnBeamDeflection;
+});
 
 CTBPostDgnBeamDeflection::CTBPostDgnBeamDeflection() : CTBPostDgnDeflectionDS(178, 10) {}
 
-void CTBPostDgnBeamDeflection::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_DgnBeamDeflection); }
+void CTBPostDgnBeamDeflection::BuildColumnHeader() {
+  TBResultColumns::BuildHeader(m_pCore, kColumns_DgnBeamDeflection);
+}
 
-void CTBPostDgnBeamDeflection::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_DgnBeamDeflection, 10); }
+void CTBPostDgnBeamDeflection::DeclareRecordFields() {
+  TBResultColumns::DeclareFields(m_pCore, kColumns_DgnBeamDeflection, 10);
+}
 
 int CTBPostDgnBeamDeflection::UserDefinedInit() {
   const TBStoryStyleSpan spans[] = {

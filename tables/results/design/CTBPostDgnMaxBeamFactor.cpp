@@ -5,12 +5,14 @@
 #include "tables/TBTableList.h"
 
 TB_RESULT_REGISTRATION(CTBPostDgnMaxBeamFactor, s_reg_DgnMaxBeamFactor, TBDgnBeamKind::PrefInfo);
-static CTBPostIndexRegistration s_index_DgnMaxBeamFactor({167}, [](int) -> CTBPostDS* { return new CTBPostDgnMaxBeamFactor; });
+static CTBPostIndexRegistration s_index_DgnMaxBeamFactor({167},
+                                                         [](int) -> CTBPostDS* { return new CTBPostDgnMaxBeamFactor; });
 
 namespace {
 constexpr int kTypes_DgnMaxBeamFactor[] = {201, 204, 205};
 const CString& Name_DgnMaxBeamFactor() { return s_reg_DgnMaxBeamFactor.GetTableName(); }
-const TBDgnMaxDesc kDesc_DgnMaxBeamFactor = {TBDgnBeamKind::kLayout, 167, kTypes_DgnMaxBeamFactor, "C", true, true, Name_DgnMaxBeamFactor};
+const TBDgnMaxDesc kDesc_DgnMaxBeamFactor = {TBDgnBeamKind::kLayout, 167, kTypes_DgnMaxBeamFactor, "C", true, true,
+                                             Name_DgnMaxBeamFactor};
 }  // namespace
 
 CTBPostDgnMaxBeamFactor::CTBPostDgnMaxBeamFactor() : CTBPostDgnBeamKindDS(kDesc_DgnMaxBeamFactor) {}

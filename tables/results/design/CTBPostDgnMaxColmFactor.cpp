@@ -62,8 +62,9 @@ const TBHeaderTitle kTitles_DgnMaxColmFactor[] = {
     {2, 19, "IDS_TB_POSTDGN_NEW_Fvjz", 0},
     {1, 21, "IDS_TB_POSTDISP_Seq_Num", 0},
 };
-constexpr TBHeaderGroup kGroups_DgnMaxColmFactor[] = {{1, 1, 2, 1},   {1, 2, 2, 2},   {1, 3, 2, 3},   {1, 4, 1, 5},  {1, 6, 1, 11},
-                                     {1, 12, 1, 15}, {1, 16, 1, 19}, {1, 20, 2, 20}, {1, 21, 2, 21}};
+constexpr TBHeaderGroup kGroups_DgnMaxColmFactor[] = {{1, 1, 2, 1},   {1, 2, 2, 2},   {1, 3, 2, 3},
+                                                      {1, 4, 1, 5},   {1, 6, 1, 11},  {1, 12, 1, 15},
+                                                      {1, 16, 1, 19}, {1, 20, 2, 20}, {1, 21, 2, 21}};
 constexpr TBDgnNote kNotes_DgnMaxColmFactor[] = {
     {"IDS_TB_POSTDGN_AXIAL_COMP_RATIO_EXAM", "IDS_TB_POSTDGN_NEW_AXIAL_COMP_RATIO_FORM"},
     {"IDS_TB_POSTDGN_MAXIMUM_AS_RATE_EXAM", "IDS_TB_POSTDGN_NEW_MAXIMUM_AS_RATE_FORM2"},
@@ -73,17 +74,21 @@ constexpr TBDgnNote kNotes_DgnMaxColmFactor[] = {
 };
 const TBDgnMaxLayout kLayout_DgnMaxColmFactor = {kColumns_DgnMaxColmFactor, kTitles_DgnMaxColmFactor, kGroups_DgnMaxColmFactor, 4, 20, kNotes_DgnMaxColmFactor, 4, 0, 0, 0, 0, 1, true};
 
-void PrefInfo_DgnMaxColmFactor(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns_DgnMaxColmFactor, pItems); }
+void PrefInfo_DgnMaxColmFactor(CArray<STBPrefItem>* pItems) {
+  TBResultColumns::AppendPrefItems(kColumns_DgnMaxColmFactor, pItems);
+}
 
 }  // namespace
 
 TB_RESULT_REGISTRATION(CTBPostDgnMaxColmFactor, s_reg_DgnMaxColmFactor, PrefInfo_DgnMaxColmFactor);
-static CTBPostIndexRegistration s_index_DgnMaxColmFactor({169}, [](int) -> CTBPostDS* { return new CTBPostDgnMaxColmFactor; });
+static CTBPostIndexRegistration s_index_DgnMaxColmFactor({169},
+                                                         [](int) -> CTBPostDS* { return new CTBPostDgnMaxColmFactor; });
 
 namespace {
 constexpr int kTypes_DgnMaxColmFactor[] = {101};
 const CString& Name_DgnMaxColmFactor() { return s_reg_DgnMaxColmFactor.GetTableName(); }
-const TBDgnMaxDesc kDesc_DgnMaxColmFactor = {kLayout_DgnMaxColmFactor, 169, kTypes_DgnMaxColmFactor, "C", false, true, Name_DgnMaxColmFactor};
+const TBDgnMaxDesc kDesc_DgnMaxColmFactor = {kLayout_DgnMaxColmFactor, 169, kTypes_DgnMaxColmFactor, "C", false, true,
+                                             Name_DgnMaxColmFactor};
 }  // namespace
 
 CTBPostDgnMaxColmFactor::CTBPostDgnMaxColmFactor() : CTBPostDgnMaxDS(kDesc_DgnMaxColmFactor) {}

@@ -84,7 +84,8 @@ int CTBPostDgnMaxDS::UserDefinedInit() {
 
 bool CTBPostDgnMaxDS::IsTracerFilterActive() const {
   return m_pDoc && m_pDoc->IsTracerMode() &&
-         std::find(std::begin(kTracerIds_DgnMaxDS), std::end(kTracerIds_DgnMaxDS), m_pDoc->GetTableID4Checker()) != std::end(kTracerIds_DgnMaxDS);
+         std::find(std::begin(kTracerIds_DgnMaxDS), std::end(kTracerIds_DgnMaxDS), m_pDoc->GetTableID4Checker()) !=
+             std::end(kTracerIds_DgnMaxDS);
 }
 
 bool CTBPostDgnMaxDS::IsOwnType(int nType) const {

@@ -74,8 +74,8 @@ const TBHeaderTitle kTitles_DgnMaxSRCColmFactor[] = {
     {1, 24, "IDS_TB_POSTDISP_Seq_Num", 0},
 };
 constexpr TBHeaderGroup kGroups_DgnMaxSRCColmFactor[] = {{1, 1, 2, 1},   {1, 2, 2, 2},   {1, 3, 2, 3},   {1, 4, 1, 5},
-                                     {1, 6, 1, 11},  {1, 12, 1, 15}, {1, 16, 1, 19}, {1, 20, 1, 21},
-                                     {1, 22, 1, 23}, {1, 24, 2, 24}};
+                                                         {1, 6, 1, 11},  {1, 12, 1, 15}, {1, 16, 1, 19}, {1, 20, 1, 21},
+                                                         {1, 22, 1, 23}, {1, 24, 2, 24}};
 constexpr TBDgnNote kNotes_DgnMaxSRCColmFactor[] = {
     {"IDS_TB_POSTDGN_AXIAL_COMP_RATIO_EXAM", "IDS_TB_POSTDGN_AXIAL_COMP_RATIO_EXAM_Description1"},
     {"IDS_TB_POSTDGN_MAXIMUM_AS_RATE_EXAM", "IDS_TB_POSTDGN_NEW_MAXIMUM_AS_RATE_FORM3"},
@@ -84,19 +84,24 @@ constexpr TBDgnNote kNotes_DgnMaxSRCColmFactor[] = {
 };
 const TBDgnMaxLayout kLayout_DgnMaxSRCColmFactor = {kColumns_DgnMaxSRCColmFactor, kTitles_DgnMaxSRCColmFactor, kGroups_DgnMaxSRCColmFactor, 4, 23, kNotes_DgnMaxSRCColmFactor, 2, 0, 0, 0};
 
-void PrefInfo_DgnMaxSRCColmFactor(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns_DgnMaxSRCColmFactor, pItems); }
+void PrefInfo_DgnMaxSRCColmFactor(CArray<STBPrefItem>* pItems) {
+  TBResultColumns::AppendPrefItems(kColumns_DgnMaxSRCColmFactor, pItems);
+}
 
 bool Blank_DgnMaxSRCColmFactor(const CString& shape) { return shape == "P" || shape == "SR"; }
 
 }  // namespace
 
 TB_RESULT_REGISTRATION(CTBPostDgnMaxSRCColmFactor, s_reg_DgnMaxSRCColmFactor, PrefInfo_DgnMaxSRCColmFactor);
-static CTBPostIndexRegistration s_index_DgnMaxSRCColmFactor({176}, [](int) -> CTBPostDS* { return new CTBPostDgnMaxSRCColmFactor; });
+static CTBPostIndexRegistration s_index_DgnMaxSRCColmFactor({176}, [](int) -> CTBPostDS* {
+  return new CTBPostDgnMaxSRCColmFactor;
+});
 
 namespace {
 constexpr int kTypes_DgnMaxSRCColmFactor[] = {101};
 const CString& Name_DgnMaxSRCColmFactor() { return s_reg_DgnMaxSRCColmFactor.GetTableName(); }
-const TBDgnMaxDesc kDesc_DgnMaxSRCColmFactor = {kLayout_DgnMaxSRCColmFactor, 176, kTypes_DgnMaxSRCColmFactor, "SRC", false, false, Name_DgnMaxSRCColmFactor};
+const TBDgnMaxDesc kDesc_DgnMaxSRCColmFactor = {
+    kLayout_DgnMaxSRCColmFactor, 176, kTypes_DgnMaxSRCColmFactor, "SRC", false, false, Name_DgnMaxSRCColmFactor};
 }  // namespace
 
 CTBPostDgnMaxSRCColmFactor::CTBPostDgnMaxSRCColmFactor() : CTBPostDgnMaxDS(kDesc_DgnMaxSRCColmFactor) {}

@@ -63,9 +63,9 @@ const TBHeaderTitle kTitles_DgnMaxSRCEBCColmFactor[] = {
     {2, 19, "IDS_TB_POSTDGN_CONCRETE_ARFc_min", 0},
     {1, 20, "IDS_TB_POSTDISP_Seq_Num", 0},
 };
-constexpr TBHeaderGroup kGroups_DgnMaxSRCEBCColmFactor[] = {{1, 1, 2, 1},   {1, 2, 2, 2},   {1, 3, 2, 3},   {1, 4, 1, 5},
-                                     {1, 6, 1, 9},   {1, 10, 1, 11}, {1, 12, 1, 13}, {1, 14, 1, 15},
-                                     {1, 16, 1, 17}, {1, 18, 1, 19}, {1, 20, 2, 20}};
+constexpr TBHeaderGroup kGroups_DgnMaxSRCEBCColmFactor[] = {
+    {1, 1, 2, 1},   {1, 2, 2, 2},   {1, 3, 2, 3},   {1, 4, 1, 5},   {1, 6, 1, 9},  {1, 10, 1, 11},
+    {1, 12, 1, 13}, {1, 14, 1, 15}, {1, 16, 1, 17}, {1, 18, 1, 19}, {1, 20, 2, 20}};
 constexpr TBDgnNote kNotes_DgnMaxSRCEBCColmFactor[] = {
     {"IDS_TB_POSTDGN_STRESS", "IDS_TB_POSTDGN_STRESS_Description2"},
     {"IDS_TB_POSTDGN_TEMPER_STRESS", "IDS_TB_POSTDGN_TEMPER_STRESS_Description2"},
@@ -78,17 +78,22 @@ constexpr TBDgnNote kNotes_DgnMaxSRCEBCColmFactor[] = {
 // Only the pairs up to the width-thickness ratio are painted.
 const TBDgnMaxLayout kLayout_DgnMaxSRCEBCColmFactor = {kColumns_DgnMaxSRCEBCColmFactor, kTitles_DgnMaxSRCEBCColmFactor, kGroups_DgnMaxSRCEBCColmFactor, 4, 19, kNotes_DgnMaxSRCEBCColmFactor, 2, 0, 0, 0, 15};
 
-void PrefInfo_DgnMaxSRCEBCColmFactor(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns_DgnMaxSRCEBCColmFactor, pItems); }
+void PrefInfo_DgnMaxSRCEBCColmFactor(CArray<STBPrefItem>* pItems) {
+  TBResultColumns::AppendPrefItems(kColumns_DgnMaxSRCEBCColmFactor, pItems);
+}
 
 }  // namespace
 
 TB_RESULT_REGISTRATION(CTBPostDgnMaxSRCEBCColmFactor, s_reg_DgnMaxSRCEBCColmFactor, PrefInfo_DgnMaxSRCEBCColmFactor);
-static CTBPostIndexRegistration s_index_DgnMaxSRCEBCColmFactor({177}, [](int) -> CTBPostDS* { return new CTBPostDgnMaxSRCEBCColmFactor; });
+static CTBPostIndexRegistration s_index_DgnMaxSRCEBCColmFactor({177}, [](int) -> CTBPostDS* {
+  return new CTBPostDgnMaxSRCEBCColmFactor;
+});
 
 namespace {
 constexpr int kTypes_DgnMaxSRCEBCColmFactor[] = {101};
 const CString& Name_DgnMaxSRCEBCColmFactor() { return s_reg_DgnMaxSRCEBCColmFactor.GetTableName(); }
-const TBDgnMaxDesc kDesc_DgnMaxSRCEBCColmFactor = {kLayout_DgnMaxSRCEBCColmFactor, 177, kTypes_DgnMaxSRCEBCColmFactor, "SRC", true, true, Name_DgnMaxSRCEBCColmFactor};
+const TBDgnMaxDesc kDesc_DgnMaxSRCEBCColmFactor = {
+    kLayout_DgnMaxSRCEBCColmFactor, 177, kTypes_DgnMaxSRCEBCColmFactor, "SRC", true, true, Name_DgnMaxSRCEBCColmFactor};
 }  // namespace
 
 CTBPostDgnMaxSRCEBCColmFactor::CTBPostDgnMaxSRCEBCColmFactor() : CTBPostDgnMaxDS(kDesc_DgnMaxSRCEBCColmFactor) {}

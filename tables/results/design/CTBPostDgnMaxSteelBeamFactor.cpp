@@ -25,9 +25,11 @@ constexpr TBResultColumn kHaunch_DgnMaxSteelBeamFactor[] = {
     {"IDS_TB_POSTDGN_HEIGHT_SONUNG_ShearLen", 2, 0, {2, 2, 2, 75}},
     {"IDS_TB_POSTDGN_HEIGHT_SONUNG_a", 2, 0, {2, 2, 2, 75}},
 };
-constexpr auto kColumns_DgnMaxSteelBeamFactor = TBDgnSteel::Join(TBDgnSteel::kLead, kOwn_DgnMaxSteelBeamFactor, TBDgnSteel::kPlates<75>, kHaunch_DgnMaxSteelBeamFactor, TBDgnSteel::kSeq);
-constexpr int kSources_DgnMaxSteelBeamFactor[] = {8,   16,  32,  40,  56,  64,  80,  88, 152, 160, 184, 192, 200, 208, HAUNCH_SHEAR_LEN,
-                            HAUNCH_A};
+constexpr auto kColumns_DgnMaxSteelBeamFactor =
+    TBDgnSteel::Join(TBDgnSteel::kLead, kOwn_DgnMaxSteelBeamFactor, TBDgnSteel::kPlates<75>,
+                     kHaunch_DgnMaxSteelBeamFactor, TBDgnSteel::kSeq);
+constexpr int kSources_DgnMaxSteelBeamFactor[] = {
+    8, 16, 32, 40, 56, 64, 80, 88, 152, 160, 184, 192, 200, 208, HAUNCH_SHEAR_LEN, HAUNCH_A};
 static_assert(std::size(kSources_DgnMaxSteelBeamFactor) == std::size(kColumns_DgnMaxSteelBeamFactor) - 4);
 
 const TBDgnCheckGroup kChecks_DgnMaxSteelBeamFactor[] = {
@@ -47,16 +49,23 @@ constexpr TBDgnNote kStressNotes_DgnMaxSteelBeamFactor[] = {
     {"IDS_TB_POSTDGN_SHEAR_STRESS_PART", "IDS_TB_POSTDGN_SHEAR_STRESS_PART_Description"},
     {"IDS_TB_POSTDGN_SJB", "IDS_TB_POSTDGN_SJB_Description"},
 };
-constexpr TBDgnNote kHaunchNote_DgnMaxSteelBeamFactor[] = {{"IDS_TB_POSTDGN_HEIGHT_SONUNG", "IDS_TB_POSTDGN_HEIGHT_SONUNG_Description"}};
-constexpr auto kNotes_DgnMaxSteelBeamFactor = TBDgnSteel::JoinNotes(kStressNotes_DgnMaxSteelBeamFactor, TBDgnSteel::kPlateNotes, kHaunchNote_DgnMaxSteelBeamFactor);
-const TBDgnGroupedLayout kLayout_DgnMaxSteelBeamFactor(kColumns_DgnMaxSteelBeamFactor, kChecks_DgnMaxSteelBeamFactor, kNotes_DgnMaxSteelBeamFactor, 4, 19, 2);
+constexpr TBDgnNote kHaunchNote_DgnMaxSteelBeamFactor[] = {
+    {"IDS_TB_POSTDGN_HEIGHT_SONUNG", "IDS_TB_POSTDGN_HEIGHT_SONUNG_Description"}};
+constexpr auto kNotes_DgnMaxSteelBeamFactor = TBDgnSteel::JoinNotes(
+    kStressNotes_DgnMaxSteelBeamFactor, TBDgnSteel::kPlateNotes, kHaunchNote_DgnMaxSteelBeamFactor);
+const TBDgnGroupedLayout kLayout_DgnMaxSteelBeamFactor(kColumns_DgnMaxSteelBeamFactor, kChecks_DgnMaxSteelBeamFactor,
+                                                       kNotes_DgnMaxSteelBeamFactor, 4, 19, 2);
 
-void PrefInfo_DgnMaxSteelBeamFactor(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns_DgnMaxSteelBeamFactor, pItems); }
+void PrefInfo_DgnMaxSteelBeamFactor(CArray<STBPrefItem>* pItems) {
+  TBResultColumns::AppendPrefItems(kColumns_DgnMaxSteelBeamFactor, pItems);
+}
 
 }  // namespace
 
 TB_RESULT_REGISTRATION(CTBPostDgnMaxSteelBeamFactor, s_reg_DgnMaxSteelBeamFactor, PrefInfo_DgnMaxSteelBeamFactor);
-static CTBPostIndexRegistration s_index_DgnMaxSteelBeamFactor({172}, [](int) -> CTBPostDS* { return new CTBPostDgnMaxSteelBeamFactor; });
+static CTBPostIndexRegistration s_index_DgnMaxSteelBeamFactor({172}, [](int) -> CTBPostDS* {
+  return new CTBPostDgnMaxSteelBeamFactor;
+});
 
 namespace {
 constexpr int kTypes_DgnMaxSteelBeamFactor[] = {201, 204, 205};
@@ -64,4 +73,5 @@ const CString& Name_DgnMaxSteelBeamFactor() { return s_reg_DgnMaxSteelBeamFactor
 const TBDgnMaxDesc kDesc_DgnMaxSteelBeamFactor = {kLayout_DgnMaxSteelBeamFactor.layout, 172, kTypes_DgnMaxSteelBeamFactor, "S", true, true, Name_DgnMaxSteelBeamFactor};
 }  // namespace
 
-CTBPostDgnMaxSteelBeamFactor::CTBPostDgnMaxSteelBeamFactor() : CTBPostDgnSteelDS(kDesc_DgnMaxSteelBeamFactor, kSources_DgnMaxSteelBeamFactor) {}
+CTBPostDgnMaxSteelBeamFactor::CTBPostDgnMaxSteelBeamFactor()
+    : CTBPostDgnSteelDS(kDesc_DgnMaxSteelBeamFactor, kSources_DgnMaxSteelBeamFactor) {}

@@ -15,11 +15,12 @@ constexpr TBResultColumn kLoads_DgnMaxSteelBraceFactor[] = {
     {"IDS_TB_POSTDGN_AXIS_LOAD_VAR1", 2, 0, {2, 2, 2, 70}},
     {"IDS_TB_POSTDGN_AXIS_LOAD_VAR2", 2, 0, {2, 2, 2, 70}},
 };
-constexpr auto kColumns_DgnMaxSteelBraceFactor = TBDgnSteel::Join(TBDgnSteel::kLead, TBDgnSteel::kStabilityShear,
-                                           TBDgnSteel::kGoverningSlenderness, TBDgnSteel::kPlates<70>, kLoads_DgnMaxSteelBraceFactor,
-                                           TBDgnSteel::kSeq);
-constexpr int kSources_DgnMaxSteelBraceFactor[] = {8,   16,  32,  40,  56,  64,         GOVERNING_VALUE, GOVERNING_LIMIT,
-                            184, 192, 200, 208, COMP_LOAD1, COMP_LOAD2,      AXIS_LOAD1,      AXIS_LOAD2};
+constexpr auto kColumns_DgnMaxSteelBraceFactor =
+    TBDgnSteel::Join(TBDgnSteel::kLead, TBDgnSteel::kStabilityShear, TBDgnSteel::kGoverningSlenderness,
+                     TBDgnSteel::kPlates<70>, kLoads_DgnMaxSteelBraceFactor, TBDgnSteel::kSeq);
+constexpr int kSources_DgnMaxSteelBraceFactor[] = {
+    8,   16,  32,  40,  56,         64,         GOVERNING_VALUE, GOVERNING_LIMIT,
+    184, 192, 200, 208, COMP_LOAD1, COMP_LOAD2, AXIS_LOAD1,      AXIS_LOAD2};
 static_assert(std::size(kSources_DgnMaxSteelBraceFactor) == std::size(kColumns_DgnMaxSteelBraceFactor) - 4);
 
 const TBDgnCheckGroup kChecks_DgnMaxSteelBraceFactor[] = {
@@ -40,15 +41,21 @@ constexpr TBDgnNote kLoadNotes_DgnMaxSteelBraceFactor[] = {
     {"IDS_TB_POSTDGN_COMP_LOAD", "IDS_TB_POSTDGN_COMP_LOAD_Description"},
     {"IDS_TB_POSTDGN_AXIS_LOAD", "IDS_TB_POSTDGN_AXIS_LOAD_Description"},
 };
-constexpr auto kNotes_DgnMaxSteelBraceFactor = TBDgnSteel::JoinNotes(kOwnNotes_DgnMaxSteelBraceFactor, TBDgnSteel::kPlateNotes, kLoadNotes_DgnMaxSteelBraceFactor);
-const TBDgnGroupedLayout kLayout_DgnMaxSteelBraceFactor(kColumns_DgnMaxSteelBraceFactor, kChecks_DgnMaxSteelBraceFactor, kNotes_DgnMaxSteelBraceFactor, 4, 19, 2);
+constexpr auto kNotes_DgnMaxSteelBraceFactor =
+    TBDgnSteel::JoinNotes(kOwnNotes_DgnMaxSteelBraceFactor, TBDgnSteel::kPlateNotes, kLoadNotes_DgnMaxSteelBraceFactor);
+const TBDgnGroupedLayout kLayout_DgnMaxSteelBraceFactor(kColumns_DgnMaxSteelBraceFactor, kChecks_DgnMaxSteelBraceFactor,
+                                                        kNotes_DgnMaxSteelBraceFactor, 4, 19, 2);
 
-void PrefInfo_DgnMaxSteelBraceFactor(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns_DgnMaxSteelBraceFactor, pItems); }
+void PrefInfo_DgnMaxSteelBraceFactor(CArray<STBPrefItem>* pItems) {
+  TBResultColumns::AppendPrefItems(kColumns_DgnMaxSteelBraceFactor, pItems);
+}
 
 }  // namespace
 
 TB_RESULT_REGISTRATION(CTBPostDgnMaxSteelBraceFactor, s_reg_DgnMaxSteelBraceFactor, PrefInfo_DgnMaxSteelBraceFactor);
-static CTBPostIndexRegistration s_index_DgnMaxSteelBraceFactor({174}, [](int) -> CTBPostDS* { return new CTBPostDgnMaxSteelBraceFactor; });
+static CTBPostIndexRegistration s_index_DgnMaxSteelBraceFactor({174}, [](int) -> CTBPostDS* {
+  return new CTBPostDgnMaxSteelBraceFactor;
+});
 
 namespace {
 constexpr int kTypes_DgnMaxSteelBraceFactor[] = {206};
@@ -56,4 +63,5 @@ const CString& Name_DgnMaxSteelBraceFactor() { return s_reg_DgnMaxSteelBraceFact
 const TBDgnMaxDesc kDesc_DgnMaxSteelBraceFactor = {kLayout_DgnMaxSteelBraceFactor.layout, 174, kTypes_DgnMaxSteelBraceFactor, "S", true, true, Name_DgnMaxSteelBraceFactor};
 }  // namespace
 
-CTBPostDgnMaxSteelBraceFactor::CTBPostDgnMaxSteelBraceFactor() : CTBPostDgnSteelDS(kDesc_DgnMaxSteelBraceFactor, kSources_DgnMaxSteelBraceFactor) {}
+CTBPostDgnMaxSteelBraceFactor::CTBPostDgnMaxSteelBraceFactor()
+    : CTBPostDgnSteelDS(kDesc_DgnMaxSteelBraceFactor, kSources_DgnMaxSteelBraceFactor) {}

@@ -16,10 +16,11 @@ constexpr TBResultColumn kAxialRatio_DgnMaxSteelColmFactor[] = {
     {"IDS_TB_POSTDGN_NEW_k", 2, 0, {2, 2, 2, 65}, nullptr, nullptr, "IDS_TB_POSTDGN_Uc"},
     {"IDS_TB_POSTDGN_NEW_kmax", 2, 0, {2, 2, 2, 65}, nullptr, nullptr, "IDS_TB_POSTDGN_Ucf2"},
 };
-constexpr auto kColumns_DgnMaxSteelColmFactor = TBDgnSteel::Join(TBDgnSteel::kLead, TBDgnSteel::kStabilityShear, kAxialRatio_DgnMaxSteelColmFactor,
-                                           TBDgnSteel::kGoverningSlenderness, TBDgnSteel::kPlates<70>,
-                                           TBDgnSteel::kSeq);
-constexpr int kSources_DgnMaxSteelColmFactor[] = {8, 16, 32, 40, 56, 64, 228, 236, GOVERNING_VALUE, GOVERNING_LIMIT, 184, 192, 200, 208};
+constexpr auto kColumns_DgnMaxSteelColmFactor =
+    TBDgnSteel::Join(TBDgnSteel::kLead, TBDgnSteel::kStabilityShear, kAxialRatio_DgnMaxSteelColmFactor,
+                     TBDgnSteel::kGoverningSlenderness, TBDgnSteel::kPlates<70>, TBDgnSteel::kSeq);
+constexpr int kSources_DgnMaxSteelColmFactor[] = {8,   16,  32,  40, 56, 64, 228, 236, GOVERNING_VALUE, GOVERNING_LIMIT,
+                                                  184, 192, 200, 208};
 static_assert(std::size(kSources_DgnMaxSteelColmFactor) == std::size(kColumns_DgnMaxSteelColmFactor) - 4);
 
 const TBDgnCheckGroup kChecks_DgnMaxSteelColmFactor[] = {
@@ -36,16 +37,22 @@ constexpr TBDgnNote kOwnNotes_DgnMaxSteelColmFactor[] = {
     {"IDS_TB_POSTDGN_AXIAL_COMP_RATIO_EXAM", "IDS_TB_POSTDGN_AXIAL_COMP_RATIO_EXAM_Description"},
     {"IDS_TB_POSTDGN_SJB2", "IDS_TB_POSTDGN_SJB2_Description2"},
 };
-constexpr auto kNotes_DgnMaxSteelColmFactor = TBDgnSteel::JoinNotes(kOwnNotes_DgnMaxSteelColmFactor, TBDgnSteel::kPlateNotes);
+constexpr auto kNotes_DgnMaxSteelColmFactor =
+    TBDgnSteel::JoinNotes(kOwnNotes_DgnMaxSteelColmFactor, TBDgnSteel::kPlateNotes);
 // The eighth flag paints the hidden sequence field (18).
-const TBDgnGroupedLayout kLayout_DgnMaxSteelColmFactor(kColumns_DgnMaxSteelColmFactor, kChecks_DgnMaxSteelColmFactor, kNotes_DgnMaxSteelColmFactor, 4, 17, 2, 18);
+const TBDgnGroupedLayout kLayout_DgnMaxSteelColmFactor(kColumns_DgnMaxSteelColmFactor, kChecks_DgnMaxSteelColmFactor,
+                                                       kNotes_DgnMaxSteelColmFactor, 4, 17, 2, 18);
 
-void PrefInfo_DgnMaxSteelColmFactor(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns_DgnMaxSteelColmFactor, pItems); }
+void PrefInfo_DgnMaxSteelColmFactor(CArray<STBPrefItem>* pItems) {
+  TBResultColumns::AppendPrefItems(kColumns_DgnMaxSteelColmFactor, pItems);
+}
 
 }  // namespace
 
 TB_RESULT_REGISTRATION(CTBPostDgnMaxSteelColmFactor, s_reg_DgnMaxSteelColmFactor, PrefInfo_DgnMaxSteelColmFactor);
-static CTBPostIndexRegistration s_index_DgnMaxSteelColmFactor({173}, [](int) -> CTBPostDS* { return new CTBPostDgnMaxSteelColmFactor; });
+static CTBPostIndexRegistration s_index_DgnMaxSteelColmFactor({173}, [](int) -> CTBPostDS* {
+  return new CTBPostDgnMaxSteelColmFactor;
+});
 
 namespace {
 constexpr int kTypes_DgnMaxSteelColmFactor[] = {101};
@@ -53,4 +60,5 @@ const CString& Name_DgnMaxSteelColmFactor() { return s_reg_DgnMaxSteelColmFactor
 const TBDgnMaxDesc kDesc_DgnMaxSteelColmFactor = {kLayout_DgnMaxSteelColmFactor.layout, 173, kTypes_DgnMaxSteelColmFactor, "S", true, true, Name_DgnMaxSteelColmFactor};
 }  // namespace
 
-CTBPostDgnMaxSteelColmFactor::CTBPostDgnMaxSteelColmFactor() : CTBPostDgnSteelDS(kDesc_DgnMaxSteelColmFactor, kSources_DgnMaxSteelColmFactor) {}
+CTBPostDgnMaxSteelColmFactor::CTBPostDgnMaxSteelColmFactor()
+    : CTBPostDgnSteelDS(kDesc_DgnMaxSteelColmFactor, kSources_DgnMaxSteelColmFactor) {}

@@ -49,14 +49,19 @@ constexpr TBDgnNote kNotes_DgnMaxSteelJointFactor[] = {
      "IDS_TB_POSTDGN_STL_NODE_I_B_SECT_ELASTIC_CAPACITY_CHK_DESC"},
     {"IDS_TB_POSTDGN_STL_NODE_I_B_SECT_CHK", "IDS_TB_POSTDGN_STL_NODE_I_B_SECT_CHK_DESC"},
 };
-const TBDgnGroupedLayout kLayout_DgnMaxSteelJointFactor(kColumns_DgnMaxSteelJointFactor, kChecks_DgnMaxSteelJointFactor, kNotes_DgnMaxSteelJointFactor, 5, 18, 3, 0, 2);
+const TBDgnGroupedLayout kLayout_DgnMaxSteelJointFactor(kColumns_DgnMaxSteelJointFactor, kChecks_DgnMaxSteelJointFactor,
+                                                        kNotes_DgnMaxSteelJointFactor, 5, 18, 3, 0, 2);
 
-void PrefInfo_DgnMaxSteelJointFactor(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns_DgnMaxSteelJointFactor, pItems); }
+void PrefInfo_DgnMaxSteelJointFactor(CArray<STBPrefItem>* pItems) {
+  TBResultColumns::AppendPrefItems(kColumns_DgnMaxSteelJointFactor, pItems);
+}
 
 }  // namespace
 
 TB_RESULT_REGISTRATION(CTBPostDgnMaxSteelJointFactor, s_reg_DgnMaxSteelJointFactor, PrefInfo_DgnMaxSteelJointFactor);
-static CTBPostIndexRegistration s_index_DgnMaxSteelJointFactor({175}, [](int) -> CTBPostDS* { return new CTBPostDgnMaxSteelJointFactor; });
+static CTBPostIndexRegistration s_index_DgnMaxSteelJointFactor({175}, [](int) -> CTBPostDS* {
+  return new CTBPostDgnMaxSteelJointFactor;
+});
 
 namespace {
 constexpr int kTypes_DgnMaxSteelJointFactor[] = {101};

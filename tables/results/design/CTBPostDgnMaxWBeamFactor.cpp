@@ -5,12 +5,15 @@
 #include "tables/TBTableList.h"
 
 TB_RESULT_REGISTRATION(CTBPostDgnMaxWBeamFactor, s_reg_DgnMaxWBeamFactor, TBDgnBeamKind::PrefInfo);
-static CTBPostIndexRegistration s_index_DgnMaxWBeamFactor({170}, [](int) -> CTBPostDS* { return new CTBPostDgnMaxWBeamFactor; });
+static CTBPostIndexRegistration s_index_DgnMaxWBeamFactor({170}, [](int) -> CTBPostDS* {
+  return new CTBPostDgnMaxWBeamFactor;
+});
 
 namespace {
 constexpr int kTypes_DgnMaxWBeamFactor[] = {210};
 const CString& Name_DgnMaxWBeamFactor() { return s_reg_DgnMaxWBeamFactor.GetTableName(); }
-const TBDgnMaxDesc kDesc_DgnMaxWBeamFactor = {TBDgnBeamKind::kLayout, 170, kTypes_DgnMaxWBeamFactor, "C", false, false, Name_DgnMaxWBeamFactor};
+const TBDgnMaxDesc kDesc_DgnMaxWBeamFactor = {TBDgnBeamKind::kLayout, 170, kTypes_DgnMaxWBeamFactor, "C", false, false,
+                                              Name_DgnMaxWBeamFactor};
 }  // namespace
 
 CTBPostDgnMaxWBeamFactor::CTBPostDgnMaxWBeamFactor() : CTBPostDgnBeamKindDS(kDesc_DgnMaxWBeamFactor) {}

@@ -68,10 +68,9 @@ const TBHeaderTitle kTitles_DgnMaxWColmFactor[] = {
     {2, 23, "IDS_TB_POSTDGN_NEW_X_g", 0},
     {1, 24, "IDS_TB_POSTDISP_Seq_Num", 0},
 };
-constexpr TBHeaderGroup kGroups_DgnMaxWColmFactor[] = {{1, 1, 2, 1},   {1, 2, 2, 2},   {1, 3, 2, 3},   {1, 4, 1, 5},
-                                     {1, 6, 1, 7},   {1, 8, 1, 9},   {1, 10, 1, 11}, {1, 12, 1, 13},
-                                     {1, 14, 1, 15}, {1, 16, 1, 17}, {1, 18, 1, 19}, {1, 20, 1, 21},
-                                     {1, 22, 1, 23}, {1, 24, 2, 24}};
+constexpr TBHeaderGroup kGroups_DgnMaxWColmFactor[] = {
+    {1, 1, 2, 1},   {1, 2, 2, 2},   {1, 3, 2, 3},   {1, 4, 1, 5},   {1, 6, 1, 7},   {1, 8, 1, 9},   {1, 10, 1, 11},
+    {1, 12, 1, 13}, {1, 14, 1, 15}, {1, 16, 1, 17}, {1, 18, 1, 19}, {1, 20, 1, 21}, {1, 22, 1, 23}, {1, 24, 2, 24}};
 constexpr TBDgnNote kNotes_DgnMaxWColmFactor[] = {
     {"IDS_TB_POSTDGN_AXIAL_COMP_RATIO_EXAM", "IDS_TB_POSTDGN_NEW_AXIAL_COMP_RATIO_FORM2"},
     {"IDS_TB_POSTDGN_MAXIMUM_AS_RATE_EXAM", "IDS_TB_POSTDGN_NEW_MAXIMUM_AS_RATE_FORM"},
@@ -86,17 +85,22 @@ constexpr TBDgnNote kNotes_DgnMaxWColmFactor[] = {
 };
 const TBDgnMaxLayout kLayout_DgnMaxWColmFactor = {kColumns_DgnMaxWColmFactor, kTitles_DgnMaxWColmFactor, kGroups_DgnMaxWColmFactor, 4, 23, kNotes_DgnMaxWColmFactor, 4, 5, 14, 23};
 
-void PrefInfo_DgnMaxWColmFactor(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns_DgnMaxWColmFactor, pItems); }
+void PrefInfo_DgnMaxWColmFactor(CArray<STBPrefItem>* pItems) {
+  TBResultColumns::AppendPrefItems(kColumns_DgnMaxWColmFactor, pItems);
+}
 
 }  // namespace
 
 TB_RESULT_REGISTRATION(CTBPostDgnMaxWColmFactor, s_reg_DgnMaxWColmFactor, PrefInfo_DgnMaxWColmFactor);
-static CTBPostIndexRegistration s_index_DgnMaxWColmFactor({171}, [](int) -> CTBPostDS* { return new CTBPostDgnMaxWColmFactor; });
+static CTBPostIndexRegistration s_index_DgnMaxWColmFactor({171}, [](int) -> CTBPostDS* {
+  return new CTBPostDgnMaxWColmFactor;
+});
 
 namespace {
 constexpr int kTypes_DgnMaxWColmFactor[] = {209};
 const CString& Name_DgnMaxWColmFactor() { return s_reg_DgnMaxWColmFactor.GetTableName(); }
-const TBDgnMaxDesc kDesc_DgnMaxWColmFactor = {kLayout_DgnMaxWColmFactor, 171, kTypes_DgnMaxWColmFactor, "C", false, true, Name_DgnMaxWColmFactor};
+const TBDgnMaxDesc kDesc_DgnMaxWColmFactor = {
+    kLayout_DgnMaxWColmFactor, 171, kTypes_DgnMaxWColmFactor, "C", false, true, Name_DgnMaxWColmFactor};
 }  // namespace
 
 CTBPostDgnMaxWColmFactor::CTBPostDgnMaxWColmFactor() : CTBPostDgnMaxDS(kDesc_DgnMaxWColmFactor) {}

@@ -17,8 +17,8 @@
 namespace {
 
 constexpr const char* kLevelKeys_DgnPerformCapaDS[3] = {"IDS_TB_POSTDGN_PERFORM_RESULT_SEISTYPE_FREQUENT",
-                                       "IDS_TB_POSTDGN_PERFORM_RESULT_SEISTYPE_MID",
-                                       "IDS_TB_POSTDGN_PERFORM_RESULT_SEISTYPE_SCARCE"};
+                                                        "IDS_TB_POSTDGN_PERFORM_RESULT_SEISTYPE_MID",
+                                                        "IDS_TB_POSTDGN_PERFORM_RESULT_SEISTYPE_SCARCE"};
 constexpr const char* kItemKeys_DgnPerformCapaDS[5] = {
     "IDS_TB_POSTDGN_PERFORM_RESULT_ITEM_AXIAL", "IDS_TB_POSTDGN_PERFORM_RESULT_ITEM_MOMENT",
     "IDS_TB_POSTDGN_PERFORM_RESULT_ITEM_SHEAR", "IDS_TB_POSTDGN_PERFORM_RESULT_ITEM_COMBINE",

@@ -6,12 +6,16 @@
 
 namespace {
 
-void PrefInfo_DgnPerformResultCapaStl(CArray<STBPrefItem>* pItems) { CTBPostDgnPerformCapaDS::AppendPrefItems(5, pItems); }
+void PrefInfo_DgnPerformResultCapaStl(CArray<STBPrefItem>* pItems) {
+  CTBPostDgnPerformCapaDS::AppendPrefItems(5, pItems);
+}
 
 }  // namespace
 
 TB_RESULT_REGISTRATION(CTBPostDgnPerformResultCapaStl, s_reg_DgnPerformResultCapaStl, PrefInfo_DgnPerformResultCapaStl);
-static CTBPostIndexRegistration s_index_DgnPerformResultCapaStl({185}, [](int) -> CTBPostDS* { return new CTBPostDgnPerformResultCapaStl; });
+static CTBPostIndexRegistration s_index_DgnPerformResultCapaStl({185}, [](int) -> CTBPostDS* {
+  return new CTBPostDgnPerformResultCapaStl;
+});
 
 namespace {
 
@@ -23,10 +27,12 @@ constexpr const char* kNotes_DgnPerformResultCapaStl[] = {
     "IDS_TB_POSTDGN_PERFORM_RESULT_DESC5",  "IDS_TB_POSTDGN_PERFORM_RESULT_DESC6",
     "IDS_TB_POSTDGN_PERFORM_RESULT_DESC_f", "IDS_TB_POSTDGN_PERFORM_RESULT_DESC_fr",
     "IDS_TB_POSTDGN_PERFORM_RESULT_DESC_fs", "IDS_TB_POSTDGN_PERFORM_RESULT_DESC_Ratio"};
-const TBPerformCapaDesc kDesc_DgnPerformResultCapaStl{185, 5, "S", kTypes_DgnPerformResultCapaStl, kNotes_DgnPerformResultCapaStl, &Name_DgnPerformResultCapaStl};
+const TBPerformCapaDesc kDesc_DgnPerformResultCapaStl{
+    185, 5, "S", kTypes_DgnPerformResultCapaStl, kNotes_DgnPerformResultCapaStl, &Name_DgnPerformResultCapaStl};
 
 }  // namespace
 
-CTBPostDgnPerformResultCapaStl::CTBPostDgnPerformResultCapaStl() : CTBPostDgnPerformCapaDS(kDesc_DgnPerformResultCapaStl) {}
+CTBPostDgnPerformResultCapaStl::CTBPostDgnPerformResultCapaStl()
+    : CTBPostDgnPerformCapaDS(kDesc_DgnPerformResultCapaStl) {}
 
 int CTBPostDgnPerformResultCapaStl::ReadResult(UINT nMemb) { return m_pPerform->ReadPerformDesignCapaStl(nMemb, m_rec); }

@@ -37,15 +37,20 @@ const TBHeaderTitle kTitles_DgnPerformResultDrft[] = {
     {2, 8, "IDS_TB_POSTDGN_PERFORM_RESULT_STORY_DRIFT", 0},
     {1, 9, "IDS_TB_POSTDISP_Seq_Num", 0},
 };
-constexpr TBHeaderGroup kGroups_DgnPerformResultDrft[] = {{1, 1, 2, 1}, {1, 2, 2, 2}, {1, 3, 1, 4}, {1, 5, 1, 6}, {1, 7, 1, 8}, {1, 9, 2, 9}};
+constexpr TBHeaderGroup kGroups_DgnPerformResultDrft[] = {{1, 1, 2, 1}, {1, 2, 2, 2}, {1, 3, 1, 4},
+                                                          {1, 5, 1, 6}, {1, 7, 1, 8}, {1, 9, 2, 9}};
 constexpr int kFields_DgnPerformResultDrft = 9;
 
-void PrefInfo_DgnPerformResultDrft(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns_DgnPerformResultDrft, pItems); }
+void PrefInfo_DgnPerformResultDrft(CArray<STBPrefItem>* pItems) {
+  TBResultColumns::AppendPrefItems(kColumns_DgnPerformResultDrft, pItems);
+}
 
 }  // namespace
 
 TB_RESULT_REGISTRATION(CTBPostDgnPerformResultDrft, s_reg_DgnPerformResultDrft, PrefInfo_DgnPerformResultDrft);
-static CTBPostIndexRegistration s_index_DgnPerformResultDrft({186}, [](int) -> CTBPostDS* { return new CTBPostDgnPerformResultDrft; });
+static CTBPostIndexRegistration s_index_DgnPerformResultDrft({186}, [](int) -> CTBPostDS* {
+  return new CTBPostDgnPerformResultDrft;
+});
 
 CTBPostDgnPerformResultDrft::CTBPostDgnPerformResultDrft() : CTBPostDgnPerformDS(186) {}
 
@@ -59,7 +64,8 @@ bool CTBPostDgnPerformResultDrft::IsTargetMember(UINT nMemb) const {
 }
 
 void CTBPostDgnPerformResultDrft::BuildColumnHeader() {
-  TBResultColumns::BuildHeader(m_pCore, 2, kFields_DgnPerformResultDrft, kTitles_DgnPerformResultDrft, kGroups_DgnPerformResultDrft);
+  TBResultColumns::BuildHeader(m_pCore, 2, kFields_DgnPerformResultDrft, kTitles_DgnPerformResultDrft,
+                               kGroups_DgnPerformResultDrft);
 }
 
 void CTBPostDgnPerformResultDrft::DeclareRecordFields() {

@@ -58,16 +58,19 @@ const TBHeaderTitle kTitles_DgnSCWBResult[] = {
     {1, 14, "IDS_TB_POSTDISP_Seq_Num", 0},
 };
 constexpr TBHeaderGroup kGroups_DgnSCWBResult[] = {{1, 1, 2, 1},   {1, 2, 2, 2},   {1, 3, 2, 3},   {1, 4, 2, 4},
-                                     {1, 5, 2, 5},   {1, 6, 2, 6},   {1, 7, 1, 8},   {1, 9, 1, 10},
-                                     {1, 11, 2, 11}, {1, 12, 2, 12}, {1, 13, 2, 13}, {1, 14, 2, 14}};
+                                                   {1, 5, 2, 5},   {1, 6, 2, 6},   {1, 7, 1, 8},   {1, 9, 1, 10},
+                                                   {1, 11, 2, 11}, {1, 12, 2, 12}, {1, 13, 2, 13}, {1, 14, 2, 14}};
 constexpr int kFields_DgnSCWBResult = 14;
 
-void PrefInfo_DgnSCWBResult(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns_DgnSCWBResult, pItems); }
+void PrefInfo_DgnSCWBResult(CArray<STBPrefItem>* pItems) {
+  TBResultColumns::AppendPrefItems(kColumns_DgnSCWBResult, pItems);
+}
 
 }  // namespace
 
 TB_RESULT_REGISTRATION(CTBPostDgnSCWBResult, s_reg_DgnSCWBResult, PrefInfo_DgnSCWBResult);
-static CTBPostIndexRegistration s_index_DgnSCWBResult({187}, [](int) -> CTBPostDS* { return new CTBPostDgnSCWBResult; });
+static CTBPostIndexRegistration s_index_DgnSCWBResult({187},
+                                                      [](int) -> CTBPostDS* { return new CTBPostDgnSCWBResult; });
 
 CTBPostDgnSCWBResult::CTBPostDgnSCWBResult() {
   m_nKind = 187;
@@ -91,7 +94,9 @@ void CTBPostDgnSCWBResult::BuildColumnHeader() {
   TBResultColumns::BuildHeader(m_pCore, 2, kFields_DgnSCWBResult, kTitles_DgnSCWBResult, kGroups_DgnSCWBResult);
 }
 
-void CTBPostDgnSCWBResult::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_DgnSCWBResult, kFields_DgnSCWBResult - 1); }
+void CTBPostDgnSCWBResult::DeclareRecordFields() {
+  TBResultColumns::DeclareFields(m_pCore, kColumns_DgnSCWBResult, kFields_DgnSCWBResult - 1);
+}
 
 int CTBPostDgnSCWBResult::UserDefinedInit() {
   const TBStoryStyleSpan spans[] = {

@@ -30,23 +30,32 @@ const TBResultColumn kColumns_DgnSlabDeflection[] = {
 };
 constexpr int N_DgnSlabDeflection = (int)std::size(kColumns_DgnSlabDeflection);
 
-void PrefInfo_DgnSlabDeflection(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns_DgnSlabDeflection, pItems); }
+void PrefInfo_DgnSlabDeflection(CArray<STBPrefItem>* pItems) {
+  TBResultColumns::AppendPrefItems(kColumns_DgnSlabDeflection, pItems);
+}
 
 }  // namespace
 
 TB_RESULT_REGISTRATION(CTBPostDgnSlabDeflection, s_reg_DgnSlabDeflection, PrefInfo_DgnSlabDeflection);
-static CTBPostIndexRegistration s_index_DgnSlabDeflection({179}, [](int) -> CTBPostDS* { return new CTBPostDgnSlabDeflection; });
+static CTBPostIndexRegistration s_index_DgnSlabDeflection({179}, [](int) -> CTBPostDS* {
+  return new CTBPostDgnSlabDeflection;
+});
 
 CTBPostDgnSlabDeflection::CTBPostDgnSlabDeflection() : CTBPostDgnDeflectionDS(179, 7) {}
 
-void CTBPostDgnSlabDeflection::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_DgnSlabDeflection); }
+void CTBPostDgnSlabDeflection::BuildColumnHeader() {
+  TBResultColumns::BuildHeader(m_pCore, kColumns_DgnSlabDeflection);
+}
 
-void CTBPostDgnSlabDeflection::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_DgnSlabDeflection, 7); }
+void CTBPostDgnSlabDeflection::DeclareRecordFields() {
+  TBResultColumns::DeclareFields(m_pCore, kColumns_DgnSlabDeflection, 7);
+}
 
 int CTBPostDgnSlabDeflection::UserDefinedInit() {
   const TBStoryStyleSpan spans[] = {
-      {1, 1, TBStoryStyleSpan::NUMBER, 0}, {2, 2, TBStoryStyleSpan::TEXT},   {3, 3, TBStoryStyleSpan::TEXT, 2},
-      {4, 4, TBStoryStyleSpan::NUMBER, 2}, {5, 7, TBStoryStyleSpan::TEXT},   {N_DgnSlabDeflection, N_DgnSlabDeflection, TBStoryStyleSpan::ORDER},
+      {1, 1, TBStoryStyleSpan::NUMBER, 0}, {2, 2, TBStoryStyleSpan::TEXT},
+      {3, 3, TBStoryStyleSpan::TEXT, 2},   {4, 4, TBStoryStyleSpan::NUMBER, 2},
+      {5, 7, TBStoryStyleSpan::TEXT},      {N_DgnSlabDeflection, N_DgnSlabDeflection, TBStoryStyleSpan::ORDER},
   };
   TBStoryFrame::ApplyStyles(m_pCore, 36, N_DgnSlabDeflection, spans);
   TBResultColumns::ApplyTablePreference(m_pCore, s_reg_DgnSlabDeflection.GetTableName());

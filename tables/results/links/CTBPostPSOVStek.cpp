@@ -14,7 +14,8 @@ constexpr auto kColumns_PSOVStek = TBStekColumns({2, 2, 3, 90}, "IDS_TB_POSTDISP
 TB_RESULT_REGISTRATION(CTBPostPSOVStek, s_reg_PSOVStek, TBResultColumns::PrefInfoOf<kColumns_PSOVStek>);
 static CTBPostIndexRegistration s_index_PSOVStek({101}, [](int) -> CTBPostDS* { return new CTBPostPSOVStek; });
 
-CTBPostPSOVStek::CTBPostPSOVStek() : CTBPostStekNLBase(101, kColumns_PSOVStek, "IDS_TB_POSTDISP_Step", s_reg_PSOVStek.GetTableName()) {
+CTBPostPSOVStek::CTBPostPSOVStek()
+    : CTBPostStekNLBase(101, kColumns_PSOVStek, "IDS_TB_POSTDISP_Step", s_reg_PSOVStek.GetTableName()) {
   m_bPOSteps = 1;
 }
 

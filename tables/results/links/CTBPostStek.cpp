@@ -21,7 +21,8 @@ constexpr TBResultColumn kColumns_Stek[] = {
     {"IDS_TB_POSTDISP_Mz_Moment", 2, T_STEK_D::unit[5], {2, 2, 3, 90}},
     {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}},
 };
-constexpr int kNoCol_Stek = 1, kLoadCol_Stek = 2, kNodeCol_Stek = 3, kFirstForceCol_Stek = 4, kLastForceCol_Stek = 9, kOrderCol_Stek = 10;
+constexpr int kNoCol_Stek = 1, kLoadCol_Stek = 2, kNodeCol_Stek = 3, kFirstForceCol_Stek = 4, kLastForceCol_Stek = 9,
+              kOrderCol_Stek = 10;
 // Fields are numbered in declaration order: the load order is the last of
 // seventeen.
 constexpr int kOrderField_Stek = 17, kNoField_Stek = 1;
@@ -50,7 +51,8 @@ void CTBPostStek::DeclareRecordFields() {
 
 int CTBPostStek::UserDefinedInit() {
   TBResultColumns::SetHeaderHeight(m_pCore, 36);
-  TBResultColumns::ApplyCellStyles(m_pCore, {kNoCol_Stek, kOrderCol_Stek, kNoCol_Stek, kLoadCol_Stek, kFirstForceCol_Stek, kLastForceCol_Stek});
+  TBResultColumns::ApplyCellStyles(
+      m_pCore, {kNoCol_Stek, kOrderCol_Stek, kNoCol_Stek, kLoadCol_Stek, kFirstForceCol_Stek, kLastForceCol_Stek});
   // The node column shows whole numbers like the link number (0 and an
   // empty span style nothing).
   TBResultColumns::ApplyCellStyles(m_pCore, {0, -1, kNodeCol_Stek, 0, 0, -1});

@@ -10,8 +10,9 @@
 
 namespace {
 
-constexpr int kNoCol_StekNLBase = 1, kStoryCol_StekNLBase = 2, kLevelCol_StekNLBase = 3, kLengthCol_StekNLBase = 4, kLoadCol_StekNLBase = 5, kNodeCol_StekNLBase = 6,
-              kFirstForceCol_StekNLBase = 7, kLastForceCol_StekNLBase = 18, kOrderCol_StekNLBase = 19;
+constexpr int kNoCol_StekNLBase = 1, kStoryCol_StekNLBase = 2, kLevelCol_StekNLBase = 3, kLengthCol_StekNLBase = 4,
+              kLoadCol_StekNLBase = 5, kNodeCol_StekNLBase = 6, kFirstForceCol_StekNLBase = 7,
+              kLastForceCol_StekNLBase = 18, kOrderCol_StekNLBase = 19;
 // Fields in declaration order: the link number is the first, the load
 // order the last of 32.
 constexpr int kNoField_StekNLBase = 1, kOrderField_StekNLBase = 32;
@@ -51,13 +52,16 @@ void CTBPostStekNLBase::DeclareRecordFields() {
 
 int CTBPostStekNLBase::UserDefinedInit() {
   TBThisResults::SetHeaderHeights(m_pCore, 19, 36);
-  TBResultColumns::ApplyCellStyles(m_pCore, {kNoCol_StekNLBase, kOrderCol_StekNLBase, kNoCol_StekNLBase, kLoadCol_StekNLBase, kFirstForceCol_StekNLBase, kLastForceCol_StekNLBase});
+  TBResultColumns::ApplyCellStyles(m_pCore, {kNoCol_StekNLBase, kOrderCol_StekNLBase, kNoCol_StekNLBase,
+                                             kLoadCol_StekNLBase, kFirstForceCol_StekNLBase, kLastForceCol_StekNLBase});
   // A second pass over the columns the first leaves: whole numbers for the
   // node, text for the story, fixed point for level and length.
-  TBResultColumns::ApplyCellStyles(m_pCore, {0, -1, kNodeCol_StekNLBase, kStoryCol_StekNLBase, kLevelCol_StekNLBase, kLengthCol_StekNLBase});
+  TBResultColumns::ApplyCellStyles(
+      m_pCore, {0, -1, kNodeCol_StekNLBase, kStoryCol_StekNLBase, kLevelCol_StekNLBase, kLengthCol_StekNLBase});
   TBResultColumns::HideLoadOrderColumn(m_pCore, kOrderCol_StekNLBase);
   // Story, level and length are kept for those who show them.
-  m_pCore->GetVisibleCtrl()->HideColsByIntend(CTBCore::GridColOf(kStoryCol_StekNLBase), CTBCore::GridColOf(kLengthCol_StekNLBase), 1);
+  m_pCore->GetVisibleCtrl()->HideColsByIntend(CTBCore::GridColOf(kStoryCol_StekNLBase),
+                                              CTBCore::GridColOf(kLengthCol_StekNLBase), 1);
   TBResultColumns::ApplyTablePreference(m_pCore, m_strName);
   m_pCore->GetSort()->AddSortInfo(kNoField_StekNLBase, 1);
   m_pCore->GetSort()->AddSortInfo(kOrderField_StekNLBase, 1);

@@ -14,7 +14,8 @@ constexpr auto kColumns_StekNLTH = TBStekColumns({2, 2, 4, 100}, "IDS_TB_THIS_TI
 TB_RESULT_REGISTRATION(CTBPostStekNLTH, s_reg_StekNLTH, TBResultColumns::PrefInfoOf<kColumns_StekNLTH>);
 static CTBPostIndexRegistration s_index_StekNLTH({83}, [](int) -> CTBPostDS* { return new CTBPostStekNLTH; });
 
-CTBPostStekNLTH::CTBPostStekNLTH() : CTBPostStekNLBase(83, kColumns_StekNLTH, "IDS_TB_THIS_TIME", s_reg_StekNLTH.GetTableName()) {}
+CTBPostStekNLTH::CTBPostStekNLTH()
+    : CTBPostStekNLBase(83, kColumns_StekNLTH, "IDS_TB_THIS_TIME", s_reg_StekNLTH.GetTableName()) {}
 
 bool CTBPostStekNLTH::ReadEntry(UINT nLink, int j) {
   CPostCtrl* pPost = m_pDoc ? m_pDoc->GetPostCtrl() : nullptr;

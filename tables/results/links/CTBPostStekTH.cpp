@@ -14,8 +14,8 @@
 namespace {
 
 constexpr auto kColumns_StekTH = TBStekColumns({2, 2, 3, 100}, "IDS_TB_IEHG_TIME", {2, 2, 2, 100});
-constexpr int kNoCol_StekTH = 1, kStoryCol_StekTH = 2, kLevelCol_StekTH = 3, kLengthCol_StekTH = 4, kLoadCol_StekTH = 5, kNodeCol_StekTH = 6,
-              kFirstForceCol_StekTH = 7, kLastForceCol_StekTH = 18, kOrderCol_StekTH = 19;
+constexpr int kNoCol_StekTH = 1, kStoryCol_StekTH = 2, kLevelCol_StekTH = 3, kLengthCol_StekTH = 4, kLoadCol_StekTH = 5,
+              kNodeCol_StekTH = 6, kFirstForceCol_StekTH = 7, kLastForceCol_StekTH = 18, kOrderCol_StekTH = 19;
 // Fields in declaration order: the link number is the first, the load
 // order the last of 32.
 constexpr int kNoField_StekTH = 1, kOrderField_StekTH = 32;
@@ -49,14 +49,17 @@ void CTBPostStekTH::DeclareRecordFields() {
 
 int CTBPostStekTH::UserDefinedInit() {
   TBThisResults::SetHeaderHeights(m_pCore, 19, 36);
-  TBResultColumns::ApplyCellStyles(m_pCore, {kNoCol_StekTH, kOrderCol_StekTH, kNoCol_StekTH, kLoadCol_StekTH, kFirstForceCol_StekTH, kLastForceCol_StekTH});
+  TBResultColumns::ApplyCellStyles(m_pCore, {kNoCol_StekTH, kOrderCol_StekTH, kNoCol_StekTH, kLoadCol_StekTH,
+                                             kFirstForceCol_StekTH, kLastForceCol_StekTH});
   // A second pass over the columns the first leaves: whole numbers for the
   // node, text for the story, fixed point for level and length (0 and an
   // empty span style nothing).
-  TBResultColumns::ApplyCellStyles(m_pCore, {0, -1, kNodeCol_StekTH, kStoryCol_StekTH, kLevelCol_StekTH, kLengthCol_StekTH});
+  TBResultColumns::ApplyCellStyles(m_pCore,
+                                   {0, -1, kNodeCol_StekTH, kStoryCol_StekTH, kLevelCol_StekTH, kLengthCol_StekTH});
   TBResultColumns::HideLoadOrderColumn(m_pCore, kOrderCol_StekTH);
   // Story, level and length are kept for those who show them.
-  m_pCore->GetVisibleCtrl()->HideColsByIntend(CTBCore::GridColOf(kStoryCol_StekTH), CTBCore::GridColOf(kLengthCol_StekTH), 1);
+  m_pCore->GetVisibleCtrl()->HideColsByIntend(CTBCore::GridColOf(kStoryCol_StekTH),
+                                              CTBCore::GridColOf(kLengthCol_StekTH), 1);
   TBResultColumns::ApplyTablePreference(m_pCore, s_reg_StekTH.GetTableName());
   m_pCore->GetSort()->AddSortInfo(kNoField_StekTH, 1);
   m_pCore->GetSort()->AddSortInfo(kOrderField_StekTH, 1);

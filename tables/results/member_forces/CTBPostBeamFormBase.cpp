@@ -29,15 +29,17 @@ constexpr int kJ_BeamFormBase = 16;
 // The static components a part shows, in column order: N, shear z, moment y, torsion.
 constexpr int kComp_BeamFormBase[4] = {0, 2, 4, 3};
 
-const TBMembForceLayout kLayout_BeamFormBase = {kColumns_BeamFormBase, 4, 7, kParts_BeamFormBase, [](int nCode) { return (nCode + 1) / 2; },
-                                   kDefaultParts_BeamFormBase};
+const TBMembForceLayout kLayout_BeamFormBase = {
+    kColumns_BeamFormBase,     4, 7, kParts_BeamFormBase, [](int nCode) { return (nCode + 1) / 2; },
+    kDefaultParts_BeamFormBase};
 
 }  // namespace
 
 CTBPostBeamFormBase::CTBPostBeamFormBase() : CTBPostMembForceDS(kLayout_BeamFormBase) { m_Design.Initialize(); }
 
 void CTBPostBeamFormBase::BeamForcePrefItems(CArray<STBPrefItem>* pItems) {
-  TBResultColumns::AppendPrefItems(std::span(kColumns_BeamFormBase).first(std::size(kColumns_BeamFormBase) - 1), pItems);
+  TBResultColumns::AppendPrefItems(std::span(kColumns_BeamFormBase).first(std::size(kColumns_BeamFormBase) - 1),
+                                   pItems);
 }
 
 BOOL CTBPostBeamFormBase::BeginLoad(int n, UINT& nMemb, int& i, T_PMEMB_D& memb, CPostCtrl*& pPost) {

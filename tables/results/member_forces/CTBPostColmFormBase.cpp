@@ -26,8 +26,8 @@ constexpr int kMemberCols_ColmFormBase = 3, kPartCols_ColmFormBase = 8, kValues_
 constexpr int kComp_ColmFormBase[kValues_ColmFormBase] = {0, 1, 2, 4, 5};
 
 // By part code: Bottom, Top, M_1, M_2 (message keys), then V1, V2.
-constexpr const char* kColumnParts_ColmFormBase[] = {"IDS_TB_POSTVIEW_Bottom", "IDS_TB_POSTVIEW_Top", "IDS_TB_POSTVIEW_M_1",
-                                        "IDS_TB_POSTVIEW_M_2", "V1", "V2"};
+constexpr const char* kColumnParts_ColmFormBase[] = {
+    "IDS_TB_POSTVIEW_Bottom", "IDS_TB_POSTVIEW_Top", "IDS_TB_POSTVIEW_M_1", "IDS_TB_POSTVIEW_M_2", "V1", "V2"};
 constexpr int kColumnDefaults_ColmFormBase[] = {1, 0};  // Top above Bottom
 constexpr const char* kBraceParts_ColmFormBase[] = {"i", "j", "V1", "V2"};
 constexpr int kBraceDefaults_ColmFormBase[] = {0, 1};
@@ -43,7 +43,8 @@ const TBMembForceLayout& CTBPostColmFormBase::ColumnLayout() { return kColumnLay
 const TBMembForceLayout& CTBPostColmFormBase::BraceLayout() { return kBraceLayout_ColmFormBase; }
 
 void CTBPostColmFormBase::ColmForcePrefItems(CArray<STBPrefItem>* pItems) {
-  TBResultColumns::AppendPrefItems(std::span(kColumns_ColmFormBase).first(std::size(kColumns_ColmFormBase) - 1), pItems);
+  TBResultColumns::AppendPrefItems(std::span(kColumns_ColmFormBase).first(std::size(kColumns_ColmFormBase) - 1),
+                                   pItems);
 }
 
 int CTBPostColmFormBase::GetDesignForceIndex(UINT nCode) const {

@@ -5,7 +5,8 @@
 #include "tables/TBTableList.h"
 
 TB_RESULT_REGISTRATION(CTBPostPSOVBraceForce, s_reg_PSOVBraceForce, CTBPostPSOVMembForceDS::PsovForcePrefItems);
-static CTBPostIndexRegistration s_index_PSOVBraceForce({96}, [](int) -> CTBPostDS* { return new CTBPostPSOVBraceForce; });
+static CTBPostIndexRegistration s_index_PSOVBraceForce({96},
+                                                       [](int) -> CTBPostDS* { return new CTBPostPSOVBraceForce; });
 
 CTBPostPSOVBraceForce::CTBPostPSOVBraceForce() : CTBPostPSOVMembForceT<T_MBBR_D>(BraceLayout()) {
   m_aMembTypes.Add(206);

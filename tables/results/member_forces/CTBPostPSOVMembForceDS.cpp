@@ -21,7 +21,9 @@ constexpr int kValueTypeOfSlot_PSOVMembForceDS[3] = {1, -1, 0};
 
 const TBNLSecondColumn& CTBPostPSOVMembForceDS::StepColumn() { return kStepColumn_PSOVMembForceDS; }
 
-void CTBPostPSOVMembForceDS::PsovForcePrefItems(CArray<STBPrefItem>* pItems) { AppendPrefItems(pItems, kStepColumn_PSOVMembForceDS); }
+void CTBPostPSOVMembForceDS::PsovForcePrefItems(CArray<STBPrefItem>* pItems) {
+  AppendPrefItems(pItems, kStepColumn_PSOVMembForceDS);
+}
 
 CTBPostPSOVMembForceDS::CTBPostPSOVMembForceDS(const TBTHNLLayout& layout)
     : CTBPostTHNLMembForceDS(layout, kStepColumn_PSOVMembForceDS) {

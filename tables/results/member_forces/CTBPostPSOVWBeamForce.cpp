@@ -5,7 +5,8 @@
 #include "tables/TBTableList.h"
 
 TB_RESULT_REGISTRATION(CTBPostPSOVWBeamForce, s_reg_PSOVWBeamForce, CTBPostPSOVMembForceDS::PsovForcePrefItems);
-static CTBPostIndexRegistration s_index_PSOVWBeamForce({97}, [](int) -> CTBPostDS* { return new CTBPostPSOVWBeamForce; });
+static CTBPostIndexRegistration s_index_PSOVWBeamForce({97},
+                                                       [](int) -> CTBPostDS* { return new CTBPostPSOVWBeamForce; });
 
 CTBPostPSOVWBeamForce::CTBPostPSOVWBeamForce() : CTBPostPSOVMembForceT<T_STRG_D>(BeamLayout()) {
   m_aMembTypes.Add(210);

@@ -5,7 +5,8 @@
 #include "tables/TBTableList.h"
 
 TB_RESULT_REGISTRATION(CTBPostPSOVWColmForce, s_reg_PSOVWColmForce, CTBPostPSOVMembForceDS::PsovForcePrefItems);
-static CTBPostIndexRegistration s_index_PSOVWColmForce({98}, [](int) -> CTBPostDS* { return new CTBPostPSOVWColmForce; });
+static CTBPostIndexRegistration s_index_PSOVWColmForce({98},
+                                                       [](int) -> CTBPostDS* { return new CTBPostPSOVWColmForce; });
 
 CTBPostPSOVWColmForce::CTBPostPSOVWColmForce() : CTBPostPSOVMembForceT<T_MBCL_D>(ColumnLayout()) {
   m_aMembTypes.Add(209);

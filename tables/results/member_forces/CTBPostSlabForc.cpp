@@ -28,8 +28,8 @@ constexpr TBResultColumn kColumns_SlabForc[] = {
     {"IDS_TB_POSTDISP_Mz", 2, T_STRP_DL::unit[5], {2, 2, 3, 80}},
     {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}},
 };
-constexpr int kElemCol_SlabForc = 1, kLevelCol_SlabForc = 3, kLoadCol_SlabForc = 4, kNodeCol_SlabForc = 5, kFirstForceCol_SlabForc = 6, kLastForceCol_SlabForc = 11,
-              kOrderCol_SlabForc = 12;
+constexpr int kElemCol_SlabForc = 1, kLevelCol_SlabForc = 3, kLoadCol_SlabForc = 4, kNodeCol_SlabForc = 5,
+              kFirstForceCol_SlabForc = 6, kLastForceCol_SlabForc = 11, kOrderCol_SlabForc = 12;
 
 }  // namespace
 
@@ -59,14 +59,16 @@ void CTBPostSlabForc::DeclareRecordFields() {
   for (int c = 1; c < kOrderCol_SlabForc; ++c) {
     const TBResultColumn& col = kColumns_SlabForc[c - 1];
     const char* pszTitle = col.pszStyleKey ? col.pszStyleKey : col.pszTitleKey;
-    m_pCore->GetStyleCtrl()->AddCol(CMsgDll::LoadStr(pszTitle), c == kNodeCol_SlabForc ? 1 : col.nKind, CTBCore::GridColOf(c));
+    m_pCore->GetStyleCtrl()->AddCol(CMsgDll::LoadStr(pszTitle), c == kNodeCol_SlabForc ? 1 : col.nKind,
+                                    CTBCore::GridColOf(c));
   }
 }
 
 int CTBPostSlabForc::UserDefinedInit() {
   using namespace TBResultColumns;
   SetHeaderHeight(m_pCore, 36);
-  ApplyCellStyles(m_pCore, {1, kOrderCol_SlabForc, kElemCol_SlabForc, kLoadCol_SlabForc, kFirstForceCol_SlabForc, kLastForceCol_SlabForc});
+  ApplyCellStyles(m_pCore, {1, kOrderCol_SlabForc, kElemCol_SlabForc, kLoadCol_SlabForc, kFirstForceCol_SlabForc,
+                            kLastForceCol_SlabForc});
   ApplyCellStyles(m_pCore, {0, -1, kNodeCol_SlabForc, 2, kLevelCol_SlabForc, kLevelCol_SlabForc});
   HideLoadOrderColumn(m_pCore, kOrderCol_SlabForc);
   ApplyTablePreference(m_pCore, s_reg_SlabForc.GetTableName());

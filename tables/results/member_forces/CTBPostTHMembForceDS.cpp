@@ -43,7 +43,8 @@ struct ComponentPair_THMembForceDS {
 // two order columns.
 template <size_t V>
 constexpr std::array<TBResultColumn, 8 + 2 * V> ColumnsOf_THMembForceDS(const ComponentPair_THMembForceDS (&pairs)[V]) {
-  std::array<TBResultColumn, 8 + 2 * V> a = {kMemb_THMembForceDS, kStory_THMembForceDS, kLevel_THMembForceDS, kLength_THMembForceDS, kType_THMembForceDS, kPart_THMembForceDS};
+  std::array<TBResultColumn, 8 + 2 * V> a = {kMemb_THMembForceDS,   kStory_THMembForceDS, kLevel_THMembForceDS,
+                                             kLength_THMembForceDS, kType_THMembForceDS,  kPart_THMembForceDS};
   for (size_t v = 0; v < V; ++v) {
     a[6 + 2 * v] = Pair_THMembForceDS(pairs[v].pszGroup, pairs[v].pszHistory, pairs[v].nUnit);
     a[7 + 2 * v] = Pair_THMembForceDS(pairs[v].pszGroup, pairs[v].pszSpectrum, pairs[v].nUnit);
@@ -76,8 +77,8 @@ constexpr int kBeamDefaults_THMembForceDS[] = {0, 8, 16};
 int EighthIndex_THMembForceDS(int nCode) { return nCode >= 0 && nCode <= 16 && nCode % 2 == 0 ? nCode / 2 : -1; }
 
 // By part code: Bottom, Top, M_1, M_2.
-constexpr const char* kColumnParts_THMembForceDS[] = {"IDS_TB_POSTVIEW_Bottom", "IDS_TB_POSTVIEW_Top", "IDS_TB_POSTVIEW_M_1",
-                                        "IDS_TB_POSTVIEW_M_2"};
+constexpr const char* kColumnParts_THMembForceDS[] = {"IDS_TB_POSTVIEW_Bottom", "IDS_TB_POSTVIEW_Top",
+                                                      "IDS_TB_POSTVIEW_M_1", "IDS_TB_POSTVIEW_M_2"};
 constexpr int kColumnDefaults_THMembForceDS[] = {1, 0};  // Top above Bottom
 constexpr const char* kBraceParts_THMembForceDS[] = {"i", "j"};
 constexpr int kBraceDefaults_THMembForceDS[] = {0, 1};
@@ -101,10 +102,12 @@ const TBTHMembForceLayout& CTBPostTHMembForceDS::ColumnLayout() { return kColumn
 const TBTHMembForceLayout& CTBPostTHMembForceDS::BraceLayout() { return kBraceLayout_THMembForceDS; }
 
 void CTBPostTHMembForceDS::BeamPrefItems(CArray<STBPrefItem>* pItems) {
-  TBResultColumns::AppendPrefItems(std::span(kBeamColumns_THMembForceDS).first(kBeamColumns_THMembForceDS.size() - 1), pItems);
+  TBResultColumns::AppendPrefItems(std::span(kBeamColumns_THMembForceDS).first(kBeamColumns_THMembForceDS.size() - 1),
+                                   pItems);
 }
 void CTBPostTHMembForceDS::ColumnPrefItems(CArray<STBPrefItem>* pItems) {
-  TBResultColumns::AppendPrefItems(std::span(kColumnColumns_THMembForceDS).first(kColumnColumns_THMembForceDS.size() - 1), pItems);
+  TBResultColumns::AppendPrefItems(
+      std::span(kColumnColumns_THMembForceDS).first(kColumnColumns_THMembForceDS.size() - 1), pItems);
 }
 
 CTBPostTHMembForceDS::CTBPostTHMembForceDS(const TBTHMembForceLayout& layout) : m_layout(layout) {
@@ -158,8 +161,8 @@ void CTBPostTHMembForceDS::DeclareRecordFields() {
   add(1, H + 2);
   m_pCore->GetRecHdr()->EndAdd();
   for (int c = 1; c <= H; ++c)
-    m_pCore->GetStyleCtrl()->AddCol(CMsgDll::LoadStr(FieldKey_THMembForceDS(cols[(size_t)c - 1])), cols[(size_t)c - 1].nKind,
-                                    CTBCore::GridColOf(c));
+    m_pCore->GetStyleCtrl()->AddCol(CMsgDll::LoadStr(FieldKey_THMembForceDS(cols[(size_t)c - 1])),
+                                    cols[(size_t)c - 1].nKind, CTBCore::GridColOf(c));
 }
 
 void CTBPostTHMembForceDS::MakeRecords() {

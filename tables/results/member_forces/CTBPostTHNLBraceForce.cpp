@@ -5,7 +5,8 @@
 #include "tables/TBTableList.h"
 
 TB_RESULT_REGISTRATION(CTBPostTHNLBraceForce, s_reg_THNLBraceForce, CTBPostTHNLMembForceDS::PrefItems);
-static CTBPostIndexRegistration s_index_THNLBraceForce({80}, [](int) -> CTBPostDS* { return new CTBPostTHNLBraceForce; });
+static CTBPostIndexRegistration s_index_THNLBraceForce({80},
+                                                       [](int) -> CTBPostDS* { return new CTBPostTHNLBraceForce; });
 
 CTBPostTHNLBraceForce::CTBPostTHNLBraceForce() : CTBPostTHNLMembForceT(BraceLayout()) { m_aMembTypes.Add(206); }
 

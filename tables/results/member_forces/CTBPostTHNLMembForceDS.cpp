@@ -14,41 +14,48 @@
 
 namespace {
 
-constexpr const char* kLeadingKeys_THNLMembForceDS[] = {"IDS_TB_POSTDISP_Memb",   "IDS_TB_POSTDISP_Story", "IDS_TB_POSTDISP_Level",
-                                        "IDS_TB_POSTDISP_Length", "IDS_TB_POSTDISP_Load",  "IDS_TB_POSTDISP_Part"};
+constexpr const char* kLeadingKeys_THNLMembForceDS[] = {"IDS_TB_POSTDISP_Memb",  "IDS_TB_POSTDISP_Story",
+                                                        "IDS_TB_POSTDISP_Level", "IDS_TB_POSTDISP_Length",
+                                                        "IDS_TB_POSTDISP_Load",  "IDS_TB_POSTDISP_Part"};
 constexpr int kLeadingUnits_THNLMembForceDS[] = {0, 0, DBU_LENGTH, DBU_LENGTH, 0, 0};
 constexpr int kLeadingKinds_THNLMembForceDS[] = {1, 3, 2, 2, 3, 3};
 constexpr const char* kGroupKeys_THNLMembForceDS[] = {"IDS_TB_POSTDISP_N_Axial",   "IDS_TB_POSTDISP_Vy_Shear",
-                                      "IDS_TB_POSTDISP_Vz_Shear",  "IDS_TB_POSTDISP_Mx_Moment",
-                                      "IDS_TB_POSTDISP_My_Moment", "IDS_TB_POSTDISP_Mz_Moment"};
+                                                      "IDS_TB_POSTDISP_Vz_Shear",  "IDS_TB_POSTDISP_Mx_Moment",
+                                                      "IDS_TB_POSTDISP_My_Moment", "IDS_TB_POSTDISP_Mz_Moment"};
 constexpr int kGroupUnits_THNLMembForceDS[] = {T_STRG_D::unit[0], T_STRG_D::unit[1], T_STRG_D::unit[2],
-                               T_STRG_D::unit[3], T_STRG_D::unit[4], T_STRG_D::unit[5]};
+                                               T_STRG_D::unit[3], T_STRG_D::unit[4], T_STRG_D::unit[5]};
 constexpr const char* kOrderKeys_THNLMembForceDS[] = {"IDS_TB_POSTDISP_Load_Order", "IDS_TB_POSTDISP_Part_Order"};
 constexpr const char* kTimeKey_THNLMembForceDS = "IDS_TB_THIS_TIME";
 
 // Preferences: the six leading columns, a value and a second column per
 // component, Load_Order.
 constexpr STBPrefItem kLeadingPrefs_THNLMembForceDS[] = {{1, 0, 0, 60}, {3, 0, 0, 60}, {2, 2, 2, 60},
-                                         {2, 2, 2, 60}, {3, 0, 0, 90}, {3, 0, 0, 45}};
+                                                         {2, 2, 2, 60}, {3, 0, 0, 90}, {3, 0, 0, 45}};
 constexpr STBPrefItem kOrderPref_THNLMembForceDS = {1, 2, 0, 0};
-const TBNLSecondColumn kTimeColumn_THNLMembForceDS = {kTimeKey_THNLMembForceDS, DBU_TIME, {2, 2, 3, 100}, {2, 2, 3, 70}};
+const TBNLSecondColumn kTimeColumn_THNLMembForceDS = {
+    kTimeKey_THNLMembForceDS, DBU_TIME, {2, 2, 3, 100}, {2, 2, 3, 70}};
 
 constexpr const char* kEighths_THNLMembForceDS[] = {"i", "1/8", "2/8", "3/8", "4/8", "5/8", "6/8", "7/8", "j"};
 CString EighthText_THNLMembForceDS(int nCode) {
   return nCode >= 0 && nCode <= 16 && nCode % 2 == 0 ? CString(kEighths_THNLMembForceDS[nCode / 2]) : CString();
 }
-constexpr const char* kColumnParts_THNLMembForceDS[] = {"IDS_TB_POSTVIEW_Bottom", "IDS_TB_POSTVIEW_Top", "IDS_TB_POSTVIEW_M_1",
-                                        "IDS_TB_POSTVIEW_M_2"};
-CString ColumnText_THNLMembForceDS(int nCode) { return nCode >= 0 && nCode < 4 ? CMsgDll::LoadStr(kColumnParts_THNLMembForceDS[nCode]) : CString(); }
+constexpr const char* kColumnParts_THNLMembForceDS[] = {"IDS_TB_POSTVIEW_Bottom", "IDS_TB_POSTVIEW_Top",
+                                                        "IDS_TB_POSTVIEW_M_1", "IDS_TB_POSTVIEW_M_2"};
+CString ColumnText_THNLMembForceDS(int nCode) {
+  return nCode >= 0 && nCode < 4 ? CMsgDll::LoadStr(kColumnParts_THNLMembForceDS[nCode]) : CString();
+}
 CString EndText_THNLMembForceDS(int nCode) { return nCode == 0 ? CString("i") : nCode == 1 ? CString("j") : CString(); }
 
 constexpr int kBeamDefaults_THNLMembForceDS[] = {0, 8, 16};
 constexpr int kColumnDefaults_THNLMembForceDS[] = {1, 0};  // Top above Bottom
 constexpr int kBraceDefaults_THNLMembForceDS[] = {0, 1};
 
-const TBTHNLLayout kBeam_THNLMembForceDS = {9, kBeamDefaults_THNLMembForceDS, EighthText_THNLMembForceDS, 1, false, false};
-const TBTHNLLayout kWallBeam_THNLMembForceDS = {9, kBeamDefaults_THNLMembForceDS, EighthText_THNLMembForceDS, 1, true, false};
-const TBTHNLLayout kColumn_THNLMembForceDS = {4, kColumnDefaults_THNLMembForceDS, ColumnText_THNLMembForceDS, 0, true, false};
+const TBTHNLLayout kBeam_THNLMembForceDS = {9,    kBeamDefaults_THNLMembForceDS, EighthText_THNLMembForceDS, 1, false,
+                                            false};
+const TBTHNLLayout kWallBeam_THNLMembForceDS = {
+    9, kBeamDefaults_THNLMembForceDS, EighthText_THNLMembForceDS, 1, true, false};
+const TBTHNLLayout kColumn_THNLMembForceDS = {
+    4, kColumnDefaults_THNLMembForceDS, ColumnText_THNLMembForceDS, 0, true, false};
 const TBTHNLLayout kBrace_THNLMembForceDS = {2, kBraceDefaults_THNLMembForceDS, EndText_THNLMembForceDS, 0, true, true};
 
 }  // namespace
@@ -60,7 +67,9 @@ const TBTHNLLayout& CTBPostTHNLMembForceDS::BraceLayout() { return kBrace_THNLMe
 
 const TBNLSecondColumn& CTBPostTHNLMembForceDS::TimeColumn() { return kTimeColumn_THNLMembForceDS; }
 
-void CTBPostTHNLMembForceDS::PrefItems(CArray<STBPrefItem>* pItems) { AppendPrefItems(pItems, kTimeColumn_THNLMembForceDS); }
+void CTBPostTHNLMembForceDS::PrefItems(CArray<STBPrefItem>* pItems) {
+  AppendPrefItems(pItems, kTimeColumn_THNLMembForceDS);
+}
 
 void CTBPostTHNLMembForceDS::AppendPrefItems(CArray<STBPrefItem>* pItems, const TBNLSecondColumn& second) {
   for (const STBPrefItem& p : kLeadingPrefs_THNLMembForceDS) pItems->Add(p);
@@ -92,8 +101,8 @@ int CTBPostTHNLMembForceDS::Initialize(CTBCore* pCore) {
 
 void CTBPostTHNLMembForceDS::BuildColumnHeader() {
   TBNLForceFrame::BuildPairHeader(
-      m_pCore,
-      {kLeadingKeys_THNLMembForceDS, kLeadingUnits_THNLMembForceDS, kGroupKeys_THNLMembForceDS, kGroupUnits_THNLMembForceDS, "IDS_TB_IEHG_FORCE", m_second.pszKey, kOrderKeys_THNLMembForceDS});
+      m_pCore, {kLeadingKeys_THNLMembForceDS, kLeadingUnits_THNLMembForceDS, kGroupKeys_THNLMembForceDS,
+                kGroupUnits_THNLMembForceDS, "IDS_TB_IEHG_FORCE", m_second.pszKey, kOrderKeys_THNLMembForceDS});
 }
 
 void CTBPostTHNLMembForceDS::DeclareRecordFields() {
@@ -101,7 +110,9 @@ void CTBPostTHNLMembForceDS::DeclareRecordFields() {
   auto add = [&](int nRow, int nCol, const char* pszKey, int nKind, int nUnit) {
     pHdr->AddFld(nRow, nCol, CMsgDll::LoadStr(pszKey), nKind, nUnit);
   };
-  for (int c = 1; c <= 5; ++c) add(1, c, kLeadingKeys_THNLMembForceDS[c - 1], kLeadingKinds_THNLMembForceDS[c - 1], kLeadingUnits_THNLMembForceDS[c - 1]);
+  for (int c = 1; c <= 5; ++c)
+    add(1, c, kLeadingKeys_THNLMembForceDS[c - 1], kLeadingKinds_THNLMembForceDS[c - 1],
+        kLeadingUnits_THNLMembForceDS[c - 1]);
   for (int r = 1; r <= m_layout.nRows; ++r) {
     add(r, 6, kLeadingKeys_THNLMembForceDS[5], 3, 0);
     for (int k = 0; k < 6; ++k) {
@@ -113,7 +124,9 @@ void CTBPostTHNLMembForceDS::DeclareRecordFields() {
   add(1, 20, kOrderKeys_THNLMembForceDS[1], 1, 0);
   pHdr->EndAdd();
   for (int c = 1; c <= 18; ++c) {
-    const char* pszKey = c <= 6 ? kLeadingKeys_THNLMembForceDS[c - 1] : c % 2 == 1 ? kGroupKeys_THNLMembForceDS[(c - 7) / 2] : m_second.pszKey;
+    const char* pszKey = c <= 6       ? kLeadingKeys_THNLMembForceDS[c - 1]
+                         : c % 2 == 1 ? kGroupKeys_THNLMembForceDS[(c - 7) / 2]
+                                      : m_second.pszKey;
     m_pCore->GetStyleCtrl()->AddCol(CMsgDll::LoadStr(pszKey), c <= 6 ? kLeadingKinds_THNLMembForceDS[c - 1] : 2,
                                     CTBCore::GridColOf(c));
   }

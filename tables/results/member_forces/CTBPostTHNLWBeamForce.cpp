@@ -5,7 +5,8 @@
 #include "tables/TBTableList.h"
 
 TB_RESULT_REGISTRATION(CTBPostTHNLWBeamForce, s_reg_THNLWBeamForce, CTBPostTHNLMembForceDS::PrefItems);
-static CTBPostIndexRegistration s_index_THNLWBeamForce({81}, [](int) -> CTBPostDS* { return new CTBPostTHNLWBeamForce; });
+static CTBPostIndexRegistration s_index_THNLWBeamForce({81},
+                                                       [](int) -> CTBPostDS* { return new CTBPostTHNLWBeamForce; });
 
 CTBPostTHNLWBeamForce::CTBPostTHNLWBeamForce() : CTBPostTHNLMembForceT(WallBeamLayout()) { m_aMembTypes.Add(210); }
 

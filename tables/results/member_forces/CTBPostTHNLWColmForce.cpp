@@ -5,7 +5,8 @@
 #include "tables/TBTableList.h"
 
 TB_RESULT_REGISTRATION(CTBPostTHNLWColmForce, s_reg_THNLWColmForce, CTBPostTHNLMembForceDS::PrefItems);
-static CTBPostIndexRegistration s_index_THNLWColmForce({82}, [](int) -> CTBPostDS* { return new CTBPostTHNLWColmForce; });
+static CTBPostIndexRegistration s_index_THNLWColmForce({82},
+                                                       [](int) -> CTBPostDS* { return new CTBPostTHNLWColmForce; });
 
 CTBPostTHNLWColmForce::CTBPostTHNLWColmForce() : CTBPostTHNLMembForceT(ColumnLayout()) { m_aMembTypes.Add(209); }
 

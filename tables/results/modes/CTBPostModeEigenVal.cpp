@@ -43,7 +43,9 @@ CTBPostModeEigenVal::~CTBPostModeEigenVal() {
 std::span<const TBResultColumn> CTBPostModeEigenVal::Columns() const { return kColumns_ModeEigenVal; }
 CString CTBPostModeEigenVal::GetTableName() const { return s_reg_ModeEigenVal.GetTableName(); }
 
-void CTBPostModeEigenVal::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, 2, 5, kTitles_ModeEigenVal, kGroups_ModeEigenVal); }
+void CTBPostModeEigenVal::BuildColumnHeader() {
+  TBResultColumns::BuildHeader(m_pCore, 2, 5, kTitles_ModeEigenVal, kGroups_ModeEigenVal);
+}
 
 int CTBPostModeEigenVal::ReadMode(CPostCtrl& post, int nMode) {
   m_Freq = T_FREQ_D();

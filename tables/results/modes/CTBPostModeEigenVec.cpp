@@ -54,7 +54,9 @@ double CTBPostModeEigenVec::GetLengthFactor() const {
 
 void CTBPostModeEigenVec::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_ModeEigenVec); }
 
-void CTBPostModeEigenVec::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_ModeEigenVec, kLastCol_ModeEigenVec); }
+void CTBPostModeEigenVec::DeclareRecordFields() {
+  TBResultColumns::DeclareFields(m_pCore, kColumns_ModeEigenVec, kLastCol_ModeEigenVec);
+}
 
 void CTBPostModeEigenVec::MakeRecords() {
   m_aSteps.RemoveAll();
@@ -63,7 +65,8 @@ void CTBPostModeEigenVec::MakeRecords() {
 
 int CTBPostModeEigenVec::UserDefinedInit() {
   TBResultColumns::SetHeaderHeight(m_pCore, 32);
-  TBResultColumns::ApplyCellStyles(m_pCore, {1, kLastCol_ModeEigenVec, kNodeCol_ModeEigenVec, 0, kModeCol_ModeEigenVec, kLastCol_ModeEigenVec});
+  TBResultColumns::ApplyCellStyles(
+      m_pCore, {1, kLastCol_ModeEigenVec, kNodeCol_ModeEigenVec, 0, kModeCol_ModeEigenVec, kLastCol_ModeEigenVec});
   // The value style reaches over the mode column; the column's preference
   // (whole numbers), applied after it, decides how the mode shows.
   TBResultColumns::ApplyTablePreference(m_pCore, s_reg_ModeEigenVec.GetTableName());

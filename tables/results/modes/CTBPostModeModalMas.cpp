@@ -27,8 +27,9 @@ constexpr TBResultColumn kColumns_ModeModalMas[] = {
     TB_MODAL_MASS_COLUMNS("IDS_TB_POSTDISP_RZ_MASS", "IDS_TB_POSTDISP_RZ_SUM"),
 };
 #undef TB_MODAL_MASS_COLUMNS
-constexpr const char* kDirectionKeys_ModeModalMas[6] = {"IDS_TB_POSTDISP_TRAN_X", "IDS_TB_POSTDISP_TRAN_Y", "IDS_TB_POSTDISP_TRAN_Z",
-                                           "IDS_TB_POSTDISP_ROTN_X", "IDS_TB_POSTDISP_ROTN_Y", "IDS_TB_POSTDISP_ROTN_Z"};
+constexpr const char* kDirectionKeys_ModeModalMas[6] = {"IDS_TB_POSTDISP_TRAN_X", "IDS_TB_POSTDISP_TRAN_Y",
+                                                        "IDS_TB_POSTDISP_TRAN_Z", "IDS_TB_POSTDISP_ROTN_X",
+                                                        "IDS_TB_POSTDISP_ROTN_Y", "IDS_TB_POSTDISP_ROTN_Z"};
 
 // The marked cumulative sums: grid column and direction (TX, TY, RZ).
 int MarkedDirection_ModeModalMas(ULONG nCol) {

@@ -4,7 +4,8 @@
 #include "tables/TBTableList.h"
 
 TB_RESULT_REGISTRATION(CTBPostNLTHDuct2Brace, s_reg_NLTHDuct2Brace, CTBPostHingeDS::HingeValuePrefCallback);
-static CTBPostIndexRegistration s_index_NLTHDuct2Brace({166}, [](int) -> CTBPostDS* { return new CTBPostNLTHDuct2Brace; });
+static CTBPostIndexRegistration s_index_NLTHDuct2Brace({166},
+                                                       [](int) -> CTBPostDS* { return new CTBPostNLTHDuct2Brace; });
 
 CTBPostNLTHDuct2Brace::CTBPostNLTHDuct2Brace() : CTBPostHingeDS(kHingeHistory, kHingeDuct2, kHingeBrace, 166) {}
 

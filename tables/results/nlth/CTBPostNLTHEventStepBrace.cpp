@@ -4,11 +4,15 @@
 #include "tables/TBTableList.h"
 
 namespace {
-void PrefItems_NLTHEventStepBrace(CArray<STBPrefItem>* pItems) { CTBPostHingeEventDS::AppendPrefItems(kHingeHistory, pItems); }
+void PrefItems_NLTHEventStepBrace(CArray<STBPrefItem>* pItems) {
+  CTBPostHingeEventDS::AppendPrefItems(kHingeHistory, pItems);
+}
 }  // namespace
 
 TB_RESULT_REGISTRATION(CTBPostNLTHEventStepBrace, s_reg_NLTHEventStepBrace, PrefItems_NLTHEventStepBrace);
-static CTBPostIndexRegistration s_index_NLTHEventStepBrace({138}, [](int) -> CTBPostDS* { return new CTBPostNLTHEventStepBrace; });
+static CTBPostIndexRegistration s_index_NLTHEventStepBrace({138}, [](int) -> CTBPostDS* {
+  return new CTBPostNLTHEventStepBrace;
+});
 
 CTBPostNLTHEventStepBrace::CTBPostNLTHEventStepBrace() : CTBPostHingeEventDS(138, kHingeHistory, kHingeBrace) {}
 

@@ -4,7 +4,8 @@
 #include "tables/TBTableList.h"
 
 TB_RESULT_REGISTRATION(CTBPostNLTHForcBrace, s_reg_NLTHForcBrace, CTBPostHingeDS::HingeValuePrefCallback);
-static CTBPostIndexRegistration s_index_NLTHForcBrace({154}, [](int) -> CTBPostDS* { return new CTBPostNLTHForcBrace; });
+static CTBPostIndexRegistration s_index_NLTHForcBrace({154},
+                                                      [](int) -> CTBPostDS* { return new CTBPostNLTHForcBrace; });
 
 CTBPostNLTHForcBrace::CTBPostNLTHForcBrace() : CTBPostHingeDS(kHingeHistory, kHingeForc, kHingeBrace, 154) {}
 

@@ -4,7 +4,8 @@
 #include "tables/TBTableList.h"
 
 TB_RESULT_REGISTRATION(CTBPostNLTHForcColumn, s_reg_NLTHForcColumn, CTBPostHingeDS::HingeValuePrefCallback);
-static CTBPostIndexRegistration s_index_NLTHForcColumn({153}, [](int) -> CTBPostDS* { return new CTBPostNLTHForcColumn; });
+static CTBPostIndexRegistration s_index_NLTHForcColumn({153},
+                                                       [](int) -> CTBPostDS* { return new CTBPostNLTHForcColumn; });
 
 CTBPostNLTHForcColumn::CTBPostNLTHForcColumn() : CTBPostHingeDS(kHingeHistory, kHingeForc, kHingeColumn, 153) {}
 

@@ -4,7 +4,8 @@
 #include "tables/TBTableList.h"
 
 TB_RESULT_REGISTRATION(CTBPostNLTHPDermBeam, s_reg_NLTHPDermBeam, CTBPostHingeDS::HingeValuePrefCallback);
-static CTBPostIndexRegistration s_index_NLTHPDermBeam({158}, [](int) -> CTBPostDS* { return new CTBPostNLTHPDermBeam; });
+static CTBPostIndexRegistration s_index_NLTHPDermBeam({158},
+                                                      [](int) -> CTBPostDS* { return new CTBPostNLTHPDermBeam; });
 
 CTBPostNLTHPDermBeam::CTBPostNLTHPDermBeam() : CTBPostHingeDS(kHingeHistory, kHingePDerm, kHingeBeam, 158) {}
 

@@ -4,7 +4,8 @@
 #include "tables/TBTableList.h"
 
 TB_RESULT_REGISTRATION(CTBPostNLTHPDermBrace, s_reg_NLTHPDermBrace, CTBPostHingeDS::HingeValuePrefCallback);
-static CTBPostIndexRegistration s_index_NLTHPDermBrace({160}, [](int) -> CTBPostDS* { return new CTBPostNLTHPDermBrace; });
+static CTBPostIndexRegistration s_index_NLTHPDermBrace({160},
+                                                       [](int) -> CTBPostDS* { return new CTBPostNLTHPDermBrace; });
 
 CTBPostNLTHPDermBrace::CTBPostNLTHPDermBrace() : CTBPostHingeDS(kHingeHistory, kHingePDerm, kHingeBrace, 160) {}
 

@@ -4,7 +4,8 @@
 #include "tables/TBTableList.h"
 
 TB_RESULT_REGISTRATION(CTBPostNLTHPDermColumn, s_reg_NLTHPDermColumn, CTBPostHingeDS::HingeValuePrefCallback);
-static CTBPostIndexRegistration s_index_NLTHPDermColumn({159}, [](int) -> CTBPostDS* { return new CTBPostNLTHPDermColumn; });
+static CTBPostIndexRegistration s_index_NLTHPDermColumn({159},
+                                                        [](int) -> CTBPostDS* { return new CTBPostNLTHPDermColumn; });
 
 CTBPostNLTHPDermColumn::CTBPostNLTHPDermColumn() : CTBPostHingeDS(kHingeHistory, kHingePDerm, kHingeColumn, 159) {}
 

@@ -52,7 +52,8 @@ void CTBPostDisp::MakeRecords() {
 }
 
 int CTBPostDisp::UserDefinedInit() {
-  InitNodeCaseTable({1, kOrderCol_Disp, kNodeCol_Disp, kLoadCol_Disp, kFirstValueCol_Disp, kLastValueCol_Disp}, kOrderCol_Disp, s_reg_Disp.GetTableName());
+  InitNodeCaseTable({1, kOrderCol_Disp, kNodeCol_Disp, kLoadCol_Disp, kFirstValueCol_Disp, kLastValueCol_Disp},
+                    kOrderCol_Disp, s_reg_Disp.GetTableName());
   return 1;
 }
 

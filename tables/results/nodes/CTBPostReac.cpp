@@ -99,7 +99,8 @@ void CTBPostReac::FilterReactionNodes() {
 }
 
 int CTBPostReac::UserDefinedInit() {
-  InitNodeCaseTable({1, kOrderCol_Reac, kNodeCol_Reac, kLoadCol_Reac, kFirstValueCol_Reac, kLastValueCol_Reac}, kOrderCol_Reac, s_reg_Reac.GetTableName());
+  InitNodeCaseTable({1, kOrderCol_Reac, kNodeCol_Reac, kLoadCol_Reac, kFirstValueCol_Reac, kLastValueCol_Reac},
+                    kOrderCol_Reac, s_reg_Reac.GetTableName());
   return 1;
 }
 

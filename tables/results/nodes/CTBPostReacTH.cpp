@@ -14,7 +14,8 @@
 namespace {
 
 constexpr auto kColumns_ReacTH = TBReacColumns({2, 2, 3, 70}, "IDS_TB_IEHG_TIME", {2, 2, 2, 50});
-constexpr int kNodeCol_ReacTH = 1, kLoadCol_ReacTH = 2, kFirstValueCol_ReacTH = 3, kLastValueCol_ReacTH = 14, kOrderCol_ReacTH = 15;
+constexpr int kNodeCol_ReacTH = 1, kLoadCol_ReacTH = 2, kFirstValueCol_ReacTH = 3, kLastValueCol_ReacTH = 14,
+              kOrderCol_ReacTH = 15;
 
 bool IsZero_ReacTH(T_REAC_D& r) {
   for (int k = 0; k < 6; ++k)
@@ -27,7 +28,8 @@ bool IsZero_ReacTH(T_REAC_D& r) {
 TB_RESULT_REGISTRATION(CTBPostReacTH, s_reg_ReacTH, TBResultColumns::PrefInfoOf<kColumns_ReacTH>);
 static CTBPostIndexRegistration s_index_ReacTH({84}, [](int) -> CTBPostDS* { return new CTBPostReacTH; });
 
-CTBPostReacTH::CTBPostReacTH() : CTBPostReacTH(84, false, kColumns_ReacTH, "IDS_TB_IEHG_TIME", s_reg_ReacTH.GetTableName()) {}
+CTBPostReacTH::CTBPostReacTH()
+    : CTBPostReacTH(84, false, kColumns_ReacTH, "IDS_TB_IEHG_TIME", s_reg_ReacTH.GetTableName()) {}
 
 CTBPostReacTH::CTBPostReacTH(int nKind, bool bNonlinear, std::span<const TBResultColumn> cols,
                              const char* pszTimeTitle, const CString& strName)
@@ -62,7 +64,8 @@ void CTBPostReacTH::MakeRecords() {
 
 int CTBPostReacTH::UserDefinedInit() {
   TBThisResults::SetHeaderHeights(m_pCore, 19, 36);
-  TBResultColumns::ApplyCellStyles(m_pCore, {1, kOrderCol_ReacTH, kNodeCol_ReacTH, kLoadCol_ReacTH, kFirstValueCol_ReacTH, kLastValueCol_ReacTH});
+  TBResultColumns::ApplyCellStyles(
+      m_pCore, {1, kOrderCol_ReacTH, kNodeCol_ReacTH, kLoadCol_ReacTH, kFirstValueCol_ReacTH, kLastValueCol_ReacTH});
   TBResultColumns::HideLoadOrderColumn(m_pCore, kOrderCol_ReacTH);
   TBResultColumns::ApplyTablePreference(m_pCore, m_strName);
   m_pCore->GetSort()->AddSortInfo(kOrderCol_ReacTH, 1);

@@ -10,11 +10,12 @@
 
 namespace {
 
-constexpr int kNodeCol_ThisDispBase = 1, kLoadCol_ThisDispBase = 2, kFirstValueCol_ThisDispBase = 3, kLastValueCol_ThisDispBase = 14, kOrderCol_ThisDispBase = 15;
+constexpr int kNodeCol_ThisDispBase = 1, kLoadCol_ThisDispBase = 2, kFirstValueCol_ThisDispBase = 3,
+              kLastValueCol_ThisDispBase = 14, kOrderCol_ThisDispBase = 15;
 constexpr const char* kComponents_ThisDispBase[6] = {"IDS_TB_POSTDISP_DX", "IDS_TB_POSTDISP_DY", "IDS_TB_POSTDISP_DZ",
-                                        "IDS_TB_POSTDISP_RX", "IDS_TB_POSTDISP_RY", "IDS_TB_POSTDISP_RZ"};
+                                                     "IDS_TB_POSTDISP_RX", "IDS_TB_POSTDISP_RY", "IDS_TB_POSTDISP_RZ"};
 constexpr const char* kTimes_ThisDispBase[6] = {"IDS_TB_THIS_DX_TIME", "IDS_TB_THIS_DY_TIME", "IDS_TB_THIS_DZ_TIME",
-                                   "IDS_TB_THIS_RX_TIME", "IDS_TB_THIS_RY_TIME", "IDS_TB_THIS_RZ_TIME"};
+                                                "IDS_TB_THIS_RX_TIME", "IDS_TB_THIS_RY_TIME", "IDS_TB_THIS_RZ_TIME"};
 
 // Node, load, a value and its time per component, the load order; the
 // values carry the component units, values nDecimals places and times
@@ -76,7 +77,8 @@ int CTBPostThisDispBase::Initialize(CTBCore* pCore) {
 void CTBPostThisDispBase::BuildColumnHeader() {
   CArray<int> units;
   GetComponentUnits(units);
-  TBThisResults::BuildPeakHeader(m_pCore, Columns_ThisDispBase(units.GetData(), 0, 0), kLoadCol_ThisDispBase, nullptr, "IDS_TB_THIS_TIME");
+  TBThisResults::BuildPeakHeader(m_pCore, Columns_ThisDispBase(units.GetData(), 0, 0), kLoadCol_ThisDispBase, nullptr,
+                                 "IDS_TB_THIS_TIME");
 }
 
 void CTBPostThisDispBase::DeclareRecordFields() {
@@ -93,7 +95,8 @@ void CTBPostThisDispBase::FillKeyList(CArray<UINT>& keys) {
 
 int CTBPostThisDispBase::UserDefinedInit() {
   TBThisResults::SetHeaderHeights(m_pCore, 15, 36);
-  TBResultColumns::ApplyCellStyles(m_pCore, {1, kOrderCol_ThisDispBase, kNodeCol_ThisDispBase, kLoadCol_ThisDispBase, kFirstValueCol_ThisDispBase, kLastValueCol_ThisDispBase});
+  TBResultColumns::ApplyCellStyles(m_pCore, {1, kOrderCol_ThisDispBase, kNodeCol_ThisDispBase, kLoadCol_ThisDispBase,
+                                             kFirstValueCol_ThisDispBase, kLastValueCol_ThisDispBase});
   TBResultColumns::HideLoadOrderColumn(m_pCore, kOrderCol_ThisDispBase);
   m_pCore->GetSort()->AddSortInfo(kOrderCol_ThisDispBase, 1);
   m_pCore->GetSort()->AddSortInfo(kNodeCol_ThisDispBase, 1);

@@ -24,11 +24,12 @@ void AppendPrefs_HingeDS(CArray<STBPrefItem>* pItems, const TBHingeAnalysis& a) 
   if (a.IsPushover()) pItems->Add(STBPrefItem(1, 2, 0, 0));
 }
 
-const char* const kLeadKeys_HingeDS[6] = {"IDS_TB_POSTDISP_Story", "IDS_TB_POSTDISP_Memb", "IDS_TB_PO_TYPE",
-                                  "IDS_TB_IEHG_LOCATION", nullptr, "IDS_TB_IEHG_LOAD"};
+const char* const kLeadKeys_HingeDS[6] = {
+    "IDS_TB_POSTDISP_Story", "IDS_TB_POSTDISP_Memb", "IDS_TB_PO_TYPE", "IDS_TB_IEHG_LOCATION", nullptr,
+    "IDS_TB_IEHG_LOAD"};
 const int kLeadKinds_HingeDS[6] = {3, 1, 3, 3, 3, 3};
 const char* const kOrderKeys_HingeDS[3] = {"IDS_TB_POSTDISP_Load_Order", "IDS_TB_POSTDISP_Level_Order",
-                                   "IDS_TB_POSTDISP_Step_Order"};
+                                           "IDS_TB_POSTDISP_Step_Order"};
 const int kOrderKinds_HingeDS[3] = {1, 2, 1};
 const int kOrderUnits_HingeDS[3] = {0, 1, 0};
 
@@ -84,7 +85,8 @@ void CTBPostHingeDS::BuildColumnHeader() {
     pHdr->SetTitle(2, v, suffixes[k], (int)units[k]);
     pHdr->SetTitle(2, v + 1, second, 0);
   }
-  for (int f = 19; f <= N; ++f) pHdr->SetTitle(1, f, Text_HingeDS(kOrderKeys_HingeDS[f - 19]), kOrderUnits_HingeDS[f - 19]);
+  for (int f = 19; f <= N; ++f)
+    pHdr->SetTitle(1, f, Text_HingeDS(kOrderKeys_HingeDS[f - 19]), kOrderUnits_HingeDS[f - 19]);
 }
 
 void CTBPostHingeDS::DeclareRecordFields() {
@@ -103,14 +105,17 @@ void CTBPostHingeDS::DeclareRecordFields() {
     pRec->AddFld(1, 7 + 2 * k, captions[k] + "_" + suffixes[k], 2, (int)units[k]);
     pRec->AddFld(1, 8 + 2 * k, captions[k] + "_" + second, 1, 0);
   }
-  for (int f = 19; f <= N; ++f) pRec->AddFld(1, f, Text_HingeDS(kOrderKeys_HingeDS[f - 19]), kOrderKinds_HingeDS[f - 19], kOrderUnits_HingeDS[f - 19]);
+  for (int f = 19; f <= N; ++f)
+    pRec->AddFld(1, f, Text_HingeDS(kOrderKeys_HingeDS[f - 19]), kOrderKinds_HingeDS[f - 19],
+                 kOrderUnits_HingeDS[f - 19]);
   pRec->EndAdd();
   // The format dialog offers the eighteen shown fields; the location under
   // its longer title, the hinge type as an integer column.
   CTBStyleCtrl* pStyle = m_pCore->GetStyleCtrl();
   const int leadStyleKinds[6] = {3, 1, 1, 3, 3, 3};
   for (int f = 1; f <= 6; ++f)
-    pStyle->AddCol(f == 4 ? Text_HingeDS("IDS_TB_IEHG_LOCATION2") : lead[f - 1], leadStyleKinds[f - 1], CTBCore::GridColOf(f));
+    pStyle->AddCol(f == 4 ? Text_HingeDS("IDS_TB_IEHG_LOCATION2") : lead[f - 1], leadStyleKinds[f - 1],
+                   CTBCore::GridColOf(f));
   for (int k = 0; k < 6; ++k) {
     pStyle->AddCol(captions[k] + "_" + suffixes[k], 2, CTBCore::GridColOf(7 + 2 * k));
     pStyle->AddCol(captions[k] + "_" + second, 2, CTBCore::GridColOf(8 + 2 * k));

@@ -17,11 +17,12 @@ constexpr int kLeadingKinds_HingeEventDS[CTBPostHingeEventDS::kLeading] = {3, 1,
 constexpr STBPrefItem kLeadingPrefs_HingeEventDS[CTBPostHingeEventDS::kLeading] = {
     STBPrefItem(3, 0, 0, 50), STBPrefItem(1, 2, 0, 45), STBPrefItem(3, 0, 0, 60), STBPrefItem(3, 0, 0, 60),
     STBPrefItem(3, 0, 0, 90)};
-constexpr const char* kCompKeys_HingeEventDS[6] = {"IDS_TB_Dx", "IDS_TB_Dy", "IDS_TB_Dz", "IDS_TB_Rx", "IDS_TB_Ry", "IDS_TB_Rz"};
+constexpr const char* kCompKeys_HingeEventDS[6] = {"IDS_TB_Dx", "IDS_TB_Dy", "IDS_TB_Dz",
+                                                   "IDS_TB_Rx", "IDS_TB_Ry", "IDS_TB_Rz"};
 constexpr const char* kCompNames_HingeEventDS[6] = {"Dx", "Dy", "Dz", "Rx", "Ry", "Rz"};
 constexpr const char* kStepLevelKeys_HingeEventDS[2] = {"IDS_TB_IEHG_FIRST_YIELD", "IDS_TB_IEHG_SECOND_YIELD"};
 constexpr const char* kTimeLevelKeys_HingeEventDS[3] = {"IDS_TB_FIRST_YIELD_TIME", "IDS_TB_SECOND_YIELD_TIME",
-                                           "IDS_TB_THIRD_YIELD_TIME"};
+                                                        "IDS_TB_THIRD_YIELD_TIME"};
 constexpr const char* kOrderKeys_HingeEventDS[2] = {"IDS_TB_POSTDISP_Load_Order", "IDS_TB_POSTDISP_Level_Order"};
 
 // A pushover names a component by its message key, a history by its bare
@@ -29,7 +30,9 @@ constexpr const char* kOrderKeys_HingeEventDS[2] = {"IDS_TB_POSTDISP_Load_Order"
 CString CompTitle_HingeEventDS(bool bPushover, int k) {
   return bPushover ? CMsgDll::LoadStr(kCompKeys_HingeEventDS[k]) : CString(kCompNames_HingeEventDS[k]);
 }
-const char* LevelKey_HingeEventDS(bool bPushover, int g) { return bPushover ? kStepLevelKeys_HingeEventDS[g] : kTimeLevelKeys_HingeEventDS[g]; }
+const char* LevelKey_HingeEventDS(bool bPushover, int g) {
+  return bPushover ? kStepLevelKeys_HingeEventDS[g] : kTimeLevelKeys_HingeEventDS[g];
+}
 
 }  // namespace
 
@@ -99,7 +102,8 @@ void CTBPostHingeEventDS::DeclareRecordFields() {
   const int F = FieldCount(), nYieldKind = bPO ? 1 : 2;
   for (int c = 1; c <= kLeading; ++c)
     pRec->AddFld(1, c, CMsgDll::LoadStr(kLeadingKeys_HingeEventDS[c - 1]), kLeadingKinds_HingeEventDS[c - 1], 0);
-  for (int f = kLeading + 1; f <= F - 2; ++f) pRec->AddFld(1, f, CompTitle_HingeEventDS(bPO, (f - kLeading - 1) % 6), nYieldKind, 0);
+  for (int f = kLeading + 1; f <= F - 2; ++f)
+    pRec->AddFld(1, f, CompTitle_HingeEventDS(bPO, (f - kLeading - 1) % 6), nYieldKind, 0);
   pRec->AddFld(1, F - 1, CMsgDll::LoadStr(kOrderKeys_HingeEventDS[0]), 1, 0);
   pRec->AddFld(1, F, CMsgDll::LoadStr(kOrderKeys_HingeEventDS[1]), 2, 1);
   pRec->EndAdd();

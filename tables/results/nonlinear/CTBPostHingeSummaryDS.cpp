@@ -126,8 +126,12 @@ CTBPostHingeSummaryDS::CTBPostHingeSummaryDS(const TBHingeAnalysis& analysis, co
   m_bSameKindOnly = 0;
 }
 
-void CTBPostHingeSummaryDS::SummaryPrefItems(CArray<STBPrefItem>* pItems) { AppendPrefs_HingeSummaryDS(kPushover_HingeSummaryDS, pItems); }
-void CTBPostHingeSummaryDS::HingeSummaryPrefCallback(CArray<STBPrefItem>* pItems) { AppendPrefs_HingeSummaryDS(kHistory_HingeSummaryDS, pItems); }
+void CTBPostHingeSummaryDS::SummaryPrefItems(CArray<STBPrefItem>* pItems) {
+  AppendPrefs_HingeSummaryDS(kPushover_HingeSummaryDS, pItems);
+}
+void CTBPostHingeSummaryDS::HingeSummaryPrefCallback(CArray<STBPrefItem>* pItems) {
+  AppendPrefs_HingeSummaryDS(kHistory_HingeSummaryDS, pItems);
+}
 
 CString CTBPostHingeSummaryDS::StateText(int nCode, bool bPositive) {
   if (nCode < 0 || nCode > 9) return CString();

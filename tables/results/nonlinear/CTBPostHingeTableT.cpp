@@ -67,9 +67,10 @@ void CTBPostHingeTableT<Rec>::BuildRows() {
         const int nStep = src.arrStep[s].nStep;
         // The hinges of a case mostly list the same steps in the same
         // order: the entry at s is looked at first.
-        auto it = (size_t)s < stepIndex.size() && stepIndex[(size_t)s].first == nStep
-                      ? stepIndex.begin() + s
-                      : std::find_if(stepIndex.begin(), stepIndex.end(), [&](const auto& e) { return e.first == nStep; });
+        auto it =
+            (size_t)s < stepIndex.size() && stepIndex[(size_t)s].first == nStep
+                ? stepIndex.begin() + s
+                : std::find_if(stepIndex.begin(), stepIndex.end(), [&](const auto& e) { return e.first == nStep; });
         if (it == stepIndex.end()) {
           int nName = -1;
           if (StepRow(cs, nStep, strName)) {

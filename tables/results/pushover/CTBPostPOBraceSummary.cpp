@@ -4,7 +4,9 @@
 #include "tables/TBTableList.h"
 
 TB_RESULT_REGISTRATION(CTBPostPOBraceSummary, s_reg_POBraceSummary, CTBPostHingeSummaryDS::SummaryPrefItems);
-static CTBPostIndexRegistration s_index_POBraceSummary({119}, [](int nArg) -> CTBPostDS* { return new CTBPostPOBraceSummary(nArg); });
+static CTBPostIndexRegistration s_index_POBraceSummary({119}, [](int nArg) -> CTBPostDS* {
+  return new CTBPostPOBraceSummary(nArg);
+});
 
 CTBPostPOBraceSummary::CTBPostPOBraceSummary(int nComponent) : CTBPostHingeSummaryDS(kHingePushover, kHingeBrace, 119, nComponent) {}
 

@@ -4,7 +4,9 @@
 #include "tables/TBTableList.h"
 
 TB_RESULT_REGISTRATION(CTBPostPOColumnSummary, s_reg_POColumnSummary, CTBPostHingeSummaryDS::SummaryPrefItems);
-static CTBPostIndexRegistration s_index_POColumnSummary({113, 114, 115, 116, 117, 118}, [](int nArg) -> CTBPostDS* { return new CTBPostPOColumnSummary(nArg); });
+static CTBPostIndexRegistration s_index_POColumnSummary({113, 114, 115, 116, 117, 118}, [](int nArg) -> CTBPostDS* {
+  return new CTBPostPOColumnSummary(nArg);
+});
 
 CTBPostPOColumnSummary::CTBPostPOColumnSummary(int nComponent) : CTBPostHingeSummaryDS(kHingePushover, kHingeColumn, 113, nComponent) {}
 

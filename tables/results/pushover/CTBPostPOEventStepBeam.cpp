@@ -4,11 +4,14 @@
 #include "tables/TBTableList.h"
 
 namespace {
-void PrefItems_POEventStepBeam(CArray<STBPrefItem>* pItems) { CTBPostHingeEventDS::AppendPrefItems(kHingePushover, pItems); }
+void PrefItems_POEventStepBeam(CArray<STBPrefItem>* pItems) {
+  CTBPostHingeEventDS::AppendPrefItems(kHingePushover, pItems);
+}
 }  // namespace
 
 TB_RESULT_REGISTRATION(CTBPostPOEventStepBeam, s_reg_POEventStepBeam, PrefItems_POEventStepBeam);
-static CTBPostIndexRegistration s_index_POEventStepBeam({104}, [](int) -> CTBPostDS* { return new CTBPostPOEventStepBeam; });
+static CTBPostIndexRegistration s_index_POEventStepBeam({104},
+                                                        [](int) -> CTBPostDS* { return new CTBPostPOEventStepBeam; });
 
 CTBPostPOEventStepBeam::CTBPostPOEventStepBeam() : CTBPostHingeEventDS(104, kHingePushover, kHingeBeam) {}
 

@@ -4,11 +4,15 @@
 #include "tables/TBTableList.h"
 
 namespace {
-void PrefItems_POEventStepColumn(CArray<STBPrefItem>* pItems) { CTBPostHingeEventDS::AppendPrefItems(kHingePushover, pItems); }
+void PrefItems_POEventStepColumn(CArray<STBPrefItem>* pItems) {
+  CTBPostHingeEventDS::AppendPrefItems(kHingePushover, pItems);
+}
 }  // namespace
 
 TB_RESULT_REGISTRATION(CTBPostPOEventStepColumn, s_reg_POEventStepColumn, PrefItems_POEventStepColumn);
-static CTBPostIndexRegistration s_index_POEventStepColumn({105}, [](int) -> CTBPostDS* { return new CTBPostPOEventStepColumn; });
+static CTBPostIndexRegistration s_index_POEventStepColumn({105}, [](int) -> CTBPostDS* {
+  return new CTBPostPOEventStepColumn;
+});
 
 CTBPostPOEventStepColumn::CTBPostPOEventStepColumn() : CTBPostHingeEventDS(105, kHingePushover, kHingeColumn) {}
 

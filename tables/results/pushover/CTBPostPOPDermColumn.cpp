@@ -4,7 +4,8 @@
 #include "tables/TBTableList.h"
 
 TB_RESULT_REGISTRATION(CTBPostPOPDermColumn, s_reg_POPDermColumn, CTBPostHingeDS::HingeResultPrefItems);
-static CTBPostIndexRegistration s_index_POPDermColumn({127}, [](int) -> CTBPostDS* { return new CTBPostPOPDermColumn; });
+static CTBPostIndexRegistration s_index_POPDermColumn({127},
+                                                      [](int) -> CTBPostDS* { return new CTBPostPOPDermColumn; });
 
 CTBPostPOPDermColumn::CTBPostPOPDermColumn() : CTBPostHingeDS(kHingePushover, kHingePDerm, kHingeColumn, 127) {}
 

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int kNodeCol_PSOVNodeDS = 1, kLoadCol_PSOVNodeDS = 2, kFirstValueCol_PSOVNodeDS = 3, kLastValueCol_PSOVNodeDS = 14, kLoadOrderCol_PSOVNodeDS = 15,
-              kStepOrderCol_PSOVNodeDS = 16;
+constexpr int kNodeCol_PSOVNodeDS = 1, kLoadCol_PSOVNodeDS = 2, kFirstValueCol_PSOVNodeDS = 3,
+              kLastValueCol_PSOVNodeDS = 14, kLoadOrderCol_PSOVNodeDS = 15, kStepOrderCol_PSOVNodeDS = 16;
 // No value type: the load name without a label.
 constexpr int kNoValueType_PSOVNodeDS = 65535;
 
@@ -50,8 +50,10 @@ int CTBPostPSOVNodeDS::Initialize(CTBCore* pCore) {
 void CTBPostPSOVNodeDS::BuildColumnHeader() {
   // Node and load over both rows, a (value, step) pair under each
   // component; the two order columns in the first row alone.
-  TBThisResults::BuildPeakHeader(m_pCore, m_desc.columns, kLoadCol_PSOVNodeDS, m_desc.pszValueTitle, "IDS_TB_POSTDISP_Step");
-  m_pCore->GetColHdr()->SetTitle(1, kLoadOrderCol_PSOVNodeDS, CMsgDll::LoadStr(m_desc.columns[kLoadOrderCol_PSOVNodeDS - 1].pszTitleKey), 0);
+  TBThisResults::BuildPeakHeader(m_pCore, m_desc.columns, kLoadCol_PSOVNodeDS, m_desc.pszValueTitle,
+                                 "IDS_TB_POSTDISP_Step");
+  m_pCore->GetColHdr()->SetTitle(1, kLoadOrderCol_PSOVNodeDS,
+                                 CMsgDll::LoadStr(m_desc.columns[kLoadOrderCol_PSOVNodeDS - 1].pszTitleKey), 0);
 }
 
 void CTBPostPSOVNodeDS::DeclareRecordFields() {
@@ -60,8 +62,8 @@ void CTBPostPSOVNodeDS::DeclareRecordFields() {
 
 int CTBPostPSOVNodeDS::UserDefinedInit() {
   TBThisResults::SetHeaderHeights(m_pCore, 19, 36);
-  TBResultColumns::ApplyCellStyles(m_pCore,
-                                   {1, kStepOrderCol_PSOVNodeDS, kNodeCol_PSOVNodeDS, kLoadCol_PSOVNodeDS, kFirstValueCol_PSOVNodeDS, kLastValueCol_PSOVNodeDS});
+  TBResultColumns::ApplyCellStyles(m_pCore, {1, kStepOrderCol_PSOVNodeDS, kNodeCol_PSOVNodeDS, kLoadCol_PSOVNodeDS,
+                                             kFirstValueCol_PSOVNodeDS, kLastValueCol_PSOVNodeDS});
   TBResultColumns::HideLoadOrderColumn(m_pCore, kLoadOrderCol_PSOVNodeDS);
   if (m_desc.bStyleStepOrder) {
     TBResultColumns::HideLoadOrderColumn(m_pCore, kStepOrderCol_PSOVNodeDS);

@@ -12,11 +12,11 @@
 namespace {
 
 constexpr const char* kComps_PSOVReac[6] = {"IDS_TB_POSTDISP_FX", "IDS_TB_POSTDISP_FY", "IDS_TB_POSTDISP_FZ",
-                                   "IDS_TB_POSTDISP_MX", "IDS_TB_POSTDISP_MY", "IDS_TB_POSTDISP_MZ"};
+                                            "IDS_TB_POSTDISP_MX", "IDS_TB_POSTDISP_MY", "IDS_TB_POSTDISP_MZ"};
 constexpr TBPSOVNodeColumns kColumns_PSOVReac = PSOVNodeColumns(kComps_PSOVReac, T_REAC_D::unit, 3);
 
 constexpr TBPSOVNodeDesc kDesc_PSOVReac{99, kColumns_PSOVReac, "IDS_TB_THNL_Force", true,
-                               PSOVReadNode<T_REAC_D, &CPostCtrl::GetReacWithStep>};
+                                        PSOVReadNode<T_REAC_D, &CPostCtrl::GetReacWithStep>};
 
 void PrefItems_PSOVReac(CArray<STBPrefItem>* pItems) { TBResultColumns::AppendPrefItems(kColumns_PSOVReac, pItems); }
 

@@ -13,14 +13,14 @@
 namespace {
 
 constexpr const char* kTypeLabels_PsovHgstDS[CTBPsovHgstDS::kTypes] = {"IDS_TB_HNGE_BEAM", "IDS_TB_COMMON_Column",
-                                                            "IDS_TB_POSTDISP_Brace", "IDS_TB_BRACE_TURSS"};
-constexpr const char* kLeading_PsovHgstDS[4] = {"IDS_TB_POSTDISP_Story", "IDS_TB_POSTDISP_Load_Case", "IDS_TB_POSTDISP_Step",
-                                     "IDS_TB_PSOV_Element_Type"};
+                                                                       "IDS_TB_POSTDISP_Brace", "IDS_TB_BRACE_TURSS"};
+constexpr const char* kLeading_PsovHgstDS[4] = {"IDS_TB_POSTDISP_Story", "IDS_TB_POSTDISP_Load_Case",
+                                                "IDS_TB_POSTDISP_Step", "IDS_TB_PSOV_Element_Type"};
 // Field kinds of the leading columns: the load case, step and element type
 // carry texts but are declared whole numbers.
 constexpr int kLeadingKinds_PsovHgstDS[4] = {3, 1, 1, 1};
 constexpr const char* kOrders_PsovHgstDS[3] = {"IDS_TB_POSTDISP_Level_Order", "IDS_TB_POSTDISP_Load_Order",
-                                    "IDS_TB_POSTDISP_Step_Order"};
+                                               "IDS_TB_POSTDISP_Step_Order"};
 constexpr int kOrderKinds_PsovHgstDS[3] = {2, 1, 1};
 constexpr int kOrderUnits_PsovHgstDS[3] = {1, 0, 0};
 
@@ -66,16 +66,20 @@ void CTBPsovHgstDS::BuildColumnHeader() {
 void CTBPsovHgstDS::DeclareRecordFields() {
   CTBRecHdr* pRec = m_pCore->GetRecHdr();
   const int S = m_desc.nStates, nOrder = 4 + S + 1;
-  for (int c = 1; c <= 3; ++c) pRec->AddFld(1, c, CMsgDll::LoadStr(kLeading_PsovHgstDS[c - 1]), kLeadingKinds_PsovHgstDS[c - 1], 0);
+  for (int c = 1; c <= 3; ++c)
+    pRec->AddFld(1, c, CMsgDll::LoadStr(kLeading_PsovHgstDS[c - 1]), kLeadingKinds_PsovHgstDS[c - 1], 0);
   for (int t = 0; t < kTypes; ++t) {
     pRec->AddFld(t + 1, 4, CMsgDll::LoadStr(kLeading_PsovHgstDS[3]), kLeadingKinds_PsovHgstDS[3], 0);
     for (int g = 0; g < S; ++g) pRec->AddFld(t + 1, 5 + g, CMsgDll::LoadStr(m_desc.aTitle[g]), m_desc.aFieldKind[g], 0);
   }
-  for (int k = 0; k < 3; ++k) pRec->AddFld(1, nOrder + k, CMsgDll::LoadStr(kOrders_PsovHgstDS[k]), kOrderKinds_PsovHgstDS[k], kOrderUnits_PsovHgstDS[k]);
+  for (int k = 0; k < 3; ++k)
+    pRec->AddFld(1, nOrder + k, CMsgDll::LoadStr(kOrders_PsovHgstDS[k]), kOrderKinds_PsovHgstDS[k],
+                 kOrderUnits_PsovHgstDS[k]);
   pRec->EndAdd();
   CTBStyleCtrl* pStyle = m_pCore->GetStyleCtrl();
   for (int c = 1; c <= 4; ++c)
-    pStyle->AddCol(CMsgDll::LoadStr(kLeading_PsovHgstDS[c - 1]), kLeadingKinds_PsovHgstDS[c - 1], CTBCore::GridColOf(c));
+    pStyle->AddCol(CMsgDll::LoadStr(kLeading_PsovHgstDS[c - 1]), kLeadingKinds_PsovHgstDS[c - 1],
+                   CTBCore::GridColOf(c));
   for (int g = 0; g < S; ++g)
     pStyle->AddCol(CMsgDll::LoadStr(m_desc.aTitle[g]), m_desc.aFieldKind[g], CTBCore::GridColOf(5 + g));
 }

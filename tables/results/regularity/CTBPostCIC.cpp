@@ -36,7 +36,7 @@ constexpr TBStoryStyleSpan kStyles_CIC[] = {
 // user's declaration; 4 (no check) and others "-". Every irregular text is
 // an alarm.
 constexpr const char* kRemarkKeys_CIC[] = {TBRegularity::kRegular, TBRegularity::kIrregular, TBRegularity::kNG,
-                                       TBRegularity::kIrregularUser};
+                                           TBRegularity::kIrregularUser};
 constexpr const char* kAlarmKeys_CIC[] = {TBRegularity::kIrregular, TBRegularity::kNG, TBRegularity::kIrregularUser};
 const TBRemarkRule kRule_CIC{kRemarkKeys_CIC, kAlarmKeys_CIC};
 

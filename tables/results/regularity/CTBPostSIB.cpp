@@ -27,7 +27,9 @@ void CTBPostSIB::PrefInfo(CArray<STBPrefItem>* pItems) {
 
 void CTBPostSIB::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, ShearColumns().first(kFields_SIB)); }
 
-void CTBPostSIB::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, ShearColumns().first(kFields_SIB), kFields_SIB); }
+void CTBPostSIB::DeclareRecordFields() {
+  TBResultColumns::DeclareFields(m_pCore, ShearColumns().first(kFields_SIB), kFields_SIB);
+}
 
 int CTBPostSIB::UserDefinedInit() {
   SetUpColumns(kFields_SIB, kStyles_SIB, s_reg_SIB.GetTableName());

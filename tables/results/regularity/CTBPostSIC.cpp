@@ -62,7 +62,9 @@ static CTBPostIndexRegistration s_index_SIC({50}, [](int) -> CTBPostDS* { return
 
 CTBPostSIC::CTBPostSIC() : CTBPostStiffnessDS(50, kLoadField_SIC, kRemarkField_SIC, kSeqField_SIC) {}
 
-void CTBPostSIC::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, 2, kFields_SIC, kTitles_SIC, kGroups_SIC); }
+void CTBPostSIC::BuildColumnHeader() {
+  TBResultColumns::BuildHeader(m_pCore, 2, kFields_SIC, kTitles_SIC, kGroups_SIC);
+}
 
 void CTBPostSIC::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_SIC, kStyled_SIC); }
 

@@ -58,7 +58,9 @@ static CTBPostIndexRegistration s_index_SIG({52}, [](int) -> CTBPostDS* { return
 
 CTBPostSIG::CTBPostSIG() : CTBPostStiffnessDS(52, kLoadField_SIG, kRemarkField_SIG, 0) {}
 
-void CTBPostSIG::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, 2, kFields_SIG, kTitles_SIG, kGroups_SIG); }
+void CTBPostSIG::BuildColumnHeader() {
+  TBResultColumns::BuildHeader(m_pCore, 2, kFields_SIG, kTitles_SIG, kGroups_SIG);
+}
 
 void CTBPostSIG::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_SIG, kStyled_SIG); }
 

@@ -28,7 +28,8 @@ bool Names_ShearStiffDS(const T_PSICT_D& c, UINT nKey) { return nKey != 0 && (c.
 
 }  // namespace
 
-CTBPostShearStiffDS::CTBPostShearStiffDS(int nKind, int nValueUnit) : CTBPostRegularityDS(kRule_ShearStiffDS), m_nValueUnit(nValueUnit) {
+CTBPostShearStiffDS::CTBPostShearStiffDS(int nKind, int nValueUnit)
+    : CTBPostRegularityDS(kRule_ShearStiffDS), m_nValueUnit(nValueUnit) {
   m_nKind = nKind;
 }
 
@@ -66,7 +67,8 @@ void CTBPostShearStiffDS::FillKeyList(CArray<UINT>& keys) {
     CArray<int> valueTypes;
     for (int i = 0; i < m_aLoadKeys.GetSize(); ++i) {
       bool bNamed = false;
-      for (int j = 0; j < m_aChecks.GetSize() && !bNamed; ++j) bNamed = Names_ShearStiffDS(m_aChecks[j], m_aLoadKeys[i]);
+      for (int j = 0; j < m_aChecks.GetSize() && !bNamed; ++j)
+        bNamed = Names_ShearStiffDS(m_aChecks[j], m_aLoadKeys[i]);
       if (!bNamed) continue;
       loadKeys.Add(m_aLoadKeys[i]);
       loadTypes.Add(i < m_aLoadTypes.GetSize() ? m_aLoadTypes[i] : 0);

@@ -17,7 +17,10 @@ const TBRemarkRule kRule_StiffnessDS{kRemarkKeys_StiffnessDS, kAlarmKeys_Stiffne
 }  // namespace
 
 CTBPostStiffnessDS::CTBPostStiffnessDS(int nKind, int nLoadField, int nRemarkField, int nSeqField)
-    : CTBPostRegularityDS(kRule_StiffnessDS), m_nLoadField(nLoadField), m_nRemarkField(nRemarkField), m_nSeqField(nSeqField) {
+    : CTBPostRegularityDS(kRule_StiffnessDS),
+      m_nLoadField(nLoadField),
+      m_nRemarkField(nRemarkField),
+      m_nSeqField(nSeqField) {
   m_nKind = nKind;
   m_Highlight.InitHashTable(11);
 }

@@ -60,7 +60,8 @@ constexpr TBStoryStyleSpan kStyles_TIC[] = {
 
 // Status 0 regular, 1 irregular, 2 not satisfied, 3 no check; the alarm is
 // the NG text as loaded.
-constexpr const char* kRemarkKeys_TIC[] = {TBRegularity::kRegular, TBRegularity::kIrregular, TBRegularity::kNG, nullptr};
+constexpr const char* kRemarkKeys_TIC[] = {TBRegularity::kRegular, TBRegularity::kIrregular, TBRegularity::kNG,
+                                           nullptr};
 constexpr const char* kAlarmKeys_TIC[] = {TBRegularity::kNG};
 const TBRemarkRule kRule_TIC{kRemarkKeys_TIC, kAlarmKeys_TIC};
 
@@ -75,7 +76,9 @@ void CTBPostTIC::PrefInfo(CArray<STBPrefItem>* pItems) { TBResultColumns::Append
 
 CString CTBPostTIC::TableName() const { return s_reg_TIC.GetTableName(); }
 
-void CTBPostTIC::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, 2, kFields_TIC, kTitles_TIC, kGroups_TIC); }
+void CTBPostTIC::BuildColumnHeader() {
+  TBResultColumns::BuildHeader(m_pCore, 2, kFields_TIC, kTitles_TIC, kGroups_TIC);
+}
 
 void CTBPostTIC::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_TIC, kStyled_TIC); }
 

@@ -93,7 +93,9 @@ T_DRIFT_METHOD CTBPostWIC::MakeDriftMethod(int nMethod) {
   return m;
 }
 
-void CTBPostWIC::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, 2, kFields_WIC, kTitles_WIC, kGroups_WIC); }
+void CTBPostWIC::BuildColumnHeader() {
+  TBResultColumns::BuildHeader(m_pCore, 2, kFields_WIC, kTitles_WIC, kGroups_WIC);
+}
 
 void CTBPostWIC::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_WIC, kStyled_WIC); }
 

@@ -46,7 +46,9 @@ constexpr TBStoryStyleSpan kStyles_AFS[] = {
 TB_RESULT_REGISTRATION(CTBPostAFS, s_reg_AFS, TBResultColumns::PrefInfoOf<kColumns_AFS>);
 static CTBPostIndexRegistration s_index_AFS({41}, [](int) -> CTBPostDS* { return new CTBPostAFS; });
 
-void CTBPostAFS::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, 2, kFields_AFS, kTitles_AFS, kGroups_AFS); }
+void CTBPostAFS::BuildColumnHeader() {
+  TBResultColumns::BuildHeader(m_pCore, 2, kFields_AFS, kTitles_AFS, kGroups_AFS);
+}
 
 void CTBPostAFS::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_AFS, kStyled_AFS); }
 

@@ -41,8 +41,8 @@ constexpr TBStoryStyleSpan kStyles_OTM[] = {
 // The header: names, level and the ratios over both rows; the moments
 // under one group title, whose text follows the design code.
 constexpr TBHeaderGroup kGroups_OTM[] = {{1, 1, 2, 1},   {1, 2, 2, 2},   {1, 3, 2, 3},   {1, 4, 2, 4},
-                                     {1, 5, 1, 9},   {1, 10, 2, 10}, {1, 11, 2, 11}, {1, 12, 2, 12},
-                                     {1, 13, 2, 13}, {1, 14, 2, 14}, {1, 15, 2, 15}};
+                                         {1, 5, 1, 9},   {1, 10, 2, 10}, {1, 11, 2, 11}, {1, 12, 2, 12},
+                                         {1, 13, 2, 13}, {1, 14, 2, 14}, {1, 15, 2, 15}};
 
 }  // namespace
 

@@ -27,7 +27,8 @@ constexpr TBResultColumn kColumns_S02Q[] = {
     {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}},
     {"IDS_TB_POSTDISP_Seq_Num", 1, 0, {1, 2, 0, 0}},
 };
-constexpr int kFields_S02Q = 11, kStyled_S02Q = 9, kLoadField_S02Q = 3, kRemarkField_S02Q = 9, kOrderField_S02Q = 10, kSeqField_S02Q = 11;
+constexpr int kFields_S02Q = 11, kStyled_S02Q = 9, kLoadField_S02Q = 3, kRemarkField_S02Q = 9, kOrderField_S02Q = 10,
+              kSeqField_S02Q = 11;
 static_assert(std::size(kColumns_S02Q) == kFields_S02Q);
 constexpr TBStoryStyleSpan kStyles_S02Q[] = {
     {1, 3, TBStoryStyleSpan::TEXT},
@@ -39,13 +40,13 @@ constexpr TBStoryStyleSpan kStyles_S02Q[] = {
 // The titles of fields 5 to 7 for a rule.
 using RuleTitles_S02Q = std::array<const char*, 3>;
 constexpr RuleTitles_S02Q k015Titles_S02Q = {"IDS_TB_POSTDISP_0_2Q", "IDS_TB_POSTDISP_1_5_Vmax",
-                                   "IDS_TB_POSTDISP_MIN_0_2Q_n_1_5_Vmax_0_15Q"};
+                                             "IDS_TB_POSTDISP_MIN_0_2Q_n_1_5_Vmax_0_15Q"};
 constexpr RuleTitles_S02Q k025Titles_S02Q = {"IDS_TB_POSTDISP_0_25Q", "IDS_TB_POSTDISP_1_8_Vmax",
-                                   "IDS_TB_POSTDISP_MIN_0_25Q_n_1_8_Vmax"};
+                                             "IDS_TB_POSTDISP_MIN_0_25Q_n_1_8_Vmax"};
 constexpr RuleTitles_S02Q kType8Titles_S02Q = {"IDS_TB_POSTDISP_0_2QI", "IDS_TB_POSTDISP_1_5_Vmax",
-                                     "IDS_TB_POSTDISP_MIN_0_2QI_n_1_5_Vmax"};
+                                               "IDS_TB_POSTDISP_MIN_0_2QI_n_1_5_Vmax"};
 constexpr RuleTitles_S02Q kPlainTitles_S02Q = {"IDS_TB_POSTDISP_0_2Q", "IDS_TB_POSTDISP_1_5_Vmax",
-                                     "IDS_TB_POSTDISP_MIN_0_2Q_n_1_5_Vmax"};
+                                               "IDS_TB_POSTDISP_MIN_0_2Q_n_1_5_Vmax"};
 
 // The header's and the fields' titles: the first setting that holds
 // decides. The format dialog's follow the 0.25Q0 setting alone.
@@ -55,7 +56,9 @@ const RuleTitles_S02Q& HeaderTitles_S02Q() {
   if (CClassMctl::GetCurrent().nModelType == 8) return kType8Titles_S02Q;
   return kPlainTitles_S02Q;
 }
-const RuleTitles_S02Q& StyleTitles_S02Q() { return CClassMctl::IsApply_025Q0_18Vfmax() ? k025Titles_S02Q : kPlainTitles_S02Q; }
+const RuleTitles_S02Q& StyleTitles_S02Q() {
+  return CClassMctl::IsApply_025Q0_18Vfmax() ? k025Titles_S02Q : kPlainTitles_S02Q;
+}
 
 // The column table with the rule's titles in fields 5 to 7.
 std::array<TBResultColumn, kFields_S02Q> Columns_S02Q() {
@@ -131,8 +134,8 @@ void CTBPostS02Q::GetRecordTexts(CString* pTexts) {
 
 void CTBPostS02Q::CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style) {
   CWaitCursor wait;
-  CustomizeStoryCell(nRow, nCol, style, kLoadField_S02Q, kRemarkField_S02Q, CMsgDll::LoadStr("IDS_TB_SSFC_REMARK_CONTROL_NEED"),
-                     CMsgDll::LoadStr("IDS_TB_SSFC_REMARK_OK"));
+  CustomizeStoryCell(nRow, nCol, style, kLoadField_S02Q, kRemarkField_S02Q,
+                     CMsgDll::LoadStr("IDS_TB_SSFC_REMARK_CONTROL_NEED"), CMsgDll::LoadStr("IDS_TB_SSFC_REMARK_OK"));
 }
 
 void CTBPostS02Q::AfterSetRecCount() {

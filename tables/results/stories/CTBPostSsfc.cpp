@@ -23,7 +23,8 @@ constexpr TBResultColumn kColumns_Ssfc[] = {
     {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 50}},
     {"IDS_TB_POSTDISP_Seq_Num", 1, 0, {}},
 };
-constexpr int kFields_Ssfc = 11, kStyled_Ssfc = 9, kLoadField_Ssfc = 3, kRemarkField_Ssfc = 9, kOrderField_Ssfc = 10, kSeqField_Ssfc = 11;
+constexpr int kFields_Ssfc = 11, kStyled_Ssfc = 9, kLoadField_Ssfc = 3, kRemarkField_Ssfc = 9, kOrderField_Ssfc = 10,
+              kSeqField_Ssfc = 11;
 constexpr TBStoryStyleSpan kStyles_Ssfc[] = {
     {1, 3, TBStoryStyleSpan::TEXT},
     {4, 8, TBStoryStyleSpan::NUMBER, 4},

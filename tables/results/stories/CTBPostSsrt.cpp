@@ -67,7 +67,8 @@ void CTBPostSsrt::DeclareRecordFields() {
 
 int CTBPostSsrt::UserDefinedInit() {
   TBStoryFrame::ApplyStyles(m_pCore, 36, kFields_Ssrt, kStyles_Ssrt);
-  m_pCore->GetVisibleCtrl()->HideColsByIntend(CTBCore::GridColOf(kLevelField_Ssrt), CTBCore::GridColOf(kLevelField_Ssrt), 1);
+  m_pCore->GetVisibleCtrl()->HideColsByIntend(CTBCore::GridColOf(kLevelField_Ssrt),
+                                              CTBCore::GridColOf(kLevelField_Ssrt), 1);
   if (CClassMctl::GetCurrent().nModelType != 8)
     m_pCore->GetVisibleCtrl()->HideColsByIntend(CTBCore::GridColOf(12), CTBCore::GridColOf(13), 1);
   TBResultColumns::ApplyTablePreference(m_pCore, s_reg_Ssrt.GetTableName());

@@ -28,7 +28,8 @@ constexpr TBStoryStyleSpan kStyles_StDisp[] = {
 }  // namespace
 
 TB_RESULT_REGISTRATION(CTBPostStDisp, s_reg_StDisp, TBResultColumns::PrefInfoOf<kColumns_StDisp>);
-static CTBPostIndexRegistration s_index_StDisp({25, 26, 27}, [](int nArg) -> CTBPostDS* { return new CTBPostStDisp(nArg); });
+static CTBPostIndexRegistration s_index_StDisp({25, 26, 27},
+                                               [](int nArg) -> CTBPostDS* { return new CTBPostStDisp(nArg); });
 
 void CTBPostStDisp::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_StDisp); }
 

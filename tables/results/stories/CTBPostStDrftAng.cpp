@@ -12,7 +12,8 @@ constexpr TBResultColumn kOwnColumns_StDrftAng[] = {
     {"IDS_TB_POSTDISP_Remark", 3, 0, {3, 0, 0, 90}},
 };
 constexpr auto kColumns_StDrftAng = TBDriftLayout::Columns(kOwnColumns_StDrftAng);
-constexpr int kFields_StDrftAng = 10, kStyled_StDrftAng = 8, kLoadField_StDrftAng = 4, kRemarkField_StDrftAng = 8, kOrderField_StDrftAng = 9, kSeqField_StDrftAng = 10;
+constexpr int kFields_StDrftAng = 10, kStyled_StDrftAng = 8, kLoadField_StDrftAng = 4, kRemarkField_StDrftAng = 8,
+              kOrderField_StDrftAng = 9, kSeqField_StDrftAng = 10;
 constexpr TBStoryStyleSpan kOwnStyles_StDrftAng[] = {{8, 8, TBStoryStyleSpan::REMARK}};
 constexpr auto kStyles_StDrftAng = TBDriftLayout::Styles(kOwnStyles_StDrftAng, kFields_StDrftAng);
 static_assert(kColumns_StDrftAng.size() == kFields_StDrftAng);
@@ -20,7 +21,8 @@ static_assert(kColumns_StDrftAng.size() == kFields_StDrftAng);
 }  // namespace
 
 TB_RESULT_REGISTRATION(CTBPostStDrftAng, s_reg_StDrftAng, TBResultColumns::PrefInfoOf<kColumns_StDrftAng>);
-static CTBPostIndexRegistration s_index_StDrftAng({18}, [](int nArg) -> CTBPostDS* { return new CTBPostStDrftAng(nArg); });
+static CTBPostIndexRegistration s_index_StDrftAng({18},
+                                                  [](int nArg) -> CTBPostDS* { return new CTBPostStDrftAng(nArg); });
 
 CTBPostStDrftAng::CTBPostStDrftAng(int nRole) {
   SetRole(nRole, typeid(CTBPostStDrftAng));
@@ -34,10 +36,13 @@ int CTBPostStDrftAng::CalcAllowDriftAngle(T_STOR_DFT_PARAM* pParam) {
 
 void CTBPostStDrftAng::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_StDrftAng); }
 
-void CTBPostStDrftAng::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_StDrftAng, kStyled_StDrftAng); }
+void CTBPostStDrftAng::DeclareRecordFields() {
+  TBResultColumns::DeclareFields(m_pCore, kColumns_StDrftAng, kStyled_StDrftAng);
+}
 
 int CTBPostStDrftAng::UserDefinedInit() {
-  ApplyDriftStyles(54, kFields_StDrftAng, kStyles_StDrftAng, 6, 7, s_reg_StDrftAng.GetTableName(), kOrderField_StDrftAng, kLoadField_StDrftAng, kSeqField_StDrftAng);
+  ApplyDriftStyles(54, kFields_StDrftAng, kStyles_StDrftAng, 6, 7, s_reg_StDrftAng.GetTableName(),
+                   kOrderField_StDrftAng, kLoadField_StDrftAng, kSeqField_StDrftAng);
   return 1;
 }
 

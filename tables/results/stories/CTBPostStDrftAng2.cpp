@@ -13,9 +13,10 @@ constexpr TBResultColumn kOwnColumns_StDrftAng2[] = {
     {"IDS_TB_POSTDISP_S_Drift_Angle_Ratio2", 2, 0, {2, 2, 2, 180}},
 };
 constexpr auto kColumns_StDrftAng2 = TBDriftLayout::Columns(kOwnColumns_StDrftAng2);
-constexpr int kFields_StDrftAng2 = 11, kStyled_StDrftAng2 = 9, kLoadField_StDrftAng2 = 4, kRemarkField_StDrftAng2 = 8, kRatioField_StDrftAng2 = 9, kOrderField_StDrftAng2 = 10,
-              kSeqField_StDrftAng2 = 11;
-constexpr TBStoryStyleSpan kOwnStyles_StDrftAng2[] = {{8, 8, TBStoryStyleSpan::REMARK}, {9, 9, TBStoryStyleSpan::NUMBER, 2}};
+constexpr int kFields_StDrftAng2 = 11, kStyled_StDrftAng2 = 9, kLoadField_StDrftAng2 = 4, kRemarkField_StDrftAng2 = 8,
+              kRatioField_StDrftAng2 = 9, kOrderField_StDrftAng2 = 10, kSeqField_StDrftAng2 = 11;
+constexpr TBStoryStyleSpan kOwnStyles_StDrftAng2[] = {{8, 8, TBStoryStyleSpan::REMARK},
+                                                      {9, 9, TBStoryStyleSpan::NUMBER, 2}};
 constexpr auto kStyles_StDrftAng2 = TBDriftLayout::Styles(kOwnStyles_StDrftAng2, kFields_StDrftAng2);
 static_assert(kColumns_StDrftAng2.size() == kFields_StDrftAng2);
 
@@ -35,10 +36,13 @@ int CTBPostStDrftAng2::CalcAllowDriftAngle(T_STOR_DFT_PARAM* pParam) {
 
 void CTBPostStDrftAng2::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_StDrftAng2); }
 
-void CTBPostStDrftAng2::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_StDrftAng2, kStyled_StDrftAng2); }
+void CTBPostStDrftAng2::DeclareRecordFields() {
+  TBResultColumns::DeclareFields(m_pCore, kColumns_StDrftAng2, kStyled_StDrftAng2);
+}
 
 int CTBPostStDrftAng2::UserDefinedInit() {
-  ApplyDriftStyles(72, kFields_StDrftAng2, kStyles_StDrftAng2, 6, 7, s_reg_StDrftAng2.GetTableName(), kOrderField_StDrftAng2, kLoadField_StDrftAng2, kSeqField_StDrftAng2);
+  ApplyDriftStyles(72, kFields_StDrftAng2, kStyles_StDrftAng2, 6, 7, s_reg_StDrftAng2.GetTableName(),
+                   kOrderField_StDrftAng2, kLoadField_StDrftAng2, kSeqField_StDrftAng2);
   // The remark only drives the ratio cell's colour.
   const ROWCOL c = CTBCore::GridColOf(kRemarkField_StDrftAng2);
   m_pCore->GetVisibleCtrl()->HideColsByIntend(c, c, 1);

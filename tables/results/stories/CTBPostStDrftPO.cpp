@@ -22,7 +22,8 @@ constexpr TBResultColumn kColumns_StDrftPO[] = {
     {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}},
     {"IDS_TB_POSTDISP_Seq_Num", 1, 0, {1, 2, 0, 0}},
 };
-constexpr int kFields_StDrftPO = 11, kLoadField_StDrftPO = 4, kRemarkField_StDrftPO = 9, kOrderField_StDrftPO = 10, kSeqField_StDrftPO = 11;
+constexpr int kFields_StDrftPO = 11, kLoadField_StDrftPO = 4, kRemarkField_StDrftPO = 9, kOrderField_StDrftPO = 10,
+              kSeqField_StDrftPO = 11;
 // The angles are texts ("1/500"), right-aligned; Seq_Num stays visible.
 constexpr TBStoryStyleSpan kStyles_StDrftPO[] = {
     {1, 2, TBStoryStyleSpan::TEXT},   {3, 3, TBStoryStyleSpan::NUMBER, 2}, {4, 4, TBStoryStyleSpan::TEXT},
@@ -55,7 +56,9 @@ int CTBPostStDrftPO::CalcAllowDriftAngle(T_STOR_DFT_PARAM* pParam) {
 
 void CTBPostStDrftPO::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_StDrftPO); }
 
-void CTBPostStDrftPO::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_StDrftPO, kFields_StDrftPO); }
+void CTBPostStDrftPO::DeclareRecordFields() {
+  TBResultColumns::DeclareFields(m_pCore, kColumns_StDrftPO, kFields_StDrftPO);
+}
 
 int CTBPostStDrftPO::UserDefinedInit() {
   TBStoryFrame::ApplyStyles(m_pCore, 54, kFields_StDrftPO, kStyles_StDrftPO);

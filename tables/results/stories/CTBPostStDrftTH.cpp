@@ -18,7 +18,8 @@ constexpr TBResultColumn kColumns_StDrftTH[] = {
     {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}},
     {"IDS_TB_POSTDISP_Seq_Num", 1, 0, {1, 2, 0, 0}},
 };
-constexpr int kFields_StDrftTH = 11, kLoadField_StDrftTH = 4, kRemarkField_StDrftTH = 9, kOrderField_StDrftTH = 10, kSeqField_StDrftTH = 11;
+constexpr int kFields_StDrftTH = 11, kLoadField_StDrftTH = 4, kRemarkField_StDrftTH = 9, kOrderField_StDrftTH = 10,
+              kSeqField_StDrftTH = 11;
 // The sequence number keeps its zero width without being hidden.
 constexpr TBStoryStyleSpan kStyles_StDrftTH[] = {
     {1, 2, TBStoryStyleSpan::TEXT},   {3, 3, TBStoryStyleSpan::NUMBER, 2}, {4, 4, TBStoryStyleSpan::TEXT},
@@ -29,7 +30,8 @@ constexpr TBStoryStyleSpan kStyles_StDrftTH[] = {
 }  // namespace
 
 TB_RESULT_REGISTRATION(CTBPostStDrftTH, s_reg_StDrftTH, TBResultColumns::PrefInfoOf<kColumns_StDrftTH>);
-static CTBPostIndexRegistration s_index_StDrftTH({20}, [](int nArg) -> CTBPostDS* { return new CTBPostStDrftTH(nArg); });
+static CTBPostIndexRegistration s_index_StDrftTH({20},
+                                                 [](int nArg) -> CTBPostDS* { return new CTBPostStDrftTH(nArg); });
 
 CTBPostStDrftTH::CTBPostStDrftTH(int nRole) : CTBPostStDrftTH(nRole, typeid(CTBPostStDrftTH)) {
   if (nRole == 0) m_nKind = 20;
@@ -43,11 +45,13 @@ CTBPostStDrftTH::CTBPostStDrftTH(int nRole, const std::type_info& cls) {
 
 void CTBPostStDrftTH::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_StDrftTH); }
 
-void CTBPostStDrftTH::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_StDrftTH, kFields_StDrftTH); }
+void CTBPostStDrftTH::DeclareRecordFields() {
+  TBResultColumns::DeclareFields(m_pCore, kColumns_StDrftTH, kFields_StDrftTH);
+}
 
 int CTBPostStDrftTH::UserDefinedInit() {
-  TBDriftLayout::ApplyStyles(m_pCore, 54, kFields_StDrftTH, kStyles_StDrftTH, 7, 8, s_reg_StDrftTH.GetTableName(), kOrderField_StDrftTH, kLoadField_StDrftTH,
-                             kSeqField_StDrftTH);
+  TBDriftLayout::ApplyStyles(m_pCore, 54, kFields_StDrftTH, kStyles_StDrftTH, 7, 8, s_reg_StDrftTH.GetTableName(),
+                             kOrderField_StDrftTH, kLoadField_StDrftTH, kSeqField_StDrftTH);
   return 1;
 }
 

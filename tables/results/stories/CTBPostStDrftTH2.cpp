@@ -18,8 +18,8 @@ constexpr TBResultColumn kColumns_StDrftTH2[] = {
     {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 50}},
     {"IDS_TB_POSTDISP_Seq_Num", 1, 0, {1, 2, 0, 50}},
 };
-constexpr int kFields_StDrftTH2 = 11, kStyled_StDrftTH2 = 9, kLoadField_StDrftTH2 = 4, kRemarkField_StDrftTH2 = 8, kRatioField_StDrftTH2 = 9, kOrderField_StDrftTH2 = 10,
-              kSeqField_StDrftTH2 = 11;
+constexpr int kFields_StDrftTH2 = 11, kStyled_StDrftTH2 = 9, kLoadField_StDrftTH2 = 4, kRemarkField_StDrftTH2 = 8,
+              kRatioField_StDrftTH2 = 9, kOrderField_StDrftTH2 = 10, kSeqField_StDrftTH2 = 11;
 constexpr TBStoryStyleSpan kStyles_StDrftTH2[] = {
     {1, 2, TBStoryStyleSpan::TEXT},      {3, 3, TBStoryStyleSpan::NUMBER, 2}, {4, 4, TBStoryStyleSpan::TEXT},
     {5, 5, TBStoryStyleSpan::NUMBER, 3}, {8, 8, TBStoryStyleSpan::REMARK},    {9, 9, TBStoryStyleSpan::NUMBER, 2},
@@ -33,11 +33,13 @@ static CTBPostIndexRegistration s_index_StDrftTH2({21}, [](int) -> CTBPostDS* { 
 
 void CTBPostStDrftTH2::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_StDrftTH2); }
 
-void CTBPostStDrftTH2::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_StDrftTH2, kStyled_StDrftTH2); }
+void CTBPostStDrftTH2::DeclareRecordFields() {
+  TBResultColumns::DeclareFields(m_pCore, kColumns_StDrftTH2, kStyled_StDrftTH2);
+}
 
 int CTBPostStDrftTH2::UserDefinedInit() {
-  TBDriftLayout::ApplyStyles(m_pCore, 72, kFields_StDrftTH2, kStyles_StDrftTH2, 6, 7, s_reg_StDrftTH2.GetTableName(), kOrderField_StDrftTH2, kLoadField_StDrftTH2,
-                             kSeqField_StDrftTH2);
+  TBDriftLayout::ApplyStyles(m_pCore, 72, kFields_StDrftTH2, kStyles_StDrftTH2, 6, 7, s_reg_StDrftTH2.GetTableName(),
+                             kOrderField_StDrftTH2, kLoadField_StDrftTH2, kSeqField_StDrftTH2);
   // The remark only drives the ratio cell's colour.
   const ROWCOL c = CTBCore::GridColOf(kRemarkField_StDrftTH2);
   m_pCore->GetVisibleCtrl()->HideColsByIntend(c, c, 1);

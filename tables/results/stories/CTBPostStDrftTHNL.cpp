@@ -19,7 +19,8 @@ constexpr TBResultColumn kColumns_StDrftTHNL[] = {
     {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}},
     {"IDS_TB_POSTDISP_Seq_Num", 1, 0, {1, 2, 0, 0}},
 };
-constexpr int kFields_StDrftTHNL = 11, kLoadField_StDrftTHNL = 4, kOrderField_StDrftTHNL = 10, kSeqField_StDrftTHNL = 11;
+constexpr int kFields_StDrftTHNL = 11, kLoadField_StDrftTHNL = 4, kOrderField_StDrftTHNL = 10,
+              kSeqField_StDrftTHNL = 11;
 // Both order columns hidden.
 constexpr TBStoryStyleSpan kStyles_StDrftTHNL[] = {
     {1, 2, TBStoryStyleSpan::TEXT},      {3, 3, TBStoryStyleSpan::NUMBER, 2}, {4, 4, TBStoryStyleSpan::TEXT},
@@ -30,7 +31,8 @@ constexpr TBStoryStyleSpan kStyles_StDrftTHNL[] = {
 }  // namespace
 
 TB_RESULT_REGISTRATION(CTBPostStDrftTHNL, s_reg_StDrftTHNL, TBResultColumns::PrefInfoOf<kColumns_StDrftTHNL>);
-static CTBPostIndexRegistration s_index_StDrftTHNL({22, 23}, [](int nArg) -> CTBPostDS* { return new CTBPostStDrftTHNL(nArg); });
+static CTBPostIndexRegistration s_index_StDrftTHNL({22, 23},
+                                                   [](int nArg) -> CTBPostDS* { return new CTBPostStDrftTHNL(nArg); });
 
 CTBPostStDrftTHNL::CTBPostStDrftTHNL(int nRole) : CTBPostStDrftTH(nRole == 1 ? 1 : 0, typeid(CTBPostStDrftTHNL)) {
   m_nKind = m_nRole == 0 ? 22 : 23;
@@ -41,10 +43,12 @@ int CTBPostStDrftTHNL::CalcAllowDriftAngle(T_STOR_DFT_PARAM* pParam) {
   return pParam && m_StoryReader.CalcAlwAngle4DFT(*pParam, DBDL_PLASTIC) ? 1 : 0;
 }
 
-void CTBPostStDrftTHNL::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_StDrftTHNL, kFields_StDrftTHNL); }
+void CTBPostStDrftTHNL::DeclareRecordFields() {
+  TBResultColumns::DeclareFields(m_pCore, kColumns_StDrftTHNL, kFields_StDrftTHNL);
+}
 
 int CTBPostStDrftTHNL::UserDefinedInit() {
-  TBDriftLayout::ApplyStyles(m_pCore, 54, kFields_StDrftTHNL, kStyles_StDrftTHNL, 7, 8, s_reg_StDrftTHNL.GetTableName(), kOrderField_StDrftTHNL, kLoadField_StDrftTHNL,
-                             kSeqField_StDrftTHNL);
+  TBDriftLayout::ApplyStyles(m_pCore, 54, kFields_StDrftTHNL, kStyles_StDrftTHNL, 7, 8, s_reg_StDrftTHNL.GetTableName(),
+                             kOrderField_StDrftTHNL, kLoadField_StDrftTHNL, kSeqField_StDrftTHNL);
   return 1;
 }

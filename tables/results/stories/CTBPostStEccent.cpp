@@ -70,9 +70,13 @@ constexpr TBStoryStyleSpan kStyles_StEccent[] = {
 TB_RESULT_REGISTRATION(CTBPostStEccent, s_reg_StEccent, TBResultColumns::PrefInfoOf<kColumns_StEccent>);
 static CTBPostIndexRegistration s_index_StEccent({37}, [](int) -> CTBPostDS* { return new CTBPostStEccent; });
 
-void CTBPostStEccent::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, 2, kFields_StEccent, kTitles_StEccent, kGroups_StEccent); }
+void CTBPostStEccent::BuildColumnHeader() {
+  TBResultColumns::BuildHeader(m_pCore, 2, kFields_StEccent, kTitles_StEccent, kGroups_StEccent);
+}
 
-void CTBPostStEccent::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_StEccent, kStyled_StEccent); }
+void CTBPostStEccent::DeclareRecordFields() {
+  TBResultColumns::DeclareFields(m_pCore, kColumns_StEccent, kStyled_StEccent);
+}
 
 void CTBPostStEccent::MakeRecords() {
   CWaitCursor wait;

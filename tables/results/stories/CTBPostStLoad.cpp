@@ -52,7 +52,9 @@ int CTBPostStLoad::Initialize(CTBCore* pCore) {
   return 1;
 }
 
-void CTBPostStLoad::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, 2, kFields_StLoad, kTitles_StLoad, kGroups_StLoad); }
+void CTBPostStLoad::BuildColumnHeader() {
+  TBResultColumns::BuildHeader(m_pCore, 2, kFields_StLoad, kTitles_StLoad, kGroups_StLoad);
+}
 
 void CTBPostStLoad::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_StLoad, kStyled_StLoad); }
 

@@ -56,7 +56,9 @@ int CTBPostStMass::Initialize(CTBCore* pCore) {
   return 1;
 }
 
-void CTBPostStMass::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, 2, kFields_StMass, kTitles_StMass, kGroups_StMass); }
+void CTBPostStMass::BuildColumnHeader() {
+  TBResultColumns::BuildHeader(m_pCore, 2, kFields_StMass, kTitles_StMass, kGroups_StMass);
+}
 
 void CTBPostStMass::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_StMass, kStyled_StMass); }
 

@@ -46,7 +46,9 @@ int CTBPostStStiff::Initialize(CTBCore* pCore) {
 
 void CTBPostStStiff::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_StStiff); }
 
-void CTBPostStStiff::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_StStiff, kFields_StStiff); }
+void CTBPostStStiff::DeclareRecordFields() {
+  TBResultColumns::DeclareFields(m_pCore, kColumns_StStiff, kFields_StStiff);
+}
 
 int CTBPostStStiff::UserDefinedInit() {
   TBStoryFrame::ApplyStyles(m_pCore, 54, kFields_StStiff, kStyles_StStiff);

@@ -46,10 +46,13 @@ int CTBPostStWeightRatio::Initialize(CTBCore* pCore) {
 void CTBPostStWeightRatio::BuildColumnHeader() {
   CTBColHdr* pHdr = m_pCore->GetColHdr();
   pHdr->SetRowColCount(1, kFields_StWeightRatio);
-  for (int c = 0; c < kFields_StWeightRatio; ++c) pHdr->SetTitle(1, c + 1, CMsgDll::LoadStr(kColumns_StWeightRatio[c].pszTitleKey), 0);
+  for (int c = 0; c < kFields_StWeightRatio; ++c)
+    pHdr->SetTitle(1, c + 1, CMsgDll::LoadStr(kColumns_StWeightRatio[c].pszTitleKey), 0);
 }
 
-void CTBPostStWeightRatio::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_StWeightRatio, kFields_StWeightRatio); }
+void CTBPostStWeightRatio::DeclareRecordFields() {
+  TBResultColumns::DeclareFields(m_pCore, kColumns_StWeightRatio, kFields_StWeightRatio);
+}
 
 void CTBPostStWeightRatio::MakeRecords() {
   CWaitCursor wait;
@@ -84,7 +87,8 @@ void CTBPostStWeightRatio::GetRecordTexts(CString* pTexts) {
   TBResultColumns::SetReal(pTexts[2], r.dMassX);
   if (!HasRatio(i)) return;
   TBResultColumns::SetReal(pTexts[3], m_aRatios[i]);
-  pTexts[4] = CMsgDll::LoadStr(m_aRatios[i] > kAllowedRatio_StWeightRatio ? "IDS_TB_POSTDISP_NG" : "IDS_TB_POSTDISP_OK");
+  pTexts[4] =
+      CMsgDll::LoadStr(m_aRatios[i] > kAllowedRatio_StWeightRatio ? "IDS_TB_POSTDISP_NG" : "IDS_TB_POSTDISP_OK");
 }
 
 void CTBPostStWeightRatio::UpdateUnit() {

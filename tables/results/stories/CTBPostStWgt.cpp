@@ -51,7 +51,9 @@ int CTBPostStWgt::Initialize(CTBCore* pCore) {
   return 1;
 }
 
-void CTBPostStWgt::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, 2, kFields_StWgt, kTitles_StWgt, kGroups_StWgt); }
+void CTBPostStWgt::BuildColumnHeader() {
+  TBResultColumns::BuildHeader(m_pCore, 2, kFields_StWgt, kTitles_StWgt, kGroups_StWgt);
+}
 
 void CTBPostStWgt::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_StWgt, kStyled_StWgt); }
 

@@ -6,7 +6,8 @@
 
 namespace {
 // Fields of the normal variant; the frame variant's follow its Story.
-constexpr int kLoadField_StabChkBase = 1, kStiffField_StabChkBase = 3, kStableField_StabChkBase = 7, kPDeltaField_StabChkBase = 8, kOrderField_StabChkBase = 9;
+constexpr int kLoadField_StabChkBase = 1, kStiffField_StabChkBase = 3, kStableField_StabChkBase = 7,
+              kPDeltaField_StabChkBase = 8, kOrderField_StabChkBase = 9;
 }  // namespace
 
 void CTBPostStabChkBase::ReadEntry(int e, CArray<T_PSTC_D>& out) {

@@ -41,7 +41,9 @@ static CTBPostIndexRegistration s_index_StabChk_FrmSt({48}, [](int) -> CTBPostDS
 
 void CTBPostStabChk_FrmSt::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_StabChk_FrmSt); }
 
-void CTBPostStabChk_FrmSt::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_StabChk_FrmSt, kStyled_StabChk_FrmSt); }
+void CTBPostStabChk_FrmSt::DeclareRecordFields() {
+  TBResultColumns::DeclareFields(m_pCore, kColumns_StabChk_FrmSt, kStyled_StabChk_FrmSt);
+}
 
 int CTBPostStabChk_FrmSt::UserDefinedInit() {
   TBStoryFrame::ApplyStyles(m_pCore, 48, kFields_StabChk_FrmSt, kStyles_StabChk_FrmSt);

@@ -36,7 +36,9 @@ static CTBPostIndexRegistration s_index_StabChk_NorSt({47}, [](int) -> CTBPostDS
 
 void CTBPostStabChk_NorSt::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_StabChk_NorSt); }
 
-void CTBPostStabChk_NorSt::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_StabChk_NorSt, kStyled_StabChk_NorSt); }
+void CTBPostStabChk_NorSt::DeclareRecordFields() {
+  TBResultColumns::DeclareFields(m_pCore, kColumns_StabChk_NorSt, kStyled_StabChk_NorSt);
+}
 
 int CTBPostStabChk_NorSt::UserDefinedInit() {
   TBStoryFrame::ApplyStyles(m_pCore, 48, kStatic_StabChk_NorSt, kStyles_StabChk_NorSt);

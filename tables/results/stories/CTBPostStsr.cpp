@@ -73,7 +73,9 @@ int CTBPostStsr::Initialize(CTBCore* pCore) {
   return 1;
 }
 
-void CTBPostStsr::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, 3, kFields_Stsr, kTitles_Stsr, kGroups_Stsr); }
+void CTBPostStsr::BuildColumnHeader() {
+  TBResultColumns::BuildHeader(m_pCore, 3, kFields_Stsr, kTitles_Stsr, kGroups_Stsr);
+}
 
 void CTBPostStsr::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_Stsr, kFields_Stsr); }
 

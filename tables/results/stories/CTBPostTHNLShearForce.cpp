@@ -16,7 +16,8 @@ constexpr TBResultColumn kColumns_THNLShearForce[] = {
     {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}},
     {"IDS_TB_POSTDISP_Sequence", 1, 0, {1, 2, 0, 0}},
 };
-constexpr int kFields_THNLShearForce = 7, kLoadField_THNLShearForce = 3, kOrderField_THNLShearForce = 6, kSeqField_THNLShearForce = 7;
+constexpr int kFields_THNLShearForce = 7, kLoadField_THNLShearForce = 3, kOrderField_THNLShearForce = 6,
+              kSeqField_THNLShearForce = 7;
 // The sequence number keeps its zero width without being hidden.
 constexpr TBStoryStyleSpan kStyles_THNLShearForce[] = {
     {1, 3, TBStoryStyleSpan::TEXT},
@@ -26,7 +27,8 @@ constexpr TBStoryStyleSpan kStyles_THNLShearForce[] = {
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostTHNLShearForce, s_reg_THNLShearForce, TBResultColumns::PrefInfoOf<kColumns_THNLShearForce>);
+TB_RESULT_REGISTRATION(CTBPostTHNLShearForce, s_reg_THNLShearForce,
+                       TBResultColumns::PrefInfoOf<kColumns_THNLShearForce>);
 static CTBPostIndexRegistration s_index_THNLShearForce({33, 34}, [](int nArg) -> CTBPostDS* {
   return new CTBPostTHNLShearForce(nArg);
 });
@@ -43,7 +45,9 @@ CTBPostTHNLShearForce::~CTBPostTHNLShearForce() {
 
 void CTBPostTHNLShearForce::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_THNLShearForce); }
 
-void CTBPostTHNLShearForce::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_THNLShearForce, kFields_THNLShearForce); }
+void CTBPostTHNLShearForce::DeclareRecordFields() {
+  TBResultColumns::DeclareFields(m_pCore, kColumns_THNLShearForce, kFields_THNLShearForce);
+}
 
 int CTBPostTHNLShearForce::UserDefinedInit() {
   TBStoryFrame::ApplyStyles(m_pCore, 40, kFields_THNLShearForce, kStyles_THNLShearForce);

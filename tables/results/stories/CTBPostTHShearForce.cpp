@@ -25,13 +25,15 @@ constexpr TBResultColumn kColumns_THShearForce[] = {
     {"IDS_TB_POSTDISP_RS", 2, kShear_THShearForce, kValue_THShearForce},
     {"IDS_TB_POSTDISP_Sequence", 1, 0, {1, 0, 0, 0}},
 };
-constexpr int kFields_THShearForce = 13, kStyled_THShearForce = 12, kLoadField_THShearForce = 1, kFirstSlot_THShearForce = 4, kLastSlot_THShearForce = 12, kSeqField_THShearForce = 13;
+constexpr int kFields_THShearForce = 13, kStyled_THShearForce = 12, kLoadField_THShearForce = 1,
+              kFirstSlot_THShearForce = 4, kLastSlot_THShearForce = 12, kSeqField_THShearForce = 13;
 constexpr TBStoryStyleSpan kStyles_THShearForce[] = {
     {1, 3, TBStoryStyleSpan::TEXT},
     {4, 12, TBStoryStyleSpan::NUMBER, 4},
     {13, 13, TBStoryStyleSpan::ORDER},
 };
-constexpr COLORREF kFirstRowBack_THShearForce = RGB(0, 0, 255), kFirstRowText_THShearForce = RGB(255, 255, 0), kLastRowBack_THShearForce = RGB(247, 252, 184);
+constexpr COLORREF kFirstRowBack_THShearForce = RGB(0, 0, 255), kFirstRowText_THShearForce = RGB(255, 255, 0),
+                   kLastRowBack_THShearForce = RGB(247, 252, 184);
 
 }  // namespace
 
@@ -40,7 +42,9 @@ static CTBPostIndexRegistration s_index_THShearForce({32}, [](int) -> CTBPostDS*
 
 void CTBPostTHShearForce::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_THShearForce); }
 
-void CTBPostTHShearForce::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_THShearForce, kStyled_THShearForce); }
+void CTBPostTHShearForce::DeclareRecordFields() {
+  TBResultColumns::DeclareFields(m_pCore, kColumns_THShearForce, kStyled_THShearForce);
+}
 
 int CTBPostTHShearForce::UserDefinedInit() {
   TBStoryFrame::ApplyStyles(m_pCore, 40, kFields_THShearForce, kStyles_THShearForce);
@@ -135,7 +139,9 @@ void CTBPostTHShearForce::CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style)
   const int nRec = m_pCore->GetRecCtrl()->GetRecNo(nRow);
   const std::vector<CString>* pTexts = nRec ? m_pCore->GetRecordTexts(nRec) : nullptr;
   int nBand = 0;
-  if (!pTexts || (int)pTexts->size() < kFields_THShearForce || !m_BandMap.Lookup((*pTexts)[kLoadField_THShearForce - 1], nBand)) return;
+  if (!pTexts || (int)pTexts->size() < kFields_THShearForce ||
+      !m_BandMap.Lookup((*pTexts)[kLoadField_THShearForce - 1], nBand))
+    return;
   // A history's first row yellow on blue, its last on pale yellow, over
   // the band.
   const CString& seq = (*pTexts)[kSeqField_THShearForce - 1];

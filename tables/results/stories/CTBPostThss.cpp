@@ -52,7 +52,9 @@ constexpr TBStoryStyleSpan kStyles_Thss[] = {
 TB_RESULT_REGISTRATION(CTBPostThss, s_reg_Thss, TBResultColumns::PrefInfoOf<kColumns_Thss>);
 static CTBPostIndexRegistration s_index_Thss({31}, [](int) -> CTBPostDS* { return new CTBPostThss; });
 
-void CTBPostThss::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, 2, kFields_Thss, kTitles_Thss, kGroups_Thss); }
+void CTBPostThss::BuildColumnHeader() {
+  TBResultColumns::BuildHeader(m_pCore, 2, kFields_Thss, kTitles_Thss, kGroups_Thss);
+}
 
 void CTBPostThss::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_Thss, kFields_Thss); }
 

@@ -36,12 +36,16 @@ constexpr TBStoryStyleSpan kStyles_YieldStrenFctChk[] = {
 
 }  // namespace
 
-TB_RESULT_REGISTRATION(CTBPostYieldStrenFctChk, s_reg_YieldStrenFctChk, TBResultColumns::PrefInfoOf<kColumns_YieldStrenFctChk>);
-static CTBPostIndexRegistration s_index_YieldStrenFctChk({49}, [](int) -> CTBPostDS* { return new CTBPostYieldStrenFctChk; });
+TB_RESULT_REGISTRATION(CTBPostYieldStrenFctChk, s_reg_YieldStrenFctChk,
+                       TBResultColumns::PrefInfoOf<kColumns_YieldStrenFctChk>);
+static CTBPostIndexRegistration s_index_YieldStrenFctChk({49},
+                                                         [](int) -> CTBPostDS* { return new CTBPostYieldStrenFctChk; });
 
 void CTBPostYieldStrenFctChk::BuildColumnHeader() { TBResultColumns::BuildHeader(m_pCore, kColumns_YieldStrenFctChk); }
 
-void CTBPostYieldStrenFctChk::DeclareRecordFields() { TBResultColumns::DeclareFields(m_pCore, kColumns_YieldStrenFctChk, kStyled_YieldStrenFctChk); }
+void CTBPostYieldStrenFctChk::DeclareRecordFields() {
+  TBResultColumns::DeclareFields(m_pCore, kColumns_YieldStrenFctChk, kStyled_YieldStrenFctChk);
+}
 
 int CTBPostYieldStrenFctChk::UserDefinedInit() {
   TBStoryFrame::ApplyStyles(m_pCore, 36, kFields_YieldStrenFctChk, kStyles_YieldStrenFctChk);
