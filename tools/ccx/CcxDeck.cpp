@@ -662,10 +662,12 @@ void CcxDeck::WriteModel(std::string& o, const std::string& heading, bool bPlast
   for (const ElemSet& s : m_sets) {
     ++setNo;
     const std::vector<Written> written = elements(s);
-    for (int part = 0; part < (split(s) ? 2 : 1); ++part) {
+    // Once a set: whether it splits lays out its elements again.
+    const bool bSplit = split(s);
+    for (int part = 0; part < (bSplit ? 2 : 1); ++part) {
       o += CcxFmt("*ELEMENT, TYPE=%s, ELSET=E%d%s\n", s.strType.c_str(), setNo, part ? "E" : "");
       for (const Written& w : written) {
-        if (split(s) && w.bPlastic != (part == 0)) continue;
+        if (bSplit && w.bPlastic != (part == 0)) continue;
         o += CcxFmt("%d", w.elem.nId);
         for (int n : w.elem.nodes) o += CcxFmt(", %d", n);
         o += "\n";
