@@ -37,6 +37,26 @@ set(ZYN_TEST_CASES_PER_SHARD 25 CACHE STRING "Test cases per CTest test (one sha
 # them gains nothing), and the other cases in the program's other shards: the
 # sample's shards by a filter of those suites, the others by the same
 # filter negated, so every case runs exactly once.
+#
+# A suite whose cases take a large share of a program's time on their own
+# (ZYN_LONG_SUITES, set by the calling folder) runs in a shard of its own,
+# NAME/1 ..., left out of the other shards by the same negated filter: with
+# a high COST ctest -j starts it first even without timings from an earlier
+# run, rather than late in a shard dealt at random, where it alone would
+# lengthen the whole run on two cores.
+#
+# zyn_suite_filter(OUT SUITES...): a GoogleTest filter of every case of the
+# suites: a suite's cases are Suite.Case, or Prefix/Suite.Case/n (TEST_P),
+# or Suite/n.Case (TYPED_TEST).
+function(zyn_suite_filter out)
+  set(_f "")
+  foreach(_suite ${ARGN})
+    string(APPEND _f "${_suite}.*:*/${_suite}.*:${_suite}/*:")
+  endforeach()
+  string(REGEX REPLACE ":$" "" _f "${_f}")
+  set(${out} "${_f}" PARENT_SCOPE)
+endfunction()
+
 function(zyn_add_test_shards name)
   set(_cases 0)
   set(_sample_suites "")
@@ -62,7 +82,21 @@ function(zyn_add_test_shards name)
   if(ZYN_SAMPLE_SHARDS EQUAL 0)
     set(_sample_suites "")
   endif()
-  if(_shards LESS_EQUAL 1 AND NOT (_sample_suites AND ZYN_SAMPLE_SHARDS GREATER 1))
+  # The long suites first, each a shard of its own; the other shards' filters
+  # leave them out (_skip, appended to a negated filter).
+  set(_no 0)
+  set(_skip "")
+  if(ZYN_LONG_SUITES)
+    list(REMOVE_ITEM _sample_suites ${ZYN_LONG_SUITES})
+    foreach(_suite ${ZYN_LONG_SUITES})
+      math(EXPR _no "${_no} + 1")
+      zyn_suite_filter(_f ${_suite})
+      add_test(NAME ${name}/${_no} COMMAND ${name} --gtest_filter=${_f})
+      set_tests_properties(${name}/${_no} PROPERTIES COST 1000)
+    endforeach()
+    zyn_suite_filter(_skip ${ZYN_LONG_SUITES})
+  endif()
+  if(_shards LESS_EQUAL 1 AND NOT _skip AND NOT (_sample_suites AND ZYN_SAMPLE_SHARDS GREATER 1))
     add_test(NAME ${name} COMMAND ${name})
     set(_cost ${_cases})
     if(_sample_suites)
@@ -73,10 +107,14 @@ function(zyn_add_test_shards name)
     return()
   endif()
   if(NOT _sample_suites)
+    set(_args "")
+    if(_skip)
+      set(_args --gtest_filter=-${_skip})
+    endif()
     math(EXPR _last "${_shards} - 1")
     foreach(_i RANGE ${_last})
-      math(EXPR _no "${_i} + 1")
-      add_test(NAME ${name}/${_no} COMMAND ${name})
+      math(EXPR _no "${_no} + 1")
+      add_test(NAME ${name}/${_no} COMMAND ${name} ${_args})
       # COST: with no timings yet, ctest -j starts the larger shards first.
       set_tests_properties(${name}/${_no} PROPERTIES
         ENVIRONMENT "GTEST_TOTAL_SHARDS=${_shards};GTEST_SHARD_INDEX=${_i}"
@@ -84,13 +122,7 @@ function(zyn_add_test_shards name)
     endforeach()
     return()
   endif()
-  # A suite's cases are Suite.Case, or Prefix/Suite.Case/n (TEST_P), or
-  # Suite/n.Case (TYPED_TEST).
-  set(_filter "")
-  foreach(_suite ${_sample_suites})
-    string(APPEND _filter "${_suite}.*:*/${_suite}.*:${_suite}/*:")
-  endforeach()
-  string(REGEX REPLACE ":$" "" _filter "${_filter}")
+  zyn_suite_filter(_filter ${_sample_suites})
   # The other cases: at least one shard, which also runs whatever case the
   # count above missed.
   math(EXPR _rest "${_cases} - ${_sample_cases}")
@@ -98,7 +130,6 @@ function(zyn_add_test_shards name)
   if(_rest_shards LESS 1)
     set(_rest_shards 1)
   endif()
-  set(_no 0)
   math(EXPR _last "${ZYN_SAMPLE_SHARDS} - 1")
   foreach(_i RANGE ${_last})
     math(EXPR _no "${_no} + 1")
@@ -112,7 +143,11 @@ function(zyn_add_test_shards name)
   math(EXPR _last "${_rest_shards} - 1")
   foreach(_i RANGE ${_last})
     math(EXPR _no "${_no} + 1")
-    add_test(NAME ${name}/${_no} COMMAND ${name} --gtest_filter=-${_filter})
+    if(_skip)
+      add_test(NAME ${name}/${_no} COMMAND ${name} --gtest_filter=-${_filter}:${_skip})
+    else()
+      add_test(NAME ${name}/${_no} COMMAND ${name} --gtest_filter=-${_filter})
+    endif()
     set_tests_properties(${name}/${_no} PROPERTIES
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${_rest_shards};GTEST_SHARD_INDEX=${_i}"
       COST ${ZYN_TEST_CASES_PER_SHARD})
