@@ -90,12 +90,13 @@ TEST(HostStoryInfo, TheMemberWeightsTotalTheSelfWeightTheDeckAppliesInDL) {
   // records: the difference in DL is the self-weight it applies there.
   auto dlZ = [](bool bSelfWeight) {
     // The shared document's model as it stands; without the records a
-    // model of its own.
+    // model of its own, read from the sample's model part (the generator's
+    // file, without the results the committed file adds).
     CDataBase own;
     CDataBase* db = SampleDoc().GetMDBCtrl()->GetModelDB();
     CString err;
     if (!bSelfWeight) {
-      EXPECT_TRUE(CModelFile::Load(SamplePath().c_str(), own, nullptr, err)) << err.str();
+      EXPECT_TRUE(CModelFile::Load(SampleModelPath().c_str(), own, nullptr, err)) << err.str();
       own.Get<CClassSwgt>()->RemoveAllRecords();
       db = &own;
     }
