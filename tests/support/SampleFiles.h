@@ -28,11 +28,14 @@ inline const std::string& SampleModelPath() {
 }
 #endif
 
-// The sample as one JSON document, parsed on first use.
+// The sample as one JSON document, parsed on first use. It lasts as long as
+// the process and is never taken apart: freeing its millions of values one
+// by one at exit costs seconds under the sanitizers, and the leak check at
+// exit still sees it, held from here.
 inline const nlohmann::json& SampleJson() {
-  static const nlohmann::json doc = [] {
+  static const nlohmann::json& doc = *[] {
     std::ifstream in(SamplePath(), std::ios::binary);
-    return nlohmann::json::parse(in);
+    return new nlohmann::json(nlohmann::json::parse(in));
   }();
   return doc;
 }
