@@ -59,6 +59,29 @@ inline std::string ReadText(const std::string& path) {
   return ss.str();
 }
 
+// The committed sample read without a document (its results checked and
+// left out) and written back, once per process: the cases that read it so
+// share one read of its 48 MB, which under the sanitizers takes seconds.
+// Only read: a case that changes a model reads its own.
+struct SampleReadBack {
+  CDataBase db;
+  std::string error;  // the reader's message when the read failed
+  std::string text;   // CModelFile::Write of db
+};
+inline SampleReadBack& SampleWithoutDoc() {
+  static SampleReadBack s;
+  static const bool bRead = [] {
+    CString err;
+    if (CModelFile::Load((std::string(ZYN_SOURCE_DIR) + "/samples/tower.json").c_str(), s.db, nullptr, err))
+      s.text = CModelFile::Write(s.db, nullptr);
+    else
+      s.error = err.str();
+    return true;
+  }();
+  (void)bRead;
+  return s;
+}
+
 // A model file in kN and m around the given arrays (", \"pont\": [...]").
 inline std::string Wrap(const std::string& body) {
   return "{\"format\": \"zyn-model\", \"version\": 1, \"units\": {\"force\": \"kN\", \"length\": \"m\"}" +

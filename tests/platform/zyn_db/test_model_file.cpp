@@ -235,15 +235,22 @@ TEST(ModelFiles, FixturesAndSampleLoadAndSurviveASaveAndLoad) {
   const std::string files[] = {FixturePath("model_basic.json"), FixturePath("model_one_module.json"),
                                std::string(ZYN_SOURCE_DIR) + "/samples/tower.json"};
   for (const std::string& f : files) {
-    CDataBase first;
+    // The sample as the program reads it once (DBTestSupport.h).
+    const bool bSample = f == files[2];
+    CDataBase own;
     CString err;
-    ASSERT_TRUE(CModelFile::Load(f.c_str(), first, nullptr, err)) << err.str();
+    if (bSample)
+      ASSERT_EQ(SampleWithoutDoc().error, "");
+    else
+      ASSERT_TRUE(CModelFile::Load(f.c_str(), own, nullptr, err)) << err.str();
+    CDataBase& first = bSample ? SampleWithoutDoc().db : own;
     EXPECT_GT(first.Get<CClassMemb>()->GetCount(), 0) << f;
     const std::string tmp = ::testing::TempDir() + std::to_string(::getpid()) + "_roundtrip.json";
     ASSERT_TRUE(CModelFile::Save(tmp.c_str(), first, nullptr, err)) << err.str();
     CDataBase second;
     ASSERT_TRUE(CModelFile::Load(tmp.c_str(), second, nullptr, err)) << err.str();
-    EXPECT_EQ(CModelFile::Write(second, nullptr), CModelFile::Write(first, nullptr)) << f;
+    EXPECT_EQ(CModelFile::Write(second, nullptr), bSample ? SampleWithoutDoc().text : CModelFile::Write(first, nullptr))
+        << f;
     for (DB_CDataClass* c : first.GetClasses())
       EXPECT_EQ(second.GetClass(c->GetClassID())->GetCount(), c->GetCount()) << c->GetDataCode();
     std::remove(tmp.c_str());

@@ -22,10 +22,9 @@ TEST(Sample, CommittedFileIsTheGeneratorsOutputWithResultsAdded) {
   EXPECT_EQ(ss.str().substr(0, head.size()), head);
   EXPECT_EQ(ss.str().compare(head.size(), 14, ",\n \"results\": "), 0);
   // Read without a document, the results are checked and left out.
-  CDataBase loaded;
-  CString err;
-  ASSERT_TRUE(CModelFile::Load(path.c_str(), loaded, nullptr, err)) << err.str();
-  EXPECT_EQ(CModelFile::Write(loaded, nullptr), text);
+  const SampleReadBack& loaded = SampleWithoutDoc();
+  ASSERT_EQ(loaded.error, "");
+  EXPECT_EQ(loaded.text, text);
 }
 
 TEST(Sample, TowerScalesWithStoriesAndBaysAndStaysConsistent) {
