@@ -24,6 +24,11 @@ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_C_COMPILER=clang-19 -DCMAKE_CXX_COMP
   -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 -DZYN_SHARED_LIBS=ON -DZYN_PCH=ON -DZYN_UNITY=ON >/dev/null
 cmake --build "$BUILD_DIR" -j "$JOBS"
 
+# The sanitizers' defaults otherwise: a shorter allocation stack
+# (malloc_context_size) measured no faster on the longest test programs,
+# whose time goes to allocating and parsing rather than unwinding, and
+# turning off the checks of stack use after return would buy speed with a
+# check. Leaks are checked at every test program's exit.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
