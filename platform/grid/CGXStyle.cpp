@@ -254,18 +254,25 @@ void GXAppendFormattedValue(std::string& out, std::string_view value, int nForma
 }
 
 BOOL GXAppendFormattedNumber(std::string& out, double d, int nFormat, int nPlaces) {
-  if (!std::isfinite(d)) return FALSE;
-  char buf[64];
+  char buf[kGXNumberTextMax];
+  const char* e = GXFormatNumber(buf, d, nFormat, nPlaces);
+  if (!e) return FALSE;
+  out.append(buf, (size_t)(e - buf));
+  return TRUE;
+}
+
+char* GXFormatNumber(char* buf, double d, int nFormat, int nPlaces) {
+  if (!std::isfinite(d)) return nullptr;
+  char* const end = buf + kGXNumberTextMax;
   // A whole number below 10^15 (and not -0): its "%.15g" text is its
   // integer text, read back exactly; integers convert fastest.
   const bool bWhole = std::fabs(d) < 1e15 && (double)(long long)d == d && !(d == 0 && std::signbit(d));
   if (nFormat != GX_FMT_FIXED && nFormat != GX_FMT_SCIENTIFIC && nFormat != GX_FMT_GEN) {
-    auto r = bWhole ? std::to_chars(buf, buf + sizeof buf, (long long)d)
-                    : std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15);
-    out.append(buf, (size_t)(r.ptr - buf));
-    return TRUE;
+    auto r = bWhole ? std::to_chars(buf, end, (long long)d)
+                    : std::to_chars(buf, end, d, std::chars_format::general, 15);
+    return r.ec == std::errc() ? r.ptr : nullptr;
   }
-  if (nFormat != GX_FMT_FIXED) return FALSE;
+  if (nFormat != GX_FMT_FIXED) return nullptr;
   const int places = std::clamp(nPlaces, 0, 15);
   if (bWhole) {
     char* e = std::to_chars(buf, buf + 32, (long long)d).ptr;
@@ -274,8 +281,7 @@ BOOL GXAppendFormattedNumber(std::string& out, double d, int nFormat, int nPlace
       std::memset(e, '0', (size_t)places);
       e += places;
     }
-    out.append(buf, (size_t)(e - buf));
-    return TRUE;
+    return e;
   }
   // The text differs from d by at most 5e-15 of |d|; the places round d
   // and the text alike unless a halfway point of the last place lies that
@@ -283,12 +289,12 @@ BOOL GXAppendFormattedNumber(std::string& out, double d, int nFormat, int nPlace
   // smaller). Beyond 10^12 of those units the margin would reach 0.005.
   static constexpr double kPow10[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  // x is below 2^63 and not negative: its truncation is its floor, inline
+  // (std::floor may be a library call).
   const double x = std::fabs(d) * kPow10[places];
-  if (!(x < 1e12) || std::fabs(x - std::floor(x) - 0.5) <= 1e-14 * x) return FALSE;
-  auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed, places);
-  if (r.ec != std::errc()) return FALSE;
-  out.append(buf, (size_t)(r.ptr - buf));
-  return TRUE;
+  if (!(x < 1e12) || std::fabs(x - (double)(long long)x - 0.5) <= 1e-14 * x) return nullptr;
+  auto r = std::to_chars(buf, end, d, std::chars_format::fixed, places);
+  return r.ec == std::errc() ? r.ptr : nullptr;
 }
 
 CString GXFormatValue(const CString& strValue, WORD nValueType, int nFormat, int nPlaces) {

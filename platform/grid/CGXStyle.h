@@ -175,3 +175,7 @@ void GXAppendFormattedValue(std::string& out, std::string_view value, int nForma
 // fifteen digits to reach it), for a value that is not finite, and for the
 // scientific and general formats (the caller then formats the text).
 BOOL GXAppendFormattedNumber(std::string& out, double d, int nFormat, int nPlaces);
+// The same text written at p, which has room for kGXNumberTextMax
+// characters; its end, or null where GXAppendFormattedNumber says FALSE.
+constexpr size_t kGXNumberTextMax = 64;
+char* GXFormatNumber(char* p, double d, int nFormat, int nPlaces);

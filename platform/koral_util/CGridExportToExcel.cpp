@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -348,14 +349,19 @@ class SheetWriter {
       worksheet_write_string(ws, sr, sc, text.GetString(), m_book.pTitle);
       return TextWidth(text.str());
     }
+    // A table's record cells come from its source: numbers as numbers, not
+    // their texts parsed back (a choice column shows its texts).
     CGXCellData data;
-    if (!m_pGrid->GetCellDataRowCol(r, col.nGridCol, data)) return 0;
+    const bool bFromSource = bRecord && m_pCore && !col.bChoice;
+    if (!(bFromSource ? m_pCore->GetExportCellData(r, col.nGridCol, data)
+                      : m_pGrid->GetCellDataRowCol(r, col.nGridCol, data)))
+      return 0;
     double v = 0;
     switch (data.nKind) {
       case CGXCellData::kNumber:
         worksheet_write_number(ws, sr, sc, data.dValue, col.pFormat);
         if (bRecord) ++col.nNumbers;
-        return NumberWidth(data.dValue, col);
+        return NumberWidthOver(data.dValue, col);
       case CGXCellData::kCheck:
         worksheet_write_number(ws, sr, sc, data.bChecked ? 1 : 0, nullptr);
         return 1;
@@ -364,7 +370,7 @@ class SheetWriter {
         if (!col.bChoice && data.bNumeric && ParseNumber(data.text, v)) {
           worksheet_write_number(ws, sr, sc, v, col.pFormat);
           if (bRecord) ++col.nNumbers;
-          return NumberWidth(v, col);
+          return NumberWidthOver(v, col);
         }
         if (col.bChoice) {
           m_text.clear();
@@ -396,17 +402,41 @@ class SheetWriter {
   // Characters of a number as the column's number format shows it: its
   // decimals in fixed or scientific notation; the general format shows at
   // most 11 characters, rounding the rest away.
+  // NumberWidth where it may widen the column: 0 when a bound of it from
+  // the number's magnitude does not pass the column's widest text so far
+  // (the rows of a table rarely do), saving the number's text.
+  static double NumberWidthOver(double v, const Column& col) {
+    if (col.pFormat && col.nFormat != GX_FMT_GEN && std::fabs(v) < 1e15) {
+      // The integer part rounds up at most to the next integer; a sign, the
+      // point and the decimals; "E+00" (a fourth character for an exponent
+      // past 99) in exponent notation.
+      const int nPlaces = std::clamp(col.nPlaces, 0, 30);
+      int n = 1 + (nPlaces > 0 ? nPlaces + 1 : 0) + (std::signbit(v) ? 1 : 0);
+      if (col.nFormat == GX_FMT_SCIENTIFIC) {
+        n += 5;
+      } else {
+        for (unsigned long long i = (unsigned long long)std::fabs(v) + 1; i >= 10; i /= 10) ++n;
+      }
+      if (n <= col.dWidth) return 0;
+    }
+    return NumberWidth(v, col);
+  }
+
   static double NumberWidth(double v, const Column& col) {
+    // std::to_chars writes the texts of "%.*f", "%.*e" and "%.10g" (the
+    // same lengths as "%.*E" and "%.10G"), several times faster than
+    // snprintf; a text longer than the buffer counts as its width.
     char buf[64];
     const int nPlaces = std::clamp(col.nPlaces, 0, 30);
-    int n = 0;
+    std::to_chars_result r;
     if (col.pFormat && col.nFormat == GX_FMT_FIXED)
-      n = std::snprintf(buf, sizeof buf, "%.*f", nPlaces, v);
+      r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, nPlaces);
     else if (col.pFormat && col.nFormat == GX_FMT_SCIENTIFIC)
-      n = std::snprintf(buf, sizeof buf, "%.*E", nPlaces, v);
+      r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, nPlaces);
     else
-      n = std::min(std::snprintf(buf, sizeof buf, "%.10G", v), 11);
-    return n > 0 ? (double)std::min(n, (int)sizeof buf - 1) : 0.0;
+      r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 10);
+    const int n = r.ec == std::errc() ? (int)(r.ptr - buf) : (int)sizeof buf - 1;
+    return (double)(col.pFormat && (col.nFormat == GX_FMT_FIXED || col.nFormat == GX_FMT_SCIENTIFIC) ? n : std::min(n, 11));
   }
 
   // A line chart over the columns whose record cells are all numbers;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <memory>
 #include <numeric>
 
 #include "CGXClipboard.h"
 #include "CGXRangeList.h"
+#include "GXDigits15.h"
 #include "TBPageRenderer.h"
 #include "TBRecordPass.h"
 #include "TBTextUtil.h"
@@ -439,6 +441,7 @@ void CTBCore::ClearCache() {
   m_cacheOf.clear();
   for (CacheSlot& s : m_cache) s.nRec = 0;
   m_nNextSlot = 0;
+  if (m_pExportRec) m_pExportRec->nPass = 0;
 }
 
 const std::vector<CString>* CTBCore::GetRecordTexts(int nRec) {
@@ -585,7 +588,7 @@ void CTBCore::AppendOutputRows(const std::vector<ROWCOL>& cols, std::string& out
   // The record of the rows being written: loaded once for its R rows, not
   // through the row cache (a pass over every record would only churn it),
   // numbers where the source gives them, texts of the other fields.
-  OutputRecord rec{m_pDataSrc, std::vector<double>(nFields), std::vector<CString>(nFields)};
+  OutputRecord rec(m_pDataSrc, nFields);
   std::vector<size_t> ends(cols.size());
   std::vector<char> fromNumber(cols.size());
   OutputRow line{0, ends, fromNumber};
@@ -597,6 +600,13 @@ void CTBCore::AppendOutputRows(const std::vector<ROWCOL>& cols, std::string& out
   for (int rr = 1; rr <= R; ++rr)
     for (size_t i = 0; i < textCols.size(); ++i)
       fieldOf[(size_t)(rr - 1) * textCols.size() + i] = m_RecHdr.FieldAt(rr, textCols[i].nCol);
+  // A field no column shows (a hidden order, a key) is not asked for.
+  rec.bUnshown.assign(nFields, 1);
+  rec.bLeave.assign(nFields, 0);
+  for (int nField : fieldOf)
+    if (nField > 0) rec.bUnshown[(size_t)nField - 1] = 0;
+  for (size_t k = 0; k < nFields; ++k)
+    if (rec.bUnshown[k]) bNumeric[k] = 0;
   struct NumberFormat {
     int nFormat, nPlaces;
   };
@@ -609,6 +619,10 @@ void CTBCore::AppendOutputRows(const std::vector<ROWCOL>& cols, std::string& out
   const bool bAnyRowStyle = !m_rowStyles.empty(), bAnyCellStyle = !m_cellStyles.empty();
   // The source may hold what its records read until the pass ends.
   const TBRecordPass pass(m_pDataSrc);
+  std::string rowBuf(1024, '\0'), text;
+  // Rows hide by their flag or a height of 0; a table that hides none asks
+  // no row.
+  const bool bAnyHidden = m_nHiddenRows > 0 || !m_rowHeights.empty();
   const ROWCOL nRows = GetRowCount();
   size_t nPos = 0;
   int nRecRow = 1;
@@ -620,38 +634,107 @@ void CTBCore::AppendOutputRows(const std::vector<ROWCOL>& cols, std::string& out
       nRecRow = 1;
       ++nPos;
     }
-    if (IsRowHidden(r)) continue;
+    if (bAnyHidden && IsRowHidden(r)) continue;
     line.nBegin = out.size();
     if (bRecordRow && !bCellStyles && m_map[p] != rec.nRec) rec.Load(m_map[p], bNumeric, bNumber);
     const bool bRowStyle = bAnyRowStyle && m_rowStyles.count(r);
     const int* fields = bRecordRow ? &fieldOf[(size_t)(nThisRecRow - 1) * textCols.size()] : nullptr;
+    // The row is composed in rowBuf through a plain pointer and joins out
+    // in one piece: a string's append per field costs more than the digits.
+    size_t n = 0;
+    auto room = [&](size_t nMore) {
+      if (n + nMore > rowBuf.size()) rowBuf.resize(2 * (n + nMore));
+    };
+    auto put = [&](std::string_view t) {
+      room(t.size() + 1);
+      std::memcpy(rowBuf.data() + n, t.data(), t.size());
+      n += t.size();
+    };
     for (size_t i = 0; i < textCols.size(); ++i) {
-      if (i && sep) out += sep;
+      if (i && sep) {
+        room(1);
+        rowBuf[n++] = sep;
+      }
       fromNumber[i] = 0;
       TextColumn& tc = textCols[i];
       const ROWCOL c = tc.nCol;
       if (!bRecordRow || bCellStyles || bRowStyle || (bAnyCellStyle && m_cellStyles.count(CellKey(StyleRowKey(r), c)))) {
-        out += GetDisplayTextRowCol(r, c).str();
+        put(GetDisplayTextRowCol(r, c).str());
       } else {
         const int nField = fields[i];
         const size_t k = (size_t)nField - 1;
         if (nField > 0 && rec.bLoaded && bNumber[k]) {
-          if (takesNumbers[i] && GXAppendFormattedNumber(out, rec.numbers[k], formats[i].nFormat, formats[i].nPlaces)) {
-            fromNumber[i] = 1;
-            ends[i] = out.size();
-            continue;
+          room(kGXNumberTextMax);
+          if (takesNumbers[i]) {
+            if (char* e = GXFormatNumber(rowBuf.data() + n, rec.numbers[k], formats[i].nFormat, formats[i].nPlaces)) {
+              n = (size_t)(e - rowBuf.data());
+              fromNumber[i] = 1;
+              ends[i] = line.nBegin + n;
+              continue;
+            }
           }
           rec.TakeAllTexts(bNumber);
         }
         std::string_view raw;
         if (rec.bLoaded && nField > 0) raw = rec.texts[k].str();
         if (raw.empty() && tc.text.style.GetIncludeValue()) raw = tc.text.style.GetValue().str();
-        tc.text.pControl->AppendControlText(out, r, c, raw, tc.text.style);
+        text.clear();
+        tc.text.pControl->AppendControlText(text, r, c, raw, tc.text.style);
+        put(text);
       }
-      ends[i] = out.size();
+      ends[i] = line.nBegin + n;
     }
+    out.append(rowBuf.data(), n);
     f(out, line);
   }
+}
+
+BOOL CTBCore::GetExportCellData(ROWCOL nRow, ROWCOL nCol, CGXCellData& data) {
+  const unsigned nPass = TBRecordPass::CurrentFor(m_pDataSrc);
+  int nRecRow = 0;
+  const int p = nPass && nCol != 1 ? PositionOfRow(nRow, &nRecRow) : -1;
+  if (p < 0) return GetCellDataRowCol(nRow, nCol, data);
+  const int nField = m_RecHdr.FieldAt(nRecRow, nCol);
+  if (nField == 0) return FALSE;
+  if (!m_pExportRec) m_pExportRec = std::make_unique<ExportRecord>();
+  ExportRecord& x = *m_pExportRec;
+  const int nRec = m_map[(size_t)p];
+  if (x.nPass != nPass || x.rec.nRec != nRec) {
+    const size_t nFields = (size_t)m_RecHdr.GetFieldCount();
+    if (x.nPass != nPass || x.bNumeric.size() != nFields) {
+      x.rec = OutputRecord(m_pDataSrc, nFields);
+      x.bNumeric.assign(nFields, 0);
+      x.bNumber.assign(nFields, 0);
+      for (size_t k = 0; k < nFields; ++k) {
+        const int nKind = m_RecHdr.GetField((int)k + 1)->nKind;
+        x.bNumeric[k] = nKind == 1 || nKind == 2;
+      }
+      x.nPass = nPass;
+    }
+    x.rec.pSrc = m_pDataSrc;
+    x.rec.Load(nRec, x.bNumeric, x.bNumber);
+  }
+  if (!x.rec.bLoaded) return FALSE;
+  const size_t k = (size_t)nField - 1;
+  if (x.bNumber[k]) {
+    // The number the field's text reads as; the text itself when the
+    // digits take the general path (rare magnitudes, exact halves).
+    double v = 0;
+    if (!GXDigits15::TextValue(x.rec.numbers[k], v)) {
+      char buf[32];
+      const auto r = std::to_chars(buf, buf + sizeof buf, x.rec.numbers[k], std::chars_format::general, 15);
+      std::from_chars(buf, r.ptr, v);
+    }
+    data.nKind = CGXCellData::kNumber;
+    data.dValue = v;
+    return TRUE;
+  }
+  const CString& s = x.rec.texts[k];
+  if (s.IsEmpty()) return FALSE;
+  data.nKind = CGXCellData::kText;
+  data.text = s.str();
+  data.bNumeric = x.bNumeric[k] != 0;
+  return TRUE;
 }
 
 void CTBCore::OutputRecord::Load(int n, const std::vector<char>& bNumeric, std::vector<char>& bNumber) {
@@ -661,7 +744,12 @@ void CTBCore::OutputRecord::Load(int n, const std::vector<char>& bNumeric, std::
   bLoaded = pSrc->LoadResultRecord(n) == 1;
   if (!bLoaded || texts.empty()) return;
   pSrc->GetRecordNumbers(numbers.data(), bNumeric, bNumber);
-  pSrc->GetRecordTextsBesideNumbers(texts.data(), bNumber);
+  if (bUnshown.empty()) {
+    pSrc->GetRecordTextsBesideNumbers(texts.data(), bNumber);
+    return;
+  }
+  for (size_t k = 0; k < bLeave.size(); ++k) bLeave[k] = bNumber[k] | bUnshown[k];
+  pSrc->GetRecordTextsBesideNumbers(texts.data(), bLeave);
 }
 
 void CTBCore::OutputRecord::TakeAllTexts(std::vector<char>& bNumber) {

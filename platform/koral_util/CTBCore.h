@@ -160,6 +160,13 @@ class CTBCore : public CTBGrid {
   void AppendOutputRows(const std::vector<ROWCOL>& cols, std::string& out, char sep,
                         const std::function<void(std::string& out, const OutputRow& row)>& f);
   CString GetColumnTitleForOutput(ROWCOL nCol) override;
+  // The typed value of a record cell for an export, from the source that
+  // writes it: inside a record pass of the source (TBRecordPass) a numeric
+  // field the source gives as a number comes as that number, as its
+  // "%.15g" text reads (kNumber), every other field as its text, the
+  // record loaded once for all its cells beside the row cache; elsewhere,
+  // and for other rows, what GetCellDataRowCol gives.
+  BOOL GetExportCellData(ROWCOL nRow, ROWCOL nCol, CGXCellData& data);
 
  private:
   friend class CTBColHdr;
@@ -168,14 +175,24 @@ class CTBCore : public CTBGrid {
 
   // One record as an output pass writes it (ForEachOutputRow).
   struct OutputRecord {
+    OutputRecord(CTBDataSrc* p, size_t nFields) : pSrc(p), numbers(nFields), texts(nFields) {}
     CTBDataSrc* pSrc;
     std::vector<double> numbers;  // by field - 1, where bNumber says
     std::vector<CString> texts;   // by field - 1; those of numbers empty
     int nRec = 0;
     bool bLoaded = false;
+    // Fields no output column shows (by field - 1; empty: none): neither
+    // their numbers nor their texts are asked for.
+    std::vector<char> bUnshown, bLeave;
     void Load(int n, const std::vector<char>& bNumeric, std::vector<char>& bNumber);
     // Every field's text after all (a number its column cannot write).
     void TakeAllTexts(std::vector<char>& bNumber);
+  };
+  // The record GetExportCellData reads, kept for the pass it was read in.
+  struct ExportRecord {
+    OutputRecord rec{nullptr, 0};
+    std::vector<char> bNumeric, bNumber;
+    unsigned nPass = 0;
   };
 
   void DisplayPass();
@@ -223,4 +240,5 @@ class CTBCore : public CTBGrid {
   size_t m_nNextSlot = 0;
   std::vector<CString> m_scratch;  // texts of the sort pass
   std::unique_ptr<Source> m_pSource;
+  std::unique_ptr<ExportRecord> m_pExportRec;
 };

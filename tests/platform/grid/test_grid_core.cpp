@@ -6,12 +6,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "gxall.h"
+#include "GXDigits15.h"
 
 namespace {
 
@@ -1007,4 +1009,33 @@ TEST(GridNumberFormat, NumbersFormatAsTheirFifteenDigitTexts) {
   EXPECT_FALSE(GXAppendFormattedNumber(out, std::nan(""), GX_FMT_FIXED, 5));
   EXPECT_FALSE(GXAppendFormattedNumber(out, HUGE_VAL, GX_FMT_DEFAULT, 5));
   EXPECT_EQ(out, "");
+}
+
+// The number a value's "%.15g" text reads back as, made without the text:
+// the very double a parse of the text gives, across magnitudes, signs, and
+// next to the halfway points between two fifteen-digit texts; the values
+// it leaves to the text (below 1e-8, beyond 1e15, exact halves) are few.
+TEST(GridNumberFormat, TextValueIsWhatTheFifteenDigitTextReads) {
+  std::vector<double> values = {0.0, -0.0, 1.0, -3.0, 0.1 + 0.2, 1e-20, 9.999999999999999e14, 1e15, 1e300, 5e-324};
+  for (int e = -16; e <= 16; ++e)
+    for (double m : {1.0 / 3.0, -2.0 / 3.0, 0.7071067811865476, 9.999999999999999, 1.0000000000000002})
+      values.push_back(m * std::pow(10.0, e));
+  // Neighbours of values whose sixteenth digit is a 5.
+  for (double h : {0.1234567890123455, -0.04999999999999995, 12345.67890123455})
+    for (int k = -3; k <= 3; ++k) {
+      double d = h;
+      for (int i = 0; i < std::abs(k); ++i) d = std::nextafter(d, k < 0 ? -1e9 : 1e9);
+      values.push_back(d);
+    }
+  int nExact = 0;
+  for (double d : values) {
+    char text[64];
+    const auto r = std::to_chars(text, text + sizeof text, d, std::chars_format::general, 15);
+    double parsed = 0, v = 0;
+    std::from_chars(text, r.ptr, parsed);
+    if (!GXDigits15::TextValue(d, v)) continue;
+    ++nExact;
+    EXPECT_EQ(std::memcmp(&v, &parsed, sizeof v), 0) << std::string(text, r.ptr) << " read " << parsed << " made " << v;
+  }
+  EXPECT_GT(nExact, 120);
 }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -169,6 +170,55 @@ TEST_F(ExcelExport, WritesTitlesPreRecordsAndPostRowsAsShownWithNumbersAndFormat
   EXPECT_EQ(c["C10"][0], 0.006);
   EXPECT_EQ(s["rows"], 10);
   EXPECT_TRUE(wb["charts"].empty());
+}
+
+// A source that gives its numeric fields as numbers (of seventeen digits,
+// more than their "%.15g" texts keep): the workbook holds each as its text
+// reads, the same cells as a source of texts only; texts stay texts.
+class NumberSource : public DispSource {
+ public:
+  using DispSource::DispSource;
+  static double DX(int n) { return n / 3.0; }
+  void GetRecordTexts(CString* t) override {
+    DispSource::GetRecordTexts(t);
+    t[2].Format("%.15g", DX(m_nCur));
+  }
+  BOOL GetRecordNumber(int nField, double& d) override {
+    if (nField != 1 && nField != 3 && nField != 4) return FALSE;
+    ++m_nNumbers;
+    d = nField == 1 ? m_nCur : nField == 3 ? DX(m_nCur) : -2.5e-4 * m_nCur;
+    return TRUE;
+  }
+  int m_nNumbers = 0;
+};
+
+TEST_F(ExcelExport, NumbersOfTheSourceGoOutAsTheirTextsRead) {
+  auto* src = new NumberSource(3);
+  auto core = std::make_unique<CTBCore>();
+  core->SetDataSrc(src);
+  core->Initialize();
+  core->GetRecCtrl()->ReadRecords();
+  const fs::path file = dir / "numbers.xlsx";
+  CGridExportToExcel::SetOutputPath(file.c_str());
+  CGridExportToExcel exporter;
+  src->m_nNumbers = 0;
+  ASSERT_TRUE(exporter.ExportExcel(core.get(), "Disp"));
+  EXPECT_GT(src->m_nNumbers, 0) << "the numbers were not asked for";
+  json wb = ReadBack(file);
+  ASSERT_FALSE(wb.is_discarded());
+  const json& c = wb["sheets"][0]["cells"];
+  for (int n = 3, row = 4; n >= 1; --n, row += 2) {
+    const std::string r = std::to_string(row);
+    EXPECT_EQ(c["A" + r], json::array({n, "n", "General"}));
+    EXPECT_EQ(c["B" + r][0], "DL");
+    EXPECT_EQ(c["B" + std::to_string(row + 1)][0], "note " + std::to_string(n));
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", NumberSource::DX(n));
+    EXPECT_EQ(c["C" + r], json::array({std::strtod(text, nullptr), "n", "0.00000"})) << text;
+    std::snprintf(text, sizeof text, "%.15g", -2.5e-4 * n);
+    EXPECT_EQ(c["D" + r][0], std::strtod(text, nullptr));
+  }
+  EXPECT_EQ(c["A10"][0], "Sum");
 }
 
 // Every column is as wide as the widest text a spreadsheet shows in it
