@@ -198,7 +198,7 @@ TEST_F(ExcelExport, NumbersOfTheSourceGoOutAsTheirTextsRead) {
   core->SetDataSrc(src);
   core->Initialize();
   core->GetRecCtrl()->ReadRecords();
-  const fs::path file = dir / "numbers.xlsx";
+  const fs::path file = dir / "from_source.xlsx";
   CGridExportToExcel::SetOutputPath(file.c_str());
   CGridExportToExcel exporter;
   src->m_nNumbers = 0;
