@@ -76,27 +76,45 @@ inline long StatusKB(const char* key) {
   return 0;
 }
 
-// The displacement table's cells written straight to a workbook: a title
-// row, then node, case name and six components in the table's fixed
-// notation, nodes within cases (bCaseMajor) or cases within nodes. FALSE
-// when the workbook cannot be written.
-inline bool WriteRawDisplacements(const std::string& path, int nNodes, bool bCaseMajor) {
+// A workbook in constant-memory mode with the displacement table's sheet
+// and its title row; the fixed notation of its components. Null workbook
+// when it cannot be started.
+struct DisplacementBook {
+  lxw_workbook* wb = nullptr;
+  lxw_worksheet* ws = nullptr;
+  lxw_format* fixed = nullptr;
+};
+inline DisplacementBook StartDisplacementBook(const std::string& path) {
   const char* titles[] = {"Node", "Load", "DX (m)", "DY (m)", "DZ (m)", "RX (rad)", "RY (rad)", "RZ (rad)"};
   lxw_workbook_options options = {};
   options.constant_memory = LXW_TRUE;
   options.use_zip64 = LXW_TRUE;
-  lxw_workbook* wb = workbook_new_opt(path.c_str(), &options);
-  if (!wb) return false;
-  lxw_format* title = workbook_add_format(wb);
+  DisplacementBook b;
+  b.wb = workbook_new_opt(path.c_str(), &options);
+  if (!b.wb) return b;
+  lxw_format* title = workbook_add_format(b.wb);
   format_set_bold(title);
   format_set_align(title, LXW_ALIGN_CENTER);
   format_set_align(title, LXW_ALIGN_VERTICAL_CENTER);
   format_set_text_wrap(title);
   format_set_border(title, LXW_BORDER_THIN);
-  lxw_format* fixed = workbook_add_format(wb);
-  format_set_num_format(fixed, "0.00000");
-  lxw_worksheet* ws = workbook_add_worksheet(wb, "Displacements");
-  for (lxw_col_t c = 0; c < 8; ++c) worksheet_write_string(ws, 0, c, titles[c], title);
+  b.fixed = workbook_add_format(b.wb);
+  format_set_num_format(b.fixed, "0.00000");
+  b.ws = workbook_add_worksheet(b.wb, "Displacements");
+  for (lxw_col_t c = 0; c < 8; ++c) worksheet_write_string(b.ws, 0, c, titles[c], title);
+  return b;
+}
+
+// The displacement table's cells written straight to a workbook: a title
+// row, then node, case name and six components in the table's fixed
+// notation, nodes within cases (bCaseMajor) or cases within nodes. FALSE
+// when the workbook cannot be written.
+inline bool WriteRawDisplacements(const std::string& path, int nNodes, bool bCaseMajor) {
+  const DisplacementBook b = StartDisplacementBook(path);
+  if (!b.wb) return false;
+  lxw_workbook* wb = b.wb;
+  lxw_worksheet* ws = b.ws;
+  lxw_format* fixed = b.fixed;
   char name[16];
   const int nOuter = bCaseMajor ? kResultCases : nNodes, nInner = bCaseMajor ? nNodes : kResultCases;
   lxw_row_t r = 1;

@@ -14,9 +14,12 @@
 // - BM_TableCsv: the CSV of the open displacement table
 //   (ZynHost::WriteCoreCsv); floor BM_TableCsvFloor: the writer's rows
 //   formatted from the loaded post database into the same blocks.
-// - BM_ResultXlsx: `zyn-tb --result 2 --xlsx`; floor BM_XlsxFloor:
-//   libxlsxwriter in constant-memory mode writing the same cells (titles,
-//   node, case name, six components with the table's number format).
+// - BM_ResultXlsx: `zyn-tb --result 2 --xlsx`; floor BM_ResultXlsxFloor:
+//   the command's work done minimally: the same SAX parse keeping the rows
+//   as BM_ResultCsvFloor's, then libxlsxwriter in constant-memory mode
+//   writing the same cells (titles, node, case name, six components with
+//   the table's number format). BM_XlsxFloor writes those cells alone,
+//   from values computed in memory (no file read): the raw writer's line.
 // - BM_PeakMemory: in child processes, the peak resident memory that
 //   `--result 2 --csv` adds over the memory the loaded post database
 //   keeps (counters csv_MB, db_MB, ratio).
@@ -390,6 +393,39 @@ void BM_ResultXlsx(benchmark::State& state) {
   std::remove(o.xlsxFile.c_str());
 }
 
+// The cells of the table's workbook from rows in memory: the title row,
+// then per row the node, the case name and the six components in the
+// table's number format, in libxlsxwriter's constant-memory mode.
+bool WriteRowsXlsx(const Rows& rows, const std::string& path) {
+  const zyn_bench::DisplacementBook b = zyn_bench::StartDisplacementBook(path);
+  if (!b.wb) return false;
+  lxw_worksheet* ws = b.ws;
+  lxw_format* fixed = b.fixed;
+  lxw_row_t r = 1;
+  for (const auto& [key, c] : rows.cases) {
+    const char* name = rows.names.at(key).c_str();
+    for (size_t i = 0; i < c.nodes.size(); ++i, ++r) {
+      worksheet_write_number(ws, r, 0, c.nodes[i], nullptr);
+      worksheet_write_string(ws, r, 1, name, nullptr);
+      for (int k = 0; k < 6; ++k) worksheet_write_number(ws, r, (lxw_col_t)(2 + k), c.values[i * 6 + (size_t)k], fixed);
+    }
+  }
+  return workbook_close(b.wb) == LXW_NO_ERROR;
+}
+
+// The whole command's work done minimally: the file parsed keeping the
+// rows (as BM_ResultCsvFloor), then the same cells written.
+void BM_ResultXlsxFloor(benchmark::State& state) {
+  const std::string& path = ModelFile((int)state.range(0));
+  const std::string out = TempPath("rows.xlsx");
+  for (auto _ : state) {
+    Rows rows;
+    ReadRows(path, rows);
+    if (!WriteRowsXlsx(rows, out)) state.SkipWithError("floor export failed");
+  }
+  std::remove(out.c_str());
+}
+
 void BM_XlsxFloor(benchmark::State& state) {
   const std::string path = TempPath("floor.xlsx");
   for (auto _ : state)
@@ -497,5 +533,6 @@ BENCHMARK(BM_ResultCsv)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultCsvFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableCsv)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableCsvFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ResultXlsx)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_XlsxFloor)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ResultXlsx)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ResultXlsxFloor)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_XlsxFloor)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
