@@ -30,6 +30,12 @@ ojson ToJson(const T& f) {
     return a;
   } else if constexpr (DBHasFields<T>::value) {
     ojson o = ojson::object();
+    // Room for every field first: an object's entries hold a const key, so
+    // growing it copies every entry written so far instead of moving it.
+    size_t n = 0;
+    auto counter = [&n](const char*, const auto&, DBUnitArg = {}) { ++n; };
+    T::FieldsOf(f, counter);
+    o.get_ref<ojson::object_t&>().reserve(n);
     auto writer = [&o](const char* field, const auto& value, DBUnitArg = {}) { o[field] = ToJson(value); };
     T::FieldsOf(f, writer);
     return o;
@@ -48,6 +54,7 @@ void CClassT<Rec, Index>::WriteArray(std::string& out) const {
   for (const auto& kv : this->GetRecords()) {
     dbio::ojson full = dbio::ToJson(kv.second);
     dbio::ojson o = dbio::ojson::object();
+    o.get_ref<dbio::ojson::object_t&>().reserve(full.size() + 1);
     o["key"] = kv.first;
     for (auto it = full.begin(); it != full.end(); ++it) {
       auto d = defaults.find(it.key());
