@@ -257,6 +257,20 @@ TEST_F(ResultCore, SortKeysNamingNoFieldAreIgnoredAndSortingIsStable) {
   map = other.GetRecCtrl()->GetRecNoMapDataPtr();
   EXPECT_EQ(std::vector<int>(map, map + 9), std::vector<int>({9, 8, 7, 6, 5, 4, 3, 2, 1}));
   EXPECT_EQ(other.GetValueRowCol(3, 3), "r9");
+  // Several later keys break ties in their order, each in its own direction:
+  // the second key ties everywhere, so the third (a text, descending) decides.
+  for (bool bNumbers : {false, true}) {
+    SCOPED_TRACE(bNumbers);
+    big->m_bNumbers = bNumbers;
+    other.GetSort()->RemoveAll();
+    other.GetSort()->AddSortInfo(4, 1);
+    other.GetSort()->AddSortInfo(4, 0);
+    other.GetSort()->AddSortInfo(2, 0);
+    other.GetSort()->AddSortInfo(1, 1);
+    ASSERT_TRUE(other.SortRecords());
+    map = other.GetRecCtrl()->GetRecNoMapDataPtr();
+    EXPECT_EQ(std::vector<int>(map, map + 9), std::vector<int>({9, 6, 3, 8, 5, 2, 7, 4, 1}));
+  }
 }
 
 TEST_F(ResultCore, PreAndPostCellsReachTheSourceAsEvents) {
