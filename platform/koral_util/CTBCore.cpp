@@ -11,6 +11,7 @@
 #include "GXDigits15.h"
 #include "TBPageRenderer.h"
 #include "TBRecordPass.h"
+#include "TBSortRanks.h"
 #include "TBTextUtil.h"
 
 IMPLEMENT_DYNAMIC(CTBCore, CTBGrid)
@@ -366,16 +367,46 @@ void CTBCore::SortPass() {
     keys[k].Rank([&](auto rank) {
       for (uint32_t& t : keys[k].text) rank(t);
     });
-  // The first key travels with its record (one contiguous array to sort);
-  // the others are looked up on ties only, and the position last, which
-  // keeps the sort stable without the buffer of a stable sort.
-  const int sign0 = keys.front().bAscending ? 1 : -1;
-  std::sort(items.begin(), items.end(), [&](const SortItem& a, const SortItem& b) {
-    if (int c = CompareKey(a.num, a.text, b.num, b.text)) return c * sign0 < 0;
+  // Where the leading keys take few values, their ranks and the position
+  // are packed into one integer a record (TBSortRanks) and the integers
+  // sorted; keys that do not fit are compared on ties of the packed ones.
+  std::vector<uint64_t> packed;
+  unsigned idxBits = 0;
+  size_t nPacked = 0;
+  {
+    std::vector<TBSortRanks::Key> views(keys.size());
+    views[0] = {&items[0].num, sizeof(SortItem), &items[0].text, sizeof(SortItem), keys[0].bAscending};
     for (size_t k = 1; k < keys.size(); ++k)
-      if (int ck = keys[k].Compare(a.idx, b.idx)) return ck < 0;
-    return a.idx < b.idx;
-  });
+      views[k] = {keys[k].num.data(), sizeof(double), keys[k].text.empty() ? nullptr : keys[k].text.data(),
+                  sizeof(uint32_t), keys[k].bAscending};
+    nPacked = TBSortRanks::PackLeadingKeys(n, views.data(), views.size(), packed, idxBits);
+  }
+  if (nPacked > 0) {
+    std::vector<SortItem>().swap(items);
+    const uint64_t idxMask = (uint64_t{1} << idxBits) - 1;
+    if (nPacked == keys.size()) {
+      std::sort(packed.begin(), packed.end());
+    } else {
+      std::sort(packed.begin(), packed.end(), [&](uint64_t a, uint64_t b) {
+        if ((a >> idxBits) != (b >> idxBits)) return a < b;
+        for (size_t k = nPacked; k < keys.size(); ++k)
+          if (int ck = keys[k].Compare((size_t)(a & idxMask), (size_t)(b & idxMask))) return ck < 0;
+        return a < b;
+      });
+    }
+    for (size_t i = 0; i < n; ++i) packed[i] &= idxMask;
+  } else {
+    // The first key travels with its record (one contiguous array to
+    // sort); the others are looked up on ties only, and the position last,
+    // which keeps the sort stable without the buffer of a stable sort.
+    const int sign0 = keys.front().bAscending ? 1 : -1;
+    std::sort(items.begin(), items.end(), [&](const SortItem& a, const SortItem& b) {
+      if (int c = CompareKey(a.num, a.text, b.num, b.text)) return c * sign0 < 0;
+      for (size_t k = 1; k < keys.size(); ++k)
+        if (int ck = keys[k].Compare(a.idx, b.idx)) return ck < 0;
+      return a.idx < b.idx;
+    });
+  }
   keys.clear();
   keys.shrink_to_fit();
   // The new order as grid rows: each record's block moves whole.
@@ -383,8 +414,11 @@ void CTBCore::SortPass() {
   const ROWCOL R = (ROWCOL)m_RecHdr.GetRecRowCount();
   std::vector<ROWCOL> order;
   order.reserve(n * R);
-  for (const SortItem& it : items)
-    for (ROWCOL r = 0; r < R; ++r) order.push_back(first + (ROWCOL)it.idx * R + r);
+  for (size_t i = 0; i < n; ++i) {
+    const size_t idx = nPacked > 0 ? (size_t)packed[i] : items[i].idx;
+    for (ROWCOL r = 0; r < R; ++r) order.push_back(first + (ROWCOL)idx * R + r);
+  }
+  std::vector<uint64_t>().swap(packed);
   std::vector<SortItem>().swap(items);
   PermuteRows(first, order, GX_NOREDRAW);
 }
