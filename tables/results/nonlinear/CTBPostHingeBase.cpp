@@ -13,6 +13,7 @@
 #include "CNonlinearResult.h"
 #include "CPostCtrl.h"
 #include "CTBCore.h"
+#include "TBTextUtil.h"
 #include "afxui.h"
 #include "tables/results/TBResultColumns.h"
 
@@ -214,8 +215,18 @@ void CTBPostHingeBase::WriteLevel(CString& out, double dLevel) const {
     s.assign(n < 15 ? 15 - n : 0, ' ');
     s.append(buf, n);
     m_dLastLevel = dLevel;
+    m_bLastLevelNumber = TBText::ParseSortNumber(s, m_dLastLevelNumber);
   }
   out = m_strLastLevel;
+}
+
+bool CTBPostHingeBase::LevelNumber(double dLevel, double& d) const {
+  if (m_strLastLevel.IsEmpty() || std::memcmp(&dLevel, &m_dLastLevel, sizeof dLevel) != 0) {
+    CString scratch;
+    WriteLevel(scratch, dLevel);
+  }
+  d = m_dLastLevelNumber;
+  return m_bLastLevelNumber;
 }
 
 int CTBPostHingeBase::WriteHingeTexts(CString* t, int nType, int nLocation, const CString& strStory, int nMemb,

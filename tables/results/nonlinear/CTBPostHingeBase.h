@@ -97,6 +97,9 @@ class CTBPostHingeBase : public CTBPostDS1 {
   // A story level's text, as "%15g" writes it (the rows of a hinge share
   // one: the last text is kept).
   void WriteLevel(CString& out, double dLevel) const;
+  // The number a sort reads from that text (the text parsed back, so that
+  // the order is the text's); false when the text reads as none.
+  bool LevelNumber(double dLevel, double& d) const;
 
   // The hinge's cells 0..5 (story, member, type, location, property, load
   // case), those pSkip flags (field - 1) left out; the number written: 2
@@ -132,6 +135,8 @@ class CTBPostHingeBase : public CTBPostDS1 {
   mutable HingeTexts m_hingeTexts;
   mutable double m_dLastLevel = 0;
   mutable CString m_strLastLevel;
+  mutable bool m_bLastLevelNumber = false;
+  mutable double m_dLastLevelNumber = 0;
 
   const TBHingeAnalysis& m_analysis;
   const TBHingeMemberKind& m_memberKind;

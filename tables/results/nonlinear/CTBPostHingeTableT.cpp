@@ -141,10 +141,10 @@ BOOL CTBPostHingeTableT<Rec>::GetRecordNumber(int nField, double& d) {
       d = h->nMembNo;
       return TRUE;
     }
+    if (!HingeCellsWhole(h->nHingeType, h->nLocation)) return FALSE;
+    if (nField == LoadOrderField() + 1) return LevelNumber(h->dLevel, d);
     int n = 0;
-    if (nField != LoadOrderField() || !HingeCellsWhole(h->nHingeType, h->nLocation) ||
-        !LoadOrderNumber(m_nCurEntry, BareLoadKey(), n))
-      return FALSE;
+    if (nField != LoadOrderField() || !LoadOrderNumber(m_nCurEntry, BareLoadKey(), n)) return FALSE;
     d = n;
     return TRUE;
   }
@@ -160,6 +160,7 @@ BOOL CTBPostHingeTableT<Rec>::GetRecordNumber(int nField, double& d) {
     d = r->nLoadKey;
     return TRUE;
   }
+  if (nField == LoadOrderField() + 1) return LevelNumber(h.dLevel, d);
   if (nField == LoadOrderField() + 2) {
     d = r->pStep->nStep;
     return TRUE;

@@ -47,10 +47,11 @@ class CTBPostHingeTableT : public CTBPostHingeBase {
   // table offers them), then the load.
   void ActiveMakeCustom(TB_ACTIVE_PARAM* p) override;
 
-  // A pushover row's member, load order and step order as numbers, a
-  // history record's member and load order (the texts of those fields are
-  // whole numbers); FALSE for the order fields of a record whose hinge
-  // cells stop short, which writes no texts there.
+  // A pushover row's member, load order, level and step order as
+  // numbers, a history record's member, load order and level (the whole
+  // numbers those fields' texts show, the level as its text reads back);
+  // FALSE for the order fields of a record whose hinge cells stop short,
+  // which writes no texts there.
   BOOL GetRecordNumber(int nField, double& d) override;
   void GetRecordTexts(CString* pTexts) override;
   // The record's texts, the fields flagged left empty where the table can

@@ -20,6 +20,7 @@
 #include "CTBRecHdr.h"
 #include "CTBSort.h"
 #include "HingeFixture.h"
+#include "TBTextUtil.h"
 #include "ResultSelection.h"
 #include "framework/CTBTableRegistration.h"
 #include "module/ZYN_tbdll.h"
@@ -506,10 +507,11 @@ TEST_F(HingeTables, TheDuct1BraceHistoryKeysItsRowsByTheBareCaseKey) {
 }
 
 // What a sort takes from a record: each number it gives is the "%.15g"
-// text of its field, and the texts it asks beside them are the full
-// texts; a record whose hinge cells stop short (an M-theta hinge at
-// neither end of a history, a hinge of an unknown type) gives no order
-// field as a number, whose text it leaves empty.
+// text of its field (the level: the number its "%15g" text reads back
+// as), and the texts it asks beside them are the full texts; a record
+// whose hinge cells stop short (an M-theta hinge at neither end of a
+// history, a hinge of an unknown type) gives no order field as a number,
+// whose text it leaves empty.
 TEST_F(HingeTables, ARecordsNumbersAreItsTextsAndItsKeyTextsAreWrittenBesideThem) {
   struct Case {
     const char* name;
@@ -540,6 +542,13 @@ TEST_F(HingeTables, ARecordsNumbersAreItsTextsAndItsKeyTextsAreWrittenBesideThem
         if (!bNotKey[(size_t)f - 1]) EXPECT_EQ(beside[(size_t)f - 1].str(), full[(size_t)f - 1].str()) << n << " " << f;
         double d = 0;
         if (!ds->GetRecordNumber(f, d)) continue;
+        if (f == 20) {
+          double back = 0;
+          EXPECT_TRUE(TBText::ParseSortNumber(full[(size_t)f - 1].str(), back)) << n;
+          EXPECT_EQ(back, d) << n;
+          EXPECT_FALSE(full[(size_t)f - 1].IsEmpty()) << n;
+          continue;
+        }
         char buf[32];
         std::snprintf(buf, sizeof buf, "%.15g", d);
         EXPECT_EQ(full[(size_t)f - 1].str(), buf) << n << " " << f;
