@@ -73,6 +73,10 @@ class CTBRecordTable : public CTBRecordTableCore {
     ChoiceList pfnChoices = nullptr;  // a drop-down list of these texts; null for none
     int nFormat = -1;      // grid number format at start, -1 none
     int nPlaces = -1;      // decimal places at start, -1 none
+    // The field pfnWrite shows through "%.15g" (WriteReal's), given where
+    // a sort by the column may take the field instead of the text; null
+    // for none.
+    double (*pfnField)(const TRecord& rec) = nullptr;
   };
 
   // A table's settings, given with designated initialisers; what is left
@@ -181,6 +185,11 @@ class CTBRecordTable : public CTBRecordTableCore {
   template <auto M>
   static void WriteReal(TableBase&, UINT, const TRecord& r, std::string& out) {
     TBCellText::Real(out, r.*M);
+  }
+  // The field WriteReal<M> shows (a column's pfnField).
+  template <auto M>
+  static double RealField(const TRecord& r) {
+    return r.*M;
   }
   // Element I of an array field of reals (arrays of arrays counted row by
   // row).
@@ -701,6 +710,17 @@ class CTBRecordTable : public CTBRecordTableCore {
     m_setup.cols[(size_t)nColID].pfnWrite(*this, nKey, *static_cast<const TRecord*>(pRec), out);
   }
   const void* FindStored(UINT nKey) override { return Class() ? Class()->Find(nKey) : nullptr; }
+  size_t StoredCount() override { return Class() ? Class()->GetRecords().size() : 0; }
+  void VisitStored(void (*pfnVisit)(void*, UINT, const void*), void* pCtx) override {
+    if (TClass* pClass = Class())
+      for (const auto& kv : pClass->GetRecords()) pfnVisit(pCtx, kv.first, &kv.second);
+  }
+  BOOL ColumnField(int nColID, const void* pRec, double& value) override {
+    const auto pfn = m_setup.cols[(size_t)nColID].pfnField;
+    if (!pfn) return FALSE;
+    value = pfn(*static_cast<const TRecord*>(pRec));
+    return TRUE;
+  }
   BOOL RecordExists(UINT nKey) override { return Class() && Class()->Exist(nKey); }
   BOOL HasRecordClass() override { return Class() != nullptr; }
   void RecordRowWritten(ROWCOL nRow, UINT nKey, const void* pRec) override {

@@ -926,6 +926,10 @@ void CTBRecordTableCore::LoadRows(const std::vector<std::pair<UINT, const void*>
   std::vector<ROWCOL> cols = GridColumns(colMap);
   SortKeys keys(m_SortInfo, NCols(), items.size());
   ROWCOL nRow = 0;
+  m_nLoadedRows = 0;
+  // Each row stores its cells in one piece: any other value written during
+  // the load (a row hook's) shows in the epoch.
+  const uint64_t nEpochBefore = GetValueEpoch();
   for (const auto& it : items) {
     ++nRow;
     WriteRowCells(nRow, cols, it.first, it.second, &keys);
@@ -933,7 +937,16 @@ void CTBRecordTableCore::LoadRows(const std::vector<std::pair<UINT, const void*>
     SetRowRecordKey(nRow, it.first);
     RecordRowWritten(nRow, it.first, it.second);
   }
-  if (m_SortInfo.IsEmpty()) return;
+  const bool bPlain = HasOwnCellStore() && GetValueEpoch() == nEpochBefore + nRow && nRow == GetRecordRowCount();
+  auto noteLoaded = [&] {
+    if (!bPlain) return;
+    m_nLoadedEpoch = GetValueEpoch();
+    m_nLoadedRows = nRow;
+  };
+  if (m_SortInfo.IsEmpty()) {
+    noteLoaded();
+    return;
+  }
   // A single numeric criterion's numbers, read as the rows were written,
   // serve later sorts by that column.
   std::vector<double> numbers;
@@ -946,6 +959,66 @@ void CTBRecordTableCore::LoadRows(const std::vector<std::pair<UINT, const void*>
     PermuteRows(1, rows, GX_NOREDRAW);
   }
   NoteRowsLoadedInOrder(m_SortInfo);
+  noteLoaded();
+}
+
+BOOL CTBRecordTableCore::SourceColumnNumbers(int nColID, const std::vector<UINT>& keys, std::vector<double>& values,
+                                             BOOL& bRaw) {
+  const ROWCOL n = (ROWCOL)keys.size();
+  if (!m_nLoadedRows || n != m_nLoadedRows || GetValueEpoch() != m_nLoadedEpoch || !HasOwnCellStore()) return FALSE;
+  if (nColID < 0 || nColID >= NCols() || !m_colInfo[(size_t)nColID].bWrite ||
+      m_colInfo[(size_t)nColID].nKind == TBKind::Text)
+    return FALSE;
+  // A disabled dependent cell was given "0", not its writer's text.
+  if (m_core.pDependent && m_core.pDependent->bResetDisabled && m_depOf[(size_t)nColID] >= 0) return FALSE;
+  if (!HasRecordClass() || !n) return FALSE;
+  BulkScope bulk(*this, TRUE);
+  const void* pFirst = keys[0] ? FindStored(keys[0]) : nullptr;
+  double probe;
+  bRaw = pFirst && ColumnField(nColID, pFirst, probe);
+  // The number of one record; NaN (which no sort takes) when it has none.
+  auto numberOf = [&](UINT nKey, const void* p) {
+    double v = std::nan("");
+    if (bRaw) ColumnField(nColID, p, v);
+    else if (MakeCellText(nColID, nKey, p), !TBText::ParseSortNumber(m_buf, v)) v = std::nan("");
+    return v;
+  };
+  values.resize(n);
+  const UINT nMaxKey = *std::max_element(keys.begin(), keys.end());
+  if ((size_t)nMaxKey <= 4 * (size_t)n + 1024 && StoredCount() <= 2 * (size_t)n + 1024) {
+    // The records walked in storage order into a table by key, then read
+    // by each row's key.
+    struct Walk {
+      CTBRecordTableCore* t;
+      decltype(numberOf)* f;
+      std::vector<double> byKey;
+    } walk{this, &numberOf, std::vector<double>((size_t)nMaxKey + 1, std::nan(""))};
+    VisitStored(
+        [](void* pCtx, UINT nKey, const void* p) {
+          Walk& w = *static_cast<Walk*>(pCtx);
+          if (nKey < w.byKey.size()) w.byKey[nKey] = (*w.f)(nKey, p);
+        },
+        &walk);
+    for (ROWCOL i = 0; i < n; ++i) values[i] = walk.byKey[keys[i]];
+  } else {
+    for (ROWCOL i = 0; i < n; ++i) {
+      const void* p = keys[i] ? FindStored(keys[i]) : nullptr;
+      if (!p) return FALSE;
+      values[i] = numberOf(keys[i], p);
+    }
+  }
+  // A record gone, or a cell that shows no plain number: the cells decide.
+  for (double v : values)
+    if (std::isnan(v)) return FALSE;
+  return TRUE;
+}
+
+BOOL CTBRecordTableCore::SourceShownNumber(int nColID, UINT nKey, double& value) {
+  if (nColID < 0 || nColID >= NCols() || !HasRecordClass()) return FALSE;
+  const void* p = FindStored(nKey);
+  if (!p) return FALSE;
+  MakeCellText(nColID, nKey, p);
+  return TBText::ParseSortNumber(m_buf, value) ? TRUE : FALSE;
 }
 
 // The records of the keys, in the given order; a key that no longer exists

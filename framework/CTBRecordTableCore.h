@@ -152,6 +152,14 @@ class CTBRecordTableCore : public CTBCommonWnd {
   BOOL OnClickedButtonRowCol(ROWCOL nRow, ROWCOL nCol) override;
 
  protected:
+  // ---- Sort numbers from the records -----------------------------------------------
+  // While every cell still holds what a full load wrote from the stored
+  // records, a sort by a number column takes its numbers from the records
+  // (the typed field, else the writer's text) instead of the cells.
+  BOOL SourceColumnNumbers(int nColID, const std::vector<UINT>& keys, std::vector<double>& values,
+                           BOOL& bRaw) override;
+  BOOL SourceShownNumber(int nColID, UINT nKey, double& value) override;
+
   // cols: the column table's shared part, in column-id order.
   CTBRecordTableCore(const Settings& settings, std::vector<ColumnInfo> cols);
 
@@ -162,6 +170,13 @@ class CTBRecordTableCore : public CTBCommonWnd {
   // The stored record of the key; null when there is none (or no class).
   virtual const void* FindStored(UINT nKey) = 0;
   virtual BOOL RecordExists(UINT nKey) = 0;
+  // The field a column's writer shows through "%.15g" (TBCellText::Real),
+  // for columns that name it; FALSE for the others.
+  virtual BOOL ColumnField(int nColID, const void* pRec, double& value) { return FALSE; }
+  // Every stored record of the class in key order (a walk in storage
+  // order, far cheaper than a look-up per key); the count first.
+  virtual size_t StoredCount() { return 0; }
+  virtual void VisitStored(void (*pfnVisit)(void* pCtx, UINT nKey, const void* pRec), void* pCtx) {}
   virtual BOOL HasRecordClass() = 0;
   // The row hook, with the record the row was written from.
   virtual void RecordRowWritten(ROWCOL nRow, UINT nKey, const void* pRec) = 0;
@@ -367,6 +382,11 @@ class CTBRecordTableCore : public CTBCommonWnd {
   BOOL m_bComposingDependent = FALSE;
 
   std::string m_buf;
+  // The value epoch at the end of the last full load whose cells are all
+  // the writers' texts of the stored records (no row hook wrote a value),
+  // and its row count; 0 rows when there is none.
+  uint64_t m_nLoadedEpoch = 0;
+  ROWCOL m_nLoadedRows = 0;
   BOOL m_bBulk = FALSE;
   BOOL m_bWritingStored = FALSE;
   std::unordered_map<UINT, StoryInfo> m_stories;

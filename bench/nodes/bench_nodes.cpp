@@ -1,8 +1,9 @@
 // The node table on generated models: opening (MakeItemEx of every record)
 // against the floor of formatting the same cells into a plain buffer with
 // std::to_chars, buffered modifications on an open 10^6-node table, a
-// paste of 10,000 rows, and sorting the open table by another column
-// against the floor of sorting as many doubles and formatting one screen.
+// paste of 10,000 rows, and sorting the open table by another column (a
+// re-sort, and the first sort after an open) against the floor of sorting
+// as many doubles and formatting one screen.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -39,7 +40,12 @@ double SpreadX(int i) { return 0.75 * (i % 100) + 0.125 + (double)((unsigned)i *
 Model& GetModel(int n, bool bSpreadX = false) {
   static std::unique_ptr<Model> models[2];
   std::unique_ptr<Model>& model = models[bSpreadX ? 1 : 0];
-  if (model && model->n == n) return *model;
+  if (model && model->n == n) {
+    // Tables open on the current document: this model's, whichever was
+    // made last (benchmarks of both models run interleaved).
+    CDBDoc::m_pDBDoc = model->doc.get();
+    return *model;
+  }
   model.reset();
   model = std::make_unique<Model>();
   model->n = n;
@@ -194,6 +200,27 @@ void BM_SortNodeTable(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * m.n);
 }
 
+// The first sort after an open: before each timed sort the table is
+// opened again (every row written afresh from the records, so nothing a
+// sort kept survives) and its rows put in the same shuffled order; the
+// sort by X then finds no numbers of an earlier sort.
+void BM_FirstSortNodeTable(benchmark::State& state) {
+  Model& m = GetModel((int)state.range(0), true);
+  auto t = zyn_bench::OpenTable<CTBPont>();
+  const std::vector<ROWCOL> shuffled = Shuffled((size_t)m.n);
+  CTBSortInfoArray crit;
+  crit.Add(CTBSortInfo(CTBPont::ID_X, 0, 0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    t->MakeItemEx(nullptr, -2, 0);
+    t->PermuteRows(1, shuffled, GX_NOREDRAW);
+    state.ResumeTiming();
+    if (!t->SortTable(crit)) state.SkipWithError("sort refused");
+    benchmark::DoNotOptimize(t->GetValueRowCol(1, 1));
+  }
+  state.SetItemsProcessed(state.iterations() * m.n);
+}
+
 // The floor: std::sort of the same doubles (X of every node, in the same
 // shuffled order) plus formatting one screen (40 rows of nine cells).
 void BM_SortFloor(benchmark::State& state) {
@@ -234,3 +261,4 @@ BENCHMARK(BM_UpdateBuffer)
 BENCHMARK(BM_Paste10000Rows)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortFloor)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortNodeTable)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstSortNodeTable)->Arg(1000000)->Unit(benchmark::kMillisecond);

@@ -304,6 +304,13 @@ void CTBBrowserWndEx::KeepColumnNumbers(int nColID, const std::vector<double>& v
   kept.bValid = true;
 }
 
+// Whether two numbers could show alike in "%.15g": 15 significant digits
+// step by at most 1e-14 of the value, so numbers further apart than twice
+// that never round to one text.
+static bool MayShowAlike15(double a, double b) {
+  return std::fabs(a - b) <= 2e-14 * std::max(std::fabs(a), std::fabs(b));
+}
+
 BOOL CTBBrowserWndEx::SortByOneNumber(ROWCOL nCol, BOOL bDesc) {
   // Rows sort by the number's order-preserving bits, then the record key,
   // then the row. FALSE, nothing done, when a cell holds no number.
@@ -321,41 +328,115 @@ BOOL CTBBrowserWndEx::SortByOneNumber(ROWCOL nCol, BOOL bDesc) {
     kept.bitsById.clear();
   }
   std::vector<SortItem> items(n);
-  bool bSorted = true;
   const uint64_t flip = bDesc ? ~uint64_t(0) : 0;
-  for (ROWCOL i = 0; i < n; ++i) {
-    uint64_t bits;
-    if (bKept) {
-      bits = kept.bitsById[ids[i]];
-    } else {
-      CGXCellData d;
-      double v;
-      GetCellDataRowCol(i + 1, nCol, d);
-      if (d.nKind == CGXCellData::kNumber) v = d.dValue;
-      else if (d.nKind != CGXCellData::kText || !TBText::ParseSortNumber(d.text, v)) return FALSE;
-      if (!SortBits(v, bits)) return FALSE;
-      if (kept.bitsById.size() <= ids[i]) kept.bitsById.resize((size_t)ids[i] + 1 + (size_t)n / 2, 0);
-      kept.bitsById[ids[i]] = bits;
-    }
-    const uint32_t key = keys[i] ? keys[i] : (uint32_t)GetRowKeyNumber(i + 1);
-    items[i] = SortItem{bits ^ flip, key, (uint32_t)i};
-    if (i && bSorted) {
-      const SortItem& a = items[i - 1];
-      bSorted = a.bits < items[i].bits || (a.bits == items[i].bits && a.key <= items[i].key);
-    }
-  }
-  if (!bKept && HasOwnCellStore()) {
+  auto keepAll = [&]() {
     kept.nCol = nCol;
     kept.nRows = n;
     kept.nEpoch = GetValueEpoch();
     kept.bValid = true;
+  };
+  auto keepBits = [&](UINT id, uint64_t bits) {
+    if (kept.bitsById.size() <= id) kept.bitsById.resize((size_t)id + 1 + (size_t)n / 2, 0);
+    kept.bitsById[id] = bits;
+  };
+  // The first sort by a column asks the source that wrote it for its
+  // numbers; TRUE with items in their final order, FALSE (items and kept
+  // untouched) when the cells must be read.
+  auto sortFromSource = [&]() -> bool {
+    int nColID = -1;
+    std::vector<double> values;
+    BOOL bRaw = FALSE;
+    if (!HasOwnCellStore() || !GetColumnIDFor(nCol, nColID) || !SourceColumnNumbers(nColID, keys, values, bRaw) ||
+        values.size() != n)
+      return false;
+    std::vector<uint64_t> bits(n);
+    for (ROWCOL i = 0; i < n; ++i)
+      if (!std::isfinite(values[i]) || !keys[i] || !SortBits(values[i], bits[i])) return false;
+    bool bSorted = true;
+    for (ROWCOL i = 0; i < n; ++i) {
+      items[i] = SortItem{bits[i] ^ flip, (uint32_t)keys[i], (uint32_t)i};
+      if (i && bSorted) {
+        const SortItem& a = items[i - 1];
+        bSorted = a.bits < items[i].bits || (a.bits == items[i].bits && a.key <= items[i].key);
+      }
+    }
+    if (!bSorted) RadixSortItems(items);
+    if (bRaw) {
+      // Neighbours that may show alike take the numbers their cells show:
+      // equal ones then tie and their record keys decide. Rounding keeps
+      // the order, so only such runs can move. Equal values tie already: a
+      // run needs settling only where two of its neighbours differ, and
+      // each distinct value of it is shown once.
+      for (size_t i = 0; i < n;) {
+        size_t j = i + 1;
+        bool bDiffer = false;
+        while (j < n && MayShowAlike15(values[items[j - 1].row], values[items[j].row])) {
+          bDiffer = bDiffer || items[j - 1].bits != items[j].bits;
+          ++j;
+        }
+        if (bDiffer) {
+          uint64_t shownBits = 0;
+          for (size_t k = i; k < j; ++k) {
+            const uint32_t r = items[k].row;
+            if (k == i || items[k].bits != items[k - 1].bits) {
+              double shown;
+              if (!SourceShownNumber(nColID, keys[r], shown) || !std::isfinite(shown) || !SortBits(shown, shownBits))
+                return false;
+            }
+            bits[r] = shownBits;
+          }
+          for (size_t k = i; k < j; ++k) items[k].bits = bits[items[k].row] ^ flip;
+          std::sort(items.begin() + (ptrdiff_t)i, items.begin() + (ptrdiff_t)j, [](const SortItem& a, const SortItem& b) {
+            return a.bits != b.bits ? a.bits < b.bits : (a.key != b.key ? a.key < b.key : a.row < b.row);
+          });
+        }
+        i = j;
+      }
+    }
+    for (ROWCOL i = 0; i < n; ++i) keepBits(ids[i], bits[i]);
+    keepAll();
+    return true;
+  };
+  if (!bKept && sortFromSource()) {
+    // items are in order
+  } else {
+    if (!bKept) {
+      kept.bValid = false;
+      kept.bitsById.clear();
+    }
+    bool bSorted = true;
+    for (ROWCOL i = 0; i < n; ++i) {
+      uint64_t bits;
+      if (bKept) {
+        bits = kept.bitsById[ids[i]];
+      } else {
+        CGXCellData d;
+        double v;
+        GetCellDataRowCol(i + 1, nCol, d);
+        if (d.nKind == CGXCellData::kNumber) v = d.dValue;
+        else if (d.nKind != CGXCellData::kText || !TBText::ParseSortNumber(d.text, v)) return FALSE;
+        if (!SortBits(v, bits)) return FALSE;
+        keepBits(ids[i], bits);
+      }
+      const uint32_t key = keys[i] ? keys[i] : (uint32_t)GetRowKeyNumber(i + 1);
+      items[i] = SortItem{bits ^ flip, key, (uint32_t)i};
+      if (i && bSorted) {
+        const SortItem& a = items[i - 1];
+        bSorted = a.bits < items[i].bits || (a.bits == items[i].bits && a.key <= items[i].key);
+      }
+    }
+    if (!bKept && HasOwnCellStore()) keepAll();
+    if (bSorted) return TRUE;
+    RadixSortItems(items);
   }
-  if (bSorted) return TRUE;
-  RadixSortItems(items);
   std::vector<ROWCOL> order(n);
-  for (ROWCOL i = 0; i < n; ++i) order[i] = (ROWCOL)items[i].row + 1;
+  bool bSame = true;
+  for (ROWCOL i = 0; i < n; ++i) {
+    order[i] = (ROWCOL)items[i].row + 1;
+    bSame = bSame && items[i].row == i;
+  }
   items = std::vector<SortItem>();
-  PermuteRows(1, order, GX_NOREDRAW);
+  if (!bSame) PermuteRows(1, order, GX_NOREDRAW);
   return TRUE;
 }
 

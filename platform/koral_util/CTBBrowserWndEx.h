@@ -101,6 +101,21 @@ class CTBBrowserWndEx : public CTBBrowserWnd {
   // (values[i]: row i + 1's, before any reorder) hands them over, so that
   // a sort by that column reads no cell back while no value changes.
   void KeepColumnNumbers(int nColID, const std::vector<double>& values);
+  // The numbers of a column as the table's source wrote them into the
+  // cells, so that a sort by it need not read and parse the cells back.
+  // keys: each record row's key (its tag, 0 when untagged), rows 1..n in
+  // their current order. FALSE (the default) when the source cannot vouch
+  // for every cell: the cells are then read. bRaw TRUE: the values are the
+  // fields the cells show through "%.15g", so two neighbours that differ
+  // only past 15 significant digits are settled by SourceShownNumber;
+  // otherwise each value is exactly the number its cell's text shows.
+  virtual BOOL SourceColumnNumbers(int nColID, const std::vector<UINT>& keys, std::vector<double>& values,
+                                   BOOL& bRaw) {
+    return FALSE;
+  }
+  // The number the cell of the record's row shows in the column, made
+  // afresh by the source (for SourceColumnNumbers' raw values).
+  virtual BOOL SourceShownNumber(int nColID, UINT nKey, double& value) { return FALSE; }
   // The record key of a row: its tag when the table tagged it, else the
   // number its key column shows (0 when none).
   UINT GetRowKeyNumber(ROWCOL nRow);
