@@ -54,6 +54,24 @@ TEST_F(LengTest, AFillSortedByLbOrdersTheRowsByTheLbTheyShow) {
   EXPECT_EQ(shown.front(), 0.0);
 }
 
+// The first sort by Lb after an open orders by the shown "0" of a
+// switched-off Lb too, not by the stored length its record keeps.
+TEST_F(LengTest, TheFirstSortByLbAfterAnOpenOrdersByTheLbTheRowsShow) {
+  Open("model_basic.json");
+  for (int nOrder : {0, 1}) {
+    table->MakeItemEx(nullptr, -2, 0);
+    CTBSortInfoArray byLb;
+    byLb.Add(CTBSortInfo(CTBLeng::ID_LB, 0, nOrder));
+    ASSERT_TRUE(table->SortTable(byLb));
+    std::vector<double> shown;
+    for (const std::string& t : ColumnTexts(CTBLeng::ID_LB)) shown.push_back(std::stod(t));
+    if (nOrder) std::reverse(shown.begin(), shown.end());
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << ::testing::PrintToString(ColumnTexts(CTBLeng::ID_LB));
+    EXPECT_EQ(shown.front(), 0.0);
+    EXPECT_EQ(Cell(Row(4002), CTBLeng::ID_LB), "0");
+  }
+}
+
 // The box raises its editing events before its value changes and the
 // button-clicked notification after; Lb follows the value it ends with.
 TEST_F(LengTest, TickingDncGreysLbAtOnceAndUntickingShowsTheStoredLbAgain) {

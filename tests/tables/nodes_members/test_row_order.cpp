@@ -2,6 +2,9 @@
 // states included), rows that sort alike stand in key order, and a record's
 // row is found by its key, never a row that shows another record.
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <string>
 
 #include "NodeTableHarness.h"
 
@@ -148,6 +151,86 @@ TEST_F(RowOrderTest, ASortAfterAnEditOfACellOrdersByTheEditedValue) {
   ASSERT_TRUE(table->SetValueRange(CGXRange(last, Col(CTBPont::ID_X)), "-1000", gxOverride, 0, GX_NOREDRAW));
   ASSERT_TRUE(table->SortTable(byX));
   EXPECT_EQ(keysShown().front(), moved);
+}
+
+// The first sort after an open takes its numbers from the records, not the
+// cells; the order must be the one reading the cells gives: numbers as
+// their texts show them (two that show alike tie and the key decides),
+// texts after numbers, descending reversed.
+TEST_F(RowOrderTest, FirstSortAfterAnOpenOrdersAsTheCellsShow) {
+  // The rows by what the X cells show, as the sort reads cells.
+  auto keysByCells = [&](bool bDesc) {
+    struct Row {
+      bool bNum;
+      double d;
+      std::string s;
+      UINT key;
+    };
+    std::vector<Row> rows;
+    for (ROWCOL r = 1; r <= probe->GetRecordRowCount(); ++r) {
+      const std::string text = CString(probe->GetValueRowCol(r, ProbeCol(CTBPont::ID_X))).str();
+      char* end = nullptr;
+      const double d = std::strtod(text.c_str(), &end);
+      const bool bNum = !text.empty() && end && *end == '\0';
+      rows.push_back({bNum, d, text, KeyAt(r)});
+    }
+    std::sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
+      int c = a.bNum != b.bNum ? (a.bNum ? -1 : 1)
+                               : (a.bNum ? (a.d < b.d ? -1 : a.d > b.d) : a.s.compare(b.s) < 0 ? -1 : a.s != b.s);
+      if (bDesc) c = -c;
+      return c ? c < 0 : a.key < b.key;
+    });
+    std::vector<UINT> keys;
+    for (const Row& r : rows) keys.push_back(r.key);
+    return keys;
+  };
+  struct Case {
+    const char* what;
+    bool bDesc;
+    const char* cellText;  // written into the last row's X cell after the open; null for none
+  };
+  const Case cases[] = {
+      {"ascending", false, nullptr},
+      {"descending", true, nullptr},
+      {"a cell edited in the grid, not stored", false, "0.3"},
+      {"a text among the numbers", false, "abc"},
+      {"a text among the numbers, descending", true, "abc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    probe.reset();
+    Open();
+    // Values that differ only past the 15 significant digits the cells
+    // show, the larger on the lower key: they must tie and go by key.
+    std::vector<UINT> nodeKeys;
+    for (const auto& kv : Pont()->GetRecords()) nodeKeys.push_back(kv.first);
+    ASSERT_GE(nodeKeys.size(), 6u);
+    const double xs[] = {1.0000000000000002, 1.0, 0.30000000000000004, 0.3, -0.09999999999999999, -0.1};
+    for (size_t i = 0; i < std::size(xs); ++i) {
+      T_PONT_D rec;
+      ASSERT_TRUE(Pont()->Get(nodeKeys[i], rec));
+      rec.dX = xs[i];
+      ASSERT_TRUE(Pont()->TR_Modify(nodeKeys[i], rec));
+    }
+    probe = std::make_unique<PontProbe>();
+    probe->InitTable();
+    probe->MakeItemEx(nullptr, -2, 0);
+    if (c.cellText) {
+      const ROWCOL last = probe->GetRecordRowCount();
+      ASSERT_TRUE(probe->SetValueRange(CGXRange(last, ProbeCol(CTBPont::ID_X)), c.cellText, gxOverride, 0,
+                                       GX_NOREDRAW));
+    }
+    CTBSortInfoArray byX;
+    byX.Add(CTBSortInfo(CTBPont::ID_X, 0, c.bDesc ? 1 : 0));
+    ASSERT_TRUE(probe->SortTable(byX));
+    EXPECT_EQ(Keys(), keysByCells(c.bDesc));
+    // A re-sort from another order keeps it.
+    std::vector<ROWCOL> reversed(probe->GetRecordRowCount());
+    for (size_t i = 0; i < reversed.size(); ++i) reversed[i] = (ROWCOL)(reversed.size() - i);
+    ASSERT_TRUE(probe->PermuteRows(1, reversed, GX_NOREDRAW));
+    ASSERT_TRUE(probe->SortTable(byX));
+    EXPECT_EQ(Keys(), keysByCells(c.bDesc));
+  }
 }
 
 TEST_F(RowOrderTest, FindRowOfAnswersFalseWhenNoRowShowsTheKey) {
