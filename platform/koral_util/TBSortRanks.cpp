@@ -117,6 +117,74 @@ bool IdsOf(size_t n, const Key& k, NumberIds& numbers, uint32_t* ids, uint32_t& 
   return true;
 }
 
+// A key's ranks through its distinct numbers (IdsOf), written over the
+// ids: D the number of ranks. false when the key cannot be ranked so.
+bool DenseRanks(size_t n, const Key& k, NumberIds& numbers, uint32_t* ids, uint64_t& D,
+                std::vector<uint32_t>& order, std::vector<uint32_t>& rankOf) {
+  uint32_t nTexts = 0;
+  if (!IdsOf(n, k, numbers, ids, nTexts)) return false;
+  // The numbers' ranks by value (equal values were given one id), the
+  // texts' after them.
+  const std::vector<double>& values = numbers.Values();
+  order.resize(values.size());
+  std::iota(order.begin(), order.end(), 0u);
+  std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return values[a] < values[b]; });
+  rankOf.resize(values.size());
+  for (uint32_t r = 0; r < order.size(); ++r) rankOf[order[r]] = r;
+  const uint32_t nNumbers = (uint32_t)values.size();
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t id = ids[i];
+    ids[i] = (id & kTextBit) ? nNumbers + (id & ~kTextBit) - 1 : rankOf[id];
+  }
+  D = (uint64_t)nNumbers + nTexts;
+  return true;
+}
+
+// A key of whole numbers over a range not much wider than the records
+// (node or member numbers, say: too many distinct values to rank through
+// a table of them): each number's rank is its distance from the least,
+// which keeps equal numbers equal and the order of the others; the texts
+// rank after the range. false when a number is not whole (or NaN) or the
+// range is too wide.
+bool WholeNumberRanks(size_t n, const Key& k, uint32_t* ranks, uint64_t& D) {
+  const char* num = reinterpret_cast<const char*>(k.num);
+  const char* text = reinterpret_cast<const char*>(k.text);
+  double lo = 0, hi = -1;
+  uint32_t nTexts = 0;
+  bool bAny = false;
+  for (size_t i = 0; i < n; ++i) {
+    uint32_t t = 0;
+    if (text) std::memcpy(&t, text + i * k.textStride, sizeof t);
+    if (t) {
+      if (t >= kTextBit) return false;
+      nTexts = std::max(nTexts, t);
+      continue;
+    }
+    double v;
+    std::memcpy(&v, num + i * k.numStride, sizeof v);
+    if (!(std::fabs(v) < 0x1p52) || v != std::trunc(v)) return false;
+    if (!bAny || v < lo) lo = v;
+    if (!bAny || v > hi) hi = v;
+    bAny = true;
+  }
+  const double span = bAny ? hi - lo + 1 : 0;
+  if (span > 4.0 * (double)n + 1024) return false;
+  const uint32_t nSpan = (uint32_t)span;
+  for (size_t i = 0; i < n; ++i) {
+    uint32_t t = 0;
+    if (text) std::memcpy(&t, text + i * k.textStride, sizeof t);
+    if (t) {
+      ranks[i] = nSpan + t - 1;
+      continue;
+    }
+    double v;
+    std::memcpy(&v, num + i * k.numStride, sizeof v);
+    ranks[i] = (uint32_t)(v - lo);
+  }
+  D = (uint64_t)nSpan + nTexts;
+  return true;
+}
+
 }  // namespace
 
 size_t PackLeadingKeys(size_t n, const Key* keys, size_t nKeys, std::vector<uint64_t>& packed, unsigned& idxBits) {
@@ -127,30 +195,18 @@ size_t PackLeadingKeys(size_t n, const Key* keys, size_t nKeys, std::vector<uint
   unsigned used = 0;
   NumberIds numbers;
   // Every slot is written before it is read: not zeroed.
-  const std::unique_ptr<uint32_t[]> ids(new uint32_t[n]);
+  const std::unique_ptr<uint32_t[]> ranks(new uint32_t[n]);
   std::vector<uint32_t> rankOf, order;
   size_t m = 0;
   for (; m < nKeys; ++m) {
-    uint32_t nTexts = 0;
-    if (!IdsOf(n, keys[m], numbers, ids.get(), nTexts)) break;
-    // The numbers' ranks by value (equal values were given one id), the
-    // texts' after them.
-    const std::vector<double>& values = numbers.Values();
-    order.resize(values.size());
-    std::iota(order.begin(), order.end(), 0u);
-    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return values[a] < values[b]; });
-    rankOf.resize(values.size());
-    for (uint32_t r = 0; r < order.size(); ++r) rankOf[order[r]] = r;
-    const uint64_t D = (uint64_t)values.size() + nTexts;
+    uint64_t D = 0;
+    if (!DenseRanks(n, keys[m], numbers, ranks.get(), D, order, rankOf) &&
+        !WholeNumberRanks(n, keys[m], ranks.get(), D))
+      break;
     const unsigned bits = D > 1 ? (unsigned)std::bit_width(D - 1) : 0;
     if (used + bits > budget) break;
-    const uint32_t nNumbers = (uint32_t)values.size();
     const bool bAsc = keys[m].bAscending;
-    auto rank = [&](size_t i) {
-      const uint32_t id = ids[i];
-      const uint64_t r = (id & kTextBit) ? (uint64_t)nNumbers + (id & ~kTextBit) - 1 : rankOf[id];
-      return bAsc ? r : D - 1 - r;
-    };
+    auto rank = [&](size_t i) -> uint64_t { return bAsc ? ranks[i] : D - 1 - ranks[i]; };
     if (m == 0) {
       packed.reserve(n);
       for (size_t i = 0; i < n; ++i) packed.push_back(rank(i));

@@ -29,13 +29,16 @@ struct Key {
 };
 
 // At most this many distinct numbers a key, and at most one in 16 of its
-// records (16 at least); a key with more is not packed.
+// records (16 at least), to be ranked through its distinct values. A key
+// with more is still packed when its numbers are whole and span at most
+// 4n + 1024 (node or member numbers): ranked by their distance from the
+// least.
 inline constexpr size_t kMaxDistinct = size_t{1} << 14;
 
 // Packs keys[0..m) for n records into packed (one integer a record,
 // position in the lowest idxBits bits), m the longest run of leading keys
-// whose ranks fit beside the position: a key with more distinct numbers
-// than the above, or a NaN (which orders against nothing), ends the run.
+// whose ranks fit beside the position: a key that can be ranked neither
+// way above, or holds a NaN (which orders against nothing), ends the run.
 // Returns m; with 0 packed is left empty.
 size_t PackLeadingKeys(size_t n, const Key* keys, size_t nKeys, std::vector<uint64_t>& packed, unsigned& idxBits);
 

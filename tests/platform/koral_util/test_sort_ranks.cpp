@@ -49,12 +49,16 @@ std::vector<size_t> Expected(const std::vector<KeyData>& keys, size_t n) {
 
 TEST(SortRanks, PackedKeysOrderAsTheKeysCompared) {
   // Cases, stories (a level of 0 and -0 alike, descending), members, a
-  // location given as text or as a number, steps: the shapes of a result
-  // table's keys, in scrambled record order.
+  // location given as text or as a number, steps, and nodes (too many to
+  // rank through their distinct values: ranked by distance from the least,
+  // descending, some given as text): the shapes of a result table's keys,
+  // in scrambled record order.
   const size_t n = 2000;
-  std::vector<KeyData> keys(5);
+  std::vector<KeyData> keys(6);
   keys[1].bAscending = false;
   keys[3].text.assign(n, 0);
+  keys[5].text.assign(n, 0);
+  keys[5].bAscending = false;
   for (size_t i = 0; i < n; ++i) {
     const size_t r = (i * 7919) % n;
     keys[0].num.push_back(8700000.0 + (double)(r % 2));
@@ -63,11 +67,13 @@ TEST(SortRanks, PackedKeysOrderAsTheKeysCompared) {
     keys[3].num.push_back(r % 3 == 0 ? 2.0 : 0.0);
     if (r % 3) keys[3].text[i] = (uint32_t)(r % 3);  // ranks 1, 2 after the number
     keys[4].num.push_back((double)(r % 20 + 1));
+    keys[5].num.push_back(r % 11 == 0 ? -0.0 : (double)((r * 13) % 1999) - 500.0);
+    if (r % 101 == 0) keys[5].text[i] = (uint32_t)(r % 2 + 1);
   }
   std::vector<uint64_t> packed;
   unsigned idxBits = 0;
   const std::vector<TBSortRanks::Key> views = Views(keys);
-  ASSERT_EQ(TBSortRanks::PackLeadingKeys(n, views.data(), views.size(), packed, idxBits), 5u);
+  ASSERT_EQ(TBSortRanks::PackLeadingKeys(n, views.data(), views.size(), packed, idxBits), 6u);
   ASSERT_EQ(packed.size(), n);
   std::sort(packed.begin(), packed.end());
   std::vector<size_t> got;
@@ -83,9 +89,11 @@ TEST(SortRanks, PackingStopsAtAKeyThatCannotBeRankedOrDoesNotFit) {
     size_t nPacked;
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  auto spread = [](size_t n, size_t nDistinct) {
+  // nDistinct values, whole numbers with step 1 (their range as wide as
+  // their count), else a quarter apart.
+  auto spread = [](size_t n, size_t nDistinct, double step = 0.25) {
     KeyData k;
-    for (size_t i = 0; i < n; ++i) k.num.push_back((double)((i * 40503) % nDistinct));
+    for (size_t i = 0; i < n; ++i) k.num.push_back(step * (double)((i * 40503) % nDistinct));
     return k;
   };
   auto few = [](size_t n) {
@@ -103,6 +111,11 @@ TEST(SortRanks, PackingStopsAtAKeyThatCannotBeRankedOrDoesNotFit) {
       // at most).
       {"mostly distinct", 1700, {few(1700), spread(1700, 100), spread(1700, 113)}, 2},
       {"too many distinct numbers", big, {few(big), spread(big, big), few(big)}, 1},
+      // Whole numbers rank by their distance from the least while their
+      // range is at most four times the records (and 1,024) wide.
+      {"whole numbers over a narrow range", big, {few(big), spread(big, big, 1.0), few(big)}, 3},
+      {"whole numbers over a wide range", 1700, {few(1700), spread(1700, 1700, 5.0), few(1700)}, 1},
+      {"whole and not", 1700, {spread(1700, 1700, 1.0), spread(1700, 1700, 1.5)}, 1},
       // 13 bits a key beside 17 of position: three keys fit, not four.
       {"out of bits", big, {spread(big, 8192), spread(big, 8192), spread(big, 8192), spread(big, 8192)}, 3},
   };
