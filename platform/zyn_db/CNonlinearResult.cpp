@@ -1,6 +1,7 @@
 #include "CNonlinearResult.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <tuple>
 #include <type_traits>
@@ -199,6 +200,26 @@ int GroupOf(int nModel, int nState) {
   return nState <= 0 ? SHSS_ELASTIC : nState == 1 ? SHSS_FIRST : SHSS_SECOND;
 }
 
+// The entries of a hinge's components in the case, null where it has none.
+template <class Hinge>
+void Components(const Source<Hinge>& s, const Hinge& h, const DBHingeValues* comp[6]) {
+  for (int c = 0; c < 6; ++c) comp[c] = h.nComp[c] ? s.Find(h.nMembK, h.nLoc, c) : nullptr;
+}
+
+// A history hinge's one entry: per component the peak of value nValue that
+// the value type asks for, in current units, with its time.
+template <class Hinge>
+void PeakEntry(const Source<Hinge>& s, const DBHingeValues* const comp[6], int nValue, int nValueType, N_FORC_STP& e) {
+  for (int c = 0; c < 6; ++c) {
+    double v, t;
+    if (comp[c] && Peak(*comp[c], nValue, nValueType, v, t)) {
+      e.bHasValue[c] = 1;
+      e.dValue[c] = v * s.dUnit[c][nValue];
+      e.dAux[c] = t;
+    }
+  }
+}
+
 // Opens the case nType's hinges are read from, f(source) then; 0 when it
 // cannot be opened.
 template <class F>
@@ -224,18 +245,9 @@ int CNonlinearResult::Forces(const char* call, int nValue, CArray<N_FORC_D>& out
       N_FORC_D r;
       Head(s, h, r);
       const DBHingeValues* comp[6] = {};
-      for (int c = 0; c < 6; ++c) comp[c] = h.nComp[c] ? s.Find(h.nMembK, h.nLoc, c) : nullptr;
+      Components(s, h, comp);
       if (m_nType == 29) {
-        N_FORC_STP e;
-        for (int c = 0; c < 6; ++c) {
-          double v, t;
-          if (comp[c] && Peak(*comp[c], nValue, m_nValueType, v, t)) {
-            e.bHasValue[c] = 1;
-            e.dValue[c] = v * s.dUnit[c][nValue];
-            e.dAux[c] = t;
-          }
-        }
-        r.arrStep.Add(e);
+        PeakEntry(s, comp, nValue, m_nValueType, r.arrStep.vec().emplace_back());
       } else {
         for (int st : steps) {
           N_FORC_STP e;
@@ -264,6 +276,99 @@ int CNonlinearResult::Forces(const char* call, int nValue, CArray<N_FORC_D>& out
     }
     return out.GetSize();
   });
+}
+
+int CNonlinearResult::Peaks(const char* call, int nValue, N_PEAK_CASE& out) {
+  Log(call);
+  out.Clear();
+  if (m_nType != 29 || nValue < 0 || nValue >= HV_COUNT) return 0;
+  Source<T_PIEHP_D> s;
+  if (!Open(m_nType, m_nKey, m_stories, m_bMembs ? &m_membs : nullptr, s)) return 0;
+  const int nLoad = out.Intern(s.strCase.str());
+  out.hinges.reserve(s.hinges.size());
+  // Mostly one component a hinge.
+  out.peaks.reserve(s.hinges.size());
+  // The story of the hinge before, and its text's index.
+  const T_PSTOR_D* pLastStory = nullptr;
+  int nLastStory = -1, nLastProp = -1;
+  for (const T_PIEHP_D* pHinge : s.hinges) {
+    const T_PIEHP_D& h = *pHinge;
+    if (!MemberOfKind(s, h, m_nQualifier)) continue;
+    N_PEAK_HINGE& r = out.hinges.emplace_back();
+    r.nLoad = nLoad;
+    if (const T_PSTOR_D* st = s.Story(h.nStorK)) {
+      if (st != pLastStory) pLastStory = st, nLastStory = out.Intern(st->strName.str());
+      r.nStory = nLastStory;
+      r.dLevel = st->dLevel;
+    }
+    if (nLastProp < 0 || out.texts[(size_t)nLastProp].str() != h.strProp.str()) nLastProp = out.Intern(h.strProp.str());
+    r.nProp = nLastProp;
+    r.nMembNo = (int)h.nMembK;
+    r.nHingeType = h.nHingeType;
+    r.nLocation = h.nLoc;
+    const DBHingeValues* comp[6] = {};
+    Components(s, h, comp);
+    r.nFirst = (int)out.peaks.size();
+    for (int c = 0; c < 6; ++c) {
+      double v, t;
+      if (!comp[c] || !Peak(*comp[c], nValue, m_nValueType, v, t)) continue;
+      r.nHas |= (unsigned char)(1u << c);
+      out.peaks.push_back({v * s.dUnit[c][nValue], t});
+    }
+  }
+  return (int)out.hinges.size();
+}
+
+const CString& N_PEAK_CASE::Text(int i) const {
+  static const CString empty;
+  return i >= 0 && (size_t)i < texts.size() ? texts[(size_t)i] : empty;
+}
+
+int N_PEAK_CASE::Intern(std::string_view s) {
+  if (!texts.empty() && texts.back().str() == s) return (int)texts.size() - 1;
+  auto it = std::lower_bound(m_index.begin(), m_index.end(), s,
+                             [](const std::pair<std::string, int>& e, std::string_view k) { return e.first < k; });
+  if (it != m_index.end() && it->first == s) return it->second;
+  const int n = (int)texts.size();
+  texts.emplace_back(s);
+  m_index.insert(it, {std::string(s), n});
+  return n;
+}
+
+void N_PEAK_CASE::Add(const N_FORC_D& h) {
+  N_PEAK_HINGE& r = hinges.emplace_back();
+  r.nLoad = Intern(h.strLoadName.str());
+  r.nStory = Intern(h.strStoryName.str());
+  r.nProp = Intern(h.strHingeProp.str());
+  r.dLevel = h.dLevel;
+  r.nMembNo = h.nMembNo;
+  r.nHingeType = h.nHingeType;
+  r.nLocation = h.nLocation;
+  r.bPeak = h.arrStep.GetSize() > 0;
+  if (r.bPeak) SetPeaks(r, h.arrStep[0]);
+}
+
+void N_PEAK_CASE::SetPeaks(N_PEAK_HINGE& h, const N_FORC_STP& e) {
+  h.nFirst = (int)peaks.size();
+  h.nHas = 0;
+  for (int c = 0; c < 6; ++c) {
+    if (!e.bHasValue[c]) continue;
+    h.nHas |= (unsigned char)(1u << c);
+    peaks.push_back({e.dValue[c], e.dAux[c]});
+  }
+}
+
+const N_PEAK_VALUE* N_PEAK_CASE::PeakOf(const N_PEAK_HINGE& h, int k) const {
+  if (k < 0 || k > 5 || !(h.nHas & (1u << k))) return nullptr;
+  const size_t i = (size_t)h.nFirst + (size_t)std::popcount((unsigned)(h.nHas & ((1u << k) - 1u)));
+  return i < peaks.size() ? &peaks[i] : nullptr;
+}
+
+void N_PEAK_CASE::Clear() {
+  texts.clear();
+  hinges.clear();
+  peaks.clear();
+  m_index.clear();
 }
 
 int CNonlinearResult::GetSUMR(CArray<N_SUMR_D>& out) {

@@ -25,6 +25,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "CArray.h"
@@ -52,6 +54,50 @@ struct TNHingeRecord {
 };
 struct N_FORC_D : TNHingeRecord<N_FORC_STP> {
   DB_RECORD(N_FORC_D)
+};
+
+// The peaks of one history case in one block, as a table keeps them for
+// tens of thousands of hinges: a hinge names its load case, story and
+// property by index into the case's texts (each text held once) and its
+// components' peaks (value, time) by the first one's index into the
+// case's peaks, one for each component flagged. Nothing is allocated a
+// hinge, and a hinge of one component takes some fifty bytes.
+struct N_PEAK_HINGE {
+  int nLoad = -1;    // index into N_PEAK_CASE::texts; -1 none
+  int nStory = -1;   // likewise
+  int nProp = -1;    // likewise
+  int nMembNo = 0;
+  int nHingeType = 0;
+  int nLocation = 0;
+  int nFirst = 0;                // index of its first peak
+  unsigned char nHas = 0;        // bit k: component k has a peak
+  bool bPeak = true;             // false: a hinge without entries (no record)
+  double dLevel = 0;
+};
+struct N_PEAK_VALUE {
+  double dValue = 0;
+  double dTime = 0;
+};
+struct N_PEAK_CASE {
+  std::vector<CString> texts;
+  std::vector<N_PEAK_HINGE> hinges;
+  std::vector<N_PEAK_VALUE> peaks;
+  // Text i, or an empty text for -1.
+  const CString& Text(int i) const;
+  // Component k's peak of a hinge, or null.
+  const N_PEAK_VALUE* PeakOf(const N_PEAK_HINGE& h, int k) const;
+  // The index of a text, adding it when new (the last one added is looked
+  // at first: hinges in key order mostly repeat it).
+  int Intern(std::string_view s);
+  // One hinge of the list form (N_FORC_D) added with its first entry; a
+  // hinge without entries is added without peaks.
+  void Add(const N_FORC_D& h);
+  void Clear();
+
+ private:
+  // Sets a hinge's peaks from an entry of the list form.
+  void SetPeaks(N_PEAK_HINGE& h, const N_FORC_STP& e);
+  std::vector<std::pair<std::string, int>> m_index;   // sorted by text
 };
 
 struct N_SUMR_STP {
@@ -140,6 +186,13 @@ class CNonlinearResult {
   int GetPDFM(CArray<N_FORC_D>& out) { return Forces("GetPDFM", 2, out); }
   int GetDFD1(CArray<N_FORC_D>& out) { return Forces("GetDFD1", 3, out); }
   int GetDFD2(CArray<N_FORC_D>& out) { return Forces("GetDFD2", 4, out); }
+  // A history case's hinges in one block (N_PEAK_CASE), with the peaks the
+  // lists above give; the hinge count. A pushover case gives none.
+  int GetDFRM(N_PEAK_CASE& out) { return Peaks("GetDFRM", 0, out); }
+  int GetFORC(N_PEAK_CASE& out) { return Peaks("GetFORC", 1, out); }
+  int GetPDFM(N_PEAK_CASE& out) { return Peaks("GetPDFM", 2, out); }
+  int GetDFD1(N_PEAK_CASE& out) { return Peaks("GetDFD1", 3, out); }
+  int GetDFD2(N_PEAK_CASE& out) { return Peaks("GetDFD2", 4, out); }
   int GetSUMR(CArray<N_SUMR_D>& out);
   int GetYLST(CArray<N_YLST_D>& out);
   int GetSHSS(CArray<N_SHSS_D>& out);
@@ -168,4 +221,5 @@ class CNonlinearResult {
     if (LogOn()) CallLog().push_back(call);
   }
   int Forces(const char* call, int nValue, CArray<N_FORC_D>& out);
+  int Peaks(const char* call, int nValue, N_PEAK_CASE& out);
 };

@@ -149,15 +149,72 @@ void CTBPostHingeDS::MakeRecords() {
   ResetComponents();
 }
 
+int CTBPostHingeDS::Initialize(CTBCore* pCore) {
+  m_peaks.clear();
+  m_pCurCase = nullptr;
+  m_pCurPeak = nullptr;
+  return CTBPostHingeTableT::Initialize(pCore);
+}
+
+void CTBPostHingeDS::FillKeyList(CArray<UINT>& keys) {
+  // The records point into the blocks about to be replaced.
+  m_peaks.clear();
+  m_pCurCase = nullptr;
+  m_pCurPeak = nullptr;
+  CTBPostHingeTableT::FillKeyList(keys);
+}
+
+void CTBPostHingeDS::LoadCase(CNonlinearResult& reader, int i) {
+  if (m_analysis.bSteps) return CTBPostHingeTableT::LoadCase(reader, i);
+  if (m_peaks.size() <= (size_t)i) m_peaks.resize((size_t)i + 1);
+  N_PEAK_CASE& block = m_peaks[(size_t)i];
+  if (ReadCasePeaks(reader, block)) return;
+  CArray<N_FORC_D> list;
+  ReadCase(reader, list);
+  block.Clear();
+  block.hinges.reserve(list.vec().size());
+  for (const N_FORC_D& h : list) block.Add(h);
+}
+
+int CTBPostHingeDS::LoadHistoryRecord(int n) {
+  m_pCurCase = nullptr;
+  m_pCurPeak = nullptr;
+  int c = 0, h = 0;
+  if (!m_bLoaded || !LocateRecord(n, c, h) || (size_t)c >= m_peaks.size()) return 0;
+  m_nCurEntry = c;
+  // An entry that holds fewer hinges than the count has no record for the
+  // ones it lacks, nor has a hinge without peaks.
+  const N_PEAK_CASE& block = m_peaks[(size_t)c];
+  if ((size_t)h >= block.hinges.size() || !block.hinges[(size_t)h].bPeak) return 0;
+  m_pCurCase = &block;
+  m_pCurPeak = &block.hinges[(size_t)h];
+  return 1;
+}
+
+BOOL CTBPostHingeDS::GetHistoryNumber(int nField, double& d) {
+  const N_PEAK_HINGE* h = m_pCurPeak;
+  return h && HistoryNumber(h->nMembNo, h->nHingeType, h->nLocation, h->dLevel, nField, d);
+}
+
+void CTBPostHingeDS::GetHistoryTexts(CString* t, const std::vector<char>* pSkip) {
+  const N_PEAK_HINGE* h = m_pCurPeak;
+  if (!h) return;
+  const N_PEAK_CASE& c = *m_pCurCase;
+  if (WriteHingeTexts(t, h->nHingeType, h->nLocation, c.Text(h->nStory), h->nMembNo, c.Text(h->nProp),
+                      c.Text(h->nLoad), pSkip) < 6)
+    return;
+  WriteHistoryTexts(t, pSkip);
+}
+
 void CTBPostHingeDS::WriteHistoryTexts(CString* t, const std::vector<char>* pSkip) {
   auto wanted = [&](int nField) { return Wanted(pSkip, nField); };
-  const N_FORC_D& h = *CurrentHinge();
-  const N_FORC_STP& s = h.arrStep[0];
+  if (!m_pCurPeak) return;
+  const N_PEAK_HINGE& h = *m_pCurPeak;
   for (int k = 0; k < 6; ++k) {
     if (!wanted(7 + 2 * k) && !wanted(8 + 2 * k)) continue;
-    if (s.bHasValue[k]) {
-      TBCellText::Fixed(t[6 + 2 * k].str(), s.dValue[k], 6);
-      TBCellText::Fixed(t[7 + 2 * k].str(), s.dAux[k], 3);
+    if (const N_PEAK_VALUE* p = m_pCurCase->PeakOf(h, k)) {
+      TBCellText::Fixed(t[6 + 2 * k].str(), p->dValue, 6);
+      TBCellText::Fixed(t[7 + 2 * k].str(), p->dTime, 3);
     } else {
       t[6 + 2 * k] = "-";
       t[7 + 2 * k] = "-";

@@ -36,6 +36,12 @@ class CTBPostHingeDS : public CTBPostHingeTableT<N_FORC_D> {
   virtual int GetComponentTitles(CStringArray& captions, CStringArray& suffixes, CArray<UINT>& units);
   int GetComponentNames(CString names[6], int chosen[6]) override;
 
+  // A history table keeps its entries' hinges with their peaks in one
+  // block a chosen entry (N_PEAK_CASE) and makes its records from those;
+  // a pushover table as CTBPostHingeTableT.
+  int Initialize(CTBCore* pCore) override;
+  void FillKeyList(CArray<UINT>& keys) override;
+
   const TBHingeFamily& Family() const { return m_family; }
   int FieldCount() const { return m_analysis.nFieldCount; }
 
@@ -48,8 +54,22 @@ class CTBPostHingeDS : public CTBPostHingeTableT<N_FORC_D> {
   int LoadOrderField() const override { return 19; }
   bool BareLoadKey() const override { return m_departure.bBareLoadKey; }
   void ReadCase(CNonlinearResult& reader, CArray<N_FORC_D>& out) override { (reader.*m_family.pfnRead)(out); }
+  void LoadCase(CNonlinearResult& reader, int i) override;
+  int LoadHistoryRecord(int n) override;
+  BOOL GetHistoryNumber(int nField, double& d) override;
+  void GetHistoryTexts(CString* t, const std::vector<char>* pSkip) override;
+  // A history entry's hinges from the reader in one block, as set up (a
+  // seam for tests: false, and the entry is read through ReadCase).
+  virtual bool ReadCasePeaks(CNonlinearResult& reader, N_PEAK_CASE& out) {
+    (reader.*m_family.pfnReadPeaks)(out);
+    return true;
+  }
 
  private:
   const TBHingeFamily& m_family;
   TBHingeDeparture m_departure;
+  // History: one block a chosen entry, and the current record's hinge.
+  std::vector<N_PEAK_CASE> m_peaks;
+  const N_PEAK_CASE* m_pCurCase = nullptr;
+  const N_PEAK_HINGE* m_pCurPeak = nullptr;
 };

@@ -30,7 +30,7 @@ void CTBPostHingeTableT<Rec>::FillKeyList(CArray<UINT>&) {
   for (int i = 0; i < (int)m_cases.size(); ++i) {
     CNonlinearResult reader;
     SetUpReader(reader, i, steps, ReaderRequest(), ReaderQualifier());
-    ReadCase(reader, m_cases[(size_t)i]);
+    LoadCase(reader, i);
   }
   m_bLoaded = true;
 }
@@ -114,6 +114,11 @@ int CTBPostHingeTableT<Rec>::LoadResultRecord(int n) {
     return 1;
   }
   m_nCurRecord = n;
+  return LoadHistoryRecord(n);
+}
+
+template <class Rec>
+int CTBPostHingeTableT<Rec>::LoadHistoryRecord(int n) {
   m_pCurHinge = nullptr;
   int c = 0, h = 0;
   if (!m_bLoaded || !LocateRecord(n, c, h)) return 0;
@@ -133,21 +138,29 @@ const typename CTBPostHingeTableT<Rec>::Row* CTBPostHingeTableT<Rec>::CurrentRow
 }
 
 template <class Rec>
-BOOL CTBPostHingeTableT<Rec>::GetRecordNumber(int nField, double& d) {
-  if (!m_analysis.bSteps) {
-    const Rec* h = m_pCurHinge;
-    if (!h) return FALSE;
-    if (nField == 2) {
-      d = h->nMembNo;
-      return TRUE;
-    }
-    if (!HingeCellsWhole(h->nHingeType, h->nLocation)) return FALSE;
-    if (nField == LoadOrderField() + 1) return LevelNumber(h->dLevel, d);
-    int n = 0;
-    if (nField != LoadOrderField() || !LoadOrderNumber(m_nCurEntry, BareLoadKey(), n)) return FALSE;
-    d = n;
+BOOL CTBPostHingeTableT<Rec>::HistoryNumber(int nMembNo, int nHingeType, int nLocation, double dLevel, int nField,
+                                             double& d) const {
+  if (nField == 2) {
+    d = nMembNo;
     return TRUE;
   }
+  if (!HingeCellsWhole(nHingeType, nLocation)) return FALSE;
+  if (nField == LoadOrderField() + 1) return LevelNumber(dLevel, d);
+  int n = 0;
+  if (nField != LoadOrderField() || !LoadOrderNumber(m_nCurEntry, BareLoadKey(), n)) return FALSE;
+  d = n;
+  return TRUE;
+}
+
+template <class Rec>
+BOOL CTBPostHingeTableT<Rec>::GetHistoryNumber(int nField, double& d) {
+  const Rec* h = m_pCurHinge;
+  return h && HistoryNumber(h->nMembNo, h->nHingeType, h->nLocation, h->dLevel, nField, d);
+}
+
+template <class Rec>
+BOOL CTBPostHingeTableT<Rec>::GetRecordNumber(int nField, double& d) {
+  if (!m_analysis.bSteps) return GetHistoryNumber(nField, d);
   const Row* r = CurrentRow();
   if (!r) return FALSE;
   const Rec& h = HingeOf(*r);
@@ -170,16 +183,24 @@ BOOL CTBPostHingeTableT<Rec>::GetRecordNumber(int nField, double& d) {
 
 template <class Rec>
 void CTBPostHingeTableT<Rec>::GetRecordTexts(CString* t) {
-  if (!t || WriteCurrentHinge(t) < 6) return;
-  if (m_analysis.bSteps) WritePushoverTexts(t, nullptr);
-  else WriteHistoryTexts(t, nullptr);
+  if (!t) return;
+  if (!m_analysis.bSteps) return GetHistoryTexts(t, nullptr);
+  if (WriteCurrentHinge(t) < 6) return;
+  WritePushoverTexts(t, nullptr);
 }
 
 template <class Rec>
 void CTBPostHingeTableT<Rec>::GetRecordTextsBesideNumbers(CString* t, const std::vector<char>& bNumber) {
-  if (!t || WriteCurrentHinge(t, &bNumber) < 6) return;
-  if (m_analysis.bSteps) WritePushoverTexts(t, &bNumber);
-  else WriteHistoryTexts(t, &bNumber);
+  if (!t) return;
+  if (!m_analysis.bSteps) return GetHistoryTexts(t, &bNumber);
+  if (WriteCurrentHinge(t, &bNumber) < 6) return;
+  WritePushoverTexts(t, &bNumber);
+}
+
+template <class Rec>
+void CTBPostHingeTableT<Rec>::GetHistoryTexts(CString* t, const std::vector<char>* pSkip) {
+  if (WriteCurrentHinge(t, pSkip) < 6) return;
+  WriteHistoryTexts(t, pSkip);
 }
 
 template <class Rec>

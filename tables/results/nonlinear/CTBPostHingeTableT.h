@@ -81,6 +81,19 @@ class CTBPostHingeTableT : public CTBPostHingeBase {
   virtual void WriteHistoryTexts(CString* t, const std::vector<char>* pSkip) = 0;
   // One case's list from the reader, as set up (a seam for tests).
   virtual void ReadCase(CNonlinearResult& reader, CArray<Rec>& out) = 0;
+  // Chosen case i read into the table's lists (ReadCase into m_cases).
+  virtual void LoadCase(CNonlinearResult& reader, int i) { ReadCase(reader, m_cases[(size_t)i]); }
+
+  // History record n (in range) made current from the loaded lists; 0
+  // when it has none. Its numbers and texts as GetRecordNumber and
+  // GetRecordTexts (with pSkip, GetRecordTextsBesideNumbers) give them. A
+  // table keeping its history otherwise overrides the three.
+  virtual int LoadHistoryRecord(int n);
+  virtual BOOL GetHistoryNumber(int nField, double& d);
+  virtual void GetHistoryTexts(CString* t, const std::vector<char>* pSkip);
+  // A history record's number of field nField from its hinge's member,
+  // type, location and level (the load order from the current entry).
+  BOOL HistoryNumber(int nMembNo, int nHingeType, int nLocation, double dLevel, int nField, double& d) const;
 
   // The current pushover row, or null.
   const Row* CurrentRow() const;

@@ -222,6 +222,70 @@ TEST_F(PostHingesTest, StepEntriesAndTheThreeEnvelopes) {
   EXPECT_EQ(h2[0].arrStep[0].bHasValue[4], 0);
 }
 
+// The block a history table keeps shows what the list form does: every
+// family and value type, the hinge's texts and numbers, each component's
+// peak and time or none.
+TEST_F(PostHingesTest, AHistoryCasesBlockHoldsWhatItsListHolds) {
+  using List = int (CNonlinearResult::*)(CArray<N_FORC_D>&);
+  using Block = int (CNonlinearResult::*)(N_PEAK_CASE&);
+  const std::pair<List, Block> getters[] = {
+      {&CNonlinearResult::GetDFRM, &CNonlinearResult::GetDFRM}, {&CNonlinearResult::GetFORC, &CNonlinearResult::GetFORC},
+      {&CNonlinearResult::GetPDFM, &CNonlinearResult::GetPDFM}, {&CNonlinearResult::GetDFD1, &CNonlinearResult::GetDFD1},
+      {&CNonlinearResult::GetDFD2, &CNonlinearResult::GetDFD2}};
+  for (int g = 0; g < 5; ++g)
+    for (int vt : {-1, 0, 1}) {
+      SCOPED_TRACE(testing::Message() << "getter " << g << ", value type " << vt);
+      CArray<N_FORC_D> list;
+      CNonlinearResult r1 = Reader(29, 1, vt, {1, 2}, {1, 2, 3}, {}, 2, PHINGE_KIND_BEAM);
+      ASSERT_EQ((r1.*getters[g].first)(list), 1);
+      N_PEAK_CASE block;
+      CNonlinearResult r2 = Reader(29, 1, vt, {1, 2}, {1, 2, 3}, {}, 2, PHINGE_KIND_BEAM);
+      ASSERT_EQ((r2.*getters[g].second)(block), 1);
+      const N_FORC_D& h = list[0];
+      const N_PEAK_HINGE& b = block.hinges[0];
+      EXPECT_EQ(block.Text(b.nLoad), h.strLoadName);
+      EXPECT_EQ(block.Text(b.nStory), h.strStoryName);
+      EXPECT_EQ(block.Text(b.nProp), h.strHingeProp);
+      EXPECT_EQ(b.dLevel, h.dLevel);
+      EXPECT_EQ(b.nMembNo, h.nMembNo);
+      EXPECT_EQ(b.nHingeType, h.nHingeType);
+      EXPECT_EQ(b.nLocation, h.nLocation);
+      EXPECT_TRUE(b.bPeak);
+      const N_FORC_STP& e = h.arrStep[0];
+      for (int k = 0; k < 6; ++k) {
+        const N_PEAK_VALUE* p = block.PeakOf(b, k);
+        ASSERT_EQ(p != nullptr, e.bHasValue[k] != 0) << k;
+        if (!p) continue;
+        EXPECT_EQ(p->dValue, e.dValue[k]) << k;
+        EXPECT_EQ(p->dTime, e.dAux[k]) << k;
+      }
+    }
+  // A pushover case has no peaks; the list form's hinge without entries
+  // has none either, and components are found past the ones absent.
+  N_PEAK_CASE po;
+  EXPECT_EQ(Reader(17, 1, 0, {1, 2}, {1, 2, 3}, {1}, 2, PHINGE_KIND_BEAM).GetFORC(po), 0);
+  EXPECT_TRUE(po.hinges.empty());
+  N_FORC_D bare, three;
+  three.strStoryName = bare.strStoryName = "2F";
+  three.arrStep.Add(N_FORC_STP());
+  for (int k : {0, 2, 5}) {
+    three.arrStep[0].bHasValue[k] = 1;
+    three.arrStep[0].dValue[k] = 10.0 + k;
+    three.arrStep[0].dAux[k] = 0.5 * k;
+  }
+  N_PEAK_CASE c;
+  c.Add(bare);
+  c.Add(three);
+  EXPECT_FALSE(c.hinges[0].bPeak);
+  EXPECT_EQ(c.hinges[0].nStory, c.hinges[1].nStory);
+  for (int k = 0; k < 6; ++k) {
+    const N_PEAK_VALUE* p = c.PeakOf(c.hinges[1], k);
+    ASSERT_EQ(p != nullptr, k == 0 || k == 2 || k == 5) << k;
+    if (p) EXPECT_EQ(p->dValue, 10.0 + k) << k;
+    if (p) EXPECT_EQ(p->dTime, 0.5 * k) << k;
+  }
+}
+
 TEST_F(PostHingesTest, YieldStepsAndSummaries) {
   CArray<N_YLST_D> y;
   ASSERT_EQ(Reader(17, 1, 0, {1, 2}, {1, 3}, {}, 2, PHINGE_KIND_COLUMN).GetYLST(y), 2);

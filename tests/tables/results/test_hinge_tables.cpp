@@ -76,6 +76,10 @@ class Scripted : public T {
     out.RemoveAll();
     for (const N_FORC_D& h : Script()[(size_t)(m_nCalls++ % (int)Script().size())]) out.Add(h);
   }
+  // A script answers as a list; the reader's own block otherwise.
+  bool ReadCasePeaks(CNonlinearResult& reader, N_PEAK_CASE& out) override {
+    return Script().empty() && T::ReadCasePeaks(reader, out);
+  }
   int m_nCalls = 0;
 };
 
