@@ -57,14 +57,27 @@ template <class Rec>
 void CClassPostHingeT<Rec>::AssignedMembers(const std::vector<int>& types, std::vector<UINT>& out) const {
   out.clear();
   const CClassPMemb* pMemb = this->m_pDB ? this->m_pDB->template Get<CClassPMemb>() : nullptr;
-  std::unordered_set<UINT> seen;
+  // A member's hinges mostly follow one another and the members come
+  // ascending: the hinge after one of the same member is passed over, and
+  // a set of the members met is made only when they come otherwise.
+  bool bAny = false, bAscending = true;
+  UINT nLast = 0;
   for (const auto& [k, r] : this->GetRecords()) {
-    if (seen.count(r.nMembK)) continue;
+    if (bAny && r.nMembK == nLast) continue;
+    bAny = true;
+    nLast = r.nMembK;
     const T_PMEMB_D* m = pMemb ? pMemb->Find(r.nMembK) : nullptr;
     if (!types.empty() && (!m || std::find(types.begin(), types.end(), m->nType) == types.end())) continue;
-    seen.insert(r.nMembK);
+    if (!out.empty() && r.nMembK <= out.back()) bAscending = false;
     out.push_back(r.nMembK);
   }
+  if (bAscending) return;
+  // Each member once, where it first came.
+  std::unordered_set<UINT> seen;
+  size_t n = 0;
+  for (UINT k : out)
+    if (seen.insert(k).second) out[n++] = k;
+  out.resize(n);
 }
 
 template <class Rec>

@@ -288,17 +288,22 @@ int CNonlinearResult::Peaks(const char* call, int nValue, N_PEAK_CASE& out) {
   out.hinges.reserve(s.hinges.size());
   // Mostly one component a hinge.
   out.peaks.reserve(s.hinges.size());
-  // The story of the hinge before, and its text's index.
-  const T_PSTOR_D* pLastStory = nullptr;
-  int nLastStory = -1, nLastProp = -1;
+  // The stories met with their texts' indexes (a few); the story and the
+  // property of the hinge before.
+  std::vector<std::pair<const T_PSTOR_D*, int>> stories;
+  int nLastStory = -1, nLastProp = -1;   // places in stories and texts
   for (const T_PIEHP_D* pHinge : s.hinges) {
     const T_PIEHP_D& h = *pHinge;
     if (!MemberOfKind(s, h, m_nQualifier)) continue;
     N_PEAK_HINGE& r = out.hinges.emplace_back();
     r.nLoad = nLoad;
     if (const T_PSTOR_D* st = s.Story(h.nStorK)) {
-      if (st != pLastStory) pLastStory = st, nLastStory = out.Intern(st->strName.str());
-      r.nStory = nLastStory;
+      if (nLastStory < 0 || stories[(size_t)nLastStory].first != st) {
+        auto it = std::find_if(stories.begin(), stories.end(), [&](const auto& e) { return e.first == st; });
+        if (it == stories.end()) it = stories.insert(it, {st, out.Intern(st->strName.str())});
+        nLastStory = (int)(it - stories.begin());
+      }
+      r.nStory = stories[(size_t)nLastStory].second;
       r.dLevel = st->dLevel;
     }
     if (nLastProp < 0 || out.texts[(size_t)nLastProp].str() != h.strProp.str()) nLastProp = out.Intern(h.strProp.str());

@@ -353,6 +353,20 @@ TEST_F(PostHingesTest, TheCallOrderIsLoggedAndWithoutADocumentNothingIsRead) {
   stories.Add(1);
   EXPECT_EQ(t->GetFilteredHingeCount(stories, membs, -1), 3);
   EXPECT_EQ(t->GetFilteredHingeCount(stories, membs, 0), 1);
+  // Every member once, where its first hinge comes, however the members'
+  // hinges are spread over the keys.
+  CArray<int> all;
+  EXPECT_EQ(t->GetAssignedMembList(all, membs), 3);
+  EXPECT_EQ(membs.vec(), (std::vector<UINT>{1, 3, 2}));
+  CDBDoc spread;
+  CString err;
+  const std::string tables = "  \"pphgt\": [" + HingeRecordJson(1, 3, 0, 0, 0, 4, 2, 0, {0.002}) + ",\n" +
+                             HingeRecordJson(2, 1, 0, 0, 0, 4, 1, 1, {0.002}) + ",\n" +
+                             HingeRecordJson(3, 3, 1, 0, 0, 4, 2, 0, {0.002}) + ",\n" +
+                             HingeRecordJson(4, 1, 1, 0, 0, 4, 1, 1, {0.002}) + "],\n";
+  ASSERT_TRUE(spread.LoadModelFromText(WithHinges("", tables), err)) << err.str();
+  EXPECT_EQ(spread.GetMDBCtrl()->GetDBPost()->Get<CClassPPhgt>()->GetAssignedMembList(all, membs), 2);
+  EXPECT_EQ(membs.vec(), (std::vector<UINT>{3, 1}));
 }
 
 TEST_F(PostHingesTest, AStepLabelTakesItsCasesFactorAndAnUnreadableCaseTheInitialisedRecord) {
