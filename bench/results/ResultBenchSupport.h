@@ -36,12 +36,18 @@ inline double DispValue(unsigned node, int c, int comp) {
 // A result document of n records, built the first time a size is asked for
 // and kept while the benchmarks of that size run: static cases LC1 ..
 // LCnCases, then what fill (post database, stored results) adds; the
-// document's own result reader is installed last.
+// document's own result reader is installed last. Each fill keeps a
+// document of its own; the one returned is made the current document, as
+// tables open on the current one and another benchmark's document may have
+// been made since.
 template <class Fill>
 CDBDoc& CachedPostDoc(int n, int nCases, Fill fill) {
   static std::unique_ptr<CDBDoc> doc;
   static int size = -1;
-  if (doc && size == n) return *doc;
+  if (doc && size == n) {
+    CDBDoc::m_pDBDoc = doc.get();
+    return *doc;
+  }
   doc.reset();
   doc = std::make_unique<CDBDoc>();
   size = n;
