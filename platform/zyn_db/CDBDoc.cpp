@@ -5,6 +5,7 @@
 #include "CMatlDB.h"
 #include "CModelFile.h"
 #include "CPostCtrl.h"
+#include "CPostResults.h"
 
 IMPLEMENT_DYNAMIC(CDBDoc, CDocument)
 
@@ -62,3 +63,16 @@ BOOL CDBDoc::LoadModelFromText(const std::string& text, CString& strError) {
 BOOL CDBDoc::SaveModel(const char* path, CString& strError) {
   return CModelFile::Save(path, *m_mdbCtrl.GetModelDB(), &m_unitCtrl, strError);
 }
+
+// The document's own controller is not changed by these look-ups; it is
+// reached through a non-const document because its getters are not const.
+CDataBase* DBModelOf(const CDBDoc* pDoc) { return pDoc ? const_cast<CDBDoc*>(pDoc)->GetMDBCtrl()->GetModelDB() : nullptr; }
+CDataBase* DBPostOf(const CDBDoc* pDoc) { return pDoc ? const_cast<CDBDoc*>(pDoc)->GetMDBCtrl()->GetDBPost() : nullptr; }
+const CPostResults* DBResultsOf(const CDBDoc* pDoc) {
+  return pDoc ? const_cast<CDBDoc*>(pDoc)->GetMDBCtrl()->GetPostResults() : nullptr;
+}
+const CPostStories* DBStoriesOf(const CDBDoc* pDoc) {
+  const CPostResults* res = DBResultsOf(pDoc);
+  return res ? &res->Stories() : nullptr;
+}
+

@@ -88,3 +88,11 @@ class CDBDoc : public CDocument {
   int m_nTableID4Checker = 0;
   std::vector<IDBUpdateReceiver*> m_receivers;
 };
+
+class CPostStories;
+// A document's model and post databases, stored results and the stories of
+// those results; null without a document or without results.
+CDataBase* DBModelOf(const CDBDoc* pDoc);
+CDataBase* DBPostOf(const CDBDoc* pDoc);
+const CPostResults* DBResultsOf(const CDBDoc* pDoc);
+const CPostStories* DBStoriesOf(const CDBDoc* pDoc);

@@ -23,22 +23,6 @@ constexpr DriftLimits kLimits[] = {
 };
 constexpr int kModes = (int)(sizeof(kLimits) / sizeof(kLimits[0]));
 
-CDataBase* PostOf(const CDBDoc* pDoc) {
-  CMDBCtrl* mdb = pDoc ? const_cast<CDBDoc*>(pDoc)->GetMDBCtrl() : nullptr;
-  return mdb ? mdb->GetDBPost() : nullptr;
-}
-
-CDataBase* ModelOf(const CDBDoc* pDoc) {
-  CMDBCtrl* mdb = pDoc ? const_cast<CDBDoc*>(pDoc)->GetMDBCtrl() : nullptr;
-  return mdb ? mdb->GetModelDB() : nullptr;
-}
-
-const CPostStories* StoriesOf(const CDBDoc* pDoc) {
-  CMDBCtrl* mdb = pDoc ? const_cast<CDBDoc*>(pDoc)->GetMDBCtrl() : nullptr;
-  const CPostResults* res = mdb ? mdb->GetPostResults() : nullptr;
-  return res ? &res->Stories() : nullptr;
-}
-
 // Whether a load entry carries a lateral load: anything but static cases
 // of types other than wind ("W") and earthquake ("E"), and combinations of
 // those alone.
@@ -70,7 +54,7 @@ bool IsTransfer(CDataBase* model, UINT nStory) {
 }  // namespace
 
 DBStructureKind DBStructureKindOf(const CDBDoc* pDoc) {
-  CDataBase* model = ModelOf(pDoc);
+  CDataBase* model = DBModelOf(pDoc);
   const CClassMemb* pMemb = model ? model->Get<CClassMemb>() : nullptr;
   if (!pMemb) return DBSK_FRAME;
   bool bColumns = false, bWalls = false;
@@ -118,7 +102,7 @@ int CStoryResult::CalcAlwAngle4DFT(T_STOR_DFT_PARAM& param, int nMode) {
 int CStoryResultPost::GetDFT(int nLoadType, UINT nLoadKey, CArray<T_PDFT_D>& out) {
   out.RemoveAll();
   CDBDoc* pDoc = CDBDoc::m_pDBDoc;
-  CDataBase* db = PostOf(pDoc);
+  CDataBase* db = DBPostOf(pDoc);
   T_PLCOM_D comb;
   T_STOR_DFT_PARAM limits;
   DBCalcAllowDrift(pDoc, limits, DBDL_RATIO);
@@ -130,15 +114,15 @@ int CStoryResultPost::GetDFT(int nLoadType, UINT nLoadKey, CArray<T_PDFT_D>& out
     c.dAllowDriftX = limits.dAllowX;
     c.dTransferAllowDriftX = limits.dTransferAllowX;
   };
-  if (!db || !StoriesOf(pDoc) || !pDoc->GetPostCtrl()->MakeLoadComb((UINT)nLoadType, nLoadKey, comb)) {
+  if (!db || !DBStoriesOf(pDoc) || !pDoc->GetPostCtrl()->MakeLoadComb((UINT)nLoadType, nLoadKey, comb)) {
     log(0);
     return 0;
   }
-  const CPostStories& st = *StoriesOf(pDoc);
+  const CPostStories& st = *DBStoriesOf(pDoc);
   const double toLength = 1.0 / pDoc->GetUnitCtrl()->GetConvertFactorCurrent(DBU_LENGTH);
   const CClassPStor* pStor = db->Get<CClassPStor>();
   const CClassPMdul* pMdul = db->Get<CClassPMdul>();
-  CDataBase* model = ModelOf(pDoc);
+  CDataBase* model = DBModelOf(pDoc);
   CArray<UINT> stories;
   pStor->GetKeyListReverse(stories);
   CArray<UINT> modules;

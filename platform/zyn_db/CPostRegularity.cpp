@@ -13,12 +13,6 @@
 
 namespace {
 
-const CPostStories* StoriesOf(const CDBDoc* pDoc) {
-  CMDBCtrl* mdb = pDoc ? const_cast<CDBDoc*>(pDoc)->GetMDBCtrl() : nullptr;
-  const CPostResults* res = mdb ? mdb->GetPostResults() : nullptr;
-  return res ? &res->Stories() : nullptr;
-}
-
 // The combination record of a load case of the current document.
 bool MakeComb(int nLoadType, UINT nLoadKey, T_PLCOM_D& comb) {
   CDBDoc* pDoc = CDBDoc::m_pDBDoc;
@@ -59,7 +53,7 @@ int CStoryResultPost::GetTIC(int nLoadType, UINT nLoadKey, CArray<T_PSTIC_D>& ou
   out.RemoveAll();
   CDBDoc* pDoc = CDBDoc::m_pDBDoc;
   T_PLCOM_D comb;
-  const CPostStories* st = StoriesOf(pDoc);
+  const CPostStories* st = DBStoriesOf(pDoc);
   if (!st || !MakeComb(nLoadType, nLoadKey, comb)) {
     Log("GetTIC", &comb, 0, 0);
     return 0;
@@ -181,7 +175,7 @@ int CStoryDataCalc::GetWIC(const T_PLCOM_D& comb, CArray<T_STOR_WIC>& out) {
   CDBDoc* pDoc = CDBDoc::m_pDBDoc;
   CArray<T_TSMS_D> masses;
   CStoryResult info;
-  if (!StoriesOf(pDoc) || !info.GetSMS(masses)) {
+  if (!DBStoriesOf(pDoc) || !info.GetSMS(masses)) {
     Log("GetWIC", &comb, 0, 0);
     return 0;
   }

@@ -47,22 +47,11 @@ const double* LambdaOf(double dIntensity) {
 }
 
 
-const CPostStories* StoriesOf(const CDBDoc* pDoc) {
-  CMDBCtrl* mdb = pDoc ? const_cast<CDBDoc*>(pDoc)->GetMDBCtrl() : nullptr;
-  const CPostResults* res = mdb ? mdb->GetPostResults() : nullptr;
-  return res ? &res->Stories() : nullptr;
-}
-
-CDataBase* PostOf(const CDBDoc* pDoc) {
-  CMDBCtrl* mdb = pDoc ? const_cast<CDBDoc*>(pDoc)->GetMDBCtrl() : nullptr;
-  return mdb ? mdb->GetDBPost() : nullptr;
-}
-
 bool Compose(const CDBDoc* pDoc, const T_PLCOM_D& comb, int q, UINT nStory, std::vector<double>& mx,
              std::vector<double>& mn, int nDepth) {
   if (nDepth > kLcomMaxDepth) return false;
-  const CPostStories* st = StoriesOf(pDoc);
-  CDataBase* db = PostOf(pDoc);
+  const CPostStories* st = DBStoriesOf(pDoc);
+  CDataBase* db = DBPostOf(pDoc);
   const CClassPLcom* pLcom = db ? db->Get<CClassPLcom>() : nullptr;
   const size_t n = (size_t)CPostStories::Count(q);
   mx.assign(n, 0.0);
@@ -106,7 +95,7 @@ bool Compose(const CDBDoc* pDoc, const T_PLCOM_D& comb, int q, UINT nStory, std:
 // a spectrum case, an earthquake combination, or a combination holding one.
 bool IsSeismic(const CDBDoc* pDoc, const T_PLCOM_D& comb, int nDepth) {
   if (nDepth > kLcomMaxDepth) return false;
-  CDataBase* db = PostOf(pDoc);
+  CDataBase* db = DBPostOf(pDoc);
   if (!db) return false;
   const CClassPLcom* pLcom = db->Get<CClassPLcom>();
   const CClassPStld* pStld = db->Get<CClassPStld>();
@@ -349,9 +338,9 @@ void CStoryReaderBase::Log(const char* call, const T_PLCOM_D* pComb, int nResult
 
 bool DBCollectStoryShears(const CDBDoc* pDoc, const T_PLCOM_D& comb, DBStoryShearRows& out, bool bSpectrum) {
   out = DBStoryShearRows();
-  CDataBase* db = PostOf(pDoc);
-  if (!db || !StoriesOf(pDoc)) return false;
-  const CPostStories& st = *StoriesOf(pDoc);
+  CDataBase* db = DBPostOf(pDoc);
+  if (!db || !DBStoriesOf(pDoc)) return false;
+  const CPostStories& st = *DBStoriesOf(pDoc);
   const CClassPStor* pStor = db->Get<CClassPStor>();
   const CClassPMdul* pMdul = db->Get<CClassPMdul>();
   CArray<UINT> stories;
@@ -403,7 +392,7 @@ int CStoryReaderBase::GetSFC(const T_PLCOM_D& comb, CArray<T_SSFC_D>& out) {
     Log("GetSFC", &comb, 0, 0);
     return 0;
   }
-  CDataBase* db = PostOf(pDoc);
+  CDataBase* db = DBPostOf(pDoc);
   const double toCurrent = 1.0 / pDoc->GetUnitCtrl()->GetConvertFactorCurrent(DBU_FORCE);
   const CClassPStor* pStor = db->Get<CClassPStor>();
   const CClassPMdul* pMdul = db->Get<CClassPMdul>();
@@ -440,7 +429,7 @@ int CStoryReaderBase::GetSFC(const T_PLCOM_D& comb, CArray<T_SSFC_D>& out) {
 int CStoryReaderBase::GetAllowShearWeightRatio(double& dRatio, int, int, int, int) {
   dRatio = 0.0;
   CDBDoc* pDoc = CDBDoc::m_pDBDoc;
-  const CPostStories* st = StoriesOf(pDoc);
+  const CPostStories* st = DBStoriesOf(pDoc);
   CMDBCtrl* mdb = pDoc ? pDoc->GetMDBCtrl() : nullptr;
   const CPostResults* res = mdb ? mdb->GetPostResults() : nullptr;
   const DBPostMode* m = res ? res->FindMode(1) : nullptr;

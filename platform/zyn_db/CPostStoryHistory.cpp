@@ -13,17 +13,6 @@
 
 namespace {
 
-CDataBase* PostDB(const CDBDoc* pDoc) {
-  CMDBCtrl* mdb = pDoc ? const_cast<CDBDoc*>(pDoc)->GetMDBCtrl() : nullptr;
-  return mdb ? mdb->GetDBPost() : nullptr;
-}
-
-const CPostStories* StoriesOf(const CDBDoc* pDoc) {
-  CMDBCtrl* mdb = pDoc ? const_cast<CDBDoc*>(pDoc)->GetMDBCtrl() : nullptr;
-  const CPostResults* res = mdb ? mdb->GetPostResults() : nullptr;
-  return res ? &res->Stories() : nullptr;
-}
-
 double ToCurrent(const CDBDoc* pDoc, int nUnit) {
   return 1.0 / const_cast<CDBDoc*>(pDoc)->GetUnitCtrl()->GetConvertFactorCurrent(nUnit);
 }
@@ -47,8 +36,8 @@ std::vector<double> Scaled(const std::vector<double>& v, int n, double f) {
 // its factor (null for any other combination or without results).
 struct HistoryRead {
   CDBDoc* pDoc = CDBDoc::m_pDBDoc;
-  CDataBase* db = PostDB(pDoc);
-  const CPostStories* st = StoriesOf(pDoc);
+  CDataBase* db = DBPostOf(pDoc);
+  const CPostStories* st = DBStoriesOf(pDoc);
   double dFactor = 1.0;
   const DBStoryCase* sc = nullptr;
   explicit HistoryRead(const T_PLCOM_D& comb, int nKind = 5) {
@@ -204,8 +193,8 @@ void CStoryResult::FillDriftBlock(T_DRFT_BASE& blk, double d1, double d2, double
 int CStoryResult::GetSSF_THRS(UINT& nLoadKey, int nFirstSeq, CArray<T_SFTR_D>& out, int nValueType) {
   out.RemoveAll();
   CDBDoc* pDoc = CDBDoc::m_pDBDoc;
-  CDataBase* db = PostDB(pDoc);
-  const CPostStories* st = StoriesOf(pDoc);
+  CDataBase* db = DBPostOf(pDoc);
+  const CPostStories* st = DBStoriesOf(pDoc);
   const CClassPThlc* pThlc = db ? db->Get<CClassPThlc>() : nullptr;
   const T_PTHLC_D* pCase = pThlc ? pThlc->Find(nLoadKey) : nullptr;
   T_PLCOM_D named;
@@ -365,8 +354,8 @@ int LoadDirection(const CDBDoc* pDoc, UINT nKey) {
 // type 17) at a step (null otherwise).
 struct PushoverRead {
   CDBDoc* pDoc = CDBDoc::m_pDBDoc;
-  CDataBase* db = PostDB(pDoc);
-  const CPostStories* st = StoriesOf(pDoc);
+  CDataBase* db = DBPostOf(pDoc);
+  const CPostStories* st = DBStoriesOf(pDoc);
   const DBStoryCase* sc = nullptr;
   PushoverRead(const T_PLCOM_D& comb, int nStep) {
     if (db && st && comb.aComp.GetSize() == 1 && comb.aComp[0].nKind == 17)
@@ -391,8 +380,8 @@ CString StepName(int nStep) {
 int CStoryResult::GetSHR4THNC(UINT& nLoadKey, int nValueType, CArray<T_NSHR_D>& out) {
   out.RemoveAll();
   CDBDoc* pDoc = CDBDoc::m_pDBDoc;
-  CDataBase* db = PostDB(pDoc);
-  const CPostStories* st = StoriesOf(pDoc);
+  CDataBase* db = DBPostOf(pDoc);
+  const CPostStories* st = DBStoriesOf(pDoc);
   const CClassPThnc* pThnc = db ? db->Get<CClassPThnc>() : nullptr;
   const T_PTHNC_D* pCase = pThnc ? pThnc->Find(nLoadKey) : nullptr;
   const DBStoryCase* sc = st && pCase ? st->Find(29, nLoadKey) : nullptr;

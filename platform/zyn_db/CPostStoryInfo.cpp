@@ -25,17 +25,6 @@ bool NonNegative(int k) {
   return k != DBSI_CENTRE_X && k != DBSI_CENTRE_Y && k != DBSI_STIFF_X && k != DBSI_STIFF_Y;
 }
 
-CDataBase* PostOf(CDBDoc* pDoc) {
-  CMDBCtrl* mdb = pDoc ? pDoc->GetMDBCtrl() : nullptr;
-  return mdb ? mdb->GetDBPost() : nullptr;
-}
-
-const CPostStories* StoriesOf(CDBDoc* pDoc) {
-  CMDBCtrl* mdb = pDoc ? pDoc->GetMDBCtrl() : nullptr;
-  const CPostResults* res = mdb ? mdb->GetPostResults() : nullptr;
-  return res ? &res->Stories() : nullptr;
-}
-
 struct StoryRef {
   UINT nMdulK = 0, nStorK = 0;
   const T_PSTOR_D* pStor = nullptr;
@@ -70,11 +59,11 @@ struct InfoRef {
 std::vector<InfoRef> InfoRows() {
   std::vector<InfoRef> out;
   CDBDoc* pDoc = CDBDoc::m_pDBDoc;
-  const CPostStories* st = StoriesOf(pDoc);
+  const CPostStories* st = DBStoriesOf(pDoc);
   if (!st) return out;
   double toCurrent[DBSI_COUNT];
   for (int k = 0; k < DBSI_COUNT; ++k) toCurrent[k] = 1.0 / pDoc->GetUnitCtrl()->GetConvertFactorCurrent(kUnits[k]);
-  for (const StoryRef& s : ListStories(PostOf(pDoc))) {
+  for (const StoryRef& s : ListStories(DBPostOf(pDoc))) {
     auto it = st->Info().find(s.nStorK);
     if (it == st->Info().end()) continue;
     InfoRef r{s, it->second};

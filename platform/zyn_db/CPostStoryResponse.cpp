@@ -14,16 +14,6 @@
 
 namespace {
 
-CDataBase* PostDB(const CDBDoc* pDoc) {
-  CMDBCtrl* mdb = pDoc ? const_cast<CDBDoc*>(pDoc)->GetMDBCtrl() : nullptr;
-  return mdb ? mdb->GetDBPost() : nullptr;
-}
-
-const CPostResults* ResultsOf(const CDBDoc* pDoc) {
-  CMDBCtrl* mdb = pDoc ? const_cast<CDBDoc*>(pDoc)->GetMDBCtrl() : nullptr;
-  return mdb ? mdb->GetPostResults() : nullptr;
-}
-
 // Stored-to-current factor of a unit code.
 double ToCurrent(const CDBDoc* pDoc, int nUnit) {
   return 1.0 / const_cast<CDBDoc*>(pDoc)->GetUnitCtrl()->GetConvertFactorCurrent(nUnit);
@@ -58,7 +48,7 @@ void DBForEachStory(const CDataBase& db, const CPostStories* pStories,
 int CStoryReaderBase::GetDSP(const T_PLCOM_D& comb, CArray<T_ADSP_D>& out, int nValueType, int) {
   out.RemoveAll();
   CDBDoc* pDoc = CDBDoc::m_pDBDoc;
-  CDataBase* db = PostDB(pDoc);
+  CDataBase* db = DBPostOf(pDoc);
   CPostCtrl* pCtrl = pDoc ? pDoc->GetPostCtrl() : nullptr;
   if (!db || !pCtrl) {
     Log("GetDSP", &comb, 0, 0);
@@ -68,7 +58,7 @@ int CStoryReaderBase::GetDSP(const T_PLCOM_D& comb, CArray<T_ADSP_D>& out, int n
   const double toLength = ToCurrent(pDoc, DBU_LENGTH);
   std::map<UINT, std::vector<std::pair<UINT, const T_PNODE_D*>>> nodesOf;
   for (const auto& [key, n] : db->Get<CClassPNode>()->GetRecords()) nodesOf[n.nStorK].push_back({key, &n});
-  const CPostResults* res = ResultsOf(pDoc);
+  const CPostResults* res = DBResultsOf(pDoc);
   int nSeq = 0;
   DBForEachStory(*db, res ? &res->Stories() : nullptr, [&](UINT nStory, const T_PSTOR_D& s, const T_PMDUL_D* pm) {
     T_ADSP_D rec;
@@ -119,8 +109,8 @@ int CStoryReaderBase::GetDSP(const T_PLCOM_D& comb, CArray<T_ADSP_D>& out, int n
 int CStoryReaderBase::GetSHR4RS(const T_PLCOM_D& comb, CArray<T_RSHR_D>& out) {
   out.RemoveAll();
   CDBDoc* pDoc = CDBDoc::m_pDBDoc;
-  CDataBase* db = PostDB(pDoc);
-  const CPostResults* res = ResultsOf(pDoc);
+  CDataBase* db = DBPostOf(pDoc);
+  const CPostResults* res = DBResultsOf(pDoc);
   if (!db || !res) {
     Log("GetSHR4RS", &comb, 0, 0);
     return 0;
@@ -166,7 +156,7 @@ int CStoryReaderBase::GetSHR4RS(const T_PLCOM_D& comb, CArray<T_RSHR_D>& out) {
 int CStoryReaderBase::GetAFS(const T_PLCOM_D& comb, CArray<T_SAFS_D>& out) {
   out.RemoveAll();
   CDBDoc* pDoc = CDBDoc::m_pDBDoc;
-  CDataBase* db = PostDB(pDoc);
+  CDataBase* db = DBPostOf(pDoc);
   CPostCtrl* pCtrl = pDoc ? pDoc->GetPostCtrl() : nullptr;
   if (!db || !pCtrl) {
     Log("GetAFS", &comb, 0, 0);
@@ -180,7 +170,7 @@ int CStoryReaderBase::GetAFS(const T_PLCOM_D& comb, CArray<T_SAFS_D>& out) {
   std::map<UINT, std::vector<std::pair<UINT, const T_PMEMB_D*>>> membersOf;
   for (const auto& [key, m] : db->Get<CClassPMemb>()->GetRecords())
     if (m.nType == 101 || m.nType == 209 || m.nType == 202 || m.nType == 206) membersOf[m.nStorK].push_back({key, &m});
-  const CPostResults* res = ResultsOf(pDoc);
+  const CPostResults* res = DBResultsOf(pDoc);
   int nSeq = 0;
   DBForEachStory(*db, res ? &res->Stories() : nullptr, [&](UINT nStory, const T_PSTOR_D& s, const T_PMDUL_D* pm) {
     T_SAFS_D rec;
@@ -220,8 +210,8 @@ int CStoryReaderBase::GetAFS(const T_PLCOM_D& comb, CArray<T_SAFS_D>& out) {
 
 int CStoryReaderBase::GetMode(const CArray<int>& modes, CArray<T_STOR_MOD>* pOut) {
   CDBDoc* pDoc = CDBDoc::m_pDBDoc;
-  CDataBase* db = PostDB(pDoc);
-  const CPostResults* res = ResultsOf(pDoc);
+  CDataBase* db = DBPostOf(pDoc);
+  const CPostResults* res = DBResultsOf(pDoc);
   for (int j = 0; j < modes.GetSize(); ++j) pOut[j].RemoveAll();
   if (!db || !res) {
     Log("GetMode", nullptr, 0, 0);
