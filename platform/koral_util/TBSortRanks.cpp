@@ -79,6 +79,19 @@ class NumberIds {
 
 constexpr uint32_t kTextBit = 0x80000000u;
 
+// Record i's text rank under key k (0 when it gives a number), and its
+// number (read only where it has no text rank).
+uint32_t TextRankOf(const Key& k, size_t i) {
+  uint32_t t = 0;
+  if (k.text) std::memcpy(&t, reinterpret_cast<const char*>(k.text) + i * k.textStride, sizeof t);
+  return t;
+}
+double NumberOf(const Key& k, size_t i) {
+  double v;
+  std::memcpy(&v, reinterpret_cast<const char*>(k.num) + i * k.numStride, sizeof v);
+  return v;
+}
+
 // The distinct numbers a key of n records may have to be packed: a key
 // whose values are mostly distinct leaves few ties for the later keys, and
 // its records sort as fast by the key compared directly as ranked first.
@@ -90,22 +103,18 @@ bool IdsOf(size_t n, const Key& k, NumberIds& numbers, uint32_t* ids, uint32_t& 
   numbers.Clear();
   const size_t nMax = MaxDistinct(n);
   nTexts = 0;
-  const char* num = reinterpret_cast<const char*>(k.num);
-  const char* text = reinterpret_cast<const char*>(k.text);
   // Neighbouring records mostly share a key's value: the last id is kept.
   double last = 0;
   uint32_t lastId = UINT32_MAX;
   for (size_t i = 0; i < n; ++i) {
-    uint32_t t = 0;
-    if (text) std::memcpy(&t, text + i * k.textStride, sizeof t);
+    const uint32_t t = TextRankOf(k, i);
     if (t) {
       if (t >= kTextBit) return false;
       nTexts = std::max(nTexts, t);
       ids[i] = kTextBit | t;
       continue;
     }
-    double v;
-    std::memcpy(&v, num + i * k.numStride, sizeof v);
+    const double v = NumberOf(k, i);
     if (lastId != UINT32_MAX && v == last) {
       ids[i] = lastId;
       continue;
@@ -147,21 +156,17 @@ bool DenseRanks(size_t n, const Key& k, NumberIds& numbers, uint32_t* ids, uint6
 // rank after the range. false when a number is not whole (or NaN) or the
 // range is too wide.
 bool WholeNumberRanks(size_t n, const Key& k, uint32_t* ranks, uint64_t& D) {
-  const char* num = reinterpret_cast<const char*>(k.num);
-  const char* text = reinterpret_cast<const char*>(k.text);
   double lo = 0, hi = -1;
   uint32_t nTexts = 0;
   bool bAny = false;
   for (size_t i = 0; i < n; ++i) {
-    uint32_t t = 0;
-    if (text) std::memcpy(&t, text + i * k.textStride, sizeof t);
+    const uint32_t t = TextRankOf(k, i);
     if (t) {
       if (t >= kTextBit) return false;
       nTexts = std::max(nTexts, t);
       continue;
     }
-    double v;
-    std::memcpy(&v, num + i * k.numStride, sizeof v);
+    const double v = NumberOf(k, i);
     if (!(std::fabs(v) < 0x1p52) || v != std::trunc(v)) return false;
     if (!bAny || v < lo) lo = v;
     if (!bAny || v > hi) hi = v;
@@ -171,14 +176,12 @@ bool WholeNumberRanks(size_t n, const Key& k, uint32_t* ranks, uint64_t& D) {
   if (span > 4.0 * (double)n + 1024) return false;
   const uint32_t nSpan = (uint32_t)span;
   for (size_t i = 0; i < n; ++i) {
-    uint32_t t = 0;
-    if (text) std::memcpy(&t, text + i * k.textStride, sizeof t);
+    const uint32_t t = TextRankOf(k, i);
     if (t) {
       ranks[i] = nSpan + t - 1;
       continue;
     }
-    double v;
-    std::memcpy(&v, num + i * k.numStride, sizeof v);
+    const double v = NumberOf(k, i);
     ranks[i] = (uint32_t)(v - lo);
   }
   D = (uint64_t)nSpan + nTexts;
