@@ -75,4 +75,6 @@ const CPostStories* DBStoriesOf(const CDBDoc* pDoc) {
   const CPostResults* res = DBResultsOf(pDoc);
   return res ? &res->Stories() : nullptr;
 }
-
+double DBToCurrent(const CDBDoc* pDoc, int nUnit) {
+  return 1.0 / const_cast<CDBDoc*>(pDoc)->GetUnitCtrl()->GetConvertFactorCurrent(nUnit);
+}

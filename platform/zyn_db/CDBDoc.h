@@ -96,3 +96,6 @@ CDataBase* DBModelOf(const CDBDoc* pDoc);
 CDataBase* DBPostOf(const CDBDoc* pDoc);
 const CPostResults* DBResultsOf(const CDBDoc* pDoc);
 const CPostStories* DBStoriesOf(const CDBDoc* pDoc);
+// The factor from a stored value of a unit kind (DBU_FORCE, DBU_LENGTH, ...)
+// to the document's current units.
+double DBToCurrent(const CDBDoc* pDoc, int nUnit);

@@ -13,10 +13,6 @@
 
 namespace {
 
-double ToCurrent(const CDBDoc* pDoc, int nUnit) {
-  return 1.0 / const_cast<CDBDoc*>(pDoc)->GetUnitCtrl()->GetConvertFactorCurrent(nUnit);
-}
-
 // A history's peak rows: n largest, n smallest, their times. Scaled by a
 // factor (a negative one swaps largest and smallest, times with them).
 std::vector<double> Scaled(const std::vector<double>& v, int n, double f) {
@@ -70,7 +66,7 @@ int CStoryResult::GetSHR4TH(const T_PLCOM_D& comb, CArray<T_TSHR_D>& out) {
     Log("GetSHR4TH", &comb, 0, 0);
     return 0;
   }
-  const double toForce = ToCurrent(pDoc, DBU_FORCE), toLength = ToCurrent(pDoc, DBU_LENGTH);
+  const double toForce = DBToCurrent(pDoc, DBU_FORCE), toLength = DBToCurrent(pDoc, DBU_LENGTH);
   const auto& rows = sc->rows[DBSQ_TH_SHEAR];
   int nSeq = 0;
   DBForEachStory(*h.db, h.st, [&](UINT nStory, const T_PSTOR_D& s, const T_PMDUL_D* pm) {
@@ -112,7 +108,7 @@ int CStoryResult::HistoryDrifts(const char* pszCall, const T_PLCOM_D& comb, int 
     log(0);
     return 0;
   }
-  const double toLength = ToCurrent(pDoc, DBU_LENGTH);
+  const double toLength = DBToCurrent(pDoc, DBU_LENGTH);
   CDataBase* model = pDoc->GetMDBCtrl()->GetModelDB();
   const CClassStor* pModelStor = model ? model->Get<CClassStor>() : nullptr;
   const auto& rows = sc->rows[DBSQ_TH_DRIFT];
@@ -204,7 +200,7 @@ int CStoryResult::GetSSF_THRS(UINT& nLoadKey, int nFirstSeq, CArray<T_SFTR_D>& o
     Log("GetSSF_THRS", &named, 0, 0);
     return 0;
   }
-  const double toForce = ToCurrent(pDoc, DBU_FORCE);
+  const double toForce = DBToCurrent(pDoc, DBU_FORCE);
   // The histories of the case's spectrum case (the case alone without
   // one), by key, up to seven, each with its rows.
   const UINT nSplc = pCase->nPSplcK;
@@ -394,7 +390,7 @@ int CStoryResult::GetSHR4THNC(UINT& nLoadKey, int nValueType, CArray<T_NSHR_D>& 
   }
   CString strLoad = pCase->strName;
   strLoad += nValueType == 1 ? "(max)" : nValueType == -1 ? "(min)" : nValueType == 0 ? "(all)" : "";
-  const double toForce = ToCurrent(pDoc, DBU_FORCE);
+  const double toForce = DBToCurrent(pDoc, DBU_FORCE);
   const int dir = LoadDirection(pDoc, nLoadKey);
   const auto& rows = sc->rows[DBSQ_TH_SHEAR];
   int nSeq = 0;
@@ -430,7 +426,7 @@ int CStoryResult::GetSHR4PV(const T_PLCOM_D& comb, int& nStep, CArray<T_PSHR_D>&
     LogDrift("GetSHR4PV", &comb, 0, 0, nStep);
     return 0;
   }
-  const double toForce = ToCurrent(r.pDoc, DBU_FORCE);
+  const double toForce = DBToCurrent(r.pDoc, DBU_FORCE);
   const auto& rows = r.sc->rows[DBSQ_SHEAR];
   int nSeq = 0;
   DBForEachStory(*r.db, r.st, [&](UINT nStory, const T_PSTOR_D& s, const T_PMDUL_D* pm) {
@@ -457,7 +453,7 @@ int CStoryResult::GetDFT4PV(const T_PLCOM_D& comb, int& nStep, CArray<T_DRFT_D>&
     LogDrift("GetDFT4PV", &comb, 0, 0, nStep);
     return 0;
   }
-  const double toLength = ToCurrent(r.pDoc, DBU_LENGTH);
+  const double toLength = DBToCurrent(r.pDoc, DBU_LENGTH);
   CDataBase* model = r.pDoc->GetMDBCtrl()->GetModelDB();
   const CClassStor* pModelStor = model ? model->Get<CClassStor>() : nullptr;
   const auto& rows = r.sc->rows[DBSQ_DRIFT];

@@ -14,11 +14,6 @@
 
 namespace {
 
-// Stored-to-current factor of a unit code.
-double ToCurrent(const CDBDoc* pDoc, int nUnit) {
-  return 1.0 / const_cast<CDBDoc*>(pDoc)->GetUnitCtrl()->GetConvertFactorCurrent(nUnit);
-}
-
 // Whether two levels are one (a thousandth of a millimetre apart at most).
 bool SameLevel(double a, double b) { return std::fabs(a - b) <= 1e-6; }
 
@@ -55,7 +50,7 @@ int CStoryReaderBase::GetDSP(const T_PLCOM_D& comb, CArray<T_ADSP_D>& out, int n
     return 0;
   }
   pCtrl->SelectLoadComb(comb, 0, 0);
-  const double toLength = ToCurrent(pDoc, DBU_LENGTH);
+  const double toLength = DBToCurrent(pDoc, DBU_LENGTH);
   std::map<UINT, std::vector<std::pair<UINT, const T_PNODE_D*>>> nodesOf;
   for (const auto& [key, n] : db->Get<CClassPNode>()->GetRecords()) nodesOf[n.nStorK].push_back({key, &n});
   const CPostResults* res = DBResultsOf(pDoc);
@@ -115,7 +110,7 @@ int CStoryReaderBase::GetSHR4RS(const T_PLCOM_D& comb, CArray<T_RSHR_D>& out) {
     Log("GetSHR4RS", &comb, 0, 0);
     return 0;
   }
-  const double toForce = ToCurrent(pDoc, DBU_FORCE), toLength = ToCurrent(pDoc, DBU_LENGTH);
+  const double toForce = DBToCurrent(pDoc, DBU_FORCE), toLength = DBToCurrent(pDoc, DBU_LENGTH);
   struct Row {
     T_RSHR_D rec;
     std::vector<double> v;
@@ -163,7 +158,7 @@ int CStoryReaderBase::GetAFS(const T_PLCOM_D& comb, CArray<T_SAFS_D>& out) {
     return 0;
   }
   pCtrl->SelectLoadComb(comb, 0, 0);
-  const double toForce = ToCurrent(pDoc, DBU_FORCE), toLength = ToCurrent(pDoc, DBU_LENGTH);
+  const double toForce = DBToCurrent(pDoc, DBU_FORCE), toLength = DBToCurrent(pDoc, DBU_LENGTH);
   const CClassPNode* pNode = db->Get<CClassPNode>();
   // The vertical members of each story: columns and wall panels (101, 209),
   // walls (202) and braces (206).
@@ -218,7 +213,7 @@ int CStoryReaderBase::GetMode(const CArray<int>& modes, CArray<T_STOR_MOD>* pOut
     return 0;
   }
   const CPostStories& st = res->Stories();
-  const double toLength = ToCurrent(pDoc, DBU_LENGTH);
+  const double toLength = DBToCurrent(pDoc, DBU_LENGTH);
   int nResult = modes.GetSize() ? 1 : 0;
   for (int j = 0; j < modes.GetSize(); ++j) {
     const CPostStories::ModeRows* rows = st.FindMode(modes[j]);
