@@ -13,14 +13,19 @@
 #include <climits>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "CModelFileResults.h"
+#include "DBCasesAhead.h"
 #include "DBFileIO.h"
 #include "DBFieldTable.h"
+#include "DBMapWindows.h"
 #include "DBSyntaxText.h"
 #include "DB_CDataClass.h"
 #include "zyn_db.h"
@@ -74,6 +79,8 @@ class ModelSax {
     for (DB_CDataClass* c : db.GetClasses()) m_classes.push_back(c);
   }
   json& Root() { return m_root; }
+  // Called as the "cases" array of "results" begins.
+  void OnCases(std::function<void()> f) { m_onCases = std::move(f); }
   // "modes", "solver", "stories" and "design" of the "results" entry, kept as a document.
   const json& ResultsRest() const { return m_resultsRest; }
 
@@ -338,6 +345,7 @@ class ModelSax {
   json m_resultsRest = json::object();
   bool m_bResultsNext = false;   // root: the pending entry is "results"
   bool m_bInCases = false;       // inside the value of "results"."cases"
+  std::function<void()> m_onCases;
   bool m_bPostTable = false;     // the table being read is a post table
   ResultsEntry m_nEntry = NO_ENTRY;
   std::deque<Frame> m_frames;
@@ -481,6 +489,7 @@ bool ModelSax::Start(bool bArray) {
       if (m_nEntry == CASES) {
         m_bInCases = true;
         m_results.CasesStart(bArray);
+        if (m_onCases) m_onCases();
         return true;
       }
       json* pDom = &(m_resultsRest[f.strLast] = bArray ? json::array() : json::object());
@@ -604,24 +613,40 @@ void ModelSax::EndElement() {
 }
 
 // A file or a pipe read in blocks of 64 KB, or a regular file mapped whole
-// and read a window of 1 MB at a time, handed to the parser a character at
-// a time through an iterator pair. The iterator carries the block's bounds
-// itself, so a character costs a pointer compare and an increment; only at
-// a block's end does it ask the reader for the next one. Nothing but the
-// block is held in memory: the windows of a mapping already read are given
-// back to the system, so a large file costs a window, not its size.
+// and read a window of 1 MB at a time (DBMapWindows), handed to the parser a
+// character at a time through an iterator pair. The iterator carries the
+// block's bounds itself, so a character costs a pointer compare and an
+// increment; only at a block's end does it ask the reader for the next one.
+// Nothing but the block is held in memory.
+//
+// A mapped file's "cases" may be read in part ahead on a second thread
+// (DBCasesAhead): a window then ends where that reading began, and when the
+// cases read there are taken over, the parser is handed "{}" standing in
+// for them and then the array's closing bracket.
 class BlockReader {
  public:
   explicit BlockReader(int fd) : m_fd(fd) {}
-  BlockReader(const char* pMap, size_t nMap) : m_fd(-1), m_pMap(pMap), m_nMap(nMap) {}
+  BlockReader(const char* pMap, size_t nMap) : m_fd(-1), m_win(pMap, nMap), m_bMapped(true) {}
+  bool IsMapped() const { return m_bMapped; }
+  // The "cases" array has begun: from here on, its later part may be read
+  // ahead.
+  void ReadAhead(DBCasesAhead& ahead) {
+    const size_t nAt = ahead.Start(m_win.Map(), m_win.Size(), m_win.Pos());
+    if (nAt == DBCasesAhead::npos) return;
+    m_pAhead = &ahead;
+    m_nSplit = nAt;
+  }
   // FALSE at the end of the input or on a read error (bError).
   bool Fill() {
     if (m_nPos < m_nLen) return true;
     if (m_bDone) return false;
-    // The block used up counts towards the places of the later characters.
-    DBAdvancePlace(m_place, m_pData, m_nLen);
+    // The block used up counts towards the places of the later characters;
+    // the stand-in for cases read ahead counts as the text it stands for.
+    if (m_bStandIn) m_place = m_afterStandIn;
+    else DBAdvancePlace(m_place, m_pData, m_nLen);
+    m_bStandIn = false;
     m_nBase += m_nLen;
-    if (m_pMap) return NextWindow();
+    if (m_bMapped) return NextWindow();
     m_nPos = m_nLen = 0;
     m_pData = m_buf.data();
     ssize_t n;
@@ -689,30 +714,44 @@ class BlockReader {
   };
 
  private:
-  static constexpr size_t kWindow = 1 << 20;   // a multiple of the page size
   bool NextWindow() {
-    if (m_nMapPos > 0) {
-      // The window just read is not read again.
-      const size_t nFrom = m_nMapPos - m_nLen;
-      ::madvise(const_cast<char*>(m_pMap) + nFrom, m_nLen, MADV_DONTNEED);
+    if (m_pAhead && m_win.Pos() == m_nSplit) {
+      DBCasesAhead* pAhead = std::exchange(m_pAhead, nullptr);
+      size_t nResume;
+      DBTextPlace skipped;
+      if (pAhead->AtSplit(nResume, skipped)) {
+        m_win.Skip(nResume);
+        m_afterStandIn = DBJoinPlaces(m_place, skipped);
+        m_bStandIn = true;
+        m_pData = kStandIn;
+        m_nPos = 0;
+        m_nLen = 2;
+        return true;
+      }
     }
-    if (m_nMapPos >= m_nMap) {
+    const char* p;
+    size_t n;
+    if (!m_win.Next(m_pAhead ? m_nSplit : DBMapWindows::npos, p, n)) {
       m_bDone = true;
       m_nPos = m_nLen = 0;
       return false;
     }
-    m_pData = m_pMap + m_nMapPos;
+    m_pData = p;
     m_nPos = 0;
-    m_nLen = std::min(kWindow, m_nMap - m_nMapPos);
-    m_nMapPos += m_nLen;
+    m_nLen = n;
     return true;
   }
 
+  static constexpr char kStandIn[] = "{}";
   int m_fd;
   std::array<char, 65536> m_buf;
   const char* m_pData = m_buf.data();   // the current block
-  const char* m_pMap = nullptr;         // a mapped file, read window by window
-  size_t m_nMap = 0, m_nMapPos = 0;
+  DBMapWindows m_win;                   // a mapped file, read window by window
+  bool m_bMapped = false;
+  DBCasesAhead* m_pAhead = nullptr;     // reading ahead from m_nSplit
+  size_t m_nSplit = DBCasesAhead::npos;
+  bool m_bStandIn = false;              // the block stands in for cases read ahead
+  DBTextPlace m_afterStandIn;           // the place after the text it stands for
   size_t m_nPos = 0, m_nLen = 0;
   size_t m_nBase = 0;      // bytes before the current block
   DBTextPlace m_place;     // the place those bytes reach
@@ -775,7 +814,12 @@ BOOL CModelFile::ReadInput(Input&& input, DB_CDataBase& db, const CUnitCtrl* pUn
   CDataBase tmp(db.GetNumber());
   DBFileResults results;
   DBResultsReader resultsReader(results);
+  DBCasesAhead ahead(resultsReader);
   ModelSax sax(tmp, resultsReader);
+  if constexpr (std::is_same_v<std::decay_t<Input>, BlockRange>) {
+    BlockReader* pReader = input.pReader;
+    if (pReader->IsMapped()) sax.OnCases([pReader, &ahead] { pReader->ReadAhead(ahead); });
+  }
   int nForce = CUnitCtrl::STORED_FORCE, nLength = CUnitCtrl::STORED_LENGTH;
   try {
     json::sax_parse(input, &sax);

@@ -153,6 +153,8 @@ std::string DBResultsReader::RowWhere() const {
 bool DBResultsReader::Capture(int nEvent, bool bArray, const std::string* pName, const DBSaxValue* pValue) {
   if (!m_tape.Open()) {
     if (!(nEvent == 0 && m_nDepth == 2 && IsCaptured(m_nField))) return false;
+    // Values kept whole are read in file order, by the reader they end in.
+    if (m_bAhead) throw DBFileError{CaseWhere() + ": read in order"};
     m_caseSub[m_nField - kFieldSteps] = m_tape.Start(bArray);
     ++m_nDepth;
     return true;
@@ -178,6 +180,10 @@ bool DBResultsReader::Capture(int nEvent, bool bArray, const std::string* pName,
 
 void DBResultsReader::CasesStart(bool bArray) {
   if (Capture(0, bArray, nullptr, nullptr)) return;
+  if (m_bPlaceholder && m_nDepth == 1) {
+    ++m_nDepth;
+    return;
+  }
   switch (m_nDepth) {
     case 0:
       if (!bArray) throw DBFileError{"results.cases: expected an array"};
@@ -319,6 +325,10 @@ void DBResultsReader::CasesValue(const DBSaxValue& v) {
 bool DBResultsReader::CasesEnd() {
   if (Capture(3, false, nullptr, nullptr)) return false;
   --m_nDepth;
+  if (m_bPlaceholder && m_nDepth == 1) {
+    m_bPlaceholder = false;
+    return false;
+  }
   if (m_nDepth == 3 && m_nQuantity != kFieldReacSum) EndRow();
   else if (m_nDepth == 2 && m_nQuantity == kFieldReacSum) EndReacSum();
   else if (m_nDepth == 1) EndCase();
@@ -395,9 +405,11 @@ void DBResultsReader::EndCase() {
   const UINT nKey = (UINT)m_key.u;
   const int id = DBPostCaseClassID(nType);
   if (!id) throw DBFileError{where + ".type: no results for load type " + std::to_string(nType)};
-  const DB_CDataClass* pCase = m_out.pDB->GetClass(id);
-  if (Complete(id) && !pCase->Exist(nKey))
-    throw DBFileError{where + ".key: names missing " + pCase->GetDataCode() + " " + std::to_string(nKey)};
+  if (Complete(id)) {
+    const DB_CDataClass* pCase = m_out.pDB->GetClass(id);
+    if (!pCase->Exist(nKey))
+      throw DBFileError{where + ".key: names missing " + pCase->GetDataCode() + " " + std::to_string(nKey)};
+  }
   if (m_out.results.Find(nType, nKey)) throw DBFileError{where + ": case given twice"};
   const CPostResults::CaseId caseId{nType, nKey};
   const size_t nCase = m_nCase - 1;
@@ -422,20 +434,8 @@ void DBResultsReader::Finish(const json& rest, int nForce, int nLength, const CU
   if (!why.empty()) throw DBFileError{"results." + why};
   // What waited for a table: the case records, then the rows' nodes and links.
   for (const Pending& p : m_pending) {
-    const std::string where = "results.cases[" + std::to_string(p.nCase) + "]";
-    if (p.nQuantity < 0) {
-      const DB_CDataClass* pCase = post.GetClass(DBPostCaseClassID(p.id.first));
-      if (!pCase->Exist(p.id.second))
-        throw DBFileError{where + ".key: names missing " + pCase->GetDataCode() + " " + std::to_string(p.id.second)};
-      continue;
-    }
-    const int q = p.nQuantity;
-    const DB_CDataClass* pOwner = post.GetClass(DBPostRowOwner(q));
-    const DBPostRows& rows = m_out.results.Find(p.id.first, p.id.second)->rows[q];
-    for (size_t r = 0; r < rows.size(); ++r)   // still in file order
-      if (!pOwner->Exist(rows.KeyAt(r)))
-        throw DBFileError{where + "." + CPostResults::Name(q) + "[" + std::to_string(r) + "]: names missing " +
-                          DBPostRowNoun(q) + " " + std::to_string(rows.KeyAt(r))};
+    std::string fault = PendingFault(p, m_out.results);
+    if (!fault.empty()) throw DBFileError{std::move(fault)};
   }
   // The values into kN and m, then in key order.
   for (const auto& [id, nCase] : m_order) {
@@ -493,6 +493,50 @@ void DBResultsReader::Finish(const json& rest, int nForce, int nLength, const CU
   if (design != rest.end()) DBReadDesign(*design, post, nForce, nLength, m_out.results.Design());
   auto checks = rest.find("checks");
   if (checks != rest.end()) DBReadChecks(*checks, m_out.results.Checks());
+}
+
+std::string DBResultsReader::PendingFault(const Pending& p, const CPostResults& cases) const {
+  const CDataBase& post = *m_out.pDB;
+  const std::string where = "results.cases[" + std::to_string(p.nCase) + "]";
+  if (p.nQuantity < 0) {
+    const DB_CDataClass* pCase = post.GetClass(DBPostCaseClassID(p.id.first));
+    if (!pCase->Exist(p.id.second))
+      return where + ".key: names missing " + pCase->GetDataCode() + " " + std::to_string(p.id.second);
+    return {};
+  }
+  const int q = p.nQuantity;
+  const DB_CDataClass* pOwner = post.GetClass(DBPostRowOwner(q));
+  const DBPostRows& rows = cases.Find(p.id.first, p.id.second)->rows[q];
+  for (size_t r = 0; r < rows.size(); ++r)   // still in file order
+    if (!pOwner->Exist(rows.KeyAt(r)))
+      return where + "." + CPostResults::Name(q) + "[" + std::to_string(r) + "]: names missing " +
+             DBPostRowNoun(q) + " " + std::to_string(rows.KeyAt(r));
+  return {};
+}
+
+bool DBResultsReader::Absorb(DBResultsReader& ahead) {
+  if (!AtCaseEnd() || ahead.m_nDepth != 0 || ahead.m_nCase != ahead.m_order.size() || !ahead.m_stepValues.empty())
+    return false;
+  CPostResults& theirs = ahead.m_out.results;
+  for (const auto& [id, nCase] : ahead.m_order)
+    if (m_out.results.Find(id.first, id.second)) return false;
+  // The checks this reader makes as a case or row ends, against the tables
+  // it has read whole; the others wait for Finish here as well.
+  std::vector<Pending> pending;
+  for (const Pending& p : ahead.m_pending) {
+    const int nTable = p.nQuantity < 0 ? DBPostCaseClassID(p.id.first) : DBPostRowOwner(p.nQuantity);
+    if (!Complete(nTable)) pending.push_back({p.nCase + m_nCase, p.id, p.nQuantity});
+    else if (!PendingFault(p, theirs).empty()) return false;
+  }
+  for (const auto& [id, nCase] : ahead.m_order) {
+    m_out.results.Add(id.first, id.second) = std::move(theirs.Add(id.first, id.second));
+    m_order.emplace_back(id, nCase + m_nCase);
+  }
+  m_pending.insert(m_pending.end(), pending.begin(), pending.end());
+  for (int q = 0; q < DBPQ_COUNT; ++q) m_nRowsHint[q] = std::max(m_nRowsHint[q], ahead.m_nRowsHint[q]);
+  m_nCase += ahead.m_nCase;
+  m_bPlaceholder = true;
+  return true;
 }
 
 void DBInstallResults(DB_CDataBase& db, DBFileResults&& r) {

@@ -42,6 +42,12 @@ bool DBIsResultTable(const DB_CDataClass& c);
 class DBResultsReader {
  public:
   explicit DBResultsReader(DBFileResults& out) : m_out(out) {}
+  // A reader of cases that come later in the same "cases" array, read on
+  // another thread beside this one (DBCasesAhead): it shares nothing with
+  // the reader it works for, so it leaves every check that needs a table
+  // for Absorb, and gives up on a case with steps, a curve or hinges.
+  enum AheadTag { AHEAD };
+  DBResultsReader(DBFileResults& out, AheadTag) : m_out(out), m_bAhead(true) {}
   // The entry is there: the post database it fills.
   CDataBase& Begin();
   // The events of "cases", from the start of its value; CasesEnd is true
@@ -52,6 +58,16 @@ class DBResultsReader {
   bool CasesEnd();
   // A post table's array has been read whole.
   void TableRead(int nClassID);
+  // Between two cases of "cases": the last event ended a case.
+  bool AtCaseEnd() const { return m_nDepth == 1 && m_nCase > 0 && !m_tape.Open() && !m_bPlaceholder; }
+  // At a case end: the cases a reader ahead read, from the next case to
+  // the end of the array, taken as if read here; the next value in the
+  // array then stands in for them and is skipped, and the array's end
+  // follows. False, with nothing changed, when this reader would have
+  // refused one of them (a case given twice across the two, a row or
+  // case naming what a table read whole lacks): it then reads them
+  // itself and names the place.
+  bool Absorb(DBResultsReader& ahead);
   // The whole file read: the post tables checked and converted (from the
   // file's units into pUnit's), the rows' waiting checks, their values
   // into kN and m, in key order; then "modes" and "solver" of rest.
@@ -76,7 +92,13 @@ class DBResultsReader {
   bool Capture(int nEvent, bool bArray, const std::string* pName, const DBSaxValue* pValue);
   void EndCase();
 
+  // What is wrong with p, its case's rows in cases, once its table is read
+  // whole; or nothing.
+  std::string PendingFault(const Pending& p, const CPostResults& cases) const;
+
   DBFileResults& m_out;
+  const bool m_bAhead = false;
+  bool m_bPlaceholder = false;      // the next case stands in for cases absorbed
   unsigned long long m_nRead = 0;   // post tables read whole, a bit per class id
   int m_nDepth = 0;                 // containers open inside "cases"
   size_t m_nCase = 0;               // cases so far
