@@ -257,19 +257,19 @@ int CompareKey(double an, uint32_t at, double bn, uint32_t bt) {
   return at < bt ? -1 : at > bt ? 1 : 0;
 }
 
-// One sort key over every record. The first key's values go straight into
-// the items sorted; a later key keeps its own numbers, and texts only once
-// a record gives one (a source that gives numbers needs none).
+// One sort key over every record: its numbers once a record gives one
+// other than 0, its texts once a record gives one (a source that gives
+// numbers needs no texts, a text key no numbers): a sort of a million
+// records holds no more than its keys take.
 struct TypedKey {
   int nField = 0;
   bool bNumeric = false;
   bool bAscending = true;
-  std::vector<double> num;
+  std::vector<double> num;      // empty: every number 0
   std::vector<uint32_t> text;  // empty: numbers only; 0: a number; else 1 + index into strings, later 1 + rank
   std::unordered_map<std::string, uint32_t> ids;
   std::vector<std::string> strings;
 
-  void TakeNumber(double& numOut, double v) { numOut = v; }
   // The text's number, or its interned id into textOut.
   void TakeText(double& numOut, uint32_t& textOut, const CString& s) {
     double v = 0;
@@ -281,8 +281,15 @@ struct TypedKey {
     if (bNew) strings.push_back(s.str());
     textOut = it->second;
   }
-  // A later key's slots of record i.
-  double& NumAt(size_t i) { return num[i]; }
+  // Record i's number (0, -0 kept apart only where they must be: they
+  // compare equal).
+  void PutNumber(size_t i, size_t n, double v) {
+    if (v == 0 && num.empty()) return;
+    if (num.empty()) num.assign(n, 0.0);
+    num[i] = v;
+  }
+  double NumberAt(size_t i) const { return num.empty() ? 0.0 : num[i]; }
+  uint32_t TextOf(size_t i) const { return text.empty() ? 0u : text[i]; }
   uint32_t& TextAt(size_t i, size_t n) {
     if (text.empty()) text.assign(n, 0u);
     return text[i];
@@ -303,8 +310,12 @@ struct TypedKey {
     strings.clear();
   }
   int Compare(size_t a, size_t b) const {
-    const int c = text.empty() ? CompareKey(num[a], 0, num[b], 0) : CompareKey(num[a], text[a], num[b], text[b]);
+    const int c = CompareKey(NumberAt(a), TextOf(a), NumberAt(b), TextOf(b));
     return bAscending ? c : -c;
+  }
+  TBSortRanks::Key View() const {
+    return {num.empty() ? nullptr : num.data(), sizeof(double), text.empty() ? nullptr : text.data(),
+            sizeof(uint32_t), bAscending};
   }
 };
 
@@ -327,9 +338,6 @@ void CTBCore::SortPass() {
     keys.push_back(std::move(t));
   }
   if (keys.empty() || n < 1) return;
-  std::vector<SortItem> items(n);
-  for (size_t i = 0; i < n; ++i) items[i] = {0.0, 0u, (uint32_t)i};
-  for (size_t k = 1; k < keys.size(); ++k) keys[k].num.assign(n, 0.0);
   // Every record once, in ascending order; only the key fields are kept.
   // A numeric key the source gives as a number is taken as it is; the
   // record's texts are made only for a key it does not give.
@@ -344,10 +352,9 @@ void CTBCore::SortPass() {
     bool bTexts = false;
     for (size_t k = 0; k < keys.size(); ++k) {
       TypedKey& t = keys[k];
-      double& num = k == 0 ? items[i].num : t.NumAt(i);
       double d;
       if (bLoaded && t.bNumeric && m_pDataSrc->GetRecordNumber(t.nField, d)) {
-        t.TakeNumber(num, d);
+        t.PutNumber(i, n, d);
         continue;
       }
       if (!bTexts) {
@@ -356,16 +363,15 @@ void CTBCore::SortPass() {
         bTexts = true;
       }
       uint32_t textId = 0;
+      double num = 0;
       t.TakeText(num, textId, m_scratch[(size_t)t.nField - 1]);
-      if (textId) (k == 0 ? items[i].text : t.TextAt(i, n)) = textId;
+      t.PutNumber(i, n, num);
+      if (textId) t.TextAt(i, n) = textId;
     }
   }
-  keys[0].Rank([&](auto rank) {
-    for (SortItem& it : items) rank(it.text);
-  });
-  for (size_t k = 1; k < keys.size(); ++k)
-    keys[k].Rank([&](auto rank) {
-      for (uint32_t& t : keys[k].text) rank(t);
+  for (TypedKey& key : keys)
+    key.Rank([&](auto rank) {
+      for (uint32_t& t : key.text) rank(t);
     });
   // Where the leading keys take few values, their ranks and the position
   // are packed into one integer a record (TBSortRanks) and the integers
@@ -374,15 +380,18 @@ void CTBCore::SortPass() {
   unsigned idxBits = 0;
   size_t nPacked = 0;
   {
-    std::vector<TBSortRanks::Key> views(keys.size());
-    views[0] = {&items[0].num, sizeof(SortItem), &items[0].text, sizeof(SortItem), keys[0].bAscending};
-    for (size_t k = 1; k < keys.size(); ++k)
-      views[k] = {keys[k].num.data(), sizeof(double), keys[k].text.empty() ? nullptr : keys[k].text.data(),
-                  sizeof(uint32_t), keys[k].bAscending};
-    nPacked = TBSortRanks::PackLeadingKeys(n, views.data(), views.size(), packed, idxBits);
+    std::vector<TBSortRanks::Key> views;
+    for (const TypedKey& key : keys) views.push_back(key.View());
+    // A packed key is compared no more: its values go as soon as it is
+    // ranked, so that no more than two keys' values and the packed
+    // integers are held at once.
+    nPacked = TBSortRanks::PackLeadingKeys(n, views.data(), views.size(), packed, idxBits, [&](size_t k) {
+      std::vector<double>().swap(keys[k].num);
+      std::vector<uint32_t>().swap(keys[k].text);
+    });
   }
+  std::vector<SortItem> items;
   if (nPacked > 0) {
-    std::vector<SortItem>().swap(items);
     const uint64_t idxMask = (uint64_t{1} << idxBits) - 1;
     if (nPacked == keys.size()) {
       std::sort(packed.begin(), packed.end());
@@ -399,6 +408,10 @@ void CTBCore::SortPass() {
     // The first key travels with its record (one contiguous array to
     // sort); the others are looked up on ties only, and the position last,
     // which keeps the sort stable without the buffer of a stable sort.
+    items.resize(n);
+    for (size_t i = 0; i < n; ++i) items[i] = {keys[0].NumberAt(i), keys[0].TextOf(i), (uint32_t)i};
+    std::vector<double>().swap(keys[0].num);
+    std::vector<uint32_t>().swap(keys[0].text);
     const int sign0 = keys.front().bAscending ? 1 : -1;
     std::sort(items.begin(), items.end(), [&](const SortItem& a, const SortItem& b) {
       if (int c = CompareKey(a.num, a.text, b.num, b.text)) return c * sign0 < 0;

@@ -87,6 +87,7 @@ uint32_t TextRankOf(const Key& k, size_t i) {
   return t;
 }
 double NumberOf(const Key& k, size_t i) {
+  if (!k.num) return 0.0;
   double v;
   std::memcpy(&v, reinterpret_cast<const char*>(k.num) + i * k.numStride, sizeof v);
   return v;
@@ -190,7 +191,8 @@ bool WholeNumberRanks(size_t n, const Key& k, uint32_t* ranks, uint64_t& D) {
 
 }  // namespace
 
-size_t PackLeadingKeys(size_t n, const Key* keys, size_t nKeys, std::vector<uint64_t>& packed, unsigned& idxBits) {
+size_t PackLeadingKeys(size_t n, const Key* keys, size_t nKeys, std::vector<uint64_t>& packed, unsigned& idxBits,
+                       const std::function<void(size_t)>& onPacked) {
   packed.clear();
   idxBits = (unsigned)std::max(1, (int)std::bit_width(n > 0 ? n - 1 : 0));
   if (n == 0 || nKeys == 0 || idxBits >= 64) return 0;
@@ -210,6 +212,9 @@ size_t PackLeadingKeys(size_t n, const Key* keys, size_t nKeys, std::vector<uint
     if (used + bits > budget) break;
     const bool bAsc = keys[m].bAscending;
     auto rank = [&](size_t i) -> uint64_t { return bAsc ? ranks[i] : D - 1 - ranks[i]; };
+    // The key's ranks are made: its values may go before the packed
+    // integers are made.
+    if (onPacked) onPacked(m);
     if (m == 0) {
       packed.reserve(n);
       for (size_t i = 0; i < n; ++i) packed.push_back(rank(i));

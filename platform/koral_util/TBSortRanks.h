@@ -12,13 +12,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace TBSortRanks {
 
 // One key's values over the records: record i's number at num + i *
-// numStride bytes and its text rank at text + i * textStride (text null:
-// numbers only; a rank 0 means the record gives a number, ranks 1..T
+// numStride bytes (num null: every number 0) and its text rank at text +
+// i * textStride (text null: numbers only; a rank 0 means the record gives a number, ranks 1..T
 // order the key's texts, after every number).
 struct Key {
   const double* num = nullptr;
@@ -39,7 +40,10 @@ inline constexpr size_t kMaxDistinct = size_t{1} << 14;
 // position in the lowest idxBits bits), m the longest run of leading keys
 // whose ranks fit beside the position: a key that can be ranked neither
 // way above, or holds a NaN (which orders against nothing), ends the run.
-// Returns m; with 0 packed is left empty.
-size_t PackLeadingKeys(size_t n, const Key* keys, size_t nKeys, std::vector<uint64_t>& packed, unsigned& idxBits);
+// Returns m; with 0 packed is left empty. onPacked(k), when given, is told
+// as soon as key k is packed and no longer read, so that the caller may
+// free its values before the next key's ranks are made.
+size_t PackLeadingKeys(size_t n, const Key* keys, size_t nKeys, std::vector<uint64_t>& packed, unsigned& idxBits,
+                       const std::function<void(size_t)>& onPacked = {});
 
 }  // namespace TBSortRanks

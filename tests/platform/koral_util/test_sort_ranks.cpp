@@ -13,14 +13,15 @@
 namespace {
 
 struct KeyData {
-  std::vector<double> num;
+  std::vector<double> num;     // empty: every number 0
   std::vector<uint32_t> text;  // empty: numbers only
   bool bAscending = true;
 
   int Compare(size_t a, size_t b) const {
     const uint32_t at = text.empty() ? 0 : text[a], bt = text.empty() ? 0 : text[b];
     int c = 0;
-    if (at == 0 && bt == 0) c = num[a] < num[b] ? -1 : num[b] < num[a] ? 1 : 0;
+    const double an = num.empty() ? 0.0 : num[a], bn = num.empty() ? 0.0 : num[b];
+    if (at == 0 && bt == 0) c = an < bn ? -1 : bn < an ? 1 : 0;
     else if (at == 0 || bt == 0) c = at == 0 ? -1 : 1;
     else c = at < bt ? -1 : at > bt ? 1 : 0;
     return bAscending ? c : -c;
@@ -30,7 +31,7 @@ struct KeyData {
 std::vector<TBSortRanks::Key> Views(const std::vector<KeyData>& keys) {
   std::vector<TBSortRanks::Key> v;
   for (const KeyData& k : keys)
-    v.push_back({k.num.data(), sizeof(double), k.text.empty() ? nullptr : k.text.data(), sizeof(uint32_t),
+    v.push_back({k.num.empty() ? nullptr : k.num.data(), sizeof(double), k.text.empty() ? nullptr : k.text.data(), sizeof(uint32_t),
                  k.bAscending});
   return v;
 }
@@ -101,12 +102,19 @@ TEST(SortRanks, PackingStopsAtAKeyThatCannotBeRankedOrDoesNotFit) {
     for (size_t i = 0; i < n; ++i) k.num.push_back((double)(i % 3));
     return k;
   };
+  // Texts only (no numbers held), ranks 1..4.
+  auto texts = [](size_t n) {
+    KeyData k;
+    for (size_t i = 0; i < n; ++i) k.text.push_back((uint32_t)((i * 7) % 4 + 1));
+    return k;
+  };
   const size_t big = size_t{1} << 17;
   KeyData withNan = few(50);
   withNan.num[17] = nan;
   std::vector<Case> cases = {
       {"NaN first", 50, {withNan, few(50)}, 0},
       {"NaN second", 50, {few(50), withNan}, 1},
+      {"a key of texts alone", 50, {few(50), texts(50), few(50)}, 3},
       // 100 distinct values in 1,700 records pack, 113 do not (one in 16
       // at most).
       {"mostly distinct", 1700, {few(1700), spread(1700, 100), spread(1700, 113)}, 2},
@@ -123,8 +131,20 @@ TEST(SortRanks, PackingStopsAtAKeyThatCannotBeRankedOrDoesNotFit) {
     SCOPED_TRACE(c.name);
     std::vector<uint64_t> packed;
     unsigned idxBits = 0;
-    const std::vector<TBSortRanks::Key> views = Views(c.keys);
-    EXPECT_EQ(TBSortRanks::PackLeadingKeys(c.n, views.data(), views.size(), packed, idxBits), c.nPacked);
+    // A key is freed as soon as it is told packed, as the sort pass frees
+    // it: a packed key read again would be read after it is freed.
+    std::vector<KeyData> held = c.keys;
+    const std::vector<TBSortRanks::Key> views = Views(held);
+    std::vector<size_t> told;
+    const size_t nPacked = TBSortRanks::PackLeadingKeys(c.n, views.data(), views.size(), packed, idxBits,
+                                                        [&](size_t k) {
+                                                          told.push_back(k);
+                                                          held[k] = KeyData();
+                                                        });
+    EXPECT_EQ(nPacked, c.nPacked);
+    std::vector<size_t> expectTold(c.nPacked);
+    std::iota(expectTold.begin(), expectTold.end(), size_t{0});
+    EXPECT_EQ(told, expectTold);
     EXPECT_EQ(packed.size(), c.nPacked ? c.n : 0u);
     if (!c.nPacked) continue;
     // The packed keys alone order the records as those keys compared do.
