@@ -23,6 +23,7 @@
 
 #include "CModelFileResults.h"
 #include "DBCasesAhead.h"
+#include "DBCharIterator.h"
 #include "DBFileIO.h"
 #include "DBFieldTable.h"
 #include "DBMapWindows.h"
@@ -671,47 +672,34 @@ class BlockReader {
     return place;
   }
 
-  class iterator {
-   public:
-    using iterator_category = std::input_iterator_tag;
-    using value_type = char;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const char*;
-    using reference = const char&;
-    iterator() = default;
-    explicit iterator(BlockReader* r) : m_r(r) { Take(); }
-    reference operator*() const { return *m_p; }
-    iterator& operator++() {
-      ++m_p;
-      return *this;
-    }
-    iterator operator++(int) {
-      iterator t = *this;
-      ++*this;
-      return t;
-    }
-    // Only a reader at its end equals the end iterator (null reader).
-    bool operator==(const iterator& o) const { return AtEnd() == o.AtEnd(); }
-    bool operator!=(const iterator& o) const { return !(*this == o); }
-
-   private:
+  // The read position is kept in the iterator; only at a block's end is
+  // the reader asked for the next one.
+  struct Cursor {
+    BlockReader* r = nullptr;
+    const char* p = nullptr;
+    const char* e = nullptr;
+    const char& Char() const { return *p; }
+    void Next() { ++p; }
     // The reader's current block, from its read position on.
-    void Take() const {
-      m_p = m_r->m_pData + m_r->m_nPos;
-      m_e = m_r->m_pData + m_r->m_nLen;
+    void Take() {
+      p = r->m_pData + r->m_nPos;
+      e = r->m_pData + r->m_nLen;
     }
-    bool AtEnd() const {
-      if (m_p != m_e) return false;
-      if (!m_r) return true;
-      m_r->m_nPos = m_r->m_nLen;   // the block is used up
-      if (!m_r->Fill()) return true;
+    bool AtEnd() {
+      if (p != e) return false;
+      if (!r) return true;
+      r->m_nPos = r->m_nLen;   // the block is used up
+      if (!r->Fill()) return true;
       Take();
       return false;
     }
-    BlockReader* m_r = nullptr;
-    mutable const char* m_p = nullptr;
-    mutable const char* m_e = nullptr;
   };
+  using iterator = DBCharIterator<Cursor>;
+  iterator Begin() {
+    Cursor c{this};
+    c.Take();
+    return iterator(c);
+  }
 
  private:
   bool NextWindow() {
@@ -761,7 +749,7 @@ class BlockReader {
 // The reader as a range the parser takes like a container.
 struct BlockRange {
   BlockReader* pReader;
-  BlockReader::iterator begin() const { return BlockReader::iterator(pReader); }
+  BlockReader::iterator begin() const { return pReader->Begin(); }
   BlockReader::iterator end() const { return {}; }
 };
 

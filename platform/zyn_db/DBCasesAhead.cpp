@@ -5,8 +5,8 @@
 #include <sys/mman.h>
 
 #include <cstring>
-#include <iterator>
 
+#include "DBCharIterator.h"
 #include "DBMapWindows.h"
 
 using json = nlohmann::json;
@@ -20,34 +20,15 @@ class AheadInput {
  public:
   AheadInput(const char* pMap, size_t nMap, size_t nFrom) : m_win(pMap, nMap, nFrom) {}
 
-  class iterator {
-   public:
-    using iterator_category = std::input_iterator_tag;
-    using value_type = char;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const char*;
-    using reference = const char&;
-    iterator() = default;
-    explicit iterator(AheadInput* in) : m_in(in) {}
-    reference operator*() const { return *m_in->m_p; }
-    iterator& operator++() {
-      ++m_in->m_p;
-      return *this;
-    }
-    iterator operator++(int) {
-      iterator t = *this;
-      ++*this;
-      return t;
-    }
-    // Only an input at its end equals the end iterator (null input).
-    bool operator==(const iterator& o) const { return AtEnd() == o.AtEnd(); }
-    bool operator!=(const iterator& o) const { return !(*this == o); }
-
-   private:
-    bool AtEnd() const { return !m_in || (m_in->m_p == m_in->m_e && !m_in->Fill()); }
-    AheadInput* m_in = nullptr;
+  // The read position is kept here, in the input.
+  struct Cursor {
+    AheadInput* in = nullptr;
+    const char& Char() const { return *in->m_p; }
+    void Next() { ++in->m_p; }
+    bool AtEnd() const { return !in || (in->m_p == in->m_e && !in->Fill()); }
   };
-  iterator begin() { return iterator(this); }
+  using iterator = DBCharIterator<Cursor>;
+  iterator begin() { return iterator(Cursor{this}); }
   iterator end() { return {}; }
 
   // The mapping's bytes read so far, once past the opening bracket.
