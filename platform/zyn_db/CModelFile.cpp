@@ -627,8 +627,8 @@ void ModelSax::EndElement() {
 class BlockReader {
  public:
   explicit BlockReader(int fd) : m_fd(fd) {}
-  BlockReader(const char* pMap, size_t nMap) : m_fd(-1), m_win(pMap, nMap), m_bMapped(true) {}
-  bool IsMapped() const { return m_bMapped; }
+  BlockReader(const char* pMap, size_t nMap) : m_fd(-1), m_win(pMap, nMap) {}
+  bool IsMapped() const { return m_win.Map() != nullptr; }
   // The "cases" array has begun: from here on, its later part may be read
   // ahead.
   void ReadAhead(DBCasesAhead& ahead) {
@@ -647,7 +647,7 @@ class BlockReader {
     else DBAdvancePlace(m_place, m_pData, m_nLen);
     m_bStandIn = false;
     m_nBase += m_nLen;
-    if (m_bMapped) return NextWindow();
+    if (IsMapped()) return NextWindow();
     m_nPos = m_nLen = 0;
     m_pData = m_buf.data();
     ssize_t n;
@@ -735,7 +735,6 @@ class BlockReader {
   std::array<char, 65536> m_buf;
   const char* m_pData = m_buf.data();   // the current block
   DBMapWindows m_win;                   // a mapped file, read window by window
-  bool m_bMapped = false;
   DBCasesAhead* m_pAhead = nullptr;     // reading ahead from m_nSplit
   size_t m_nSplit = DBCasesAhead::npos;
   bool m_bStandIn = false;              // the block stands in for cases read ahead
