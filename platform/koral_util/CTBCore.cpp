@@ -281,8 +281,8 @@ struct TypedKey {
     if (bNew) strings.push_back(s.str());
     textOut = it->second;
   }
-  // Record i's number (0, -0 kept apart only where they must be: they
-  // compare equal).
+  // Record i's number. The array is made at the first number other than
+  // 0; a 0 (or -0, which compares equal) before it needs no slot.
   void PutNumber(size_t i, size_t n, double v) {
     if (v == 0 && num.empty()) return;
     if (num.empty()) num.assign(n, 0.0);

@@ -19,8 +19,8 @@ namespace TBSortRanks {
 
 // One key's values over the records: record i's number at num + i *
 // numStride bytes (num null: every number 0) and its text rank at text +
-// i * textStride (text null: numbers only; a rank 0 means the record gives a number, ranks 1..T
-// order the key's texts, after every number).
+// i * textStride (text null: numbers only; a rank 0 means the record gives
+// a number, ranks 1..T order the key's texts, after every number).
 struct Key {
   const double* num = nullptr;
   size_t numStride = sizeof(double);
