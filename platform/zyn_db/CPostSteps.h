@@ -36,6 +36,8 @@ void DBPostFitOf(const double* stations, double* fit);
 
 struct DBPostCurvePoint {
   int nStep = 0;
+  // Both from the state the push starts from (its gravity state), as the
+  // push's own load is applied from there.
   double dShear = 0;   // base shear: the reactions' sum along the push (kN)
   double dDisp = 0;    // roof displacement along the push (m)
   bool operator==(const DBPostCurvePoint&) const = default;

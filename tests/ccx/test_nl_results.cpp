@@ -1,13 +1,15 @@
 // The nonlinear results' mechanics without the solver: a member's stations
 // from its centre (on the L-frame fixture's real section forces, and on
 // printed values whose shears drift as next to a yielded element), the
-// stations' translations from the elements' shape functions, and the
-// running peaks of a history.
+// stations' translations from the elements' shape functions, the running
+// peaks of a history and its reactions' total, the capacity curve from the
+// gravity state, and link forces in the links' axes.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <sstream>
 
+#include "CPostResults.h"
 #include "CcxDeckNl.h"
 #include "CcxFixtureText.h"
 #include "CcxFrd.h"
@@ -223,4 +225,96 @@ TEST(NlResults, NodeMotionByCentralDifferencesFromRest) {
   // Nothing along Y, and the ground acts along X only.
   EXPECT_EQ(m.accl.max[1], 0.0);
   EXPECT_EQ(m.accl.min[1], 0.0);
+}
+
+// A link's global forces in its own axes, as a member's stations hold
+// them: x from i to j, y and z as a member of that direction has them
+// (vertical: z along global X, y = z x x). A link whose i end is on top and whose j
+// part pushes it up carries a compression; a link along Y carries the push
+// along it as its N.
+TEST(NlResults, LinkForcesTurnIntoTheLinksAxes) {
+  struct Case {
+    const char* what;
+    CcxVec pi, pj;
+    std::array<double, 3> force, moment;   // global, the same at both ends for the test
+    std::array<double, 3> n, m;            // N, Vy, Vz and T, My, Mz
+  } cases[] = {
+      {"down", {32, 15, -4.5}, {32, 15, -5.5}, {-20, -0.4, 6644}, {-0.6, -101, 1.25}, {-6644, -0.4, -20},
+       {-1.25, -101, -0.6}},
+      {"up", {0, 0, 0}, {0, 0, 3}, {5, 7, 100}, {1, 2, 3}, {100, -7, 5}, {3, -2, 1}},
+      {"along Y", {0, 0, 0}, {0, 4, 0}, {5, 7, 100}, {1, 2, 3}, {7, -5, 100}, {2, -1, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::array<double, 12> g{};
+    for (int end = 0; end < 2; ++end)
+      for (int d = 0; d < 3; ++d) {
+        g[(size_t)(6 * end + d)] = c.force[(size_t)d];
+        g[(size_t)(6 * end + 3 + d)] = c.moment[(size_t)d];
+      }
+    const std::array<double, 12> l = CcxLinkToLocal(c.pi, c.pj, g);
+    for (int end = 0; end < 2; ++end)
+      for (int d = 0; d < 3; ++d) {
+        EXPECT_NEAR(l[(size_t)(6 * end + d)], c.n[(size_t)d], 1e-9) << "end " << end << " force " << d;
+        EXPECT_NEAR(l[(size_t)(6 * end + 3 + d)], c.m[(size_t)d], 1e-9) << "end " << end << " moment " << d;
+      }
+  }
+}
+
+// A pushover's curve is measured from the gravity state: PO-Y's whole
+// state carries the gravity step's 27 kN and its sway of +1.19 mm along Y,
+// from which the secant stiffness falls (106,243, then 104,462 kN/m) where
+// the whole state's would rise. A curve that stiffens, a roof that stands
+// still or a base shear off the applied load is refused, naming the step.
+TEST(NlResults, TheCapacityCurveIsMeasuredFromTheGravityState) {
+  const double gShear = 27.0, gRoof = 0.00119;
+  struct Step {
+    int n;
+    double dShear, dRoof, dApplied;
+  };
+  const Step steps[] = {{1, gShear + 653.6, gRoof + 0.006152, 653.6}, {2, gShear + 1307.2, gRoof + 0.012514, 1307.2}};
+  CcxNlCurve curve(gShear, gRoof);
+  CString err;
+  for (const Step& s : steps) ASSERT_TRUE(curve.Add(s.n, s.dShear, s.dRoof, s.dApplied, err)) << err.str();
+  ASSERT_EQ(curve.Points().size(), 2u);
+  EXPECT_EQ(curve.Points()[0], (DBPostCurvePoint{1, 653.6, 0.006152}));
+  EXPECT_EQ(curve.Points()[1], (DBPostCurvePoint{2, 1307.2, 0.012514}));
+  EXPECT_NEAR(curve.FirstSecant(), 106242, 1);
+  EXPECT_NEAR(curve.Secant(), 104459, 1);
+
+  struct Bad {
+    const char* what;
+    Step step;
+    const char* why;
+  } bad[] = {
+      {"stiffens", {3, gShear + 1960.8, gRoof + 0.0186, 1960.8}, "step 3: the secant stiffness 105419 rises (step 2: "},
+      {"stands still", {3, gShear + 1960.8, gRoof + 0.012514, 1960.8}, "step 3: the roof displacement 0.012514 does not grow"},
+      {"off the load", {3, 1960.8, gRoof + 0.0195, 1960.8}, "step 3: the base shear 1933.8 differs from the applied lateral load 1960.8"},
+  };
+  for (const Bad& b : bad) {
+    SCOPED_TRACE(b.what);
+    CcxNlCurve c(gShear, gRoof);
+    for (const Step& s : steps) ASSERT_TRUE(c.Add(s.n, s.dShear, s.dRoof, s.dApplied, err));
+    EXPECT_FALSE(c.Add(b.step.n, b.step.dShear, b.step.dRoof, b.step.dApplied, err));
+    EXPECT_NE(err.str().find(b.why), std::string::npos) << err.str();
+  }
+}
+
+// A history stores the peaks of the supports' total over time as the case's
+// sum row, with their times, as a linear history does: the history
+// reaction view's summation block reads them.
+TEST(NlResults, AHistoryKeepsThePeaksOfItsReactionsTotal) {
+  CcxNlPeaks total;
+  const double a[6] = {5495.5, 1, 90000, 0, 0, 0}, b[6] = {-2809.5, -1, 90100, 0, 0, 0};
+  total.Offer(a, 6, 0.9);
+  total.Offer(b, 6, 1.1);
+  DBPostCase pc;
+  CcxNlStoreReactionSum(total, pc);
+  DBPostRow sum;
+  ASSERT_TRUE(DBPostReactionSum(pc, sum));
+  EXPECT_EQ(sum.max[0], 5495.5);
+  EXPECT_EQ(sum.tmax[0], 0.9);
+  EXPECT_EQ(sum.min[0], -2809.5);
+  EXPECT_EQ(sum.tmin[0], 1.1);
+  EXPECT_EQ(sum.max[2], 90100);
 }

@@ -1,7 +1,7 @@
 // The results tool's story step of the nonlinear analyses on a two-story
 // frame of one column line per story: a pushover's stored steps give each
 // story's shear and drifts at every step, checked against the curve's base
-// shear and a growing drift; a history's output times give the peaks with
+// shear (measured from the gravity state) and a growing drift; a history's output times give the peaks with
 // their first times; and the refusals.
 #include <gtest/gtest.h>
 
@@ -61,9 +61,10 @@ void AddStep(CPostResults& r, int nStep, double V1, double V2, double u2, double
 
 TEST(NlStories, PushoverStepsGiveStoryShearsAndDriftsCheckedAgainstTheCurve) {
   const CcxNlStoryInput in = Frame();
+  // The curve measured from a gravity state that puts 10 along the push.
   CPostResults r;
-  AddStep(r, 1, 100, 40, 0.003, 0.005, 100);
-  AddStep(r, 2, 180, 70, 0.008, 0.012, 180);
+  AddStep(r, 1, 100, 40, 0.003, 0.005, 90);
+  AddStep(r, 2, 180, 70, 0.008, 0.012, 170);
   CString err;
   ASSERT_TRUE(CcxNlPushoverStories(in, r, err)) << err.str();
   const DBStoryCase* s2 = r.Stories().FindStep(17, 1, 2);
@@ -73,11 +74,14 @@ TEST(NlStories, PushoverStepsGiveStoryShearsAndDriftsCheckedAgainstTheCurve) {
   EXPECT_EQ(s2->rows[DBSQ_DRIFT].at(2)[0], 0.004);
   EXPECT_EQ(r.Stories().FindStep(17, 1, 1)->rows[DBSQ_DRIFT].at(1)[0], 0.003);
 
-  // A base shear off the curve's, and a drift that does not grow.
+  // A base shear off the curve's by other than the gravity state's (the
+  // first step's difference), and a drift that does not grow.
   CPostResults off;
-  AddStep(off, 1, 100, 40, 0.003, 0.005, 101);
+  AddStep(off, 1, 100, 40, 0.003, 0.005, 100);
+  AddStep(off, 2, 180, 70, 0.008, 0.012, 182);
   EXPECT_FALSE(CcxNlPushoverStories(in, off, err));
-  EXPECT_NE(err.str().find("pushover 1 step 1: the lowest story's shear 100 is not the base shear 101"),
+  EXPECT_NE(err.str().find("pushover 1 step 2: the lowest story's shear 180 less the gravity state's 0 is not the "
+                           "base shear 182"),
             std::string::npos)
       << err.str();
   CPostResults back;

@@ -47,10 +47,16 @@ TEST(HostNonlinearStories, TheLowestStoryCarriesEachPushoverStepsBaseShear) {
     lowest[std::atoi(row[3].c_str())] = std::atof(row[4].c_str());
   }
   ASSERT_EQ((int)lowest.size(), kPushoverSteps) << lowestStory;
+  // The stories carry the whole state: the base shear of the step's
+  // reactions (the curve's is measured from the gravity state).
+  const CPostSteps& steps = pDoc->GetMDBCtrl()->GetPostResults()->Steps();
   for (const DBPostCurvePoint& p : *curve) {
     SCOPED_TRACE("step " + std::to_string(p.nStep));
     ASSERT_TRUE(lowest.count(p.nStep));
-    EXPECT_NEAR(lowest[p.nStep], p.dShear, 0.005 * std::fabs(p.dShear));
+    const DBPostCase* c = steps.Find(17, 1, p.nStep);
+    DBPostRow sum;
+    ASSERT_TRUE(c && DBPostReactionSum(*c, sum));
+    EXPECT_NEAR(lowest[p.nStep], -sum.max[0], 0.005 * std::fabs(p.dShear));
   }
 }
 

@@ -111,27 +111,35 @@ class NlReader {
     for (const CcxDeck::LinkEnds& l : deck.Links()) m_links.push_back(l);
   }
 
-  BOOL Read(const Output& o, int nDir, const CcxStaticCase* loads, Snapshot& s, CString& strError) const {
+  // The model nodes' translations, the supports' forces, the base shear
+  // and the roof displacement along nDir printed at time t.
+  BOOL ReadBase(const CcxDat::Block& disp, const CcxDat::Block& reac, double t, int nDir, const CcxStaticCase* loads,
+                Snapshot& s, CString& strError) const {
     for (const auto& [n, key] : m_deck.ModelNodes()) {
-      auto it = o.disp->rows.find(n);
-      if (it == o.disp->rows.end()) continue;
+      auto it = disp.rows.find(n);
+      if (it == disp.rows.end()) continue;
       s.disp[n] = {it->second[0], it->second[1], it->second[2], 0, 0, 0};
     }
-    if (!CcxSupportReactions(m_deck, *o.reac, loads ? &loads->loads : nullptr, s.reac)) {
-      strError.Format("time %g: a support without printed forces", o.dTime);
+    if (!CcxSupportReactions(m_deck, reac, loads ? &loads->loads : nullptr, s.reac)) {
+      strError.Format("time %g: a support without printed forces", t);
       return FALSE;
     }
     for (const auto& [n, r] : s.reac) s.dShear -= r[nDir];
     double mass = 0;
     for (const auto& [n, m] : m_roof) {
       if (!s.disp.count(n)) {
-        strError.Format("time %g: no displacement printed at roof node %d", o.dTime, n);
+        strError.Format("time %g: no displacement printed at roof node %d", t, n);
         return FALSE;
       }
       s.dRoof += m * s.disp[n][nDir];
       mass += m;
     }
     if (mass > 0) s.dRoof /= mass;
+    return TRUE;
+  }
+
+  BOOL Read(const Output& o, int nDir, const CcxStaticCase* loads, Snapshot& s, CString& strError) const {
+    if (!ReadBase(*o.disp, *o.reac, o.dTime, nDir, loads, s, strError)) return FALSE;
     const std::vector<CcxFrame>& frames = m_deck.Frames();
     s.frames.resize(frames.size());
     std::vector<double> residual(frames.size());
@@ -169,7 +177,8 @@ class NlReader {
     // end follows from the link's balance (no load between its ends): the
     // same force, the moment moved along the link. The row holds, as member
     // rows do, what the part towards j puts on the part towards i, in global
-    // axes: at the i end the force on the joint, at the j end its opposite.
+    // axes: at the i end the force on the joint, at the j end its opposite;
+    // then turned into the link's own axes.
     for (const CcxDeck::LinkEnds& l : m_links) {
       const int ends[2] = {l.nI, l.nJ};
       int from = 0;
@@ -214,7 +223,9 @@ class NlReader {
         row[3 + d] = from == 0 ? moment[d] : moment[d] + arm[d];
         row[9 + d] = from == 0 ? moment[d] - arm[d] : moment[d];
       }
-      s.links.push_back(row);
+      // Stored in the link's axes: the peaks of a history are those of
+      // its own components, which no reader could turn afterwards.
+      s.links.push_back(CcxLinkToLocal(pi, pj, row));
     }
     return TRUE;
   }
@@ -262,6 +273,14 @@ DBPostRow FitRow(const CcxStations& st) {
   DBPostExpandFit(fit, r.max);
   std::copy_n(r.max, kDBPostMaxComp, r.min);
   return r;
+}
+
+// The first block of a kind printed at the end of the gravity step (time
+// 1): of displacements the model nodes' (NMODEL, printed first).
+const CcxDat::Block* EndOfGravity(const CcxDat& run, const char* pszKind) {
+  for (const CcxDat::Block& b : run.blocks)
+    if (b.strKind == pszKind && std::fabs(b.dTime - 1) < 1e-9) return &b;
+  return nullptr;
 }
 
 // The case's loads at the step: gravity plus the pattern times factor.
@@ -442,6 +461,54 @@ CcxVec CcxNlStationTranslation(const CcxFrame& f, int k, const std::map<int, Ccx
   return out;
 }
 
+void CcxNlStoreReactionSum(CcxNlPeaks total, DBPostCase& pc) {
+  Round(total.max.data(), (int)total.max.size());
+  Round(total.min.data(), (int)total.min.size());
+  pc.reacSum = PeakRow(total);
+  pc.bReacSum = true;
+}
+
+BOOL CcxNlCurve::Add(int nStep, double dShear, double dRoof, double dApplied, CString& strError) {
+  const double shear = dShear - m_dGravityShear, roof = dRoof - m_dGravityRoof;
+  if (std::fabs(shear - dApplied) > kShearTolerance * std::fabs(dApplied)) {
+    strError.Format("step %d: the base shear %.6g differs from the applied lateral load %.6g by more than %g %%",
+                    nStep, shear, dApplied, 100 * kShearTolerance);
+    return FALSE;
+  }
+  if (!m_points.empty() && !(roof > m_dRoof)) {
+    strError.Format("step %d: the roof displacement %.6g does not grow (step %d: %.6g)", nStep, roof,
+                    m_points.back().nStep, m_dRoof);
+    return FALSE;
+  }
+  const double secant = roof != 0 ? shear / roof : 0;
+  if (!m_points.empty() && secant > m_dSecant) {
+    strError.Format("step %d: the secant stiffness %.6g rises (step %d: %.6g)", nStep, secant, m_points.back().nStep,
+                    m_dSecant);
+    return FALSE;
+  }
+  if (m_points.empty()) m_dFirst = secant;
+  m_dSecant = secant;
+  m_dRoof = roof;
+  m_points.push_back({nStep, ZynSignificant7(shear), ZynSignificant7(roof)});
+  return TRUE;
+}
+
+std::array<double, 12> CcxLinkToLocal(const CcxVec& pi, const CcxVec& pj, const std::array<double, 12>& global) {
+  CcxVec x{pj[0] - pi[0], pj[1] - pi[1], pj[2] - pi[2]}, y, z;
+  const double len = std::sqrt(x[0] * x[0] + x[1] * x[1] + x[2] * x[2]);
+  for (double& v : x) v /= len;
+  CcxLocalAxes(x, y, z);
+  std::array<double, 12> out{};
+  for (int part = 0; part < 4; ++part) {
+    const double* g = global.data() + 3 * part;
+    double* l = out.data() + 3 * part;
+    l[0] = g[0] * x[0] + g[1] * x[1] + g[2] * x[2];
+    l[1] = g[0] * y[0] + g[1] * y[1] + g[2] * y[2];
+    l[2] = g[0] * z[0] + g[1] * z[1] + g[2] * z[2];
+  }
+  return out;
+}
+
 BOOL CcxNlReadRun(const std::string& dat, CcxDat& run, CString& strError) {
   std::ifstream file(dat, std::ios::binary);
   std::stringstream text;
@@ -515,8 +582,21 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat
     const UINT nKey = (UINT)(nc.bPushover ? c + 1 : c - 1);
     if (nc.bPushover) {
       const int n = CcxNlSettings::kPushoverIncrements;
-      std::vector<DBPostCurvePoint> curve;
-      double first = 0;
+      // The pushover's own load is applied from the state the gravity step
+      // ends in: its curve is measured from there.
+      Snapshot g;
+      const CcxDat::Block* gravityDisp = EndOfGravity(runs[c], "displacements");
+      const CcxDat::Block* gravityReac = EndOfGravity(runs[c], "forces");
+      if (!gravityDisp || !gravityReac) {
+        strError.Format("%s: no displacements or support forces printed at the end of the gravity step", nc.name);
+        return FALSE;
+      }
+      if (!reader.ReadBase(*gravityDisp, *gravityReac, 1, nc.nDir, &gravity, g, strError)) {
+        const CString why = strError;
+        strError.Format("%s gravity step: %s", nc.name, why.GetString());
+        return FALSE;
+      }
+      CcxNlCurve curve(g.dShear, g.dRoof);
       CcxHingeStep hingeStep(frames, hinges[0], true);
       for (size_t i = 0; i < outs.size(); ++i) {
         const int step = (int)std::lround((outs[i].dTime - 1) * n);
@@ -533,25 +613,18 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat
           strError.Format("%s step %d: %s", nc.name, step, why.GetString());
           return FALSE;
         }
-        // The tool's checks of the step: the reactions carry the applied
-        // lateral load (the pattern times the factor, and what the gravity
-        // cases put along the push: the sample's Y has some), the roof
-        // moves on, the members balance at the joints.
+        // The tool's checks of the step: the curve's (the reactions carry
+        // the applied lateral load over what they carry of gravity, the roof
+        // moves on, the secant stiffness never rises), the members balance
+        // at the joints.
         double applied = 0;
-        for (const auto& [node, f] : loads.loads) applied += f[nc.nDir];
-        if (std::fabs(s.dShear - applied) > kShearTolerance * std::fabs(applied)) {
-          strError.Format("%s step %d: the base shear %.6g differs from the applied lateral load %.6g by more than "
-                          "%g %%",
-                          nc.name, step, s.dShear, applied, 100 * kShearTolerance);
+        for (const auto& [node, f] : lateral->loads) applied += factor * f[nc.nDir];
+        if (!curve.Add(step, s.dShear, s.dRoof, applied, strError)) {
+          const CString why = strError;
+          strError.Format("%s %s", nc.name, why.GetString());
           return FALSE;
         }
-        if (!curve.empty() && !(s.dRoof > curve.back().dDisp)) {
-          strError.Format("%s step %d: the roof displacement %.6g does not grow (step %d: %.6g)", nc.name, step,
-                          s.dRoof, step - 1, curve.back().dDisp);
-          return FALSE;
-        }
-        const double secant = s.dRoof != 0 ? s.dShear / s.dRoof : 0;
-        if (step == 1) first = secant;
+        const double secant = curve.Secant(), first = curve.FirstSecant();
         const bool bYielded = first != 0 && secant < kYieldedAt * first;
         CcxStaticCase named = loads;
         named.strName = (std::string(nc.name) + " step " + std::to_string(step)).c_str();
@@ -590,9 +663,8 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat
           return FALSE;
         }
         hingeStep.Offer(u, s.frames, step);
-        curve.push_back({step, ZynSignificant7(s.dShear), ZynSignificant7(s.dRoof)});
-        sum.dShear = s.dShear;
-        sum.dRoof = s.dRoof;
+        sum.dShear = curve.Points().back().dShear;
+        sum.dRoof = curve.Points().back().dDisp;
         sum.dSecantRatio = first != 0 ? secant / first : 0;
       }
       if ((int)outs.size() == n && !(sum.dSecantRatio < kYieldedSecant)) {
@@ -602,7 +674,7 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat
         return FALSE;
       }
       results->Add(17, nKey);
-      results->Steps().AddCurve(17, nKey) = std::move(curve);
+      results->Steps().AddCurve(17, nKey) = curve.Points();
       if (!hingeStep.Values(results->Hinges().Add(17, nKey), strError)) {
         const CString why = strError;
         strError.Format("%s hinges: %s", nc.name, why.GetString());
@@ -623,12 +695,7 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat
     // The nodes' displacements from the rest state the gravity step ends
     // in, for their velocities and accelerations; times and the ground's
     // acceleration at each sample, the rest state first.
-    const CcxDat::Block* rest = nullptr;
-    for (const CcxDat::Block& b : runs[c].blocks)
-      if (b.strKind == "displacements" && std::fabs(b.dTime - 1) < 1e-9) {
-        rest = &b;
-        break;
-      }
+    const CcxDat::Block* rest = EndOfGravity(runs[c], "displacements");
     if (!rest) {
       strError.Format("%s: no displacements printed at the end of the gravity step", nc.name);
       return FALSE;
@@ -754,9 +821,7 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat
     for (size_t w = 0; w < walls.size(); ++w) store(DBPQ_MEMB, (UINT)walls[w].nNo, memb[frames.size() + w]);
     for (size_t l = 0; l < links.size(); ++l) store(DBPQ_ELNK, reader.Links()[l].nKey, links[l]);
     for (DBPostRows& r : pc.rows) r.Finish();
-    Round(total.max.data(), 6);
-    Round(total.min.data(), 6);
-    pc.reacSum = PeakRow(total);
+    CcxNlStoreReactionSum(total, pc);
     T_PTHNC_D t;
     t.strName = nc.name;
     t.bOneResult = 0;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "CPostSteps.h"
 #include "CString.h"
 #include "CcxDeck.h"
 #include "CcxHistory.h"
@@ -63,12 +64,51 @@ BOOL CcxNlGaussFrame(const CcxFrame& f, const std::map<int, std::vector<std::arr
 // holding the station.
 CcxVec CcxNlStationTranslation(const CcxFrame& f, int k, const std::map<int, CcxVec>& u);
 
+// A pushover's capacity curve, measured from the state the gravity step
+// ends in, from which the pushover's own load is applied: each step's base
+// shear and roof displacement less the gravity state's (what gravity alone
+// puts along the push, its shear and sway). Add refuses, naming the step, a
+// base shear other than the applied lateral load (within 0.2 % of it), a
+// roof that does not move on and a secant stiffness that rises (the members
+// soften, none stiffens).
+class CcxNlCurve {
+ public:
+  CcxNlCurve(double dGravityShear, double dGravityRoof)
+      : m_dGravityShear(dGravityShear), m_dGravityRoof(dGravityRoof) {}
+  // The step's whole state (base shear and roof displacement along the
+  // push) and the lateral load applied by then.
+  BOOL Add(int nStep, double dShear, double dRoof, double dApplied, CString& strError);
+  // The points so far, to seven significant digits.
+  const std::vector<DBPostCurvePoint>& Points() const { return m_points; }
+  // The secant stiffness at the first point and at the last.
+  double FirstSecant() const { return m_dFirst; }
+  double Secant() const { return m_dSecant; }
+
+ private:
+  double m_dGravityShear, m_dGravityRoof;
+  double m_dFirst = 0, m_dSecant = 0, m_dRoof = 0;
+  std::vector<DBPostCurvePoint> m_points;
+};
+
+// A rigid link's forces (i end then j end, each force then moment, in global
+// axes: what the part towards j puts on the part towards i) in the link's
+// own axes, as a member's stations hold theirs: x from end i (pi) to end j
+// (pj), y and z as a member of that direction has them (CcxLocalAxes);
+// each end N (tension positive), Vy, Vz, T, My, Mz.
+std::array<double, 12> CcxLinkToLocal(const CcxVec& pi, const CcxVec& pj, const std::array<double, 12>& global);
+
 // Running peaks of n components: maxima, minima and their times (the first
 // time a peak is reached).
 struct CcxNlPeaks {
   std::vector<double> max, min, tmax, tmin;
   void Offer(const double* v, size_t n, double t);
 };
+
+// A history case's sum row: the peaks over time of the supports' total
+// (offered at every output time, with their times), rounded as the solver
+// prints, stored as the case's reaction of the whole structure ("reacSum"),
+// as the linear histories store theirs.
+void CcxNlStoreReactionSum(CcxNlPeaks total, DBPostCase& pc);
 
 // A node's motion in a nonlinear history, made as the linear histories
 // make it where the solver prints no velocities: velocities by central

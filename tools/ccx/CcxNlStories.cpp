@@ -111,6 +111,9 @@ void CcxNlHistoryStories::Into(CPostResults& results) const {
 
 BOOL CcxNlPushoverStories(const CcxNlStoryInput& in, CPostResults& results, CString& strError) {
   std::map<UINT, double> lastDrift;   // per case, the previous step's summed drift along the push
+  // Per case, the first step's lowest story shear less its curve's base
+  // shear: what the gravity state puts along the push.
+  std::map<UINT, double> gravityShear;
   for (const auto& [id, pc] : results.Steps().GetSteps()) {
     const auto [nType, nKey, nStep] = id;
     if (nType != 17) continue;
@@ -149,7 +152,9 @@ BOOL CcxNlPushoverStories(const CcxNlStoryInput& in, CPostResults& results, CStr
       return FALSE;
     }
     // The lowest story's shear along the push against the curve's base
-    // shear of the step.
+    // shear of the step: the stories carry the whole state, the curve is
+    // measured from the gravity state, so the two differ by the same
+    // gravity shear at every step.
     const std::map<double, std::vector<unsigned>> levels = CcxStoryLevels(in.shear);
     const std::vector<DBPostCurvePoint>* curve = results.Steps().FindCurve(17, nKey);
     const DBPostCurvePoint* point = nullptr;
@@ -165,9 +170,11 @@ BOOL CcxNlPushoverStories(const CcxNlStoryInput& in, CPostResults& results, CStr
       if (auto it = s.shear.find(story); it != s.shear.end())
         lowest += dir[0] * (it->second[0] + it->second[1] + it->second[2]) +
                   dir[1] * (it->second[3] + it->second[4] + it->second[5]);
-    if (std::fabs(lowest - point->dShear) > kCcxNlBaseShearTolerance * std::fabs(point->dShear)) {
-      strError = (where + ": the lowest story's shear " + Num(lowest) + " is not the base shear " +
-                  Num(point->dShear) + " within " + Num(100 * kCcxNlBaseShearTolerance) + " %")
+    const double gravity = gravityShear.emplace(nKey, lowest - point->dShear).first->second;
+    if (std::fabs(lowest - gravity - point->dShear) > kCcxNlBaseShearTolerance * std::fabs(point->dShear)) {
+      strError = (where + ": the lowest story's shear " + Num(lowest) + " less the gravity state's " +
+                  Num(gravity) + " is not the base shear " + Num(point->dShear) + " within " +
+                  Num(100 * kCcxNlBaseShearTolerance) + " %")
                      .c_str();
       return FALSE;
     }

@@ -68,9 +68,11 @@ class CcxNlHistoryStories : public CcxNlHistoryObserver {
 };
 
 // The pushovers' side: every output step of every pushover case in the
-// post results, checked: at each step the lowest story's shear along the
-// push is the stored base shear of the case's curve within
-// kCcxNlBaseShearTolerance, and the sum of the case's story drifts along
-// the push grows from step to step. FALSE naming the place.
+// post results (steps in order), checked: at each step the lowest story's
+// shear along the push (the whole state) less the stored base shear of the
+// case's curve (measured from the gravity state) is the first step's,
+// the gravity state's shear, within kCcxNlBaseShearTolerance of the base
+// shear, and the sum of the case's story drifts along the push grows from
+// step to step. FALSE naming the place.
 constexpr double kCcxNlBaseShearTolerance = 0.005;
 BOOL CcxNlPushoverStories(const CcxNlStoryInput& in, CPostResults& results, CString& strError);

@@ -1,0 +1,151 @@
+// The committed sample's nonlinear analyses, checked without the solver:
+// the composite hinges' modulus, the histories' damping and the figures
+// tools/ccx/README.md states of the pushovers' hinges and the performance
+// design.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "../support/SampleDoc.h"
+#include "CcxSampleJson.h"
+#include "CDbToolPushover.h"
+#include "CcxDeckNl.h"
+#include "CcxFrameSection.h"
+#include "zyn_db.h"
+#include "zyn_post.h"
+
+namespace {
+
+// A steel-reinforced-concrete column's hinge takes its yield deformation
+// with the modulus the deck gives its section (the concrete's raised by the
+// steel's transformed share), not the concrete's alone.
+TEST(SampleNlResults, CompositeHingesTakeTheDecksModulusOfTheirSection) {
+  const CDataBase& model = *SampleDoc().GetMDBCtrl()->GetModelDB();
+  const CClassPhge* pPhge = model.Get<CClassPhge>();
+  const CClassPrel* pPrel = model.Get<CClassPrel>();
+  const CClassMemb* pMemb = model.Get<CClassMemb>();
+  ASSERT_TRUE(pPhge && pPrel && pMemb);
+  int nComposite = 0;
+  for (const auto& [nKey, a] : pPhge->GetRecords()) {
+    if (a.aPrelK.GetSize() == 0) continue;
+    const UINT nMemb = pPrel->GetMembKOfPrel(a.aPrelK[0]);
+    const T_MEMB_D* m = pMemb->Find(nMemb);
+    ASSERT_TRUE(m);
+    UINT nMatl = 0;
+    int nFromStory = 0;
+    pMemb->GetAppliedMatlKey(nMemb, nMatl, nFromStory, nullptr, nullptr, (const T_MCTL_D*)nullptr, nullptr);
+    const T_MATL_D* mat = model.Get<CClassMatl>()->Find(nMatl);
+    const T_SECT_D* sect = model.Get<CClassSect>()->Find(m->nPropK);
+    ASSERT_TRUE(mat && sect);
+    if (!(mat->strType == "SRC")) continue;
+    CcxFrameSection fs;
+    std::string why;
+    ASSERT_TRUE(CcxFrameSectionOf(*sect, *mat, fs, why)) << why;
+    DBHingeMember h;
+    ASSERT_TRUE(DBHingeMemberOf(model, nullptr, a.aPrelK, h));
+    EXPECT_DOUBLE_EQ(h.dE, fs.dE) << "assignment " << nKey;
+    EXPECT_GT(h.dE, 1.1 * mat->all2.dElast) << "assignment " << nKey;
+    ++nComposite;
+  }
+  EXPECT_GT(nComposite, 0);
+}
+
+// The histories' dashpots give mass-proportional damping c = a0 m, with
+// a0 the Rayleigh mass coefficient of the stated ratio at the first two
+// periods: mode i gets a0 / (2 w_i), the ratios tools/ccx/README.md states.
+TEST(SampleNlResults, TheHistoriesDampingGivesTheFirstTwoModesTheStatedRatios) {
+  double w[2];
+  for (int m = 0; m < 2; ++m) {
+    T_FREQ_D f;
+    ASSERT_EQ(SampleDoc().GetPostCtrl()->GetEiFreq(m + 1, f), 1);
+    w[m] = 2 * M_PI / CcxNlRoundPeriod(f.dPeriod);
+  }
+  EXPECT_NEAR(2 * M_PI / w[0], 1.767, 5e-4);
+  EXPECT_NEAR(2 * M_PI / w[1], 1.548, 5e-4);
+  const double a0 = 2 * CcxNlSettings::kDamping * w[0] * w[1] / (w[0] + w[1]);
+  EXPECT_NEAR(a0 / (2 * w[0]), 0.0267, 5e-5);
+  EXPECT_NEAR(a0 / (2 * w[1]), 0.0233, 5e-5);
+}
+
+// What the pushovers' hinges came to, as tools/ccx/README.md counts them:
+// each hinge (member end) once, under the highest state its components
+// reach at the last step (a step row ends with the states of its two
+// sides).
+TEST(SampleNlResults, ThePushoverHingesEndInTheStatesTheReadmeCounts) {
+  using json = nlohmann::json;
+  std::map<UINT, std::map<int, int>> counts;
+  for (const json& c : CcxSampleJson()["results"]["cases"]) {
+    if (c["type"] != 17) continue;
+    std::map<std::pair<int, int>, int> highest;
+    for (const json& h : c["hinges"]) {
+      const json& last = h["steps"].back();
+      const size_t n = last.size();
+      int& state = highest[{h["memb"].get<int>(), h["loc"].get<int>()}];
+      state = std::max({state, last[n - 2].get<int>(), last[n - 1].get<int>()});
+    }
+    EXPECT_EQ(highest.size(), 2100u);
+    for (const auto& [end, state] : highest) ++counts[c["key"].get<UINT>()][state];
+  }
+  EXPECT_EQ(counts[1], (std::map<int, int>{{0, 904}, {1, 397}, {2, 117}, {4, 206}, {5, 298}, {6, 108}, {8, 45}, {9, 25}}));
+  EXPECT_EQ(counts[2], (std::map<int, int>{{0, 965}, {1, 511}, {2, 163}, {4, 135}, {5, 196}, {6, 129}, {8, 1}}));
+}
+
+// The performance design's figures tools/ccx/README.md states for the
+// sample, from the rows the design tool stored (concrete blocks: axial
+// ratio at 5, moment ratio at 9; steel: combined and stability stress
+// ratios at 17 and 21; drifts at 4), levels 0 frequent to 2 rare.
+TEST(SampleNlResults, ThePerformanceDesignComesToTheFiguresTheReadmeStates) {
+  using json = nlohmann::json;
+  const json& sample = CcxSampleJson();
+  const json& design = sample["results"]["design"];
+  std::map<int, int> kind;   // member number -> type
+  for (const json& m : sample["memb"]) kind[m["no"].get<int>()] = m["type"].get<int>();
+  for (const json& s : design["perfSteps"]) EXPECT_EQ(s["steps"], json({4, 15, 20})) << "case " << s["case"];
+  auto kinds = [&](const json& rows) {
+    std::map<int, int> n;
+    for (const json& r : rows) ++n[kind[r["memb"].get<int>()]];
+    return n;
+  };
+  EXPECT_EQ(kinds(design["perfCon"]), (std::map<int, int>{{101, 246}, {201, 624}, {202, 60}, {205, 156}, {210, 24}}));
+  EXPECT_EQ(design["perfStl"].size(), 12u);
+  std::map<int, int> drifts = kinds(design["perfDrift"]);
+  EXPECT_EQ(drifts, (std::map<int, int>{{101, 264}, {209, 64}}));
+  for (int level : {0, 2}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    std::map<int, int> over;
+    double worst = 0;
+    int nAxial = 0;
+    for (const json& r : design["perfCon"]) {
+      const json& b = r["blocks"][(size_t)level];
+      if (b[9].get<double>() > 1) ++over[kind[r["memb"].get<int>()]];
+      worst = std::max(worst, b[9].get<double>());
+      nAxial += b[5].get<double>() > 1;
+    }
+    EXPECT_EQ(nAxial, 0);
+    if (level == 0) {
+      EXPECT_EQ(over, (std::map<int, int>{{101, 80}}));
+    } else {
+      EXPECT_EQ(over, (std::map<int, int>{{101, 237}, {201, 190}, {202, 25}, {205, 141}}));
+      EXPECT_NEAR(worst, 16.23, 0.005);
+    }
+  }
+  double brace = 0;
+  for (const json& r : design["perfStl"])
+    brace = std::max({brace, r["blocks"][2][17].get<double>(), r["blocks"][2][21].get<double>()});
+  EXPECT_NEAR(brace, 1.10, 0.005);
+  double drift[3] = {};
+  for (const json& r : design["perfDrift"])
+    for (int level = 0; level < 3; ++level) drift[level] = std::max(drift[level], r["blocks"][(size_t)level][4].get<double>());
+  EXPECT_NEAR(drift[2], 0.0206, 5e-5);
+  int nLevel4 = 0;
+  for (const json& r : design["perfDrift"]) nLevel4 += r["blocks"][2][4].get<double>() > 1.0 / 50;
+  EXPECT_EQ(nLevel4, 4);
+  EXPECT_NEAR(drift[0], 0.00152, 5e-6);
+}
+
+}  // namespace
