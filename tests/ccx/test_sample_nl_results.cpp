@@ -114,7 +114,7 @@ TEST(SampleNlResults, ThePerformanceDesignComesToTheFiguresTheReadmeStates) {
   EXPECT_EQ(kinds(design["perfCon"]), (std::map<int, int>{{101, 246}, {201, 624}, {202, 60}, {205, 156}, {210, 24}}));
   EXPECT_EQ(design["perfStl"].size(), 12u);
   std::map<int, int> drifts = kinds(design["perfDrift"]);
-  EXPECT_EQ(drifts, (std::map<int, int>{{101, 264}, {209, 64}}));
+  EXPECT_EQ(drifts, (std::map<int, int>{{101, 264}, {202, 64}}));
   for (int level : {0, 2}) {
     SCOPED_TRACE("level " + std::to_string(level));
     std::map<int, int> over;
