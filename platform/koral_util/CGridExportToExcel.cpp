@@ -1,5 +1,6 @@
 #include "CGridExportToExcel.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
 
@@ -7,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -20,11 +22,49 @@
 #include "CTBGrid.h"
 #include "DBFileIO.h"
 #include "TBRecordPass.h"
+#include "TBWorkbookCheck.h"
 #include "afxui.h"
 
 namespace {
 
 constexpr ROWCOL kSheetRowMax = 1048576;
+
+// The workbook library prints its failures to standard error as lines of
+// its own ("[ERROR]...", "[WARNING]..."); the export says what failed in
+// one line of its own instead. While the library packs the file, standard
+// error goes to a temporary file; afterwards every other line written
+// there meanwhile is passed on.
+class LibraryMessages {
+ public:
+  LibraryMessages() {
+    std::fflush(stderr);
+    m_pCaught = std::tmpfile();
+    m_nSaved = m_pCaught ? ::dup(STDERR_FILENO) : -1;
+    if (m_nSaved < 0 || ::dup2(::fileno(m_pCaught), STDERR_FILENO) < 0) Restore();
+  }
+  ~LibraryMessages() { Restore(); }
+  LibraryMessages(const LibraryMessages&) = delete;
+  LibraryMessages& operator=(const LibraryMessages&) = delete;
+
+ private:
+  void Restore() {
+    std::fflush(stderr);
+    if (m_nSaved >= 0) {
+      ::dup2(m_nSaved, STDERR_FILENO);
+      ::close(m_nSaved);
+      m_nSaved = -1;
+      std::rewind(m_pCaught);
+      char line[4096];
+      while (std::fgets(line, sizeof line, m_pCaught))
+        if (std::strncmp(line, "[ERROR]", 7) != 0 && std::strncmp(line, "[WARNING]", 9) != 0) std::fputs(line, stderr);
+      std::fflush(stderr);
+    }
+    if (m_pCaught) std::fclose(m_pCaught);
+    m_pCaught = nullptr;
+  }
+  std::FILE* m_pCaught = nullptr;
+  int m_nSaved = -1;
+};
 
 // Why a workbook cannot be written at the path; empty when it can. The
 // library opens the file only when the workbook closes, and then prints
@@ -90,15 +130,28 @@ struct Workbook {
   // bKeep false the file stays as it was.
   bool Close(std::string& error, bool bKeep = true) {
     if (!pBook) return false;
-    const lxw_error err = workbook_close(pBook);
+    lxw_error err;
+    {
+      const LibraryMessages quiet;
+      err = workbook_close(pBook);
+    }
     pBook = nullptr;
     names.clear();
     numberFormats.clear();
     pTitle = nullptr;
     if (err != LXW_NO_ERROR || !bKeep) {
       file.Abort();
-      if (err != LXW_NO_ERROR) error = path + ": " + lxw_strerror(err);
+      if (err != LXW_NO_ERROR) error = path + ": the workbook could not be written (" + lxw_strerror(err) + ")";
       return err == LXW_NO_ERROR;
+    }
+    // The library reports success for parts it could not write whole.
+    struct stat st;
+    if (::stat(file.TempPath().c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+      if (const std::string cut = TBCheckWrittenWorkbook(file.TempPath()); !cut.empty()) {
+        file.Abort();
+        error = path + ": the workbook could not be written whole (" + cut + "; is the disk full?)";
+        return false;
+      }
     }
     const std::string why = file.Commit();
     if (!why.empty()) {
@@ -250,7 +303,12 @@ class SheetWriter {
     do {
       const size_t nTake = std::min(nPerSheet, m_data.size() - nDone);
       const std::string name = m_book.UniqueName(baseName);
-      lxw_worksheet* ws = workbook_add_worksheet(m_book.pBook, name.c_str());
+      lxw_worksheet* ws;
+      {
+        // A sheet's temporary file that cannot be made is told below.
+        const LibraryMessages quiet;
+        ws = workbook_add_worksheet(m_book.pBook, name.c_str());
+      }
       if (!ws) {
         error = m_book.path + ": cannot add the sheet \"" + name + "\"";
         return 0;
