@@ -582,13 +582,14 @@ int RunResultView(const HostOptions& options, const std::string& what, const std
   return nResult;
 }
 
-// The view kind a single result-table index is shown under: the kind whose
-// selection offers the cases that index reads (the spectrum story shears:
-// the spectrum cases; others: static cases, spectrum cases and
-// combinations).
-int ViewKindOfIndex(int nIndex) { return nIndex == 28 ? 31 : 41; }
-
 }  // namespace
+
+int ResultIndexViewKind(int nIndex) {
+  if (const int nKind = CTBPostView::ViewKindOfIndex(nIndex)) return nKind;
+  // The spectrum story shears: the spectrum cases; the rest of those no
+  // kind shows: static cases, spectrum cases and combinations.
+  return nIndex == 28 ? 31 : 41;
+}
 
 int ShowResultView(const HostOptions& options, std::ostream& out, std::ostream& err) {
   const std::string& text = options.resultKind;
@@ -621,7 +622,7 @@ int ShowResultIndex(const HostOptions& options, std::ostream& out, std::ostream&
     return 1;
   }
   return RunResultView(options, "result view of index " + std::to_string(nIndex),
-                       [nIndex](CTBPostView* pView) { pView->OpenIndex(nIndex, ViewKindOfIndex(nIndex)); }, out, err);
+                       [nIndex](CTBPostView* pView) { pView->OpenIndex(nIndex, ResultIndexViewKind(nIndex)); }, out, err);
 }
 
 std::unique_ptr<CDBDoc> OpenModelDocument(const std::string& path, std::ostream& err) {

@@ -116,10 +116,15 @@ TEST_F(SampleRegularity, TorsionRowsShowLargestOverAverageAndTheRemarkByTheLimit
 }
 
 TEST_F(SampleRegularity, WeightsAreTheStoryMassesAndTheRatioUsesTheLighterNeighbour) {
-  HostRun r = Exec({"--model", SamplePath(), "--result", "35", "--csv"});
-  ASSERT_EQ(r.code, 0) << r.err;
-  const std::vector<Sheet> sheets = Sheets(r.out);
-  ASSERT_EQ(sheets.size(), 2u);
+  // No opener shows the X and Y checks (55, 56): each opened alone.
+  std::vector<Sheet> sheets;
+  for (const char* index : {"55", "56"}) {
+    HostRun r = Exec({"--model", SamplePath(), "--result-index", index, "--csv"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::vector<Sheet> one = Sheets(r.out);
+    ASSERT_EQ(one.size(), 1u) << index;
+    sheets.push_back(one[0]);
+  }
   for (int d = 0; d < 2; ++d) {
     ASSERT_FALSE(sheets[d].rows.empty());
     ASSERT_EQ(sheets[d].rows.size() % 13, 0u);
