@@ -11,6 +11,11 @@
 #include "DB_CDataBase.h"
 
 struct SampleOptions {
+  // The largest tower the generator is meant for: node keys stay below the
+  // member keys, and a file of it is written in seconds.
+  static constexpr int kMaxStories = 200;
+  static constexpr int kMaxBays = 20;
+
   int nStories = 12;
   int nBaysX = 5;
   int nBaysY = 3;
