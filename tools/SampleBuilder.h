@@ -11,10 +11,10 @@
 #include "DB_CDataBase.h"
 
 struct SampleOptions {
-  // The largest tower the generator is meant for: node keys stay below the
-  // member keys, and a file of it is written in seconds.
-  static constexpr int kMaxStories = 200;
-  static constexpr int kMaxBays = 20;
+  // The largest tower the generator is meant for; a much larger one takes
+  // minutes and gigabytes to build.
+  static constexpr int kMaxStories = 100;
+  static constexpr int kMaxBays = 10;
 
   int nStories = 12;
   int nBaysX = 5;

@@ -167,10 +167,10 @@ TEST(HostMakeSample, WritesTheTowerOfTheSizeAskedOrSaysWhatIsWrong) {
       {{"make-sample", "-o", ""}, 2, "-o needs a file name, not an empty one"},
       // Sizes the generator is not meant for: refused before building.
       {{"make-sample", "--stories", "1000000"}, 2,
-       "--stories is at most 200 (the largest tower the generator makes), not '1000000'"},
-      {{"make-sample", "--stories", "201"}, 2, "--stories is at most 200"},
-      {{"make-sample", "--bays-x", "100000"}, 2, "--bays-x is at most 20"},
-      {{"make-sample", "--bays-y", "21"}, 2, "--bays-y is at most 20"},
+       "--stories is at most 100 (the largest tower the generator makes), not '1000000'"},
+      {{"make-sample", "--stories", "101"}, 2, "--stories is at most 100"},
+      {{"make-sample", "--bays-x", "100000"}, 2, "--bays-x is at most 10"},
+      {{"make-sample", "--bays-y", "11"}, 2, "--bays-y is at most 10"},
       {{"make-sample", "--floors", "3"}, 2, "unknown argument --floors; usage: zyn-tb make-sample [--stories N]"},
       {{"make-sample", "-o", (scratch.path / "no" / "x.json").string()}, 1, (scratch.path / "no" / "x.json").string()},
   };
