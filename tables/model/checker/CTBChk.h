@@ -13,6 +13,7 @@
 #include "tables/model/checker/TBCheckItems.h"
 
 class CClassMemb;
+class CClassPMemb;
 
 class CTBChk : public CTBCommonWnd {
   DECLARE_DYNCREATE(CTBChk)
@@ -142,8 +143,9 @@ class CTBChk : public CTBCommonWnd {
   void AddMemberRow(int nRow, const CString& strNo, UINT nMembKey, CString* pText, int nTracer);
   // What a group's case does for a check type and record (see TBTracerCases).
   UINT RunTracerCase(int nGroup, int nType, const T_CHECKER_BN_D& rec);
-  // Model member keys into the result database's keys, their numbers.
-  void ToResultMemberKeys(CArray<UINT, UINT>& keys);
+  // Model member keys the result database does not hold into its keys,
+  // the members' numbers.
+  void ToResultMemberKeys(const CClassPMemb* pPMemb, CArray<UINT, UINT>& keys);
 
   CArray<T_CHECKER_BN_D> m_aRecords;
   CCheckerCtrl* m_pChecker = nullptr;
