@@ -115,7 +115,7 @@ TEST_F(SampleRegularity, TorsionRowsShowLargestOverAverageAndTheRemarkByTheLimit
   EXPECT_GT(nChecked, 4 * 13);
 }
 
-TEST_F(SampleRegularity, WeightsAreTheStoryMassesAndTheRatioUsesTheLighterNeighbour) {
+TEST_F(SampleRegularity, WeightsAreTheStoryMassesTimesGAndTheRatioUsesTheLighterNeighbour) {
   HostRun r = Exec({"--model", SamplePath(), "--result", "35", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<Sheet> sheets = Sheets(r.out);
@@ -128,7 +128,8 @@ TEST_F(SampleRegularity, WeightsAreTheStoryMassesAndTheRatioUsesTheLighterNeighb
       const json* info = Info(StoryKey(row[2]));
       ASSERT_NE(info, nullptr);
       const double w = std::stod(row[4]);
-      EXPECT_NEAR(w, (*info)[1 + d].get<double>(), 5e-4);
+      // A weight, the story's mass times g.
+      EXPECT_NEAR(w, (*info)[1 + d].get<double>() * 9.806, 5e-4);
       double lighter = 0;
       for (int k : {5, 6}) {
         const double n = std::stod(row[k]);
