@@ -134,8 +134,12 @@ TEST(PostStiffnessSrc, ASteelReinforcedConcreteColumnIsOneMaterialOfTheTransform
   // 1F's first column: a 0.6 x 0.6 outline around an H 300 x 200 x 10 x 15
   // (As = 0.0087) in C30 and Q355.
   model["matl"].push_back({{"key", 3}, {"name", "SRC"}, {"type", "SRC"},
-                           {"group1", {{"elast", 206e6}, {"poisson", 0.3}, {"density", 78.5}}},
-                           {"group2", {{"elast", 30e6}, {"poisson", 0.2}, {"density", 25.0}}}});
+                           {"group1",
+                            {{"code", "GB50017"}, {"grade", "Q355"}, {"elast", 206e6}, {"poisson", 0.3},
+                             {"thermal", 1.2e-5}, {"density", 78.5}, {"strength1", 305000.0}, {"strength2", 470000.0}}},
+                           {"group2",
+                            {{"code", "GB50010"}, {"grade", "C30"}, {"elast", 30e6}, {"poisson", 0.2},
+                             {"thermal", 1e-5}, {"density", 25.0}, {"strength1", 14300.0}, {"strength2", 1430.0}}}});
   model["sect"].push_back({{"key", 3}, {"name", "SRC600"}, {"category", 2}, {"matlKind", 3},
                            {"part1",
                             {{"shape", "RH"},
