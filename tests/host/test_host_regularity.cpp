@@ -115,7 +115,7 @@ TEST_F(SampleRegularity, TorsionRowsShowLargestOverAverageAndTheRemarkByTheLimit
   EXPECT_GT(nChecked, 4 * 13);
 }
 
-TEST_F(SampleRegularity, WeightsAreTheStoryMassesAndTheRatioUsesTheLighterNeighbour) {
+TEST_F(SampleRegularity, WeightsAreTheStoryMassesTimesGAndTheRatioUsesTheLighterNeighbour) {
   // No opener shows the checks (55 X, 56 Y): each is opened alone. The Y
   // table fills first by copying its own view's X table, so alone it shows
   // no rows.
@@ -136,7 +136,8 @@ TEST_F(SampleRegularity, WeightsAreTheStoryMassesAndTheRatioUsesTheLighterNeighb
       const json* info = Info(StoryKey(row[2]));
       ASSERT_NE(info, nullptr);
       const double w = std::stod(row[4]);
-      EXPECT_NEAR(w, (*info)[1 + d].get<double>(), 5e-4);
+      // A weight, the story's mass times g.
+      EXPECT_NEAR(w, (*info)[1 + d].get<double>() * 9.806, 5e-4);
       double lighter = 0;
       for (int k : {5, 6}) {
         const double n = std::stod(row[k]);

@@ -15,48 +15,31 @@ bool CcxFrameSectionOf(const T_SECT_D& s, const T_MATL_D& m, CcxFrameSection& ou
   const std::string shape = s.part1.strShape.str();
   out.dE = m.all1.dElast, out.dNu = m.all1.dPoisson, out.dRho = m.all1.dDensity, out.dAlpha = m.all1.dThermal;
   if (s.nCategory == 2) {
-    // The outline: a rectangle H x B, or a circle D.
-    const int idx = CSectUtil::GetShapeIndexFromNameSrc(shape.c_str());
-    if (idx < 0) {
-      why = "SRC shape " + shape + " is not in the list";
-      return false;
-    }
-    const bool bCircle = (idx >= 4 && idx <= 7) || idx == 9 || idx == 11;
-    if (bCircle) {
+    // The outline in the concrete, its modulus raised by the steel's
+    // transformed share (CSectUtil::CalcSrcTransformed), and the weight of
+    // both.
+    CSectUtil::SrcTransformed t;
+    if (!CSectUtil::CalcSrcTransformed(s, m, t, why)) return false;
+    out.strKind = "RECT";
+    if (t.bCircle) {
       // A round outline as the square of its moment of inertia: the
       // solver's round beam section prints shears that stray from the
       // slope of its moments. The weight is the circle's.
-      out.strKind = "RECT";
       out.d1 = out.d2 = d[0] * std::pow(3 * kPi / 16, 0.25);
-      out.dArea = kPi * d[0] * d[0] / 4;
       out.dIx = out.dIy = kPi * std::pow(d[0], 4) / 64;
     } else {
-      out.strKind = "RECT";
       out.d1 = d[0], out.d2 = d[1];
-      out.dArea = d[0] * d[1];
       out.dIx = d[1] * d[0] * d[0] * d[0] / 12;
       out.dIy = d[0] * d[1] * d[1] * d[1] / 12;
     }
-    SectProps steel;
-    if (!CSectUtil::CalcRegular(s.part1.base2.strShapeCode.GetString(), s.part1.base2.dDim, steel) ||
-        !(steel.stiff.dArea > 0) || !(steel.stiff.dArea < out.dArea)) {
-      why = "its steel is no regular shape inside the outline";
-      return false;
-    }
-    // The steel in the first group, the concrete in the second: the
-    // concrete's modulus raised by the steel's transformed share,
-    // E = Ec (A + (n - 1) As) / A with n = Es / Ec, and the weight of both.
+    const double As = t.dSteelArea, A = t.dArea;
     const T_MATL_ALL& st = m.all1;
     const T_MATL_ALL& c = m.all2;
-    if (!(st.dElast > 0) || !(c.dElast > 0)) {
-      why = "its material has no steel and concrete moduli";
-      return false;
-    }
-    const double As = steel.stiff.dArea, A = out.dArea, n = st.dElast / c.dElast;
+    out.dArea = A;
     out.bComposite = true;
     out.dSteelArea = As;
-    out.dE = c.dElast * (A + (n - 1) * As) / A;
-    out.dNu = c.dPoisson;
+    out.dE = t.dE;
+    out.dNu = t.dNu;
     out.dAlpha = c.dThermal;
     out.dRho = (c.dDensity * (A - As) + st.dDensity * As) / A;
     return true;
