@@ -94,7 +94,7 @@ TEST_F(StekTable, TwoLinksAndThreeCasesGiveSixRecordsOfTwoRows) {
   TB_ACTIVE_PARAM p;
   ds->FillActiveParam(&p);
   EXPECT_EQ(p.showObjects, 1);
-  EXPECT_EQ(p.objects.caption, "Link force no.");
+  EXPECT_EQ(p.objects.caption, "Link No.");
   EXPECT_EQ(p.objects.allKeys.GetSize(), 2);
   EXPECT_EQ(p.objects.chosenKeys.GetSize(), 2);
 
