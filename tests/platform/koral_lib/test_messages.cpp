@@ -54,8 +54,10 @@ TEST(CMsgDll, TheCompiledTableIsHealthy) {
                                                         {"IDS_TB_POSTDGN_ONJUNGSUNG", "IDS_TB_POSTDGN_PERFORM_RESULT_ITEM_STABILITY"},
                                                         {"IDS_TB_POSTDISP_Story_Drift", "IDS_TB_POSTDGN_PERFORM_RESULT_STORY_DRIFT"}};
   // A result column reads as the model's column of the same quantity
-  // ("DX", "Node", "Load case"), so these result texts may share their
-  // text with keys of the model tables; tables find their columns by id.
+  // ("DX", "Node", "Load case"), and a result worksheet's caption or a
+  // section position as the column it shows ("Story drift", "Top"), so
+  // these result texts may share their text with one another and with one
+  // key of the model tables; tables find their columns by id.
   const std::set<std::string> resultTexts = {
       "IDS_TB_POSTDISP_Angle",      "IDS_TB_POSTDISP_Axial_i",    "IDS_TB_POSTDISP_Axial_j",
       "IDS_TB_POSTDISP_Beam",       "IDS_TB_POSTDISP_Column",     "IDS_TB_POSTDISP_DX",
