@@ -67,16 +67,6 @@ bool HostUIDriver::TickRows(CDialog* pDlg, int nListID, const std::vector<std::s
   return true;
 }
 
-void HostUIDriver::NoteEmptyCaseChoice(CDialog* pDlg, const std::vector<std::string>& caseRows) {
-  auto* pList = dynamic_cast<CCheckListBox*>(pDlg->GetDlgItem(CTBActiveNewDlg::IDC_LOADCASES));
-  if (!pList || !(pList->GetStyle() & WS_VISIBLE) || caseRows.empty()) return;
-  for (int r = 0; r < pList->GetCount(); ++r)
-    if (pList->GetCheck(r)) return;
-  // A view asks once per worksheet; one line tells it.
-  const std::string note = "no load case was chosen (--cases names them); the dialog offers: " + Join(caseRows);
-  if (std::find(m_notes.begin(), m_notes.end(), note) == m_notes.end()) m_notes.push_back(note);
-}
-
 void HostUIDriver::Finish() {
   if (!m_cases.empty() && !m_bCasesShown) m_problems.push_back("no selection dialog offered load cases to choose");
   if (!m_steps.empty() && !m_bStepsShown) m_problems.push_back("no selection dialog offered steps to choose");
@@ -121,7 +111,6 @@ int HostUIDriver::RunModal(CDialog* pDlg) {
     if (!TickRows(pSel, CTBActiveNewDlg::IDC_LOADCASES, m_cases, "load case", caseRows, m_bCasesShown) ||
         !TickRows(pSel, CTBActiveNewDlg::IDC_STEPS, m_steps, "step", stepRows, m_bStepsShown))
       return IDCANCEL;
-    NoteEmptyCaseChoice(pSel, caseRows);
     ++m_nConfirmed;
     return IDOK;
   }

@@ -31,9 +31,6 @@ class HostUIDriver : public CUIDriver {
   const std::vector<std::string>& Problems() const { return m_problems; }
   // The texts of the message boxes shown.
   const std::vector<std::string>& Messages() const { return m_messages; }
-  // What the host tells without failing: a selection confirmed with no load
-  // case ticked, and the cases its dialog offered.
-  const std::vector<std::string>& Notes() const { return m_notes; }
   // How many selection dialogs were confirmed.
   int ConfirmedSelections() const { return m_nConfirmed; }
 
@@ -53,14 +50,10 @@ class HostUIDriver : public CUIDriver {
   bool TickRows(CDialog* pDlg, int nListID, const std::vector<std::string>& wanted, const char* lpszWhat,
                 const std::vector<std::string>& rowValues, bool& bShown);
 
-  // Notes a load-case list that is shown, offers cases and has none ticked.
-  void NoteEmptyCaseChoice(CDialog* pDlg, const std::vector<std::string>& caseRows);
-
   std::vector<std::string> m_cases;
   std::vector<std::string> m_steps;
   std::vector<std::string> m_problems;
   std::vector<std::string> m_messages;
-  std::vector<std::string> m_notes;
   int m_nConfirmed = 0;
   bool m_bCasesShown = false;
   bool m_bStepsShown = false;
