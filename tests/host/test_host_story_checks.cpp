@@ -51,7 +51,7 @@ const json* SampleChecks::results = nullptr;
 TEST_F(SampleChecks, TheFrameStabilityViewHoldsTogetherWithTheShearWeightRatioView) {
   HostRun stab = Exec({"--model", SamplePath(), "--result", "30", "--cases", "EX,EY", "--csv"});
   ASSERT_EQ(stab.code, 0) << stab.err;
-  EXPECT_EQ(Title(stab).rfind("Load case,Module,Story,Di (kN/m),", 0), 0u) << Title(stab);
+  EXPECT_EQ(Title(stab).rfind("Load case,Module,Story,Story lateral stiffness Di (kN/m),", 0), 0u) << Title(stab);
   HostRun ssfc = Exec({"--model", SamplePath(), "--result", "19", "--cases", "EX,EY", "--csv"});
   ASSERT_EQ(ssfc.code, 0) << ssfc.err;
   const auto rows = CsvRows(stab), ref = CsvRows(ssfc);

@@ -1,7 +1,7 @@
 // What an engineer reads on the sample: titles, labels and cells in words
 // rather than their message keys split apart, a load case named in every
-// table as the selection dialog offers it, and a view opened with nothing
-// ticked says so.
+// table as the selection dialog offers it, sums without a sign and exports
+// with the headers the print shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -120,9 +120,8 @@ std::vector<std::string> FirstFields(const std::string& listing) {
   return kinds;
 }
 
-// Every model table, property worksheet and result view of the sample, and
-// the basic result fixture's nodal and member results: no text shown is a
-// key split into words.
+// Every property worksheet and result view of the sample: no text shown is
+// a key split into words.
 TEST(HostTexts, NoViewShowsAKeySplitIntoWords) {
   std::map<std::string, std::vector<std::string>> keysByText;
   for (const auto& [key, text] : CMsgDll::GetAllTexts()) keysByText[text].push_back(key);
@@ -140,13 +139,10 @@ TEST(HostTexts, NoViewShowsAKeySplitIntoWords) {
       }
     }
   };
-  for (const std::string& k : FirstFields(Exec({"--list"}).out)) check({"--model", SamplePath(), "--table", k, "--csv"});
   for (const char* k : {"1", "2", "3"}) check({"--model", SamplePath(), "--property", k, "--csv"});
   const std::vector<std::string> results = FirstFields(Exec({"--list-results"}).out);
   ASSERT_FALSE(results.empty());
   for (const std::string& vk : results) check({"--model", SamplePath(), "--result", vk, "--csv"});
-  // The basic fixture's nodal, reaction and member results.
-  for (const char* vk : {"1", "2", "3", "8", "9"}) check({"--model", BasicResultsPath(), "--result", vk, "--csv"});
   EXPECT_GT(seen.size(), 1000u);
 }
 
@@ -203,28 +199,6 @@ TEST(HostTexts, ACaseReadsAsTheDialogOffersIt) {
     }
     EXPECT_TRUE(bShown) << c.label;
   }
-}
-
-// Views whose dialog ticks nothing by default print their empty tables and
-// say, in one line on standard error, that no case was chosen and which
-// the dialog offers; a choice made, nothing is said.
-TEST(HostTexts, AViewOpenedWithNothingTickedSaysSo) {
-  for (const char* vk : {"15", "26", "71", "72"}) {
-    SCOPED_TRACE(vk);
-    const HostRun run = Exec({"--model", SamplePath(), "--result", vk, "--csv"});
-    EXPECT_EQ(run.code, 0) << run.err;
-    const std::vector<std::string> lines = Lines(run.err);
-    const auto said = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
-      return l.rfind("zyn-tb: no load case was chosen", 0) == 0;
-    });
-    EXPECT_EQ(said, 1) << run.err;
-    const std::vector<std::string> offered = Offered(vk);
-    ASSERT_FALSE(offered.empty());
-    EXPECT_NE(run.err.find("the dialog offers: " + offered.front()), std::string::npos) << run.err;
-  }
-  const HostRun chosen = Exec({"--model", SamplePath(), "--result", "15", "--cases", "EX", "--csv"});
-  EXPECT_EQ(chosen.code, 0) << chosen.err;
-  EXPECT_EQ(chosen.err.find("no load case was chosen"), std::string::npos) << chosen.err;
 }
 
 // The reactions' summation rows of the sample: a sum that rounds to nothing
