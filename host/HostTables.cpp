@@ -556,7 +556,6 @@ int RunResultView(const HostOptions& options, const std::string& what, const std
     }
     driver.Finish();
     for (const std::string& m : driver.Messages()) err << kProgram << ": " << m << "\n";
-    for (const std::string& n : driver.Notes()) err << kProgram << ": " << n << "\n";
     if (!driver.Problems().empty()) {
       for (const std::string& p : driver.Problems()) err << kProgram << ": " << p << "\n";
       pFrame->DestroyWindow();
