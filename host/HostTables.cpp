@@ -123,8 +123,12 @@ std::vector<std::vector<std::string>> CoreHeaderRows(CTBCore* pCore) {
     for (ROWCOL c : cols) {
       CGXRange covered;
       const bool bInside = pCore->GetCoveredCellsRowCol(r, c, covered) != nullptr;
-      const bool bFirst = !bInside || (covered.top == r && covered.left == c);
-      row.push_back(bFirst ? pCore->GetDisplayTextRowCol(r, c).str() : std::string());
+      // A covered title goes out in the first of its columns shown, also
+      // when its own first column is hidden, as the print shows it.
+      const auto first = std::find_if(cols.begin(), cols.end(),
+                                      [&](ROWCOL k) { return bInside && k >= covered.left && k <= covered.right; });
+      const bool bFirst = !bInside || (covered.top == r && first != cols.end() && *first == c);
+      row.push_back(bFirst ? pCore->GetDisplayTextRowCol(r, bInside ? covered.left : c).str() : std::string());
     }
     rows.push_back(std::move(row));
   }

@@ -344,12 +344,17 @@ class SheetWriter {
         c2 = (lxw_col_t)i;
         bAny = true;
       }
-      if (!bAny || !bFirst) continue;
+      // A header title whose first column is hidden goes out in the first
+      // of its columns shown, as the print shows it.
+      const bool bHeader = std::find(m_headers.begin(), m_headers.end(), rg.top) != m_headers.end();
+      if (!bAny || (!bFirst && !bHeader)) continue;
+      const ROWCOL nFirstOut = m_cols[c1].nGridCol;
+      if (!bFirst) m_titleFrom[Key(rg.top, nFirstOut)] = rg.left;
       m_merges.push_back({rg.top, rg.bottom, c1, c2});
-      if (c2 > c1) m_wideStarts.insert(Key(rg.top, rg.left));
+      if (c2 > c1) m_wideStarts.insert(Key(rg.top, nFirstOut));
       for (ROWCOL r = rg.top; r <= rg.bottom; ++r)
         for (ROWCOL c = rg.left; c <= rg.right; ++c)
-          if (r != rg.top || c != rg.left) m_covered.insert(Key(r, c));
+          if (r != rg.top || c != nFirstOut) m_covered.insert(Key(r, c));
     }
   }
   static uint64_t Key(ROWCOL r, ROWCOL c) { return ((uint64_t)r << 32) | (uint64_t)c; }
@@ -403,7 +408,8 @@ class SheetWriter {
   double WriteCell(lxw_worksheet* ws, lxw_row_t sr, lxw_col_t sc, ROWCOL r, Column& col, bool bHeader,
                    bool bRecord) {
     if (bHeader) {
-      CString text = m_pGrid->GetDisplayTextRowCol(r, col.nGridCol);
+      const auto from = m_titleFrom.find(Key(r, col.nGridCol));
+      CString text = m_pGrid->GetDisplayTextRowCol(r, from != m_titleFrom.end() ? from->second : col.nGridCol);
       worksheet_write_string(ws, sr, sc, text.GetString(), m_book.pTitle);
       return TextWidth(text.str());
     }
@@ -543,6 +549,7 @@ class SheetWriter {
   std::vector<Column> m_cols;
   std::vector<Merge> m_merges;
   std::set<uint64_t> m_covered;  // covered cells other than a block's first
+  std::map<uint64_t, ROWCOL> m_titleFrom;  // a title's first cell shown -> its hidden first column
   std::set<uint64_t> m_wideStarts;  // first cells of blocks over several sheet columns
   std::string m_text;
 };
