@@ -239,15 +239,13 @@ BOOL CTBHingePropTableCore::GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& s
     case TBCellState::Disabled: style.SetEnabled(FALSE); break;
     case TBCellState::Keep: break;
   }
-  if (nColID == d->nListCol && d->pfnList) {
-    const BOOL bOld = m_bComposing;
-    m_bComposing = TRUE;
-    std::vector<CString> texts(d->controls.size());
-    for (size_t k = 0; k < d->controls.size(); ++k) texts[k] = LiveText(nRow, d->controls[k]);
-    m_bComposing = bOld;
-    style.SetChoiceList(d->pfnList(texts.data()));
-  }
+  if (nColID == d->nListCol && nRow < m_rowLists.size()) style.SetChoiceList(m_rowLists[nRow]);
   return TRUE;
+}
+
+void CTBHingePropTableCore::SetRowChoiceList(ROWCOL nRow, const CString& list) {
+  if (m_rowLists.size() <= nRow) m_rowLists.resize(nRow + 1);
+  m_rowLists[nRow] = list;
 }
 
 // The states follow the pending text at once (they are composed when asked

@@ -173,6 +173,11 @@ class CTBHingePropTableCore : public CTBCommonWnd {
   // A row whose cells follow another row's (the J end of a symmetric
   // hinge): its follower columns are disabled whatever the rules say.
   virtual BOOL IsFollowerRow(ROWCOL nRow) { return FALSE; }
+  // The choice list of the row's own list column (the dependent states'
+  // nListCol), set by the row writer from the record's codes: a code
+  // outside its list shows the list's first text, while the record's own
+  // code still decides the choices.
+  void SetRowChoiceList(ROWCOL nRow, const CString& list);
 
   // The progress dialog of a fill: made, shown and reset to the count;
   // closed and destroyed by EndProgress.
@@ -200,6 +205,7 @@ class CTBHingePropTableCore : public CTBCommonWnd {
  private:
   std::unique_ptr<CDBProgressDlg> m_pProgress;
   std::vector<ROWCOL> m_gridCols;
+  std::vector<CString> m_rowLists;
   BOOL m_bComposing = FALSE;
 
   DECLARE_MESSAGE_MAP()

@@ -1,5 +1,7 @@
 #include "framework/CTBPostDS.h"
 
+#include "framework/TBCellText.h"
+
 #include "CClassPElem.h"
 #include "CClassPLcom.h"
 #include "CClassPMemb.h"
@@ -94,10 +96,47 @@ CString CTBPostDS::GetCombSideLabel(int nValueType) {
   return lpszKey ? CString("(") + CMsgDll::LoadStr(lpszKey) : CString();
 }
 
+CString CTBPostDS::GetHistorySideLabel(int nValueType) {
+  return CMsgDll::LoadStr(nValueType == 1    ? "IDS_TB_RESULTVIEW__TH_max_"
+                          : nValueType == -1 ? "IDS_TB_RESULTVIEW__TH_min_"
+                                             : "IDS_TB_RESULTVIEW__TH_all_");
+}
+
+CString CTBPostDS::GetCaseEntrySuffix(UINT nLoadType, int nValueType) {
+  if (IsLoadCombType(nLoadType)) return GetCombSideLabel(nValueType);
+  if (nValueType != 0 && nValueType != 1 && nValueType != -1) return GetValueTypeLabel(nValueType);
+  // The keys of one family by value type: all, max, min.
+  auto pick = [nValueType](const char* lpszAll, const char* lpszMax, const char* lpszMin) {
+    return CMsgDll::LoadStr(nValueType == 0 ? lpszAll : nValueType == 1 ? lpszMax : lpszMin);
+  };
+  switch (nLoadType) {
+    case 5:   // linear time-history cases and load functions
+    case 28:  // nonlinear time-history load functions
+    case 29:  // nonlinear time-history cases
+      return GetHistorySideLabel(nValueType);
+    case 17:  // pushover envelopes
+      return pick("IDS_TB_RESULTVIEW__PO_all_", "IDS_TB_RESULTVIEW__PO_max_", "IDS_TB_RESULTVIEW__PO_min_");
+    case 9:  // summaries
+      return pick("IDS_TB_POSTVIEW__SM_all_", "IDS_TB_POSTVIEW__SM_max_", "IDS_TB_POSTVIEW__SM_min_");
+    case 18:  // pushover and time-history cases
+      return CString("(") + CMsgDll::LoadStr("IDS_TB_POSTVIEW__PTLC_PT") +
+             pick("IDS_TB_POSTVIEW__all_", "IDS_TB_POSTVIEW__max_", "IDS_TB_POSTVIEW__min_");
+    default: return GetValueTypeLabel(nValueType);
+  }
+}
+
+CString CTBPostDS::GetEnvelopeStepLabel(const char* lpszEnvelopeKey, long long nStep) {
+  CString s = CMsgDll::LoadStr(lpszEnvelopeKey);
+  s += " (S";
+  TBCellText::AppendInt(s.str(), nStep);
+  s += ")";
+  return s;
+}
+
 CString CTBPostDS::GetLoadCaseDisplayName(const T_PLCOM_D& comb, UINT nLoadType, int nValueType) {
   CString s = comb.strName;
   s += GetLoadTypeSuffix(nLoadType);
-  s += IsLoadCombType(nLoadType) ? GetCombSideLabel(nValueType) : GetValueTypeLabel(nValueType);
+  s += GetCaseEntrySuffix(nLoadType, nValueType);
   return s;
 }
 

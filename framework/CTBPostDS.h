@@ -78,10 +78,24 @@ class CTBPostDS : public CTBDataSrc {
   // "all" (0), "max" (1), "min" (-1), empty otherwise.
   static CString GetValueTypeLabel(int nValueType);
   static CString GetLoadTypeSuffix(UINT nLoadType) { return CString(); }
-  // Name, load-type suffix and value-type label, no separator; a side of a
-  // load combination is labelled as the selection dialog offers it, e.g.
-  // "ENVELOPE(max)", so a row names its case by the label that chose it.
+  // The case's label as the selection dialog offers it: name, load-type
+  // suffix and the entry's suffix (GetCaseEntrySuffix), e.g. "ENVELOPE(max)"
+  // or "THX (TH max)", so a row, a workbook and a print name a case by the
+  // label that chose it.
   static CString GetLoadCaseDisplayName(const T_PLCOM_D& comb, UINT nLoadType, int nValueType);
+  // What the dialog appends to a case's name for one value type of a load
+  // type: a combination's side, a time history's " (TH max)", a pushover
+  // envelope's " (PO max)", a summary's
+  // " (summary, max)", a pushover-and-time-history case's "(pushover, max)";
+  // for other types the value-type label.
+  static CString GetCaseEntrySuffix(UINT nLoadType, int nValueType);
+  // The suffix of a time-history entry: " (TH max)" (1), " (TH min)" (-1),
+  // " (TH all)" (otherwise).
+  static CString GetHistorySideLabel(int nValueType);
+  // A pushover envelope step's cell: the envelope's label as the step
+  // list offers it ("Maximum") and the step it occurred at, named as the
+  // list names steps: "Maximum (S20)".
+  static CString GetEnvelopeStepLabel(const char* lpszEnvelopeKey, long long nStep);
   // The label of a combination's side: "(all)" (0), "(max)" (1), "(min)"
   // (-1), empty otherwise.
   static CString GetCombSideLabel(int nValueType);

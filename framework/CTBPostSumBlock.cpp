@@ -1,5 +1,7 @@
 #include "framework/CTBPostSumBlock.h"
 
+#include <cmath>
+
 #include "CGXStyle.h"
 #include "CMsgDll.h"
 #include "CTBCore.h"
@@ -102,6 +104,13 @@ void CTBPostSumBlock::Writer::Text(int nRow, int nCol, const CString& text) {
 
 void CTBPostSumBlock::Writer::Number(int nRow, int nCol, double d) {
   if (!InBlock(nRow, nCol)) return;
+  // A sum that rounds to nothing at the places its column shows reads
+  // "0.000", not "-0.000": the sign of a rounding residue says nothing.
+  const CGXStyle& style = m_pCore->LookupStyleRowCol(Row(nRow), Col(nCol));
+  const int nPlaces = style.GetIncludePlaces() ? style.GetPlaces() : -1;
+  if (std::signbit(d) && style.GetIncludeFormat() && style.GetFormat() == GX_FMT_FIXED && nPlaces >= 0 &&
+      std::fabs(d) < 0.5 * std::pow(10.0, -nPlaces))
+    d = 0.0;
   m_pCore->SetValueRange(CGXRange(Row(nRow), Col(nCol)), d, gxOverride, 0, GX_NOREDRAW);
 }
 

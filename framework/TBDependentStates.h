@@ -18,8 +18,7 @@ struct STBDependentStates {
   // states[id - nFirst] of each dependent cell from the controlling texts
   // (texts[k] of controls[k]); every entry starts as Keep.
   void (*pfnRule)(const CString* texts, TBCellState* states);
-  // A dependent column whose choice list is the row's own (-1: none), and
-  // its list from the same texts.
+  // A dependent column whose choice list is the row's own (-1: none); the
+  // table sets each row's list when it writes the row.
   int nListCol = -1;
-  CString (*pfnList)(const CString* texts) = nullptr;
 };

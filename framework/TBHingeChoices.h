@@ -29,6 +29,12 @@ inline CString ListOf(std::initializer_list<const char*> keys) {
   for (const char* k : keys) s += CMsgDll::LoadStr(k) + "\n";
   return s;
 }
+// The initial-stiffness choices of a row: the EI fractions with the user
+// value (bEI), else the user value and the elastic stiffness.
+inline CString StiffChoiceList(bool bEI) {
+  return bEI ? ListOf({"IDS_TB_PHGE_PROP_6EI", "IDS_TB_PHGE_PROP_3EI", "IDS_TB_PHGE_PROP_2EI", "IDS_TB_PHGE_PROP_User"})
+             : ListOf({"IDS_TB_PHGE_PROP_User", "IDS_TB_PHGE_PROP_ElasticStiff"});
+}
 // A column title: the text of a message key, else the title itself.
 inline CString TitleOf(const char* psz) {
   return std::string_view(psz).rfind("IDS_", 0) == 0 ? CMsgDll::LoadStr(psz) : CString(psz);

@@ -3,6 +3,8 @@
 #include "HostTables.h"
 #include "SampleCommand.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <ostream>
 
@@ -27,11 +29,13 @@ bool TakeValue(const std::vector<std::string>& args, size_t& i, const std::strin
   }
   return true;
 }
-// Whether the whole text is a decimal number from nLow to nHigh.
+// Whether the whole text is a number from nLow to nHigh written in plain
+// digits (no sign, no spaces), as every number flag takes them.
 bool InRange(const std::string& text, long nLow, long nHigh) {
-  char* end = nullptr;
-  const long n = std::strtol(text.c_str(), &end, 10);
-  return !*end && n >= nLow && n <= nHigh;
+  if (text.empty() || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
+    return false;
+  const long n = std::strtol(text.c_str(), nullptr, 10);
+  return n >= nLow && n <= nHigh;
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <cstdlib>
@@ -10,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "CClassMemb.h"
+#include "CClassPrel.h"
 #include "CDBDoc.h"
 #include "CFrameWnd.h"
 #include "CGXGridWnd.h"
@@ -120,8 +123,12 @@ std::vector<std::vector<std::string>> CoreHeaderRows(CTBCore* pCore) {
     for (ROWCOL c : cols) {
       CGXRange covered;
       const bool bInside = pCore->GetCoveredCellsRowCol(r, c, covered) != nullptr;
-      const bool bFirst = !bInside || (covered.top == r && covered.left == c);
-      row.push_back(bFirst ? pCore->GetDisplayTextRowCol(r, c).str() : std::string());
+      // A covered title goes out in the first of its columns shown, also
+      // when its own first column is hidden, as the print shows it.
+      const auto first = std::find_if(cols.begin(), cols.end(),
+                                      [&](ROWCOL k) { return bInside && k >= covered.left && k <= covered.right; });
+      const bool bFirst = !bInside || (covered.top == r && first != cols.end() && *first == c);
+      row.push_back(bFirst ? pCore->GetDisplayTextRowCol(r, bInside ? covered.left : c).str() : std::string());
     }
     rows.push_back(std::move(row));
   }
@@ -300,10 +307,13 @@ CDBDoc* DocumentFor(const HostOptions& options, std::unique_ptr<CDBDoc>& own, st
 // Opens the options' model in a view of the class, as a host does: the
 // frame makes the view, open(view) gives it its kind, then the initial
 // update; the view is then printed (OutputView). Returns the exit code.
+// check, when given, judges the options against the model before any view
+// is made (false: it said why, and the run fails).
 template <class TView, class Open>
 int ShowInView(const HostOptions& options, const char* lpszClass, const char* lpszWhat, const std::string& strKind,
                Open open, std::ostream& out, std::ostream& err,
-               const std::function<int(TView&)>& after = nullptr) {
+               const std::function<int(TView&)>& after = nullptr,
+               const std::function<bool(CDBDoc&)>& check = nullptr) {
   if (!options.xlsxFile.empty()) {
     err << kProgram << ": the " << lpszWhat << " has no Excel export\n";
     return 1;
@@ -312,6 +322,7 @@ int ShowInView(const HostOptions& options, const char* lpszClass, const char* lp
   std::unique_ptr<CDBDoc> pOwnDoc;
   CDBDoc* pDoc = DocumentFor(options, pOwnDoc, err);
   if (!pDoc) return 1;
+  if (check && !check(*pDoc)) return 1;
   CDBDoc& doc = *pDoc;
   CMDIChildWnd* pFrame = MakeViewFrame(doc, lpszClass, lpszWhat, err);
   if (!pFrame) return 1;
@@ -433,28 +444,41 @@ int ShowModelTable(const HostOptions& options, std::ostream& out, std::ostream& 
     }
     CUIDriver* pPrevious;
   } scope(&driver);
+  std::vector<UINT> members;
   if (!options.select.empty()) {
-    std::vector<UINT> members;
-    std::string item;
-    for (size_t i = 0; i <= options.select.size(); ++i) {
-      const char c = i < options.select.size() ? options.select[i] : ',';
-      if (c != ',') {
-        if (c != ' ') item += c;
-        continue;
-      }
+    // Numbers in plain digits, comma-separated, spaces around them allowed.
+    for (size_t first = 0; first <= options.select.size();) {
+      size_t last = options.select.find(',', first);
+      if (last == std::string::npos) last = options.select.size();
+      std::string item = options.select.substr(first, last - first);
+      first = last + 1;
+      item.erase(0, item.find_first_not_of(' '));
+      item.erase(item.find_last_not_of(' ') + 1);
       if (item.empty()) continue;
-      char* end = nullptr;
-      const unsigned long n = std::strtoul(item.c_str(), &end, 10);
-      if (*end || n == 0 || n > 0xFFFFFFFFul) {
+      const bool bDigits = std::all_of(item.begin(), item.end(), [](unsigned char c) { return std::isdigit(c); });
+      const unsigned long long n = bDigits && item.size() <= 10 ? std::strtoull(item.c_str(), nullptr, 10) : 0;
+      if (n == 0 || n > 0xFFFFFFFFull) {
         err << kProgram << ": --select takes member numbers, not '" << item << "'\n";
         return 2;
       }
       members.push_back((UINT)n);
-      item.clear();
     }
     model.SetSelectedMembers(members);
     I_ModelBase::SetCurMySelfST(&model);
   }
+  // A number the model does not have would select nothing without a word.
+  auto membersExist = [&members, &err](CDBDoc& doc) {
+    CDataBase* pDB = doc.GetMDBCtrl()->GetModelDB();
+    const CClassMemb* pMemb = pDB ? pDB->Get<CClassMemb>() : nullptr;
+    const CClassPrel* pPrel = pDB ? pDB->Get<CClassPrel>() : nullptr;
+    for (UINT n : members) {
+      CArray<UINT> parts;
+      if ((pMemb && pMemb->GetMembKeyByNo(n)) || (pPrel && pPrel->GetKeyListFromPMembK(n, parts) > 0)) continue;
+      err << kProgram << ": --select: the model has no member " << n << "\n";
+      return false;
+    }
+    return true;
+  };
   if (!options.check.empty() && nKind != 149) {
     err << kProgram << ": --check goes with --table 149 (the model checker)\n";
     return 2;
@@ -471,7 +495,7 @@ int ShowModelTable(const HostOptions& options, std::ostream& out, std::ostream& 
                                   if (nCheck >= 0 && pDoc && pDoc->GetChekCtrl())
                                     pDoc->GetChekCtrl()->SetCurrentSelecteCheckType((char)nCheck);
                                   v.SetTable(nKind, nullptr);
-                                }, out, err, trace);
+                                }, out, err, trace, membersExist);
 }
 
 int ShowPropertyView(const HostOptions& options, std::ostream& out, std::ostream& err) {
@@ -582,13 +606,14 @@ int RunResultView(const HostOptions& options, const std::string& what, const std
   return nResult;
 }
 
-// The view kind a single result-table index is shown under: the kind whose
-// selection offers the cases that index reads (the spectrum story shears:
-// the spectrum cases; others: static cases, spectrum cases and
-// combinations).
-int ViewKindOfIndex(int nIndex) { return nIndex == 28 ? 31 : 41; }
-
 }  // namespace
+
+int ResultIndexViewKind(int nIndex) {
+  if (const int nKind = CTBPostView::ViewKindOfIndex(nIndex)) return nKind;
+  // The spectrum story shears: the spectrum cases; the rest of those no
+  // kind shows: static cases, spectrum cases and combinations.
+  return nIndex == 28 ? 31 : 41;
+}
 
 int ShowResultView(const HostOptions& options, std::ostream& out, std::ostream& err) {
   const std::string& text = options.resultKind;
@@ -621,7 +646,7 @@ int ShowResultIndex(const HostOptions& options, std::ostream& out, std::ostream&
     return 1;
   }
   return RunResultView(options, "result view of index " + std::to_string(nIndex),
-                       [nIndex](CTBPostView* pView) { pView->OpenIndex(nIndex, ViewKindOfIndex(nIndex)); }, out, err);
+                       [nIndex](CTBPostView* pView) { pView->OpenIndex(nIndex, ResultIndexViewKind(nIndex)); }, out, err);
 }
 
 std::unique_ptr<CDBDoc> OpenModelDocument(const std::string& path, std::ostream& err) {

@@ -40,6 +40,10 @@ int ShowResultView(const HostOptions& options, std::ostream& out, std::ostream& 
 // view of the one result-table index I, its selection run as an opener's
 // view runs it; an index no table fills fails in one line.
 int ShowResultIndex(const HostOptions& options, std::ostream& out, std::ostream& err);
+// The view kind --result-index opens an index under: the kind whose opener
+// shows it; for an index no kind shows, one whose selection offers the
+// cases it reads.
+int ResultIndexViewKind(int nIndex);
 // Every worksheet, in tab order, through the view's export command into
 // one workbook (one sheet each). Returns the exit code.
 int ExportResultWorkbook(CTBPostView* pView, const std::string& path, std::ostream& err);

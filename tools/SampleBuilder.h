@@ -11,6 +11,11 @@
 #include "DB_CDataBase.h"
 
 struct SampleOptions {
+  // The largest tower the generator is meant for; a much larger one takes
+  // minutes and gigabytes to build.
+  static constexpr int kMaxStories = 100;
+  static constexpr int kMaxBays = 10;
+
   int nStories = 12;
   int nBaysX = 5;
   int nBaysY = 3;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <ostream>
+#include <string>
 
 #include "CModelFile.h"
 #include "SampleBuilder.h"
@@ -27,12 +28,17 @@ int RunMakeSample(const std::vector<std::string>& args, const std::string& progr
     if (i + 1 >= args.size()) return bad(a + " needs a value");
     const std::string& v = args[++i];
     if (!pCount) {
+      if (v.empty()) return bad("-o needs a file name, not an empty one");
       path = v;
       continue;
     }
     const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), *pCount);
     if (ec != std::errc() || end != v.data() + v.size() || *pCount < 1)
       return bad(a + " must be a whole number of at least 1, not '" + v + "'");
+    const int nMax = pCount == &opt.nStories ? SampleOptions::kMaxStories : SampleOptions::kMaxBays;
+    if (*pCount > nMax)
+      return bad(a + " is at most " + std::to_string(nMax) + " (the largest tower the generator makes), not '" + v +
+                 "'");
   }
   CDataBase db;
   const SampleCounts n = BuildSampleTower(db, opt);

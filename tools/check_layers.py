@@ -16,7 +16,7 @@ PLATFORM = ["mfc", "grid", "chart", "dockbar", "zyn_db", "koral_lib", "koral_uti
 USES = {
     "platform/mfc": [],
     "platform/grid": ["platform/mfc"],
-    "platform/chart": ["platform/mfc"],
+    "platform/chart": ["platform/mfc", "platform/zyn_db"],
     "platform/dockbar": ["platform/mfc"],
     "platform/zyn_db": ["platform/mfc"],
     "platform/koral_lib": ["platform/mfc", "platform/zyn_db"],

@@ -148,11 +148,7 @@ BOOL CTBPostView::HasTable(int nIndex) {
 
 BOOL CTBPostView::OpenIndex(int nIndex, int nViewKind) {
   if (!HasTable(nIndex)) return FALSE;
-  ReleaseWorksheets();
-  m_eViewKind = static_cast<enTableKind>(nViewKind);
-  SetWindowTitleName(TBPostViewIndex::CaptionOf(nIndex));
-  BuildWorkbook();
-  InitComponentTables();
+  BeginWorkbook(nViewKind, TBPostViewIndex::CaptionOf(nIndex));
   int flags[kTableCount] = {};
   flags[nIndex] = 1;
   AddnDelView(flags);
@@ -164,17 +160,38 @@ BOOL CTBPostView::HasOpener(int nKind) {
   return p && p->form != Form::NONE;
 }
 
-void CTBPostView::Open(int nViewKind, int nLineKind, int nFirst, int nSecond) {
-  const KindLine* pLine = LineOf(nLineKind);
-  if (!pLine) return;
+int CTBPostView::ViewKindOfIndex(int nIndex) {
+  // An opener's kind before a kind that only names the index; of those, the
+  // one that shows the fewest worksheets (the story load alone rather than
+  // the story query with it), then the first.
+  const KindLine* pBest = nullptr;
+  auto better = [](const KindLine& a, const KindLine* b) {
+    if (!b) return true;
+    const bool aOpens = a.form != Form::NONE, bOpens = b->form != Form::NONE;
+    if (aOpens != bOpens) return aOpens;
+    return a.indexes.size() < b->indexes.size();
+  };
+  for (const KindLine& line : kKindLines)
+    if (std::find(line.indexes.begin(), line.indexes.end(), nIndex) != line.indexes.end() && better(line, pBest))
+      pBest = &line;
+  return pBest ? pBest->nKind : 0;
+}
+
+void CTBPostView::BeginWorkbook(int nViewKind, const CString& strTitle) {
   // A view opened before shows worksheets that the new ones replace.
   ReleaseWorksheets();
   m_eViewKind = static_cast<enTableKind>(nViewKind);
-  SetWindowTitleName(GetTableName(m_eViewKind));
+  SetWindowTitleName(strTitle);
   // The pushover event-step views hand 3 to their selection command.
-  if (nViewKind == 74) m_nDlgArg = 3;
+  m_nDlgArg = nViewKind == 74 ? 3 : 0;
   BuildWorkbook();
   InitComponentTables();
+}
+
+void CTBPostView::Open(int nViewKind, int nLineKind, int nFirst, int nSecond) {
+  const KindLine* pLine = LineOf(nLineKind);
+  if (!pLine) return;
+  BeginWorkbook(nViewKind, GetTableName(nViewKind));
 
   int flags[kTableCount] = {};
   for (int i : pLine->indexes) flags[i] = 1;

@@ -70,6 +70,10 @@ class CTBPostView : public CTBView {
   // changing nothing, for an index outside 0-187 or one no table fills.
   BOOL OpenIndex(int nIndex, int nViewKind);
   static BOOL HasTable(int nIndex);
+  // The view kind that shows an index: the kind of an opener that opens it
+  // (of several, the one that opens the fewest indexes), else a kind that
+  // names it without an opener (the weight checks, 35); 0 for none.
+  static int ViewKindOfIndex(int nIndex);
 
   // ---- Kinds and indexes ----------------------------------------------------
   // The title text of a kind; empty for a kind without title and for any
@@ -117,6 +121,11 @@ class CTBPostView : public CTBView {
   // worksheet whose source takes it. The second int is not read.
   void OnActiveNew(int bApplyToAll);
   void OnActiveNew(int bApplyToAll, int nUnused);
+  // What the selection dialog offers for a worksheet's source (the active
+  // one's): the source's record, the load cases, steps and positions of the
+  // view kind and the active index, the custom group. FALSE when the source
+  // has nothing to choose.
+  BOOL FillSelectionOffer(CTBPostDS* pDS, TB_ACTIVE_PARAM* p);
   // Settings steps: 1 when the selection may go on being applied.
   int OnTbSetStorParam(int bApplyToAll);
   int OnTbSetStorParam2(int bApplyToAll);
@@ -225,6 +234,9 @@ class CTBPostView : public CTBView {
 
   // The opener's steps: kind, workbook, captions, flags of the kind's line.
   void Open(int nViewKind, int nLineKind, int nFirst, int nSecond);
+  // What every opening does before its flags: the earlier worksheets
+  // released, the kind and title set, the workbook built, the captions loaded.
+  void BeginWorkbook(int nViewKind, const CString& strTitle);
   // Deletes every worksheet (and its data source) and the tab window.
   void ReleaseWorksheets();
   void PostSelectionCommand();

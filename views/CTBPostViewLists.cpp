@@ -32,14 +32,12 @@ void Add(TB_ACTIVE_PARAM* p, const CString& strLabel, UINT nKey, UINT nType, int
   lc.defaultValueTypes.Add(nValueType);
 }
 
-struct Suffix {
-  int nValueType;
-  const char* lpszKey;
-};
-// One candidate per suffix: the name followed by the suffix's text.
-void AddSuffixed(TB_ACTIVE_PARAM* p, const CString& strName, UINT nKey, UINT nType, std::initializer_list<Suffix> suffixes,
+// One candidate per value type: the name followed by the suffix the result
+// tables label the entry with (CTBPostDS::GetCaseEntrySuffix), so a table
+// names a case as the dialog offered it.
+void AddSuffixed(TB_ACTIVE_PARAM* p, const CString& strName, UINT nKey, UINT nType, std::initializer_list<int> valueTypes,
                  int bDefault) {
-  for (const Suffix& s : suffixes) Add(p, strName + Text(s.lpszKey), nKey, nType, s.nValueType, bDefault);
+  for (int v : valueTypes) Add(p, strName + CTBPostDS::GetCaseEntrySuffix(nType, v), nKey, nType, v, bDefault);
 }
 
 // One candidate per side of a combination that has a maximum and a minimum
@@ -51,25 +49,22 @@ void AddCombSides(TB_ACTIVE_PARAM* p, const T_PLCOM_D& comb, UINT nKey, std::ini
     Add(p, CTBPostDS::GetLoadCaseDisplayName(comb, 10, nValueType), nKey, 10, nValueType, bDefault);
 }
 
-const std::initializer_list<Suffix> kTHMaxMinAll = {
-    {1, "IDS_TB_RESULTVIEW__TH_max_"}, {-1, "IDS_TB_RESULTVIEW__TH_min_"}, {0, "IDS_TB_RESULTVIEW__TH_all_"}};
-const std::initializer_list<Suffix> kTHAllMaxMin = {
-    {0, "IDS_TB_RESULTVIEW__TH_all_"}, {1, "IDS_TB_RESULTVIEW__TH_max_"}, {-1, "IDS_TB_RESULTVIEW__TH_min_"}};
+const std::initializer_list<int> kTHMaxMinAll = {1, -1, 0};
+const std::initializer_list<int> kTHAllMaxMin = {0, 1, -1};
 
 // The key of the average pseudo case of the time-history lists.
 constexpr UINT kAverageKey = 10000;
 
 // Every case of a table of named cases, in key order, with one entry per
-// suffix: its name, the infix, then the suffix's text.
+// value type.
 template <class TClass>
-void AddEveryCase(CDataBase* pDB, TB_ACTIVE_PARAM* p, UINT nType, std::initializer_list<Suffix> suffixes, int bDefault,
-                  const CString& strInfix = CString()) {
+void AddEveryCase(CDataBase* pDB, TB_ACTIVE_PARAM* p, UINT nType, std::initializer_list<int> valueTypes, int bDefault) {
   TClass t;
   if (!t.ConnectToDB(pDB)) return;
   CArray<UINT> keys;
   CArray<std::remove_cvref_t<decltype(*t.Find(0))>> recs;
   t.GetList(keys, recs);
-  for (int i = 0; i < keys.GetSize(); ++i) AddSuffixed(p, recs[i].strName + strInfix, keys[i], nType, suffixes, bDefault);
+  for (int i = 0; i < keys.GetSize(); ++i) AddSuffixed(p, recs[i].strName, keys[i], nType, valueTypes, bDefault);
 }
 
 // The type codes no static-case list offers: construction stages and the
@@ -218,9 +213,7 @@ void CTBPostView::GetAllEsst(CDBDoc*, TB_ACTIVE_PARAM* p, int bDefault) {
 }
 
 void CTBPostView::GetAllPtlc(CDBDoc*, TB_ACTIVE_PARAM* p, int bDefault) {
-  AddEveryCase<CClassPPtlc>(GetDB(), p, 18,
-                            {{0, "IDS_TB_POSTVIEW__all_"}, {1, "IDS_TB_POSTVIEW__max_"}, {-1, "IDS_TB_POSTVIEW__min_"}},
-                            bDefault, CString("(") + Text("IDS_TB_POSTVIEW__PTLC_PT"));
+  AddEveryCase<CClassPPtlc>(GetDB(), p, 18, {0, 1, -1}, bDefault);
 }
 
 void CTBPostView::GetAllSplc(CDBDoc*, TB_ACTIVE_PARAM* p, int bDefault, int bIncludeKind2) {
@@ -264,7 +257,7 @@ void CTBPostView::GetAllThld(CDBDoc*, TB_ACTIVE_PARAM* p, int bDefault) {
 }
 
 void CTBPostView::GetSingleThldMax(CDBDoc*, TB_ACTIVE_PARAM* p, int bDefault) {
-  AddEveryCase<CClassPThld>(GetDB(), p, 5, {{1, "IDS_TB_RESULTVIEW__TH_max_"}}, bDefault);
+  AddEveryCase<CClassPThld>(GetDB(), p, 5, {1}, bDefault);
 }
 
 void CTBPostView::GetAllThnc(CDBDoc*, TB_ACTIVE_PARAM* p, int bDefault, int bSkipSingle) {
@@ -290,7 +283,7 @@ void CTBPostView::GetAllThnl(CDBDoc*, TB_ACTIVE_PARAM* p, int bDefault) {
 }
 
 void CTBPostView::GetSingleThnlMax(CDBDoc*, TB_ACTIVE_PARAM* p, int bDefault) {
-  AddEveryCase<CClassPThnl>(GetDB(), p, 28, {{1, "IDS_TB_RESULTVIEW__TH_max_"}}, bDefault);
+  AddEveryCase<CClassPThnl>(GetDB(), p, 28, {1}, bDefault);
 }
 
 void CTBPostView::GetAllPolc(CDBDoc*, TB_ACTIVE_PARAM* p, int bDefault) {
@@ -303,15 +296,11 @@ void CTBPostView::GetAllPolc(CDBDoc*, TB_ACTIVE_PARAM* p, int bDefault) {
 }
 
 void CTBPostView::GetMinMaxAllPolc(CDBDoc*, TB_ACTIVE_PARAM* p, int bDefault) {
-  AddEveryCase<CClassPPolc>(
-      GetDB(), p, 17,
-      {{0, "IDS_TB_RESULTVIEW__PO_all_"}, {1, "IDS_TB_RESULTVIEW__PO_max_"}, {-1, "IDS_TB_RESULTVIEW__PO_min_"}}, bDefault);
+  AddEveryCase<CClassPPolc>(GetDB(), p, 17, {0, 1, -1}, bDefault);
 }
 
 void CTBPostView::GetAllSmlc(CDBDoc*, TB_ACTIVE_PARAM* p, int bDefault) {
-  AddEveryCase<CClassPSmlc>(GetDB(), p, 9,
-                            {{0, "IDS_TB_POSTVIEW__SM_all_"}, {1, "IDS_TB_POSTVIEW__SM_max_"}, {-1, "IDS_TB_POSTVIEW__SM_min_"}},
-                            bDefault);
+  AddEveryCase<CClassPSmlc>(GetDB(), p, 9, {0, 1, -1}, bDefault);
 }
 
 void CTBPostView::AppendLcom(TB_ACTIVE_PARAM* p, int bDefault, BOOL bSkipKind2) {

@@ -68,6 +68,16 @@ void CTBPostView::ForEachWorksheetSource(CTBPostDS* pActive, const std::function
 
 void CTBPostView::OnActiveNewDlg() { OnActiveNew(0, m_nDlgArg); }
 
+BOOL CTBPostView::FillSelectionOffer(CTBPostDS* pDS, TB_ACTIVE_PARAM* p) {
+  if (!pDS || !p || !pDS->FillActiveParam(p)) return FALSE;
+  if (p->showLoadCases) GetAllLoadcaseForActiveNew(p);
+  if (p->showSteps) GetAllStepForActiveNew(p);
+  if (p->showParts) GetAllPartForActiveNew(p);
+  const int nIndex = pDS->GetCore() ? pDS->GetCore()->GetTableIndex() : -1;
+  if (IsPOResTableForActiveEtc(nIndex)) pDS->FillActiveCustom(p);
+  return TRUE;
+}
+
 void CTBPostView::OnActiveNew(int bApplyToAll) { OnActiveNew(bApplyToAll, 0); }
 
 void CTBPostView::OnActiveNew(int bApplyToAll, int) {
@@ -76,12 +86,8 @@ void CTBPostView::OnActiveNew(int bApplyToAll, int) {
   pDS->m_bDlgOpened = 1;
   CTBActiveNewDlg dlg(this);
   TB_ACTIVE_PARAM* p = &dlg.m_ActiveParam;
-  if (!pDS->FillActiveParam(p)) return;
-  if (p->showLoadCases) GetAllLoadcaseForActiveNew(p);
-  if (p->showSteps) GetAllStepForActiveNew(p);
-  if (p->showParts) GetAllPartForActiveNew(p);
+  if (!FillSelectionOffer(pDS, p)) return;
   const int nIndex = pDS->GetCore() ? pDS->GetCore()->GetTableIndex() : -1;
-  if (IsPOResTableForActiveEtc(nIndex)) pDS->FillActiveCustom(p);
   if (pDS->HasModuleSelection()) dlg.m_nModuleKey = pDS->GetSelectedModule();
 
   if (dlg.DoModal() != IDOK) {

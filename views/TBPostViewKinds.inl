@@ -9,7 +9,9 @@
 //              FIRST   (force, unused): the flag of the index
 //              KIND    (view kind): the kind it opens, this one for 0
 //              SHARED  the KIND opener of an earlier line, opening this kind
-//              NONE    no opener sets the kind (the opener name is unused)
+//              NONE    no opener sets the kind (the opener name is unused); the
+//                      indexes, if any, are those the kind shows all the same (a
+//                      host opening one of them alone opens it under this kind)
 //   condition  NONE, STABILITY (47 or 48 by the model control), SIC (50 or 51
 //              by the story-result reader), STEEL_JOINT (175 only for a steel
 //              design code with the steel-joint switch)
@@ -50,7 +52,7 @@ TB_POST_KIND(31, "IDS_TB_RESULTVIEW_Story_Yield_Stren_Fct_Chk",       AddStorYie
 TB_POST_KIND(32, nullptr,                                             NO_OPENER,                   NONE,   NONE)
 TB_POST_KIND(33, "IDS_TB_RESULTVIEW_Story_TIC_CHK",                   AddStorTICView,              FIXED,  NONE, 58, 59)
 TB_POST_KIND(34, "IDS_TB_RESULTVIEW_Story_SIC_CHK",                   AddStorSICView,              FIXED,  SIC,  50, 51, 52, 53, 54)
-TB_POST_KIND(35, "IDS_TB_RESULTVIEW_Story_WIC_CHK",                   AddStorWICView,              FIXED,  NONE, 55, 56)
+TB_POST_KIND(35, "IDS_TB_RESULTVIEW_Story_WIC_CHK",                   NO_OPENER,                   NONE,   NONE, 55, 56)
 TB_POST_KIND(36, "IDS_TB_RESULTVIEW_Story_CIC_CHK",                   AddStorCICView,              FIXED,  NONE, 57)
 TB_POST_KIND(37, "IDS_TB_RESULTVIEW_Story_SIB",                       AddStorSIBView,              FIXED,  NONE, 60)
 TB_POST_KIND(38, nullptr,                                             NO_OPENER,                   NONE,   NONE)
@@ -122,3 +124,4 @@ TB_POST_IDLE_OPENER(AddStorDrftFctView)
 TB_POST_IDLE_OPENER(AddStorDrftView)
 TB_POST_IDLE_OPENER(AddStorModeView)
 TB_POST_IDLE_OPENER(AddStorVFSView)
+TB_POST_IDLE_OPENER(AddStorWICView)

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+
+#include "DBFileIO.h"
 
 // Fontconfig, which cairo uses for text, keeps process-wide caches that
 // LeakSanitizer would report. Weak: another library of the process may
@@ -220,10 +223,20 @@ BOOL CGVGraph::RenderPNG(const char* pszPath, int nWidth, int nHeight, CString* 
   }
   cairo_destroy(cr);
   cairo_surface_flush(surf);
-  const cairo_status_t st = cairo_surface_write_to_png(surf, pszPath);
+  // The picture is made whole in memory, then put in place of the file at
+  // once (DBReplaceFile): a write that fails keeps the old file as it was.
+  std::string png;
+  const cairo_status_t st = cairo_surface_write_to_png_stream(
+      surf,
+      [](void* p, const unsigned char* data, unsigned int n) {
+        static_cast<std::string*>(p)->append(reinterpret_cast<const char*>(data), n);
+        return CAIRO_STATUS_SUCCESS;
+      },
+      &png);
   cairo_surface_destroy(surf);
-  if (st != CAIRO_STATUS_SUCCESS) {
-    if (pError) pError->Format("%s: %s", pszPath, cairo_status_to_string(st));
+  const std::string why = st != CAIRO_STATUS_SUCCESS ? cairo_status_to_string(st) : DBReplaceFile(pszPath, png);
+  if (!why.empty()) {
+    if (pError) pError->Format("%s: %s", pszPath, why.c_str());
     return FALSE;
   }
   return TRUE;

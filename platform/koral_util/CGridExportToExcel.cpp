@@ -1,5 +1,6 @@
 #include "CGridExportToExcel.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
 
@@ -7,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -20,11 +22,49 @@
 #include "CTBGrid.h"
 #include "DBFileIO.h"
 #include "TBRecordPass.h"
+#include "TBWorkbookCheck.h"
 #include "afxui.h"
 
 namespace {
 
 constexpr ROWCOL kSheetRowMax = 1048576;
+
+// The workbook library prints its failures to standard error as lines of
+// its own ("[ERROR]...", "[WARNING]..."); the export says what failed in
+// one line of its own instead. While the library packs the file, standard
+// error goes to a temporary file; afterwards every other line written
+// there meanwhile is passed on.
+class LibraryMessages {
+ public:
+  LibraryMessages() {
+    std::fflush(stderr);
+    m_pCaught = std::tmpfile();
+    m_nSaved = m_pCaught ? ::dup(STDERR_FILENO) : -1;
+    if (m_nSaved < 0 || ::dup2(::fileno(m_pCaught), STDERR_FILENO) < 0) Restore();
+  }
+  ~LibraryMessages() { Restore(); }
+  LibraryMessages(const LibraryMessages&) = delete;
+  LibraryMessages& operator=(const LibraryMessages&) = delete;
+
+ private:
+  void Restore() {
+    std::fflush(stderr);
+    if (m_nSaved >= 0) {
+      ::dup2(m_nSaved, STDERR_FILENO);
+      ::close(m_nSaved);
+      m_nSaved = -1;
+      std::rewind(m_pCaught);
+      char line[4096];
+      while (std::fgets(line, sizeof line, m_pCaught))
+        if (std::strncmp(line, "[ERROR]", 7) != 0 && std::strncmp(line, "[WARNING]", 9) != 0) std::fputs(line, stderr);
+      std::fflush(stderr);
+    }
+    if (m_pCaught) std::fclose(m_pCaught);
+    m_pCaught = nullptr;
+  }
+  std::FILE* m_pCaught = nullptr;
+  int m_nSaved = -1;
+};
 
 // Why a workbook cannot be written at the path; empty when it can. The
 // library opens the file only when the workbook closes, and then prints
@@ -90,15 +130,28 @@ struct Workbook {
   // bKeep false the file stays as it was.
   bool Close(std::string& error, bool bKeep = true) {
     if (!pBook) return false;
-    const lxw_error err = workbook_close(pBook);
+    lxw_error err;
+    {
+      const LibraryMessages quiet;
+      err = workbook_close(pBook);
+    }
     pBook = nullptr;
     names.clear();
     numberFormats.clear();
     pTitle = nullptr;
     if (err != LXW_NO_ERROR || !bKeep) {
       file.Abort();
-      if (err != LXW_NO_ERROR) error = path + ": " + lxw_strerror(err);
+      if (err != LXW_NO_ERROR) error = path + ": the workbook could not be written (" + lxw_strerror(err) + ")";
       return err == LXW_NO_ERROR;
+    }
+    // The library reports success for parts it could not write whole.
+    struct stat st;
+    if (::stat(file.TempPath().c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+      if (const std::string cut = TBCheckWrittenWorkbook(file.TempPath()); !cut.empty()) {
+        file.Abort();
+        error = path + ": the workbook could not be written whole (" + cut + "; is the disk full?)";
+        return false;
+      }
     }
     const std::string why = file.Commit();
     if (!why.empty()) {
@@ -250,7 +303,12 @@ class SheetWriter {
     do {
       const size_t nTake = std::min(nPerSheet, m_data.size() - nDone);
       const std::string name = m_book.UniqueName(baseName);
-      lxw_worksheet* ws = workbook_add_worksheet(m_book.pBook, name.c_str());
+      lxw_worksheet* ws;
+      {
+        // A sheet's temporary file that cannot be made is told below.
+        const LibraryMessages quiet;
+        ws = workbook_add_worksheet(m_book.pBook, name.c_str());
+      }
       if (!ws) {
         error = m_book.path + ": cannot add the sheet \"" + name + "\"";
         return 0;
@@ -286,12 +344,17 @@ class SheetWriter {
         c2 = (lxw_col_t)i;
         bAny = true;
       }
-      if (!bAny || !bFirst) continue;
+      // A header title whose first column is hidden goes out in the first
+      // of its columns shown, as the print shows it.
+      const bool bHeader = std::find(m_headers.begin(), m_headers.end(), rg.top) != m_headers.end();
+      if (!bAny || (!bFirst && !bHeader)) continue;
+      const ROWCOL nFirstOut = m_cols[c1].nGridCol;
+      if (!bFirst) m_titleFrom[Key(rg.top, nFirstOut)] = rg.left;
       m_merges.push_back({rg.top, rg.bottom, c1, c2});
-      if (c2 > c1) m_wideStarts.insert(Key(rg.top, rg.left));
+      if (c2 > c1) m_wideStarts.insert(Key(rg.top, nFirstOut));
       for (ROWCOL r = rg.top; r <= rg.bottom; ++r)
         for (ROWCOL c = rg.left; c <= rg.right; ++c)
-          if (r != rg.top || c != rg.left) m_covered.insert(Key(r, c));
+          if (r != rg.top || c != nFirstOut) m_covered.insert(Key(r, c));
     }
   }
   static uint64_t Key(ROWCOL r, ROWCOL c) { return ((uint64_t)r << 32) | (uint64_t)c; }
@@ -345,7 +408,8 @@ class SheetWriter {
   double WriteCell(lxw_worksheet* ws, lxw_row_t sr, lxw_col_t sc, ROWCOL r, Column& col, bool bHeader,
                    bool bRecord) {
     if (bHeader) {
-      CString text = m_pGrid->GetDisplayTextRowCol(r, col.nGridCol);
+      const auto from = m_titleFrom.find(Key(r, col.nGridCol));
+      CString text = m_pGrid->GetDisplayTextRowCol(r, from != m_titleFrom.end() ? from->second : col.nGridCol);
       worksheet_write_string(ws, sr, sc, text.GetString(), m_book.pTitle);
       return TextWidth(text.str());
     }
@@ -485,6 +549,7 @@ class SheetWriter {
   std::vector<Column> m_cols;
   std::vector<Merge> m_merges;
   std::set<uint64_t> m_covered;  // covered cells other than a block's first
+  std::map<uint64_t, ROWCOL> m_titleFrom;  // a title's first cell shown -> its hidden first column
   std::set<uint64_t> m_wideStarts;  // first cells of blocks over several sheet columns
   std::string m_text;
 };

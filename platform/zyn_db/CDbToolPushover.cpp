@@ -40,11 +40,11 @@ BOOL DBHingeMemberOf(const DB_CDataBase& model, const CUnitCtrl* pUnit, const CA
   out.dE = mat->strType == "SRC" ? mat->all2.dElast : mat->all1.dElast;
   // A steel-reinforced-concrete outline acts with its transformed modulus,
   // the one the solver's deck gives the section.
-  DBCompositeSection composite;
+  CSectUtil::SrcTransformed composite;
   std::string why;
   const T_MEMB_D* pRec = pMemb->Find(nMemb);
   const T_SECT_D* ps = pRec ? pSect->Find(pRec->nPropK) : nullptr;
-  if (mat->strType == "SRC" && ps && ps->nCategory == 2 && DBCompositeSectionOf(*ps, *mat, composite, why))
+  if (mat->strType == "SRC" && ps && ps->nCategory == 2 && CSectUtil::CalcSrcTransformed(*ps, *mat, composite, why))
     out.dE = composite.dE;
   out.dA = props.stiff.dArea;
   out.dIy = props.stiff.dIy;

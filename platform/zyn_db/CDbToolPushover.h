@@ -30,7 +30,7 @@ struct DBHingeMember {
   UINT nMembK = 0;
   int nMatl = PHGT_MATL_RC;       // EN_PHGT_MATL of the material that applies
   double dL = 0.0;                // length of the physical member (its members' lengths)
-  double dE = 0.0;                // elastic modulus (an SRC outline's transformed one, DBCompositeSectionOf)
+  double dE = 0.0;                // elastic modulus (an SRC outline's transformed one, CSectUtil::CalcSrcTransformed)
   double dA = 0.0;                // section area
   double dIy = 0.0, dIz = 0.0;    // second moments
   double dSy = 0.0, dSz = 0.0;    // elastic moduli

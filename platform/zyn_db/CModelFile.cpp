@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,7 +25,7 @@
 #include "DBCharIterator.h"
 #include "DBFileIO.h"
 #include "DBFieldTable.h"
-#include "DBMapWindows.h"
+#include "DBFileWindows.h"
 #include "DBSyntaxText.h"
 #include "DB_CDataClass.h"
 #include "zyn_db.h"
@@ -613,26 +612,29 @@ void ModelSax::EndElement() {
   if (!m_pClass->EndElement(m_nKey)) throw DBFileError{place() + ": duplicate key"};
 }
 
-// A file or a pipe read in blocks of 64 KB, or a regular file mapped whole
-// and read a window of 1 MB at a time (DBMapWindows), handed to the parser a
-// character at a time through an iterator pair. The iterator carries the
-// block's bounds itself, so a character costs a pointer compare and an
-// increment; only at a block's end does it ask the reader for the next one.
-// Nothing but the block is held in memory.
+// A pipe read in blocks of 64 KB, or a regular file read a window of 1 MB
+// at a time (DBFileWindows), handed to the parser a character at a time
+// through an iterator pair. The iterator carries the block's bounds itself,
+// so a character costs a pointer compare and an increment; only at a
+// block's end does it ask the reader for the next one. Nothing but the
+// block is held in memory.
 //
-// A mapped file's "cases" may be read in part ahead on a second thread
+// A regular file's "cases" may be read in part ahead on a second thread
 // (DBCasesAhead): a window then ends where that reading began, and when the
 // cases read there are taken over, the parser is handed "{}" standing in
 // for them and then the array's closing bracket.
 class BlockReader {
  public:
   explicit BlockReader(int fd) : m_fd(fd) {}
-  BlockReader(const char* pMap, size_t nMap) : m_fd(-1), m_win(pMap, nMap) {}
-  bool IsMapped() const { return m_win.Map() != nullptr; }
+  // The nSize bytes of a regular file, by windows.
+  BlockReader(int fd, size_t nSize) : m_fd(-1), m_win(fd, nSize) {}
+  bool IsWindowed() const { return m_win.IsOpen(); }
+  // The file read by windows changed while it was read.
+  bool Changed() const { return m_win.Changed(); }
   // The "cases" array has begun: from here on, its later part may be read
   // ahead.
   void ReadAhead(DBCasesAhead& ahead) {
-    const size_t nAt = ahead.Start(m_win.Map(), m_win.Size(), m_win.Pos());
+    const size_t nAt = ahead.Start(m_win.Fd(), m_win.Size(), m_win.Pos());
     if (nAt == DBCasesAhead::npos) return;
     m_pAhead = &ahead;
     m_nSplit = nAt;
@@ -647,7 +649,7 @@ class BlockReader {
     else DBAdvancePlace(m_place, m_pData, m_nLen);
     m_bStandIn = false;
     m_nBase += m_nLen;
-    if (IsMapped()) return NextWindow();
+    if (IsWindowed()) return NextWindow();
     m_nPos = m_nLen = 0;
     m_pData = m_buf.data();
     ssize_t n;
@@ -663,7 +665,7 @@ class BlockReader {
     m_nLen = (size_t)n;
     return true;
   }
-  bool Error() const { return m_bError; }
+  bool Error() const { return m_bError || m_win.Failed(); }
   // The place reached before a byte counted as the parser counts it (from
   // 1); the byte is in the current block or just past the input.
   DBTextPlace PlaceBefore(size_t nByte) const {
@@ -719,7 +721,7 @@ class BlockReader {
     }
     const char* p;
     size_t n;
-    if (!m_win.Next(m_pAhead ? m_nSplit : DBMapWindows::npos, p, n)) {
+    if (!m_win.Next(m_pAhead ? m_nSplit : DBFileWindows::npos, p, n)) {
       m_bDone = true;
       m_nPos = m_nLen = 0;
       return false;
@@ -734,7 +736,7 @@ class BlockReader {
   int m_fd;
   std::array<char, 65536> m_buf;
   const char* m_pData = m_buf.data();   // the current block
-  DBMapWindows m_win;                   // a mapped file, read window by window
+  DBFileWindows m_win;                  // a regular file, read window by window
   DBCasesAhead* m_pAhead = nullptr;     // reading ahead from m_nSplit
   size_t m_nSplit = DBCasesAhead::npos;
   bool m_bStandIn = false;              // the block stands in for cases read ahead
@@ -767,27 +769,6 @@ struct FdCloser {
   }
 };
 
-// A regular file mapped whole, read-only: nothing is copied, and the
-// parser reads it a window at a time (BlockReader), each window given back
-// once read. Null data when the file cannot be mapped (then it is read in
-// blocks).
-struct FileMapping {
-  const char* data = nullptr;
-  size_t size = 0;
-  FileMapping(int fd, size_t n) {
-    void* p = ::mmap(nullptr, n, PROT_READ, MAP_PRIVATE, fd, 0);
-    if (p == MAP_FAILED) return;
-    ::madvise(p, n, MADV_SEQUENTIAL);
-    data = static_cast<const char*>(p);
-    size = n;
-  }
-  ~FileMapping() {
-    if (data) ::munmap(const_cast<char*>(data), size);
-  }
-  FileMapping(const FileMapping&) = delete;
-  FileMapping& operator=(const FileMapping&) = delete;
-};
-
 }  // namespace
 
 BOOL CModelFile::Read(const std::string& text, DB_CDataBase& db, const CUnitCtrl* pUnit,
@@ -805,7 +786,7 @@ BOOL CModelFile::ReadInput(Input&& input, DB_CDataBase& db, const CUnitCtrl* pUn
   ModelSax sax(tmp, resultsReader);
   if constexpr (std::is_same_v<std::decay_t<Input>, BlockRange>) {
     BlockReader* pReader = input.pReader;
-    if (pReader->IsMapped()) sax.OnCases([pReader, &ahead] { pReader->ReadAhead(ahead); });
+    if (pReader->IsWindowed()) sax.OnCases([pReader, &ahead] { pReader->ReadAhead(ahead); });
   }
   int nForce = CUnitCtrl::STORED_FORCE, nLength = CUnitCtrl::STORED_LENGTH;
   try {
@@ -865,13 +846,16 @@ BOOL CModelFile::Load(const char* path, DB_CDataBase& db, const CUnitCtrl* pUnit
   FdCloser file{::open(name.c_str(), O_RDONLY | O_CLOEXEC)};
   if (file.fd < 0) return fail("cannot open the file");
   if (S_ISREG(st.st_mode) && st.st_size > 0) {
-    FileMapping map(file.fd, (size_t)st.st_size);
-    if (map.data) {
-      auto windows = std::make_unique<BlockReader>(map.data, map.size);
-      windows->Fill();
-      if (ReadInput(BlockRange{windows.get()}, db, pUnit, strError)) return TRUE;
-      return fail(strError.str());
-    }
+    ::posix_fadvise(file.fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    auto windows = std::make_unique<BlockReader>(file.fd, (size_t)st.st_size);
+    windows->Fill();
+    const BOOL bRead = ReadInput(BlockRange{windows.get()}, db, pUnit, strError);
+    // What was parsed of a file that changed is no model, whatever the
+    // parser made of it.
+    if (windows->Changed()) return fail("the file changed while it was read");
+    if (windows->Error()) return fail("cannot read the file");
+    if (bRead) return TRUE;
+    return fail(strError.str());
   }
   auto reader = std::make_unique<BlockReader>(file.fd);
   if (!reader->Fill()) return fail(reader->Error() ? "cannot read the file" : "the file is empty");

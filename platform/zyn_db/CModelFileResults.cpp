@@ -45,6 +45,19 @@ void ReadSolver(const json& v, CPostResults& out) {
   out.SetSolver(std::move(parts[0]), std::move(parts[1]));
 }
 
+// The mode count must be what the file holds: the views make an entry for
+// every mode it names, and every mode counted is given (modes are numbered
+// from 1, once each).
+void CheckModeCount(const DB_CDataBase& db, const CPostResults& out) {
+  const size_t nModes = out.GetModes().size();
+  for (const auto& kv : db.Get<CClassPEigv>()->GetRecords()) {
+    const int nCount = kv.second.nNumEigv;
+    if (nCount < 0 || (size_t)nCount != nModes)
+      throw DBFileError{"results.peigv (key " + std::to_string(kv.first) + ").numEigv: " + std::to_string(nCount) +
+                        " modes, but the file gives " + std::to_string(nModes)};
+  }
+}
+
 // "modes": [{"mode": n, "freq": [4], "mpam": [12], "mdrf": [6], "shape": [[node, 6 values], ...]}]
 void ReadModes(const json& modes, const DB_CDataBase& db, int nForce, int nLength, CPostResults& out) {
   if (!modes.is_array()) throw DBFileError{"results.modes: expected an array"};
@@ -485,6 +498,7 @@ void DBResultsReader::Finish(const json& rest, int nForce, int nLength, const CU
   }
   auto modes = rest.find("modes");
   if (modes != rest.end()) ReadModes(*modes, post, nForce, nLength, m_out.results);
+  CheckModeCount(post, m_out.results);
   auto solver = rest.find("solver");
   if (solver != rest.end()) ReadSolver(*solver, m_out.results);
   auto stories = rest.find("stories");

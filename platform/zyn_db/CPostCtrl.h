@@ -23,8 +23,8 @@ class CDataBase;
 
 struct T_DISP_D {
   double DX = 0, DY = 0, DZ = 0, RX = 0, RY = 0, RZ = 0;
-  // Unit codes of the components (rotations in rad carry none).
-  static constexpr int unit[6] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH, DBU_NONE, DBU_NONE, DBU_NONE};
+  // Unit codes of the components (rotations in rad, never converted).
+  static constexpr int unit[6] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH, DBU_ROTATION, DBU_ROTATION, DBU_ROTATION};
   DB_RECORD(T_DISP_D)
 };
 struct T_REAC_D {

@@ -192,6 +192,9 @@ int CStoryDataCalc::GetWIC(const T_PLCOM_D& comb, CArray<T_STOR_WIC>& out) {
   auto sameModule = [&](int i, int j) {
     return j >= 0 && j < n && masses[i].strMdulName == masses[j].strMdulName;
   };
+  // The weights are the masses times the model's gravity, in the current
+  // force unit (the masses are in the current mass unit).
+  const double g = CClassMctl::GetCurrent().dGravity / pDoc->GetUnitCtrl()->GetConvertFactorCurrent(DBU_LENGTH);
   for (int i = 0; i < n; ++i) {
     const T_TSMS_D& m = masses[i];
     T_STOR_WIC rec;
@@ -204,7 +207,7 @@ int CStoryDataCalc::GetWIC(const T_PLCOM_D& comb, CArray<T_STOR_WIC>& out) {
     // The rows run top down within a module.
     const bool bUp = sameModule(i, i - 1), bDown = sameModule(i, i + 1);
     for (int d = 0; d < 2; ++d) {
-      auto weight = [&](int j) { return d ? masses[j].dMassY : masses[j].dMassX; };
+      auto weight = [&](int j) { return g * (d ? masses[j].dMassY : masses[j].dMassX); };
       T_STOR_WIC::Dir& r = rec.dir[d];
       r.dWeight = weight(i);
       r.dWeightUp = bUp ? weight(i - 1) : 0.0;

@@ -111,7 +111,7 @@ void ReadStep(const DBSaxNode& s, int nType, UINT nKey, const DB_CDataBase& db, 
     int q = -1;
     for (int k : kStepQuantities)
       if (name == CPostResults::Name(k)) q = k;
-    auto at = [&] { return where() + "." + std::string(name); };
+    auto at = [&, &name = name] { return where() + "." + std::string(name); };
     if (q < 0) throw DBFileError{at() + ": unknown field"};
     if (!value.is_array()) throw DBFileError{at() + ": expected an array"};
     const int n = FileCount(q);

@@ -6,6 +6,7 @@
 
 #include "CDBDoc.h"
 #include "CPostStoryChecks.h"
+#include "CSectUtil.h"
 #include "CStoryResultPost.h"
 #include "zyn_db.h"
 #include "zyn_post.h"
@@ -93,11 +94,16 @@ double DBStoryShearStiffness(const CDBDoc* pDoc, UINT nStory, int nDir) {
     pMemb->GetAppliedMatlKey(key, nMatl, nFromStory, nullptr, nullptr, (const T_MCTL_D*)nullptr, nullptr);
     const T_MATL_D* pm = pMatl ? pMatl->Find(nMatl) : nullptr;
     if (!pm || pm->all1.dElast <= 0) continue;
-    const double G = pm->all1.dElast / (2.0 * (1.0 + pm->all1.dPoisson));
+    double G = pm->all1.dElast / (2.0 * (1.0 + pm->all1.dPoisson));
     double dArea = 0.0;
     if (bColumn) {
       const T_SECT_D* ps = pSect ? pSect->Find(m.nPropK) : nullptr;
       if (!ps) continue;
+      // A steel-reinforced-concrete section is one material of the
+      // transformed modulus, as the analysis and the story stiffness take it.
+      CSectUtil::SrcTransformed t;
+      std::string why;
+      if (ps->nCategory == 2 && CSectUtil::CalcSrcTransformed(*ps, *pm, t, why)) G = t.dE / (2.0 * (1.0 + t.dNu));
       const T_SECT_STIFFNESS& st = ps->part1.base1.stiff;
       dArea = nDir ? st.dAsz : st.dAsy;
     } else {

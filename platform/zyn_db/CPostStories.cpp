@@ -197,8 +197,8 @@ double DBMinShearCoefficient(double dIntensity, double dPeriod) {
   const double* p = LambdaOf(dIntensity);
   if (!p) return 0.0;
   if (dPeriod <= 3.5) return *p;
-  if (dPeriod >= 5.0) return 0.85 * *p;
-  return *p * (1.0 - 0.15 * (dPeriod - 3.5) / 1.5);
+  if (dPeriod >= 5.0) return 0.75 * *p;
+  return *p * (1.0 - 0.25 * (dPeriod - 3.5) / 1.5);
 }
 
 bool DBStoryCompose(const CDBDoc* pDoc, const T_PLCOM_D& comb, int q, UINT nStory, std::vector<double>& out) {

@@ -131,7 +131,7 @@ class CPostStories {
 };
 
 // The minimum seismic shear coefficient for an intensity and the first
-// mode's period: the table's value up to 3.5 s, falling linearly to 85 %
+// mode's period: the table's value up to 3.5 s, falling linearly to 75 %
 // of it at 5 s and staying there. 0 for an intensity the table lacks.
 double DBMinShearCoefficient(double dIntensity, double dPeriod);
 

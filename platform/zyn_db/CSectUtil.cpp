@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "CClassMatl.h"
 #include "CDBDoc.h"
 #include "CUnitCtrl.h"
 
@@ -846,4 +847,34 @@ double CSectUtil::RectTorsion(double a, double b) {
   double sum = 0;
   for (int n = 1; n < 60; n += 2) sum += std::tanh(n * kPi * a / (2 * b)) / std::pow(n, 5);
   return a * b * b * b * (1.0 / 3.0 - 64.0 / std::pow(kPi, 5) * (b / a) * sum);
+}
+
+BOOL CSectUtil::CalcSrcTransformed(const T_SECT_D& rec, const T_MATL_D& m, SrcTransformed& out, std::string& why) {
+  out = SrcTransformed();
+  const std::string shape = rec.part1.strShape.str();
+  const int idx = GetShapeIndexFromNameSrc(shape.c_str());
+  if (rec.nCategory != 2 || idx < 0) {
+    why = "SRC shape " + shape + " is not in the list";
+    return FALSE;
+  }
+  const double* d = rec.part1.base1.dDim;
+  out.bCircle = (idx >= 4 && idx <= 7) || idx == 9 || idx == 11;
+  out.dArea = out.bCircle ? M_PI * d[0] * d[0] / 4 : d[0] * d[1];
+  SectProps steel;
+  if (!CalcRegular(rec.part1.base2.strShapeCode.GetString(), rec.part1.base2.dDim, steel) ||
+      !(steel.stiff.dArea > 0) || !(steel.stiff.dArea < out.dArea)) {
+    why = "its steel is no regular shape inside the outline";
+    return FALSE;
+  }
+  const T_MATL_ALL& st = m.all1;
+  const T_MATL_ALL& c = m.all2;
+  if (!(st.dElast > 0) || !(c.dElast > 0)) {
+    why = "its material has no steel and concrete moduli";
+    return FALSE;
+  }
+  const double As = steel.stiff.dArea, A = out.dArea, n = st.dElast / c.dElast;
+  out.dSteelArea = As;
+  out.dE = c.dElast * (A + (n - 1) * As) / A;
+  out.dNu = c.dPoisson;
+  return TRUE;
 }

@@ -3,7 +3,11 @@
 // members only; README.md ("Sections") says every choice the tests rely on.
 #pragma once
 
+#include <string>
+
 #include "CClassSect.h"
+
+struct T_MATL_D;
 
 struct SectProps {
   T_SECT_STIFFNESS stiff;
@@ -50,6 +54,21 @@ class CSectUtil {
   // (part1.base1, and part2.base1 for a taper); a value section keeps its
   // own values.
   static void FillProperties(T_SECT_D& rec);
+
+  // A steel-reinforced-concrete section (category 2) with its composite
+  // material taken as one material, as the analysis and the stiffness
+  // checks take it: the outline's area (a rectangle H x B, a circle D), the
+  // area of its steel (the section's regular second shape), and the
+  // concrete's modulus (the material's second group) raised by the steel's
+  // (its first group) transformed share, E = Ec (A + (n - 1) As) / A with
+  // n = Es / Ec, and the concrete's Poisson ratio. FALSE, why saying why,
+  // for an outline or steel it does not read or a material without both
+  // moduli.
+  struct SrcTransformed {
+    bool bCircle = false;
+    double dArea = 0.0, dSteelArea = 0.0, dE = 0.0, dNu = 0.0;
+  };
+  static BOOL CalcSrcTransformed(const T_SECT_D& rec, const T_MATL_D& m, SrcTransformed& out, std::string& why);
 
   // Pointers into the record: p = 0 part1.base1, p = 1 part2.base1, else null.
   static T_SECT_STIFFNESS* GetProperStiffPosition(T_SECT_D& rec, int p);

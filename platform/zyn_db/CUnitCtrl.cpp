@@ -47,9 +47,10 @@ const CodeDef kCodes[] = {
     {DBU_VELOCITY, 0, 1, nullptr, "/sec"},
     {DBU_MASS, 1, -1, nullptr, "*sec^2"},
     {DBU_ROT_MASS, 1, 1, nullptr, "*sec^2"},
-    {DBU_VELOCITY2, 0, 1, nullptr, "/sec"},
-    {DBU_ACCEL2, 0, 1, nullptr, "/sec^2"},
+    {DBU_VELOCITY2, 0, 0, "rad/sec", nullptr},
+    {DBU_ACCEL2, 0, 0, "rad/sec^2", nullptr},
     {DBU_MASS_DENSITY, 1, -4, nullptr, "*sec^2"},
+    {DBU_FLEXURAL_STIFFNESS, 1, 2, nullptr, nullptr},
 };
 
 const CodeDef* FindCode(int code) {

@@ -2,23 +2,19 @@
 
 #include <nlohmann/json.hpp>
 
-#include <sys/mman.h>
-
-#include <cstring>
-
 #include "DBCharIterator.h"
-#include "DBMapWindows.h"
+#include "DBFileWindows.h"
 
 using json = nlohmann::json;
 
 namespace {
 
-// The text from the split read as an array: "[" and then the mapping, a
+// The text from the split read as an array: "[" and then the file, a
 // window at a time. The read position lives here, not in the iterator the
 // parser copies, so that it is known where the parser stopped.
 class AheadInput {
  public:
-  AheadInput(const char* pMap, size_t nMap, size_t nFrom) : m_win(pMap, nMap, nFrom) {}
+  AheadInput(int fd, size_t nSize, size_t nFrom) : m_win(fd, nSize, nFrom) {}
 
   // The read position is kept here, in the input.
   struct Cursor {
@@ -31,13 +27,13 @@ class AheadInput {
   iterator begin() { return iterator(Cursor{this}); }
   iterator end() { return {}; }
 
-  // The mapping's bytes read so far, once past the opening bracket.
-  size_t Pos() const { return (size_t)(m_p - m_win.Map()); }
-  // The place reached from the first byte of the mapping read up to byte n
-  // of the current window.
+  // The file's bytes read so far, once past the opening bracket.
+  size_t Pos() const { return m_pWindow ? m_win.WindowStart() + (size_t)(m_p - m_pWindow) : m_win.Pos(); }
+  // The place reached from the split read up to byte n of the current
+  // window.
   DBTextPlace PlaceTo(size_t n) const {
     DBTextPlace place = m_place;
-    DBAdvancePlace(place, m_pWindow, (size_t)(m_win.Map() + n - m_pWindow));
+    DBAdvancePlace(place, m_pWindow, n - m_win.WindowStart());
     return place;
   }
 
@@ -46,18 +42,44 @@ class AheadInput {
     if (m_pWindow) DBAdvancePlace(m_place, m_pWindow, (size_t)(m_e - m_pWindow));
     const char* p;
     size_t n;
-    if (!m_win.Next(DBMapWindows::npos, p, n)) return false;
+    if (!m_win.Next(DBFileWindows::npos, p, n)) return false;
     m_pWindow = m_p = p;
     m_e = p + n;
     return true;
   }
 
   static constexpr char kOpen[] = "[";
-  DBMapWindows m_win;
+  DBFileWindows m_win;
   const char* m_p = kOpen;
   const char* m_e = kOpen + 1;
-  const char* m_pWindow = nullptr;   // the current window of the mapping
+  const char* m_pWindow = nullptr;   // the current window
   DBTextPlace m_place;               // over the windows before it
+};
+
+// The bytes of the file by place, read a block at a time: for the few
+// bytes the search for a split looks at. -1 past what the file holds (its
+// end, or a file cut meanwhile).
+class FileBytes {
+ public:
+  FileBytes(int fd, size_t nSize) : m_fd(fd), m_nSize(nSize) {}
+  int At(size_t i) {
+    if (i >= m_nSize) return -1;
+    if (i < m_nAt || i >= m_nAt + m_nHeld) {
+      m_nAt = i / kBlock * kBlock;
+      const size_t n = std::min(kBlock, m_nSize - m_nAt);
+      m_nHeld = DBFileWindows::ReadAt(m_fd, m_nAt, n, m_buf) == DBFileWindows::READ_WHOLE ? n : 0;
+      if (i >= m_nAt + m_nHeld) return -1;
+    }
+    return (unsigned char)m_buf[i - m_nAt];
+  }
+  size_t Size() const { return m_nSize; }
+
+ private:
+  static constexpr size_t kBlock = 1 << 16;
+  int m_fd;
+  size_t m_nSize;
+  size_t m_nAt = 0, m_nHeld = 0;
+  char m_buf[kBlock];
 };
 
 // The parser's events, as the cases of a results reader ahead. Stops at
@@ -127,15 +149,15 @@ class AheadSax {
   const std::atomic<bool>& m_bStop;
 };
 
-bool IsJsonBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsJsonBlank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // The text before byte n ends with "}" and "," (blanks around them): the
 // model reader, standing just after a case there, has read the comma and
 // looks for the next element.
-bool AfterCaseAndComma(const char* p, size_t n) {
+bool AfterCaseAndComma(FileBytes& f, size_t n) {
   auto back = [&](char want) {
-    while (n > 0 && IsJsonBlank(p[n - 1])) --n;
-    if (n == 0 || p[n - 1] != want) return false;
+    while (n > 0 && IsJsonBlank(f.At(n - 1))) --n;
+    if (n == 0 || f.At(n - 1) != want) return false;
     --n;
     return true;
   };
@@ -144,41 +166,37 @@ bool AfterCaseAndComma(const char* p, size_t n) {
 
 // A line at n that looks like the start of a case: a "{" first, and a
 // case and a comma before it.
-bool LooksLikeCaseStart(const char* p, size_t nMap, size_t n) {
-  while (n < nMap && (p[n] == ' ' || p[n] == '\t')) ++n;
-  return n < nMap && p[n] == '{' && AfterCaseAndComma(p, n);
+bool LooksLikeCaseStart(FileBytes& f, size_t n) {
+  while (f.At(n) == ' ' || f.At(n) == '\t') ++n;
+  return f.At(n) == '{' && AfterCaseAndComma(f, n);
 }
 
 }  // namespace
 
 // The line start nearest the middle of what is left that looks like the
-// start of a case, searched no further than a quarter of it either way
-// (the pages searched are given back, as the readers give back theirs).
-size_t DBCasesAhead::NearestCaseStart(const char* p, size_t nMap, size_t nFrom) {
-  const size_t nMid = nFrom + (nMap - nFrom) / 2, nReach = (nMap - nFrom) / 4;
+// start of a case, searched no further than a quarter of it either way.
+size_t DBCasesAhead::NearestCaseStart(int fd, size_t nSize, size_t nFrom) {
+  FileBytes f(fd, nSize);
+  const size_t nMid = nFrom + (nSize - nFrom) / 2, nReach = (nSize - nFrom) / 4;
   size_t nAfter = npos, nBefore = npos;
-  for (size_t n = nMid; n < nMid + nReach;) {
-    const void* nl = std::memchr(p + n, '\n', nMid + nReach - n);
-    if (!nl) break;
-    n = (size_t)(static_cast<const char*>(nl) - p) + 1;
-    if (LooksLikeCaseStart(p, nMap, n)) {
-      nAfter = n;
+  for (size_t n = nMid; n < nMid + nReach; ++n) {
+    const int c = f.At(n);
+    if (c < 0) break;
+    if (c == '\n' && LooksLikeCaseStart(f, n + 1)) {
+      nAfter = n + 1;
       break;
     }
   }
   const size_t nLow = nMid - nReach;
   for (size_t n = nMid; n > nLow;) {
-    const void* nl = ::memrchr(p + nLow, '\n', n - nLow);
-    if (!nl) break;
-    n = (size_t)(static_cast<const char*>(nl) - p);
-    if (n + 1 < nMid && n + 1 > nFrom && LooksLikeCaseStart(p, nMap, n + 1)) {
+    --n;
+    const int c = f.At(n);
+    if (c < 0) break;
+    if (c == '\n' && n + 1 < nMid && n + 1 > nFrom && LooksLikeCaseStart(f, n + 1)) {
       nBefore = n + 1;
       break;
     }
   }
-  const size_t nPage = DBMapWindows::PageSize();
-  const size_t nLo = (nLow + nPage - 1) & ~(nPage - 1), nHi = (nMid + nReach) & ~(nPage - 1);
-  if (nHi > nLo) ::madvise(const_cast<char*>(p) + nLo, nHi - nLo, MADV_DONTNEED);
   if (nBefore == npos) return nAfter;
   if (nAfter == npos) return nBefore;
   return nMid - nBefore < nAfter - nMid ? nBefore : nAfter;
@@ -193,12 +211,12 @@ void DBCasesAhead::Stop() {
   if (m_thread.joinable()) m_thread.join();
 }
 
-size_t DBCasesAhead::Start(const char* pMap, size_t nMap, size_t nFrom) {
-  if (m_thread.joinable() || m_nSplit != npos || nFrom >= nMap || nMap - nFrom < MinBytes()) return npos;
-  const size_t nAt = NearestCaseStart(pMap, nMap, nFrom);
+size_t DBCasesAhead::Start(int fd, size_t nSize, size_t nFrom) {
+  if (m_thread.joinable() || m_nSplit != npos || nFrom >= nSize || nSize - nFrom < MinBytes()) return npos;
+  const size_t nAt = NearestCaseStart(fd, nSize, nFrom);
   if (nAt == npos) return npos;
-  m_pMap = pMap;
-  m_nMap = nMap;
+  m_fd = fd;
+  m_nSize = nSize;
   m_nSplit = nAt;
   m_pAhead = std::make_unique<DBResultsReader>(m_out, DBResultsReader::AHEAD);
   m_thread = std::thread([this] { Run(); });
@@ -207,7 +225,7 @@ size_t DBCasesAhead::Start(const char* pMap, size_t nMap, size_t nFrom) {
 
 void DBCasesAhead::Run() {
   try {
-    AheadInput in(m_pMap, m_nMap, m_nSplit);
+    AheadInput in(m_fd, m_nSize, m_nSplit);
     AheadSax sax(*m_pAhead, m_bStop);
     json::sax_parse(in.begin(), in.end(), &sax, json::input_format_t::json, false);
     if (!sax.bEnded) return;
@@ -222,7 +240,8 @@ void DBCasesAhead::Run() {
 
 bool DBCasesAhead::AtSplit(size_t& nResume, DBTextPlace& skipped) {
   if (!m_thread.joinable()) return false;
-  const bool bAtCase = m_reader.AtCaseEnd() && AfterCaseAndComma(m_pMap, m_nSplit);
+  FileBytes f(m_fd, m_nSize);
+  const bool bAtCase = m_reader.AtCaseEnd() && AfterCaseAndComma(f, m_nSplit);
   if (!bAtCase) m_bStop = true;
   m_thread.join();
   if (bAtCase && m_bRead && m_reader.Absorb(*m_pAhead)) {

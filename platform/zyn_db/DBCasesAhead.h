@@ -33,11 +33,12 @@ class DBCasesAhead {
   DBCasesAhead(const DBCasesAhead&) = delete;
   DBCasesAhead& operator=(const DBCasesAhead&) = delete;
 
-  // The "cases" array has begun and the model reader has read the mapping
-  // pMap up to nFrom: starts reading ahead when there is enough left and a
-  // second processor to read it on. Where the model reader must stop and
-  // call AtSplit (a line start at or after nFrom), or npos.
-  size_t Start(const char* pMap, size_t nMap, size_t nFrom);
+  // The "cases" array has begun and the model reader has read the nSize
+  // bytes of the file fd up to nFrom: starts reading ahead when there is
+  // enough left and a second processor to read it on. Where the model
+  // reader must stop and call AtSplit (a line start at or after nFrom), or
+  // npos.
+  size_t Start(int fd, size_t nSize, size_t nFrom);
   // The model reader has read everything before the split. True when the
   // cases ahead were taken over: the model reader reads on from nResume
   // (the array's closing bracket), the text skipped spanning skipped.
@@ -55,12 +56,12 @@ class DBCasesAhead {
  private:
   void Run();
   void Stop();
-  static size_t NearestCaseStart(const char* p, size_t nMap, size_t nFrom);
+  static size_t NearestCaseStart(int fd, size_t nSize, size_t nFrom);
 
   static std::atomic<size_t> s_nTaken;
   DBResultsReader& m_reader;
-  const char* m_pMap = nullptr;
-  size_t m_nMap = 0, m_nSplit = npos;
+  int m_fd = -1;
+  size_t m_nSize = 0, m_nSplit = npos;
   std::thread m_thread;
   std::atomic<bool> m_bStop{false};
   // Written by the thread, read once it is joined.

@@ -1,7 +1,6 @@
 #include "DBPlasticMoment.h"
 
 #include <cctype>
-#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -58,31 +57,4 @@ BOOL DBMemberPlasticMoment(const DB_CDataBase& model, UINT nMembKey, const CUnit
   out.dMpY = out.dZpY * out.dSigmaY;
   out.dMpZ = out.dZpZ * out.dSigmaY;
   return TRUE;
-}
-
-bool DBCompositeSectionOf(const T_SECT_D& s, const T_MATL_D& m, DBCompositeSection& out, std::string& why) {
-  out = DBCompositeSection();
-  const double* d = s.part1.base1.dDim;
-  const std::string shape = s.part1.strShape.str();
-  const int idx = CSectUtil::GetShapeIndexFromNameSrc(shape.c_str());
-  if (idx < 0) {
-    why = "SRC shape " + shape + " is not in the list";
-    return false;
-  }
-  out.bCircle = (idx >= 4 && idx <= 7) || idx == 9 || idx == 11;
-  out.dArea = out.bCircle ? 3.14159265358979323846 * d[0] * d[0] / 4 : d[0] * d[1];
-  SectProps steel;
-  if (!CSectUtil::CalcRegular(s.part1.base2.strShapeCode.GetString(), s.part1.base2.dDim, steel) ||
-      !(steel.stiff.dArea > 0) || !(steel.stiff.dArea < out.dArea)) {
-    why = "its steel is no regular shape inside the outline";
-    return false;
-  }
-  const double Es = m.all1.dElast, Ec = m.all2.dElast;
-  if (!(Es > 0) || !(Ec > 0)) {
-    why = "its material has no steel and concrete moduli";
-    return false;
-  }
-  out.dSteelArea = steel.stiff.dArea;
-  out.dE = Ec * (out.dArea + (Es / Ec - 1) * out.dSteelArea) / out.dArea;
-  return true;
 }

@@ -7,12 +7,9 @@
 
 #include "DBTypes.h"
 
-#include <string>
-
 class DB_CDataBase;
 class CUnitCtrl;
 struct T_MATL_D;
-struct T_SECT_D;
 
 struct DBPlasticMoment {
   double dZpY = 0.0, dZpZ = 0.0;  // plastic moduli about the section's y and z axes (L^3)
@@ -45,21 +42,3 @@ BOOL DBMemberSectionProps(const DB_CDataBase& model, UINT nMembKey, SectProps& p
 // member, its section or its material is missing, or the member has a
 // thickness rather than a section (walls, slabs).
 BOOL DBMemberPlasticMoment(const DB_CDataBase& model, UINT nMembKey, const CUnitCtrl* pUnit, DBPlasticMoment& out);
-
-// A steel-reinforced-concrete section as one material: its outline (a
-// rectangle H x B, or a circle D), the encased steel's area and the
-// concrete's modulus raised by the steel's transformed share,
-// E = Ec (A + (n - 1) As) / A with n = Es / Ec (the material's first group
-// the steel, its second the concrete). The one modulus such a section acts
-// with: the solver's deck and the hinges' yield deformations take it here.
-struct DBCompositeSection {
-  bool bCircle = false;
-  double dArea = 0.0;       // the outline's
-  double dSteelArea = 0.0;  // the encased steel's
-  double dE = 0.0;          // the transformed modulus
-};
-
-// Section s (category 2, an SRC outline) in material m. false with why when
-// its shape is not in the list, its steel is no regular shape inside the
-// outline or the material has no steel and concrete moduli.
-bool DBCompositeSectionOf(const T_SECT_D& s, const T_MATL_D& m, DBCompositeSection& out, std::string& why);

@@ -31,9 +31,10 @@ enum DBUnitCode : int {
   DBU_VELOCITY = 22,        // L/T
   DBU_MASS = 23,            // F*T^2/L
   DBU_ROT_MASS = 24,        // F*T^2*L
-  DBU_VELOCITY2 = 32,
-  DBU_ACCEL2 = 50,
+  DBU_VELOCITY2 = 32,       // rotational velocity, rad/T, never converted
+  DBU_ACCEL2 = 50,          // rotational acceleration, rad/T^2, never converted
   DBU_MASS_DENSITY = 53,    // F*T^2/L^4
+  DBU_FLEXURAL_STIFFNESS = 54,  // F*L^2
 };
 
 // The body every record shares: Initialize() resets to the member

@@ -29,12 +29,7 @@ void BuildPairHeader(CTBCore* pCore, const PairHeader& h) {
 }
 
 CString LoadLabel(const CString& strCase, int nValueType) {
-  CString s = strCase;
-  s += " ";
-  s += CMsgDll::LoadStr(nValueType == 1    ? "IDS_TB_RESULTVIEW__TH_max_"
-                        : nValueType == -1 ? "IDS_TB_RESULTVIEW__TH_min_"
-                                           : "IDS_TB_RESULTVIEW__TH_all_");
-  return s;
+  return strCase + CTBPostDS::GetHistorySideLabel(nValueType);
 }
 
 void ColourLoadBlock(CTBCore* pCore, ULONG nRow, ULONG nCol, CGXStyle& style, const LabelSet& labels, int M,

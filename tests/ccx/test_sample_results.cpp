@@ -370,7 +370,7 @@ TEST_F(SampleResults, TheResultsToolRefusesRunsThatFailItsChecks) {
   int node = 0;   // a model node that is no support and not only on shells
   for (const auto& [n, key] : deck->ModelNodes())
     if (!node && !deck->ShellOnlyNodes().count(n) &&
-        std::none_of(deck->Supports().begin(), deck->Supports().end(), [&](const CcxSupport& s) { return s.nNode == n; }))
+        std::none_of(deck->Supports().begin(), deck->Supports().end(), [n = n](const CcxSupport& s) { return s.nNode == n; }))
       node = n;
   ASSERT_NE(node, 0);
   const std::string at = "node " + std::to_string(node);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CClassMemb.h"
+#include "CClassPMemb.h"
 #include "CClassSect.h"
 #include "CClassStld.h"
 #include "CClassStor.h"
@@ -159,7 +160,10 @@ TEST_F(HostChecker, TracingAFindingFollowsItAndAPassRowDoesNothing) {
     ASSERT_GE(line.size(), flag.size());
     EXPECT_EQ(line.substr(line.size() - flag.size()), flag) << line;
     const bool bCommand = line.find(" command 0 ") == std::string::npos;
-    const bool bSelected = line.find(" selected [" + std::to_string(rec.nKey) + "] ") != std::string::npos;
+    // The section items name model members; the result view gets their numbers.
+    const CClassMemb* pMemb = s_doc->GetMDBCtrl()->GetModelDB()->Get<CClassMemb>();
+    const UINT nShown = pMemb->Exist(rec.nKey) ? pMemb->GetMembNoByKey(rec.nKey) : rec.nKey;
+    const bool bSelected = line.find(" selected [" + std::to_string(nShown) + "] ") != std::string::npos;
     EXPECT_TRUE(bCommand || bSelected) << line;
   }
   EXPECT_TRUE(bSection && bStory);
@@ -167,6 +171,30 @@ TEST_F(HostChecker, TracingAFindingFollowsItAndAPassRowDoesNothing) {
   auto rows = Table(27);
   ASSERT_EQ(rows[1][3], "-");
   EXPECT_EQ(TraceLine(27, 1), "# trace: mode 0 command none recorded none selected none flag 0");
+}
+
+TEST_F(HostChecker, TheColumnComparisonsTraceMembersTheResultViewHas) {
+  // Items 32 and 36 name model members by key; the result database keys
+  // members by number, and the tracer selects those.
+  CDBDoc::m_pDBDoc = s_doc;
+  const CClassMemb* pMemb = s_doc->GetMDBCtrl()->GetModelDB()->Get<CClassMemb>();
+  const CClassPMemb* pPMemb = s_doc->GetMDBCtrl()->GetDBPost()->Get<CClassPMemb>();
+  CCheckerCtrl* pChecker = s_doc->GetChekCtrl();
+  for (int nType : {32, 36}) {
+    CArray<T_CHECKER_BN_D> recs;
+    pChecker->GetCheckingResult((char)nType, recs);
+    ASSERT_GT(recs.GetSize(), 0) << nType;
+    for (int i = 0; i < recs.GetSize(); ++i) {
+      SCOPED_TRACE(std::to_string(nType) + " row " + std::to_string(i + 1));
+      ASSERT_EQ(recs[i].nScope, 2);
+      ASSERT_TRUE(pMemb->Exist(recs[i].nKey));
+      const UINT nNo = pMemb->GetMembNoByKey(recs[i].nKey);
+      ASSERT_TRUE(pPMemb->Exist(nNo));
+      EXPECT_EQ(TraceLine(nType, i + 1), "# trace: mode 1 command 0 recorded 34600 selected [" +
+                                             std::to_string(nNo) + "] flag " +
+                                             (CTBChk::IsFlaggedRecordCode(recs[i].nCode) ? "1" : "0"));
+    }
+  }
 }
 
 TEST(HostCheckerOptions, CheckGoesWithTheCheckerTable) {
@@ -179,6 +207,11 @@ TEST(HostCheckerOptions, CheckGoesWithTheCheckerTable) {
       {{"--model", SamplePath(), "--table", "149", "--check", "89"},
        "--check takes a check type from 0 to 88, not '89'"},
       {{"--model", SamplePath(), "--table", "149", "--check", "x"}, "--check takes a check type from 0 to 88, not 'x'"},
+      // Numbers in plain digits only, as every number flag takes them.
+      {{"--model", SamplePath(), "--table", "149", "--check", " 1"}, "--check takes a check type from 0 to 88, not ' 1'"},
+      {{"--model", SamplePath(), "--table", "149", "--check", "+3"}, "--check takes a check type from 0 to 88, not '+3'"},
+      {{"--model", SamplePath(), "--table", "149", "--check", "3", "--trace", "+1"},
+       "--trace takes a row number from 1, not '+1'"},
       {{"--model", SamplePath(), "--table", "1", "--check", "3"}, "--check goes with --table 149"},
       {{"--model", SamplePath(), "--table", "149", "--trace", "1"}, "--trace goes with --check"},
       {{"--model", SamplePath(), "--table", "149", "--check", "3", "--trace", "0"},

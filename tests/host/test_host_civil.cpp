@@ -38,7 +38,7 @@ TEST(HostCivil, TheWorkbookPrintsElevenWorksheetsWithTheSamplesLoads) {
   // with the story's height; two of them a door and a window frame.
   const auto& earth = sheets[labels[0]];
   ASSERT_EQ(earth.size(), 1u + 4u);
-  EXPECT_EQ(earth[0], "Member,Story,Auto input story height,h,q1,q2");
+  EXPECT_EQ(earth[0], "Member,Story,Story height entered automatically,h,q1,q2");
   int nOwnHeight = 0;
   for (size_t i = 1; i < earth.size(); ++i) {
     EXPECT_NE(earth[i].find(",B1,"), std::string::npos) << earth[i];

@@ -54,8 +54,8 @@ std::set<std::string> MembersOfType(int nType) {
   return out;
 }
 
-constexpr const char* kTop = "Top (result view)";
-constexpr const char* kBottom = "Bottom (result view)";
+constexpr const char* kTop = "Top";
+constexpr const char* kBottom = "Bottom";
 enum { N = 0, VY = 1, VZ = 2, MY = 3, MZ = 4 };
 
 // Under WX every column carries one pair of shears over its height and its
@@ -71,8 +71,8 @@ TEST(HostColumnForces, TheSamplesColumnsAndBracesCarryTheSolversForces) {
   ASSERT_EQ(sheets.size(), 3u);
   ASSERT_FALSE(sheets[1].rows.empty());
   EXPECT_EQ(sheets[1].rows[0], (std::vector<std::string>{"Member", "Story", "Level (m)", "Part", "Load", "Type",
-                                                          "N axial (kN)", "Vy shear (kN)", "Vz shear (kN)",
-                                                          "MY moment (kN*m)", "MZ moment (kN*m)"}));
+                                                          "Axial force N (kN)", "Shear Vy (kN)", "Shear Vz (kN)",
+                                                          "Moment MY (kN*m)", "Moment MZ (kN*m)"}));
   const ColumnRows cols = ReadColumns(sheets[1]);
   const std::set<std::string> listed = MembersListed(cols);
   EXPECT_EQ(listed, MembersOfType(101));

@@ -166,9 +166,26 @@ TEST(HostHingeProps, HingeOptionsGoWithATableAndTakeTheirValues) {
     EXPECT_EQ(r.code, 2) << c.error;
     EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
   }
-  HostRun r = Exec({"--model", SamplePath(), "--table", "123", "--select", "12,x", "--csv"});
-  EXPECT_EQ(r.code, 2);
-  EXPECT_NE(r.err.find("--select takes member numbers, not 'x'"), std::string::npos) << r.err;
+  // Numbers in plain digits; a member the model has.
+  const Case refused[] = {
+      {{"--model", SamplePath(), "--table", "123", "--select", "12,x", "--csv"}, "--select takes member numbers, not 'x'"},
+      {{"--model", SamplePath(), "--table", "123", "--select", "+101"}, "--select takes member numbers, not '+101'"},
+      {{"--model", SamplePath(), "--table", "123", "--select", "1 2"}, "--select takes member numbers, not '1 2'"},
+      {{"--model", SamplePath(), "--table", "123", "--select", "4294967296"},
+       "--select takes member numbers, not '4294967296'"},
+  };
+  for (const Case& c : refused) {
+    HostRun r = Exec(c.args);
+    EXPECT_EQ(r.code, 2) << c.error;
+    EXPECT_EQ(r.err, std::string("zyn-tb: ") + c.error + "\n");
+    EXPECT_EQ(r.out, "");
+  }
+  for (const char* n : {"999999", "4294967295"}) {
+    HostRun r = Exec({"--model", SamplePath(), "--table", "123", "--select", std::string(" 12 , ") + n, "--csv"});
+    EXPECT_EQ(r.code, 1) << n;
+    EXPECT_EQ(r.err, std::string("zyn-tb: --select: the model has no member ") + n + "\n");
+    EXPECT_EQ(r.out, "");
+  }
 }
 
 

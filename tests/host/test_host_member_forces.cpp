@@ -32,7 +32,7 @@ TEST(HostMemberForces, BeamAndWallBeamTablesPrintAsCsv) {
   }
   ASSERT_GE(rows.size(), 2u);
   EXPECT_EQ(rows[0], (std::vector<std::string>{"Member", "Story", "Level (m)", "Length (m)", "Part", "Load", "Type",
-                                                "N axial (kN)", "V shear (kN)", "M moment (kN*m)", "T torsion (kN*m)"}));
+                                                "Axial force N (kN)", "Shear V (kN)", "Moment M (kN*m)", "Torsion T (kN*m)"}));
   EXPECT_EQ(rows.size(), 1u + (5 * 2 - 1) * 3);
   EXPECT_EQ(rows[1][0], "103");
   EXPECT_EQ(rows[1][4], "i");

@@ -164,6 +164,13 @@ TEST(HostMakeSample, WritesTheTowerOfTheSizeAskedOrSaysWhatIsWrong) {
       {{"make-sample", "--stories", "0"}, 2, "--stories must be a whole number of at least 1, not '0'"},
       {{"make-sample", "--bays-x", "3x"}, 2, "--bays-x must be a whole number of at least 1, not '3x'"},
       {{"make-sample", "-o"}, 2, "-o needs a value"},
+      {{"make-sample", "-o", ""}, 2, "-o needs a file name, not an empty one"},
+      // Sizes the generator is not meant for: refused before building.
+      {{"make-sample", "--stories", "1000000"}, 2,
+       "--stories is at most 100 (the largest tower the generator makes), not '1000000'"},
+      {{"make-sample", "--stories", "101"}, 2, "--stories is at most 100"},
+      {{"make-sample", "--bays-x", "100000"}, 2, "--bays-x is at most 10"},
+      {{"make-sample", "--bays-y", "11"}, 2, "--bays-y is at most 10"},
       {{"make-sample", "--floors", "3"}, 2, "unknown argument --floors; usage: zyn-tb make-sample [--stories N]"},
       {{"make-sample", "-o", (scratch.path / "no" / "x.json").string()}, 1, (scratch.path / "no" / "x.json").string()},
   };

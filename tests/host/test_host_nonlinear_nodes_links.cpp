@@ -55,9 +55,9 @@ TEST(HostNonlinearNodesLinks, NodeResponsesOfEveryNodeWithTheirAverage) {
     for (UINT n : nodes.vec()) {
       const std::string key = std::to_string(n);
       for (const char* side : {"max", "min"}) {
-        const auto& a = rows[{key, std::string("NTHX") + side}];
-        const auto& b = rows[{key, std::string("NTHY") + side}];
-        const auto& avg = rows[{key, std::string("Average") + side}];
+        const auto& a = rows[{key, std::string("NTHX (TH") + " " + side + ")"}];
+        const auto& b = rows[{key, std::string("NTHY (TH") + " " + side + ")"}];
+        const auto& avg = rows[{key, std::string("Average (TH") + " " + side + ")"}];
         ASSERT_EQ(avg.size(), 12u) << key;
         for (size_t k = 0; k < 12; ++k) {
           const double lo = std::min(a[k], b[k]), hi = std::max(a[k], b[k]);

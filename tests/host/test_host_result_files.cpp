@@ -117,28 +117,59 @@ TEST_F(HostResultFiles, APrintedResultViewShowsItsCaptionAndSummationBlock) {
   EXPECT_GT(titleLeft, t.lefts[1]);
 }
 
-// An output whose write fails part-way (here the file-size limit a full
-// disk would be) leaves the file that was at the path byte for byte, and
-// nothing beside it.
+// An output whose write fails (here the file-size limit a full disk would
+// be) leaves the file that was at the path byte for byte, and nothing
+// beside it, and says so in one line of its own. The workbook library
+// writes its parts to temporary files first without checking those
+// writes: with a limit above the packed workbook but below its largest
+// part, it would report a workbook written whole that is cut.
 TEST_F(HostResultFiles, AFailedWriteKeepsTheOldFile) {
   auto bytes = [](const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   };
-  for (const char* flag : {"--pdf", "--xlsx"}) {
-    SCOPED_TRACE(flag);
-    const fs::path file = dir / (std::string("old") + (flag[2] == 'p' ? ".pdf" : ".xlsx"));
-    HostRun r = Exec({"--model", BasicResultsPath(), "--result", "3", flag, file.string()});
+  const std::string modes = ZYN_FIXTURE_DIR "/results_reac_modes.json";
+  struct Case {
+    const char* flag;
+    std::string model;
+    const char* kind;
+    const char* name;
+    bool bPartWay;  // the limit between the packed file and its largest part
+  } cases[] = {{"--pdf", BasicResultsPath(), "3", "old.pdf", false},
+               {"--xlsx", BasicResultsPath(), "3", "old.xlsx", false},
+               {"--xlsx", BasicResultsPath(), "56", "old.xlsx", true},
+               {"--chart", modes, "10", "old.png", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.flag) + (c.bPartWay ? " part-way" : ""));
+    const fs::path file = dir / c.name;
+    HostRun r = Exec({"--model", c.model, "--result", c.kind, c.flag, file.string()});
     ASSERT_EQ(r.code, 0) << r.err;
     const std::string old = bytes(file);
     ASSERT_GT(old.size(), 4096u);
-    // 2 KB at most per file; the signal that would end the program instead
-    // of failing its write is ignored.
-    const std::string cmd = "trap '' XFSZ; ulimit -f 4; exec '" ZYN_TB_EXE "' --model '" + BasicResultsPath() +
-                            "' --result 3 " + flag + " '" + file.string() + "' 2>/dev/null";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
+    size_t nLimitKb = 4;
+    if (c.bPartWay) {
+      const size_t nLargest = std::stoul(CommandOutput(
+          "/usr/bin/python3 -c \"import sys, zipfile; print(max(i.file_size for i in "
+          "zipfile.ZipFile(sys.argv[1]).infolist()))\" " + file.string()));
+      nLimitKb = nLargest / 1024;
+      ASSERT_GT(nLimitKb * 1024, old.size()) << "no limit between the workbook and its largest part";
+      ASSERT_LT(nLimitKb * 1024, nLargest) << "no limit between the workbook and its largest part";
+    }
+    // The signal that would end the program instead of failing its write
+    // is ignored; the leak report a sanitized build prints at its exit is
+    // not the program's.
+    const std::string cmd = "trap '' XFSZ; ulimit -f " + std::to_string(nLimitKb) +
+                            "; ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 '" ZYN_TB_EXE "' --model '" +
+                            c.model + "' --result " + c.kind + " " + c.flag + " '" + file.string() +
+                            "' 2>&1; echo \"exit $?\"";
+    const std::string out = CommandOutput(cmd);
+    // One line of the program's own, naming the file, then the exit code.
+    EXPECT_EQ(out.rfind("zyn-tb: ", 0), 0u) << out;
+    EXPECT_NE(out.find(file.string()), std::string::npos) << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << out;
+    EXPECT_NE(out.find("\nexit 1\n"), std::string::npos) << out;
+    // The library reported success: the workbook read back is found cut.
+    if (c.bPartWay) EXPECT_NE(out.find("not be written whole"), std::string::npos) << out;
     EXPECT_TRUE(bytes(file) == old) << "the old file changed";
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
     fs::remove(file);

@@ -40,7 +40,7 @@ TEST(HostResults, TheDisplacementViewPrintsItsWorksheetUnderItsCaption) {
   ASSERT_EQ(rows.size(), 2u + 626 * 12);
   EXPECT_EQ(rows[0], lines[0]);
   // The titles an engineer reads, each with its unit.
-  EXPECT_EQ(rows[1], "Node,Load,DX (m),DY (m),DZ (m),RX,RY,RZ");
+  EXPECT_EQ(rows[1], "Node,Load,DX (m),DY (m),DZ (m),RX (rad),RY (rad),RZ (rad)");
 }
 
 // A case whose name holds a comma and quotes: its field is quoted in every

@@ -153,7 +153,7 @@ TEST_F(SampleStories, TheRatioViewListsEveryStoryUnderEachEarthquakeWithTheRules
   ASSERT_EQ(csv.code, 0) << csv.err;
   const std::vector<std::string> lines = Lines(csv.out, "\r\n");
   ASSERT_GT(lines.size(), 2u);
-  EXPECT_EQ(lines[1].rfind("Module,Story,Spectrum,Shear force (kN),Weight sum (kN),", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[1].rfind("Module,Story,Spectrum,Shear force (kN),Total weight (kN),", 0), 0u) << lines[1];
   const std::vector<std::vector<std::string>> rows = CsvRows(csv);
   ASSERT_EQ(rows.size(), 2u * 13) << csv.out.substr(0, 2000);
 

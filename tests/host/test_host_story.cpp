@@ -13,7 +13,7 @@ TEST(HostStory, TheShearWeightRatioViewListsTheStoriesOfEachSeismicCase) {
   // The caption, the titles, then EX and EY (the static cases of type E
   // the view ticks) over the five stories above the base.
   ASSERT_EQ(rows.size(), 2u + 2 * 5) << csv.out;
-  EXPECT_EQ(rows[1].rfind("Module,Story,Spectrum,Shear force (kN),Weight sum (kN),", 0), 0u) << rows[1];
+  EXPECT_EQ(rows[1].rfind("Module,Story,Spectrum,Shear force (kN),Total weight (kN),", 0), 0u) << rows[1];
   const char* stories[] = {"5F", "4F", "3F", "2F", "1F"};
   for (int c = 0; c < 2; ++c)
     for (int s = 0; s < 5; ++s) {

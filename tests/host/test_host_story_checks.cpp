@@ -51,7 +51,7 @@ const json* SampleChecks::results = nullptr;
 TEST_F(SampleChecks, TheFrameStabilityViewHoldsTogetherWithTheShearWeightRatioView) {
   HostRun stab = Exec({"--model", SamplePath(), "--result", "30", "--cases", "EX,EY", "--csv"});
   ASSERT_EQ(stab.code, 0) << stab.err;
-  EXPECT_EQ(Title(stab).rfind("Load case,Module,Story,Di (kN/m),", 0), 0u) << Title(stab);
+  EXPECT_EQ(Title(stab).rfind("Load case,Module,Story,Story lateral stiffness Di (kN/m),", 0), 0u) << Title(stab);
   HostRun ssfc = Exec({"--model", SamplePath(), "--result", "19", "--cases", "EX,EY", "--csv"});
   ASSERT_EQ(ssfc.code, 0) << ssfc.err;
   const auto rows = CsvRows(stab), ref = CsvRows(ssfc);
@@ -108,7 +108,7 @@ TEST_F(SampleChecks, TheYieldStrengthViewShowsStrengthOverShearAndTheVerdict) {
 TEST_F(SampleChecks, TheStiffnessViewShowsItsHeaderAndNoRecord) {
   HostRun stiff = Exec({"--model", SamplePath(), "--result", "41", "--csv"});
   ASSERT_EQ(stiff.code, 0) << stiff.err;
-  EXPECT_EQ(Title(stiff).rfind("Module,Load case,Story,Level (m),Height (m),Drift X (m),Drift Y (m),Stiffness X,", 0),
+  EXPECT_EQ(Title(stiff).rfind("Module,Load case,Story,Level (m),Height (m),Story drift X (m),Story drift Y (m),Stiffness X,", 0),
             0u)
       << stiff.out.substr(0, 600);
   EXPECT_TRUE(CsvRows(stiff).empty()) << stiff.out.substr(0, 600);
@@ -123,7 +123,7 @@ TEST(StoryChecksOtherModel, AModelOfAnotherTypeOpensTheNormalVariant) {
   std::ofstream(path) << model.dump();
   HostRun r = Exec({"--model", path, "--result", "30", "--cases", "EX", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(Title(r).rfind("Load case,Module,EJd", 0), 0u) << Title(r);
+  EXPECT_EQ(Title(r).rfind("Load case,Module,Equivalent lateral stiffness EJd", 0), 0u) << Title(r);
   const auto rows = CsvRows(r);
   ASSERT_EQ(rows.size(), 1u) << r.out;
   EXPECT_EQ(rows[0][0], "EX");

@@ -1,6 +1,7 @@
 // The result view: every opener's worksheets, the index's captions, data
 // sources and construction settings, the conditional indexes, and when the
 // selection command is posted.
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -27,7 +28,7 @@ const std::map<int, std::vector<int>>& OpenedIndexes() {
       {1, {0}}, {2, {1}}, {3, {2}}, {4, {3, 4}}, {5, {5, 6}}, {6, {7, 8}}, {8, {12}}, {9, {13}},
       {10, {14, 15, 16, 17}}, {15, {18, 19}}, {16, {20, 21}}, {17, {22, 23}}, {19, {30}}, {20, {31}},
       {21, {32}}, {22, {33, 34}}, {24, {37}}, {25, {29}}, {26, {38}}, {27, {39}}, {29, {40}}, {30, {48}},
-      {31, {49}}, {33, {58, 59}}, {34, {50, 52, 53, 54}}, {35, {55, 56}}, {36, {57}}, {37, {60}}, {41, {42}}, {42, {43}},
+      {31, {49}}, {33, {58, 59}}, {34, {50, 52, 53, 54}}, {36, {57}}, {37, {60}}, {41, {42}}, {42, {43}},
       {43, {45, 46}}, {44, {61, 62, 63}}, {45, {62}}, {46, {63}}, {47, {61}}, {49, {67, 68, 69}},
       {50, {167, 169, 170, 171, 172, 173, 174, 176, 177}}, {51, {167, 169, 170, 171, 172, 173, 174, 176, 177}},
       {52, {167, 169, 170, 171, 172, 173, 174, 176, 177}}, {53, {167, 169, 170, 171, 172, 173, 174, 176, 177}},
@@ -69,6 +70,42 @@ TEST_F(PostViewTest, EveryOpenerShowsItsIndexesInTabOrderUnderTheirCaptionsFirst
       EXPECT_EQ(pView->GetGrid(i)->GetDataSrc() != nullptr, CTBPostIndexRegistration::Find(i) != nullptr)
           << "index " << i;
   }
+}
+
+TEST_F(PostViewTest, EachIndexIsShownUnderTheKindOfAnOpenerThatOpensIt) {
+  // Every index an opener opens names a kind that opens it, of several the
+  // one that opens fewest; the first of equals.
+  for (int nIndex = 0; nIndex < CTBPostView::GetAllTableNum(); ++nIndex) {
+    size_t nFewest = 0;
+    int nWant = 0;
+    for (const auto& [nKind, indexes] : OpenedIndexes())
+      if (std::count(indexes.begin(), indexes.end(), nIndex) && (!nWant || indexes.size() < nFewest))
+        nWant = nKind, nFewest = indexes.size();
+    if (nWant) EXPECT_EQ(CTBPostView::ViewKindOfIndex(nIndex), nWant) << "index " << nIndex;
+  }
+  const std::pair<int, int> cases[] = {{72, 56}, {76, 57}, {78, 59}, {84, 63}, {94, 66}, {152, 87}, {61, 47},
+                                       {62, 45}, {63, 46}, {167, 50}, {47, 30}, {51, 34}, {175, 50}, {104, 74},
+                                       // Named by a kind without opener; named by none.
+                                       {55, 35}, {56, 35}, {25, 0}, {28, 0}, {36, 0}, {135, 0}, {-1, 0}, {188, 0}};
+  for (const auto& [nIndex, nKind] : cases) EXPECT_EQ(CTBPostView::ViewKindOfIndex(nIndex), nKind) << nIndex;
+}
+
+TEST_F(PostViewTest, AnIndexOpenedAloneTakesItsKindsSetUp) {
+  // The pushover event steps hand 3 to their selection as their opener's
+  // view does; another kind opened after them hands 0 again.
+  CTBPostView* pView = NewView();
+  ASSERT_TRUE(pView->OpenIndex(105, 74));
+  EXPECT_EQ(pView->GetViewKind(), 74);
+  EXPECT_EQ(Indexes(pView), std::vector<int>{105});
+  EXPECT_EQ(pView->GetDlgArg(), 3);
+  ASSERT_TRUE(pView->OpenIndex(72, 56));
+  EXPECT_EQ(pView->GetDlgArg(), 0);
+  // The weight checks' opener does nothing at all.
+  CTBPostView* pWic = NewView();
+  pWic->AddStorWICView();
+  EXPECT_EQ(pWic->GetViewKind(), 0);
+  EXPECT_EQ(pWic->GetTabWnd(), nullptr);
+  EXPECT_FALSE(CTBPostView::HasOpener(35));
 }
 
 TEST_F(PostViewTest, CaptionsFollowTheIndexTable) {

@@ -144,7 +144,7 @@ TEST_F(PostViewCommands, TitlesReadPlainlyAndEachCommandActsOnItsColumn) {
   };
   Texts header;
   for (int c = 1; c <= 8; ++c) header.push_back(core->GetValueRowCol(1, CTBCore::GridColOf(c)).str());
-  EXPECT_EQ(header, (Texts{"Node", "Load", "DX (m)", "DY (m)", "DZ (m)", "RX", "RY", "RZ"}));
+  EXPECT_EQ(header, (Texts{"Node", "Load", "DX (m)", "DY (m)", "DZ (m)", "RX (rad)", "RY (rad)", "RZ (rad)"}));
 
   // Sort by DZ, ascending: the dialog offers the fields by id and title.
   driver.QueueDialog(IDD_TB_SORT_DLG, [&](CDialog* d) {

@@ -235,7 +235,7 @@ TEST_F(PostListTest, EveryKindWithAnOpenerFallsToItsRowOfBuilders) {
   for (int k : {1, 2, 3, 4, 5, 6, 10, 24, 25, 45, 46, 50, 51, 52, 53, 54, 92, 93, 94, 95, 96, 97, 98, 99})
     rows[k] = Cat({S, E, SpI, Pt, Es, Sm, L});
   for (int k : {8, 9}) rows[k] = Cat({S, E, SpI, Pt, Es, Sm});
-  for (int k : {35, 42, 43}) rows[k] = Cat({S, E, Sp0, Es, L});
+  for (int k : {42, 43}) rows[k] = Cat({S, E, Sp0, Es, L});
   rows[15] = Cat({{{3, 1, 2}}, Sp0, EStatic, {{5, 10, 2}, {6, 10, 2}}});
   rows[26] = {{3, 1, 2}, {1, 30, 2}, {1, 4, 2}, {4, 1, 2}};
   rows[33] = {{1, 4, 2}, {4, 1, 2}, {1, 30, 2}, {5, 10, 2}, {6, 10, 2}};
@@ -263,6 +263,11 @@ TEST_F(PostListTest, EveryKindWithAnOpenerFallsToItsRowOfBuilders) {
     pView->GetAllLoadcaseForActiveNew(&Fresh());
     EXPECT_EQ(All(param), it->second) << "kind " << nKind;
   }
+  // Kind 35 has no opener; a weight check opened under it falls to its row.
+  CTBPostView* pView = NewView();
+  ASSERT_TRUE(pView->OpenIndex(55, 35));
+  pView->GetAllLoadcaseForActiveNew(&Fresh());
+  EXPECT_EQ(All(param), Cat({S, E, Sp0, Es, L}));
 }
 
 TEST_F(PostListTest, StepsForModePushoverAndHingeTablesAndNoneOutsidePostMode) {

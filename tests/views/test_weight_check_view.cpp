@@ -1,4 +1,4 @@
-// The weight irregularity view (kind 35): its X and Y worksheets, the drift
+// The weight irregularity worksheets (kind 35) in one view: X and Y, the drift
 // method reaching every weight table of the view, and the Y table copying
 // its own view's X table on the first selection.
 #include "SelectionTestSupport.h"
@@ -13,8 +13,13 @@ class WeightCheckViewTest : public SelectionTest {
     CTBCore* pCore = pView->GetGrid(nIndex);
     return pCore ? dynamic_cast<CTBPostWIC*>(pCore->GetDataSrc()) : nullptr;
   }
+  // Kind 35 has no opener: its X and Y worksheets in one view, X first.
   CTBPostView* OpenQuietly() {
-    CTBPostView* pView = Open(35);
+    CTBPostView* pView = NewView();
+    pView->OpenIndex(55, 35);
+    int flags[CTBPostView::kTableCount] = {};
+    flags[55] = flags[56] = 1;
+    pView->AddnDelView(flags);
     AfxQueue::Pump();
     AfxUI::ClearRecords();
     return pView;

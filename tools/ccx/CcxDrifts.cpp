@@ -66,7 +66,7 @@ std::map<unsigned, nlohmann::json> CcxDriftRows(const CcxDriftInput& in) {
   std::map<unsigned, nlohmann::json> out;
   for (const auto& [nCase, disp] : in.cases) {
     const std::string where = "cases[" + std::to_string(nCase) + "]";
-    auto u = [&](unsigned nNode) -> const std::array<double, 2>& {
+    auto u = [&, &disp = disp](unsigned nNode) -> const std::array<double, 2>& {
       auto it = disp.find(nNode);
       if (it == disp.end()) Refuse(where + ".node " + std::to_string(nNode), "no displacement");
       for (double d : it->second) Finite(d, where + ".node " + std::to_string(nNode));
@@ -166,7 +166,7 @@ void CcxMergeStoryRows(nlohmann::json& entry, const char* pszName, const std::ma
   nlohmann::json& cases = block["cases"];
   if (!cases.is_array()) cases = nlohmann::json::array();
   for (const auto& [nCase, r] : rows) {
-    auto it = std::find_if(cases.begin(), cases.end(), [&](const nlohmann::json& c) {
+    auto it = std::find_if(cases.begin(), cases.end(), [&, nCase = nCase](const nlohmann::json& c) {
       return c.value("type", 0) == nType && c.value("key", 0u) == nCase;
     });
     if (it == cases.end()) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "DBPlasticMoment.h"
 #include "zyn_db.h"
 
 namespace {
@@ -16,12 +15,13 @@ bool CcxFrameSectionOf(const T_SECT_D& s, const T_MATL_D& m, CcxFrameSection& ou
   const std::string shape = s.part1.strShape.str();
   out.dE = m.all1.dElast, out.dNu = m.all1.dPoisson, out.dRho = m.all1.dDensity, out.dAlpha = m.all1.dThermal;
   if (s.nCategory == 2) {
-    // The steel in the first group, the concrete in the second: one
-    // material of the transformed modulus and the weight of both.
-    DBCompositeSection cs;
-    if (!DBCompositeSectionOf(s, m, cs, why)) return false;
+    // The outline in the concrete, its modulus raised by the steel's
+    // transformed share (CSectUtil::CalcSrcTransformed), and the weight of
+    // both.
+    CSectUtil::SrcTransformed t;
+    if (!CSectUtil::CalcSrcTransformed(s, m, t, why)) return false;
     out.strKind = "RECT";
-    if (cs.bCircle) {
+    if (t.bCircle) {
       // A round outline as the square of its moment of inertia: the
       // solver's round beam section prints shears that stray from the
       // slope of its moments. The weight is the circle's.
@@ -32,15 +32,16 @@ bool CcxFrameSectionOf(const T_SECT_D& s, const T_MATL_D& m, CcxFrameSection& ou
       out.dIx = d[1] * d[0] * d[0] * d[0] / 12;
       out.dIy = d[0] * d[1] * d[1] * d[1] / 12;
     }
+    const double As = t.dSteelArea, A = t.dArea;
+    const T_MATL_ALL& st = m.all1;
     const T_MATL_ALL& c = m.all2;
-    const double As = cs.dSteelArea, A = cs.dArea;
     out.dArea = A;
     out.bComposite = true;
     out.dSteelArea = As;
-    out.dE = cs.dE;
-    out.dNu = c.dPoisson;
+    out.dE = t.dE;
+    out.dNu = t.dNu;
     out.dAlpha = c.dThermal;
-    out.dRho = (c.dDensity * (A - As) + m.all1.dDensity * As) / A;
+    out.dRho = (c.dDensity * (A - As) + st.dDensity * As) / A;
     return true;
   }
   if (m.strType == "SRC") {

@@ -79,7 +79,7 @@ json CcxOverturningBlock(const CcxOverturningInput& in) {
     for (const auto& [level, keys] : levels) {
       const double cut = level + kCutAbove;
       auto crosses = [&](const CcxStoryInput::Member& m) { return std::min(m.dZi, m.dZj) < cut && std::max(m.dZi, m.dZj) > cut; };
-      auto own = [&](const CcxStoryInput::Member& m) { return std::find(keys.begin(), keys.end(), m.nStory) != keys.end(); };
+      auto own = [&, &keys = keys](const CcxStoryInput::Member& m) { return std::find(keys.begin(), keys.end(), m.nStory) != keys.end(); };
       // The centre: the mean plan position of the level's stories' own
       // columns, walls and braces crossing the cut (of every crossing
       // member when none is), at the level.

@@ -219,8 +219,8 @@ int ZynDesignColumns(CDBDoc& doc, const std::vector<UINT>& combs, CPostDesign& o
     const double kmax = kKmax[ZynSeismicGrade(pModel, nMemb, "C")];
     bool bDeep = false;
     why = ZynEachDesignRecord<T_FCOL_TEMP_D>(
-        combs, [&](UINT c, int vt, T_FCOL_TEMP_D& rec) { return dgn->GetColmDesignForce(nMemb, c, vt, rec); },
-        [&] { return ColumnSectionOf(pModel, nMemb, pm, s); },
+        combs, [&, nMemb = nMemb](UINT c, int vt, T_FCOL_TEMP_D& rec) { return dgn->GetColmDesignForce(nMemb, c, vt, rec); },
+        [&, nMemb = nMemb, &pm = pm] { return ColumnSectionOf(pModel, nMemb, pm, s); },
         [&](UINT nComb, int vt, const T_FCOL_TEMP_D& rec) {
           const T_FCOL_ENTRY& e = rec.aEntries[0];
           for (int k = 0; k < 4; ++k) {

@@ -222,8 +222,8 @@ int ZynDesignSrcColumns(CDBDoc& doc, const std::vector<UINT>& combs, CPostDesign
     bool bForces = false;
     const int nPairs = bFilled ? DBDesignSrcRow::kFilledPairs : DBDesignSrcRow::kPairs;
     std::string why = ZynEachDesignRecord<T_FCOL_TEMP_D>(
-        combs, [&](UINT c, int vt, T_FCOL_TEMP_D& rec) { return dgn->GetSrcColmDesignForce(nMemb, c, vt, rec); },
-        [&]() -> std::string {
+        combs, [&, nMemb = nMemb](UINT c, int vt, T_FCOL_TEMP_D& rec) { return dgn->GetSrcColmDesignForce(nMemb, c, vt, rec); },
+        [&, nMemb = nMemb, &pm = pm]() -> std::string {
           const T_MEMB_D* m = nullptr;
           T_MATL_D matl;
           std::string w = ZynModelMemberMaterial(pModel, nMemb, m, matl);

@@ -124,8 +124,8 @@ int ZynDesignWalls(CDBDoc& doc, const std::vector<UINT>& combs, CPostDesign& out
     double nGov = 0;
     const double kmax = kKmax[ZynSeismicGrade(pModel, nMemb, "C")];
     const std::string why = ZynEachDesignRecord<T_FWAL_TEMP_D>(
-        combs, [&](UINT c, int vt, T_FWAL_TEMP_D& rec) { return dgn->GetWallDesignForce(nMemb, c, vt, rec); },
-        [&] { return PanelOf(pModel, nMemb, pm, w); },
+        combs, [&, nMemb = nMemb](UINT c, int vt, T_FWAL_TEMP_D& rec) { return dgn->GetWallDesignForce(nMemb, c, vt, rec); },
+        [&, nMemb = nMemb, &pm = pm] { return PanelOf(pModel, nMemb, pm, w); },
         [&](UINT nComb, int, const T_FWAL_TEMP_D& rec) {
           // In the wall's axes: N, Vy in its plane, Vz out of it, T, My out
           // of its plane, Mz in it.

@@ -13,6 +13,7 @@
 #include "tables/model/checker/TBCheckItems.h"
 
 class CClassMemb;
+class CClassPMemb;
 
 class CTBChk : public CTBCommonWnd {
   DECLARE_DYNCREATE(CTBChk)
@@ -142,11 +143,16 @@ class CTBChk : public CTBCommonWnd {
   void AddMemberRow(int nRow, const CString& strNo, UINT nMembKey, CString* pText, int nTracer);
   // What a group's case does for a check type and record (see TBTracerCases).
   UINT RunTracerCase(int nGroup, int nType, const T_CHECKER_BN_D& rec);
+  // Model member keys the result database does not hold into its keys,
+  // the members' numbers.
+  void ToResultMemberKeys(const CClassPMemb* pPMemb, CArray<UINT, UINT>& keys);
 
   CArray<T_CHECKER_BN_D> m_aRecords;
   CCheckerCtrl* m_pChecker = nullptr;
   int m_nRowUnit = 18;
   UINT m_nTracerStorKey = 0;
+  // The finding followed names model members (by key) for the post view.
+  bool m_bTracerModelMembers = false;
   CClassMemb* m_pMembClass = nullptr;
   int m_nCheckType = -1;
 };

@@ -76,7 +76,9 @@ UINT CTBChk::RunTracerCase(int nGroup, int nType, const T_CHECKER_BN_D& rec) {
       SelectInModel();
       return 0;
     case Action::POST_SELECTION:
+    case Action::POST_MODEL_MEMBERS:
       if (CheckPostEnabled()) {
+        m_bTracerModelMembers = pCase->eAction == Action::POST_MODEL_MEMBERS;
         record(kCmdSelectionStart);
         SelectInPostModel();
       }
@@ -171,7 +173,20 @@ void CTBChk::SelectInPostModel() {
     pPostDB->GetViewCtrl()->Select(nullptr, a1, a2, a3, a4, 0, 0, 0);
     SendToMain_ChkTracer(kCmdStoryWalls);
   } else {
+    if (m_bTracerModelMembers) ToResultMemberKeys(pPostDB->Get<CClassPMemb>(), a4);
     pPostDB->GetViewCtrl()->Select(nullptr, a1, a2, a3, a4, 0, 0, 0);
   }
   m_nTracerStorKey = 0;
+  m_bTracerModelMembers = false;
+}
+
+void CTBChk::ToResultMemberKeys(const CClassPMemb* pPMemb, CArray<UINT, UINT>& keys) {
+  // The result database keys a member by its number: a model member's key
+  // it does not hold becomes that number, which the followed finding takes
+  // too, so that the result view's selection keeps it.
+  for (int i = 0; i < keys.GetSize(); ++i) {
+    if ((pPMemb && pPMemb->Exist(keys[i])) || !m_pMembClass || !m_pMembClass->Exist(keys[i])) continue;
+    keys[i] = m_pMembClass->GetMembNoByKey(keys[i]);
+    if (m_pChecker) m_pChecker->AddTracedKey(keys[i]);
+  }
 }

@@ -29,7 +29,9 @@ constexpr Case kMatl[] = {
 
 constexpr Case kSect[] = {
     {{28, 29, 30, 31, 45, -1}, S2, A::MODEL_SELECTION, 0},
-    {{32, 33, 34, 35, 36, 44, -1}, S2, A::POST_SELECTION, 0},
+    {{33, 34, 35, 44, -1}, S2, A::POST_SELECTION, 0},
+    // The column comparisons name the model's members by key.
+    {{32, 36, -1}, S2, A::POST_MODEL_MEMBERS, 0},
     {{37, -1}, S2, A::RECORDED, 33177},
     {{38, 40, -1}, S1, A::STORY_WALLS, 0},
     {{41, -1}, S1, A::COMMAND, 32776},

@@ -19,6 +19,8 @@ enum class Action {
   RECORDED,          // the command, recorded in the document first
   MODEL_SELECTION,   // 34600 recorded, the finding's members selected in the model view; 0
   POST_SELECTION,    // with results: 34600 recorded, selected in the post view; 0
+  POST_MODEL_MEMBERS,  // as POST_SELECTION for findings that name model members: the post
+                       // view gets the members' numbers, which key its members
   STORY_WALLS,       // with results: the story traced, 34600 recorded, its wall columns selected; 0
   ELEMENT_TYPE,      // the member table of the element's member type
   POST_MEMBER_TYPE,  // the result member table of the physical member's type

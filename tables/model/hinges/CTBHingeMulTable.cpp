@@ -103,8 +103,7 @@ const int CTBHingeMulTable<Traits>::kControls[13] = {ID_ELEM_TYPE,  ID_DEFIN,   
                                                      ID_SPAN_TYPE};
 
 template <class Traits>
-const STBDependentStates CTBHingeMulTable<Traits>::kStates{kControls, ID_SKELETON, ID_STORY, &Rule, ID_INIT_STIFF,
-                                                           &StiffList};
+const STBDependentStates CTBHingeMulTable<Traits>::kStates{kControls, ID_SKELETON, ID_STORY, &Rule, ID_INIT_STIFF};
 
 template <class Traits>
 CTBHingePropTableCore::Desc CTBHingeMulTable<Traits>::MakeDesc(CTBTableRegistration* pReg) {
@@ -184,14 +183,6 @@ template <class Traits>
 void CTBHingeMulTable<Traits>::Rule(const CString* texts, TBCellState* states) {
   // The frame's dependent columns start at the code column.
   CellRule(CodesOf(texts), Traits::kTimeHistory, states + (ID_PM_TYPE - ID_SKELETON));
-}
-
-template <class Traits>
-CString CTBHingeMulTable<Traits>::StiffList(const CString* texts) {
-  const RowCodes r = CodesOf(texts);
-  if (EIStiffChoices(r.nDef, r.nElemType, r.nComp))
-    return ListOf({"IDS_TB_PHGE_PROP_6EI", "IDS_TB_PHGE_PROP_3EI", "IDS_TB_PHGE_PROP_2EI", "IDS_TB_PHGE_PROP_User"});
-  return ListOf({"IDS_TB_PHGE_PROP_User", "IDS_TB_PHGE_PROP_ElasticStiff"});
 }
 
 template <class Traits>
@@ -342,6 +333,7 @@ void CTBHingeMulTable<Traits>::WriteRow(ROWCOL nRow, UINT nKey, const AssignRec&
   for (int n = 0; n < 6; ++n) this->PutNumber(row, ID_D + n, D[Traits::DeformIndex(n)]);
 
   Curve& cvw = const_cast<Curve&>(cv);
+  this->SetRowChoiceList(nRow, StiffChoiceList(EIStiffChoices(prop.nDef, prop.nElemType, c)));
   this->PutText(row, ID_INIT_STIFF, this->GetChoiceText(m_stiffs, Traits::InitStiff(cvw)));
   const int nStiff = StiffIndex_HingeMulTable(prop, c);
   this->PutNumber(row, ID_USER_STIFF, nStiff < 0 ? 0.0 : Traits::Stiff(cvw)[nStiff]);

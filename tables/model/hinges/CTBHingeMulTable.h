@@ -44,10 +44,9 @@ class CTBHingeMulTable : public CTBHingePropTable<typename Traits::Analysis> {
   void OnModifyCell(ROWCOL nRow, ROWCOL nCol) override;
   BOOL GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModifyType mt = gxCopy, int nType = 0) override;
 
-  // The rule and list functions of the frame's dependent states: the
-  // row's texts in the order of kControls.
+  // The rule of the frame's dependent states: the row's texts in the
+  // order of kControls.
   static void Rule(const CString* texts, TBCellState* states);
-  static CString StiffList(const CString* texts);
   static TBHingeMul::RowCodes CodesOf(const CString* texts);
   static const int kControls[13];
   static const STBDependentStates kStates;

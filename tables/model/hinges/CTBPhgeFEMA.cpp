@@ -89,11 +89,11 @@ const char* const kStiffKeys_PhgeFEMA[] = {"IDS_TB_PHGE_PROP_6EI", "IDS_TB_PHGE_
                                            "IDS_TB_PHGE_PROP_User", "IDS_TB_PHGE_PROP_ElasticStiff"};
 
 // ---- Cell states: the rules from a row's texts ---------------------------------------------------------
-enum { T_ELEM_PhgeFEMA, T_COMP_PhgeFEMA, T_MATL_PhgeFEMA, T_INTERACT_PhgeFEMA, T_INPUT_PhgeFEMA, T_PM_PhgeFEMA, T_USER_DY_PhgeFEMA, T_STIFF_PhgeFEMA, T_USER_DEF_PhgeFEMA, T_DEFIN_PhgeFEMA, T_COUNT_PhgeFEMA };
+enum { T_ELEM_PhgeFEMA, T_COMP_PhgeFEMA, T_MATL_PhgeFEMA, T_INTERACT_PhgeFEMA, T_INPUT_PhgeFEMA, T_PM_PhgeFEMA, T_USER_DY_PhgeFEMA, T_STIFF_PhgeFEMA, T_USER_DEF_PhgeFEMA, T_COUNT_PhgeFEMA };
 const int kControls_PhgeFEMA[T_COUNT_PhgeFEMA] = {
     C_PhgeFEMA::ID_ELEM_TYPE,    C_PhgeFEMA::ID_DOF,     C_PhgeFEMA::ID_MATERIAL, C_PhgeFEMA::ID_INTERACTION,
     C_PhgeFEMA::ID_INPUT,        C_PhgeFEMA::ID_PM_TYPE, C_PhgeFEMA::ID_USER_DY,  C_PhgeFEMA::ID_INIT_STIFF,
-    C_PhgeFEMA::ID_USER_DEFINED, C_PhgeFEMA::ID_DEFIN};
+    C_PhgeFEMA::ID_USER_DEFINED};
 
 void FemaRule_PhgeFEMA(const CString* t, TBCellState* st) {
   using S = TBCellState;
@@ -174,20 +174,8 @@ void FemaRule_PhgeFEMA(const CString* t, TBCellState* st) {
   set(C_PhgeFEMA::ID_IJ_SYM, S::Keep);
 }
 
-// The initial-stiffness list of a row: the EI choices for My and Mz of
-// elements other than general ones defined by M-theta (or of masonry).
-CString FemaStiffList_PhgeFEMA(const CString* t) {
-  const int e = CodeOf(kElemTypeKeys_PhgeFEMA, t[T_ELEM_PhgeFEMA]);
-  const int c = CodeOf(kCompKeys_PhgeFEMA, t[T_COMP_PhgeFEMA]);
-  const int d = CodeOf(kDefKeys_PhgeFEMA, t[T_DEFIN_PhgeFEMA]);
-  const BOOL bMasonry = CodeOf(kMatlKeys_PhgeFEMA, t[T_MATL_PhgeFEMA]) == PHGT_MATL_MASONRY;
-  if ((c == HINGE_MY || c == HINGE_MZ) && e != PHGT_MEMB_GENERAL && (d == 0 || bMasonry))
-    return ListOf({"IDS_TB_PHGE_PROP_6EI", "IDS_TB_PHGE_PROP_3EI", "IDS_TB_PHGE_PROP_2EI", "IDS_TB_PHGE_PROP_User"});
-  return ListOf({"IDS_TB_PHGE_PROP_User", "IDS_TB_PHGE_PROP_ElasticStiff"});
-}
-
-const STBDependentStates kStates_PhgeFEMA{kControls_PhgeFEMA, C_PhgeFEMA::ID_INPUT,      C_PhgeFEMA::ID_STORY,
-                                          &FemaRule_PhgeFEMA, C_PhgeFEMA::ID_INIT_STIFF, &FemaStiffList_PhgeFEMA};
+const STBDependentStates kStates_PhgeFEMA{kControls_PhgeFEMA, C_PhgeFEMA::ID_INPUT, C_PhgeFEMA::ID_STORY,
+                                          &FemaRule_PhgeFEMA, C_PhgeFEMA::ID_INIT_STIFF};
 
 const int kElemTypes_PhgeFEMA[] = {PHGT_MEMB_BC, PHGT_MEMB_TRUSS};
 
@@ -378,6 +366,10 @@ void CTBPhgeFEMA::WriteRow(ROWCOL nRow, UINT nKey, const T_PHGE_D& assign, const
   PutNumber(row, ID_DY_P, UserDY_PhgeFEMA(f, c)[0]);
   PutNumber(row, ID_DY_M, UserDY_PhgeFEMA(f, c)[1]);
   for (int k = 0; k < 6; ++k) PutNumber(row, ID_ACCEPT + k, f.dAccept[k]);
+  // The EI choices for My and Mz of elements other than general ones
+  // defined by M-theta (or of masonry), by the record's own codes.
+  SetRowChoiceList(nRow, StiffChoiceList((c == HINGE_MY || c == HINGE_MZ) && prop.nElemType != PHGT_MEMB_GENERAL &&
+                                         (prop.nDef == 0 || bMasonry)));
   PutText(row, ID_INIT_STIFF, GetChoiceText(m_stiffs, cv.nInitStiff));
   PutNumber(row, ID_USER_STIFF, cv.dStiff[StiffIndex_PhgeFEMA(prop, c)]);
   PutText(row, ID_USER_DEFINED, f.nUserDefined ? m_strYes : m_strNo);

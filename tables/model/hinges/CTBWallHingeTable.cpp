@@ -311,6 +311,18 @@ BOOL CTBWallHingeTable<A, Part>::ValidateRowTexts(CStringArray& texts, CArray<in
   return FALSE;
 }
 
+// Every value of the row is saved, so an emptied cell (the input mode as
+// much as a number) is a value that has not been entered.
+template <class A, int Part>
+BOOL CTBWallHingeTable<A, Part>::OnValidateRecord(ROWCOL nRow) {
+  CStringArray texts;
+  CArray<int> colMap;
+  this->GetRowTexts(nRow, texts, FALSE);
+  this->GetColumnMap(colMap);
+  if (!ValidateRowTexts(texts, colMap)) return FALSE;
+  return Base::OnValidateRecord(nRow);
+}
+
 template class CTBWallHingeTable<TBWallPushover, TB_WALL_CONC>;
 template class CTBWallHingeTable<TBWallPushover, TB_WALL_STL>;
 template class CTBWallHingeTable<TBWallPushover, TB_WALL_SHR>;

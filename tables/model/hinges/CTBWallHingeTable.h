@@ -90,6 +90,9 @@ class CTBWallHingeTable : public CTBHingePropTable<typename A::Hinges>, public C
   // The member number (in the time-history concrete table the key too)
   // must be a whole number; other texts pass.
   BOOL ValidateCellText(const CString& strText, int nColID) override;
+  // An edited row is checked as a whole before it is saved: its empty
+  // cells named in one message, then the framework's number check.
+  BOOL OnValidateRecord(ROWCOL nRow) override;
 
   const CString& AutoText() const { return m_strAuto; }
   const CString& UserText() const { return m_strUser; }

@@ -70,8 +70,11 @@ int AlphaIndex(int n) {
   return kIndex[n];
 }
 
+// Only the two input types the list holds hide points: a record with
+// another code shows all it stores.
 bool StrengthDashed(int n, bool bBilinear, bool bTrilinear, int nInputType) {
-  if (bBilinear) return nInputType == 1 ? n >= 4 : n >= 2;
+  if (bBilinear && nInputType == 0) return n >= 2;
+  if (bBilinear && nInputType == 1) return n >= 4;
   if (bTrilinear) return nInputType == 0 && n >= 4;
   return false;
 }

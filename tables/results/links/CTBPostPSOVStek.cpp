@@ -41,7 +41,10 @@ bool CTBPostPSOVStek::ReadEntry(UINT nLink, int j) {
 
 void CTBPostPSOVStek::SetMark(CString& out, double dStep, int V) {
   const char* key = V == 0 ? "IDS_TB_abs_max_" : V == -1 ? "IDS_TB_min_" : V == 1 ? "IDS_TB_max_" : nullptr;
-  out.Format("%s%d", key ? CMsgDll::LoadStr(key).GetString() : "", (int)dStep);
+  if (key)
+    out = GetEnvelopeStepLabel(key, (int)dStep);
+  else
+    out.Format("%d", (int)dStep);
 }
 
 void CTBPostPSOVStek::SetLoadOrder(CString& out, const T_PLCOM_D& comb, int j) {

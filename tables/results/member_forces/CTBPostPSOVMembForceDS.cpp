@@ -67,9 +67,14 @@ bool CTBPostPSOVMembForceDS::StepShown(int nStep, int nMaxStep, int nCaseSteps, 
   return !bShared && nStep > nMaxStep && nStep <= nMaxStep + 3;
 }
 
-void CTBPostPSOVMembForceDS::StepText(CString& out, const CString& strPrefix, double dStep, int nFactor) {
-  out = strPrefix;
-  TBCellText::AppendInt(out.str(), (long long)dStep * nFactor);
+void CTBPostPSOVMembForceDS::StepText(CString& out, const char* lpszEnvelopeKey, double dStep, int nFactor) {
+  const long long nStep = (long long)dStep * nFactor;
+  if (lpszEnvelopeKey) {
+    out = GetEnvelopeStepLabel(lpszEnvelopeKey, nStep);
+    return;
+  }
+  out.Empty();
+  TBCellText::AppendInt(out.str(), nStep);
 }
 
 int CTBPostPSOVMembForceDS::LoadResultRecord(int n) {
@@ -116,11 +121,10 @@ void CTBPostPSOVMembForceDS::BeginTexts(int i) {
   CPostCtrl* pPost = m_pDoc ? m_pDoc->GetPostCtrl() : nullptr;
   const int v = pPost ? pPost->GetMaxStep_PO() : 0;
   const int e = m_aSteps[m_nStepIx];
-  const char* pszPrefix = e == v + 1   ? "IDS_TB_max_"
-                          : e == v + 2 ? "IDS_TB_min_"
-                          : e == v + 3 ? "IDS_TB_abs_max_"
-                                       : nullptr;
-  m_strPrefix = pszPrefix ? CMsgDll::LoadStr(pszPrefix) : CString();
+  m_pszEnvelope = e == v + 1   ? "IDS_TB_max_"
+                  : e == v + 2 ? "IDS_TB_min_"
+                  : e == v + 3 ? "IDS_TB_abs_max_"
+                               : nullptr;
   m_TextCase = T_PPOLC_D();
   if (m_pPolc) m_pPolc->Get(m_aLoadKeys[i], m_TextCase);
   T_ILPM_D shared;

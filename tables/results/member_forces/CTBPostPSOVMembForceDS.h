@@ -50,16 +50,16 @@ class CTBPostPSOVMembForceDS : public CTBPostTHNLMembForceDS {
   static int SlotOf(int nStep, int nMaxStep);
   // Whether a record of step nStep shows for a case of nCaseSteps steps.
   static bool StepShown(int nStep, int nMaxStep, int nCaseSteps, bool bShared);
-  // The text of a step number: the prefix, then the number truncated and
-  // multiplied.
-  static void StepText(CString& out, const CString& strPrefix, double dStep, int nFactor);
+  // The text of a step number: the number truncated and multiplied; of an
+  // envelope step (its label's key given), as GetEnvelopeStepLabel.
+  static void StepText(CString& out, const char* lpszEnvelopeKey, double dStep, int nFactor);
   int GetStepIndex() const { return m_nStepIx; }
 
  protected:
   BOOL CurrentRecord(UINT& nMemb, int& nEntry) const override;
   void BeginTexts(int nEntry) override;
   CString LoadText(int nEntry) const override { return m_TextCase.strName; }
-  void WriteSecond(CString& out, double d) const override { StepText(out, m_strPrefix, d, m_nFactor); }
+  void WriteSecond(CString& out, double d) const override { StepText(out, m_pszEnvelope, d, m_nFactor); }
   int64_t LoadOrder(int nEntry) const override;
   bool AdvancesCursor() const override { return m_nStepIx == 0; }
   int BlockRecords() const override { return (int)m_aKeys2.GetSize() * (int)m_aSteps.GetSize(); }
@@ -67,9 +67,9 @@ class CTBPostPSOVMembForceDS : public CTBPostTHNLMembForceDS {
   int m_nStepIx = 0;
   CClassPPolc* m_pPolc = nullptr;
   // What the texts of the record loaded last use: its case's record, the
-  // step prefix and the step multiplier.
+  // envelope step's label and the step multiplier.
   T_PPOLC_D m_TextCase;
-  CString m_strPrefix;
+  const char* m_pszEnvelope = nullptr;  // the key of an envelope step's label
   int m_nFactor = 1;
 };
 

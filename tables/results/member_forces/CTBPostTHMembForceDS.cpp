@@ -215,11 +215,7 @@ CString CTBPostTHMembForceDS::EntryLabel(int i) const {
   T_PTHLC_D rec;
   if (nKey == TBThisResults::kAverageKey) s = CMsgDll::LoadStr("IDS_TB_TH_LCOM_NAME_AVERAGE");
   else if (m_pThlc && m_pThlc->Get(nKey, rec)) s = rec.strName;
-  const int vt = m_aValueTypes[i];
-  s += " ";
-  s += CMsgDll::LoadStr(vt == 1 ? "IDS_TB_RESULTVIEW__TH_max_" : vt == -1 ? "IDS_TB_RESULTVIEW__TH_min_"
-                                                                          : "IDS_TB_RESULTVIEW__TH_all_");
-  return s;
+  return s + GetHistorySideLabel(m_aValueTypes[i]);
 }
 
 int CTBPostTHMembForceDS::LoadResultRecord(int n) {

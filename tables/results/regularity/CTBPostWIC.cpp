@@ -10,16 +10,16 @@
 
 namespace {
 
-// The weights are the stories' masses, as the story mass table shows them.
+// The weights are the stories' masses times the model's gravity (force).
 constexpr TBResultColumn kColumns_WIC[] = {
     {"IDS_TB_POSTDISP_Module", 3, 0, {3, 0, 0, 70}},
     {"IDS_TB_POSTDISP_Load_Case", 3, 0, {3, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Level", 2, DBU_LENGTH, {2, 2, 2, 0}},
     {"IDS_TB_POSTDISP_Height", 2, DBU_LENGTH, {2, 2, 2, 70}},
-    {"IDS_TB_POSTDISP_StoryWeight", 2, DBU_MASS, {2, 2, 3, 95}},
-    {"IDS_TB_POSTDISP_MU", 2, DBU_MASS, {2, 2, 3, 85}},
-    {"IDS_TB_POSTDISP_ML", 2, DBU_MASS, {2, 2, 3, 85}},
+    {"IDS_TB_POSTDISP_StoryWeight", 2, DBU_FORCE, {2, 2, 3, 95}},
+    {"IDS_TB_POSTDISP_MU", 2, DBU_FORCE, {2, 2, 3, 85}},
+    {"IDS_TB_POSTDISP_ML", 2, DBU_FORCE, {2, 2, 3, 85}},
     {"IDS_TB_POSTDISP_WeightRatio", 2, 0, {2, 2, 3, 70}},
     {"IDS_TB_POSTDISP_StoryDrifARatio", 2, 0, {2, 2, 3, 90}},
     {"IDS_TB_POSTDISP_Remark", 3, 0, {3, 0, 0, 80}},
@@ -31,9 +31,9 @@ static_assert(std::size(kColumns_WIC) == kFields_WIC);
 constexpr TBHeaderTitle kTitles_WIC[] = {
     {1, 1, "IDS_TB_POSTDISP_Module", 0},        {1, 2, "IDS_TB_POSTDISP_Load_Case", 0},
     {1, 3, "IDS_TB_POSTDISP_Story", 0},         {1, 4, "IDS_TB_POSTDISP_Level", DBU_LENGTH},
-    {1, 5, "IDS_TB_POSTDISP_Height", DBU_LENGTH}, {1, 6, "IDS_TB_POSTDISP_StoryWeight", DBU_MASS},
-    {1, 7, "IDS_TB_POSTDISP_AdjStoryWeight", 0}, {2, 7, "IDS_TB_POSTDISP_MU", DBU_MASS},
-    {2, 8, "IDS_TB_POSTDISP_ML", DBU_MASS},      {1, 9, "IDS_TB_POSTDISP_WeightRatio", 0},
+    {1, 5, "IDS_TB_POSTDISP_Height", DBU_LENGTH}, {1, 6, "IDS_TB_POSTDISP_StoryWeight", DBU_FORCE},
+    {1, 7, "IDS_TB_POSTDISP_AdjStoryWeight", 0}, {2, 7, "IDS_TB_POSTDISP_MU", DBU_FORCE},
+    {2, 8, "IDS_TB_POSTDISP_ML", DBU_FORCE},      {1, 9, "IDS_TB_POSTDISP_WeightRatio", 0},
     {1, 10, "IDS_TB_POSTDISP_StoryDrifARatio", 0}, {1, 11, "IDS_TB_POSTDISP_Remark", 0},
     {1, 12, "IDS_TB_POSTDISP_Load_Order", 0},
 };

@@ -12,7 +12,11 @@ namespace {
 constexpr TBResultColumn kColumns_StabChk_NorSt[] = {
     {"IDS_TB_POSTDISP_Load_Case", 3, 0, {3, 0, 0, 95}},
     {"IDS_TB_POSTDISP_Module", 3, 0, {3, 0, 0, 70}},
-    {.pszTitleKey = "IDS_TB_POSTDISP_EJd", .nKind = 2, .nUnit = 0, .pref = {2, 2, 3, 100}, .nTitleUnit = 53},
+    {.pszTitleKey = "IDS_TB_POSTDISP_EJd",
+     .nKind = 2,
+     .nUnit = 0,
+     .pref = {2, 2, 3, 100},
+     .nTitleUnit = DBU_FLEXURAL_STIFFNESS},
     {.pszTitleKey = "IDS_TB_POSTDISP_STC_Sturct_Height", .nKind = 2, .nUnit = 0, .pref = {2, 2, 3, 90},
      .nTitleUnit = DBU_LENGTH},
     {.pszTitleKey = "IDS_TB_POSTDISP_SumGi", .nKind = 2, .nUnit = 0, .pref = {2, 2, 3, 90}, .nTitleUnit = DBU_FORCE},

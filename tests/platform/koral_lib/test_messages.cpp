@@ -54,8 +54,10 @@ TEST(CMsgDll, TheCompiledTableIsHealthy) {
                                                         {"IDS_TB_POSTDGN_ONJUNGSUNG", "IDS_TB_POSTDGN_PERFORM_RESULT_ITEM_STABILITY"},
                                                         {"IDS_TB_POSTDISP_Story_Drift", "IDS_TB_POSTDGN_PERFORM_RESULT_STORY_DRIFT"}};
   // A result column reads as the model's column of the same quantity
-  // ("DX", "Node", "Load case"), so these result texts may share their
-  // text with keys of the model tables; tables find their columns by id.
+  // ("DX", "Node", "Load case"), and a result worksheet's caption or a
+  // section position as the column it shows ("Story drift", "Top"), so
+  // these result texts may share their text with one another and with one
+  // key of the model tables; tables find their columns by id.
   const std::set<std::string> resultTexts = {
       "IDS_TB_POSTDISP_Angle",      "IDS_TB_POSTDISP_Axial_i",    "IDS_TB_POSTDISP_Axial_j",
       "IDS_TB_POSTDISP_Beam",       "IDS_TB_POSTDISP_Column",     "IDS_TB_POSTDISP_DX",
@@ -74,7 +76,40 @@ TEST(CMsgDll, TheCompiledTableIsHealthy) {
       "IDS_TB_POSTDISP_Value",      "IDS_TB_POSTDISP_Wall",       "IDS_TB_POSTDISP_X",
       "IDS_TB_POSTDISP_X_Coord",    "IDS_TB_POSTDISP_Y",          "IDS_TB_POSTDISP_Y_Coord",
       "IDS_TB_POST_DIRECTION",      "IDS_TB_POSTDGN_NEW_Rs",      "IDS_TB_POSTDGN_NEW_X",
-      "IDS_TB_POSTDGN_NEW_Q",       "IDS_TB_POSTDGN_NEW_Vy",      "IDS_TB_POSTDGN_NEW_Vz"};
+      "IDS_TB_POSTDGN_NEW_Q",       "IDS_TB_POSTDGN_NEW_Vy",      "IDS_TB_POSTDGN_NEW_Vz",
+      "IDS_TB_POSTDISP_Bot",
+      "IDS_TB_POSTVIEW_Bottom",
+      "IDS_TB_POSTDISP_Top",
+      "IDS_TB_POSTVIEW_Top",
+      "IDS_TB_POSTVIEW_Deformation",
+      "IDS_TB_POSTVIEW_Displacement",
+      "IDS_TB_POSTVIEW_Mode",
+      "IDS_TB_POSTDISP_Mode",
+      "IDS_TB_POSTDISP_TENSONLY",
+      "IDS_TB_POSTDISP_My",
+      "IDS_TB_POSTDISP_Mz",
+      "IDS_TB_POSTDISP_OK",
+      "IDS_TB_SSFC_REMARK_OK",
+      "IDS_TB_POSTDISP_RX",
+      "IDS_TB_POSTDISP_RY",
+      "IDS_TB_POSTDISP_RZ",
+      "IDS_TB_POSTDISP_STC_Story_Height",
+      "IDS_TB_POSTDISP_Story_Height",
+      "IDS_TB_POSTDISP_Story_Drift",
+      "IDS_TB_RESULTVIEW_Story_Drift",
+      "IDS_TB_POSTDISP_STORY_WEIGHT",
+      "IDS_TB_RESULTVIEW_Story_Weight",
+      "IDS_TB_POSTDISP_StoryDisplacement",
+      "IDS_TB_RESULTVIEW_Story_Displacement",
+      "IDS_TB_POSTDISP_Story_Drift_Ang",
+      "IDS_TB_POSTDISP_Story_Drift_Angle_Theta",
+      "IDS_TB_RESULTVIEW_Story_Drift_Angle",
+      "IDS_TB_POSTDISP_LOAD_X",
+      "IDS_TB_POSTDISP_LOAD_Y",
+      "IDS_TB_POSTDISP_LOAD_Z",
+      "IDS_TB_RESULTVIEW_Load_X_",
+      "IDS_TB_RESULTVIEW_Load_Y_",
+      "IDS_TB_RESULTVIEW_Load_Z_"};
   for (const std::string& key : resultTexts) EXPECT_TRUE(CMsgDll::HasText(key.c_str())) << key;
   std::map<std::string, std::set<std::string>> byText;
   for (const auto& [key, text] : CMsgDll::GetAllTexts()) {

@@ -5,12 +5,13 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "DBCasesAhead.h"
-#include "DBMapWindows.h"
+#include "DBFileWindows.h"
 #include "DBTestSupport.h"
 
 namespace {
@@ -28,13 +29,13 @@ class ReadAhead : public ::testing::Test {
   // Small windows and no least size, so that a file of some kilobytes is
   // read ahead and its windows meet inside every kind of text.
   void SetUp() override {
-    m_nWindow = DBMapWindows::WindowSize();
+    m_nWindow = DBFileWindows::WindowSize();
     m_nMin = DBCasesAhead::MinBytes();
-    DBMapWindows::WindowSize() = DBMapWindows::PageSize();
+    DBFileWindows::WindowSize() = DBFileWindows::PageSize();
     DBCasesAhead::MinBytes() = 0;
   }
   void TearDown() override {
-    DBMapWindows::WindowSize() = m_nWindow;
+    DBFileWindows::WindowSize() = m_nWindow;
     DBCasesAhead::MinBytes() = m_nMin;
     std::remove(m_path.c_str());
   }
@@ -159,6 +160,51 @@ TEST_F(ReadAhead, CasesBeforeTheirTablesReadAsInOrder) {
   EXPECT_EQ(DBCasesAhead::Taken(), nBefore + 1);
   Replace(text, "[3,60.0,", "[9,60.0,");
   ExpectSameAsInOrder(text);
+}
+
+// The file another program cuts (or lengthens) while it is read, between
+// two windows, in order or with a reader ahead: the load stops with one
+// message, not a signal, and the document is left as it was.
+struct FileChange {
+  static inline std::string path;
+  static inline size_t nAt = 0, nNewSize = 0;
+  static inline std::atomic<bool> bDone{false};
+  static void Cut(size_t nPos) {
+    if (nPos >= nAt && !bDone.exchange(true)) EXPECT_EQ(::truncate(path.c_str(), (off_t)nNewSize), 0);
+  }
+};
+
+TEST_F(ReadAhead, AFileChangedWhileItIsReadIsRefusedWithoutASignal) {
+  const std::string& text = ManyCases();
+  // Windows of any size: they are read, not mapped.
+  const size_t nPage = 512;
+  DBFileWindows::WindowSize() = nPage;
+  ASSERT_GT(text.size(), 8 * nPage);
+  m_path = ::testing::TempDir() + std::to_string(::getpid()) + "_changed.json";
+  struct Case {
+    const char* what;
+    size_t nMinAhead, nAt, nNewSize;
+  } cases[] = {{"cut, in order", (size_t)-1, 2 * nPage, nPage},
+               {"cut to nothing, in order", (size_t)-1, 3 * nPage, 0},
+               {"lengthened, in order", (size_t)-1, 2 * nPage, text.size() + 10},
+               {"cut, read ahead", 0, 4 * nPage, 3 * nPage}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(m_path, std::ios::binary | std::ios::trunc) << text;
+    DBCasesAhead::MinBytes() = c.nMinAhead;
+    FileChange::path = m_path;
+    FileChange::nAt = c.nAt;
+    FileChange::nNewSize = c.nNewSize;
+    FileChange::bDone = false;
+    DBFileWindows::BeforeWindow() = &FileChange::Cut;
+    CDBDoc doc;
+    CString err;
+    const BOOL bRead = doc.LoadModel(m_path.c_str(), err);
+    DBFileWindows::BeforeWindow() = nullptr;
+    EXPECT_TRUE(FileChange::bDone);
+    EXPECT_FALSE(bRead);
+    EXPECT_EQ(err.str(), m_path + ": the file changed while it was read");
+  }
 }
 
 }  // namespace

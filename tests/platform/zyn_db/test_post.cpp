@@ -481,6 +481,10 @@ TEST_F(PostTest, MalformedResultsAreRefusedWithThePlaceAndTheModelKept) {
       {"[3, 0.5, 0, -1, 0, 0.25, 0]", "[3, 0.5, 0, -1, 0, 0.25]", "results.cases[1].disp[0]: expected 7 or 25"},
       {"{\"mode\": 3,", "{\"mode\": 4,", "results.modes[2].mode: mode 4 is not among the 3 modes of peigv"},
       {"{\"mode\": 3,", "{\"mode\": 2,", "results.modes[2]: mode 2 given twice"},
+      // A mode count the file does not hold (a view makes an entry per mode).
+      {"\"numEigv\": 3", "\"numEigv\": 2000000000",
+       "results.peigv (key 1).numEigv: 2000000000 modes, but the file gives 3"},
+      {"\"numEigv\": 3", "\"numEigv\": 4", "results.peigv (key 1).numEigv: 4 modes, but the file gives 3"},
       {"\"freq\": [12.566370614359172, 2, 0.5, 1e-10]", "\"freq\": [12.566370614359172, 2, 0.5]",
        "results.modes[1].freq: expected an array of 4 numbers"},
       {"\"shape\": [[3, 0, 0.003", "\"shape\": [[8, 0, 0.003", "results.modes[1].shape[0]: names missing node 8"},

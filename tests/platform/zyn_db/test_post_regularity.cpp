@@ -143,11 +143,12 @@ TEST_F(PostRegularity, WeightRatiosUseTheLighterNeighbourAndTheChosenDrift) {
     ASSERT_EQ(calc.GetWIC(Comb(1), out), 1);
     ASSERT_EQ(out.GetSize(), 3);
     EXPECT_EQ(out[1].strStorName.str(), "2F");
+    // Weights are forces: the stories' masses (t) times g (kN).
     for (int d = 0; d < 2; ++d) {
       const T_STOR_WIC::Dir& mid = out[1].dir[d];
-      EXPECT_DOUBLE_EQ(mid.dWeight, 200);
-      EXPECT_DOUBLE_EQ(mid.dWeightUp, 100);
-      EXPECT_DOUBLE_EQ(mid.dWeightDown, 120);
+      EXPECT_NEAR(mid.dWeight, 200 * 9.806, 1e-9);
+      EXPECT_NEAR(mid.dWeightUp, 100 * 9.806, 1e-9);
+      EXPECT_NEAR(mid.dWeightDown, 120 * 9.806, 1e-9);
       EXPECT_DOUBLE_EQ(mid.dWeightRatio, 2);
     }
     EXPECT_NEAR(out[1].dir[0].dDriftRatio, c.midDrift, 1e-12) << c.word;

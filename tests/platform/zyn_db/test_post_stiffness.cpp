@@ -127,6 +127,38 @@ TEST_F(PostStiffness, CheckValuesPairWithTheRecordsInStoredUnits) {
   }
 }
 
+TEST(PostStiffnessSrc, ASteelReinforcedConcreteColumnIsOneMaterialOfTheTransformedModulus) {
+  std::ifstream in(FixturePath("results_story_checks.json"));
+  json model = json::parse(in);
+  model["sect"][0]["part1"]["base1"]["stiffness"] = {{"asy", 0.3}, {"asz", 0.2}};
+  // 1F's first column: a 0.6 x 0.6 outline around an H 300 x 200 x 10 x 15
+  // (As = 0.0087) in C30 and Q355.
+  model["matl"].push_back({{"key", 3}, {"name", "SRC"}, {"type", "SRC"},
+                           {"group1",
+                            {{"code", "GB50017"}, {"grade", "Q355"}, {"elast", 206e6}, {"poisson", 0.3},
+                             {"thermal", 1.2e-5}, {"density", 78.5}, {"strength1", 305000.0}, {"strength2", 470000.0}}},
+                           {"group2",
+                            {{"code", "GB50010"}, {"grade", "C30"}, {"elast", 30e6}, {"poisson", 0.2},
+                             {"thermal", 1e-5}, {"density", 25.0}, {"strength1", 14300.0}, {"strength2", 1430.0}}}});
+  model["sect"].push_back({{"key", 3}, {"name", "SRC600"}, {"category", 2}, {"matlKind", 3},
+                           {"part1",
+                            {{"shape", "RH"},
+                             {"base1", {{"dim", {0.6, 0.6}}, {"stiffness", {{"asy", 0.3}, {"asz", 0.3}}}}},
+                             {"base2", {{"shapeCode", "H"}, {"dim", {0.3, 0.2, 0.01, 0.015}}}}}}});
+  model["memb"][0]["propKey"] = 3;
+  model["memb"][0]["matlKey"] = 3;
+  model["results"]["psict"] = json::array({Check(1, 0, 0, 2, 0, 1)});
+  CDBDoc doc;
+  CString err;
+  ASSERT_TRUE(doc.LoadModelFromText(model.dump(), err)) << err.str();
+  CArray<_TRST_STLD_BN> out;
+  ASSERT_EQ(doc.GetPostCtrl()->GetTRST(out), 1);
+  ASSERT_EQ(out.GetSize(), 1);
+  // E = Ec (A + (n - 1) As) / A, not the steel's modulus over the outline.
+  const double E = 30e6 * (0.36 + (206.0 / 30 - 1) * 0.0087) / 0.36, G = 12.5e6;
+  EXPECT_NEAR(out[0].dValue1, E / 2.4 * 0.3 + G * 0.3 + G * 1.8, 1e-6 * G);
+}
+
 TEST(PostStiffnessLimit, BothSwitchesClearLoosenTheLimit) {
   struct Case {
     int b1, b2;

@@ -115,7 +115,7 @@ TEST(PostStoriesRule, TheMinimumShearCoefficientFollowsIntensityAndPeriod) {
   struct Case {
     double dIntensity, dPeriod, dLambda;
   } cases[] = {{7, 1.0, 0.016}, {8, 3.5, 0.032}, {9, 0.1, 0.064}, {7.5, 2, 0.024}, {8.5, 2, 0.048},
-               {6, 1, 0.008},   {8, 5.0, 0.0272}, {8, 6.0, 0.0272}, {8, 4.25, 0.032 * 0.925}, {10, 1, 0}, {0, 1, 0}};
+               {6, 1, 0.008},   {8, 5.0, 0.024}, {8, 6.0, 0.024}, {8, 4.25, 0.032 * 0.875}, {10, 1, 0}, {0, 1, 0}};
   for (const Case& c : cases)
     EXPECT_NEAR(DBMinShearCoefficient(c.dIntensity, c.dPeriod), c.dLambda, 1e-15) << c.dIntensity << " " << c.dPeriod;
 }

@@ -38,6 +38,8 @@ TEST(UnitCtrl, FactorsAndTexts) {
   EXPECT_DOUBLE_EQ(u.GetFactorPrev(DBU_LENGTH), 1000.0);
   EXPECT_DOUBLE_EQ(u.GetFactorPrev(DBU_STRESS), 1e-6);
   EXPECT_DOUBLE_EQ(u.GetFactorPrev(DBU_MOMENT_PER_LENGTH), 1.0);   // the lengths cancel
+  // Rotations and their rates do not change with the length unit.
+  for (int code : {DBU_ROTATION, DBU_VELOCITY2, DBU_ACCEL2}) EXPECT_DOUBLE_EQ(u.GetFactorPrev(code), 1.0) << code;
   // One current unit in stored (kN, m) units: stored / factor = current.
   EXPECT_DOUBLE_EQ(u.GetConvertFactorCurrent(DBU_LENGTH), 0.001);
   EXPECT_DOUBLE_EQ(2.5 / u.GetConvertFactorCurrent(DBU_LENGTH), 2500.0);
@@ -45,7 +47,9 @@ TEST(UnitCtrl, FactorsAndTexts) {
   const Case cases[] = {{DBU_LENGTH, "mm"}, {DBU_FORCE, "kN"}, {DBU_MOMENT, "kN*mm"},
                         {DBU_STRESS, "kN/mm^2"}, {DBU_FORCE_PER_LENGTH, "kN/mm"},
                         {DBU_MOMENT_PER_LENGTH, "kN*mm/mm"},
-                        {DBU_ACCEL, "mm/sec^2"}, {DBU_ANGLE, "deg"}};
+                        {DBU_ACCEL, "mm/sec^2"}, {DBU_ANGLE, "deg"}, {DBU_ROTATION, "rad"},
+                        {DBU_VELOCITY2, "rad/sec"}, {DBU_ACCEL2, "rad/sec^2"},
+                        {DBU_FLEXURAL_STIFFNESS, "kN*mm^2"}};
   for (const Case& c : cases) {
     CString t;
     EXPECT_TRUE(u.GetUnitSystem(c.code, t));

@@ -170,8 +170,17 @@ TEST_F(FemaTest, InputMethodSwitchesTheCellStatesAtOnce) {
   EXPECT_EQ(Style(r, C::ID_INIT_STIFF).GetChoiceList(),
             CString(T("IDS_TB_PHGE_PROP_6EI") + "\n" + T("IDS_TB_PHGE_PROP_3EI") + "\n" + T("IDS_TB_PHGE_PROP_2EI") +
                     "\n" + T("IDS_TB_PHGE_PROP_User") + "\n"));
+  // A definition outside the list shows its first text but is no M-theta:
+  // the user value and the elastic stiffness.
+  SetType7([](T_PHGT_D& p) { p.nDef = 9; });
+  EXPECT_EQ(Cell(RowOfKey("3"), C::ID_DEFIN), T("IDS_TB_PHGE_PROP_MTheta"));
+  EXPECT_EQ(Style(RowOfKey("3"), C::ID_INIT_STIFF).GetChoiceList(),
+            CString(T("IDS_TB_PHGE_PROP_User") + "\n" + T("IDS_TB_PHGE_PROP_ElasticStiff") + "\n"));
   // The J end of a symmetric two-ended hinge follows its I end.
-  SetType7([](T_PHGT_D& p) { p.nIJSym[HINGE_MY] = 1; });
+  SetType7([](T_PHGT_D& p) {
+    p.nDef = 0;
+    p.nIJSym[HINGE_MY] = 1;
+  });
   EXPECT_EQ(State(RowOfKey("3", 1), C::ID_FY_P), TBCellState::Disabled);
   EXPECT_NE(State(RowOfKey("3"), C::ID_FY_P), TBCellState::Disabled);
   EXPECT_NE(State(RowOfKey("2"), C::ID_FY_P), TBCellState::Disabled);

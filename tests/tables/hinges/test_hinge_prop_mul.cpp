@@ -309,6 +309,35 @@ TEST_F(PhgeMulTest, ABilinearRowShowsAndSavesItsPointsInTheSecondAndThirdPlaces)
   EXPECT_EQ((std::vector<double>(P, P + 6)), (std::vector<double>{0, 7, 0, 0, 5, 0}));
 }
 
+// A record whose definition and input type lie outside their lists shows
+// the lists' first texts, but its own codes decide the choices and the
+// points shown: no EI fractions (the definition is not M-theta) and no
+// dashes (the input type is neither P-alpha nor P-deformation).
+TEST_F(PhgeMulTest, CodesOutsideTheirListsDecideByTheRecordsOwnCode) {
+  OpenWithDesign();
+  SetType(6, [&](T_PHGT_D& p) {
+    p.nDef = 9;
+    p.nInput[HINGE_MY] = 1;
+    p.nInputType[HINGE_MY] = 9;
+    p.skcvI[HINGE_MY].nInitStiff = 4;
+    for (int i = 0; i < 6; ++i) p.skcvI[HINGE_MY].mult.dMomentP[i] = i + 1;
+  });
+  const ROWCOL r = RowOfKey(6);
+  ASSERT_NE(r, 0u);
+  EXPECT_EQ(Cell(r, ID_DEFIN), Tx("IDS_TB_PHGE_PROP_MTheta"));
+  EXPECT_EQ(Cell(r, ID_INIT_STIFF), Tx("IDS_TB_PHGE_PROP_ElasticStiff"));
+  EXPECT_EQ(Style(r, ID_INIT_STIFF).GetChoiceList(),
+            CString(Tx("IDS_TB_PHGE_PROP_User") + "\n" + Tx("IDS_TB_PHGE_PROP_ElasticStiff") + "\n"));
+  EXPECT_EQ((Texts{Cell(r, ID_P), Cell(r, ID_P + 1), Cell(r, ID_P + 2), Cell(r, ID_P + 3), Cell(r, ID_P + 4),
+                   Cell(r, ID_P + 5)}),
+            (Texts{"2", "5", "3", "6", "1", "4"}));
+  // The same hinge by M-theta offers the EI fractions.
+  SetType(6, [&](T_PHGT_D& p) { p.nDef = 0; });
+  EXPECT_EQ(Style(RowOfKey(6), ID_INIT_STIFF).GetChoiceList(),
+            CString(Tx("IDS_TB_PHGE_PROP_6EI") + "\n" + Tx("IDS_TB_PHGE_PROP_3EI") + "\n" +
+                    Tx("IDS_TB_PHGE_PROP_2EI") + "\n" + Tx("IDS_TB_PHGE_PROP_User") + "\n"));
+}
+
 TEST_F(PhgeMulTest, AYieldSurfaceRowShowsFirstBreakAndYieldMomentsThenDashes) {
   OpenWithDesign();
   struct Case {

@@ -64,7 +64,8 @@ TEST(HingeMulColumns, DashedStrengthsAndYieldSurfaceCells) {
     const char* dashed;  // cells 0..5
   } dashes[] = {
       {true, false, 0, "001111"}, {true, false, 1, "000011"}, {false, true, 0, "000011"},
-      {false, true, 1, "000000"}, {false, false, 0, "000000"},
+      {false, true, 1, "000000"}, {false, false, 0, "000000"}, {true, false, 9, "000000"},
+      {false, true, 9, "000000"},
   };
   for (const Dash& d : dashes)
     for (int n = 0; n < 6; ++n)

@@ -280,6 +280,35 @@ TYPED_TEST(WallTableTest, EmptyCellsAreNamedInOneMessageAndUnmappedColumnsAreNot
   EXPECT_EQ(this->table->GetKeyColID(), 0);
 }
 
+// An edited row played through the grid: the emptied input mode and
+// numbers are named in one message, line by line, and nothing is saved.
+TYPED_TEST(WallTableTest, AnEditedRowWithEmptiedCellsIsRefusedNamingEach) {
+  this->OpenWall();
+  auto* t = this->table;
+  const size_t nBefore = this->DB()->GetTransactionLog().size();
+  const std::string missing = CMsgDll::LoadStr("IDS_TB_HECB__has_not_been_entered_").str();
+  ASSERT_TRUE(t->SimulateEdit(1, this->Col(W::ID_INPUT), "", FALSE));
+  EXPECT_FALSE(t->CommitRecordEdit());
+  EXPECT_EQ(t->GetWarningText().str(), this->PendingRowTitle(W::ID_INPUT) + missing);
+  EXPECT_EQ(this->DB()->GetTransactionLog().size(), nBefore);
+  t->CancelRecordEdit();
+
+  ASSERT_TRUE(t->SimulateEdit(1, this->Col(W::ID_VER_CELL), "", FALSE));
+  ASSERT_TRUE(t->SimulateEdit(1, this->Col(W::ID_CL + 3), "", FALSE));
+  EXPECT_FALSE(t->CommitRecordEdit());
+  EXPECT_EQ(t->GetWarningText().str(),
+            this->PendingRowTitle(W::ID_VER_CELL) + missing + "\n" + this->PendingRowTitle(W::ID_CL + 3) + missing);
+  EXPECT_EQ(this->DB()->GetTransactionLog().size(), nBefore);
+  t->CancelRecordEdit();
+
+  // A number typed wrong is still the framework's to refuse.
+  ASSERT_TRUE(t->SimulateEdit(1, this->Col(W::ID_HOR_CELL), "1.5", FALSE));
+  EXPECT_FALSE(t->CommitRecordEdit());
+  EXPECT_EQ(t->GetWarningText(), CMsgDll::LoadStr("IDS_TB_INVALID_INTEGER_NUMBER"));
+  t->CancelRecordEdit();
+  EXPECT_EQ(this->DB()->GetTransactionLog().size(), nBefore);
+}
+
 TYPED_TEST(WallTableTest, TheShearPartWithoutASecondBranchShowsDashesAndSavesZeros) {
   this->OpenWall();
   this->SetWallType([](T_PHGT_WALL& w) {

@@ -132,8 +132,8 @@ TEST_F(ColumnTables, ColumnPartRows) {
   ChooseObjectsAndCases(ds, {101, 103}, {{1, 1, 2}});
   std::vector<std::string> t = Texts(ds, 1, 53);
   EXPECT_EQ((std::vector<std::string>(t.begin(), t.begin() + 3)), (std::vector<std::string>{"101", "1F", "3.5"}));
-  ExpectRow(t, 0, "Top (result view)", "DL", "-", Five(Sta, 1, 101, 8));
-  ExpectRow(t, 1, "Bottom (result view)", "DL", "-", Five(Sta, 1, 101, 0));
+  ExpectRow(t, 0, "Top", "DL", "-", Five(Sta, 1, 101, 8));
+  ExpectRow(t, 1, "Bottom", "DL", "-", Five(Sta, 1, 101, 0));
   EXPECT_EQ(t[51], "300001");
   EXPECT_EQ(t[52], "0");
   EXPECT_EQ(Hidden(core, 1, 6), "001111");
@@ -149,26 +149,26 @@ TEST_F(ColumnTables, ColumnPartRows) {
   const double third = 8.0 / 3;
   const std::vector<Case> cases = {
       // 101, DL: no intermediate sections; V1, V2 "-" (and hidden).
-      {1, 0, "Top (result view)", "-", Five(Sta, 1, 101, 8)},
-      {1, 1, "M 2", "-", kDashes},
-      {1, 2, "M 1", "-", kDashes},
-      {1, 3, "Bottom (result view)", "-", Five(Sta, 1, 101, 0)},
+      {1, 0, "Top", "-", Five(Sta, 1, 101, 8)},
+      {1, 1, "Upper middle", "-", kDashes},
+      {1, 2, "Lower middle", "-", kDashes},
+      {1, 3, "Bottom", "-", Five(Sta, 1, 101, 0)},
       {1, 4, "V1", "-", kDashes},
       {1, 5, "V2", "-", kDashes},
       // 101, 1.2D+1.3EX: grade 2, eta_c 1.2 on shears and moments; Top
       // reads design position 3; M_1 and M_2 still "-"; V1, V2 the
       // amplified end shears |Vy|, |Vz|.
-      {2, 0, "Top (result view)", "Strength", Scaled(Quake, 101, 8, 1.2, true)},
-      {2, 1, "M 2", "Strength", kDashes},
-      {2, 2, "M 1", "Strength", kDashes},
-      {2, 3, "Bottom (result view)", "Strength", Scaled(Quake, 101, 0, 1.2, true)},
+      {2, 0, "Top", "Strength", Scaled(Quake, 101, 8, 1.2, true)},
+      {2, 1, "Upper middle", "Strength", kDashes},
+      {2, 2, "Lower middle", "Strength", kDashes},
+      {2, 3, "Bottom", "Strength", Scaled(Quake, 101, 0, 1.2, true)},
       {2, 4, "V1", "Strength", {0.0, std::fabs(1.2 * Quake(101, 0, 1)), std::fabs(1.2 * Quake(101, 0, 2)), 0.0, 0.0}},
       {2, 5, "V2", "Strength", {0.0, std::fabs(1.2 * Quake(101, 8, 1)), std::fabs(1.2 * Quake(101, 8, 2)), 0.0, 0.0}},
       // 103: both sections; grade 1, eta_c 1.4.
-      {3, 1, "M 2", "-", Five(Sta, 1, 103, 2 * third)},
-      {3, 2, "M 1", "-", Five(Sta, 1, 103, third)},
-      {4, 1, "M 2", "Strength", Scaled(Quake, 103, 2 * third, 1.4, true)},
-      {4, 2, "M 1", "Strength", Scaled(Quake, 103, third, 1.4, true)},
+      {3, 1, "Upper middle", "-", Five(Sta, 1, 103, 2 * third)},
+      {3, 2, "Lower middle", "-", Five(Sta, 1, 103, third)},
+      {4, 1, "Upper middle", "Strength", Scaled(Quake, 103, 2 * third, 1.4, true)},
+      {4, 2, "Lower middle", "Strength", Scaled(Quake, 103, third, 1.4, true)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.n) + " " + c.part);
@@ -183,11 +183,11 @@ TEST_F(ColumnTables, ColumnPartRows) {
   // own design records (no grade in its material: eta 1).
   ChoosePartsObjectsAndCases(ds, {0, 1, 4}, {109, 125}, {{3, 10, 2}});
   t = Texts(ds, 1, 53);
-  ExpectRow(t, 0, "Bottom (result view)", "1.2D+1.3EX", "Strength", Scaled(Quake, 109, 0, 1.0, true));
-  ExpectRow(t, 1, "Top (result view)", "1.2D+1.3EX", "Strength", Scaled(Quake, 109, 8, 1.0, true));
+  ExpectRow(t, 0, "Bottom", "1.2D+1.3EX", "Strength", Scaled(Quake, 109, 0, 1.0, true));
+  ExpectRow(t, 1, "Top", "1.2D+1.3EX", "Strength", Scaled(Quake, 109, 8, 1.0, true));
   ExpectRow(t, 2, "V1", "1.2D+1.3EX", "Strength", {0.0, std::fabs(Quake(109, 0, 1)), std::fabs(Quake(109, 0, 2)), 0.0, 0.0});
   t = Texts(ds, 2, 53);
-  ExpectRow(t, 1, "Top (result view)", "1.2D+1.3EX", "Strength", Scaled(Quake, 125, 8, 1.0, true));
+  ExpectRow(t, 1, "Top", "1.2D+1.3EX", "Strength", Scaled(Quake, 125, 8, 1.0, true));
 }
 
 // Mends: an unmapped design kind writes "-", not the previous record's
@@ -221,7 +221,7 @@ TEST_F(ColumnTables, UnmappedKindsStaleFlagsAndMissingDesign) {
   ASSERT_NE(DesignRecord(101, 2, &nKey), nullptr);
   ASSERT_TRUE(dsgn->TR_Del(nKey));
   std::vector<std::string> s = Texts(ds, 1, 53);
-  ExpectRow(s, 0, "Bottom (result view)", "1.2D+1.4L", "-", kDashes);
+  ExpectRow(s, 0, "Bottom", "1.2D+1.4L", "-", kDashes);
 }
 
 TEST_F(ColumnTables, TracerModeLoadsOnlyTheCheckersColumns) {
@@ -248,22 +248,22 @@ TEST_F(ColumnTables, WallColumnsGateTheirSectionsByTheWallsHeights) {
   Values mid;
   for (int j : kShown) mid.push_back((Sta(1, 104, 0, j) + Sta(1, 104, 8, j)) / 2);
   std::vector<std::string> t = Texts(ds, 1, 53);
-  ExpectRow(t, 0, "Top (result view)", "DL", "-", Five(Sta, 1, 104, 8));
-  ExpectRow(t, 1, "M 2", "DL", "-", kDashes);
-  ExpectRow(t, 2, "M 1", "DL", "-", mid);
+  ExpectRow(t, 0, "Top", "DL", "-", Five(Sta, 1, 104, 8));
+  ExpectRow(t, 1, "Upper middle", "DL", "-", kDashes);
+  ExpectRow(t, 2, "Lower middle", "DL", "-", mid);
   ExpectRow(t, 4, "V1", "DL", "-", kDashes);
   EXPECT_EQ(Hidden(core, 1, 6), "000011");
   // Under 1.2D+1.3EX: grade 2, eta_vw 1.4 on the shears only; V1 shows,
   // V2 (no M_2) does not.
   t = Texts(ds, 2, 53);
-  ExpectRow(t, 3, "Bottom (result view)", "1.2D+1.3EX", "Strength", Scaled(Quake, 104, 0, 1.4, false));
-  ExpectRow(t, 1, "M 2", "1.2D+1.3EX", "Strength", kDashes);
+  ExpectRow(t, 3, "Bottom", "1.2D+1.3EX", "Strength", Scaled(Quake, 104, 0, 1.4, false));
+  ExpectRow(t, 1, "Upper middle", "1.2D+1.3EX", "Strength", kDashes);
   ExpectRow(t, 4, "V1", "1.2D+1.3EX", "Strength", {0.0, std::fabs(1.4 * Quake(104, 0, 1)), std::fabs(1.4 * Quake(104, 0, 2)), 0.0, 0.0});
   ExpectRow(t, 5, "V2", "1.2D+1.3EX", "Strength", kDashes);
   // Code 4: its forces show under the static case; under the combination
   // its block is hidden and does not load.
   t = Texts(ds, 3, 53);
-  ExpectRow(t, 0, "Top (result view)", "DL", "-", Five(Sta, 1, 105, 8));
+  ExpectRow(t, 0, "Top", "DL", "-", Five(Sta, 1, 105, 8));
   Texts(ds, 4, 53, 0);
   EXPECT_EQ(Hidden(core, 4, 6), "111111");
 
@@ -279,7 +279,7 @@ TEST_F(ColumnTables, WallColumnsGateTheirSectionsByTheWallsHeights) {
     EXPECT_EQ(Texts(ds, 2, 53)[5], text) << nKind;
   }
   ASSERT_TRUE(dsgn->TR_Del(nKey));
-  ExpectRow(Texts(ds, 2, 53), 0, "Top (result view)", "1.2D+1.3EX", "-", kDashes);
+  ExpectRow(Texts(ds, 2, 53), 0, "Top", "1.2D+1.3EX", "-", kDashes);
   // A member of another type does not load.
   ds->m_aRecordKeys.SetAt(0, 101);
   EXPECT_EQ(ds->LoadResultRecord(1), 0);
@@ -296,7 +296,7 @@ TEST_F(ColumnTables, BracesShowTheirBehaviourAndNOnlyUnlessTheyBend) {
     const char* type;
     Values i, j;
   };
-  for (const Case& c : {Case{1, "General", nOnly(106, 0), nOnly(106, 8)}, Case{2, "Tensonly", nOnly(107, 0), nOnly(107, 8)},
+  for (const Case& c : {Case{1, "General", nOnly(106, 0), nOnly(106, 8)}, Case{2, "Tension only", nOnly(107, 0), nOnly(107, 8)},
                         Case{3, "Bending", Five(Sta, 1, 110, 0), Five(Sta, 1, 110, 8)},
                         Case{4, "-", nOnly(111, 0), nOnly(111, 8)}}) {
     SCOPED_TRACE(c.n);

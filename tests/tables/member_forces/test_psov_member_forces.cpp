@@ -170,7 +170,7 @@ TEST_F(PSOVMemberForces, RecordsRunCaseMemberStep) {
     UINT memb;
     int step;          // the step the values are at
     std::string text;  // the step text
-  } cases[] = {{3, 10, "10"}, {3, 20, Msg("IDS_TB_max_") + "20"}, {4, 10, "10"}, {4, 20, Msg("IDS_TB_max_") + "20"}};
+  } cases[] = {{3, 10, "10"}, {3, 20, Msg("IDS_TB_max_") + " (S20)"}, {4, 10, "10"}, {4, 20, Msg("IDS_TB_max_") + " (S20)"}};
   for (int n = 1; n <= 4; ++n) {
     const Case& c = cases[n - 1];
     SCOPED_TRACE(n);
@@ -204,9 +204,9 @@ TEST_F(PSOVMemberForces, EnvelopeStepsReadTheirSlotsWithTheirPrefixes) {
     std::string step, hidden;
   } cases[] = {
       {-5, "25", "011111111"},
-      {-1, Msg("IDS_TB_max_") + "5", "011111111"},
-      {-12, Msg("IDS_TB_min_") + "60", "011111111"},
-      {12, Msg("IDS_TB_abs_max_") + "60", "011111111"},
+      {-1, Msg("IDS_TB_max_") + " (S5)", "011111111"},
+      {-12, Msg("IDS_TB_min_") + " (S60)", "011111111"},
+      {12, Msg("IDS_TB_abs_max_") + " (S60)", "011111111"},
       {0, "0", "111111111"},  // nothing read, and no such step
   };
   for (int n = 1; n <= 5; ++n) {
@@ -248,11 +248,11 @@ TEST_F(PSOVMemberForces, StepTextsTruncateThenMultiply) {
     int factor;
     const char* prefix;
     std::string text;
-  } cases[] = {{12, 5, "", "60"}, {12, 5, "IDS_TB_max_", Msg("IDS_TB_max_") + "60"}, {7.9, 2, "", "14"},
+  } cases[] = {{12, 5, "", "60"}, {12, 5, "IDS_TB_max_", Msg("IDS_TB_max_") + " (S60)"}, {7.9, 2, "", "14"},
                {-7.9, 2, "", "-14"}, {0, 3, "", "0"}};
   for (const Case& c : cases) {
     CString out;
-    CTBPostPSOVMembForceDS::StepText(out, *c.prefix ? CMsgDll::LoadStr(c.prefix) : CString(), c.step, c.factor);
+    CTBPostPSOVMembForceDS::StepText(out, *c.prefix ? c.prefix : nullptr, c.step, c.factor);
     EXPECT_EQ(out.str(), c.text) << c.step;
   }
   // P2: multiplier 5, 12 steps; its last step and its maximum of rising
@@ -262,7 +262,7 @@ TEST_F(PSOVMemberForces, StepTextsTruncateThenMultiply) {
   CTBCore core;
   auto* ds = Open<CTBPostPSOVBraceForce>(core, {0, 1}, {5}, Cases({2, 3}), {12, 21});
   EXPECT_EQ(RecordTexts(ds, 1, 33)[7], "60");
-  EXPECT_EQ(RecordTexts(ds, 2, 33)[7], Msg("IDS_TB_max_") + "60");
+  EXPECT_EQ(RecordTexts(ds, 2, 33)[7], Msg("IDS_TB_max_") + " (S60)");
   EXPECT_EQ(RecordTexts(ds, 3, 33)[7], "36");
   // P3 shares the model's multiplier: its envelope rows stay hidden.
   RecordTexts(ds, 4, 33);
@@ -308,7 +308,7 @@ TEST_F(PSOVMemberForces, PartsDashesAndPartOrders) {
     const auto t = RecordTexts(ds, 1, 33);
     EXPECT_EQ(t[5], "i");
     EXPECT_NEAR(At(t, 6), 20 * F(5, 0), 1e-9);
-    EXPECT_EQ(t[7], Msg("IDS_TB_abs_max_") + "20");
+    EXPECT_EQ(t[7], Msg("IDS_TB_abs_max_") + " (S20)");
     for (size_t f = 8; f < 18; ++f) EXPECT_EQ(t[f], "-") << f;
     EXPECT_EQ(t[18], "j");
     EXPECT_EQ(t[32], "1");
@@ -429,7 +429,7 @@ TEST_F(PSOVMemberForces, UnitChangeKeepsTheChosenMembers) {
   EXPECT_EQ(ds->m_aRecordKeys.GetSize(), 2);
   ASSERT_EQ(ds->GetResultRecordCount(), 2);
   EXPECT_EQ(RecordTexts(ds, 1, 124)[0], "4");
-  EXPECT_EQ(RecordTexts(ds, 2, 124)[7], Msg("IDS_TB_max_") + "20");
+  EXPECT_EQ(RecordTexts(ds, 2, 124)[7], Msg("IDS_TB_max_") + " (S20)");
 }
 
 // Every selection is made with the nonlinear-result flag set; the frame

@@ -113,11 +113,11 @@ TEST_F(THMemberForces, EntriesOfABeamBesideTheirSpectrumCase) {
     bool bPaired;
   };
   const Case cases[] = {
-      {1, 1, "THX  (TH max)", "RSX", 10, true},   {1, -1, "THX  (TH min)", "RSX", -30, true},
-      {1, 0, "THX  (TH all)", "RSX", -30, true},  {2, 1, "THY  (TH max)", "-", 20, false},
-      {2, -1, "THY  (TH min)", "-", -10, false},  {2, 0, "THY  (TH all)", "-", 20, false},
-      {kAvg, 1, "Average  (TH max)", "-", 15, false}, {kAvg, -1, "Average  (TH min)", "-", -20, false},
-      {kAvg, 0, "Average  (TH all)", "-", 20, false},
+      {1, 1, "THX (TH max)", "RSX", 10, true},   {1, -1, "THX (TH min)", "RSX", -30, true},
+      {1, 0, "THX (TH all)", "RSX", -30, true},  {2, 1, "THY (TH max)", "-", 20, false},
+      {2, -1, "THY (TH min)", "-", -10, false},  {2, 0, "THY (TH all)", "-", 20, false},
+      {kAvg, 1, "Average (TH max)", "-", 15, false}, {kAvg, -1, "Average (TH min)", "-", -20, false},
+      {kAvg, 0, "Average (TH all)", "-", 20, false},
   };
   ChosenCases chosen;
   for (const Case& c : cases) chosen.push_back({c.key, 5, c.vt});
@@ -172,7 +172,7 @@ TEST_F(THMemberForces, RecordsRowsAndParts) {
   EXPECT_EQ(HiddenRows(core, 3, 10), "0001111111");
   const auto t = RecordTexts(ds, 4, 102);
   EXPECT_EQ(t[14], "4");
-  EXPECT_EQ(t[6], "THY  (TH max)");
+  EXPECT_EQ(t[6], "THY (TH max)");
   EXPECT_EQ(t[19], "7/8");
   ExpectValue(t[20], 20 * B(4, 7, 0), "7/8 N");
   ExpectValue(t[22], 20 * B(4, 7, 2), "7/8 V");
@@ -207,7 +207,7 @@ TEST_F(THMemberForces, ColumnWallColumnAndBraceParts) {
               (std::vector<int>{1, 0}));
     ChoosePartsObjectsAndCases(ds, kParts, {1, 2}, {{1, 5, 1}});
     auto t = RecordTexts(ds, 1, 67);
-    EXPECT_EQ(t[21], "Top (result view)");
+    EXPECT_EQ(t[21], "Top");
     column(t, 0, 8, 1, 10);
     column(t, 1, std::nullopt, 1, 10);  // no M_2
     column(t, 2, 8.0 / 3, 1, 10);       // M_1 at a third of the height

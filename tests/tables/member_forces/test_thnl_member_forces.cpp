@@ -83,7 +83,8 @@ std::string ModelWith(const std::vector<NLCase>& cases) {
 const std::vector<NLCase> kTwoCases = {{1, "NTHX", 10, -50, 1.0, 2.0}, {3, "EQ1", 30, -10, 3.0, 6.0}};
 
 std::string Msg(const char* key) { return CMsgDll::LoadStr(key).str(); }
-std::string Label(const std::string& name, const char* suffix) { return name + " " + Msg(suffix); }
+// The dialog's label of a time-history entry: the name, then the suffix as it stands.
+std::string Label(const std::string& name, const char* suffix) { return name + Msg(suffix); }
 
 class THNLMemberForces : public NLForceTableTest {
  protected:

@@ -169,7 +169,7 @@ TEST_F(LfegTest, STModeShowsSixColumnsAndSwitchingTheCodeTypeSetsTheTableUpAgain
   EXPECT_TRUE(table->IsSTMode());
   EXPECT_EQ(Visible(), (std::vector<bool>{false, true, false, true, true, true, true, true, true}));
   EXPECT_EQ(Title(CTBLfeg::ID_STEEL_INNER), (Msg("IDS_TB_LFEG_Steel") + " " + Msg("IDS_TB_LFEG_GRADE_INNER")).str());
-  EXPECT_EQ(Title(CTBLfeg::ID_CONCRETE_INNER), "Concrete grade Grade inner");
+  EXPECT_EQ(Title(CTBLfeg::ID_CONCRETE_INNER), "Concrete grade (for internal forces)");
   EXPECT_EQ(ChoicesOf(CTBLfeg::ID_STEEL_INNER), kGradeItems);
   EXPECT_EQ(ChoicesOf(CTBLfeg::ID_SRC_STRUCT), kGradeItems);
 

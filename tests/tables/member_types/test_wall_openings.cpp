@@ -137,7 +137,7 @@ TEST_F(AwopTest, PastedNewRowsAreCheckedByTheirOwnTexts) {
       {"13\t1\t81\ti -> j\t0.5", Msg("IDS_TB_WSSF_ERR__No_Selected_Wall").str()},
       {"99\t1\t81\ti -> j\t0.5", Msg("IDS_TB_AWOP_NOT_EXIST_IN_DB").str()},
       {"14\t-1\t81\ti -> j\t0.5", "The number of openings cannot be negative (entered: -1)."},
-      {"14\t1\t81\t\t0.5", std::string("Direction 1: ") + Msg("IDS_TB_has_not_been_entered").str()},
+      {"14\t1\t81\t\t0.5", std::string("Direction of opening 1: ") + Msg("IDS_TB_has_not_been_entered").str()},
       {"14\t1\t81\ti -> j\tabc", Msg("IDS_TB_INVALID_REAL_NUMBER").str()},
   };
   for (const Case& c : cases) {

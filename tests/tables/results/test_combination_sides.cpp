@@ -96,8 +96,8 @@ TEST_F(SampleCombinationSides, EachSideIsTheStaticPartPlusTheHistorysPeakOrTroug
   const auto& ll = disp["LL"];
   const auto& hi = disp["D+0.5L+THX(max)"];
   const auto& lo = disp["D+0.5L+THX(min)"];
-  const auto& peak = th["THXmax"];
-  const auto& trough = th["THXmin"];
+  const auto& peak = th["THX (TH max)"];
+  const auto& trough = th["THX (TH min)"];
   ASSERT_EQ(dl.size(), 626u);
   ASSERT_EQ(hi.size(), dl.size());
   ASSERT_EQ(lo.size(), dl.size());

@@ -94,7 +94,7 @@ TEST_F(StekTable, TwoLinksAndThreeCasesGiveSixRecordsOfTwoRows) {
   TB_ACTIVE_PARAM p;
   ds->FillActiveParam(&p);
   EXPECT_EQ(p.showObjects, 1);
-  EXPECT_EQ(p.objects.caption, "Link force no.");
+  EXPECT_EQ(p.objects.caption, "Link No.");
   EXPECT_EQ(p.objects.allKeys.GetSize(), 2);
   EXPECT_EQ(p.objects.chosenKeys.GetSize(), 2);
 
@@ -180,7 +180,7 @@ TEST_F(StekTHTable, TwoLinksAndSixEntriesGiveTwelveRecordsWithTimes) {
   const Texts t = Read(7);
   ASSERT_EQ(t.size(), 32u);
   EXPECT_EQ(Texts(t.begin(), t.begin() + 10),
-            (Texts{"7", "1F", "3", "8.54400374531753", "THXmax", "2", "101", "0.125000", "102", "0.250000"}));
+            (Texts{"7", "1F", "3", "8.54400374531753", "THX (TH max)", "2", "101", "0.125000", "102", "0.250000"}));
   EXPECT_EQ(t[18], "4");
   EXPECT_EQ(t[19], "107");
   EXPECT_EQ(t[20], "0.875000");
@@ -190,7 +190,7 @@ TEST_F(StekTHTable, TwoLinksAndSixEntriesGiveTwelveRecordsWithTimes) {
   EXPECT_EQ(Read(8)[6], "-101");
   EXPECT_EQ(Read(8)[7], "0.375000");
   EXPECT_EQ(Read(9)[6], "101");  // a tie keeps the maximum
-  EXPECT_EQ(Read(9)[4], "THXall");
+  EXPECT_EQ(Read(9)[4], "THX (TH all)");
 
   // Hidden: story, level, length and the load order. Sorted by link, then
   // load order (max, min, all of THX, then of THY).
@@ -201,10 +201,10 @@ TEST_F(StekTHTable, TwoLinksAndSixEntriesGiveTwelveRecordsWithTimes) {
   std::vector<std::pair<std::string, std::string>> order;
   for (int i = 0; i < 12; ++i)
     order.push_back({Cell(r + 2 * i, 1), Cell(r + 2 * i, 5)});
-  EXPECT_EQ(order[0], (std::pair<std::string, std::string>{"5", "THXmax"}));
-  EXPECT_EQ(order[1], (std::pair<std::string, std::string>{"5", "THYmax"}));
-  EXPECT_EQ(order[2], (std::pair<std::string, std::string>{"5", "THXmin"}));
-  EXPECT_EQ(order[6], (std::pair<std::string, std::string>{"7", "THXmax"}));
+  EXPECT_EQ(order[0], (std::pair<std::string, std::string>{"5", "THX (TH max)"}));
+  EXPECT_EQ(order[1], (std::pair<std::string, std::string>{"5", "THY (TH max)"}));
+  EXPECT_EQ(order[2], (std::pair<std::string, std::string>{"5", "THX (TH min)"}));
+  EXPECT_EQ(order[6], (std::pair<std::string, std::string>{"7", "THX (TH max)"}));
   // The j row repeats no link, story, level, length or load.
   EXPECT_EQ(Row(r + 1, 1, 8), (Texts{"", "", "", "", "", "2", "7", "1.750000"}));
   EXPECT_EQ(core.GetColHdr()->GetTitle(2, 7), "Force");
@@ -235,20 +235,20 @@ TEST_F(StekTHTable, ARecordThatCannotBeReadLeavesOnlyItsOwnCellsEmpty) {
   Choose({5, 7, 8}, {{2, 5, 1}});
   const Texts t5 = Read(1), t7 = Read(2), t8 = Read(3);
   // Without its record: the key, the load, forces, times and load order.
-  EXPECT_EQ(Texts(t5.begin(), t5.begin() + 8), (Texts{"5", "", "", "", "THYmax", "", "2", "0.100000"}));
+  EXPECT_EQ(Texts(t5.begin(), t5.begin() + 8), (Texts{"5", "", "", "", "THY (TH max)", "", "2", "0.100000"}));
   EXPECT_EQ(t5[18], "");
   EXPECT_EQ(t5[19], "14");
   EXPECT_EQ(t5[31], "1500002");
   // Without node j: no length.
-  EXPECT_EQ(Texts(t7.begin(), t7.begin() + 8), (Texts{"7", "1F", "3", "", "THYmax", "2", "0", "0.000000"}));
+  EXPECT_EQ(Texts(t7.begin(), t7.begin() + 8), (Texts{"7", "1F", "3", "", "THY (TH max)", "2", "0", "0.000000"}));
   EXPECT_EQ(t7[18], "99");
   // Without node i's story: no story, no level.
-  EXPECT_EQ(Texts(t8.begin(), t8.begin() + 6), (Texts{"8", "", "", "3", "THYmax", "3"}));
+  EXPECT_EQ(Texts(t8.begin(), t8.begin() + 6), (Texts{"8", "", "", "3", "THY (TH max)", "3"}));
   EXPECT_EQ(t8[18], "1");
 }
 
 TEST_F(StekTHTable, RecordsFollowTheChosenLoadEntriesNotThePairList) {
-  ExpectRecordsFollowTheChosenEntries(*this, {{1, 5, 1}, {2, 5, 1}}, 0, 4, "THXmax");
+  ExpectRecordsFollowTheChosenEntries(*this, {{1, 5, 1}, {2, 5, 1}}, 0, 4, "THX (TH max)");
 }
 
 TEST_F(StekTHTable, EveryReadSelectsItsCombinationAndCase) {
@@ -277,7 +277,7 @@ TEST_F(ThisDispTable, ThreeNodesAndSixEntriesGiveEighteenRecords) {
   ASSERT_EQ(ds->GetResultRecordCount(), 18);
   EXPECT_EQ(ds->LoadResultRecord(19), 0);
   // Record 7: the second node with the first entry.
-  EXPECT_EQ(Read(7), (Texts{"4", "THXmax", "0.25", "1.25", "0", "0", "0", "0", "0", "0", "0", "0", "0.001", "2.5",
+  EXPECT_EQ(Read(7), (Texts{"4", "THX (TH max)", "0.25", "1.25", "0", "0", "0", "0", "0", "0", "0", "0", "0.001", "2.5",
                             "1500001"}));
   EXPECT_EQ(Read(8)[2], "-0.5");
   EXPECT_EQ(Read(8)[3], "4.75");
@@ -295,7 +295,7 @@ TEST_F(ThisDispTable, ThreeNodesAndSixEntriesGiveEighteenRecords) {
   EXPECT_EQ(core.GetColHdr()->GetTitle(2, 4), "Time (time history)");
   EXPECT_TRUE(core.IsColHidden(CTBCore::GridColOf(15)));
   const ROWCOL r = core.GetFirstRecordRow();
-  EXPECT_EQ(core.GetValueRowCol(r, CTBCore::GridColOf(2)), "THXmax");  // load order first
+  EXPECT_EQ(core.GetValueRowCol(r, CTBCore::GridColOf(2)), "THX (TH max)");  // load order first
   EXPECT_EQ(core.GetValueRowCol(r, CTBCore::GridColOf(1)), "1");
   EXPECT_EQ(core.GetDisplayTextRowCol(r + 1, CTBCore::GridColOf(3)), "2.000000");
 }
@@ -314,7 +314,7 @@ TEST_F(ThisDispTable, TheAverageEntriesShowTheMeanOfEveryCase) {
     // Only THX is chosen beside the average: the average takes every case.
     Choose({3}, {{1, 5, 1}, {10000, 5, c.nValueType}});
     const Texts t = Read(2);
-    EXPECT_EQ(t[1], std::string("Average") + (c.nValueType == 1 ? "max" : c.nValueType == -1 ? "min" : "all"));
+    EXPECT_EQ(t[1], std::string("Average (TH ") + (c.nValueType == 1 ? "max)" : c.nValueType == -1 ? "min)" : "all)"));
     EXPECT_EQ(Texts(t.begin() + 2, t.begin() + 4), c.dx);
     EXPECT_EQ(Texts(t.begin() + 4, t.begin() + 6), c.dy);
     EXPECT_EQ(Texts(t.begin() + 6, t.begin() + 8), c.dz);
@@ -391,9 +391,9 @@ TEST_F(ReacTHTable, ShowsOnlyNodesWithAReactionUnderAChosenEntry) {
   for (int i = 0; i < 7; ++i)
     shown.push_back({Cell(r + i, 1), Cell(r + i, 2)});
   using P = std::pair<std::string, std::string>;
-  EXPECT_EQ(shown, (std::vector<P>{P{"1", "THXmax"}, P{"2", "THXmax"}, P{"4", "THXmax"}, P{"2", "THYmax"},
-                                   P{"4", "THYmax"}, P{"2", "THYmin"}, P{"4", "THYmin"}}));
-  EXPECT_EQ(Row(r, 1, 15), (Texts{"1", "THXmax", "10", "1.000000", "20", "2.000000", "30", "3.000000", "1",
+  EXPECT_EQ(shown, (std::vector<P>{P{"1", "THX (TH max)"}, P{"2", "THX (TH max)"}, P{"4", "THX (TH max)"}, P{"2", "THY (TH max)"},
+                                   P{"4", "THY (TH max)"}, P{"2", "THY (TH min)"}, P{"4", "THY (TH min)"}}));
+  EXPECT_EQ(Row(r, 1, 15), (Texts{"1", "THX (TH max)", "10", "1.000000", "20", "2.000000", "30", "3.000000", "1",
                                   "4.000000", "2", "5.000000", "3", "6.000000", "1500001"}));
   EXPECT_TRUE(core.IsColHidden(CTBCore::GridColOf(15)));
 
@@ -408,7 +408,7 @@ TEST_F(ReacTHTable, AnAverageOfAllShowsTheLargerMeanMagnitude) {
   // Node 1 reacts under THX alone: FX minimum -11 and maximum 10 over two
   // cases give -5.5 and 5; FY -21 and 20 give -10.5 and 10.
   const Texts t = Read(1);
-  EXPECT_EQ(Texts(t.begin(), t.begin() + 6), (Texts{"1", "Averageall", "5.5", "0.750000", "10.5", "1.250000"}));
+  EXPECT_EQ(Texts(t.begin(), t.begin() + 6), (Texts{"1", "Average (TH all)", "5.5", "0.750000", "10.5", "1.250000"}));
   EXPECT_EQ(t[14], "1710000");
 }
 
@@ -448,11 +448,11 @@ TEST_F(ReacTHTable, TheBlockSumsEveryEntryAfterTheRecords) {
   // times), not the supports' own peaks added (16, 27, 38 for THX); the
   // node and moment columns stay empty.
   EXPECT_EQ(cells(top + 3, 0, 13),
-            (Texts{"", "THXmax", "12", "1.25", "21", "2.5", "33", "3.75", "", "", "", "", "", ""}));
-  EXPECT_EQ(cells(top + 4, 1, 3), (Texts{"THXmin", "-13", "1.5"}));
-  EXPECT_EQ(cells(top + 5, 1, 7), (Texts{"THXall", "-13", "1.5", "-22", "2.75", "33", "3.75"}));
-  EXPECT_EQ(cells(top + 6, 1, 5), (Texts{"THYmax", "4", "1", "3", "1.5"}));
-  EXPECT_EQ(cells(top + 8, 1, 3), (Texts{"THYall", "-4.5", "2"}));
+            (Texts{"", "THX (TH max)", "12", "1.25", "21", "2.5", "33", "3.75", "", "", "", "", "", ""}));
+  EXPECT_EQ(cells(top + 4, 1, 3), (Texts{"THX (TH min)", "-13", "1.5"}));
+  EXPECT_EQ(cells(top + 5, 1, 7), (Texts{"THX (TH all)", "-13", "1.5", "-22", "2.75", "33", "3.75"}));
+  EXPECT_EQ(cells(top + 6, 1, 5), (Texts{"THY (TH max)", "4", "1", "3", "1.5"}));
+  EXPECT_EQ(cells(top + 8, 1, 3), (Texts{"THY (TH all)", "-4.5", "2"}));
 
 }
 

@@ -81,7 +81,7 @@ TEST_F(NLDispTable, RecordsRunThroughTheEntriesOfEachNodeAndReadTheChosenHistory
   ASSERT_EQ(ds->GetResultRecordCount(), 4);
   EXPECT_EQ(ds->LoadResultRecord(0), 0);
   EXPECT_EQ(ds->LoadResultRecord(5), 0);
-  EXPECT_EQ(Read(1), (Texts{"3", "NTHXmax", "0.1", "1", "0.2", "0.5", "0", "0", "0", "0", "0", "0", "0", "0",
+  EXPECT_EQ(Read(1), (Texts{"3", "NTHX (TH max)", "0.1", "1", "0.2", "0.5", "0", "0", "0", "0", "0", "0", "0", "0",
                             "8700001"}));
   EXPECT_EQ(Read(2)[2], "-0.4");
   EXPECT_EQ(Read(2)[14], "8800001");
@@ -91,7 +91,7 @@ TEST_F(NLDispTable, RecordsRunThroughTheEntriesOfEachNodeAndReadTheChosenHistory
   EXPECT_EQ(Calls([&] { Read(4); }), (std::vector<Call>{{"SelectThnc", 1, 0}, {"GetDispWithTimeNL", 4, 2 | 16}}));
   // A node without a row in the history shows zeros, not empty cells.
   Choose({2}, {{1, 29, 0}});
-  EXPECT_EQ(Read(1), (Texts{"2", "NTHXall", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+  EXPECT_EQ(Read(1), (Texts{"2", "NTHX (TH all)", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
                             "8900001"}));
   // Hidden load order; rows sort by it, then by node.
   EXPECT_TRUE(core.IsColHidden(CTBCore::GridColOf(15)));
@@ -100,10 +100,10 @@ TEST_F(NLDispTable, RecordsRunThroughTheEntriesOfEachNodeAndReadTheChosenHistory
 TEST_F(NLDispTable, AOneResultHistoryOrdersFirstAndTheAverageShowsNoOrder) {
   Choose({3}, {{1, 29, 1}, {3, 29, 0}, {kAvg, 29, 1}});
   const Texts one = Read(2);
-  EXPECT_EQ(one[1], "ONEall");
+  EXPECT_EQ(one[1], "ONE (TH all)");
   EXPECT_EQ(Texts(one.begin() + 2, one.begin() + 4), (Texts{"-0.3", "6"}));  // the envelope: the minimum
   EXPECT_EQ(one[14], "1");
-  EXPECT_EQ(Read(3)[1], "Averagemax");
+  EXPECT_EQ(Read(3)[1], "Average (TH max)");
   EXPECT_EQ(Read(3)[14], "-");
   // A case the database no longer holds: no load-order text.
   ds->m_aLoadKeys[0] = 9;
@@ -184,7 +184,7 @@ TEST_F(NLReacTable, ListsTheSupportsOfEachEntryAndNoNodeAfterAFailedRead) {
   ASSERT_EQ(ds->GetResultRecordCount(), 4);
   EXPECT_EQ(ds->LoadResultRecord(0), 0);
   EXPECT_EQ(ds->LoadResultRecord(5), 0);
-  EXPECT_EQ(Read(1), (Texts{"4", "NTHXmax", "20", "0.500000", "0", "0.500000", "100", "0.500000", "0", "0.000000",
+  EXPECT_EQ(Read(1), (Texts{"4", "NTHX (TH max)", "20", "0.500000", "0", "0.500000", "100", "0.500000", "0", "0.000000",
                             "0", "0.000000", "0", "0.000000", "8700001"}));
   EXPECT_EQ(Calls([&] { Read(4); }),
             (std::vector<Call>{{"SelectLoadComb", 2, 0}, {"SelectThnc", 2, 0}, {"GetReacWithTimeNL", 1, 1 | 8}}));
@@ -201,7 +201,7 @@ TEST_F(NLReacTable, TheAverageAndTheOneResultHistory) {
   // -80, -40, -30 at 0.1, 3, 1.5.
   Choose({1}, {{kAvg, 29, 0}, {kAvg, 29, -1}, {3, 29, 0}});
   Texts t = Read(1);
-  EXPECT_EQ(Texts(t.begin(), t.begin() + 4), (Texts{"1", "Averageall", "60", "1.366667"}));
+  EXPECT_EQ(Texts(t.begin(), t.begin() + 4), (Texts{"1", "Average (TH all)", "60", "1.366667"}));
   EXPECT_EQ(t[14], "-");
   t = Read(2);
   EXPECT_EQ(Texts(t.begin() + 2, t.begin() + 4), (Texts{"-50", "1.533333"}));
@@ -224,9 +224,9 @@ TEST_F(NLReacTable, TheBlockSumsEachEntryOverTheSupports) {
   // The history's own sum over time (150, not 100 + 60 + 20), times 0,
   // node and moment columns empty.
   EXPECT_EQ(cells(top + 3, 0, 13),
-            (Texts{"", "NTHXmax", "150", "0", "12", "0", "880", "0", "", "", "", "", "", ""}));
-  EXPECT_EQ(cells(top + 4, 1, 3), (Texts{"NTHXmin", "-120", "0"}));
-  EXPECT_EQ(cells(top + 5, 1, 7), (Texts{"Averagemax", "76.66666666667", "0", "4", "0", "576.6666666667", "0"}));
+            (Texts{"", "NTHX (TH max)", "150", "0", "12", "0", "880", "0", "", "", "", "", "", ""}));
+  EXPECT_EQ(cells(top + 4, 1, 3), (Texts{"NTHX (TH min)", "-120", "0"}));
+  EXPECT_EQ(cells(top + 5, 1, 7), (Texts{"Average (TH max)", "76.66666666667", "0", "4", "0", "576.6666666667", "0"}));
 }
 
 // ------------------------------------------------------------ link tables
@@ -238,7 +238,7 @@ TEST_F(StekNLTHTable, TwoLinksAndThreeEntriesGiveSixRecordsWithTimes) {
   EXPECT_EQ(ds->GetKeyType(), 0);
   TB_ACTIVE_PARAM p;
   ds->FillActiveParam(&p);
-  EXPECT_EQ(p.objects.caption, "Link force no.");
+  EXPECT_EQ(p.objects.caption, "Link No.");
   EXPECT_EQ(p.objects.allKeys.vec(), (std::vector<UINT>{5, 7}));
 
   Choose({5, 7}, {{1, 29, 1}, {1, 29, -1}, {3, 29, 0}});
@@ -249,7 +249,7 @@ TEST_F(StekNLTHTable, TwoLinksAndThreeEntriesGiveSixRecordsWithTimes) {
   const Texts t = Read(4);
   ASSERT_EQ(t.size(), 32u);
   EXPECT_EQ(Texts(t.begin(), t.begin() + 10),
-            (Texts{"7", "1F", "3", "8.54400374531753", "NTHXmax", "2", "101", "0.125000", "102", "0.250000"}));
+            (Texts{"7", "1F", "3", "8.54400374531753", "NTHX (TH max)", "2", "101", "0.125000", "102", "0.250000"}));
   EXPECT_EQ((Texts{t[18], t[19], t[20], t[31]}), (Texts{"4", "107", "0.875000", "8700001"}));
   EXPECT_EQ(Read(5)[6], "-101");
   EXPECT_EQ(Read(5)[7], "0.375000");
@@ -280,10 +280,10 @@ TEST_F(PSOVStekTable, TheEnvelopesOverTheStepsWithTheStepsLabelled) {
   ASSERT_EQ(ds->GetResultRecordCount(), 6);
   const Texts mx = Read(1);
   EXPECT_EQ(Texts(mx.begin(), mx.begin() + 8),
-            (Texts{"5", "1F", "3", "6", "PO-Xmax", "1", "30", "Maximum2"}));
-  EXPECT_EQ((Texts{mx[18], mx[19], mx[20], mx[29], mx[30], mx[31]}), (Texts{"2", "30", "Maximum2", "6", "Maximum3", "5100001"}));
-  EXPECT_EQ((Texts{Read(2)[6], Read(2)[7], Read(2)[31]}), (Texts{"-40", "Minimum3", "5200001"}));
-  EXPECT_EQ((Texts{Read(3)[6], Read(3)[7], Read(3)[8], Read(3)[9]}), (Texts{"40", "Abs maximum3", "3", "Abs maximum3"}));
+            (Texts{"5", "1F", "3", "6", "PO-X (PO max)", "1", "30", "Maximum (S2)"}));
+  EXPECT_EQ((Texts{mx[18], mx[19], mx[20], mx[29], mx[30], mx[31]}), (Texts{"2", "30", "Maximum (S2)", "6", "Maximum (S3)", "5100001"}));
+  EXPECT_EQ((Texts{Read(2)[6], Read(2)[7], Read(2)[31]}), (Texts{"-40", "Minimum (S3)", "5200001"}));
+  EXPECT_EQ((Texts{Read(3)[6], Read(3)[7], Read(3)[8], Read(3)[9]}), (Texts{"40", "Abs maximum (S3)", "3", "Abs maximum (S3)"}));
   EXPECT_EQ(Read(4)[0], "7");
   EXPECT_EQ(Calls([&] { Read(1); }), (std::vector<Call>{{"SelectLoadComb", 1, 0}, {"GetElnkWithStep", 5, 1 | 8}}));
   // The read is marked as one by steps, whatever the flag held before.

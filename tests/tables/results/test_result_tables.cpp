@@ -126,7 +126,7 @@ TEST_F(DispTable, ValuesShowFiveDecimalsAndFollowAUnitChange) {
   const ROWCOL row = core.GetFirstRecordRow(), dx = CTBCore::GridColOf(3), dz = CTBCore::GridColOf(5);
   EXPECT_EQ(core.GetColHdr()->GetTitleString(1, 3), "DX (m)");
   EXPECT_EQ(core.GetValueRowCol(1, dx), "DX (m)");
-  EXPECT_EQ(core.GetColHdr()->GetTitleString(1, 6), "RX");
+  EXPECT_EQ(core.GetColHdr()->GetTitleString(1, 6), "RX (rad)");
   EXPECT_EQ(core.GetDisplayTextRowCol(row, dx), "1.00000");
   EXPECT_EQ(core.GetDisplayTextRowCol(row, dz), "-2.00000");
   EXPECT_TRUE(core.IsColHidden(CTBCore::GridColOf(9)));

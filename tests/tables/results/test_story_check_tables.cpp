@@ -173,7 +173,7 @@ TEST_F(StoryCheckTable, TheVariantsAreDeclaredAsTheirColumnTablesSay) {
   auto* frame = Make<CTBPostStabChk_FrmSt>();
   EXPECT_EQ(frame->GetKind(), 48);
   EXPECT_EQ(core.GetRecHdr()->GetFieldCount(), 11);
-  EXPECT_EQ(core.GetColHdr()->GetTitleString(1, 4), "Di (kN/m)");
+  EXPECT_EQ(core.GetColHdr()->GetTitleString(1, 4), "Story lateral stiffness Di (kN/m)");
   std::vector<int> kinds;
   for (const auto& c : core.GetStyleCtrl()->GetCols()) kinds.push_back(c.nKind);
   EXPECT_EQ(kinds, (std::vector<int>{3, 3, 3, 2, 2, 2, 2, 2, 2}));
@@ -183,7 +183,7 @@ TEST_F(StoryCheckTable, TheVariantsAreDeclaredAsTheirColumnTablesSay) {
   auto* normal = ReadOnCore(core2, new CTBPostStabChk_NorSt);
   EXPECT_EQ(normal->GetKind(), 47);
   EXPECT_EQ(core2.GetRecHdr()->GetFieldCount(), 9);
-  EXPECT_EQ(core2.GetColHdr()->GetTitleString(1, 4), "Stability coefficient structure height (m)");
+  EXPECT_EQ(core2.GetColHdr()->GetTitleString(1, 4), "Structure height (m)");
   EXPECT_TRUE(core2.IsColHidden(CTBCore::GridColOf(9)));
 
   CTBCore core3;

@@ -47,7 +47,8 @@ class StoryHistoryTable : public ::testing::Test {
     EXPECT_NE(p, nullptr) << nIndex;
     return ReadOnCore(core, p);
   }
-  static std::string Max(const char* name) { return name + CMsgDll::LoadStr("IDS_TB_POSTDISP_max").str(); }
+  // A history's maximum entry, as the selection dialog labels it.
+  static std::string Max(const char* name) { return name + CMsgDll::LoadStr("IDS_TB_RESULTVIEW__TH_max_").str(); }
   // Texts 5 to 9 of record n.
   static V Check(CTBPostDS* ds, int n) {
     const V t = RecordTexts(ds, n, 11);

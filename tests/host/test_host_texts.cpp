@@ -1,0 +1,252 @@
+// What an engineer reads on the sample: titles, labels and cells in words
+// rather than their message keys split apart, a load case named in every
+// table as the selection dialog offers it, sums without a sign and exports
+// with the headers the print shows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "HostTestSupport.h"
+#include "../support/CommandOutput.h"
+
+// Named: the host tests may share a unit of a unity build.
+namespace host_texts {
+
+// A key's words: split at underscores, at a change to capitals and at
+// digits, lower-cased ("IDS_TB_MATL_Density2" gives ... "density", "2").
+std::vector<std::string> KeyWords(const std::string& key) {
+  static const std::regex part("[A-Z]+(?![a-z])|[A-Z]?[a-z]+|[0-9]+");
+  std::vector<std::string> words;
+  for (auto it = std::sregex_iterator(key.begin(), key.end(), part); it != std::sregex_iterator(); ++it) {
+    std::string w = it->str();
+    for (char& c : w) c = (char)std::tolower((unsigned char)c);
+    words.push_back(w);
+  }
+  return words;
+}
+
+// Abbreviations an engineer reads as they stand.
+const std::set<std::string> kReadAsTheyStand = {"ID", "SRC", "RC", "UCS", "FEMA", "IO", "LS", "CP", "CD",
+                                                "DX", "DY", "DZ", "RX", "RY", "RZ", "MX", "MY", "MZ",
+                                                "FX", "FY", "FZ", "TX", "TY", "TZ", "UX", "UY", "UZ",
+                                                "TH", "PO", "OK", "NG"};
+
+// Whether a text is its key's words where the key names a number or a
+// code: two words or more, which are the last words of the key (or begin
+// with them), one of them a number after the first word or a code in
+// capitals; or a word the text says twice running; or a number written
+// with a leading zero.
+bool IsKeySplit(const std::string& key, const std::string& text) {
+  static const std::regex unit("\\s*\\([^()]*\\)$");
+  const std::string t = std::regex_replace(text, unit, "");
+  std::vector<std::string> spaced;
+  for (size_t b = 0, e; b < t.size(); b = e + 1) {
+    e = t.find(' ', b);
+    if (e == std::string::npos) e = t.size();
+    if (e > b) spaced.push_back(t.substr(b, e - b));
+  }
+  for (size_t i = 1; i < spaced.size(); ++i) {
+    if (spaced[i] == spaced[i - 1] && std::isalpha((unsigned char)spaced[i][0])) return true;
+    if (spaced[i].size() > 1 && spaced[i][0] == '0' && std::all_of(spaced[i].begin(), spaced[i].end(), ::isdigit))
+      return true;
+  }
+  if (spaced.size() < 2) return false;
+  std::vector<std::string> words;
+  static const std::regex word("[A-Za-z]+|[0-9]+");
+  for (auto it = std::sregex_iterator(t.begin(), t.end(), word); it != std::sregex_iterator(); ++it) {
+    std::string w = it->str();
+    for (char& c : w) c = (char)std::tolower((unsigned char)c);
+    words.push_back(w);
+  }
+  const std::vector<std::string> kw = KeyWords(key);
+  // A word of the text stands for a word of the key that begins it
+  // ("element" for "ELEM").
+  auto sameWord = [](const std::string& w, const std::string& k) {
+    return w == k || (k.size() >= 3 && w.rfind(k, 0) == 0);
+  };
+  if (words.size() > kw.size() || !std::equal(words.rbegin(), words.rend(), kw.rbegin(), sameWord)) return false;
+  for (size_t i = 0; i < spaced.size(); ++i) {
+    const std::string& w = spaced[i];
+    const bool bNumber = i > 0 && std::all_of(w.begin(), w.end(), ::isdigit);
+    const bool bCode = w.size() >= 2 && std::all_of(w.begin(), w.end(), ::isupper) && !kReadAsTheyStand.count(w);
+    if (bNumber || bCode) return true;
+  }
+  return false;
+}
+
+TEST(HostTexts, TheRuleFindsKeysSplitIntoWords) {
+  struct Case {
+    const char* key;
+    const char* text;
+    bool bSplit;
+  } cases[] = {
+      {"IDS_TB_MATL_Density2", "Density 2 (kN/m^3)", true},
+      {"IDS_TB_STATUS_MINUS2", "Status minus 2", true},
+      {"IDS_TB_PHGE_ELEM_TYPE_BC", "Element type BC", true},
+      {"IDS_TB_POSTDISP_KU123", "KU 123", true},
+      {"IDS_TB_POSTDISP_YieldShearStrength_DISC1", "Yield shear strength disc 1", true},
+      {"IDS_TB_POSTDISP_OTM_05Ratio", "Overturning moment 05 ratio", true},
+      {"IDS_TB_POSTDISP_OTM_Wall2_Ratio_Ratio", "Overturning moment wall 2 ratio ratio", true},
+      {"IDS_TB_MATL_Density2", "SRC concrete unit weight", false},
+      {"IDS_TB_POSTDISP_DX", "DX", false},
+      {"IDS_TB_AWOP_Direction1", "Direction of opening 1", false},
+      {"IDS_TB_SKEW_3Points", "3 points", false},
+      {"IDS_TB_POSTDISP_Story_Drift", "Story drift (m)", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsKeySplit(c.key, c.text), c.bSplit) << c.key << " " << c.text;
+}
+
+// Every text of a run's output: captions and CSV fields.
+std::vector<std::string> ShownTexts(const HostRun& run) {
+  std::vector<std::string> texts;
+  for (const CsvSheet& s : CsvSheets(run.out)) {
+    texts.push_back(s.caption);
+    for (const auto& row : s.rows) texts.insert(texts.end(), row.begin(), row.end());
+  }
+  return texts;
+}
+
+std::vector<std::string> FirstFields(const std::string& listing) {
+  std::vector<std::string> kinds;
+  for (const std::string& l : Lines(listing))
+    if (!l.empty()) kinds.push_back(l.substr(0, l.find('\t')));
+  return kinds;
+}
+
+// Every property worksheet and result view of the sample: no text shown is
+// a key split into words.
+TEST(HostTexts, NoViewShowsAKeySplitIntoWords) {
+  std::map<std::string, std::vector<std::string>> keysByText;
+  for (const auto& [key, text] : CMsgDll::GetAllTexts()) keysByText[text].push_back(key);
+  static const std::regex unit("\\s*\\([^()]*\\)$");
+  std::set<std::string> seen;
+  auto check = [&](const std::vector<std::string>& args) {
+    const HostRun run = Exec(args);
+    for (const std::string& shown : ShownTexts(run)) {
+      if (!seen.insert(shown).second) continue;
+      for (const std::string& t : {shown, std::regex_replace(shown, unit, "")}) {
+        const auto it = keysByText.find(t);
+        if (it == keysByText.end()) continue;
+        for (const std::string& key : it->second)
+          EXPECT_FALSE(IsKeySplit(key, t)) << "\"" << t << "\" (" << key << ") in " << args[3];
+      }
+    }
+  };
+  for (const char* k : {"1", "2", "3"}) check({"--model", SamplePath(), "--property", k, "--csv"});
+  const std::vector<std::string> results = FirstFields(Exec({"--list-results"}).out);
+  ASSERT_FALSE(results.empty());
+  for (const std::string& vk : results) check({"--model", SamplePath(), "--result", vk, "--csv"});
+  EXPECT_GT(seen.size(), 1000u);
+}
+
+// The load cases a view's dialog offers, as its refusal of a name lists them.
+std::vector<std::string> Offered(const std::string& vk) {
+  const HostRun run = Exec({"--model", SamplePath(), "--result", vk, "--cases", "?", "--csv"});
+  const std::string tag = "the dialog offers: ";
+  const size_t at = run.err.find(tag);
+  if (at == std::string::npos) return {};
+  std::vector<std::string> labels;
+  const std::string list = run.err.substr(at + tag.size(), run.err.find('\n', at) - at - tag.size());
+  for (size_t b = 0, e; b < list.size(); b = e + 2) {
+    e = list.find(", ", b);
+    if (e == std::string::npos) e = list.size();
+    labels.push_back(list.substr(b, e - b));
+  }
+  return labels;
+}
+
+// A table's load-case cells read as the dialog labels the entries that
+// chose them: time histories (linear and nonlinear, their average) and the
+// pushover cases, in the table, its workbook rows and its print.
+TEST(HostTexts, ACaseReadsAsTheDialogOffersIt) {
+  struct Case {
+    const char* vk;
+    const char* cases;  // ticked; empty: the dialog's defaults
+    const char* label;  // a label the table must show
+  } cases[] = {
+      {"16", "", "THX (TH max)"},
+      {"17", "", "NTHX (TH max)"},
+      {"16", "THX (TH all)", "THX (TH all)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.vk);
+    const std::vector<std::string> offered = Offered(c.vk);
+    ASSERT_FALSE(offered.empty());
+    EXPECT_NE(std::find(offered.begin(), offered.end(), c.label), offered.end()) << c.label;
+    std::vector<std::string> args = {"--model", SamplePath(), "--result", c.vk, "--csv"};
+    if (*c.cases) args.insert(args.end(), {"--cases", c.cases});
+    const HostRun run = Exec(args);
+    ASSERT_EQ(run.code, 0) << run.err;
+    bool bShown = false;
+    for (const CsvSheet& s : CsvSheets(run.out)) {
+      if (s.rows.empty()) continue;
+      const auto& header = s.rows[0];
+      const auto col = std::find(header.begin(), header.end(), Text("IDS_TB_POSTDISP_Load_Case"));
+      if (col == header.end()) continue;
+      const size_t j = col - header.begin();
+      for (size_t r = 1; r < s.rows.size(); ++r) {
+        if (j >= s.rows[r].size() || s.rows[r][j].empty()) continue;
+        EXPECT_NE(std::find(offered.begin(), offered.end(), s.rows[r][j]), offered.end()) << s.rows[r][j];
+        bShown = bShown || s.rows[r][j] == c.label;
+      }
+    }
+    EXPECT_TRUE(bShown) << c.label;
+  }
+}
+
+// The reactions' summation rows of the sample: a sum that rounds to nothing
+// reads "0.000", never "-0.000".
+TEST(HostTexts, SumsThatRoundToNothingHaveNoSign) {
+  const HostRun run = Exec({"--model", SamplePath(), "--result", "3", "--csv"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  static const std::regex negativeZero("-0(\\.0+)?");
+  int nSumRows = 0, nZeros = 0;
+  for (const CsvSheet& s : CsvSheets(run.out))
+    for (const auto& row : s.rows) {
+      // Summation rows name no node.
+      if (row.size() < 3 || !row[0].empty() || row[1].empty()) continue;
+      ++nSumRows;
+      for (const std::string& f : row) {
+        EXPECT_FALSE(std::regex_match(f, negativeZero)) << row[1];
+        nZeros += f == "0.000";
+      }
+    }
+  EXPECT_GT(nSumRows, 0);
+  EXPECT_GT(nZeros, 0);
+}
+
+// The sample's performance results hide the moment and shear level columns
+// (its single-level setting), the first columns of those items' titles in
+// header row 2: the CSV and the workbook still show the titles, as the
+// print does.
+TEST(HostTexts, ExportsKeepATitleWhoseFirstColumnIsHidden) {
+  const std::string moment = Text("IDS_TB_POSTDGN_PERFORM_RESULT_ITEM_MOMENT");
+  const std::string shear = Text("IDS_TB_POSTDGN_PERFORM_RESULT_ITEM_SHEAR");
+  const HostRun csv = Exec({"--model", SamplePath(), "--result", "98", "--csv"});
+  ASSERT_EQ(csv.code, 0) << csv.err;
+  const std::vector<CsvSheet> sheets = CsvSheets(csv.out);
+  ASSERT_FALSE(sheets.empty());
+  ASSERT_GT(sheets[0].rows.size(), 2u);
+  const auto& row2 = sheets[0].rows[1];
+  EXPECT_EQ(std::count(row2.begin(), row2.end(), moment), 3) << csv.out.substr(0, 400);
+  EXPECT_EQ(std::count(row2.begin(), row2.end(), shear), 3);
+  ScratchDir scratch;
+  const std::filesystem::path xlsx = scratch.path / "perform.xlsx";
+  const HostRun x = Exec({"--model", SamplePath(), "--result", "98", "--xlsx", xlsx.string()});
+  ASSERT_EQ(x.code, 0) << x.err;
+  const std::string row = CommandOutput(
+      "/usr/bin/python3 -c \"import sys, openpyxl; "
+      "print('|'.join(str(c.value) for c in openpyxl.load_workbook(sys.argv[1]).worksheets[0][2]))\" " +
+      xlsx.string());
+  EXPECT_NE(row.find(moment), std::string::npos) << row;
+  EXPECT_NE(row.find(shear), std::string::npos) << row;
+}
+
+}  // namespace host_texts
