@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "CClassDesignParams.h"
+#include "CClassLfbm.h"
+#include "CClassLfcw.h"
 #include "CClassLfeg.h"
+#include "CClassLffd.h"
 #include "CClassMemb.h"
 #include "CClassPWall.h"
 #include "CClassPrel.h"
@@ -104,6 +108,83 @@ constexpr double kEtaVw[3] = {1.6, 1.4, 1.2};  // walls' shears
 // eta_vb of the structural seismic grade of the member's material.
 double ShearFactor(CDataBase* pModel, UINT nMembNo, const CString& strMatl) {
   return ByGrade(ZynSeismicGrade(pModel, nMembNo, strMatl), kEtaVb);
+}
+
+// A factor of the design parameters: one not above 0 (a record left at its
+// initial 0) changes nothing.
+double Factor(double d) { return d > 0 ? d : 1.0; }
+
+// The design parameters that scale a member's design forces, each 1 where
+// none applies: the moment reduction of a concrete beam's hogging end
+// moments (MRFT), the torsion reduction (TRFT), the beam force-adjustment
+// factor on moments and shears, and the column and wall factors (both
+// tables multiplied) on the axial force, the moments and the shears they
+// name.
+struct ForceFactors {
+  double dEndHogging = 1, dTorsion = 1, dAxial = 1, dMoment = 1, dShear = 1;
+  bool Any() const { return dEndHogging != 1 || dTorsion != 1 || dAxial != 1 || dMoment != 1 || dShear != 1; }
+};
+
+template <class Rec>
+void AddColumnFactor(const Rec* r, ForceFactors& f) {
+  if (!r) return;
+  const double d = Factor(r->dFactor);
+  if (r->nAll || r->nAxial) f.dAxial *= d;
+  if (r->nAll || r->nMoment) f.dMoment *= d;
+  if (r->nAll || r->nShear) f.dShear *= d;
+}
+
+ForceFactors FactorsOf(CDataBase* pModel, UINT nMemb, const T_PMEMB_D& m) {
+  ForceFactors f;
+  if (m.nType == 101 || m.nType == 209) {
+    AddColumnFactor(ZynFirstPartRecord<CClassLfcw>(pModel, nMemb), f);
+    AddColumnFactor(ZynFirstPartRecord<CClassLffd>(pModel, nMemb), f);
+    return f;
+  }
+  if (m.nType != 201 && m.nType != 204 && m.nType != 205) return f;
+  if (const T_LFBM_D* r = ZynFirstPartRecord<CClassLfbm>(pModel, nMemb)) f.dMoment = f.dShear = Factor(r->dFactor);
+  if ((m.nType == 201 || m.nType == 205) && m.strMatlType == "C") {
+    if (const T_MRFT_D* r = ZynFirstPartRecord<CClassMrft>(pModel, nMemb)) f.dEndHogging = Factor(r->dFactor);
+    if (const T_TRFT_D* r = ZynFirstPartRecord<CClassTrft>(pModel, nMemb)) f.dTorsion = Factor(r->dFactor);
+  }
+  return f;
+}
+
+// The factors applied to a record made (and checked) from the analysis
+// forces: N, the moments M1, M2 and the shears of every position, the
+// torsion, and M1 (the hogging moment) at a beam's ends i and j (stations
+// 0 and 8) once more by MRFT; a column-form record's end shears V1, V2
+// follow their positions.
+void ApplyFactors(const ForceFactors& f, T_PDSGN_D& r) {
+  const bool bBeam = r.nForm == T_PDSGN_D::FORM_BEAM;
+  for (int k = 0; k < r.aPos.GetSize(); ++k) {
+    T_PDSGN_POS& p = r.aPos[k];
+    p.dN *= f.dAxial;
+    p.dT *= f.dTorsion;
+    p.dVy *= f.dShear;
+    p.dVz *= f.dShear;
+    p.dM1 *= f.dMoment;
+    p.dM2 *= f.dMoment;
+    if (bBeam && (k == 0 || k == 8)) p.dM1 *= f.dEndHogging;
+  }
+}
+
+// Applies the factors to a record checked against the analysis forces and
+// checks the result: every value its factors times the checked one and
+// finite; empty when it holds.
+std::string Adjusted(const ForceFactors& f, T_PDSGN_D& r) {
+  const T_PDSGN_D before = r;
+  ApplyFactors(f, r);
+  const bool bBeam = r.nForm == T_PDSGN_D::FORM_BEAM;
+  for (int k = 0; k < r.aPos.GetSize(); ++k) {
+    const T_PDSGN_POS &a = r.aPos[k], &b = before.aPos[k];
+    const double dHog = bBeam && (k == 0 || k == 8) ? f.dEndHogging : 1.0;
+    if (a.dN != b.dN * f.dAxial || a.dT != b.dT * f.dTorsion || a.dVy != b.dVy * f.dShear ||
+        a.dVz != b.dVz * f.dShear || a.dM1 != b.dM1 * f.dMoment * dHog || a.dM2 != b.dM2 * f.dMoment ||
+        !std::isfinite(a.dM1 + a.dM2 + a.dN + a.dT + a.dVy + a.dVz))
+      return "position " + std::to_string(k) + ": a value is not its design parameters' factors times its force";
+  }
+  return {};
 }
 
 // The design values of one station from the images a value type reads.
@@ -274,6 +355,7 @@ bool AddColumnRecords(CDBDoc& doc, UINT nMemb, const T_PMEMB_D& m, CArray<UINT>&
   const T_PWALL_D* w = m.nType == 209 && pwall ? pwall->Find(nMemb) : nullptr;
   if (m.nType == 209 && !w) return true;  // a panel without its wall record has no forces to design
   const int nPos = nForm == T_PDSGN_D::FORM_STEEL ? 9 : 6;
+  const ForceFactors factors = FactorsOf(mdb->GetModelDB(), nMemb, m);
   for (const auto& cv : lcom->GetRecords()) {
     Lateral lat;
     Classify(*lcom, *stld, cv.second, lat, 0);
@@ -294,7 +376,8 @@ bool AddColumnRecords(CDBDoc& doc, UINT nMemb, const T_PMEMB_D& m, CArray<UINT>&
       r.nValueType = vt;
       r.nForm = nForm;
       DesignColumn(a, dEtaV, dEtaM, nKind, nPos, r);
-      const std::string why = CheckColumn(r, a, dEtaV, dEtaM, nKind, nPos);
+      std::string why = CheckColumn(r, a, dEtaV, dEtaM, nKind, nPos);
+      if (why.empty() && factors.Any()) why = Adjusted(factors, r);
       if (!why.empty()) {
         strError = (Where(nMemb, cv.first, vt) + ": " + why).c_str();
         return false;
@@ -317,25 +400,16 @@ int ZynCombinationKind(const CClassPLcom& lcom, const CClassPStld& stld, UINT nK
 }
 
 int ZynSeismicGrade(CDataBase* pModel, UINT nMembNo, const CString& strMatl) {
-  const CClassMemb* memb = pModel ? pModel->Get<CClassMemb>() : nullptr;
-  const CClassPrel* prel = pModel ? pModel->Get<CClassPrel>() : nullptr;
-  const CClassLfeg* lfeg = pModel ? pModel->Get<CClassLfeg>() : nullptr;
-  if (!memb || !prel || !lfeg) return 0;
-  const UINT nKey = memb->GetMembKeyByNo(nMembNo);
-  if (!nKey) return 0;
-  for (UINT nPart : prel->GetKeysOfMemb(nKey)) {
-    const T_LFEG_D* g = lfeg->Find(nPart);
-    if (!g) continue;
-    switch (strMatl == "S" ? g->nStructS : strMatl == "SRC" ? g->nStructSRC : g->nStructC) {
-      case 101:
-      case 301: return 1;
-      case 302: return 2;
-      case 303: return 3;
-      case 304: return 4;
-      default: return 0;
-    }
+  const T_LFEG_D* g = ZynFirstPartRecord<CClassLfeg>(pModel, nMembNo);
+  if (!g) return 0;
+  switch (strMatl == "S" ? g->nStructS : strMatl == "SRC" ? g->nStructSRC : g->nStructC) {
+    case 101:
+    case 301: return 1;
+    case 302: return 2;
+    case 303: return 3;
+    case 304: return 4;
+    default: return 0;
   }
-  return 0;
 }
 
 int ZynComputeDesignForces(CDBDoc& doc, CString& strError, bool bAsPrinted) {
@@ -371,6 +445,7 @@ int ZynComputeDesignForces(CDBDoc& doc, CString& strError, bool bAsPrinted) {
     }
     const bool bSteel = m.strMatlType == "S";
     const int nForm = bSteel ? T_PDSGN_D::FORM_STEEL : m.nType == 210 ? T_PDSGN_D::FORM_WBEAM : T_PDSGN_D::FORM_BEAM;
+    const ForceFactors factors = FactorsOf(mdb->GetModelDB(), nMemb, m);
     for (const auto& cv : lcom->GetRecords()) {
       Lateral lat;
       Classify(*lcom, *stld, cv.second, lat, 0);
@@ -404,7 +479,8 @@ int ZynComputeDesignForces(CDBDoc& doc, CString& strError, bool bAsPrinted) {
             p.nKind = nKind;
             p.dVz = std::fabs(r.aPos[e ? 8 : 0].dVz);
           }
-        const std::string why = Check(r, imgs, nImgs, nvt, dEta, nKind);
+        std::string why = Check(r, imgs, nImgs, nvt, dEta, nKind);
+        if (why.empty() && factors.Any()) why = Adjusted(factors, r);
         if (!why.empty()) {
           strError = (Where(nMemb, cv.first, vt) + ": " + why).c_str();
           return -1;
