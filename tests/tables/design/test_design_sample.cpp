@@ -157,6 +157,70 @@ TEST_F(DesignSample, StrongColumnWeakBeamRatiosFollowTheMembersSteel) {
   EXPECT_EQ(nFailZ, 53);
 }
 
+// The sample's figures tools/ccx/README.md states, from the rows stored.
+TEST_F(DesignSample, FiguresTheReadmeStates) {
+  const CPostDesign& d = doc->GetMDBCtrl()->GetPostResults()->Design();
+  auto failing = [](const std::map<UINT, DBDesignRow>& rows, int flag) {
+    int n = 0;
+    for (const auto& [k, r] : rows) n += flag < 0 ? std::count(r.nFlag, r.nFlag + DBDesignRow::kValues, 0) > 0 : r.nFlag[flag] == 0;
+    return n;
+  };
+  const auto& beams = d.Rows(CPostDesign::BEAM);
+  EXPECT_EQ(beams.size(), 780u);
+  EXPECT_EQ(failing(beams, -1), 48);
+  EXPECT_EQ(failing(beams, 0), 48);
+  EXPECT_EQ(failing(beams, 1), 27);
+  EXPECT_EQ(failing(beams, 3), 0);
+  double vt = 0;
+  for (const auto& [k, r] : beams) vt = std::max(vt, r.dCheck[6] / r.dCheck[7]);
+  EXPECT_NEAR(vt, 0.77, 0.005);
+  // The wall beams: every one a coupling beam held to 0.15 fc b h0 / 0.85.
+  EXPECT_EQ(failing(d.Rows(CPostDesign::WBEAM), -1), 0);
+  for (const auto& [k, r] : d.Rows(CPostDesign::WBEAM)) {
+    double b = 0, h0 = 0, fc = 0;
+    ASSERT_TRUE(r.Input("b", b) && r.Input("h0", h0) && r.Input("fc", fc));
+    EXPECT_TRUE(Near(r.dCheck[5], 0.15 / 0.85 * fc * b * h0)) << k;
+  }
+  const auto& cols = d.Rows(CPostDesign::COLUMN);
+  EXPECT_EQ(cols.size(), 246u);
+  EXPECT_EQ(failing(cols, -1), 11);
+  const int colFlags[6] = {8, 5, 8, 5, 0, 2};
+  for (int f = 0; f < 6; ++f) EXPECT_EQ(failing(cols, f), colFlags[f]) << f;
+  EXPECT_EQ(d.Rows(CPostDesign::JOINT).size(), 229u);
+  EXPECT_EQ(failing(d.Rows(CPostDesign::JOINT), -1), 0);
+  EXPECT_EQ(failing(d.Rows(CPostDesign::WALL), -1), 53);
+  EXPECT_EQ(failing(d.Rows(CPostDesign::WALL), 4), 53);
+  EXPECT_EQ(failing(d.Rows(CPostDesign::WALL), 2), 3);
+  // The braces: six fail F2 (up to 2.47 f), five their compression load.
+  int nF2 = 0, nLoad = 0;
+  double f2 = 0;
+  for (const auto& [k, r] : d.Steel().Rows()) {
+    nF2 += r.nFlag[1] == 0;
+    nLoad += r.nFlag[6] == 0;
+    f2 = std::max(f2, r.dCheck[2] / r.dCheck[3]);
+  }
+  EXPECT_EQ(nF2, 6);
+  EXPECT_EQ(nLoad, 5);
+  EXPECT_NEAR(f2, 2.47, 0.005);
+  // Performance: nothing past 1 at the frequent level; 402 members at the
+  // rare level, the worst moment 4.75 times Mr.
+  int nFrequent = 0, nRare = 0;
+  double worst = 0;
+  for (const auto& [k, r] : d.Perform().Con()) {
+    bool bF = false, bR = false;
+    for (int i = 0; i < 3; ++i) {
+      bF = bF || (r.Block(0).bValid && r.Block(0).Item(i).dRatio > 1);
+      bR = bR || (r.Block(2).bValid && r.Block(2).Item(i).dRatio > 1);
+      if (r.Block(2).bValid) worst = std::max(worst, r.Block(2).Item(i).dRatio);
+    }
+    nFrequent += bF;
+    nRare += bR;
+  }
+  EXPECT_EQ(nFrequent, 0);
+  EXPECT_EQ(nRare, 402);
+  EXPECT_NEAR(worst, 4.75, 0.005);
+}
+
 // Without the sample's torsion reduction (TRFT 0.4 on its concrete beams)
 // only the shear-torsion stress of the beams moves, and up; nothing else
 // the design holds changes.
