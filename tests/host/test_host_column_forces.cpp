@@ -9,7 +9,9 @@
 #include <set>
 
 #include "CClassElnk.h"
+#include "CClassLfcw.h"
 #include "CClassLfeg.h"
+#include "CClassLffd.h"
 #include "CClassMemb.h"
 #include "CClassPont.h"
 #include "CClassPrel.h"
@@ -138,7 +140,8 @@ TEST(HostColumnForces, TheSamplesColumnsAndBracesCarryTheSolversForces) {
 
 // Under 1.2D+0.6L+1.3EY a column of seismic grade 1 shows design shears
 // 1.4 times the combination's analysis shears (the factored sum of its
-// cases'); one of another grade its grade's factor.
+// cases'); one of another grade its grade's factor; each times the shear
+// factors of its part's force-adjustment records.
 TEST(HostColumnForces, GradeOneColumnsShowAmplifiedDesignShears) {
   HostRun r = Exec({"--model", SamplePath(), "--result", "49", "--cases", "DL,LL,EY,1.2D+0.6L+1.3EY", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
@@ -154,12 +157,26 @@ TEST(HostColumnForces, GradeOneColumnsShowAmplifiedDesignShears) {
       if (const T_LFEG_D* g = lfeg->Find(part)) return g->nStructC;
     return 0;
   };
+  auto shearFactor = [&](const std::string& m) {
+    double f = 1;
+    auto first = [&](auto* table) {
+      for (UINT part : prel->GetKeysOfMemb(memb->GetMembKeyByNo((UINT)std::atoi(m.c_str()))))
+        if (const auto* r = table->Find(part)) {
+          if (r->nAll || r->nShear) f *= r->dFactor;
+          return;
+        }
+    };
+    first(model->Get<CClassLfcw>());
+    first(model->Get<CClassLffd>());
+    return f;
+  };
   int gradeOne = 0;
   for (const auto& [m, l] : cols.level) {
     SCOPED_TRACE(m);
     const int g = grade(m);
-    const double eta = g == 301 || g == 101 ? 1.4 : g == 302 ? 1.2 : g == 303 ? 1.1 : 1.0;
-    gradeOne += eta == 1.4;
+    const double grade1 = g == 301 || g == 101 ? 1.4 : g == 302 ? 1.2 : g == 303 ? 1.1 : 1.0;
+    gradeOne += grade1 == 1.4;
+    const double eta = grade1 * shearFactor(m);
     const auto& d = cols.at.at({m, "1.2D+0.6L+1.3EY"});
     for (const char* part : {kTop, kBottom}) {
       EXPECT_EQ(d.count(part), 1u);
