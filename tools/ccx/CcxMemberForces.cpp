@@ -1,5 +1,7 @@
 #include "CcxMemberForces.h"
 
+#include "CcxSpanLoads.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -35,7 +37,14 @@ std::array<double, 6> CcxSectionToLocal(const CcxFrame& f, const std::vector<dou
 }
 
 BOOL CcxFrameStations(const CcxFrame& f, const std::map<int, std::vector<double>>& rows, CcxStations& out,
-                      CString& strError, double* pShearOff) {
+                      CString& strError, double* pShearOff, const std::vector<CcxSpanLoad>* pSpan) {
+  // The span loads' statics: taken off the printed values as the solver
+  // prints them, added back as they are.
+  CcxStations statics{}, printed{};
+  if (pSpan) {
+    CcxSpanStatics(f, *pSpan, statics);
+    CcxSpanPrinted(f, *pSpan, printed);
+  }
   std::array<std::array<double, 6>, 8> v{};   // the printed stations 1..7
   for (int k = 1; k < 8; ++k) {
     auto it = rows.find(f.nodes[2 * k]);
@@ -44,6 +53,7 @@ BOOL CcxFrameStations(const CcxFrame& f, const std::map<int, std::vector<double>
       return FALSE;
     }
     v[k] = CcxSectionToLocal(f, it->second);
+    for (int c = 0; c < 6; ++c) v[k][c] -= printed[6 * k + c];
   }
   // N and T: the mean of the stations; each moment: the least-squares line
   // through them; each shear: that line's slope (dMy/dx = Vz, dMz/dx = -Vy).
@@ -64,6 +74,7 @@ BOOL CcxFrameStations(const CcxFrame& f, const std::map<int, std::vector<double>
     s[3] = mean[3];
     s[4] = mean[4] + slope[4] * (k - 4);
     s[5] = mean[5] + slope[5] * (k - 4);
+    for (int c = 0; c < 6; ++c) s[c] += statics[6 * k + c];
   }
   return TRUE;
 }
@@ -106,9 +117,21 @@ BOOL CcxCheckJoints(const std::vector<CcxFrame>& frames, const std::vector<CcxSt
       // scale of what reading the moments at the stations can miss.
       j.dMoment = std::max({j.dMoment, Length(m), Length(f) * frames[i].dLength / 8});
     }
+  // The loads along the spans reach the joints through the frames' ends.
+  std::map<int, CcxVec> loads = c.loads;
+  for (const auto& [key, span] : c.spans) {
+    auto f = std::find_if(frames.begin(), frames.end(), [&](const CcxFrame& fr) { return fr.nKey == key; });
+    if (f == frames.end()) continue;
+    CcxVec atI, atJ;
+    CcxSpanLever(*f, span, atI, atJ);
+    for (int d = 0; d < 3; ++d) {
+      loads[f->nodes.front()][d] -= atI[d];
+      loads[f->nodes.back()][d] -= atJ[d];
+    }
+  }
   bool bBalanced = true;
   for (auto& [n, j] : joints) {
-    if (auto it = c.loads.find(n); it != c.loads.end())
+    if (auto it = loads.find(n); it != loads.end())
       for (int d = 0; d < 3; ++d) j.force[d] += it->second[d];
     if (auto it = c.moments.find(n); it != c.moments.end())
       for (int d = 0; d < 3; ++d) j.moment[d] += it->second[d];
