@@ -202,8 +202,11 @@ BOOL CcxCheckStories(const std::vector<CcxFrame>& frames, const std::vector<CcxS
       const double zi = pos.at(f.nodes.front())[2], zj = pos.at(f.nodes.back())[2];
       if (!crosses(zi, zj)) continue;
       const CcxStations& s = frameStations[i];
-      const double sign = zi < zj ? 1.0 : -1.0;   // the station's force is the part towards j's
-      const CcxVec g = ToGlobal(f, sign * s[24], sign * s[25], sign * s[26]);
+      // The station at its lower end, just above the cut: its force is the
+      // part towards j's.
+      const double sign = zi < zj ? 1.0 : -1.0;
+      const int at = zi < zj ? 0 : 48;
+      const CcxVec g = ToGlobal(f, sign * s[at], sign * s[at + 1], sign * s[at + 2]);
       sum[0] += g[0];
       sum[1] += g[1];
       size += std::hypot(g[0], g[1]);
@@ -221,12 +224,23 @@ BOOL CcxCheckStories(const std::vector<CcxFrame>& frames, const std::vector<CcxS
       bAny = true;
     }
     if (!bAny) continue;
+    // The loads at the nodes above the cut, each span load of a frame that
+    // reaches above it whole (in place of its lever-rule forces at its ends).
     double load[2] = {};
     for (const auto& [n, f] : c.loads)
       if (auto it = pos.find(n); it != pos.end() && it->second[2] > cut) {
         load[0] += f[0];
         load[1] += f[1];
       }
+    for (const auto& [key, span] : c.spans) {
+      auto f = std::find_if(frames.begin(), frames.end(), [&](const CcxFrame& fr) { return fr.nKey == key; });
+      if (f == frames.end()) continue;
+      CcxVec atI, atJ;
+      CcxSpanLever(*f, span, atI, atJ);
+      const double zi = pos.at(f->nodes.front())[2], zj = pos.at(f->nodes.back())[2];
+      if (std::max(zi, zj) <= cut) continue;
+      for (int d = 0; d < 2; ++d) load[d] += (zi <= cut ? atI[d] : 0.0) + (zj <= cut ? atJ[d] : 0.0);
+    }
     const double off = std::hypot(sum[0] - load[0], sum[1] - load[1]);
     const double tol = kStoryTolerance * std::max({std::hypot(load[0], load[1]), size, 1e-2 * dCaseForce});
     if (off > tol) {

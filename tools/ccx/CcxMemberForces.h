@@ -79,8 +79,9 @@ BOOL CcxCheckJoints(const std::vector<CcxFrame>& frames, const std::vector<CcxSt
 void CcxWallStations(const CcxWall& w, const CcxSection& mid, CcxStations& out);
 
 // At every level that the deck's nodes stand on (but the highest), the cut
-// just above it: the frames crossing it and the walls standing on it carry
-// the horizontal load the case applies above it, within 2 % of the larger
+// just above it: the frames crossing it (at their lower ends' stations) and
+// the walls standing on it carry the horizontal load the case applies above
+// it (a frame's span loads whole when the frame reaches above the cut), within 2 % of the larger
 // of that load and the sum of the crossing members' horizontal forces (at
 // least a hundredth of the case's largest end force): the walls' forces are
 // the solver's section prints on four-node shells, good to about 1.5 % of
