@@ -69,14 +69,15 @@ TEST(SpanLoads, TheDeckWritesTheConsistentLoadsOfEachEighth) {
   // functions, its sum and its first moment kept.
   to.clear();
   CcxSpanNodeLoads(f, {{2.25, 2.25, {0, 0, -8}, {}}}, to);
+  EXPECT_EQ(to.size(), 3u);   // the nodes of the third eighth
   double sum = 0, moment = 0;
-  for (int n = 0; n <= 16; ++n) {
-    sum += to[f.nodes[n]][2];
-    moment += to[f.nodes[n]][2] * n * 0.5;
-  }
+  for (int n = 0; n <= 16; ++n)
+    if (auto it = to.find(f.nodes[n]); it != to.end()) {
+      sum += it->second[2];
+      moment += it->second[2] * n * 0.5;
+    }
   EXPECT_NEAR(sum, -8, 1e-12);
   EXPECT_NEAR(moment, -8 * 2.25, 1e-12);
-  EXPECT_EQ(to.size(), 3u);
 }
 
 TEST(SpanLoads, StationsCarryTheStaticsOfTheLoad) {
