@@ -193,11 +193,12 @@ void DesignStation(const Stations* imgs[2], int nImgs, const Stations& nvt, int 
   p.dT = nvt.v[k][T];
   p.dVz = dEta * nvt.v[k][VZ];
   p.dVy = nvt.v[k][VY];
+  // My > 0 hogs (tools/ccx/README.md): M1 the largest, M2 the most negative.
   p.dM1 = p.dM2 = 0;
   for (int i = 0; i < nImgs; ++i) {
     const double m = imgs[i]->v[k][MY];
-    if (m < p.dM1) p.dM1 = m;
-    if (m > p.dM2) p.dM2 = m;
+    if (m > p.dM1) p.dM1 = m;
+    if (m < p.dM2) p.dM2 = m;
   }
 }
 
@@ -218,7 +219,7 @@ std::string Check(const T_PDSGN_D& r, const Stations* imgs[2], int nImgs, const 
     for (double d : {p.dN, p.dVy, p.dVz, p.dT, p.dM1, p.dM2})
       if (!std::isfinite(d)) return at + "a value that is not finite";
     if (p.nKind != nKind) return at + "kind " + std::to_string(p.nKind) + " is not " + std::to_string(nKind);
-    if (p.dM1 > 0 || p.dM2 < 0) return at + "M1 is not hogging or M2 not sagging";
+    if (p.dM1 < 0 || p.dM2 > 0) return at + "M1 is not hogging or M2 not sagging";
     if (k > 8) {
       const double dEnd = std::fabs(r.aPos[k == 9 ? 0 : 8].dVz);
       if (p.dVz != dEnd) return at + "the end shear is not |V| at its end";
@@ -340,48 +341,190 @@ void ColumnFactors(CDataBase* pModel, UINT nMemb, const T_PMEMB_D& m, int nKind,
   if (m.nType == 209) dEtaV = ByGrade(ZynSeismicGrade(pModel, nMemb, "C"), kEtaVw);
 }
 
-// The records of one column, wall panel or brace under every combination;
-// false with strError naming the place when one fails its check.
-bool AddColumnRecords(CDBDoc& doc, UINT nMemb, const T_PMEMB_D& m, CArray<UINT>& keys, CArray<T_PDSGN_D>& recs,
-                      CString& strError) {
+// The records of one column, wall panel or brace under the selected
+// combination (its kind nKind, bSides: whether it has a maximum and a
+// minimum side); false with strError naming the place when one fails its
+// check.
+bool ColumnRecords(CDBDoc& doc, UINT nMemb, const T_PMEMB_D& m, UINT nComb, int nKind, bool bSides,
+                   std::vector<T_PDSGN_D>& out, CString& strError) {
   const int nForm = ColumnFormOf(m);
-  if (!nForm) return true;
   CMDBCtrl* mdb = doc.GetMDBCtrl();
-  CDataBase* pPost = mdb->GetDBPost();
   CPostCtrl* post = doc.GetPostCtrl();
-  const CClassPLcom* lcom = pPost->Get<CClassPLcom>();
-  const CClassPStld* stld = pPost->Get<CClassPStld>();
-  const CClassPWall* pwall = pPost->Get<CClassPWall>();
+  const CClassPWall* pwall = mdb->GetDBPost()->Get<CClassPWall>();
   const T_PWALL_D* w = m.nType == 209 && pwall ? pwall->Find(nMemb) : nullptr;
-  if (m.nType == 209 && !w) return true;  // a panel without its wall record has no forces to design
   const int nPos = nForm == T_PDSGN_D::FORM_STEEL ? 9 : 6;
+  double dEtaV = 1.0, dEtaM = 1.0;
+  ColumnFactors(mdb->GetModelDB(), nMemb, m, nKind, dEtaV, dEtaM);
   const ForceFactors factors = FactorsOf(mdb->GetModelDB(), nMemb, m);
-  for (const auto& cv : lcom->GetRecords()) {
-    Lateral lat;
-    Classify(*lcom, *stld, cv.second, lat, 0);
-    const int nKind = KindCode(lat);
-    double dEtaV = 1.0, dEtaM = 1.0;
-    ColumnFactors(mdb->GetModelDB(), nMemb, m, nKind, dEtaV, dEtaM);
-    T_PLCOM_D comb;
-    post->MakeLoadComb(10, cv.first, comb);
-    post->SelectLoadComb(comb, 0, 0);
-    const bool bSides = lcom->HasMaxMinSides(cv.first);
-    for (int vt : bSides ? std::vector<int>{1, -1, 0} : std::vector<int>{1}) {
-      // The image the value type reads: maximum, minimum or envelope.
-      Positions a;
-      if (!ReadColumnImage(*post, nMemb, m, w, vt == 0 ? 2 : vt == -1 ? 1 : 0, a)) continue;
-      T_PDSGN_D r;
-      r.nMembK = nMemb;
-      r.nLoadK = cv.first;
-      r.nValueType = vt;
-      r.nForm = nForm;
-      DesignColumn(a, dEtaV, dEtaM, nKind, nPos, r);
-      std::string why = CheckColumn(r, a, dEtaV, dEtaM, nKind, nPos);
-      if (why.empty() && factors.Any()) why = Adjusted(factors, r);
-      if (!why.empty()) {
-        strError = (Where(nMemb, cv.first, vt) + ": " + why).c_str();
-        return false;
+  for (int vt : bSides ? std::vector<int>{1, -1, 0} : std::vector<int>{1}) {
+    // The image the value type reads: maximum, minimum or envelope.
+    Positions a;
+    if (!ReadColumnImage(*post, nMemb, m, w, vt == 0 ? 2 : vt == -1 ? 1 : 0, a)) continue;
+    T_PDSGN_D r;
+    r.nMembK = nMemb;
+    r.nLoadK = nComb;
+    r.nValueType = vt;
+    r.nForm = nForm;
+    DesignColumn(a, dEtaV, dEtaM, nKind, nPos, r);
+    std::string why = CheckColumn(r, a, dEtaV, dEtaM, nKind, nPos);
+    if (why.empty() && factors.Any()) why = Adjusted(factors, r);
+    if (!why.empty()) {
+      strError = (Where(nMemb, nComb, vt) + ": " + why).c_str();
+      return false;
+    }
+    out.push_back(r);
+  }
+  return true;
+}
+
+// The records of one beam, sub-beam or wall beam under the selected
+// combination (its kind nKind, bSides: whether it has a maximum and a
+// minimum side); false with strError naming the place when one fails its
+// check.
+bool BeamRecords(CDBDoc& doc, UINT nMemb, const T_PMEMB_D& m, UINT nWallKey, int nForm, UINT nComb, int nKind,
+                 bool bSides, std::vector<T_PDSGN_D>& out, CString& strError) {
+  const bool bSteel = nForm == T_PDSGN_D::FORM_STEEL;
+  const double dEta =
+      nKind == 13 && !bSteel ? ShearFactor(doc.GetMDBCtrl()->GetModelDB(), nMemb, m.strMatlType) : 1.0;
+  const ForceFactors factors = FactorsOf(doc.GetMDBCtrl()->GetModelDB(), nMemb, m);
+  Stations img[3];
+  bool have[3];
+  for (int s = 0; s < 3; ++s) have[s] = ReadImage(*doc.GetPostCtrl(), nMemb, m, nWallKey, s, img[s]);
+  for (int vt : bSides ? std::vector<int>{1, -1, 0} : std::vector<int>{1}) {
+    const Stations* imgs[2] = {&img[vt == -1 ? 1 : 0], &img[1]};
+    const int nImgs = vt == 0 ? 2 : 1;
+    const Stations& nvt = vt == 0 ? img[2] : *imgs[0];
+    if (!have[vt == 0 ? 2 : vt == -1 ? 1 : 0] || (vt == 0 && !(have[0] && have[1]))) continue;
+    T_PDSGN_D r;
+    r.nMembK = nMemb;
+    r.nLoadK = nComb;
+    r.nValueType = vt;
+    r.nForm = nForm;
+    r.aPos.SetSize(bSteel ? 9 : 11);
+    for (int k = 0; k < 9; ++k) {
+      r.aPos[k].nKind = nKind;
+      DesignStation(imgs, nImgs, nvt, k, dEta, r.aPos[k]);
+    }
+    if (!bSteel)
+      for (int e = 0; e < 2; ++e) {
+        T_PDSGN_POS& p = r.aPos[9 + e];
+        p.nKind = nKind;
+        p.dVz = std::fabs(r.aPos[e ? 8 : 0].dVz);
       }
+    std::string why = Check(r, imgs, nImgs, nvt, dEta, nKind);
+    if (why.empty() && factors.Any()) why = Adjusted(factors, r);
+    if (!why.empty()) {
+      strError = (Where(nMemb, nComb, vt) + ": " + why).c_str();
+      return false;
+    }
+    out.push_back(r);
+  }
+  return true;
+}
+
+// The value of a record's field f (0 N, 1 Vy, 2 Vz, 3 T, 4 M1, 5 M2).
+double& Field(T_PDSGN_POS& p, int f) {
+  double* const v[6] = {&p.dN, &p.dVy, &p.dVz, &p.dT, &p.dM1, &p.dM2};
+  return *v[f];
+}
+double Field(const T_PDSGN_POS& p, int f) { return Field(const_cast<T_PDSGN_POS&>(p), f); }
+
+// Whether a is the value a value type keeps over b: the larger (1), the
+// smaller (-1) or the one of the larger magnitude (0).
+bool Keeps(int vt, double a, double b) { return vt == 1 ? a > b : vt == -1 ? a < b : std::fabs(a) > std::fabs(b); }
+
+// An envelope's record of value type vt from its components' records (each
+// the record of that value type, or the one record of a component without
+// sides): every value the one the value type keeps over the components'
+// (the envelope of their design forces, each amplified as its own kind
+// asks), the end shears |V| of the end positions (bColumn: the column
+// form's). False when no component has one; the kind the envelope's own.
+bool EnvelopeRecord(const std::vector<std::vector<T_PDSGN_D>>& comps, int vt, int nKind, bool bColumn,
+                    T_PDSGN_D& r) {
+  bool bAny = false;
+  for (const auto& recs : comps) {
+    const T_PDSGN_D* c = nullptr;
+    for (const T_PDSGN_D& x : recs)
+      if (x.nValueType == vt || (recs.size() == 1 && x.nValueType == 1)) c = &x;
+    if (!c) continue;
+    if (!bAny) {
+      r = *c;
+      r.nValueType = vt;
+      bAny = true;
+      continue;
+    }
+    for (int k = 0; k < r.aPos.GetSize() && k < c->aPos.GetSize(); ++k)
+      for (int f = 0; f < 6; ++f) {
+        const double v = Field(c->aPos[k], f);
+        if (Keeps(vt, v, Field(r.aPos[k], f))) Field(r.aPos[k], f) = v;
+      }
+  }
+  if (!bAny) return false;
+  for (int k = 0; k < r.aPos.GetSize(); ++k) r.aPos[k].nKind = nKind;
+  // The end shears: a column form's V1, V2 (4, 5) of Bottom and Top, a
+  // concrete beam's (9, 10) of its ends; a steel beam has none.
+  for (int e = 0; e < 2; ++e) {
+    if (bColumn) {
+      T_PDSGN_POS& p = r.aPos[V1 + e];
+      p.dN = p.dT = p.dM1 = p.dM2 = 0;
+      p.dVy = std::fabs(r.aPos[e ? TOP : BOTTOM].dVy);
+      p.dVz = std::fabs(r.aPos[e ? TOP : BOTTOM].dVz);
+    } else if (r.aPos.GetSize() == 11) {
+      T_PDSGN_POS& p = r.aPos[9 + e];
+      p.dN = p.dVy = p.dT = p.dM1 = p.dM2 = 0;
+      p.dVz = std::fabs(r.aPos[e ? 8 : 0].dVz);
+    }
+  }
+  return true;
+}
+
+// The records of one member under every combination, make(combination key,
+// kind, has sides, records) making those of the selected combination. An
+// envelope's are the envelope of its components' design forces (each
+// component selected alone, under its own kind); its kind stays its own.
+template <class Make>
+bool AddRecords(CDBDoc& doc, bool bColumn, Make make, CArray<UINT>& keys, CArray<T_PDSGN_D>& recs) {
+  CPostCtrl* post = doc.GetPostCtrl();
+  const CClassPLcom* lcom = doc.GetMDBCtrl()->GetDBPost()->Get<CClassPLcom>();
+  const CClassPStld* stld = doc.GetMDBCtrl()->GetDBPost()->Get<CClassPStld>();
+  auto kindOf = [&](const T_PLCOM_D& c) {
+    Lateral lat;
+    Classify(*lcom, *stld, c, lat, 0);
+    return KindCode(lat);
+  };
+  for (const auto& [nKey, rec] : lcom->GetRecords()) {
+    const int nKind = kindOf(rec);
+    std::vector<T_PDSGN_D> out;
+    if (!rec.bMaxMin) {
+      T_PLCOM_D comb;
+      post->MakeLoadComb(10, nKey, comb);
+      post->SelectLoadComb(comb, 0, 0);
+      if (!make(nKey, nKind, lcom->HasMaxMinSides(nKey) != FALSE, out)) return false;
+    } else {
+      std::vector<std::vector<T_PDSGN_D>> comps;
+      for (const T_PLCOM_COMP& c : rec.aComp) {
+        // A combination named as it stands is selected as its own records
+        // select it; any other component alone, times its factor.
+        T_PLCOM_D one;
+        bool bSides = c.nKind == 5 || c.nKind == 28 || c.nKind == 29;
+        if (T_PLCOM_D::IsCombKind(c.nKind) && c.dFactor == 1.0 && post->MakeLoadComb(10, c.nKey, one)) {
+          bSides = lcom->HasMaxMinSides(c.nKey) != FALSE;
+        } else {
+          one = T_PLCOM_D();
+          one.nNo = rec.nNo;
+          one.aComp.Add(c);
+          if (T_PLCOM_D::IsCombKind(c.nKind)) bSides = lcom->HasMaxMinSides(c.nKey) != FALSE;
+        }
+        post->SelectLoadComb(one, 0, 0);
+        comps.emplace_back();
+        if (!make(nKey, kindOf(one), bSides, comps.back())) return false;
+      }
+      for (int vt : {1, -1, 0}) {
+        T_PDSGN_D r;
+        if (EnvelopeRecord(comps, vt, nKind, bColumn, r)) out.push_back(r);
+      }
+    }
+    for (const T_PDSGN_D& r : out) {
       keys.Add((UINT)keys.GetSize() + 1);
       recs.Add(r);
     }
@@ -421,8 +564,6 @@ int ZynComputeDesignForces(CDBDoc& doc, CString& strError, bool bAsPrinted) {
     return -1;
   }
   CClassPMemb* pmemb = pPost->Get<CClassPMemb>();
-  CClassPLcom* lcom = pPost->Get<CClassPLcom>();
-  CClassPStld* stld = pPost->Get<CClassPStld>();
   CClassPWall* pwall = pPost->Get<CClassPWall>();
   CClassPDsgn* dsgn = pPost->Get<CClassPDsgn>();
   CArray<UINT> keys;
@@ -431,7 +572,12 @@ int ZynComputeDesignForces(CDBDoc& doc, CString& strError, bool bAsPrinted) {
     const UINT nMemb = mv.first;
     const T_PMEMB_D& m = mv.second;
     if (m.nType == 101 || m.nType == 209 || m.nType == 206) {
-      if (!AddColumnRecords(doc, nMemb, m, keys, recs, strError)) return -1;
+      if (!ColumnFormOf(m)) continue;
+      if (m.nType == 209 && !(pwall && pwall->Find(nMemb))) continue;   // a panel without its wall record has no forces
+      auto make = [&](UINT nComb, int nKind, bool bSides, std::vector<T_PDSGN_D>& out) {
+        return ColumnRecords(doc, nMemb, m, nComb, nKind, bSides, out, strError);
+      };
+      if (!AddRecords(doc, true, make, keys, recs)) return -1;
       continue;
     }
     if (m.nType != 201 && m.nType != 204 && m.nType != 205 && m.nType != 210) continue;
@@ -445,50 +591,10 @@ int ZynComputeDesignForces(CDBDoc& doc, CString& strError, bool bAsPrinted) {
     }
     const bool bSteel = m.strMatlType == "S";
     const int nForm = bSteel ? T_PDSGN_D::FORM_STEEL : m.nType == 210 ? T_PDSGN_D::FORM_WBEAM : T_PDSGN_D::FORM_BEAM;
-    const ForceFactors factors = FactorsOf(mdb->GetModelDB(), nMemb, m);
-    for (const auto& cv : lcom->GetRecords()) {
-      Lateral lat;
-      Classify(*lcom, *stld, cv.second, lat, 0);
-      const int nKind = KindCode(lat);
-      const double dEta = nKind == 13 && !bSteel ? ShearFactor(mdb->GetModelDB(), nMemb, m.strMatlType) : 1.0;
-      T_PLCOM_D comb;
-      post->MakeLoadComb(10, cv.first, comb);
-      post->SelectLoadComb(comb, 0, 0);
-      Stations img[3];
-      bool have[3];
-      for (int s = 0; s < 3; ++s) have[s] = ReadImage(*post, nMemb, m, nWallKey, s, img[s]);
-      const bool bSides = lcom->HasMaxMinSides(cv.first);
-      for (int vt : bSides ? std::vector<int>{1, -1, 0} : std::vector<int>{1}) {
-        const Stations* imgs[2] = {&img[vt == -1 ? 1 : 0], &img[1]};
-        const int nImgs = vt == 0 ? 2 : 1;
-        const Stations& nvt = vt == 0 ? img[2] : *imgs[0];
-        if (!have[vt == 0 ? 2 : vt == -1 ? 1 : 0] || (vt == 0 && !(have[0] && have[1]))) continue;
-        T_PDSGN_D r;
-        r.nMembK = nMemb;
-        r.nLoadK = cv.first;
-        r.nValueType = vt;
-        r.nForm = nForm;
-        r.aPos.SetSize(bSteel ? 9 : 11);
-        for (int k = 0; k < 9; ++k) {
-          r.aPos[k].nKind = nKind;
-          DesignStation(imgs, nImgs, nvt, k, dEta, r.aPos[k]);
-        }
-        if (!bSteel)
-          for (int e = 0; e < 2; ++e) {
-            T_PDSGN_POS& p = r.aPos[9 + e];
-            p.nKind = nKind;
-            p.dVz = std::fabs(r.aPos[e ? 8 : 0].dVz);
-          }
-        std::string why = Check(r, imgs, nImgs, nvt, dEta, nKind);
-        if (why.empty() && factors.Any()) why = Adjusted(factors, r);
-        if (!why.empty()) {
-          strError = (Where(nMemb, cv.first, vt) + ": " + why).c_str();
-          return -1;
-        }
-        keys.Add((UINT)keys.GetSize() + 1);
-        recs.Add(r);
-      }
-    }
+    auto make = [&](UINT nComb, int nKind, bool bSides, std::vector<T_PDSGN_D>& out) {
+      return BeamRecords(doc, nMemb, m, nWallKey, nForm, nComb, nKind, bSides, out, strError);
+    };
+    if (!AddRecords(doc, false, make, keys, recs)) return -1;
   }
   // Checked against the forces they came from; for the sample file, stored
   // as the solver prints.

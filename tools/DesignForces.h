@@ -12,9 +12,17 @@
 //   records for 1, -1 and 0 (0 reading both sides); any other one record of
 //   value type 1, which value type 2 reads.
 // - At each station (i, 1/8 ... 7/8, j): N and T as the combination gives
-//   them; M1 the hogging design moment (My < 0) and M2 the sagging one
-//   (My > 0), 0 where that sign does not occur; V the shear (Vz) times
+//   them; M1 the hogging design moment (My > 0, tension at the top: the
+//   stored moments' sign, tools/ccx/README.md) and M2 the sagging one
+//   (My < 0), 0 where that sign does not occur; V the shear (Vz) times
 //   eta_vb, and V1, V2 the amplified end shears |V| at i and at j.
+// - An envelope (a combination of component-wise maxima and minima) is no
+//   combination of its own: its records are the envelope of its
+//   components' records, each component selected alone and amplified as
+//   its own kind asks (the larger value of each on the maximum side, the
+//   smaller on the minimum side, the larger magnitude on the side reading
+//   both), their end shears |V| of the end positions; its kind stays its
+//   own.
 // - eta_vb = 1.3, 1.2, 1.1 for seismic grades 1 (and special grade 1), 2,
 //   3 under kind 13 only, the structural grade of the member's material in
 //   the seismic-grade record of its first part that has one; 1.0 otherwise.
@@ -43,7 +51,7 @@
 //   three). Serviceability records take them as well.
 //
 // Before it writes, every record is checked against the analysis forces it
-// came from (N, T exact, V = eta_vb x Vz, M1 <= 0 <= M2, each the moment of
+// came from (N, T exact, V = eta_vb x Vz, M2 <= 0 <= M1, each the moment of
 // its sign, V1 and V2 the end shears; in the column form each shear and
 // moment eta times its analysis value), then against the factors above;
 // a failure refuses, naming the member.

@@ -91,11 +91,12 @@ TEST(HostColumnForces, TheSamplesColumnsAndBracesCarryTheSolversForces) {
     const std::vector<double>&top = p.at(kTop), &bot = p.at(kBottom);
     const double h = height.at(cols.story.at(m));
     ASSERT_GT(h, 0);
-    for (int v : {VY, VZ}) EXPECT_NEAR(top[v], bot[v], 1e-3);
+    // The facade's wind acts along these columns, uniform over each: the
+    // moments change by the mean of the end shears times the height.
     // Shown to 3 decimals: the rounding bound.
     const double tol = 1e-3 + 0.0005 * h;
-    EXPECT_NEAR(std::fabs(top[MZ] - bot[MZ]), std::fabs(bot[VY]) * h, tol);
-    EXPECT_NEAR(std::fabs(top[MY] - bot[MY]), std::fabs(bot[VZ]) * h, tol);
+    EXPECT_NEAR(std::fabs(top[MZ] - bot[MZ]), std::fabs(bot[VY] + top[VY]) / 2 * h, tol);
+    EXPECT_NEAR(std::fabs(top[MY] - bot[MY]), std::fabs(bot[VZ] + top[VZ]) / 2 * h, tol);
   }
 
   // Base nodes that only one column reaches: no other frame, wall or link.
@@ -127,13 +128,16 @@ TEST(HostColumnForces, TheSamplesColumnsAndBracesCarryTheSolversForces) {
   }
   EXPECT_GT(checked, 4);
 
-  // The braces: N only (general braces), the same at both ends.
+  // The braces: N only (general braces), at its two ends apart by no more
+  // than the component along it of its own weight, which acts along it (a
+  // P273x12 of at most 9.2 m at 78.5 kN/m^3).
   const ColumnRows braces = ReadColumns(sheets[2]);
   EXPECT_EQ(braces.level.size(), 12u);
+  const double weight = 0.25 * M_PI * (0.273 * 0.273 - 0.249 * 0.249) * 9.2 * 78.5;
   for (const auto& [key, p] : braces.at) {
     SCOPED_TRACE(key.first + " " + key.second);
     ASSERT_EQ(p.size(), 2u);
-    EXPECT_NEAR(p.at("i")[N], p.at("j")[N], 1e-3);
+    EXPECT_NEAR(p.at("i")[N], p.at("j")[N], weight + 1e-3);
     EXPECT_TRUE(std::isnan(p.at("i")[VY]));
   }
 }

@@ -3,6 +3,7 @@
 // forces written by zyn-design-forces).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -88,11 +89,15 @@ TEST(HostMemberForces, TheSamplesBeamsCarryTheSolversForces) {
     for (const char* c : {"DL", "LL"}) {
       const auto& p = at[{m, c}];
       ASSERT_EQ(p.size(), 3u) << m << " " << c;
-      const double v = p.at("i")[1];
-      EXPECT_NEAR(p.at("4/8")[1], v, 1e-3) << m << " " << c;
-      EXPECT_NEAR(p.at("j")[1], v, 1e-3) << m << " " << c;
-      // Shown to 3 decimals (M) and 2 (the length): the rounding bound.
-      EXPECT_NEAR(std::fabs(p.at("j")[2] - p.at("i")[2]), std::fabs(v) * l, 1e-3 + 0.0005 * l + 0.005 * std::fabs(v))
+      // The loads along the beam make its shear vary: the moment changes by
+      // the shear's integral (Simpson's rule over i, 4/8, j: exact for a
+      // shear that varies linearly or as a parabola, a few per cent off
+      // where a force acts between them). Shown to 3 decimals (M) and 2
+      // (the length): the rounding bound.
+      const double vi = p.at("i")[1], vm = p.at("4/8")[1], vj = p.at("j")[1];
+      const double big = std::max({std::fabs(vi), std::fabs(vm), std::fabs(vj)});
+      EXPECT_NEAR(std::fabs(p.at("j")[2] - p.at("i")[2]), std::fabs(l / 6 * (vi + 4 * vm + vj)),
+                  1e-3 + 0.0005 * l + 0.05 * big * l)
           << m << " " << c;
     }
     const auto& d = at[{m, "DL"}];

@@ -321,8 +321,8 @@ TEST_F(BeamTables, DesignToolKindsAmplifiedShearsAndMembersWithout) {
     const double my = 1.2 * FxMy(1, k) + 1.4 * FxMy(2, k);
     EXPECT_EQ(g->aPos[k].dN, 1.2 * FxN(1, 103) + 1.4 * FxN(2, 103));
     EXPECT_EQ(g->aPos[k].dVz, (1.2 * FxVz(1, k) + 1.4 * FxVz(2, k)) * 1.05);
-    EXPECT_EQ(g->aPos[k].dM1, my < 0 ? my * 1.05 : 0.0);
-    EXPECT_EQ(g->aPos[k].dM2, my > 0 ? my * 1.05 : 0.0);
+    EXPECT_EQ(g->aPos[k].dM1, my > 0 ? my * 1.05 : 0.0);
+    EXPECT_EQ(g->aPos[k].dM2, my < 0 ? my * 1.05 : 0.0);
   }
   EXPECT_EQ(g->aPos[9].dVz, std::fabs(g->aPos[0].dVz));
   EXPECT_EQ(g->aPos[10].dVz, std::fabs(g->aPos[8].dVz));
@@ -403,6 +403,78 @@ TEST_F(BeamTables, DesignParametersScaleOnlyTheForcesTheyGovern) {
     }
   }
   EXPECT_GT(nScaled, 0);
+}
+
+// The fixture with the dead-load forces of beam 103 those of a beam fixed at
+// both ends and of beam 104 those of a cantilever clamped at its end i, both
+// 6 m under 10 kN/m downward, and no other case on them: My > 0 hogs
+// (tools/ccx/README.md), so the fixed beam's ends and the cantilever's
+// root hog, the fixed beam's middle sags.
+constexpr double kStaticsW = 10.0, kStaticsL = 6.0;
+double FixedMy(double x) { return kStaticsW * kStaticsL * kStaticsL / 12 - kStaticsW * x * (kStaticsL - x) / 2; }
+double CantileverMy(double x) { return kStaticsW * (kStaticsL - x) * (kStaticsL - x) / 2; }
+
+void LoadStatics(CDBDoc& doc) {
+  ASSERT_TRUE(ZYN_tbLoadModule());
+  std::ifstream in(Fixture("results_beams.json"));
+  nlohmann::json model = nlohmann::json::parse(in);
+  for (auto& c : model["results"]["cases"])
+    for (auto& row : c["memb"]) {
+      const int m = row[0].get<int>();
+      if (m != 103 && m != 104) continue;
+      for (int k = 0; k <= 8; ++k) {
+        const double x = kStaticsL * k / 8;
+        // N, Vy, Vz, T, My, Mz; Vz = dMy/dx.
+        const bool dead = c["key"] == 1;
+        const double my = !dead ? 0 : m == 103 ? FixedMy(x) : CantileverMy(x);
+        const double vz = !dead ? 0 : m == 103 ? kStaticsW * (x - kStaticsL / 2) : kStaticsW * (x - kStaticsL);
+        for (int f = 0; f < 6; ++f) row[1 + 6 * k + f] = f == 2 ? vz : f == 4 ? my : 0.0;
+      }
+    }
+  const auto dir = std::filesystem::temp_directory_path() / ("zyn-statics-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "m.json") << model.dump();
+  CString err;
+  ASSERT_TRUE(doc.LoadModel((dir / "m.json").string().c_str(), err)) << err.str();
+  std::filesystem::remove_all(dir);
+  ASSERT_GE(ZynComputeDesignForces(doc, err), 1) << err.str();
+}
+
+TEST(DesignForceSign, HoggingIsM1AtTheSupportsAndTheRootSaggingM2AtMidSpan) {
+  CDBDoc doc;
+  LoadStatics(doc);
+  const DesignRecs d = ReadDesign(doc);
+  // D+L (combination 1): the dead load alone on these two.
+  const T_PDSGN_D* fixed = d.Find(103, 1, 1);
+  const T_PDSGN_D* cantilever = d.Find(104, 1, 1);
+  ASSERT_TRUE(fixed && cantilever);
+  for (int k : {0, 8}) {
+    EXPECT_NEAR(fixed->aPos[k].dM1, kStaticsW * kStaticsL * kStaticsL / 12, 1e-9) << k;   // hogging at the supports
+    EXPECT_EQ(fixed->aPos[k].dM2, 0.0) << k;
+  }
+  EXPECT_EQ(fixed->aPos[4].dM1, 0.0);
+  EXPECT_NEAR(fixed->aPos[4].dM2, -kStaticsW * kStaticsL * kStaticsL / 24, 1e-9);   // sagging at mid-span
+  EXPECT_NEAR(cantilever->aPos[0].dM1, kStaticsW * kStaticsL * kStaticsL / 2, 1e-9);   // hogging at the root
+  for (int k = 0; k <= 8; ++k) EXPECT_EQ(cantilever->aPos[k].dM2, 0.0) << k;
+}
+
+TEST_F(BeamTables, AnEnvelopesDesignForceIsTheEnvelopeOfItsCombinationsDesignForces) {
+  // ENV (4) is the envelope of 1.2D+1.4L (2, gravity: shears as analysed)
+  // and 1.2D+1.3EX (3, earthquake: beam 103 of grade 1, eta_vb 1.3); its
+  // kind stays 13, its shears are each side's larger of the two
+  // combinations' design shears, not 1.3 times the larger analysis shear.
+  const DesignRecs d = ReadDesign(doc);
+  for (int k = 0; k < 9; ++k) {
+    const double gravity = 1.2 * FxVz(1, k) + 1.4 * FxVz(2, k);
+    const double quake = 1.3 * (1.2 * FxVz(1, k) + 1.3 * FxVz(3, k));
+    EXPECT_DOUBLE_EQ(d.Find(103, 4, 1)->aPos[k].dVz, std::max(gravity, quake)) << k;
+    EXPECT_DOUBLE_EQ(d.Find(103, 4, -1)->aPos[k].dVz, std::min(gravity, quake)) << k;
+    const double my2 = 1.2 * FxMy(1, k) + 1.4 * FxMy(2, k), my3 = 1.2 * FxMy(1, k) + 1.3 * FxMy(3, k);
+    EXPECT_EQ(d.Find(103, 4, 0)->aPos[k].dM1, std::max({my2, my3, 0.0})) << k;
+    EXPECT_EQ(d.Find(103, 4, 0)->aPos[k].dM2, std::min({my2, my3, 0.0})) << k;
+  }
+  EXPECT_EQ(d.Find(103, 4, 1)->aPos[9].dVz, std::fabs(d.Find(103, 4, 1)->aPos[0].dVz));
+  EXPECT_EQ(d.Find(103, 4, 1)->aPos[0].nKind, 13);
 }
 
 }  // namespace
