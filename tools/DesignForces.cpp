@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "CClassDesignParams.h"
+#include "CClassLfbm.h"
+#include "CClassLfcw.h"
 #include "CClassLfeg.h"
+#include "CClassLffd.h"
 #include "CClassMemb.h"
 #include "CClassPWall.h"
 #include "CClassPrel.h"
@@ -106,17 +110,95 @@ double ShearFactor(CDataBase* pModel, UINT nMembNo, const CString& strMatl) {
   return ByGrade(ZynSeismicGrade(pModel, nMembNo, strMatl), kEtaVb);
 }
 
+// A factor of the design parameters: one not above 0 (a record left at its
+// initial 0) changes nothing.
+double Factor(double d) { return d > 0 ? d : 1.0; }
+
+// The design parameters that scale a member's design forces, each 1 where
+// none applies: the moment reduction of a concrete beam's hogging end
+// moments (MRFT), the torsion reduction (TRFT), the beam force-adjustment
+// factor on moments and shears, and the column and wall factors (both
+// tables multiplied) on the axial force, the moments and the shears they
+// name.
+struct ForceFactors {
+  double dEndHogging = 1, dTorsion = 1, dAxial = 1, dMoment = 1, dShear = 1;
+  bool Any() const { return dEndHogging != 1 || dTorsion != 1 || dAxial != 1 || dMoment != 1 || dShear != 1; }
+};
+
+template <class Rec>
+void AddColumnFactor(const Rec* r, ForceFactors& f) {
+  if (!r) return;
+  const double d = Factor(r->dFactor);
+  if (r->nAll || r->nAxial) f.dAxial *= d;
+  if (r->nAll || r->nMoment) f.dMoment *= d;
+  if (r->nAll || r->nShear) f.dShear *= d;
+}
+
+ForceFactors FactorsOf(CDataBase* pModel, UINT nMemb, const T_PMEMB_D& m) {
+  ForceFactors f;
+  if (m.nType == 101 || m.nType == 209) {
+    AddColumnFactor(ZynFirstPartRecord<CClassLfcw>(pModel, nMemb), f);
+    AddColumnFactor(ZynFirstPartRecord<CClassLffd>(pModel, nMemb), f);
+    return f;
+  }
+  if (m.nType != 201 && m.nType != 204 && m.nType != 205) return f;
+  if (const T_LFBM_D* r = ZynFirstPartRecord<CClassLfbm>(pModel, nMemb)) f.dMoment = f.dShear = Factor(r->dFactor);
+  if ((m.nType == 201 || m.nType == 205) && m.strMatlType == "C") {
+    if (const T_MRFT_D* r = ZynFirstPartRecord<CClassMrft>(pModel, nMemb)) f.dEndHogging = Factor(r->dFactor);
+    if (const T_TRFT_D* r = ZynFirstPartRecord<CClassTrft>(pModel, nMemb)) f.dTorsion = Factor(r->dFactor);
+  }
+  return f;
+}
+
+// The factors applied to a record made (and checked) from the analysis
+// forces: N, the moments M1, M2 and the shears of every position, the
+// torsion, and M1 (the hogging moment) at a beam's ends i and j (stations
+// 0 and 8) once more by MRFT; a column-form record's end shears V1, V2
+// follow their positions.
+void ApplyFactors(const ForceFactors& f, T_PDSGN_D& r) {
+  const bool bBeam = r.nForm == T_PDSGN_D::FORM_BEAM;
+  for (int k = 0; k < r.aPos.GetSize(); ++k) {
+    T_PDSGN_POS& p = r.aPos[k];
+    p.dN *= f.dAxial;
+    p.dT *= f.dTorsion;
+    p.dVy *= f.dShear;
+    p.dVz *= f.dShear;
+    p.dM1 *= f.dMoment;
+    p.dM2 *= f.dMoment;
+    if (bBeam && (k == 0 || k == 8)) p.dM1 *= f.dEndHogging;
+  }
+}
+
+// Applies the factors to a record checked against the analysis forces and
+// checks the result: every value its factors times the checked one and
+// finite; empty when it holds.
+std::string Adjusted(const ForceFactors& f, T_PDSGN_D& r) {
+  const T_PDSGN_D before = r;
+  ApplyFactors(f, r);
+  const bool bBeam = r.nForm == T_PDSGN_D::FORM_BEAM;
+  for (int k = 0; k < r.aPos.GetSize(); ++k) {
+    const T_PDSGN_POS &a = r.aPos[k], &b = before.aPos[k];
+    const double dHog = bBeam && (k == 0 || k == 8) ? f.dEndHogging : 1.0;
+    if (a.dN != b.dN * f.dAxial || a.dT != b.dT * f.dTorsion || a.dVy != b.dVy * f.dShear ||
+        a.dVz != b.dVz * f.dShear || a.dM1 != b.dM1 * f.dMoment * dHog || a.dM2 != b.dM2 * f.dMoment ||
+        !std::isfinite(a.dM1 + a.dM2 + a.dN + a.dT + a.dVy + a.dVz))
+      return "position " + std::to_string(k) + ": a value is not its design parameters' factors times its force";
+  }
+  return {};
+}
+
 // The design values of one station from the images a value type reads.
 void DesignStation(const Stations* imgs[2], int nImgs, const Stations& nvt, int k, double dEta, T_PDSGN_POS& p) {
   p.dN = nvt.v[k][N];
   p.dT = nvt.v[k][T];
   p.dVz = dEta * nvt.v[k][VZ];
   p.dVy = nvt.v[k][VY];
+  // My > 0 hogs (tools/ccx/README.md): M1 the largest, M2 the most negative.
   p.dM1 = p.dM2 = 0;
   for (int i = 0; i < nImgs; ++i) {
     const double m = imgs[i]->v[k][MY];
-    if (m < p.dM1) p.dM1 = m;
-    if (m > p.dM2) p.dM2 = m;
+    if (m > p.dM1) p.dM1 = m;
+    if (m < p.dM2) p.dM2 = m;
   }
 }
 
@@ -137,7 +219,7 @@ std::string Check(const T_PDSGN_D& r, const Stations* imgs[2], int nImgs, const 
     for (double d : {p.dN, p.dVy, p.dVz, p.dT, p.dM1, p.dM2})
       if (!std::isfinite(d)) return at + "a value that is not finite";
     if (p.nKind != nKind) return at + "kind " + std::to_string(p.nKind) + " is not " + std::to_string(nKind);
-    if (p.dM1 > 0 || p.dM2 < 0) return at + "M1 is not hogging or M2 not sagging";
+    if (p.dM1 < 0 || p.dM2 > 0) return at + "M1 is not hogging or M2 not sagging";
     if (k > 8) {
       const double dEnd = std::fabs(r.aPos[k == 9 ? 0 : 8].dVz);
       if (p.dVz != dEnd) return at + "the end shear is not |V| at its end";
@@ -259,46 +341,190 @@ void ColumnFactors(CDataBase* pModel, UINT nMemb, const T_PMEMB_D& m, int nKind,
   if (m.nType == 209) dEtaV = ByGrade(ZynSeismicGrade(pModel, nMemb, "C"), kEtaVw);
 }
 
-// The records of one column, wall panel or brace under every combination;
-// false with strError naming the place when one fails its check.
-bool AddColumnRecords(CDBDoc& doc, UINT nMemb, const T_PMEMB_D& m, CArray<UINT>& keys, CArray<T_PDSGN_D>& recs,
-                      CString& strError) {
+// The records of one column, wall panel or brace under the selected
+// combination (its kind nKind, bSides: whether it has a maximum and a
+// minimum side); false with strError naming the place when one fails its
+// check.
+bool ColumnRecords(CDBDoc& doc, UINT nMemb, const T_PMEMB_D& m, UINT nComb, int nKind, bool bSides,
+                   std::vector<T_PDSGN_D>& out, CString& strError) {
   const int nForm = ColumnFormOf(m);
-  if (!nForm) return true;
   CMDBCtrl* mdb = doc.GetMDBCtrl();
-  CDataBase* pPost = mdb->GetDBPost();
   CPostCtrl* post = doc.GetPostCtrl();
-  const CClassPLcom* lcom = pPost->Get<CClassPLcom>();
-  const CClassPStld* stld = pPost->Get<CClassPStld>();
-  const CClassPWall* pwall = pPost->Get<CClassPWall>();
+  const CClassPWall* pwall = mdb->GetDBPost()->Get<CClassPWall>();
   const T_PWALL_D* w = m.nType == 209 && pwall ? pwall->Find(nMemb) : nullptr;
-  if (m.nType == 209 && !w) return true;  // a panel without its wall record has no forces to design
   const int nPos = nForm == T_PDSGN_D::FORM_STEEL ? 9 : 6;
-  for (const auto& cv : lcom->GetRecords()) {
-    Lateral lat;
-    Classify(*lcom, *stld, cv.second, lat, 0);
-    const int nKind = KindCode(lat);
-    double dEtaV = 1.0, dEtaM = 1.0;
-    ColumnFactors(mdb->GetModelDB(), nMemb, m, nKind, dEtaV, dEtaM);
-    T_PLCOM_D comb;
-    post->MakeLoadComb(10, cv.first, comb);
-    post->SelectLoadComb(comb, 0, 0);
-    const bool bSides = lcom->HasMaxMinSides(cv.first);
-    for (int vt : bSides ? std::vector<int>{1, -1, 0} : std::vector<int>{1}) {
-      // The image the value type reads: maximum, minimum or envelope.
-      Positions a;
-      if (!ReadColumnImage(*post, nMemb, m, w, vt == 0 ? 2 : vt == -1 ? 1 : 0, a)) continue;
-      T_PDSGN_D r;
-      r.nMembK = nMemb;
-      r.nLoadK = cv.first;
-      r.nValueType = vt;
-      r.nForm = nForm;
-      DesignColumn(a, dEtaV, dEtaM, nKind, nPos, r);
-      const std::string why = CheckColumn(r, a, dEtaV, dEtaM, nKind, nPos);
-      if (!why.empty()) {
-        strError = (Where(nMemb, cv.first, vt) + ": " + why).c_str();
-        return false;
+  double dEtaV = 1.0, dEtaM = 1.0;
+  ColumnFactors(mdb->GetModelDB(), nMemb, m, nKind, dEtaV, dEtaM);
+  const ForceFactors factors = FactorsOf(mdb->GetModelDB(), nMemb, m);
+  for (int vt : bSides ? std::vector<int>{1, -1, 0} : std::vector<int>{1}) {
+    // The image the value type reads: maximum, minimum or envelope.
+    Positions a;
+    if (!ReadColumnImage(*post, nMemb, m, w, vt == 0 ? 2 : vt == -1 ? 1 : 0, a)) continue;
+    T_PDSGN_D r;
+    r.nMembK = nMemb;
+    r.nLoadK = nComb;
+    r.nValueType = vt;
+    r.nForm = nForm;
+    DesignColumn(a, dEtaV, dEtaM, nKind, nPos, r);
+    std::string why = CheckColumn(r, a, dEtaV, dEtaM, nKind, nPos);
+    if (why.empty() && factors.Any()) why = Adjusted(factors, r);
+    if (!why.empty()) {
+      strError = (Where(nMemb, nComb, vt) + ": " + why).c_str();
+      return false;
+    }
+    out.push_back(r);
+  }
+  return true;
+}
+
+// The records of one beam, sub-beam or wall beam under the selected
+// combination (its kind nKind, bSides: whether it has a maximum and a
+// minimum side); false with strError naming the place when one fails its
+// check.
+bool BeamRecords(CDBDoc& doc, UINT nMemb, const T_PMEMB_D& m, UINT nWallKey, int nForm, UINT nComb, int nKind,
+                 bool bSides, std::vector<T_PDSGN_D>& out, CString& strError) {
+  const bool bSteel = nForm == T_PDSGN_D::FORM_STEEL;
+  const double dEta =
+      nKind == 13 && !bSteel ? ShearFactor(doc.GetMDBCtrl()->GetModelDB(), nMemb, m.strMatlType) : 1.0;
+  const ForceFactors factors = FactorsOf(doc.GetMDBCtrl()->GetModelDB(), nMemb, m);
+  Stations img[3];
+  bool have[3];
+  for (int s = 0; s < 3; ++s) have[s] = ReadImage(*doc.GetPostCtrl(), nMemb, m, nWallKey, s, img[s]);
+  for (int vt : bSides ? std::vector<int>{1, -1, 0} : std::vector<int>{1}) {
+    const Stations* imgs[2] = {&img[vt == -1 ? 1 : 0], &img[1]};
+    const int nImgs = vt == 0 ? 2 : 1;
+    const Stations& nvt = vt == 0 ? img[2] : *imgs[0];
+    if (!have[vt == 0 ? 2 : vt == -1 ? 1 : 0] || (vt == 0 && !(have[0] && have[1]))) continue;
+    T_PDSGN_D r;
+    r.nMembK = nMemb;
+    r.nLoadK = nComb;
+    r.nValueType = vt;
+    r.nForm = nForm;
+    r.aPos.SetSize(bSteel ? 9 : 11);
+    for (int k = 0; k < 9; ++k) {
+      r.aPos[k].nKind = nKind;
+      DesignStation(imgs, nImgs, nvt, k, dEta, r.aPos[k]);
+    }
+    if (!bSteel)
+      for (int e = 0; e < 2; ++e) {
+        T_PDSGN_POS& p = r.aPos[9 + e];
+        p.nKind = nKind;
+        p.dVz = std::fabs(r.aPos[e ? 8 : 0].dVz);
       }
+    std::string why = Check(r, imgs, nImgs, nvt, dEta, nKind);
+    if (why.empty() && factors.Any()) why = Adjusted(factors, r);
+    if (!why.empty()) {
+      strError = (Where(nMemb, nComb, vt) + ": " + why).c_str();
+      return false;
+    }
+    out.push_back(r);
+  }
+  return true;
+}
+
+// The value of a record's field f (0 N, 1 Vy, 2 Vz, 3 T, 4 M1, 5 M2).
+double& Field(T_PDSGN_POS& p, int f) {
+  double* const v[6] = {&p.dN, &p.dVy, &p.dVz, &p.dT, &p.dM1, &p.dM2};
+  return *v[f];
+}
+double Field(const T_PDSGN_POS& p, int f) { return Field(const_cast<T_PDSGN_POS&>(p), f); }
+
+// Whether a is the value a value type keeps over b: the larger (1), the
+// smaller (-1) or the one of the larger magnitude (0).
+bool Keeps(int vt, double a, double b) { return vt == 1 ? a > b : vt == -1 ? a < b : std::fabs(a) > std::fabs(b); }
+
+// An envelope's record of value type vt from its components' records (each
+// the record of that value type, or the one record of a component without
+// sides): every value the one the value type keeps over the components'
+// (the envelope of their design forces, each amplified as its own kind
+// asks), the end shears |V| of the end positions (bColumn: the column
+// form's). False when no component has one; the kind the envelope's own.
+bool EnvelopeRecord(const std::vector<std::vector<T_PDSGN_D>>& comps, int vt, int nKind, bool bColumn,
+                    T_PDSGN_D& r) {
+  bool bAny = false;
+  for (const auto& recs : comps) {
+    const T_PDSGN_D* c = nullptr;
+    for (const T_PDSGN_D& x : recs)
+      if (x.nValueType == vt || (recs.size() == 1 && x.nValueType == 1)) c = &x;
+    if (!c) continue;
+    if (!bAny) {
+      r = *c;
+      r.nValueType = vt;
+      bAny = true;
+      continue;
+    }
+    for (int k = 0; k < r.aPos.GetSize() && k < c->aPos.GetSize(); ++k)
+      for (int f = 0; f < 6; ++f) {
+        const double v = Field(c->aPos[k], f);
+        if (Keeps(vt, v, Field(r.aPos[k], f))) Field(r.aPos[k], f) = v;
+      }
+  }
+  if (!bAny) return false;
+  for (int k = 0; k < r.aPos.GetSize(); ++k) r.aPos[k].nKind = nKind;
+  // The end shears: a column form's V1, V2 (4, 5) of Bottom and Top, a
+  // concrete beam's (9, 10) of its ends; a steel beam has none.
+  for (int e = 0; e < 2; ++e) {
+    if (bColumn) {
+      T_PDSGN_POS& p = r.aPos[V1 + e];
+      p.dN = p.dT = p.dM1 = p.dM2 = 0;
+      p.dVy = std::fabs(r.aPos[e ? TOP : BOTTOM].dVy);
+      p.dVz = std::fabs(r.aPos[e ? TOP : BOTTOM].dVz);
+    } else if (r.aPos.GetSize() == 11) {
+      T_PDSGN_POS& p = r.aPos[9 + e];
+      p.dN = p.dVy = p.dT = p.dM1 = p.dM2 = 0;
+      p.dVz = std::fabs(r.aPos[e ? 8 : 0].dVz);
+    }
+  }
+  return true;
+}
+
+// The records of one member under every combination, make(combination key,
+// kind, has sides, records) making those of the selected combination. An
+// envelope's are the envelope of its components' design forces (each
+// component selected alone, under its own kind); its kind stays its own.
+template <class Make>
+bool AddRecords(CDBDoc& doc, bool bColumn, Make make, CArray<UINT>& keys, CArray<T_PDSGN_D>& recs) {
+  CPostCtrl* post = doc.GetPostCtrl();
+  const CClassPLcom* lcom = doc.GetMDBCtrl()->GetDBPost()->Get<CClassPLcom>();
+  const CClassPStld* stld = doc.GetMDBCtrl()->GetDBPost()->Get<CClassPStld>();
+  auto kindOf = [&](const T_PLCOM_D& c) {
+    Lateral lat;
+    Classify(*lcom, *stld, c, lat, 0);
+    return KindCode(lat);
+  };
+  for (const auto& [nKey, rec] : lcom->GetRecords()) {
+    const int nKind = kindOf(rec);
+    std::vector<T_PDSGN_D> out;
+    if (!rec.bMaxMin) {
+      T_PLCOM_D comb;
+      post->MakeLoadComb(10, nKey, comb);
+      post->SelectLoadComb(comb, 0, 0);
+      if (!make(nKey, nKind, lcom->HasMaxMinSides(nKey) != FALSE, out)) return false;
+    } else {
+      std::vector<std::vector<T_PDSGN_D>> comps;
+      for (const T_PLCOM_COMP& c : rec.aComp) {
+        // A combination named as it stands is selected as its own records
+        // select it; any other component alone, times its factor.
+        T_PLCOM_D one;
+        bool bSides = c.nKind == 5 || c.nKind == 28 || c.nKind == 29;
+        if (T_PLCOM_D::IsCombKind(c.nKind) && c.dFactor == 1.0 && post->MakeLoadComb(10, c.nKey, one)) {
+          bSides = lcom->HasMaxMinSides(c.nKey) != FALSE;
+        } else {
+          one = T_PLCOM_D();
+          one.nNo = rec.nNo;
+          one.aComp.Add(c);
+          if (T_PLCOM_D::IsCombKind(c.nKind)) bSides = lcom->HasMaxMinSides(c.nKey) != FALSE;
+        }
+        post->SelectLoadComb(one, 0, 0);
+        comps.emplace_back();
+        if (!make(nKey, kindOf(one), bSides, comps.back())) return false;
+      }
+      for (int vt : {1, -1, 0}) {
+        T_PDSGN_D r;
+        if (EnvelopeRecord(comps, vt, nKind, bColumn, r)) out.push_back(r);
+      }
+    }
+    for (const T_PDSGN_D& r : out) {
       keys.Add((UINT)keys.GetSize() + 1);
       recs.Add(r);
     }
@@ -317,25 +543,16 @@ int ZynCombinationKind(const CClassPLcom& lcom, const CClassPStld& stld, UINT nK
 }
 
 int ZynSeismicGrade(CDataBase* pModel, UINT nMembNo, const CString& strMatl) {
-  const CClassMemb* memb = pModel ? pModel->Get<CClassMemb>() : nullptr;
-  const CClassPrel* prel = pModel ? pModel->Get<CClassPrel>() : nullptr;
-  const CClassLfeg* lfeg = pModel ? pModel->Get<CClassLfeg>() : nullptr;
-  if (!memb || !prel || !lfeg) return 0;
-  const UINT nKey = memb->GetMembKeyByNo(nMembNo);
-  if (!nKey) return 0;
-  for (UINT nPart : prel->GetKeysOfMemb(nKey)) {
-    const T_LFEG_D* g = lfeg->Find(nPart);
-    if (!g) continue;
-    switch (strMatl == "S" ? g->nStructS : strMatl == "SRC" ? g->nStructSRC : g->nStructC) {
-      case 101:
-      case 301: return 1;
-      case 302: return 2;
-      case 303: return 3;
-      case 304: return 4;
-      default: return 0;
-    }
+  const T_LFEG_D* g = ZynFirstPartRecord<CClassLfeg>(pModel, nMembNo);
+  if (!g) return 0;
+  switch (strMatl == "S" ? g->nStructS : strMatl == "SRC" ? g->nStructSRC : g->nStructC) {
+    case 101:
+    case 301: return 1;
+    case 302: return 2;
+    case 303: return 3;
+    case 304: return 4;
+    default: return 0;
   }
-  return 0;
 }
 
 int ZynComputeDesignForces(CDBDoc& doc, CString& strError, bool bAsPrinted) {
@@ -347,8 +564,6 @@ int ZynComputeDesignForces(CDBDoc& doc, CString& strError, bool bAsPrinted) {
     return -1;
   }
   CClassPMemb* pmemb = pPost->Get<CClassPMemb>();
-  CClassPLcom* lcom = pPost->Get<CClassPLcom>();
-  CClassPStld* stld = pPost->Get<CClassPStld>();
   CClassPWall* pwall = pPost->Get<CClassPWall>();
   CClassPDsgn* dsgn = pPost->Get<CClassPDsgn>();
   CArray<UINT> keys;
@@ -357,7 +572,12 @@ int ZynComputeDesignForces(CDBDoc& doc, CString& strError, bool bAsPrinted) {
     const UINT nMemb = mv.first;
     const T_PMEMB_D& m = mv.second;
     if (m.nType == 101 || m.nType == 209 || m.nType == 206) {
-      if (!AddColumnRecords(doc, nMemb, m, keys, recs, strError)) return -1;
+      if (!ColumnFormOf(m)) continue;
+      if (m.nType == 209 && !(pwall && pwall->Find(nMemb))) continue;   // a panel without its wall record has no forces
+      auto make = [&](UINT nComb, int nKind, bool bSides, std::vector<T_PDSGN_D>& out) {
+        return ColumnRecords(doc, nMemb, m, nComb, nKind, bSides, out, strError);
+      };
+      if (!AddRecords(doc, true, make, keys, recs)) return -1;
       continue;
     }
     if (m.nType != 201 && m.nType != 204 && m.nType != 205 && m.nType != 210) continue;
@@ -371,48 +591,10 @@ int ZynComputeDesignForces(CDBDoc& doc, CString& strError, bool bAsPrinted) {
     }
     const bool bSteel = m.strMatlType == "S";
     const int nForm = bSteel ? T_PDSGN_D::FORM_STEEL : m.nType == 210 ? T_PDSGN_D::FORM_WBEAM : T_PDSGN_D::FORM_BEAM;
-    for (const auto& cv : lcom->GetRecords()) {
-      Lateral lat;
-      Classify(*lcom, *stld, cv.second, lat, 0);
-      const int nKind = KindCode(lat);
-      const double dEta = nKind == 13 && !bSteel ? ShearFactor(mdb->GetModelDB(), nMemb, m.strMatlType) : 1.0;
-      T_PLCOM_D comb;
-      post->MakeLoadComb(10, cv.first, comb);
-      post->SelectLoadComb(comb, 0, 0);
-      Stations img[3];
-      bool have[3];
-      for (int s = 0; s < 3; ++s) have[s] = ReadImage(*post, nMemb, m, nWallKey, s, img[s]);
-      const bool bSides = lcom->HasMaxMinSides(cv.first);
-      for (int vt : bSides ? std::vector<int>{1, -1, 0} : std::vector<int>{1}) {
-        const Stations* imgs[2] = {&img[vt == -1 ? 1 : 0], &img[1]};
-        const int nImgs = vt == 0 ? 2 : 1;
-        const Stations& nvt = vt == 0 ? img[2] : *imgs[0];
-        if (!have[vt == 0 ? 2 : vt == -1 ? 1 : 0] || (vt == 0 && !(have[0] && have[1]))) continue;
-        T_PDSGN_D r;
-        r.nMembK = nMemb;
-        r.nLoadK = cv.first;
-        r.nValueType = vt;
-        r.nForm = nForm;
-        r.aPos.SetSize(bSteel ? 9 : 11);
-        for (int k = 0; k < 9; ++k) {
-          r.aPos[k].nKind = nKind;
-          DesignStation(imgs, nImgs, nvt, k, dEta, r.aPos[k]);
-        }
-        if (!bSteel)
-          for (int e = 0; e < 2; ++e) {
-            T_PDSGN_POS& p = r.aPos[9 + e];
-            p.nKind = nKind;
-            p.dVz = std::fabs(r.aPos[e ? 8 : 0].dVz);
-          }
-        const std::string why = Check(r, imgs, nImgs, nvt, dEta, nKind);
-        if (!why.empty()) {
-          strError = (Where(nMemb, cv.first, vt) + ": " + why).c_str();
-          return -1;
-        }
-        keys.Add((UINT)keys.GetSize() + 1);
-        recs.Add(r);
-      }
-    }
+    auto make = [&](UINT nComb, int nKind, bool bSides, std::vector<T_PDSGN_D>& out) {
+      return BeamRecords(doc, nMemb, m, nWallKey, nForm, nComb, nKind, bSides, out, strError);
+    };
+    if (!AddRecords(doc, false, make, keys, recs)) return -1;
   }
   // Checked against the forces they came from; for the sample file, stored
   // as the solver prints.

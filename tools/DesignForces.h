@@ -12,9 +12,17 @@
 //   records for 1, -1 and 0 (0 reading both sides); any other one record of
 //   value type 1, which value type 2 reads.
 // - At each station (i, 1/8 ... 7/8, j): N and T as the combination gives
-//   them; M1 the hogging design moment (My < 0) and M2 the sagging one
-//   (My > 0), 0 where that sign does not occur; V the shear (Vz) times
+//   them; M1 the hogging design moment (My > 0, tension at the top: the
+//   stored moments' sign, tools/ccx/README.md) and M2 the sagging one
+//   (My < 0), 0 where that sign does not occur; V the shear (Vz) times
 //   eta_vb, and V1, V2 the amplified end shears |V| at i and at j.
+// - An envelope (a combination of component-wise maxima and minima) is no
+//   combination of its own: its records are the envelope of its
+//   components' records, each component selected alone and amplified as
+//   its own kind asks (the larger value of each on the maximum side, the
+//   smaller on the minimum side, the larger magnitude on the side reading
+//   both), their end shears |V| of the end positions; its kind stays its
+//   own.
 // - eta_vb = 1.3, 1.2, 1.1 for seismic grades 1 (and special grade 1), 2,
 //   3 under kind 13 only, the structural grade of the member's material in
 //   the seismic-grade record of its first part that has one; 1.0 otherwise.
@@ -33,12 +41,20 @@
 //   steel columns and braces steel records whose first six stations are
 //   these positions (not amplified); SRC braces none. A value type reads
 //   one image: the maximum, the minimum or the envelope.
+// - The model's design parameters of the member's first part that has a
+//   record then scale a record (a factor not above 0 changes nothing):
+//   a concrete beam or sub-beam's (201, 205) MRFT its hogging moment M1 at
+//   i and j, its TRFT the torsion everywhere; the beam force-adjustment
+//   factor (201, 204, 205) the moments and shears; the column and wall
+//   factors (101, 209; the first and the second table multiplied) the
+//   axial force, the moments and the shears each names ("allForces" all
+//   three). Serviceability records take them as well.
 //
 // Before it writes, every record is checked against the analysis forces it
-// came from (N, T exact, V = eta_vb x Vz, M1 <= 0 <= M2, each the moment of
+// came from (N, T exact, V = eta_vb x Vz, M2 <= 0 <= M1, each the moment of
 // its sign, V1 and V2 the end shears; in the column form each shear and
-// moment eta times its analysis value); a failure refuses, naming the
-// member.
+// moment eta times its analysis value), then against the factors above;
+// a failure refuses, naming the member.
 // A rerun replaces the previous records with the same ones.
 #pragma once
 
@@ -47,6 +63,8 @@
 
 class CDBDoc;
 class CDataBase;
+class CClassMemb;
+class CClassPrel;
 class CClassPLcom;
 class CClassPStld;
 
@@ -58,6 +76,21 @@ int ZynCombinationKind(const CClassPLcom& lcom, const CClassPStld& stld, UINT nK
 // the seismic-grade record of its first part that has one; special grade 1
 // counts as grade 1.
 int ZynSeismicGrade(CDataBase* pModel, UINT nMembNo, const CString& strMatl);
+// The record of the model member's (by number) first part that has one in
+// the part-keyed table Class of the model database; null when none does.
+template <class Class, class DB>
+const auto* ZynFirstPartRecord(DB* pModel, UINT nMembNo) {
+  const auto* memb = pModel ? pModel->template Get<CClassMemb>() : nullptr;
+  const auto* prel = pModel ? pModel->template Get<CClassPrel>() : nullptr;
+  const Class* table = pModel ? pModel->template Get<Class>() : nullptr;
+  decltype(table->Find(0u)) found = nullptr;
+  const UINT nKey = memb && prel && table ? memb->GetMembKeyByNo(nMembNo) : 0;
+  if (!nKey) return found;
+  for (UINT nPart : prel->GetKeysOfMemb(nKey))
+    if ((found = table->Find(nPart))) break;
+  return found;
+}
+
 // Whether the post combination holds an earthquake case (of type E or EV, a
 // spectrum or a time history), itself or through the combinations it names.
 bool ZynIsQuakeComb(CDataBase* pPost, UINT nComb);

@@ -84,3 +84,15 @@ TEST(History, MovesWhenAnyComponentIsEverNotZero) {
 }
 
 }  // namespace
+
+TEST(History, PrintedVelocitiesAreKeptWhereverTheSolverPrintsThem) {
+  // Nodes 1 and 2 are reached by shells only: the solver printed node 1's
+  // velocities (a mass element joins there) and none for node 2, whose
+  // come from its displacements; node 3 is not on the list and keeps its 0s.
+  const std::map<int, CcxSeries> u{{1, X({0, 1, 4, 9})}, {2, X({0, 1, 4, 9})}, {3, X({0, 1, 4, 9})}};
+  std::map<int, CcxSeries> v{{1, X({0, 2.5, 7, 9.5})}, {2, X({0, 0, 0, 0})}, {3, X({0, 0, 0, 0})}};
+  CcxFillVelocities(u, v, {1, 2}, 0.5);
+  EXPECT_EQ(XOf(v[1]), (std::vector<double>{0, 2.5, 7, 9.5}));
+  EXPECT_EQ(XOf(v[2]), (std::vector<double>{1, 4, 8, 10}));
+  EXPECT_EQ(XOf(v[3]), (std::vector<double>{0, 0, 0, 0}));
+}

@@ -1,19 +1,25 @@
 // The committed sample's member forces, read from the file as it stands:
-// along every frame of every static case the shears are the same at all
-// nine stations and the moments linear, their change the shear times the
-// length; walls carry one force at both cuts; the histories' peaks fall on
-// the output grid, the same at every station of a frame.
+// along every frame of every static case, what is left when the statics of
+// the loads along its span are taken off has the same shears at all nine
+// stations and linear moments, their change the shear times the length
+// (the dead load's beams sag at mid-span by the statics of their loads);
+// walls carry one force at both cuts; the histories' peaks fall on the
+// output grid, the same at every station of a frame; the design records'
+// hogging moments are the solver's positive ones.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <map>
 #include <set>
 
+#include "../support/SampleDoc.h"
 #include "../support/SampleFiles.h"
+#include "CcxSpanLoads.h"
 
 namespace {
 
@@ -33,6 +39,34 @@ const std::map<int, Member>& Members() {
     return out;
   }();
   return m;
+}
+
+// The deck built from the sample's model: its cases' loads along the spans.
+const CcxDeck& Deck() {
+  static const CcxDeck* deck = [] {
+    auto* d = new CcxDeck;
+    CString err;
+    EXPECT_TRUE(d->Build(*SampleDoc().GetMDBCtrl()->GetModelDB(), err)) << err.str();
+    return d;
+  }();
+  return *deck;
+}
+
+// The statics of the loads along frame no's span in case key (0 where none).
+CcxStations SpanStatics(int nCase, int nNo) {
+  static const std::map<std::pair<int, int>, CcxStations> all = [] {
+    std::map<int, const CcxFrame*> byKey;
+    for (const CcxFrame& f : Deck().Frames()) byKey[(int)f.nKey] = &f;
+    std::map<std::pair<int, int>, CcxStations> out;
+    for (const CcxStaticCase& c : Deck().StaticCases())
+      for (const auto& [key, loads] : c.spans) {
+        const CcxFrame* f = byKey.at((int)key);
+        CcxSpanStatics(*f, loads, out[{(int)c.nStldKey, f->nNo}]);
+      }
+    return out;
+  }();
+  auto it = all.find({nCase, nNo});
+  return it == all.end() ? CcxStations{} : it->second;
 }
 
 bool IsFrame(int type) { return type == 101 || type == 200 || type == 201 || type == 204 || type == 205 || type == 206 || type == 210; }
@@ -58,6 +92,8 @@ TEST(SampleMemberForces, FramesCarryConstantShearsAndLinearMoments) {
       const double tol = 1e-4 * std::max(big, 1e-6);
       if (IsFrame(m.nType)) {
         ++frames;
+        const CcxStations span = SpanStatics(c["key"].get<int>(), key);
+        auto at = [&](int k, int comp) { return row[1 + 6 * k + comp].get<double>() - span[6 * k + comp]; };
         for (int k = 1; k <= 8; ++k)
           for (int comp : {0, 1, 2, 3}) ASSERT_NEAR(at(k, comp), at(0, comp), tol) << key << " station " << k;
         for (int comp : {4, 5}) {
@@ -82,6 +118,62 @@ TEST(SampleMemberForces, FramesCarryConstantShearsAndLinearMoments) {
   EXPECT_GE(cases, 9);
   EXPECT_GT(frames, 1000 * cases);
   EXPECT_GT(walls, 50 * cases);
+}
+
+// Under the dead load every beam that carries loads along its span sags at
+// mid-span, against the mean of its end moments, by their statics (the
+// simply supported moment wL^2/8 of a uniform load), within a few per
+// cent; the tool has checked the joints' balance before it wrote them.
+TEST(SampleMemberForces, DeadLoadBeamsSagAtMidSpanByTheStaticsOfTheirLoads) {
+  const json& dead = *std::find_if(Results()["cases"].begin(), Results()["cases"].end(),
+                                   [](const json& c) { return c["type"] == 1 && c["key"] == 1; });
+  int beams = 0;
+  for (const json& row : dead["memb"]) {
+    const int key = row[0];
+    const int type = Members().at(key).nType;
+    if (type != 201 && type != 205) continue;
+    const CcxStations span = SpanStatics(1, key);
+    const double statics = span[24 + 4] - (span[4] + span[48 + 4]) / 2;
+    if (statics == 0) continue;
+    ++beams;
+    auto my = [&](int k) { return row[1 + 6 * k + 4].get<double>(); };
+    const double sag = my(4) - (my(0) + my(8)) / 2;
+    ASSERT_LT(statics, 0) << key;   // a downward load sags
+    ASSERT_NEAR(sag, statics, 0.03 * std::fabs(statics)) << key;
+  }
+  EXPECT_GT(beams, 500);
+}
+
+// The serviceability combination D+L (the sum of the dead and live cases):
+// each concrete beam's design record holds as M1 the solver's hogging
+// (positive) moment and as M2 its sagging (negative) one, at every station.
+TEST(SampleMemberForces, DesignRecordsHogWhereTheSolversMomentsDo) {
+  const json& r = Results();
+  int comb = 0;
+  for (const json& c : r["plcom"])
+    if (c["name"] == "D+L") comb = c["key"];
+  ASSERT_NE(comb, 0);
+  std::map<int, std::array<double, 9>> sum;   // member -> My(DL) + My(LL) at the stations
+  for (const json& c : r["cases"])
+    if (c["type"] == 1 && (c["key"] == 1 || c["key"] == 2))
+      for (const json& row : c["memb"])
+        for (int k = 0; k <= 8; ++k) sum[row[0].get<int>()][k] += row[1 + 6 * k + 4].get<double>();
+  int hogging = 0, sagging = 0;
+  for (const json& d : r["pdsgn"]) {
+    if (d["loadKey"] != comb || d["form"] != 1) continue;   // concrete beams
+    const auto& my = sum.at(d["membKey"].get<int>());
+    for (int k = 0; k <= 8; ++k) {
+      const json& p = d["positions"][k];
+      const double tol = 1e-6 * std::max(1.0, std::fabs(my[k]));
+      ASSERT_NEAR(p["m1"].get<double>(), std::max(my[k], 0.0), tol) << d["membKey"] << " station " << k;
+      ASSERT_NEAR(p["m2"].get<double>(), std::min(my[k], 0.0), tol) << d["membKey"] << " station " << k;
+      hogging += my[k] > 0 && (k == 0 || k == 8);
+      sagging += my[k] < 0 && k == 4;
+    }
+  }
+  // Gravity: the supports hog and the spans sag, nearly everywhere.
+  EXPECT_GT(hogging, 800);
+  EXPECT_GT(sagging, 500);
 }
 
 TEST(SampleMemberForces, HistoryPeaksFallOnTheGridAlikeAlongAFrame) {

@@ -12,6 +12,7 @@
 #include "CModelFile.h"
 #include "CStoryResult.h"
 #include "CcxDeck.h"
+#include "CcxSpanLoads.h"
 #include "CcxModalResponse.h"
 #include "zyn_db.h"
 #include "zyn_post.h"
@@ -91,6 +92,21 @@ TEST_F(SampleSpectrum, TheLowestStorysAxialSumCarriesTheDeadLoadAboveItsBottom) 
   // which the supports and the basement's links take straight.
   double above = 0, below = 0;
   for (const auto& [node, f] : dl->loads) (deck.Positions().at(node)[2] > low.dLevel + 1e-6 ? above : below) -= f[2];
+  // A frame's loads along its span that reaches above the bottom: whole
+  // above it (the columns' lower stations carry them), not by the lever
+  // rule's share at an end at or below it.
+  for (const auto& [key, span] : dl->spans) {
+    const CcxFrame* f = deck.FrameOf(key);
+    CcxVec atI, atJ;
+    CcxSpanLever(*f, span, atI, atJ);
+    const double zi = deck.Positions().at(f->nodes.front())[2], zj = deck.Positions().at(f->nodes.back())[2];
+    if (std::max(zi, zj) <= low.dLevel + 1e-6) continue;
+    for (const auto& [z, v] : {std::pair{zi, atI[2]}, std::pair{zj, atJ[2]}})
+      if (z <= low.dLevel + 1e-6) {
+        above -= v;
+        below += v;
+      }
+  }
   EXPECT_NEAR(low.dSum, above, 0.005 * above);
   T_REAC_D sum;
   doc->GetPostCtrl()->SelectLoadComb(Comb(1, dl->nStldKey), 0, 0);

@@ -9,7 +9,9 @@
 #include <set>
 
 #include "CClassElnk.h"
+#include "CClassLfcw.h"
 #include "CClassLfeg.h"
+#include "CClassLffd.h"
 #include "CClassMemb.h"
 #include "CClassPont.h"
 #include "CClassPrel.h"
@@ -89,11 +91,12 @@ TEST(HostColumnForces, TheSamplesColumnsAndBracesCarryTheSolversForces) {
     const std::vector<double>&top = p.at(kTop), &bot = p.at(kBottom);
     const double h = height.at(cols.story.at(m));
     ASSERT_GT(h, 0);
-    for (int v : {VY, VZ}) EXPECT_NEAR(top[v], bot[v], 1e-3);
+    // The facade's wind acts along these columns, uniform over each: the
+    // moments change by the mean of the end shears times the height.
     // Shown to 3 decimals: the rounding bound.
     const double tol = 1e-3 + 0.0005 * h;
-    EXPECT_NEAR(std::fabs(top[MZ] - bot[MZ]), std::fabs(bot[VY]) * h, tol);
-    EXPECT_NEAR(std::fabs(top[MY] - bot[MY]), std::fabs(bot[VZ]) * h, tol);
+    EXPECT_NEAR(std::fabs(top[MZ] - bot[MZ]), std::fabs(bot[VY] + top[VY]) / 2 * h, tol);
+    EXPECT_NEAR(std::fabs(top[MY] - bot[MY]), std::fabs(bot[VZ] + top[VZ]) / 2 * h, tol);
   }
 
   // Base nodes that only one column reaches: no other frame, wall or link.
@@ -125,20 +128,24 @@ TEST(HostColumnForces, TheSamplesColumnsAndBracesCarryTheSolversForces) {
   }
   EXPECT_GT(checked, 4);
 
-  // The braces: N only (general braces), the same at both ends.
+  // The braces: N only (general braces), at its two ends apart by no more
+  // than the component along it of its own weight, which acts along it (a
+  // P273x12 of at most 9.2 m at 78.5 kN/m^3).
   const ColumnRows braces = ReadColumns(sheets[2]);
   EXPECT_EQ(braces.level.size(), 12u);
+  const double weight = 0.25 * M_PI * (0.273 * 0.273 - 0.249 * 0.249) * 9.2 * 78.5;
   for (const auto& [key, p] : braces.at) {
     SCOPED_TRACE(key.first + " " + key.second);
     ASSERT_EQ(p.size(), 2u);
-    EXPECT_NEAR(p.at("i")[N], p.at("j")[N], 1e-3);
+    EXPECT_NEAR(p.at("i")[N], p.at("j")[N], weight + 1e-3);
     EXPECT_TRUE(std::isnan(p.at("i")[VY]));
   }
 }
 
 // Under 1.2D+0.6L+1.3EY a column of seismic grade 1 shows design shears
 // 1.4 times the combination's analysis shears (the factored sum of its
-// cases'); one of another grade its grade's factor.
+// cases'); one of another grade its grade's factor; each times the shear
+// factors of its part's force-adjustment records.
 TEST(HostColumnForces, GradeOneColumnsShowAmplifiedDesignShears) {
   HostRun r = Exec({"--model", SamplePath(), "--result", "49", "--cases", "DL,LL,EY,1.2D+0.6L+1.3EY", "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
@@ -154,12 +161,26 @@ TEST(HostColumnForces, GradeOneColumnsShowAmplifiedDesignShears) {
       if (const T_LFEG_D* g = lfeg->Find(part)) return g->nStructC;
     return 0;
   };
+  auto shearFactor = [&](const std::string& m) {
+    double f = 1;
+    auto first = [&](auto* table) {
+      for (UINT part : prel->GetKeysOfMemb(memb->GetMembKeyByNo((UINT)std::atoi(m.c_str()))))
+        if (const auto* r = table->Find(part)) {
+          if (r->nAll || r->nShear) f *= r->dFactor;
+          return;
+        }
+    };
+    first(model->Get<CClassLfcw>());
+    first(model->Get<CClassLffd>());
+    return f;
+  };
   int gradeOne = 0;
   for (const auto& [m, l] : cols.level) {
     SCOPED_TRACE(m);
     const int g = grade(m);
-    const double eta = g == 301 || g == 101 ? 1.4 : g == 302 ? 1.2 : g == 303 ? 1.1 : 1.0;
-    gradeOne += eta == 1.4;
+    const double grade1 = g == 301 || g == 101 ? 1.4 : g == 302 ? 1.2 : g == 303 ? 1.1 : 1.0;
+    gradeOne += grade1 == 1.4;
+    const double eta = grade1 * shearFactor(m);
     const auto& d = cols.at.at({m, "1.2D+0.6L+1.3EY"});
     for (const char* part : {kTop, kBottom}) {
       EXPECT_EQ(d.count(part), 1u);

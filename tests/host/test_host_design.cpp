@@ -59,7 +59,10 @@ TEST_F(SampleDesign, EveryStoredRowAgreesWithItsInputsAndItsFlagsWithItsPairs) {
       const json& in = r["inputs"];
       const double h0 = in["h0"], b = in["b"], fc = in["fc"], fy = in["fy"];
       EXPECT_TRUE(near(c[1], 0.518 * h0));
-      EXPECT_TRUE(near(c[5], 0.25 * fc * b * h0));
+      // A wall beam no longer than 2.5 times its depth is a coupling beam,
+      // its limit under earthquake 0.15 fc b h0 / 0.85.
+      const bool bCoupling = std::string(kind) == "wbeam" && in["length"].get<double>() <= 2.5 * in["h"].get<double>();
+      EXPECT_TRUE(near(c[5], 0.25 * fc * b * h0) || (bCoupling && near(c[5], 0.15 / 0.85 * fc * b * h0)));
       EXPECT_TRUE(near(c[2].get<double>() * fy * h0, fc * c[0].get<double>()));
       EXPECT_TRUE(near(in["h"].get<double>() - 0.04, h0));
       for (int k = 0; k < 10; ++k)

@@ -3,15 +3,33 @@
 // forces written by zyn-design-forces).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
 
+#include "CClassDesignParams.h"
+#include "CClassLfbm.h"
+#include "CClassMemb.h"
+#include "CClassPrel.h"
+#include "CDBDoc.h"
+#include "CMDBCtrl.h"
 #include "HostTestSupport.h"
 
 namespace {
 
 const std::string kBeams = ZYN_SOURCE_DIR "/tests/fixtures/results_beams.json";
+
+// The factor of a sample member's first part that has a record in Class
+// (1 without one).
+template <class Class>
+double PartFactor(const std::string& m) {
+  CDataBase* model = SampleDoc().GetMDBCtrl()->GetModelDB();
+  for (UINT part : model->Get<CClassPrel>()->GetKeysOfMemb(
+           model->Get<CClassMemb>()->GetMembKeyByNo((UINT)std::atoi(m.c_str()))))
+    if (const auto* r = model->Get<Class>()->Find(part)) return r->dFactor > 0 ? r->dFactor : 1.0;
+  return 1.0;
+}
 
 TEST(HostMemberForces, BeamAndWallBeamTablesPrintAsCsv) {
   HostRun r = Exec({"--model", kBeams, "--result", "49", "--cases", "DL,1.2D+1.4L", "--csv"});
@@ -46,8 +64,9 @@ TEST(HostMemberForces, BeamAndWallBeamTablesPrintAsCsv) {
 // The sample's solver forces as the beam table shows them: under each static
 // case a beam carries one shear along it and its end moments differ by
 // shear x length (to the shown decimals); a strength combination's values
-// are the factored sums of its cases' (1.3 DL + 1.5 LL). The wall beams'
-// table shows the coupling beams.
+// are the factored sums of its cases' (1.3 DL + 1.5 LL), times the beam's
+// force-adjustment factor and, on a hogging end moment, its moment
+// reduction. The wall beams' table shows the coupling beams.
 TEST(HostMemberForces, TheSamplesBeamsCarryTheSolversForces) {
   const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
   HostRun r = Exec({"--model", kSample, "--result", "49", "--cases", "DL,LL,1.3D+1.5L", "--csv"});
@@ -70,21 +89,27 @@ TEST(HostMemberForces, TheSamplesBeamsCarryTheSolversForces) {
     for (const char* c : {"DL", "LL"}) {
       const auto& p = at[{m, c}];
       ASSERT_EQ(p.size(), 3u) << m << " " << c;
-      const double v = p.at("i")[1];
-      EXPECT_NEAR(p.at("4/8")[1], v, 1e-3) << m << " " << c;
-      EXPECT_NEAR(p.at("j")[1], v, 1e-3) << m << " " << c;
-      // Shown to 3 decimals (M) and 2 (the length): the rounding bound.
-      EXPECT_NEAR(std::fabs(p.at("j")[2] - p.at("i")[2]), std::fabs(v) * l, 1e-3 + 0.0005 * l + 0.005 * std::fabs(v))
+      // The loads along the beam make its shear vary: the moment changes by
+      // the shear's integral (Simpson's rule over i, 4/8, j: exact for a
+      // shear that varies linearly or as a parabola, a few per cent off
+      // where a force acts between them). Shown to 3 decimals (M) and 2
+      // (the length): the rounding bound.
+      const double vi = p.at("i")[1], vm = p.at("4/8")[1], vj = p.at("j")[1];
+      const double big = std::max({std::fabs(vi), std::fabs(vm), std::fabs(vj)});
+      EXPECT_NEAR(std::fabs(p.at("j")[2] - p.at("i")[2]), std::fabs(l / 6 * (vi + 4 * vm + vj)),
+                  1e-3 + 0.0005 * l + 0.05 * big * l)
           << m << " " << c;
     }
     const auto& d = at[{m, "DL"}];
     const auto& lv = at[{m, "LL"}];
     const auto& u = at[{m, "1.3D+1.5L"}];
     if (u.empty()) continue;  // a block the combination hides (no design record)
+    const double f = PartFactor<CClassLfbm>(m), mr = PartFactor<CClassMrft>(m);
     for (const char* part : {"i", "j"}) {
-      EXPECT_NEAR(u.at(part)[1], 1.3 * d.at(part)[1] + 1.5 * lv.at(part)[1], 2e-3) << m << " " << part;
-      EXPECT_NEAR(std::fabs(u.at(part)[2]), std::fabs(1.3 * d.at(part)[2] + 1.5 * lv.at(part)[2]), 2e-3)
-          << m << " " << part;
+      EXPECT_NEAR(u.at(part)[1], f * (1.3 * d.at(part)[1] + 1.5 * lv.at(part)[1]), 2e-3 * f) << m << " " << part;
+      const double sum = f * std::fabs(1.3 * d.at(part)[2] + 1.5 * lv.at(part)[2]), shown = std::fabs(u.at(part)[2]);
+      EXPECT_TRUE(std::fabs(shown - sum) <= 2e-3 * f || std::fabs(shown - mr * sum) <= 2e-3 * f)
+          << m << " " << part << " " << shown << " " << sum << " " << mr;
     }
   }
 

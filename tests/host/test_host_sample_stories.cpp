@@ -16,6 +16,7 @@
 #include "CModelFile.h"
 #include "CPostStories.h"
 #include "CcxDeck.h"
+#include "CcxSpanLoads.h"
 #include "HostTestSupport.h"
 #include "../support/CommandOutput.h"
 #include "zyn_db.h"
@@ -123,6 +124,18 @@ TEST_F(SampleStories, ShearsAreTheLoadsAboveEachCutAndTheSharesTheStorysOwnMembe
           load[0] += f[0];
           load[1] += f[1];
         }
+      // A frame's loads along its span that reaches above the cut count
+      // whole (its lower station carries them), not by the lever rule's
+      // share at an end at or below it.
+      for (const auto& [key, span] : dc->spans) {
+        const CcxFrame* f = deck->FrameOf(key);
+        CcxVec atI, atJ;
+        CcxSpanLever(*f, span, atI, atJ);
+        const double zi = deck->Positions().at(f->nodes.front())[2], zj = deck->Positions().at(f->nodes.back())[2];
+        const double cut = Bottom(nStory) + 1e-6;
+        if (std::max(zi, zj) <= cut) continue;
+        for (int d = 0; d < 2; ++d) load[d] += (zi <= cut ? atI[d] : 0.0) + (zj <= cut ? atJ[d] : 0.0);
+      }
       const double shear[2] = {row[1].get<double>() + row[2].get<double>() + row[3].get<double>(),
                                row[4].get<double>() + row[5].get<double>() + row[6].get<double>()};
       const double tol = 0.005 * std::max(std::hypot(load[0], load[1]), 0.1 * size[nStory]) + 1e-9;

@@ -1,5 +1,6 @@
 #include "CcxDeck.h"
 #include "CcxFrameSection.h"
+#include "CcxSpanLoads.h"
 
 #include <algorithm>
 #include <cctype>
@@ -557,12 +558,39 @@ void CcxDeck::AddCases(DB_CDataBase& db) {
     if (auto it = m_memberLoads.find(key); it != m_memberLoads.end())
       for (const auto& [n, f] : it->second)
         for (int d = 0; d < 3; ++d) c.loads[n][d] += f[d];
+    if (auto it = m_memberSpans.find(key); it != m_memberSpans.end())
+      for (const auto& [membKey, loads] : it->second)
+        c.spans[membKey].insert(c.spans[membKey].end(), loads.begin(), loads.end());
     ApplyNodeRecords(c);
     if (type != "D" && type != "L" && !IsSettlementCase(key))
       if (auto it = m_caseLoads.find(key); it != m_caseLoads.end())
         for (const auto& [n, w] : it->second) c.loads[n][2] -= w;
     m_cases.push_back(std::move(c));
   }
+}
+
+const CcxFrame* CcxDeck::FrameOf(UINT nKey) const {
+  auto it = std::lower_bound(m_frames.begin(), m_frames.end(), nKey,
+                             [](const CcxFrame& f, UINT k) { return f.nKey < k; });
+  return it != m_frames.end() && it->nKey == nKey ? &*it : nullptr;
+}
+
+std::map<int, CcxVec> CcxDeck::DeckLoads(const CcxStaticCase& c) const {
+  std::map<int, CcxVec> out = c.loads;
+  for (const auto& [key, loads] : c.spans) {
+    const CcxFrame* f = FrameOf(key);
+    CcxVec atI, atJ;
+    CcxSpanLever(*f, loads, atI, atJ);
+    std::map<int, CcxVec> along;
+    CcxSpanNodeLoads(*f, loads, along);
+    for (int d = 0; d < 3; ++d) {
+      along[f->nodes.front()][d] -= atI[d];
+      along[f->nodes.back()][d] -= atJ[d];
+    }
+    for (const auto& [n, v] : along)
+      for (int d = 0; d < 3; ++d) out[n][d] += v[d];
+  }
+  return out;
 }
 
 std::set<int> CcxDeck::ShellOnlyNodes() const {
@@ -760,7 +788,7 @@ std::string CcxDeck::Write(int nHistory) const {
   for (const CcxStaticCase& c : m_cases) {
     o += CcxFmt("** static case %u %s\n*STEP\n*STATIC\n*CLOAD, OP=NEW\n", c.nStldKey, c.strName.GetString());
     int lines = 0;
-    for (const auto& [n, f] : c.loads)
+    for (const auto& [n, f] : DeckLoads(c))
       for (int d = 0; d < 3; ++d)
         if (f[d] != 0) {
           o += CcxFmt("%d, %d, %.9g\n", n, d + 1, f[d]);

@@ -28,13 +28,28 @@
 
 using CcxVec = std::array<double, 3>;
 
+// A load along a frame member from distance a to b from its end i (m), the
+// force per length (kN/m, global axes) qa at a and qb at b, linear between;
+// a == b: a concentrated force qa (kN) at a, strictly inside the span (one
+// at an end is its joint's load). CcxSpanLoads.h.
+struct CcxSpanLoad {
+  double a = 0, b = 0;
+  CcxVec qa{}, qb{};
+};
+
 struct CcxStaticCase {
   UINT nStldKey = 0;
   CString strName;
   std::string strType;                  // the case's load type ("D", "L", "E", ...)
   double dTemperature = 0.0;            // uniform change: the case's system temperature
   std::map<int, double> nodeTemperatures;  // deck node -> further change there
-  std::map<int, CcxVec> loads;          // deck node -> force
+  // deck node -> force, each span load (below) by the lever rule at its
+  // member's ends: what the nonlinear decks and the story tables apply.
+  std::map<int, CcxVec> loads;
+  // The loads along frame members (model member key -> loads), also in
+  // `loads` by the lever rule; the linear decks apply them along the span
+  // (CcxDeck::DeckLoads).
+  std::map<UINT, std::vector<CcxSpanLoad>> spans;
   std::map<int, CcxVec> moments;        // deck node -> moment (the model's nodal loads)
   std::map<std::pair<int, int>, double> imposed;   // (deck node, dof 1-3) -> displacement
   // Each slab's loads at its corners: model member key -> deck node -> force
@@ -126,6 +141,12 @@ class CcxDeck {
   std::string WriteNl(int nCase, const double dPeriods[2]) const;
 
   const std::vector<CcxStaticCase>& StaticCases() const { return m_cases; }
+  // The nodal loads the linear deck writes for a case: its loads with each
+  // span load's lever-rule forces replaced by its consistent nodal loads
+  // along its member (CcxSpanLoads.h).
+  std::map<int, CcxVec> DeckLoads(const CcxStaticCase& c) const;
+  // The frame of a model member key, or nullptr.
+  const CcxFrame* FrameOf(UINT nKey) const;
   const std::vector<CcxSupport>& Supports() const { return m_supports; }
   const std::map<int, CcxVec>& Positions() const { return m_pos; }
   // The lumped mass of each deck node (t): its seismic weight over
@@ -196,6 +217,8 @@ class CcxDeck {
   // (tools/ccx/CcxDeckNodeLoads.cpp).
   std::map<UINT, CcxStaticCase> m_nodeRecords;
   std::map<UINT, std::map<int, CcxVec>> m_memberLoads;  // member loads: case -> node -> kN
+  // The member loads on frames along their spans: case -> member key -> loads.
+  std::map<UINT, std::map<UINT, std::vector<CcxSpanLoad>>> m_memberSpans;
   std::vector<CcxStaticCase> m_cases;
   int m_nNextNode = kExtraNodeBase;
   int m_nNextElem = 1;

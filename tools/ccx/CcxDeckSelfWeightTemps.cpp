@@ -2,7 +2,8 @@
 // model's records. A self-weight record makes its member's weight, as it
 // reaches the deck's nodes, act times its three factors along global X, Y
 // and Z in its case (a record in no case acts nowhere); a slab's shares are
-// kept per slab as well, the forces it carries at its corners. The system
+// kept per slab as well, the forces it carries at its corners, and a
+// frame's along its span, uniform (CcxSpanLoads.h). The system
 // temperature is the uniform change of every node in its case; a nodal
 // temperature adds to it at its node, and a frame's inner nodes take it
 // linearly between the frame's ends. Element temperatures name no case:
@@ -19,6 +20,12 @@ BOOL CcxDeck::AddSelfWeightTemps(DB_CDataBase& db, CcxStaticCase& c) const {
       bAny = TRUE;
       if (it == m_memberWeight.end()) continue;   // a member that weighs nothing in the deck
       const bool bSlab = m_slabs.count(r->nMembK) > 0;
+      if (const CcxFrame* f = FrameOf(r->nMembK)) {
+        double w = 0;
+        for (const auto& [n, share] : it->second) w += share;
+        const CcxVec q{r->dFactor[0] * w / f->dLength, r->dFactor[1] * w / f->dLength, r->dFactor[2] * w / f->dLength};
+        if (q != CcxVec{}) c.spans[r->nMembK].push_back({0, f->dLength, q, q});
+      }
       for (const auto& [n, w] : it->second)
         for (int d = 0; d < 3; ++d) {
           c.loads[n][d] += r->dFactor[d] * w;

@@ -68,3 +68,9 @@ bool CcxMoves(const CcxSeries& s) {
       if (x != 0) return true;
   return false;
 }
+
+void CcxFillVelocities(const std::map<int, CcxSeries>& u, std::map<int, CcxSeries>& v, const std::set<int>& none,
+                       double dt) {
+  for (int n : none)
+    if (auto it = u.find(n); it != u.end() && !CcxMoves(v[n])) v[n] = CcxRate(it->second, dt);
+}

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,3 +36,10 @@ CcxSeries CcxTotal(const std::map<int, CcxSeries>& supports);
 std::string CcxCheckPeaks(const CcxPeaks& p);
 // Whether a component of the series is ever not 0.
 bool CcxMoves(const CcxSeries& s);
+
+// The velocities of a history's nodes: the solver's printed ones wherever
+// it prints any (v), the central differences of the displacements (u) at
+// the nodes of `none` (those that only shells reach, where it may print
+// none) whose printed velocities are 0 at every output time.
+void CcxFillVelocities(const std::map<int, CcxSeries>& u, std::map<int, CcxSeries>& v, const std::set<int>& none,
+                       double dt);

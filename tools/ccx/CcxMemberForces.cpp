@@ -1,5 +1,7 @@
 #include "CcxMemberForces.h"
 
+#include "CcxSpanLoads.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -35,7 +37,14 @@ std::array<double, 6> CcxSectionToLocal(const CcxFrame& f, const std::vector<dou
 }
 
 BOOL CcxFrameStations(const CcxFrame& f, const std::map<int, std::vector<double>>& rows, CcxStations& out,
-                      CString& strError, double* pShearOff) {
+                      CString& strError, double* pShearOff, const std::vector<CcxSpanLoad>* pSpan) {
+  // The span loads' statics: taken off the printed values as the solver
+  // prints them, added back as they are.
+  CcxStations statics{}, printed{};
+  if (pSpan) {
+    CcxSpanStatics(f, *pSpan, statics);
+    CcxSpanPrinted(f, *pSpan, printed);
+  }
   std::array<std::array<double, 6>, 8> v{};   // the printed stations 1..7
   for (int k = 1; k < 8; ++k) {
     auto it = rows.find(f.nodes[2 * k]);
@@ -44,6 +53,7 @@ BOOL CcxFrameStations(const CcxFrame& f, const std::map<int, std::vector<double>
       return FALSE;
     }
     v[k] = CcxSectionToLocal(f, it->second);
+    for (int c = 0; c < 6; ++c) v[k][c] -= printed[6 * k + c];
   }
   // N and T: the mean of the stations; each moment: the least-squares line
   // through them; each shear: that line's slope (dMy/dx = Vz, dMz/dx = -Vy).
@@ -64,6 +74,7 @@ BOOL CcxFrameStations(const CcxFrame& f, const std::map<int, std::vector<double>
     s[3] = mean[3];
     s[4] = mean[4] + slope[4] * (k - 4);
     s[5] = mean[5] + slope[5] * (k - 4);
+    for (int c = 0; c < 6; ++c) s[c] += statics[6 * k + c];
   }
   return TRUE;
 }
@@ -106,9 +117,21 @@ BOOL CcxCheckJoints(const std::vector<CcxFrame>& frames, const std::vector<CcxSt
       // scale of what reading the moments at the stations can miss.
       j.dMoment = std::max({j.dMoment, Length(m), Length(f) * frames[i].dLength / 8});
     }
+  // The loads along the spans reach the joints through the frames' ends.
+  std::map<int, CcxVec> loads = c.loads;
+  for (const auto& [key, span] : c.spans) {
+    auto f = std::find_if(frames.begin(), frames.end(), [&](const CcxFrame& fr) { return fr.nKey == key; });
+    if (f == frames.end()) continue;
+    CcxVec atI, atJ;
+    CcxSpanLever(*f, span, atI, atJ);
+    for (int d = 0; d < 3; ++d) {
+      loads[f->nodes.front()][d] -= atI[d];
+      loads[f->nodes.back()][d] -= atJ[d];
+    }
+  }
   bool bBalanced = true;
   for (auto& [n, j] : joints) {
-    if (auto it = c.loads.find(n); it != c.loads.end())
+    if (auto it = loads.find(n); it != loads.end())
       for (int d = 0; d < 3; ++d) j.force[d] += it->second[d];
     if (auto it = c.moments.find(n); it != c.moments.end())
       for (int d = 0; d < 3; ++d) j.moment[d] += it->second[d];
@@ -179,8 +202,11 @@ BOOL CcxCheckStories(const std::vector<CcxFrame>& frames, const std::vector<CcxS
       const double zi = pos.at(f.nodes.front())[2], zj = pos.at(f.nodes.back())[2];
       if (!crosses(zi, zj)) continue;
       const CcxStations& s = frameStations[i];
-      const double sign = zi < zj ? 1.0 : -1.0;   // the station's force is the part towards j's
-      const CcxVec g = ToGlobal(f, sign * s[24], sign * s[25], sign * s[26]);
+      // The station at its lower end, just above the cut: its force is the
+      // part towards j's.
+      const double sign = zi < zj ? 1.0 : -1.0;
+      const int at = zi < zj ? 0 : 48;
+      const CcxVec g = ToGlobal(f, sign * s[at], sign * s[at + 1], sign * s[at + 2]);
       sum[0] += g[0];
       sum[1] += g[1];
       size += std::hypot(g[0], g[1]);
@@ -198,12 +224,23 @@ BOOL CcxCheckStories(const std::vector<CcxFrame>& frames, const std::vector<CcxS
       bAny = true;
     }
     if (!bAny) continue;
+    // The loads at the nodes above the cut, each span load of a frame that
+    // reaches above it whole (in place of its lever-rule forces at its ends).
     double load[2] = {};
     for (const auto& [n, f] : c.loads)
       if (auto it = pos.find(n); it != pos.end() && it->second[2] > cut) {
         load[0] += f[0];
         load[1] += f[1];
       }
+    for (const auto& [key, span] : c.spans) {
+      auto f = std::find_if(frames.begin(), frames.end(), [&](const CcxFrame& fr) { return fr.nKey == key; });
+      if (f == frames.end()) continue;
+      CcxVec atI, atJ;
+      CcxSpanLever(*f, span, atI, atJ);
+      const double zi = pos.at(f->nodes.front())[2], zj = pos.at(f->nodes.back())[2];
+      if (std::max(zi, zj) <= cut) continue;
+      for (int d = 0; d < 2; ++d) load[d] += (zi <= cut ? atI[d] : 0.0) + (zj <= cut ? atJ[d] : 0.0);
+    }
     const double off = std::hypot(sum[0] - load[0], sum[1] - load[1]);
     const double tol = kStoryTolerance * std::max({std::hypot(load[0], load[1]), size, 1e-2 * dCaseForce});
     if (off > tol) {

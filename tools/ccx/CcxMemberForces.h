@@ -8,9 +8,12 @@
 // linear. The solver gets the moments (from the normal stresses of the
 // solids it makes of a beam) far closer than the shears (from their shear
 // stresses, off by up to a few tenths of a percent of the member's largest
-// force near its ends): the stations hold N and T as the mean of the seven
-// inner stations, each moment on its least-squares line through them,
-// extended to the ends, and each shear as that line's slope.
+// force near its ends): with the span loads' statics taken off, the
+// stations hold N and T as the mean of the seven inner stations, each
+// moment on its least-squares line through them, extended to the ends, and
+// each shear as that line's slope; the statics are then added back, so the
+// moments follow the loads (parabolic under a uniform one) and each shear
+// is the moment's slope.
 //
 // Sign convention at a station (local axes of CcxFrame): the force and
 // moment that the part of the member towards end j puts on the part towards
@@ -39,8 +42,10 @@ std::array<double, 6> CcxSectionToLocal(const CcxFrame& f, const std::vector<dou
 // FALSE naming the member and node when an inner node is missing.
 // pShearOff: the largest difference between a shear taken from the
 // moments' slope and the mean of the printed shears.
+// pSpan: the loads along the frame in the step, when it has any.
 BOOL CcxFrameStations(const CcxFrame& f, const std::map<int, std::vector<double>>& rows, CcxStations& out,
-                      CString& strError, double* pShearOff = nullptr);
+                      CString& strError, double* pShearOff = nullptr,
+                      const std::vector<CcxSpanLoad>* pSpan = nullptr);
 
 // The force and moment a frame's end puts on the joint at its node, in
 // global axes (end 0: i, 1: j).
@@ -48,7 +53,8 @@ void CcxEndOnJoint(const CcxFrame& f, const CcxStations& s, int nEnd, CcxVec& fo
 
 // At every joint that only frames reach (nodes in `skip` - shells, links,
 // supports - are not checked), the frames' end forces balance the loads the
-// case applies there, forces within 0.5 % of the largest end force there
+// case applies there (its loads less the lever-rule forces of the loads
+// along the frames' spans, which the frames' end forces carry), forces within 0.5 % of the largest end force there
 // and moments within 0.5 % of the largest end moment, or of the largest
 // end force times an eighth of its member (the moments are read at the
 // eighths), each at least a hundredth of the case's largest (the
@@ -73,8 +79,9 @@ BOOL CcxCheckJoints(const std::vector<CcxFrame>& frames, const std::vector<CcxSt
 void CcxWallStations(const CcxWall& w, const CcxSection& mid, CcxStations& out);
 
 // At every level that the deck's nodes stand on (but the highest), the cut
-// just above it: the frames crossing it and the walls standing on it carry
-// the horizontal load the case applies above it, within 2 % of the larger
+// just above it: the frames crossing it (at their lower ends' stations) and
+// the walls standing on it carry the horizontal load the case applies above
+// it (a frame's span loads whole when the frame reaches above the cut), within 2 % of the larger
 // of that load and the sum of the crossing members' horizontal forces (at
 // least a hundredth of the case's largest end force): the walls' forces are
 // the solver's section prints on four-node shells, good to about 1.5 % of

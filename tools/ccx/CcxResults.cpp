@@ -305,12 +305,16 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
   static const std::vector<CcxFrame> kNoFrames;
   const bool bForces = !dat.frd.empty();
   const std::vector<CcxFrame>& frames = bForces ? deck.Frames() : kNoFrames;
-  auto stationsOf = [&](const CcxFrdBlock& b, std::vector<CcxStations>& st) {
+  // c: the static case of the block (its loads along the spans), or none.
+  auto stationsOf = [&](const CcxFrdBlock& b, std::vector<CcxStations>& st, const CcxStaticCase* c = nullptr) {
     st.resize(frames.size());
     std::vector<double> off(frames.size()), big(frames.size());
     double caseBig = 0;
     for (size_t i = 0; i < frames.size(); ++i) {
-      if (!CcxFrameStations(frames[i], b.rows, st[i], strError, &off[i])) return false;
+      const std::vector<CcxSpanLoad>* span = nullptr;
+      if (c)
+        if (auto it = c->spans.find(frames[i].nKey); it != c->spans.end()) span = &it->second;
+      if (!CcxFrameStations(frames[i], b.rows, st[i], strError, &off[i], span)) return false;
       for (double v : st[i]) big[i] = std::max(big[i], std::fabs(v));
       caseBig = std::max(caseBig, big[i]);
     }
@@ -392,7 +396,8 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
       disp.push_back(Row(n, {d[0], d[1], d[2], 0, 0, 0}));
     }
     std::map<int, std::array<double, 6>> r;
-    if (!reactions(rf, &c.loads, r)) {
+    const std::map<int, CcxVec> applied = deck.DeckLoads(c);
+    if (!reactions(rf, &applied, r)) {
       strError.Format("case %s: a support without printed forces", c.strName.GetString());
       return FALSE;
     }
@@ -406,7 +411,7 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
         return FALSE;
       }
       std::vector<CcxStations> st, ws;
-      if (!stationsOf(*b, st) || !CcxCheckJoints(frames, st, c, nonFrame, strError) || !wallsOf(nStep, 0, ws) ||
+      if (!stationsOf(*b, st, &c) || !CcxCheckJoints(frames, st, c, nonFrame, strError) || !wallsOf(nStep, 0, ws) ||
           !CcxCheckStories(frames, st, walls, ws, c, pos, spans, strError))
         return FALSE;
       sc["memb"] = membRows(st);
@@ -472,10 +477,9 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
       }
       for (const auto& [n, x] : r) rr[n][k] = x;
     }
-    // The solver prints no velocities where only shells reach: there they
-    // come from the displacements. No other node may move without them.
-    for (int n : shellOnly)
-      if (u.count(n)) v[n] = CcxRate(u[n], dt);
+    // The solver may print no velocities where only shells reach: there
+    // they come from the displacements. No other node may move without them.
+    CcxFillVelocities(u, v, shellOnly, dt);
     for (const auto& [n, s] : u)
       if (!held.count(n) && CcxMoves(s) && !CcxMoves(v[n])) {
         strError.Format("%s node %d: moves, but its velocities are 0 at every output time", name, n);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "CcxSpanLoads.h"
 #include "zyn_db.h"
 
 using nlohmann::json;
@@ -103,6 +104,20 @@ BOOL CcxStoryInputOf(DB_CDataBase& db, const CcxDeck& deck, const json& entry, C
     }
     for (const auto& [n, f] : dc->loads)
       if (f[0] != 0.0 || f[1] != 0.0) sc.loads.push_back({pos.at(n)[2], {f[0], f[1]}});
+    // A frame's loads along its span act between its ends, which the
+    // stations at its lower end carry: whole at its mid-height in place of
+    // their lever-rule forces at its ends.
+    for (const auto& [key, span] : dc->spans) {
+      const CcxFrame* f = deck.FrameOf(key);
+      CcxVec atI, atJ;
+      CcxSpanLever(*f, span, atI, atJ);
+      if (atI[0] == 0 && atI[1] == 0 && atJ[0] == 0 && atJ[1] == 0) continue;
+      const double zi = pos.at(f->nodes.front())[2], zj = pos.at(f->nodes.back())[2];
+      if (zi == zj) continue;   // a level member: its ends' level
+      sc.loads.push_back({zi, {-atI[0], -atI[1]}});
+      sc.loads.push_back({zj, {-atJ[0], -atJ[1]}});
+      sc.loads.push_back({(zi + zj) / 2, {atI[0] + atJ[0], atI[1] + atJ[1]}});
+    }
     if (c.contains("reac"))
       for (const json& row : c["reac"]) {
         sc.reaction[0] += row[1].get<double>();

@@ -122,19 +122,20 @@ std::string SectionOf(const T_SECT_D& s, bool bSteel, double& A, double& I, doub
   return std::string();
 }
 
-// The end moments My (sagging positive) of the selected combination.
+// The end moments of the selected combination, sagging positive: the
+// stored My hogs when positive (tools/ccx/README.md), so its negative.
 bool EndMoments(CPostCtrl& post, const T_PMEMB_D& m, UINT nMemb, double& Mi, double& Mj) {
   if (m.nForceForm) {
     T_MBCG_D r;
     if (!post.GetMbcg(nMemb, &r, nullptr, nullptr, 0)) return false;
-    Mi = r.dSta[0][4];
-    Mj = r.dSta[8][4];
+    Mi = -r.dSta[0][4];
+    Mj = -r.dSta[8][4];
     return true;
   }
   T_STRG_D r;
   if (!post.GetMbgd(nMemb, &r, nullptr, nullptr, 0)) return false;
-  Mi = r.dSeg[0][4];
-  Mj = r.dSeg[7][6 + 4];
+  Mi = -r.dSeg[0][4];
+  Mj = -r.dSeg[7][6 + 4];
   return true;
 }
 

@@ -10,7 +10,9 @@
 #include "CMDBCtrl.h"
 #include "CPostDesign.h"
 #include "CPostResults.h"
+#include "DesignForces.h"
 #include "DesignPair.h"
+#include "DesignSrc.h"
 #include "DesignSteel.h"
 #include "ToolRounding.h"
 #include "zyn_db.h"
@@ -36,6 +38,9 @@ struct PushCase {
 // c over the stations (walls: bottom and top only).
 struct StepForces {
   double N = 0, Vy = 0, Vz = 0, My = 0, Mz = 0;
+  // The compression (positive; tension negative) at the station of the
+  // largest |My| and of the largest |Mz|, the first of equal ones.
+  double CatMy = 0, CatMz = 0;
   double combined = 0, stability = 0;  // steel only
 };
 
@@ -57,6 +62,8 @@ bool Forces(const CPostResults& res, UINT nCase, int nStep, UINT nMemb, bool bWa
     const double* p = v + 6 * s;
     const double N = std::fabs(p[0]), My = std::fabs(p[4]), Mz = std::fabs(p[5]);
     f.N = std::max(f.N, N);
+    if (s == 0 || My > f.My) f.CatMy = -p[0];
+    if (s == 0 || Mz > f.Mz) f.CatMz = -p[0];
     f.Vy = std::max(f.Vy, std::fabs(p[1]));
     f.Vz = std::max(f.Vz, std::fabs(p[2]));
     f.My = std::max(f.My, My);
@@ -83,8 +90,20 @@ struct ConcreteMember {
   double A = 0, fc = 0, ft = 0, AsTotal = 0;
   // Per bending axis (y, z): the moment resistance; per shear direction.
   double MrY = 0, MrZ = 0, VrY = 0, VrZ = 0;
+  // A column's section and steel per face about y and z: its moment
+  // resistances follow the axial force of the step.
+  double b = 0, h = 0, AsY = 0, AsZ = 0;
   void Items(const StepForces& f, Demand d[3]) const {
     d[0] = {f.N, ZynConcreteNr(fc, A, kFy, AsTotal)};
+    if (bColumn) {
+      const double mrY = ZynColumnStrength(b, h, fc, AsY, f.CatMy), mrZ = ZynColumnStrength(h, b, fc, AsZ, f.CatMz);
+      d[1] = {f.My, mrY};
+      d[2] = {f.Vz, VrZ};
+      const Demand mz{f.Mz, mrZ}, vy{f.Vy, VrY};
+      if (mz.Ratio() > d[1].Ratio()) d[1] = mz;
+      if (vy.Ratio() > d[2].Ratio()) d[2] = vy;
+      return;
+    }
     if (bWall) {
       // In the wall's plane: Mz and Vy.
       d[1] = {f.Mz, MrZ};
@@ -93,11 +112,6 @@ struct ConcreteMember {
     }
     d[1] = {f.My, MrY};
     d[2] = {f.Vz, VrZ};
-    if (bColumn) {
-      const Demand mz{f.Mz, MrZ}, vy{f.Vy, VrY};
-      if (mz.Ratio() > d[1].Ratio()) d[1] = mz;
-      if (vy.Ratio() > d[2].Ratio()) d[2] = vy;
-    }
   }
 };
 
@@ -127,11 +141,11 @@ std::string ConcreteOf(CDataBase* pModel, const CPostDesign& design, UINT nMemb,
       return "its column row names no section";
     c.bColumn = true;
     // One face's steel about each axis: As = Rs,axis b h / 2, at least the
-    // minimum ratio.
-    const double asY = std::max(row->dCheck[4], rhoMin) * b * h / 2, asZ = std::max(row->dCheck[6], rhoMin) * b * h / 2;
-    c.AsTotal = 2 * asY + 2 * asZ;
-    c.MrY = ZynConcreteMr(kFy, asY, h - kCover, kCover);
-    c.MrZ = ZynConcreteMr(kFy, asZ, b - kCover, kCover);
+    // column's minimum (the strong-column-weak-beam check's).
+    const double rhoCol = ZynColumnMinAxisRatio(ZynSeismicGrade(pModel, nMemb, "C"));
+    c.b = b, c.h = h;
+    c.AsY = std::max(row->dCheck[4], rhoCol) * b * h / 2, c.AsZ = std::max(row->dCheck[6], rhoCol) * b * h / 2;
+    c.AsTotal = 2 * c.AsY + 2 * c.AsZ;
     c.VrZ = ZynConcreteVr(c.ft, b, h - kCover, kFy);
     c.VrY = ZynConcreteVr(c.ft, h, b - kCover, kFy);
   } else if (nKind == CPostDesign::WALL) {

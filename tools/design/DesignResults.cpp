@@ -2,6 +2,7 @@
 #include "DesignSteel.h"
 
 #include <algorithm>
+#include <set>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "CPostResults.h"
 #include "DesignConcrete.h"
 #include "DesignDeflection.h"
+#include "DesignForces.h"
 #include "DesignPair.h"
 #include "DesignPerform.h"
 #include "DesignSrc.h"
@@ -29,6 +31,10 @@ constexpr double kAlpha1 = 1.0;
 constexpr double kXiB = 0.518;
 constexpr double kRsMax = 0.025;
 constexpr double kSpanRatio = 20.0;
+// A wall beam no longer than 2.5 times its depth is a deep coupling beam:
+// under earthquake its section shear is held to 0.15 fc b h0 / gamma_RE.
+constexpr double kCouplingSpan = 2.5;
+constexpr double kCouplingShear = 0.15 / 0.85;
 
 struct Section {
   double b = 0, h = 0, h0 = 0, fc = 0, ft = 0, L = 0;
@@ -58,7 +64,7 @@ std::string SectionOf(CDataBase* pModel, UINT nMemb, const T_PMEMB_D& pm, Sectio
 }
 
 // The invariants of a stored row; an empty text when it holds.
-std::string CheckRow(const DBDesignRow& r, const Section& s) {
+std::string CheckRow(const DBDesignRow& r, const Section& s, bool bCoupling) {
   const double* c = r.dCheck;
   for (int k = 0; k < DBDesignRow::kValues; ++k)
     if (!std::isfinite(c[k])) return "check value " + std::to_string(k) + " is not finite";
@@ -67,7 +73,8 @@ std::string CheckRow(const DBDesignRow& r, const Section& s) {
   if (c[0] < 0 || c[0] > s.h0 * (1 + 1e-9)) return "X is not between 0 and h0";
   if (!near(c[2] * kFy * s.h0, kAlpha1 * s.fc * c[0])) return "Rs fy h0 is not alpha1 fc X";
   if (c[3] != kRsMax) return "Rsmax is not 0.025";
-  if (!near(c[5], 0.25 * s.fc * s.b * s.h0)) return "V_g is not 0.25 fc b h0";
+  if (!near(c[5], 0.25 * s.fc * s.b * s.h0) && !(bCoupling && near(c[5], kCouplingShear * s.fc * s.b * s.h0)))
+    return bCoupling ? "V_g is neither 0.25 fc b h0 nor 0.15 fc b h0 / 0.85" : "V_g is not 0.25 fc b h0";
   if (!near(c[7], 0.25 * s.fc)) return "v_t_g is not 0.25 fc";
   if (c[9] != kSpanRatio) return "B_g is not 20";
   for (int k = 0; k < DBDesignRow::kValues; ++k) {
@@ -127,6 +134,9 @@ int ZynComputeDesignResults(CDBDoc& doc, CString& strError, bool bAsPrinted) {
   std::vector<UINT> combs;
   for (const auto& kv : lcom->GetRecords())
     if (!kv.second.bMaxMin) combs.push_back(kv.first);
+  std::set<UINT> quakes;
+  for (UINT c : combs)
+    if (ZynIsQuakeComb(pPost, c)) quakes.insert(c);
 
   CPostDesign out;
   for (const auto& [nMemb, pm] : pPost->Get<CClassPMemb>()->GetRecords()) {
@@ -152,6 +162,8 @@ int ZynComputeDesignResults(CDBDoc& doc, CString& strError, bool bAsPrinted) {
           }
           bForces = true;
         }
+        const bool bCoupling = nKind == CPostDesign::WBEAM && s.L <= kCouplingSpan * s.h;
+        const double vLimitFactor = bCoupling && quakes.count(nComb) ? kCouplingShear / 0.25 : 1.0;
         // Stations i, 1/8 ... 7/8, j take the moments; they and the two
         // end shears V1, V2 the shear and torsion.
         for (int k = 0; k < 11; ++k) {
@@ -162,7 +174,7 @@ int ZynComputeDesignResults(CDBDoc& doc, CString& strError, bool bAsPrinted) {
             pair[0].Offer(c.x, c.x_g, nComb);
             pair[1].Offer(c.rs, c.rs_max, nComb);
           }
-          pair[2].Offer(std::fabs(p.d[1]), c.v_g, nComb);
+          pair[2].Offer(std::fabs(p.d[1]), vLimitFactor * c.v_g, nComb);
           pair[3].Offer(c.v_t, c.v_t_g, nComb);
         }
       }
@@ -181,7 +193,7 @@ int ZynComputeDesignResults(CDBDoc& doc, CString& strError, bool bAsPrinted) {
     row.inputs = {{"b", s.b}, {"h", s.h}, {"h0", s.h0}, {"fc", s.fc}, {"ft", s.ft}, {"fy", kFy}, {"length", s.L}};
     if (bAsPrinted)
       for (auto& kv : row.inputs) kv.second = ZynSignificant7(kv.second);
-    why = CheckRow(row, s);
+    why = CheckRow(row, s, nKind == CPostDesign::WBEAM && s.L <= kCouplingSpan * s.h);
     if (!why.empty()) {
       strError = (Member(nMemb) + ": " + why).c_str();
       return -1;

@@ -12,7 +12,9 @@
 // - x = h0 - sqrt(h0^2 - 2M / (alpha1 fc b)), x = h0 when the root is
 //   negative; X = x, X_g = xi_b h0;
 // - Rs = alpha1 fc x / (fy h0) (As / (b h0)), Rsmax = 0.025;
-// - V the design shear, V_g = 0.25 fc b h0;
+// - V the design shear, V_g = 0.25 fc b h0; a wall beam with L <= 2.5 h is
+//   a deep coupling beam, under an earthquake combination V_g =
+//   0.15 fc b h0 / 0.85 (gamma_RE);
 // - v_t = V / (b h0) + T / (0.8 Wt), Wt = b^2 (3h - b) / 6; v_t_g = 0.25 fc;
 // - B = L / h (the member's length), B_g = 20.
 // M is the larger of the hogging and sagging design moments at a station
@@ -24,7 +26,7 @@
 // A member with no design-force record at all gets no row.
 //
 // Before it stores, every row is checked (finite values, X_g = xi_b h0,
-// V_g = 0.25 fc b h0, Rs fy h0 = alpha1 fc X, x <= h0, the flags as the
+// V_g as above, Rs fy h0 = alpha1 fc X, x <= h0, the flags as the
 // pairs give them); a failure, or a member the tool cannot design (no
 // model member, no rectangular section, no concrete strengths), refuses
 // naming the member. A rerun writes the same rows. The steel members'

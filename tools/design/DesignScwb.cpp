@@ -86,6 +86,11 @@ double ZynColumnStrength(double b, double h, double fc, double As, double N) {
   return std::max(M, 0.0);
 }
 
+double ZynColumnMinAxisRatio(int nGrade) {
+  static constexpr double kTotal[5] = {0.0055, 0.0095, 0.0075, 0.0065, 0.0055};
+  return std::max(2 * 0.002, kTotal[nGrade >= 1 && nGrade <= 4 ? nGrade : 0] / 2);
+}
+
 int ZynDesignScwb(CDBDoc& doc, const std::vector<UINT>& combs, CPostDesign& out, CString& strError,
                   bool bAsPrinted) {
   CMDBCtrl* mdb = doc.GetMDBCtrl();
@@ -120,8 +125,10 @@ int ZynDesignScwb(CDBDoc& doc, const std::vector<UINT>& combs, CPostDesign& out,
       strError = ("member " + std::to_string(nMemb) + ": its column row names no b, h and fc").c_str();
       return -1;
     }
-    c.Asy = row->dCheck[4] * c.b * c.h / 2;
-    c.Asz = row->dCheck[6] * c.b * c.h / 2;
+    // The steel the column has: its required steel, at least the minimum.
+    const double rhoMin = ZynColumnMinAxisRatio(ZynSeismicGrade(pModel, nMemb, "C"));
+    c.Asy = std::max(row->dCheck[4], rhoMin) * c.b * c.h / 2;
+    c.Asz = std::max(row->dCheck[6], rhoMin) * c.b * c.h / 2;
     const bool bJTop = j->dZ >= i->dZ;
     c.nPos = 3;  // the column below: its top
     below[bJTop ? pm.nNodeJ : pm.nNodeI] = c;

@@ -42,6 +42,12 @@ void ZynSrcChecks(const ZynSrcSection& s, double N, double Vy, double Vz, double
 // M = alpha1 fc b x (h0 - x/2) + fy As (h0 - as') - N (h/2 - as) when
 // x >= 2 as', else fy As (h0 - as') + N (h/2 - as'); never below 0.
 double ZynColumnStrength(double b, double h, double fc, double As, double N);
+// The least steel ratio Rs,axis = 2 As / (b h) a concrete column is given
+// about each axis where its design needs less: each face at least 0.2 % of
+// b h and the whole section at least the minimum total ratio of 400 MPa
+// bars for the column's structural seismic grade (1-4: 0.95, 0.75, 0.65,
+// 0.55 %; 0.55 % without a grade), split evenly over the two axes.
+double ZynColumnMinAxisRatio(int nGrade);
 
 // The rows of every SRC column (101, "SRC") with design forces and of every
 // checked joint; the number of rows, or -1 with strError naming the member.

@@ -57,6 +57,19 @@ double ZynBucklingFactor(double lambda, double fy, double E) {
   return phi < 1 ? phi : 1.0;
 }
 
+double ZynBeamStabilityFactor(const ZynSteelSection& s, double l1, double fy, double betaB) {
+  if (s.bBox) return 1.0;
+  const double lambdaY = l1 / s.ry();
+  const double phi = betaB * 4320 / (lambdaY * lambdaY) * s.A() * s.h / s.Wx() *
+                     std::sqrt(1 + std::pow(lambdaY * s.tf / (4.4 * s.h), 2)) * 235000.0 / fy;
+  return phi > 0.6 ? std::min(1.07 - 0.282 / phi, 1.0) : phi;
+}
+
+double ZynMomentAmplifier(double C, double lambda, double A, double E) {
+  const double NE = std::numbers::pi * std::numbers::pi * E * A / (1.1 * lambda * lambda);
+  return 1 / std::max(1 - 0.8 * C / NE, kZynLeastAmplifierBase);
+}
+
 double ZynFlangeLimit(double fy) { return 13 * std::sqrt(235000.0 / fy); }
 double ZynWebLimit(double fy) { return 80 * std::sqrt(235000.0 / fy); }
 
@@ -70,11 +83,14 @@ double ZynPanelVolume(const ZynSteelSection& column, double hb) {
 #include <vector>
 
 #include "CClassDesignParams.h"
+#include "CClassMemb.h"
+#include "CClassPrel.h"
 #include "CDBDoc.h"
 #include "CMDBCtrl.h"
 #include "CPostCtrl.h"
 #include "CPostDesignSteel.h"
 #include "CPostResults.h"
+#include "DesignForces.h"
 #include "DesignPair.h"
 #include "ToolRounding.h"
 #include "zyn_db.h"
@@ -237,7 +253,7 @@ int ZynComputeSteelDesign(CDBDoc& doc, CPostDesignSteel& out, CString& strError,
     SteelMember m;
     bool bForces = false, bCompressed = false;
     ZynDesignPair pair[DBDesignSteelRow::kPairs];
-    double phi = 1;
+    double phi = 1, phiB = 1;
     for (UINT nComb : combs)
       for (int vt : {1, -1}) {
         T_FSTL_D rec;
@@ -249,6 +265,10 @@ int ZynComputeSteelDesign(CDBDoc& doc, CPostDesignSteel& out, CString& strError,
             return -1;
           }
           phi = ZynBucklingFactor(std::max(m.Kx * m.Lx / m.rx, m.Ky * m.Ly / m.ry), m.fy, m.E);
+          // A beam or column whose part has a Cb factor has its compression
+          // flange unbraced over its length; without one the slab braces it.
+          if (const T_CBFT_D* cb = ZynFirstPartRecord<CClassCbft>(pModel, nMemb); cb && !m.bPipe)
+            phiB = ZynBeamStabilityFactor(m.sect, m.Ly, m.fy, cb->dValue);
           bForces = true;
         }
         // A column or brace holds its six positions in the first six
@@ -261,7 +281,10 @@ int ZynComputeSteelDesign(CDBDoc& doc, CPostDesignSteel& out, CString& strError,
           // Compression is a negative axial force; only it buckles.
           const double C = N < 0 ? -N : 0.0;
           pair[STRENGTH].Offer(std::fabs(N) / A + Mx / (kZynSteelGamma * m.Wx) + My / (kZynSteelGamma * m.Wy), m.f, nComb);
-          pair[STABILITY].Offer(C / (phi * A) + Mx / m.Wx + My / (kZynSteelGamma * m.Wy), m.f, nComb);
+          // A brace's moments amplified by its axial compression, per axis.
+          const double ax = pm.nType == 206 ? ZynMomentAmplifier(C, m.Kx * m.Lx / m.rx, A, m.E) : 1.0;
+          const double ay = pm.nType == 206 ? ZynMomentAmplifier(C, m.Ky * m.Ly / m.ry, A, m.E) : 1.0;
+          pair[STABILITY].Offer(C / (phi * A) + ax * Mx / (phiB * m.Wx) + ay * My / (kZynSteelGamma * m.Wy), m.f, nComb);
           pair[SHEAR_CENTRE].Offer(V * m.Sc() / (m.Ix * m.Tw()), fv, nComb);
           pair[SHEAR_JUNCTION].Offer(V * m.Sj() / (m.Ix * m.Tw()), fv, nComb);
           bCompressed = bCompressed || C > 0;
@@ -301,7 +324,8 @@ int ZynComputeSteelDesign(CDBDoc& doc, CPostDesignSteel& out, CString& strError,
                   {"length", bX ? m.Lx : m.Ly},
                   {"f", m.f},
                   {"fy", m.fy},
-                  {"phi", phi}};
+                  {"phi", phi},
+                  {"phiB", phiB}};
     if (m.bPipe) row.inputs.insert({{"b", m.D}, {"tf", m.t}});
     else row.inputs.insert({{"b", m.sect.b}, {"tf", m.sect.tf}, {"h0", m.sect.h - 2 * m.sect.tf}, {"tw", m.sect.tw}});
     if (bAsPrinted)

@@ -47,6 +47,17 @@ ZynSteelStresses ZynSteelStress(const ZynSteelSection& s, double N, double Mx, d
 // + lambda_n^2), phi = 1 / (Phi + sqrt(Phi^2 - lambda_n^2)), at most 1.
 double ZynBucklingFactor(double lambda, double fy, double E);
 // The plates' limits: 13 sqrt(235 / fy) and 80 sqrt(235 / fy), fy in kN/m2.
+// The overall-stability factor phi_b of a beam bent about its strong axis
+// whose compression flange is unbraced over l1: a welded H of two equal
+// flanges phi_b = beta_b 4320 / lambda_y^2 (A h / Wx) sqrt(1 + (lambda_y
+// tf / (4.4 h))^2) (235 / fy), lambda_y = l1 / ry, beta_b the part's Cb
+// factor; above 0.6 it becomes 1.07 - 0.282 / phi_b, at most 1; a box 1.0.
+double ZynBeamStabilityFactor(const ZynSteelSection& s, double l1, double fy, double betaB);
+// The amplification 1 / (1 - 0.8 C / N'E) of a compressed member's moment,
+// N'E = pi^2 E A / (1.1 lambda^2); the base not below 0.05, where the
+// compression passes the buckling load and the stress exceeds any limit.
+constexpr double kZynLeastAmplifierBase = 0.05;
+double ZynMomentAmplifier(double C, double lambda, double A, double E);
 double ZynFlangeLimit(double fy);
 double ZynWebLimit(double fy);
 

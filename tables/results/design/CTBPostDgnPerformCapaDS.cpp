@@ -147,8 +147,10 @@ int CTBPostDgnPerformCapaDS::LoadResultRecord(int n) {
   InitResult();
   const UINT nMemb = m_aShown[n - 1];
   m_bNoResult = 1;
-  if (!IsTargetMember(nMemb) || !m_pPerform || !ReadResult(nMemb)) return 0;
-  m_bNoResult = 0;
+  if (!IsTargetMember(nMemb)) return 0;
+  // A member without a result is still a row: its key, story and dashes
+  // (the grid asks the texts of loaded records only).
+  if (m_pPerform && ReadResult(nMemb)) m_bNoResult = 0;
   return 1;
 }
 

@@ -91,8 +91,9 @@ int CTBPostDgnPerformResultDrft::LoadResultRecord(int n) {
   m_rec.Initialize();
   const UINT nMemb = m_aShown[n - 1];
   m_bNoResult = 1;
-  if (!IsTargetMember(nMemb) || !m_pPerform->ReadPerformDesignDrift(nMemb, m_rec)) return 0;
-  m_bNoResult = 0;
+  if (!IsTargetMember(nMemb)) return 0;
+  // A member without a result is still a row: its key, story and dashes.
+  if (m_pPerform && m_pPerform->ReadPerformDesignDrift(nMemb, m_rec)) m_bNoResult = 0;
   return 1;
 }
 

@@ -102,7 +102,12 @@ TEST(DesignPerformTool, ColumnCapacityAndDriftOnAThreeStepPushover) {
   ASSERT_NE(c, nullptr);
   // As = Rs,axis b h / 2 a face: 0.00125 (y), 0.0005 (z); ft 1430.
   const double nr = 14300 * 0.25 + 360000 * (2 * 0.00125 + 2 * 0.0005);
-  const double mrZ = 360000 * 0.0005 * (0.46 - 0.04);  // Mz / MrZ 0.66 governs My / MrY 0.53
+  // The moment resistance at the column's compression of 1000: the stress
+  // block x = N / (fc b) = 0.13986 m, Mr = fc b x (h0 - x / 2) + fy As
+  // (h0 - as') - N (h / 2 - as): My / MrY 0.27 governs Mz / MrZ 0.20 (without
+  // the axial force's help Mz / MrZ would be 0.66).
+  const double x = 1000 / (14300 * 0.5);
+  const double mrY = 14300 * 0.5 * x * (0.46 - x / 2) + 360000 * 0.00125 * 0.42 - 1000 * 0.21;
   const double vrZ = 0.7 * 1430 * 0.5 * 0.46 + 0.24 * 1430 * 0.5 * 0.46;
   for (int b = 0; b < 3; ++b) {
     const T_RPFC_BASE& k = c->Block(b);
@@ -110,11 +115,11 @@ TEST(DesignPerformTool, ColumnCapacityAndDriftOnAThreeStepPushover) {
     EXPECT_EQ(k.nCase, 1);
     EXPECT_EQ(k.axial.dValue1, 1000);
     EXPECT_NEAR(k.axial.dValue2, nr, 1e-9);
-    EXPECT_EQ(k.moment.dValue1, 50);
-    EXPECT_NEAR(k.moment.dValue2, mrZ, 1e-9);
+    EXPECT_EQ(k.moment.dValue1, 100);
+    EXPECT_NEAR(k.moment.dValue2, mrY, 1e-9);
     EXPECT_EQ(k.shear.dValue1, 30);
     EXPECT_NEAR(k.shear.dValue2, vrZ, 1e-9);
-    EXPECT_DOUBLE_EQ(k.moment.dRatio, 50 / mrZ);
+    EXPECT_NEAR(k.moment.dRatio, 100 / mrY, 1e-12);
     EXPECT_EQ(k.axial.nLevel, 0);
   }
   const T_RPFD_D* d = out.FindDrift(1);
@@ -313,10 +318,15 @@ TEST_F(DesignPerformTables, CapacityTextsBlanksLevelsAndPainting) {
   EXPECT_EQ(t[26], Level(-1));
   EXPECT_EQ(t[30], Level(-1));
   EXPECT_EQ(t[34], Level(0));
-  // A member whose result cannot be read: "-" in every level and value.
-  t = RecordTexts(con, RecordOf(con, 3), 39, 0);
+  // A member whose result cannot be read is a row of its own: its key,
+  // story and "-" in every level and value, as the grid shows it.
+  t = RecordTexts(con, RecordOf(con, 3), 39);
   EXPECT_EQ(std::vector<std::string>(t.begin() + 2, t.end() - 1), std::vector<std::string>(36, "-"));
-  EXPECT_EQ(t[38], t[38].empty() ? "x" : t[38]);
+  const std::vector<CString>* row = c1.GetRecordTexts(RecordOf(con, 3));
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ((*row)[0].str(), "3");
+  EXPECT_EQ((*row)[1].str(), t[1]);
+  EXPECT_FALSE(t[1].empty());
   // Painted: "1.0000001" (axial), not "1" (moment), not "-" (moderate).
   const int n1 = RecordOf(con, 1);
   EXPECT_TRUE(Red(c1, con, n1, 6));
@@ -330,7 +340,7 @@ TEST_F(DesignPerformTables, CapacityTextsBlanksLevelsAndPainting) {
             (std::vector<std::string>{Level(2), "-", "-", "-", Level(3), "300", "250", "1.2"}));
   EXPECT_TRUE(Red(c2, stl, RecordOf(stl, 7), 22));
   EXPECT_FALSE(Red(c2, stl, RecordOf(stl, 7), 18));
-  t = RecordTexts(stl, RecordOf(stl, 11), 63, 0);
+  t = RecordTexts(stl, RecordOf(stl, 11), 63);
   EXPECT_EQ(std::vector<std::string>(t.begin() + 2, t.end() - 1), std::vector<std::string>(60, "-"));
 }
 
@@ -386,8 +396,11 @@ TEST_F(DesignPerformTables, DriftLevelsDriftsAndPainting) {
   t = RecordTexts(ds, RecordOf(ds, 2), 9);
   EXPECT_EQ(t[4], Level(3));
   EXPECT_EQ(t[5], "-");
-  // A drift that cannot be read shows no level either.
-  t = RecordTexts(ds, RecordOf(ds, 3), 9, 0);
+  // A drift that cannot be read shows no level either, its row its key
+  // and story.
+  t = RecordTexts(ds, RecordOf(ds, 3), 9);
+  ASSERT_NE(core.GetRecordTexts(RecordOf(ds, 3)), nullptr);
+  EXPECT_EQ((*core.GetRecordTexts(RecordOf(ds, 3)))[0].str(), "3");
   EXPECT_EQ(std::vector<std::string>(t.begin() + 2, t.end() - 1), std::vector<std::string>(6, "-"));
   EXPECT_EQ(t[1], "1F");
   // The three drift cells are painted, no level cell.

@@ -113,6 +113,13 @@ TEST(DesignSrcTool, ColumnStrengthByTheStressBlock) {
               std::max(8580 * xb * (0.56 - xb / 2) + 187.2 - 5000 * 0.26, 0.0), 1e-9);
 }
 
+// A column's least steel per axis: each face 0.2 % of b h, the total the
+// grade's minimum ratio of 400 MPa bars split over the two axes.
+TEST(DesignSrcTool, ColumnMinimumSteelByGrade) {
+  const std::pair<int, double> cases[] = {{0, 0.004}, {1, 0.00475}, {2, 0.004}, {3, 0.004}, {4, 0.004}, {7, 0.004}};
+  for (auto [grade, ratio] : cases) EXPECT_DOUBLE_EQ(ZynColumnMinAxisRatio(grade), ratio) << grade;
+}
+
 // The rows tables 176, 177 and 187 read. SRC columns: 1 "RH" (fails k:
 // flag 0; Rs 0.0125), 2 "P" (fails SCy: flag 6), 3 "EBC" (fails F1: flag
 // 0; SJB 0.8 and 0.9), 15 "EPC" (fails), 16 "RH" (passes), 17 "RH" with

@@ -494,6 +494,24 @@ TEST(DesignToolSteel, HandComputedHBeamBoxColumnAndPanel) {
   // Stocky: at most 1.
   EXPECT_EQ(ZynBucklingFactor(5, 355000, 206e6), 1.0);
 
+  // The H beam's flexural stability over 6 m (ry = sqrt(Iy / A) =
+  // 0.0969191, lambda_y = 61.907): phi_b = beta_b 4320 / lambda_y^2 (A h /
+  // Wx) sqrt(1 + (lambda_y tf / 4.4 h)^2) 235 / 355 = 2.21486 beta_b, past
+  // 0.6 taken as 1.07 - 0.282 / phi_b; a larger Cb, a larger phi_b; over 12 m
+  // 0.68734 (0.65972); a box is not checked (1).
+  EXPECT_NEAR(ZynBeamStabilityFactor(h, 6, 355000, 1.0), 0.942677943355, 1e-9);
+  EXPECT_NEAR(ZynBeamStabilityFactor(h, 6, 355000, 0.5), 0.815355886711, 1e-9);
+  EXPECT_NEAR(ZynBeamStabilityFactor(h, 6, 355000, 1.3), 0.972059956427, 1e-9);
+  EXPECT_NEAR(ZynBeamStabilityFactor(h, 12, 355000, 1.0), 0.659723628009, 1e-9);
+  EXPECT_EQ(ZynBeamStabilityFactor(ZynSteelSection{true, 0.4, 0.4, 0.02, 0.02}, 12, 355000, 0.5), 1.0);
+  // A compressed brace's moment amplification: A 0.01, lambda 100, E 206 GPa:
+  // N'E = pi^2 E A / (1.1 lambda^2) = 1848.31 kN; 1000 kN of compression
+  // 1 / (1 - 0.8 (1000) / 1848.31) = 1.76313; none without compression; past
+  // the buckling load the base stops at 0.05 (20 times).
+  EXPECT_NEAR(ZynMomentAmplifier(1000, 100, 0.01, 206e6), 1.76313469279, 1e-9);
+  EXPECT_EQ(ZynMomentAmplifier(0, 100, 0.01, 206e6), 1.0);
+  EXPECT_NEAR(ZynMomentAmplifier(5000, 100, 0.01, 206e6), 20.0, 1e-12);
+
   // The box column's panel under the H beam: hb = 0.56, hc = 0.36, tw 0.02,
   // Vp = 1.8 (0.56)(0.36)(0.02).
   EXPECT_NEAR(ZynPanelVolume(box, 0.56), 0.0072576, 1e-15);

@@ -204,3 +204,25 @@ TEST_F(DesignTables, MakeRecordsAfterTheDialogReplacesTheChosenMembersNotTheShow
 }
 
 }  // namespace
+
+// The note rows and titles the wall, brace and filled-tube tables share with
+// other tables state each table's own rule: the wall's shear and end-zone
+// steel, the coupling beam's shear, the pipe's and the tube's plate limits,
+// the tube's slenderness and shear stresses, the brace's amplified moments.
+TEST(DesignNotes, SharedNotesStateTheRuleOfEveryTableTheyServe) {
+  ASSERT_TRUE(ZYN_tbLoadModule());
+  const std::pair<const char*, std::vector<const char*>> cases[] = {
+      {"IDS_TB_POSTDGN_NEW_OBLIQUE_SECTION_FORM", {"0.25 fc b h0", "0.15 fc b h0 / 0.85", "0.2 fc t hw0"}},
+      {"IDS_TB_POSTDGN_NEW_MAXIMUM_AS_RATE_FORM", {"As / (b h0)", "M / (fy 0.8 l)", "As / (t hw0)"}},
+      {"IDS_TB_POSTDGN_WIDTH_THICK_Description", {"13 sqrt(235/fy)", "D/t <= 100 (235/fy)", "60 sqrt(235/fy)"}},
+      {"IDS_TB_POSTDGN_SJB2_Description2", {"K L/r", "L/i <= 80"}},
+      {"IDS_TB_POSTDGN_TEMPER_STRESS", {"Stability", "shear"}},
+      {"IDS_TB_POSTDGN_TEMPER_STRESS_Description2", {"F2 = N/(phi A)", "F3 = V S/(I 2t)", "F4 = V Sj/(I 2t)"}},
+      {"IDS_TB_POSTDGN_TEMPER_STRESS_Description3", {"1 - 0.8 N/N'Ex", "pi^2 E A/(1.1 lambda^2)"}},
+      {"IDS_TB_POSTDGN_TEMPER_STRESS_Description", {"phi_b = 1.0", "Cb"}},
+  };
+  for (const auto& [key, parts] : cases) {
+    const std::string text = CMsgDll::LoadStr(key).str();
+    for (const char* part : parts) EXPECT_NE(text.find(part), std::string::npos) << key << ": " << text;
+  }
+}

@@ -58,6 +58,14 @@ Values Scaled(double (*f)(int, double, int), int m, double k, double eta, bool b
   return v;
 }
 const Values kDashes(5, std::nullopt);
+// Column 101's force-adjustment factors (its part's records): the first
+// table's 1.1 on every force, the second's 1.15 on the moments.
+Values Adjusted101(Values v) {
+  const double f[5] = {1.1, 1.1, 1.1, 1.1 * 1.15, 1.1 * 1.15};
+  for (size_t c = 0; c < v.size(); ++c)
+    if (v[c]) *v[c] *= f[c];
+  return v;
+}
 
 class ColumnTables : public ::testing::Test {
  protected:
@@ -155,15 +163,17 @@ TEST_F(ColumnTables, ColumnPartRows) {
       {1, 3, "Bottom", "-", Five(Sta, 1, 101, 0)},
       {1, 4, "V1", "-", kDashes},
       {1, 5, "V2", "-", kDashes},
-      // 101, 1.2D+1.3EX: grade 2, eta_c 1.2 on shears and moments; Top
-      // reads design position 3; M_1 and M_2 still "-"; V1, V2 the
-      // amplified end shears |Vy|, |Vz|.
-      {2, 0, "Top", "Strength", Scaled(Quake, 101, 8, 1.2, true)},
+      // 101, 1.2D+1.3EX: grade 2, eta_c 1.2 on shears and moments, then its
+      // force-adjustment factors; Top reads design position 3; M_1 and M_2
+      // still "-"; V1, V2 the amplified end shears |Vy|, |Vz|.
+      {2, 0, "Top", "Strength", Adjusted101(Scaled(Quake, 101, 8, 1.2, true))},
       {2, 1, "Upper middle", "Strength", kDashes},
       {2, 2, "Lower middle", "Strength", kDashes},
-      {2, 3, "Bottom", "Strength", Scaled(Quake, 101, 0, 1.2, true)},
-      {2, 4, "V1", "Strength", {0.0, std::fabs(1.2 * Quake(101, 0, 1)), std::fabs(1.2 * Quake(101, 0, 2)), 0.0, 0.0}},
-      {2, 5, "V2", "Strength", {0.0, std::fabs(1.2 * Quake(101, 8, 1)), std::fabs(1.2 * Quake(101, 8, 2)), 0.0, 0.0}},
+      {2, 3, "Bottom", "Strength", Adjusted101(Scaled(Quake, 101, 0, 1.2, true))},
+      {2, 4, "V1", "Strength",
+       Adjusted101({0.0, std::fabs(1.2 * Quake(101, 0, 1)), std::fabs(1.2 * Quake(101, 0, 2)), 0.0, 0.0})},
+      {2, 5, "V2", "Strength",
+       Adjusted101({0.0, std::fabs(1.2 * Quake(101, 8, 1)), std::fabs(1.2 * Quake(101, 8, 2)), 0.0, 0.0})},
       // 103: both sections; grade 1, eta_c 1.4.
       {3, 1, "Upper middle", "-", Five(Sta, 1, 103, 2 * third)},
       {3, 2, "Lower middle", "-", Five(Sta, 1, 103, third)},

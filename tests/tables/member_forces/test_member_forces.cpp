@@ -6,7 +6,12 @@
 // design forces the design tool derives for them.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -134,11 +139,12 @@ TEST_F(BeamTables, EndShearRowsExistOnlyUnderCombinations) {
   for (int j : {1, 2}) EXPECT_EQ(Row(t, j, 3), (std::vector<std::string>{"-", "-", "-", "-"}));
   EXPECT_EQ(Hidden(core, 1), "01111111111");
   // 1.2 DL + 1.4 LL, a gravity strength combination: the design forces are
-  // the analysis forces; V1 and V2 the end shears.
+  // the analysis forces, the shears and moments times the beam factor of
+  // 103's part (1.05); V1 and V2 the end shears.
   t = Texts(ds, 2);
-  const double vI = 1.2 * FxVz(1, 0) + 1.4 * FxVz(2, 0), vJ = 1.2 * FxVz(1, 8) + 1.4 * FxVz(2, 8);
+  const double vI = (1.2 * FxVz(1, 0) + 1.4 * FxVz(2, 0)) * 1.05, vJ = (1.2 * FxVz(1, 8) + 1.4 * FxVz(2, 8)) * 1.05;
   EXPECT_EQ(Row(t, 0), (std::vector<std::string>{"i", "1.2D+1.4L", "Strength", Num(1.2 * FxN(1, 103) + 1.4 * FxN(2, 103)),
-                                                 Num(vI), Num(1.2 * FxMy(1, 0) + 1.4 * FxMy(2, 0)),
+                                                 Num(vI), Num((1.2 * FxMy(1, 0) + 1.4 * FxMy(2, 0)) * 1.05),
                                                  Num(1.2 * FxT(1, 0) + 1.4 * FxT(2, 0))}));
   EXPECT_EQ(Row(t, 1)[4], Num(std::fabs(vI)));
   EXPECT_EQ(Row(t, 2)[4], Num(std::fabs(vJ)));
@@ -308,19 +314,21 @@ TEST_F(BeamTables, DesignToolKindsAmplifiedShearsAndMembersWithout) {
     ASSERT_EQ(r->aPos.GetSize(), 11);
     for (const T_PDSGN_POS& p : r->aPos) EXPECT_EQ(p.nKind, c.nKind);
   }
-  // Kind 11 equals the analysis forces exactly; V1 = |V at i|.
+  // Kind 11 is the analysis forces, the moments and shears times the beam
+  // force-adjustment factor of 103's part (1.05); V1 = |V at i|.
   const T_PDSGN_D* g = d.Find(103, 2, 1);
   for (int k = 0; k < 9; ++k) {
     const double my = 1.2 * FxMy(1, k) + 1.4 * FxMy(2, k);
     EXPECT_EQ(g->aPos[k].dN, 1.2 * FxN(1, 103) + 1.4 * FxN(2, 103));
-    EXPECT_EQ(g->aPos[k].dVz, 1.2 * FxVz(1, k) + 1.4 * FxVz(2, k));
-    EXPECT_EQ(g->aPos[k].dM1, my < 0 ? my : 0.0);
-    EXPECT_EQ(g->aPos[k].dM2, my > 0 ? my : 0.0);
+    EXPECT_EQ(g->aPos[k].dVz, (1.2 * FxVz(1, k) + 1.4 * FxVz(2, k)) * 1.05);
+    EXPECT_EQ(g->aPos[k].dM1, my > 0 ? my * 1.05 : 0.0);
+    EXPECT_EQ(g->aPos[k].dM2, my < 0 ? my * 1.05 : 0.0);
   }
   EXPECT_EQ(g->aPos[9].dVz, std::fabs(g->aPos[0].dVz));
   EXPECT_EQ(g->aPos[10].dVz, std::fabs(g->aPos[8].dVz));
-  // Kind 13: grade 1 (beam 103) 1.3, grade 2 (beam 104) 1.2; not outside.
-  for (auto [m, eta] : std::vector<std::pair<UINT, double>>{{103, 1.3}, {104, 1.2}})
+  // Kind 13: grade 1 (beam 103) 1.3, grade 2 (beam 104) 1.2, each times its
+  // part's force-adjustment factor (1.05, 1.1); not outside.
+  for (auto [m, eta] : std::vector<std::pair<UINT, double>>{{103, 1.3 * 1.05}, {104, 1.2 * 1.1}})
     for (int k = 0; k < 9; ++k)
       EXPECT_DOUBLE_EQ(d.Find(m, 3, 1)->aPos[k].dVz, eta * (1.2 * FxVz(1, k) + 1.3 * FxVz(3, k))) << m << " " << k;
   // Steel: nine stations, no amplification; SRC, a transfer girder without
@@ -328,7 +336,7 @@ TEST_F(BeamTables, DesignToolKindsAmplifiedShearsAndMembersWithout) {
   ASSERT_NE(d.Find(109, 3, 1), nullptr);
   EXPECT_EQ(d.Find(109, 3, 1)->nForm, T_PDSGN_D::FORM_STEEL);
   EXPECT_EQ(d.Find(109, 3, 1)->aPos.GetSize(), 9);
-  EXPECT_EQ(d.Find(109, 3, 1)->aPos[0].dVz, 1.2 * FxVz(1, 0) + 1.3 * FxVz(3, 0));
+  EXPECT_EQ(d.Find(109, 3, 1)->aPos[0].dVz, (1.2 * FxVz(1, 0) + 1.3 * FxVz(3, 0)) * 0.95);
   for (UINT m : {125u, 108u, 113u}) EXPECT_EQ(d.Find(m, 2, 1), nullptr) << m;
   ASSERT_NE(d.Find(101, 2, 1), nullptr);  // a column: the column form
   EXPECT_EQ(d.Find(101, 2, 1)->nForm, T_PDSGN_D::FORM_COLM);
@@ -345,6 +353,128 @@ TEST_F(BeamTables, DesignToolKindsAmplifiedShearsAndMembersWithout) {
     EXPECT_EQ(again.recs[i].nMembK, d.recs[i].nMembK);
     EXPECT_EQ(again.recs[i].aPos[0].dM1, d.recs[i].aPos[0].dM1);
   }
+}
+
+// The design parameters of a member's part scale exactly the forces they
+// govern: TRFT the torsion, MRFT the hogging moment at the two ends, the beam
+// factor the moments and shears; every other member keeps its records.
+TEST_F(BeamTables, DesignParametersScaleOnlyTheForcesTheyGovern) {
+  const DesignRecs base = ReadDesign(doc);
+  std::ifstream in(Fixture("results_beams.json"));
+  nlohmann::json model = nlohmann::json::parse(in);
+  model["trft"] = {{{"key", 4005}, {"factor", 0.4}}};
+  model["mrft"] = {{{"key", 4005}, {"factor", 0.8}}};
+  for (auto& r : model["lfbm"])
+    if (r["key"] == 4006) r["factor"] = 2.2;  // 104: from 1.1
+  const auto path = std::filesystem::temp_directory_path() / ("zyn-params-" + std::to_string(::getpid()) + ".json");
+  std::ofstream(path) << model.dump();
+  CDBDoc changed;
+  CString err;
+  const BOOL ok = changed.LoadModel(path.string().c_str(), err);
+  std::filesystem::remove(path);
+  ASSERT_TRUE(ok) << err.str();
+  ASSERT_EQ(ZynComputeDesignForces(changed, err), (int)base.recs.size()) << err.str();
+  const DesignRecs d = ReadDesign(changed);
+  int nScaled = 0;
+  for (const T_PDSGN_D& b : base.recs) {
+    SCOPED_TRACE(std::to_string(b.nMembK) + " " + std::to_string(b.nLoadK) + " " + std::to_string(b.nValueType));
+    const T_PDSGN_D* r = d.Find(b.nMembK, b.nLoadK, b.nValueType);
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->aPos.GetSize(), b.aPos.GetSize());
+    for (int k = 0; k < b.aPos.GetSize(); ++k) {
+      const T_PDSGN_POS &p = r->aPos[k], &q = b.aPos[k];
+      EXPECT_EQ(p.dN, q.dN);
+      if (b.nMembK == 103) {
+        EXPECT_EQ(p.dT, q.dT * 0.4);
+        EXPECT_EQ(p.dM1, k == 0 || k == 8 ? q.dM1 * 0.8 : q.dM1);
+        EXPECT_EQ(p.dM2, q.dM2);
+        EXPECT_EQ(p.dVz, q.dVz);
+        nScaled += p.dT != q.dT || p.dM1 != q.dM1;
+      } else if (b.nMembK == 104) {
+        for (auto [a, c] : {std::pair{p.dM1, q.dM1}, {p.dM2, q.dM2}, {p.dVz, q.dVz}}) EXPECT_DOUBLE_EQ(a, 2 * c);
+        EXPECT_EQ(p.dT, q.dT);
+      } else {
+        EXPECT_EQ(p.dT, q.dT);
+        EXPECT_EQ(p.dM1, q.dM1);
+        EXPECT_EQ(p.dM2, q.dM2);
+        EXPECT_EQ(p.dVz, q.dVz);
+        EXPECT_EQ(p.dVy, q.dVy);
+      }
+    }
+  }
+  EXPECT_GT(nScaled, 0);
+}
+
+// The fixture with the dead-load forces of beam 103 those of a beam fixed at
+// both ends and of beam 104 those of a cantilever clamped at its end i, both
+// 6 m under 10 kN/m downward, and no other case on them: My > 0 hogs
+// (tools/ccx/README.md), so the fixed beam's ends and the cantilever's
+// root hog, the fixed beam's middle sags.
+constexpr double kStaticsW = 10.0, kStaticsL = 6.0;
+double FixedMy(double x) { return kStaticsW * kStaticsL * kStaticsL / 12 - kStaticsW * x * (kStaticsL - x) / 2; }
+double CantileverMy(double x) { return kStaticsW * (kStaticsL - x) * (kStaticsL - x) / 2; }
+
+void LoadStatics(CDBDoc& doc) {
+  ASSERT_TRUE(ZYN_tbLoadModule());
+  std::ifstream in(Fixture("results_beams.json"));
+  nlohmann::json model = nlohmann::json::parse(in);
+  for (auto& c : model["results"]["cases"])
+    for (auto& row : c["memb"]) {
+      const int m = row[0].get<int>();
+      if (m != 103 && m != 104) continue;
+      for (int k = 0; k <= 8; ++k) {
+        const double x = kStaticsL * k / 8;
+        // N, Vy, Vz, T, My, Mz; Vz = dMy/dx.
+        const bool dead = c["key"] == 1;
+        const double my = !dead ? 0 : m == 103 ? FixedMy(x) : CantileverMy(x);
+        const double vz = !dead ? 0 : m == 103 ? kStaticsW * (x - kStaticsL / 2) : kStaticsW * (x - kStaticsL);
+        for (int f = 0; f < 6; ++f) row[1 + 6 * k + f] = f == 2 ? vz : f == 4 ? my : 0.0;
+      }
+    }
+  const auto dir = std::filesystem::temp_directory_path() / ("zyn-statics-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "m.json") << model.dump();
+  CString err;
+  ASSERT_TRUE(doc.LoadModel((dir / "m.json").string().c_str(), err)) << err.str();
+  std::filesystem::remove_all(dir);
+  ASSERT_GE(ZynComputeDesignForces(doc, err), 1) << err.str();
+}
+
+TEST(DesignForceSign, HoggingIsM1AtTheSupportsAndTheRootSaggingM2AtMidSpan) {
+  CDBDoc doc;
+  LoadStatics(doc);
+  const DesignRecs d = ReadDesign(doc);
+  // D+L (combination 1): the dead load alone on these two.
+  const T_PDSGN_D* fixed = d.Find(103, 1, 1);
+  const T_PDSGN_D* cantilever = d.Find(104, 1, 1);
+  ASSERT_TRUE(fixed && cantilever);
+  for (int k : {0, 8}) {
+    EXPECT_NEAR(fixed->aPos[k].dM1, kStaticsW * kStaticsL * kStaticsL / 12, 1e-9) << k;   // hogging at the supports
+    EXPECT_EQ(fixed->aPos[k].dM2, 0.0) << k;
+  }
+  EXPECT_EQ(fixed->aPos[4].dM1, 0.0);
+  EXPECT_NEAR(fixed->aPos[4].dM2, -kStaticsW * kStaticsL * kStaticsL / 24, 1e-9);   // sagging at mid-span
+  EXPECT_NEAR(cantilever->aPos[0].dM1, kStaticsW * kStaticsL * kStaticsL / 2, 1e-9);   // hogging at the root
+  for (int k = 0; k <= 8; ++k) EXPECT_EQ(cantilever->aPos[k].dM2, 0.0) << k;
+}
+
+TEST_F(BeamTables, AnEnvelopesDesignForceIsTheEnvelopeOfItsCombinationsDesignForces) {
+  // ENV (4) is the envelope of 1.2D+1.4L (2, gravity: shears as analysed)
+  // and 1.2D+1.3EX (3, earthquake: beam 103 of grade 1, eta_vb 1.3); its
+  // kind stays 13, its shears are each side's larger of the two
+  // combinations' design shears, not 1.3 times the larger analysis shear.
+  const DesignRecs d = ReadDesign(doc);
+  for (int k = 0; k < 9; ++k) {
+    const double gravity = 1.2 * FxVz(1, k) + 1.4 * FxVz(2, k);
+    const double quake = 1.3 * (1.2 * FxVz(1, k) + 1.3 * FxVz(3, k));
+    EXPECT_DOUBLE_EQ(d.Find(103, 4, 1)->aPos[k].dVz, std::max(gravity, quake)) << k;
+    EXPECT_DOUBLE_EQ(d.Find(103, 4, -1)->aPos[k].dVz, std::min(gravity, quake)) << k;
+    const double my2 = 1.2 * FxMy(1, k) + 1.4 * FxMy(2, k), my3 = 1.2 * FxMy(1, k) + 1.3 * FxMy(3, k);
+    EXPECT_EQ(d.Find(103, 4, 0)->aPos[k].dM1, std::max({my2, my3, 0.0})) << k;
+    EXPECT_EQ(d.Find(103, 4, 0)->aPos[k].dM2, std::min({my2, my3, 0.0})) << k;
+  }
+  EXPECT_EQ(d.Find(103, 4, 1)->aPos[9].dVz, std::fabs(d.Find(103, 4, 1)->aPos[0].dVz));
+  EXPECT_EQ(d.Find(103, 4, 1)->aPos[0].nKind, 13);
 }
 
 }  // namespace

@@ -1,0 +1,266 @@
+// The design results the sample (samples/tower.json) holds, checked as an
+// engineer would: the strong-column-weak-beam ratios against flexural
+// strengths recomputed from the members' steel and design forces, and, on
+// a copy of the sample in memory, the torsion reduction factors moving
+// exactly the shear-torsion results they govern.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "CClassDesignParams.h"
+#include "CDBDoc.h"
+#include "CMDBCtrl.h"
+#include "CPostCtrl.h"
+#include "CPostDesign.h"
+#include "CPostResults.h"
+#include "DesignConcrete.h"
+#include "DesignForces.h"
+#include "DesignResults.h"
+#include "DesignSrc.h"
+#include "zyn_db.h"
+#include "zyn_post.h"
+
+namespace {
+
+const std::string kSample = std::string(ZYN_SOURCE_DIR) + "/samples/tower.json";
+constexpr double kFy = 360000.0, kCover = 0.04;
+
+class DesignSample : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    doc = new CDBDoc;
+    CString err;
+    if (!doc->LoadModel(kSample.c_str(), err)) {
+      delete doc;
+      doc = nullptr;
+      FAIL() << err.str();
+    }
+  }
+  static void TearDownTestSuite() {
+    delete doc;
+    doc = nullptr;
+  }
+  void SetUp() override {
+    if (!doc) GTEST_SKIP() << "the sample did not load";
+  }
+  static CDBDoc* doc;
+};
+CDBDoc* DesignSample::doc = nullptr;
+
+bool Near(double a, double b) { return std::fabs(a - b) <= 1e-5 * std::max({std::fabs(a), std::fabs(b), 1.0}); }
+
+// The flexural strength of one beam end's top and bottom steel: the larger
+// required area over every design combination, at least the minimum
+// max(0.002, 0.45 ft / fy) b h, times fy (h0 - as').
+void BeamEndStrengths(CPostCtrl4Dgn& dgn, const std::vector<UINT>& combs, UINT nMemb, const DBDesignRow& row,
+                      int nStation, double& top, double& bottom) {
+  double b = 0, h = 0, h0 = 0, fc = 0, ft = 0;
+  ASSERT_TRUE(row.Input("b", b) && row.Input("h", h) && row.Input("h0", h0) && row.Input("fc", fc) &&
+              row.Input("ft", ft));
+  double asTop = 0, asBottom = 0;
+  for (UINT c : combs)
+    for (int vt : {1, -1}) {
+      T_FBEM_TEMP_D rec;
+      if (!dgn.GetBeamDesignForce(nMemb, c, vt, rec) || rec.aEntries.GetSize() == 0) continue;
+      const T_FBEM_BASE& p = rec.aEntries[0].pos[nStation];
+      asTop = std::max(asTop, ZynCheckBeamSection(b, h, fc, p.d[3], 0, 0).rs * b * h0);
+      asBottom = std::max(asBottom, ZynCheckBeamSection(b, h, fc, p.d[4], 0, 0).rs * b * h0);
+    }
+  const double minimum = std::max(0.002, 0.45 * ft / kFy) * b * h;
+  top = kFy * std::max(asTop, minimum) * (h0 - kCover);
+  bottom = kFy * std::max(asBottom, minimum) * (h0 - kCover);
+}
+
+TEST_F(DesignSample, StrongColumnWeakBeamRatiosFollowTheMembersSteel) {
+  CMDBCtrl* mdb = doc->GetMDBCtrl();
+  CDataBase* pModel = mdb->GetModelDB();
+  CDataBase* pPost = mdb->GetDBPost();
+  CPostCtrl4Dgn& dgn = *doc->GetPostCtrl()->GetDgnCtrl();
+  const CPostDesign& design = mdb->GetPostResults()->Design();
+  const CClassPNode* pnode = pPost->Get<CClassPNode>();
+  std::vector<UINT> combs;
+  for (const auto& [k, c] : pPost->Get<CClassPLcom>()->GetRecords())
+    if (!c.bMaxMin) combs.push_back(k);
+  // The concrete columns and beams by their nodes.
+  std::multimap<UINT, std::pair<UINT, int>> columnsAt;  // node, (member, position 0 bottom / 3 top)
+  std::multimap<UINT, std::pair<UINT, int>> beamsAt;    // node, (member, station 0 / 8)
+  for (const auto& [k, pm] : pPost->Get<CClassPMemb>()->GetRecords()) {
+    if (pm.strMatlType != "C") continue;
+    const bool bUp = pnode->Find(pm.nNodeJ)->dZ >= pnode->Find(pm.nNodeI)->dZ;
+    if (pm.nType == 101) {
+      columnsAt.insert({bUp ? pm.nNodeJ : pm.nNodeI, {k, 3}});
+      columnsAt.insert({bUp ? pm.nNodeI : pm.nNodeJ, {k, 0}});
+    } else if (pm.nType == 201 || pm.nType == 204) {
+      beamsAt.insert({pm.nNodeI, {k, 0}});
+      beamsAt.insert({pm.nNodeJ, {k, 8}});
+    }
+  }
+  int nJoints = 0, nFailY = 0, nFailZ = 0;
+  for (const auto& [nNode, row] : design.Src().Scwb()) {
+    SCOPED_TRACE("joint " + std::to_string(nNode));
+    ++nJoints;
+    for (int axis = 0; axis < 2; ++axis) {
+      const double* v = row.dValue + 5 * axis;
+      if (!row.nComb[axis]) continue;
+      (axis ? nFailZ : nFailY) += row.nStatus[axis] == 2;
+      // The beams: clockwise the negative side's bottom steel and the
+      // positive side's top steel, counter-clockwise the reverse.
+      double cw = 0, ccw = 0;
+      for (auto [it, end] = beamsAt.equal_range(nNode); it != end; ++it) {
+        const T_PMEMB_D& b = *pPost->Get<CClassPMemb>()->Find(it->second.first);
+        const T_PNODE_D *i = pnode->Find(b.nNodeI), *j = pnode->Find(b.nNodeJ);
+        const int dir = std::fabs(j->dX - i->dX) >= std::fabs(j->dY - i->dY) ? 0 : 1;
+        if (dir != axis) continue;
+        const double along = dir == 0 ? j->dX - i->dX : j->dY - i->dY;
+        const bool bNegative = it->second.second == 0 ? along < 0 : along > 0;
+        const DBDesignRow* br = design.Find(CPostDesign::BEAM, it->second.first);
+        ASSERT_NE(br, nullptr);
+        double top = 0, bottom = 0;
+        BeamEndStrengths(dgn, combs, it->second.first, *br, it->second.second, top, bottom);
+        cw += bNegative ? bottom : top;
+        ccw += bNegative ? top : bottom;
+      }
+      EXPECT_TRUE(Near(v[1], cw)) << v[1] << " " << cw;
+      EXPECT_TRUE(Near(v[2], ccw)) << v[2] << " " << ccw;
+      // The columns: the stress block at the governing combination's axial
+      // force, each face's steel its required steel, at least the minimum.
+      bool bMatch = false;
+      for (int vt : {1, -1}) {
+        double mc = 0;
+        for (auto [it, end] = columnsAt.equal_range(nNode); it != end; ++it) {
+          const auto [nCol, nPos] = it->second;
+          const DBDesignRow* cr = design.Find(CPostDesign::COLUMN, nCol);
+          ASSERT_NE(cr, nullptr);
+          double b = 0, h = 0, fc = 0;
+          ASSERT_TRUE(cr->Input("b", b) && cr->Input("h", h) && cr->Input("fc", fc));
+          const double rhoMin = ZynColumnMinAxisRatio(ZynSeismicGrade(pModel, nCol, "C"));
+          const double as = std::max(cr->dCheck[axis ? 6 : 4], rhoMin) * b * h / 2;
+          T_FCOL_TEMP_D rec;
+          if (!dgn.GetColmDesignForce(nCol, row.nComb[axis], vt, rec) || rec.aEntries.GetSize() == 0) continue;
+          const double N = -rec.aEntries[0].pos[nPos].d[0];
+          mc += axis ? ZynColumnStrength(h, b, fc, as, N) : ZynColumnStrength(b, h, fc, as, N);
+        }
+        bMatch = bMatch || Near(v[0], mc);
+      }
+      EXPECT_TRUE(bMatch) << "sum Mc " << v[0];
+      EXPECT_TRUE(Near(v[3], v[0] / v[1]) && Near(v[4], v[0] / v[2]));
+      EXPECT_EQ(row.nStatus[axis], std::min(v[3], v[4]) >= row.dValue[10] ? 1 : 2);
+    }
+  }
+  // The figures tools/ccx/README.md states.
+  EXPECT_EQ(nJoints, 229);
+  EXPECT_EQ(nFailY, 130);
+  EXPECT_EQ(nFailZ, 53);
+}
+
+// The sample's figures tools/ccx/README.md states, from the rows stored.
+TEST_F(DesignSample, FiguresTheReadmeStates) {
+  const CPostDesign& d = doc->GetMDBCtrl()->GetPostResults()->Design();
+  auto failing = [](const std::map<UINT, DBDesignRow>& rows, int flag) {
+    int n = 0;
+    for (const auto& [k, r] : rows) n += flag < 0 ? std::count(r.nFlag, r.nFlag + DBDesignRow::kValues, 0) > 0 : r.nFlag[flag] == 0;
+    return n;
+  };
+  const auto& beams = d.Rows(CPostDesign::BEAM);
+  EXPECT_EQ(beams.size(), 780u);
+  EXPECT_EQ(failing(beams, -1), 48);
+  EXPECT_EQ(failing(beams, 0), 48);
+  EXPECT_EQ(failing(beams, 1), 27);
+  EXPECT_EQ(failing(beams, 3), 0);
+  double vt = 0;
+  for (const auto& [k, r] : beams) vt = std::max(vt, r.dCheck[6] / r.dCheck[7]);
+  EXPECT_NEAR(vt, 0.77, 0.005);
+  // The wall beams: every one a coupling beam held to 0.15 fc b h0 / 0.85.
+  EXPECT_EQ(failing(d.Rows(CPostDesign::WBEAM), -1), 0);
+  for (const auto& [k, r] : d.Rows(CPostDesign::WBEAM)) {
+    double b = 0, h0 = 0, fc = 0;
+    ASSERT_TRUE(r.Input("b", b) && r.Input("h0", h0) && r.Input("fc", fc));
+    EXPECT_TRUE(Near(r.dCheck[5], 0.15 / 0.85 * fc * b * h0)) << k;
+  }
+  const auto& cols = d.Rows(CPostDesign::COLUMN);
+  EXPECT_EQ(cols.size(), 246u);
+  EXPECT_EQ(failing(cols, -1), 11);
+  const int colFlags[6] = {8, 5, 8, 5, 0, 2};
+  for (int f = 0; f < 6; ++f) EXPECT_EQ(failing(cols, f), colFlags[f]) << f;
+  EXPECT_EQ(d.Rows(CPostDesign::JOINT).size(), 229u);
+  EXPECT_EQ(failing(d.Rows(CPostDesign::JOINT), -1), 0);
+  EXPECT_EQ(failing(d.Rows(CPostDesign::WALL), -1), 53);
+  EXPECT_EQ(failing(d.Rows(CPostDesign::WALL), 4), 53);
+  EXPECT_EQ(failing(d.Rows(CPostDesign::WALL), 2), 3);
+  // The braces: six fail F2 (up to 2.47 f), five their compression load.
+  int nF2 = 0, nLoad = 0;
+  double f2 = 0;
+  for (const auto& [k, r] : d.Steel().Rows()) {
+    nF2 += r.nFlag[1] == 0;
+    nLoad += r.nFlag[6] == 0;
+    f2 = std::max(f2, r.dCheck[2] / r.dCheck[3]);
+  }
+  EXPECT_EQ(nF2, 6);
+  EXPECT_EQ(nLoad, 5);
+  EXPECT_NEAR(f2, 2.47, 0.005);
+  // Performance: nothing past 1 at the frequent level; 402 members at the
+  // rare level, the worst moment 4.75 times Mr.
+  int nFrequent = 0, nRare = 0;
+  double worst = 0;
+  for (const auto& [k, r] : d.Perform().Con()) {
+    bool bF = false, bR = false;
+    for (int i = 0; i < 3; ++i) {
+      bF = bF || (r.Block(0).bValid && r.Block(0).Item(i).dRatio > 1);
+      bR = bR || (r.Block(2).bValid && r.Block(2).Item(i).dRatio > 1);
+      if (r.Block(2).bValid) worst = std::max(worst, r.Block(2).Item(i).dRatio);
+    }
+    nFrequent += bF;
+    nRare += bR;
+  }
+  EXPECT_EQ(nFrequent, 0);
+  EXPECT_EQ(nRare, 402);
+  EXPECT_NEAR(worst, 4.75, 0.005);
+}
+
+// Without the sample's torsion reduction (TRFT 0.4 on its concrete beams)
+// only the shear-torsion stress of the beams moves, and up; nothing else
+// the design holds changes.
+TEST_F(DesignSample, TorsionReductionMovesOnlyTheShearTorsionStress) {
+  CMDBCtrl* mdb = doc->GetMDBCtrl();
+  const CPostDesign before = mdb->GetPostResults()->Design();
+  CClassTrft* trft = mdb->GetModelDB()->Get<CClassTrft>();
+  CArray<UINT> keys;
+  CArray<T_TRFT_D> recs;
+  for (const auto& kv : trft->GetRecords()) {
+    keys.Add(kv.first);
+    T_TRFT_D r = kv.second;
+    r.dFactor = 1.0;
+    recs.Add(r);
+  }
+  ASSERT_GT(keys.GetSize(), 0);
+  ASSERT_TRUE(trft->TR_Modify(keys, recs));
+  CString err;
+  ASSERT_GT(ZynComputeDesignForces(*doc, err, true), 0) << err.str();
+  ASSERT_GT(ZynComputeDesignResults(*doc, err, true), 0) << err.str();
+  const CPostDesign& after = mdb->GetPostResults()->Design();
+  int nUp = 0, nFailBefore = 0, nFailAfter = 0;
+  for (int kind = 0; kind < CPostDesign::KIND_COUNT; ++kind)
+    for (const auto& [nMemb, r] : before.Rows(kind)) {
+      const DBDesignRow* a = after.Find(kind, nMemb);
+      ASSERT_NE(a, nullptr);
+      if (kind != CPostDesign::BEAM) {
+        EXPECT_TRUE(*a == r) << "kind " << kind << " member " << nMemb;
+        continue;
+      }
+      for (int k = 0; k < 6; ++k) EXPECT_EQ(a->dCheck[k], r.dCheck[k]) << nMemb;
+      EXPECT_GE(a->dCheck[6], r.dCheck[6]) << nMemb;
+      nUp += a->dCheck[6] > r.dCheck[6];
+      nFailBefore += r.nFlag[3] == 0;
+      nFailAfter += a->nFlag[3] == 0;
+    }
+  EXPECT_GT(nUp, 0);
+  EXPECT_GT(nFailAfter, nFailBefore);
+  EXPECT_TRUE(after.Steel() == before.Steel());
+  EXPECT_TRUE(after.Src() == before.Src());
+}
+
+}  // namespace
