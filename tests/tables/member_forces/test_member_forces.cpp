@@ -463,15 +463,18 @@ TEST_F(BeamTables, AnEnvelopesDesignForceIsTheEnvelopeOfItsCombinationsDesignFor
   // and 1.2D+1.3EX (3, earthquake: beam 103 of grade 1, eta_vb 1.3); its
   // kind stays 13, its shears are each side's larger of the two
   // combinations' design shears, not 1.3 times the larger analysis shear.
+  // Beam 103's force-adjustment factor 1.05 scales every combination's
+  // moments and shears alike.
   const DesignRecs d = ReadDesign(doc);
+  const double f = 1.05;
   for (int k = 0; k < 9; ++k) {
     const double gravity = 1.2 * FxVz(1, k) + 1.4 * FxVz(2, k);
     const double quake = 1.3 * (1.2 * FxVz(1, k) + 1.3 * FxVz(3, k));
-    EXPECT_DOUBLE_EQ(d.Find(103, 4, 1)->aPos[k].dVz, std::max(gravity, quake)) << k;
-    EXPECT_DOUBLE_EQ(d.Find(103, 4, -1)->aPos[k].dVz, std::min(gravity, quake)) << k;
+    EXPECT_DOUBLE_EQ(d.Find(103, 4, 1)->aPos[k].dVz, f * std::max(gravity, quake)) << k;
+    EXPECT_DOUBLE_EQ(d.Find(103, 4, -1)->aPos[k].dVz, f * std::min(gravity, quake)) << k;
     const double my2 = 1.2 * FxMy(1, k) + 1.4 * FxMy(2, k), my3 = 1.2 * FxMy(1, k) + 1.3 * FxMy(3, k);
-    EXPECT_EQ(d.Find(103, 4, 0)->aPos[k].dM1, std::max({my2, my3, 0.0})) << k;
-    EXPECT_EQ(d.Find(103, 4, 0)->aPos[k].dM2, std::min({my2, my3, 0.0})) << k;
+    EXPECT_DOUBLE_EQ(d.Find(103, 4, 0)->aPos[k].dM1, f * std::max({my2, my3, 0.0})) << k;
+    EXPECT_DOUBLE_EQ(d.Find(103, 4, 0)->aPos[k].dM2, f * std::min({my2, my3, 0.0})) << k;
   }
   EXPECT_EQ(d.Find(103, 4, 1)->aPos[9].dVz, std::fabs(d.Find(103, 4, 1)->aPos[0].dVz));
   EXPECT_EQ(d.Find(103, 4, 1)->aPos[0].nKind, 13);
