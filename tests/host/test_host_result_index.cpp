@@ -133,7 +133,7 @@ TEST(HostResultIndex, EveryIndexAloneOffersWhatItsOpenersViewOffers) {
 }
 
 // The worksheets of a CSV output, each its "# label" line and its rows.
-std::vector<std::string> CsvSheets(const std::string& out) {
+std::vector<std::string> SheetBlocks(const std::string& out) {
   std::vector<std::string> sheets;
   for (const std::string& line : Lines(out, "\r\n")) {
     if (line.rfind("# ", 0) == 0 || sheets.empty()) sheets.emplace_back();
@@ -166,7 +166,7 @@ TEST(HostResultIndex, AnIndexShowsTheRowsOfItsWorksheetInItsOpenersView) {
     const HostRun a = Exec(alone), v = Exec(view);
     ASSERT_EQ(a.code, 0) << a.err;
     ASSERT_EQ(v.code, 0) << v.err;
-    const std::vector<std::string> sheets = CsvSheets(a.out), viewSheets = CsvSheets(v.out);
+    const std::vector<std::string> sheets = SheetBlocks(a.out), viewSheets = SheetBlocks(v.out);
     ASSERT_EQ(sheets.size(), 1u);
     ASSERT_GT(viewSheets.size(), c.nTab);
     EXPECT_EQ(sheets[0], viewSheets[c.nTab]);
