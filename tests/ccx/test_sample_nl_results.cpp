@@ -128,10 +128,10 @@ TEST(SampleNlResults, ThePerformanceDesignComesToTheFiguresTheReadmeStates) {
     }
     EXPECT_EQ(nAxial, 0);
     if (level == 0) {
-      EXPECT_EQ(over, (std::map<int, int>{{101, 80}}));
+      EXPECT_EQ(over, (std::map<int, int>{}));
     } else {
-      EXPECT_EQ(over, (std::map<int, int>{{101, 237}, {201, 190}, {202, 25}, {205, 141}}));
-      EXPECT_NEAR(worst, 16.23, 0.005);
+      EXPECT_EQ(over, (std::map<int, int>{{101, 45}, {201, 216}, {202, 25}, {205, 141}}));
+      EXPECT_NEAR(worst, 4.75, 0.005);
     }
   }
   double brace = 0;

@@ -153,8 +153,8 @@ TEST_F(DesignSample, StrongColumnWeakBeamRatiosFollowTheMembersSteel) {
   }
   // The figures tools/ccx/README.md states.
   EXPECT_EQ(nJoints, 229);
-  EXPECT_EQ(nFailY, 130);
-  EXPECT_EQ(nFailZ, 53);
+  EXPECT_EQ(nFailY, 115);
+  EXPECT_EQ(nFailZ, 41);
 }
 
 // The sample's figures tools/ccx/README.md states, from the rows stored.
@@ -167,13 +167,13 @@ TEST_F(DesignSample, FiguresTheReadmeStates) {
   };
   const auto& beams = d.Rows(CPostDesign::BEAM);
   EXPECT_EQ(beams.size(), 780u);
-  EXPECT_EQ(failing(beams, -1), 48);
-  EXPECT_EQ(failing(beams, 0), 48);
-  EXPECT_EQ(failing(beams, 1), 27);
+  EXPECT_EQ(failing(beams, -1), 26);
+  EXPECT_EQ(failing(beams, 0), 26);
+  EXPECT_EQ(failing(beams, 1), 8);
   EXPECT_EQ(failing(beams, 3), 0);
   double vt = 0;
   for (const auto& [k, r] : beams) vt = std::max(vt, r.dCheck[6] / r.dCheck[7]);
-  EXPECT_NEAR(vt, 0.77, 0.005);
+  EXPECT_NEAR(vt, 0.79, 0.005);
   // The wall beams: every one a coupling beam held to 0.15 fc b h0 / 0.85.
   EXPECT_EQ(failing(d.Rows(CPostDesign::WBEAM), -1), 0);
   for (const auto& [k, r] : d.Rows(CPostDesign::WBEAM)) {
@@ -191,7 +191,7 @@ TEST_F(DesignSample, FiguresTheReadmeStates) {
   EXPECT_EQ(failing(d.Rows(CPostDesign::WALL), -1), 53);
   EXPECT_EQ(failing(d.Rows(CPostDesign::WALL), 4), 53);
   EXPECT_EQ(failing(d.Rows(CPostDesign::WALL), 2), 3);
-  // The braces: six fail F2 (up to 2.47 f), five their compression load.
+  // The braces: six fail F2 (up to 2.33 f), five their compression load.
   int nF2 = 0, nLoad = 0;
   double f2 = 0;
   for (const auto& [k, r] : d.Steel().Rows()) {
@@ -201,8 +201,8 @@ TEST_F(DesignSample, FiguresTheReadmeStates) {
   }
   EXPECT_EQ(nF2, 6);
   EXPECT_EQ(nLoad, 5);
-  EXPECT_NEAR(f2, 2.47, 0.005);
-  // Performance: nothing past 1 at the frequent level; 402 members at the
+  EXPECT_NEAR(f2, 2.33, 0.005);
+  // Performance: nothing past 1 at the frequent level; 432 members at the
   // rare level, the worst moment 4.75 times Mr.
   int nFrequent = 0, nRare = 0;
   double worst = 0;
@@ -217,7 +217,7 @@ TEST_F(DesignSample, FiguresTheReadmeStates) {
     nRare += bR;
   }
   EXPECT_EQ(nFrequent, 0);
-  EXPECT_EQ(nRare, 402);
+  EXPECT_EQ(nRare, 432);
   EXPECT_NEAR(worst, 4.75, 0.005);
 }
 

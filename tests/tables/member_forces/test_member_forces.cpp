@@ -448,13 +448,16 @@ TEST(DesignForceSign, HoggingIsM1AtTheSupportsAndTheRootSaggingM2AtMidSpan) {
   const T_PDSGN_D* fixed = d.Find(103, 1, 1);
   const T_PDSGN_D* cantilever = d.Find(104, 1, 1);
   ASSERT_TRUE(fixed && cantilever);
+  // Each times its beam's force-adjustment factor in the fixture (103:
+  // 1.05, 104: 1.1).
+  const double f103 = 1.05, f104 = 1.1;
   for (int k : {0, 8}) {
-    EXPECT_NEAR(fixed->aPos[k].dM1, kStaticsW * kStaticsL * kStaticsL / 12, 1e-9) << k;   // hogging at the supports
+    EXPECT_NEAR(fixed->aPos[k].dM1, f103 * kStaticsW * kStaticsL * kStaticsL / 12, 1e-9) << k;   // hogging at the supports
     EXPECT_EQ(fixed->aPos[k].dM2, 0.0) << k;
   }
   EXPECT_EQ(fixed->aPos[4].dM1, 0.0);
-  EXPECT_NEAR(fixed->aPos[4].dM2, -kStaticsW * kStaticsL * kStaticsL / 24, 1e-9);   // sagging at mid-span
-  EXPECT_NEAR(cantilever->aPos[0].dM1, kStaticsW * kStaticsL * kStaticsL / 2, 1e-9);   // hogging at the root
+  EXPECT_NEAR(fixed->aPos[4].dM2, -f103 * kStaticsW * kStaticsL * kStaticsL / 24, 1e-9);   // sagging at mid-span
+  EXPECT_NEAR(cantilever->aPos[0].dM1, f104 * kStaticsW * kStaticsL * kStaticsL / 2, 1e-9);   // hogging at the root
   for (int k = 0; k <= 8; ++k) EXPECT_EQ(cantilever->aPos[k].dM2, 0.0) << k;
 }
 
