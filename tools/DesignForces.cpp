@@ -341,6 +341,31 @@ void ColumnFactors(CDataBase* pModel, UINT nMemb, const T_PMEMB_D& m, int nKind,
   if (m.nType == 209) dEtaV = ByGrade(ZynSeismicGrade(pModel, nMemb, "C"), kEtaVw);
 }
 
+// A new record of member nMemb under combination nComb, value type vt and
+// design form nForm, its positions still to be made.
+T_PDSGN_D NewRecord(UINT nMemb, UINT nComb, int vt, int nForm) {
+  T_PDSGN_D r;
+  r.nMembK = nMemb;
+  r.nLoadK = nComb;
+  r.nValueType = vt;
+  r.nForm = nForm;
+  return r;
+}
+
+// Keeps a record that passed its check against the analysis forces (why
+// empty) once its design parameters' factors are applied and checked;
+// false with strError naming the place otherwise.
+bool KeepAdjusted(T_PDSGN_D& r, std::string why, const ForceFactors& factors, std::vector<T_PDSGN_D>& out,
+                  CString& strError) {
+  if (why.empty() && factors.Any()) why = Adjusted(factors, r);
+  if (!why.empty()) {
+    strError = (Where(r.nMembK, r.nLoadK, r.nValueType) + ": " + why).c_str();
+    return false;
+  }
+  out.push_back(r);
+  return true;
+}
+
 // The records of one column, wall panel or brace under the selected
 // combination (its kind nKind, bSides: whether it has a maximum and a
 // minimum side); false with strError naming the place when one fails its
@@ -360,19 +385,9 @@ bool ColumnRecords(CDBDoc& doc, UINT nMemb, const T_PMEMB_D& m, UINT nComb, int 
     // The image the value type reads: maximum, minimum or envelope.
     Positions a;
     if (!ReadColumnImage(*post, nMemb, m, w, vt == 0 ? 2 : vt == -1 ? 1 : 0, a)) continue;
-    T_PDSGN_D r;
-    r.nMembK = nMemb;
-    r.nLoadK = nComb;
-    r.nValueType = vt;
-    r.nForm = nForm;
+    T_PDSGN_D r = NewRecord(nMemb, nComb, vt, nForm);
     DesignColumn(a, dEtaV, dEtaM, nKind, nPos, r);
-    std::string why = CheckColumn(r, a, dEtaV, dEtaM, nKind, nPos);
-    if (why.empty() && factors.Any()) why = Adjusted(factors, r);
-    if (!why.empty()) {
-      strError = (Where(nMemb, nComb, vt) + ": " + why).c_str();
-      return false;
-    }
-    out.push_back(r);
+    if (!KeepAdjusted(r, CheckColumn(r, a, dEtaV, dEtaM, nKind, nPos), factors, out, strError)) return false;
   }
   return true;
 }
@@ -395,11 +410,7 @@ bool BeamRecords(CDBDoc& doc, UINT nMemb, const T_PMEMB_D& m, UINT nWallKey, int
     const int nImgs = vt == 0 ? 2 : 1;
     const Stations& nvt = vt == 0 ? img[2] : *imgs[0];
     if (!have[vt == 0 ? 2 : vt == -1 ? 1 : 0] || (vt == 0 && !(have[0] && have[1]))) continue;
-    T_PDSGN_D r;
-    r.nMembK = nMemb;
-    r.nLoadK = nComb;
-    r.nValueType = vt;
-    r.nForm = nForm;
+    T_PDSGN_D r = NewRecord(nMemb, nComb, vt, nForm);
     r.aPos.SetSize(bSteel ? 9 : 11);
     for (int k = 0; k < 9; ++k) {
       r.aPos[k].nKind = nKind;
@@ -411,13 +422,7 @@ bool BeamRecords(CDBDoc& doc, UINT nMemb, const T_PMEMB_D& m, UINT nWallKey, int
         p.nKind = nKind;
         p.dVz = std::fabs(r.aPos[e ? 8 : 0].dVz);
       }
-    std::string why = Check(r, imgs, nImgs, nvt, dEta, nKind);
-    if (why.empty() && factors.Any()) why = Adjusted(factors, r);
-    if (!why.empty()) {
-      strError = (Where(nMemb, nComb, vt) + ": " + why).c_str();
-      return false;
-    }
-    out.push_back(r);
+    if (!KeepAdjusted(r, Check(r, imgs, nImgs, nvt, dEta, nKind), factors, out, strError)) return false;
   }
   return true;
 }
