@@ -176,8 +176,9 @@ CcxDeck::ElemSet& CcxDeck::Set(const std::string& key, const std::string& type, 
 }
 
 BOOL CcxDeck::Build(DB_CDataBase& db, CString& strError) {
-  if (!AddMembers(db, strError) || !AddLinks(db, strError) || !AddSupports(db, strError)) return FALSE;
-  AddNodeRecords(db);
+  if (!AddMembers(db, strError) || !AddLinks(db, strError) || !AddSupports(db, strError) || !PlaceGravity(strError))
+    return FALSE;
+  if (!AddNodeRecords(db, strError)) return FALSE;
   AddMemberLoads(db);
   AddCases(db);
   return TRUE;
@@ -232,6 +233,7 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
     where[(int)rec.nNo] = {Round(p.dX), Round(p.dY), Round(p.dZ)};
     m_byPos[where[(int)rec.nNo]] = (int)rec.nNo;
   }
+  m_modelPos = where;
   auto use = [&](int no) {
     if (!m_modelNodes.count(no)) {
       m_modelNodes[no] = 0;
@@ -323,6 +325,7 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
       m_frames.back().d1 = fs.d1;
       m_frames.back().d2 = fs.d2;
       for (int n : nodes) m_memberWeight[key].emplace_back(n, weight * area * len / 2);
+      m_carriers.emplace_back(nodes[0], nodes[1]);
     } else if (CClassMemb::IsWall(m.nType)) {
       const T_THIK_D* t = thik->Find(m.nPropK);
       if (!t || nodes.size() != 4) {
@@ -371,6 +374,7 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
       for (int n : nodes) poly.push_back(where[n]);
       const double weight = gamma * t->dThik * PolygonArea(poly);
       for (int n : nodes) m_memberWeight[key].emplace_back(n, weight / 4);
+      for (size_t k = 0; k < 4; ++k) m_carriers.emplace_back(nodes[k], nodes[(k + 1) % 4]);
     } else {
       // Slabs, stairs and plates carry their weight, finishes and live
       // load to their corners; the deck has no element for them.
@@ -388,9 +392,11 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
       if (m.nType == MT_SLAB) m_slabs.insert(key);
       for (int n : nodes) {
         m_memberWeight[key].emplace_back(n, gamma * thick * area / nodes.size());
+        m_loadAt.emplace(n, CcxFmt("the weight of member %u", m.nNo));
         if (!bAreaLoads) m_dead[n] += kFinishes * area / nodes.size();
         if (!bAreaLoads) m_live[n] += live * area / nodes.size();
       }
+      if (m.nType == MT_SLAB) m_slabWeight[key] = m_memberWeight[key];
     }
   }
   if (bAreaLoads) AddAreaLoads(db, cornersOf, where);
@@ -405,13 +411,6 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
   }
   for (const WallShell& ws : wallShells)
     m_walls[ws.nWall].middle.push_back(m_sets[ws.nSet].elems[ws.nElem].nId);
-  // Gravity that reaches no deck node rests on the ground.
-  std::vector<std::map<int, double>*> weights{&m_dead, &m_live};
-  for (auto& [k, w] : m_caseLoads) weights.push_back(&w);
-  for (auto* w : weights)
-    for (auto it = w->begin(); it != w->end();) it = m_pos.count(it->first) ? std::next(it) : w->erase(it);
-  for (auto& [key, shares] : m_memberWeight)
-    std::erase_if(shares, [&](const std::pair<int, double>& s) { return !m_pos.count(s.first); });
   for (const auto& [key, rec] : pont->GetRecords())
     if (m_modelNodes.count((int)rec.nNo)) m_modelNodes[(int)rec.nNo] = key;
   return TRUE;
@@ -444,8 +443,61 @@ void CcxDeck::AddAreaLoads(DB_CDataBase& db, const std::map<UINT, std::vector<in
       std::fill(share.begin(), share.end(), mean * area / k);
     }
     std::map<int, double>& to = c->strType == "D" ? m_dead : c->strType == "L" ? m_live : m_caseLoads[r.nStldK];
-    for (size_t i = 0; i < k; ++i) to[nodes[i]] += share[i];
+    for (size_t i = 0; i < k; ++i) {
+      to[nodes[i]] += share[i];
+      m_loadAt.emplace(nodes[i], CcxFmt("area load %u (%s)", key, c->strName.GetString()));
+    }
   }
+}
+
+std::vector<std::pair<int, double>> CcxDeck::CarriersOf(int n) const {
+  if (m_pos.count(n)) return {{n, 1.0}};
+  auto at = m_modelPos.find(n);
+  if (at == m_modelPos.end()) return {};
+  for (const auto& [a, b] : m_carriers) {
+    const CcxVec &pa = m_pos.at(a), &pb = m_pos.at(b);
+    const CcxVec d = Sub(pb, pa), r = Sub(at->second, pa);
+    const double len2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    if (!(len2 > 0)) continue;
+    const double t = (r[0] * d[0] + r[1] * d[1] + r[2] * d[2]) / len2;
+    if (t <= 0 || t >= 1 || Norm(Sub(r, Scale(d, t))) > 1e-6) continue;
+    return {{a, 1 - t}, {b, t}};
+  }
+  return {};
+}
+
+// Gravity at a node that no element reaches (a stair's corner on a wall's
+// top edge between the wall's mesh points) goes to the element edge it
+// lies on; a load that nothing carries would leave the deck lighter than
+// the model, so the deck refuses it.
+BOOL CcxDeck::PlaceGravity(CString& strError) {
+  auto refuse = [&](int n) {
+    auto it = m_loadAt.find(n);
+    strError.Format("%s at node %d: no element reaches the node or runs through it",
+                    it == m_loadAt.end() ? "a load" : it->second.c_str(), n);
+    return FALSE;
+  };
+  std::vector<std::map<int, double>*> weights{&m_dead, &m_live};
+  for (auto& [k, w] : m_caseLoads) weights.push_back(&w);
+  for (auto* w : weights) {
+    std::map<int, double> placed;
+    for (const auto& [n, f] : *w) {
+      const auto to = CarriersOf(n);
+      if (to.empty()) return refuse(n);
+      for (const auto& [m, share] : to) placed[m] += f * share;
+    }
+    *w = std::move(placed);
+  }
+  for (auto& [key, shares] : m_memberWeight) {
+    std::vector<std::pair<int, double>> placed;
+    for (const auto& [n, f] : shares) {
+      const auto to = CarriersOf(n);
+      if (to.empty()) return refuse(n);
+      for (const auto& [m, share] : to) placed.emplace_back(m, f * share);
+    }
+    shares = std::move(placed);
+  }
+  return TRUE;
 }
 
 // The support records: each fixed support is a pinned node with two stubs

@@ -210,6 +210,15 @@ class CcxDeck {
   // Each member's weight as it reaches the deck's nodes (kN): what its
   // self-weight records scale; all of it counts in the mass.
   std::map<UINT, std::vector<std::pair<int, double>>> m_memberWeight;
+  // Each slab's weight at its own corners, where it brings it whatever
+  // element then carries a corner (its plate forces).
+  std::map<UINT, std::vector<std::pair<int, double>>> m_slabWeight;
+  // Model node positions (number -> absolute position), the element edges
+  // between model nodes that carry what lies on them (frames' ends, walls'
+  // edges, links' ends) and, per node, the first load put there (its name).
+  std::map<int, CcxVec> m_modelPos;
+  std::vector<std::pair<int, int>> m_carriers;
+  std::map<int, std::string> m_loadAt;
   std::map<int, double> m_mass;          // lumped mass per node (t)
   std::set<UINT> m_slabs;                // slab members (model keys)
   std::map<UINT, std::map<int, double>> m_caseLoads;  // area loads of other cases: case -> node -> kN
@@ -247,11 +256,20 @@ class CcxDeck {
   int UseNode(DB_CDataBase& db, UINT nKey);
   BOOL AddLinks(DB_CDataBase& db, CString& strError);
   BOOL AddSupports(DB_CDataBase& db, CString& strError);
+  // Moves each gravity load at a model node that no element reaches onto
+  // the element edge it lies on; FALSE naming the load and the node when
+  // it lies on none.
+  BOOL PlaceGravity(CString& strError);
+  // The deck nodes and shares that carry a load at model node n: n alone
+  // when an element reaches it, else the ends of the first element edge
+  // through it by the lever rule; empty when nothing carries it.
+  std::vector<std::pair<int, double>> CarriersOf(int n) const;
   // The line and column load records as nodal loads (CcxDeckLineLoads.cpp).
   void AddMemberLoads(DB_CDataBase& db);
   void AddCases(DB_CDataBase& db);
   // Reads the nodal loads and imposed displacements into m_nodeRecords.
-  void AddNodeRecords(DB_CDataBase& db);
+  // FALSE naming a record at a node that no element reaches.
+  BOOL AddNodeRecords(DB_CDataBase& db, CString& strError);
   // Adds the model's nodal masses to the lumped masses.
   void AddNodeMasses(DB_CDataBase& db);
   // The records of a case onto its static case; FALSE when it has none.

@@ -8,12 +8,21 @@
 
 #include "zyn_db.h"
 
-void CcxDeck::AddNodeRecords(DB_CDataBase& db) {
+// A record at a node that no element reaches would act on nothing: the
+// deck refuses it rather than leave it out.
+BOOL CcxDeck::AddNodeRecords(DB_CDataBase& db, CString& strError) {
   auto* pont = db.Get<CClassPont>();
+  auto* stld = db.Get<CClassStld>();
+  auto refuse = [&](const char* what, UINT key, UINT nStldK, int n) {
+    const T_STLD_D* c = stld ? stld->Find(nStldK) : nullptr;
+    strError.Format("%s %u (%s) at node %d: no element reaches the node", what, key,
+                    c ? c->strName.GetString() : "no case", n);
+    return FALSE;
+  };
   if (auto* ptld = db.Get<CClassPtld>())
     for (const auto& [key, r] : ptld->GetRecords()) {
       const int n = (int)pont->GetPontNoByKey(r.nPontK);
-      if (!m_modelNodes.count(n)) continue;
+      if (!m_modelNodes.count(n)) return refuse("nodal load", key, r.nStldK, n);
       CcxStaticCase& c = m_nodeRecords[r.nStldK];
       for (int d = 0; d < 3; ++d) {
         if (r.dValue[d] != 0) c.loads[n][d] += r.dValue[d];
@@ -23,11 +32,13 @@ void CcxDeck::AddNodeRecords(DB_CDataBase& db) {
   if (auto* sdsp = db.Get<CClassSdsp>())
     for (const auto& [key, r] : sdsp->GetRecords()) {
       const int n = (int)pont->GetPontNoByKey(r.nPontK);
-      if (!r.nStldK || !m_modelNodes.count(n)) continue;
+      if (!r.nStldK) continue;
+      if (!m_modelNodes.count(n)) return refuse("imposed displacement", key, r.nStldK, n);
       CcxStaticCase& c = m_nodeRecords[r.nStldK];
       for (int d = 0; d < 3; ++d)
         if (r.szFlag[d] == '1') c.imposed[{n, d + 1}] = r.dValue[d];
     }
+  return TRUE;
 }
 
 void CcxDeck::AddNodeMasses(DB_CDataBase& db) {

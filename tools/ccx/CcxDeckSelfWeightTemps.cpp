@@ -2,7 +2,7 @@
 // model's records. A self-weight record makes its member's weight, as it
 // reaches the deck's nodes, act times its three factors along global X, Y
 // and Z in its case (a record in no case acts nowhere); a slab's shares are
-// kept per slab as well, the forces it carries at its corners, and a
+// kept per slab as well, the forces it brings to its own corners, and a
 // frame's along its span, uniform (CcxSpanLoads.h). The system
 // temperature is the uniform change of every node in its case; a nodal
 // temperature adds to it at its node, and a frame's inner nodes take it
@@ -27,10 +27,10 @@ BOOL CcxDeck::AddSelfWeightTemps(DB_CDataBase& db, CcxStaticCase& c) const {
         if (q != CcxVec{}) c.spans[r->nMembK].push_back({0, f->dLength, q, q});
       }
       for (const auto& [n, w] : it->second)
-        for (int d = 0; d < 3; ++d) {
-          c.loads[n][d] += r->dFactor[d] * w;
-          if (bSlab) c.slabLoads[r->nMembK][n][d] += r->dFactor[d] * w;
-        }
+        for (int d = 0; d < 3; ++d) c.loads[n][d] += r->dFactor[d] * w;
+      if (bSlab)
+        for (const auto& [n, w] : m_slabWeight.at(r->nMembK))
+          for (int d = 0; d < 3; ++d) c.slabLoads[r->nMembK][n][d] += r->dFactor[d] * w;
     }
   if (const CClassStmp* stmp = db.Get<CClassStmp>())
     if (const T_STMP_D* t = stmp->Find(c.nStldKey)) {
