@@ -126,8 +126,6 @@ class CcxDeck {
   static constexpr int kExtraNodeBase = 100001;
   static constexpr int kModes = 12;
   static constexpr double kGravity = 9.806;
-  // Equivalent static earthquake: base shear over seismic weight.
-  static constexpr double kBaseShear = 0.08;
   static constexpr int kHistories = 2;
 
   // FALSE with the reason when the model has something the deck cannot hold.
@@ -152,6 +150,9 @@ class CcxDeck {
   // The lumped mass of each deck node (t): its seismic weight over
   // kGravity, and the model's nodal masses.
   const std::map<int, double>& Masses() const { return m_mass; }
+  // The earthquake cases that carry the equivalent lateral forces
+  // (CcxSeismic.h), by load case key, with their base shear F_Ek (kN).
+  const std::map<UINT, double>& QuakeBaseShears() const { return m_quakeShear; }
   // Model nodes in the deck: number -> model key.
   const std::map<int, UINT>& ModelNodes() const { return m_modelNodes; }
   // The frame members in model key order.
@@ -211,6 +212,7 @@ class CcxDeck {
   // self-weight records scale; all of it counts in the mass.
   std::map<UINT, std::vector<std::pair<int, double>>> m_memberWeight;
   std::map<int, double> m_mass;          // lumped mass per node (t)
+  std::map<UINT, double> m_quakeShear;   // load case key -> F_Ek (kN)
   std::set<UINT> m_slabs;                // slab members (model keys)
   std::map<UINT, std::map<int, double>> m_caseLoads;  // area loads of other cases: case -> node -> kN
   // The nodal loads and imposed translations of each case, by case key
@@ -249,7 +251,7 @@ class CcxDeck {
   BOOL AddSupports(DB_CDataBase& db, CString& strError);
   // The line and column load records as nodal loads (CcxDeckLineLoads.cpp).
   void AddMemberLoads(DB_CDataBase& db);
-  void AddCases(DB_CDataBase& db);
+  BOOL AddCases(DB_CDataBase& db, CString& strError);
   // Reads the nodal loads and imposed displacements into m_nodeRecords.
   void AddNodeRecords(DB_CDataBase& db);
   // Adds the model's nodal masses to the lumped masses.
