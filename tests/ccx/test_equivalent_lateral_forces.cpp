@@ -138,8 +138,8 @@ TEST(EquivalentLateralForces, TheSamplesEarthquakeCasesFollowTheRule) {
   }
   const double top = levelMass.rbegin()->first;
   // The figures tools/ccx/README.md states.
-  EXPECT_NEAR(W, 112947, 0.5);
-  const double stated[2] = {10237.5, 8927.8};
+  EXPECT_NEAR(W, 112892.3, 0.05);
+  const double stated[2] = {10232.5, 8925.8};
 
   for (int d = 0; d < 2; ++d) {
     const CcxStaticCase* c = nullptr;
