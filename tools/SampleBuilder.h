@@ -56,9 +56,9 @@ void AddSampleCivilDefence(DB_CDataBase& db);
 void AddSampleAreaLoads(DB_CDataBase& db, const SampleOptions& opt);
 // The node loads (tools/SampleNodeLoads.cpp): a settlement case "SET"
 // after the existing cases; wind in WX and WY on the facade nodes of every
-// floor and earthquake forces in EX and EY on every floor node, both
-// growing with height; roof equipment loads (DL, LL) and masses; a 10 mm
-// settlement of a corner base node in SET.
+// floor, growing with height (EX and EY carry none: the deck gives them
+// their equivalent lateral forces); roof equipment loads (DL, LL) and
+// masses; a 10 mm settlement of a corner base node in SET.
 void AddSampleNodeLoads(DB_CDataBase& db, const SampleOptions& opt);
 // Member parts of the columns, walls, beams and sub-beams of a built tower,
 // some divided, with force-adjustment factors on some of them.

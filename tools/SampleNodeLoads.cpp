@@ -1,9 +1,9 @@
 // The sample's node loads: wind in WX and WY on the windward facade nodes of
-// every floor, growing with height; earthquake forces in EX and EY on every
-// node of every floor, growing with height; roof equipment (dead and live
-// loads with its masses) on four roof nodes; and a settlement case "SET"
-// in which one corner base node sinks 10 mm. Nodes are found by story and
-// position, never by number.
+// every floor, growing with height; roof equipment (dead and live loads
+// with its masses) on four roof nodes; and a settlement case "SET" in which
+// one corner base node sinks 10 mm. Nodes are found by story and position,
+// never by number. EX and EY carry no nodal loads: the solver deck gives
+// them the equivalent lateral forces of the building's own masses.
 #include <algorithm>
 #include <iterator>
 #include <cmath>
@@ -18,8 +18,6 @@ namespace {
 // Wind force per facade node (kN): base value and growth per metre of height.
 constexpr double kWindBase = 2.0;
 constexpr double kWindPerMetre = 0.08;
-// Earthquake force per floor node at the roof (kN), falling linearly to the ground.
-constexpr double kQuakeAtRoof = 9.0;
 // Roof equipment per node: dead and live load (kN) and its mass (t).
 constexpr double kEquipmentDead = 30.0;
 constexpr double kEquipmentLive = 8.0;
@@ -55,7 +53,6 @@ void AddSampleNodeLoads(DB_CDataBase& db, const SampleOptions& opt) {
     if (s.dLevel + s.dHeight > 1e-6) floors.emplace_back(s.dLevel + s.dHeight, key);
   std::sort(floors.begin(), floors.end());
   if (floors.empty()) return;
-  const double roofLevel = floors.back().first;
   const UINT roof = floors.back().second;
 
   UINT loadKey = ptld->GetNewKey();
@@ -67,16 +64,13 @@ void AddSampleNodeLoads(DB_CDataBase& db, const SampleOptions& opt) {
     r.dValue[dof] = value;
     ptld->LoadRecord(loadKey++, r);
   };
-  const UINT wx = stld->GetKey("WX"), wy = stld->GetKey("WY"), ex = stld->GetKey("EX"), ey = stld->GetKey("EY");
+  const UINT wx = stld->GetKey("WX"), wy = stld->GetKey("WY");
   for (const auto& [level, storKey] : floors) {
     const double wind = kWindBase + kWindPerMetre * level;
-    const double quake = kQuakeAtRoof * level / roofLevel;
     for (const auto& [key, p] : pont->GetRecords()) {
       if (p.nStorK != storKey || !Near(p.dZ, 0.0)) continue;
       if (Near(p.dX, 0.0)) load(key, wx, 0, wind);
       if (Near(p.dY, 0.0)) load(key, wy, 1, wind);
-      load(key, ex, 0, quake);
-      load(key, ey, 1, quake);
     }
   }
 

@@ -15,8 +15,8 @@ constexpr double g = CcxDesignSpectrum::kG;
 TEST(SpectrumCases, TheDesignSpectrumAndTheCorrelationFollowTheirFormulas) {
   struct Case {
     double T, sa;
-  } cases[] = {{0.0, 0.1 * g},  {0.06, 0.175 * g}, {0.12, 0.25 * g}, {0.6, 0.25 * g},
-               {1.2, 0.125 * g}, {6.0, 0.025 * g},  {8.0, 0.15 * 6 / 64 * g}};
+  } cases[] = {{0.0, 0.096 * g}, {0.06, 0.168 * g}, {0.12, 0.24 * g}, {0.6, 0.24 * g},
+               {1.2, 0.12 * g},  {6.0, 0.024 * g},  {8.0, 0.144 * 6 / 64 * g}};
   for (const Case& c : cases) EXPECT_NEAR(CcxDesignSpectrum::Sa(c.T), c.sa, 1e-12) << c.T;
   EXPECT_NEAR(CcxCqcCorrelation(10, 10, 0.05), 1.0, 1e-15);
   EXPECT_NEAR(CcxCqcCorrelation(10, 12, 0.05), CcxCqcCorrelation(12, 10, 0.05), 1e-15);

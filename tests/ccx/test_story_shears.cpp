@@ -156,9 +156,6 @@ TEST(StoryShears, StepsMergeTheirQuantitiesIntoOneBlock) {
   EXPECT_THROW(CcxMergeStories(entry, other), std::runtime_error);
   const nlohmann::json seven = {{"intensity", 7}, {"cases", nlohmann::json::array()}};
   EXPECT_THROW(CcxMergeStories(entry, seven), std::runtime_error);
-  // The deck's base shear coefficient 0.08 is intensity 7's.
-  EXPECT_EQ(CcxIntensityOf(0.08), 7);
-  EXPECT_EQ(CcxIntensityOf(0.05), 0);
 }
 
 }  // namespace

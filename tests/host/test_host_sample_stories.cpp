@@ -170,9 +170,10 @@ TEST_F(SampleStories, TheRatioViewListsEveryStoryUnderEachEarthquakeWithTheRules
   const std::vector<std::vector<std::string>> rows = CsvRows(csv);
   ASSERT_EQ(rows.size(), 2u * 13) << csv.out.substr(0, 2000);
 
-  // The rule's allowable ratio at the first mode's period.
+  // The rule's allowable ratio for the stored intensity at the first
+  // mode's period.
   const double period = (*results)["modes"][0]["freq"][2];
-  const double allowable = DBMinShearCoefficient(7, period);
+  const double allowable = DBMinShearCoefficient(Stories()["intensity"].get<double>(), period);
   CArray<UINT> order;
   model->Get<CClassStor>()->GetKeyListReverse(order);
   const char* cases[] = {"EX", "EY"};

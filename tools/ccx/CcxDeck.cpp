@@ -1,4 +1,6 @@
 #include "CcxDeck.h"
+
+#include "CcxSeismic.h"
 #include "CcxFrameSection.h"
 #include "CcxSpanLoads.h"
 
@@ -180,8 +182,7 @@ BOOL CcxDeck::Build(DB_CDataBase& db, CString& strError) {
     return FALSE;
   if (!AddNodeRecords(db, strError)) return FALSE;
   AddMemberLoads(db);
-  AddCases(db);
-  return TRUE;
+  return AddCases(db, strError);
 }
 
 // A model node the deck holds, at its absolute position.
@@ -522,7 +523,7 @@ BOOL CcxDeck::AddSupports(DB_CDataBase& db, CString& strError) {
   return TRUE;
 }
 
-void CcxDeck::AddCases(DB_CDataBase& db) {
+BOOL CcxDeck::AddCases(DB_CDataBase& db, CString& strError) {
   std::set<int> supported;
   for (const CcxSupport& s : m_supports) supported.insert(s.nNode);
   // Seismic weight and mass of every free model node: the members' own
@@ -530,15 +531,11 @@ void CcxDeck::AddCases(DB_CDataBase& db) {
   std::map<int, double> own;
   for (const auto& [key, shares] : m_memberWeight)
     for (const auto& [n, w] : shares) own[n] += w;
-  std::map<int, double> weight;
   for (const auto& [n, key] : m_modelNodes) {
     if (supported.count(n)) continue;
     const double w = (own.count(n) ? own.at(n) : 0.0) + (m_dead.count(n) ? m_dead.at(n) : 0.0) +
                      0.5 * (m_live.count(n) ? m_live.at(n) : 0.0);
-    if (w > 0) {
-      weight[n] = w;
-      m_mass[n] = w / kGravity;
-    }
+    if (w > 0) m_mass[n] = w / kGravity;
   }
   AddNodeMasses(db);
   // Levels above the highest support, ascending, with the nodes on each.
@@ -557,30 +554,29 @@ void CcxDeck::AddCases(DB_CDataBase& db) {
   std::vector<double> z;
   for (const auto& [lz, ns] : levels) z.push_back(lz);
 
-  auto lateral = [&](CcxStaticCase& c, int dir, bool bWind) {
-    double sumWH = 0, total = 0;
-    for (const auto& [lz, ns] : levels)
-      for (int n : ns) {
-        total += weight.count(n) ? weight[n] : 0;
-        sumWH += (weight.count(n) ? weight[n] : 0) * (lz - zmin);
-      }
+  auto wind = [&](CcxStaticCase& c, int dir) {
     for (size_t k = 0; k < z.size(); ++k) {
       const std::vector<int>& ns = levels[z[k]];
-      if (bWind) {
-        const double below = z[k] - (k ? z[k - 1] : zmin);
-        const double above = k + 1 < z.size() ? z[k + 1] - z[k] : 0.0;
-        const double width = dir == 0 ? ymax - ymin : xmax - xmin;
-        const double f = kWindPressure * width * (below + above) / 2;
-        std::vector<int> face;
-        for (int n : ns)
-          if (std::fabs(m_pos[n][dir] - (dir == 0 ? xmin : ymin)) < 1e-6) face.push_back(n);
-        for (int n : face) c.loads[n][dir] += f / face.size();
-      } else {
-        for (int n : ns)
-          if (weight.count(n)) c.loads[n][dir] += kBaseShear * total * weight[n] * (z[k] - zmin) / sumWH;
-      }
+      const double below = z[k] - (k ? z[k - 1] : zmin);
+      const double above = k + 1 < z.size() ? z[k + 1] - z[k] : 0.0;
+      const double width = dir == 0 ? ymax - ymin : xmax - xmin;
+      const double f = kWindPressure * width * (below + above) / 2;
+      std::vector<int> face;
+      for (int n : ns)
+        if (std::fabs(m_pos[n][dir] - (dir == 0 ? xmin : ymin)) < 1e-6) face.push_back(n);
+      for (int n : face) c.loads[n][dir] += f / face.size();
     }
   };
+  // The earthquake's levels: the lumped masses (the model's nodal masses
+  // included) of the free nodes above the highest support, by height.
+  std::vector<CcxSeismicLevel> quakeLevels;
+  for (const auto& [lz, ns] : levels) {
+    CcxSeismicLevel l;
+    l.dHeight = lz - zmin;
+    for (int n : ns)
+      if (!supported.count(n) && m_mass.count(n)) l.nodes.emplace_back(n, m_mass.at(n));
+    if (!l.nodes.empty()) quakeLevels.push_back(std::move(l));
+  }
 
   for (const auto& [key, stld] : db.Get<CClassStld>()->GetRecords()) {
     CcxStaticCase c;
@@ -598,9 +594,19 @@ void CcxDeck::AddCases(DB_CDataBase& db) {
     } else if (type == "W") {
       // A wind case that nodal or member loads carry takes no wind of the
       // deck's own.
-      if (!HasNodeForces(key) && !m_memberLoads.count(key)) lateral(c, dir, true);
+      if (!HasNodeForces(key) && !m_memberLoads.count(key)) wind(c, dir);
     } else if (type == "E") {
-      if (!HasNodeForces(key)) lateral(c, dir, false);
+      // A horizontal earthquake case that nodal loads carry takes those
+      // alone; otherwise the equivalent lateral forces (CcxSeismic.h).
+      if (!HasNodeForces(key)) {
+        double shear = 0.0;
+        if (!CcxEquivalentLateralForces(quakeLevels, dir, CcxSeismicRule::kFirstPeriod[dir], kGravity, c.loads, shear,
+                                        strError)) {
+          strError = CString(name.c_str()) + ": " + strError;
+          return FALSE;
+        }
+        m_quakeShear[key] = shear;
+      }
     }
     // Self-weight and temperatures are the records'.
     const BOOL bOwn = AddSelfWeightTemps(db, c);
@@ -619,6 +625,7 @@ void CcxDeck::AddCases(DB_CDataBase& db) {
         for (const auto& [n, w] : it->second) c.loads[n][2] -= w;
     m_cases.push_back(std::move(c));
   }
+  return TRUE;
 }
 
 const CcxFrame* CcxDeck::FrameOf(UINT nKey) const {

@@ -126,8 +126,6 @@ class CcxDeck {
   static constexpr int kExtraNodeBase = 100001;
   static constexpr int kModes = 12;
   static constexpr double kGravity = 9.806;
-  // Equivalent static earthquake: base shear over seismic weight.
-  static constexpr double kBaseShear = 0.08;
   static constexpr int kHistories = 2;
 
   // FALSE with the reason when the model has something the deck cannot hold.
@@ -152,6 +150,9 @@ class CcxDeck {
   // The lumped mass of each deck node (t): its seismic weight over
   // kGravity, and the model's nodal masses.
   const std::map<int, double>& Masses() const { return m_mass; }
+  // The earthquake cases that carry the equivalent lateral forces
+  // (CcxSeismic.h), by load case key, with their base shear F_Ek (kN).
+  const std::map<UINT, double>& QuakeBaseShears() const { return m_quakeShear; }
   // Model nodes in the deck: number -> model key.
   const std::map<int, UINT>& ModelNodes() const { return m_modelNodes; }
   // The frame members in model key order.
@@ -220,6 +221,7 @@ class CcxDeck {
   std::vector<std::pair<int, int>> m_carriers;
   std::map<int, std::string> m_loadAt;
   std::map<int, double> m_mass;          // lumped mass per node (t)
+  std::map<UINT, double> m_quakeShear;   // load case key -> F_Ek (kN)
   std::set<UINT> m_slabs;                // slab members (model keys)
   std::map<UINT, std::map<int, double>> m_caseLoads;  // area loads of other cases: case -> node -> kN
   // The nodal loads and imposed translations of each case, by case key
@@ -266,7 +268,7 @@ class CcxDeck {
   std::vector<std::pair<int, double>> CarriersOf(int n) const;
   // The line and column load records as nodal loads (CcxDeckLineLoads.cpp).
   void AddMemberLoads(DB_CDataBase& db);
-  void AddCases(DB_CDataBase& db);
+  BOOL AddCases(DB_CDataBase& db, CString& strError);
   // Reads the nodal loads and imposed displacements into m_nodeRecords.
   // FALSE naming a record at a node that no element reaches.
   BOOL AddNodeRecords(DB_CDataBase& db, CString& strError);

@@ -53,9 +53,10 @@ struct CcxNlSettings {
   static constexpr double kHardeningStrain = 1.0;
   // Pushover: gravity (dead and half the live load), then the linear
   // earthquake case's lateral pattern times a load factor that grows to
-  // kPushoverFactor in kPushoverIncrements equal output steps.
+  // kPushoverFactor in kPushoverIncrements equal output steps (on the
+  // sample about 0.11 of the seismic weight along X at the end).
   static constexpr int kPushoverIncrements = 20;
-  static constexpr double kPushoverFactor = 5.0;
+  static constexpr double kPushoverFactor = 1.25;
   static constexpr double kLiveShare = 0.5;
   // Time histories: the linear histories' ground motion times kHistoryScale,
   // direct integration up to kHistoryDuration (the rise to the first peak of

@@ -20,15 +20,17 @@
 
 #include "CString.h"
 #include "CcxDeck.h"
+#include "CcxSeismic.h"
 #include "afxtypes.h"
 
 // The design spectrum: spectral acceleration (m/s^2) at period T (s) for
-// SDS 0.25, SD1 0.15, TS = SD1 / SDS = 0.6 s, T0 = 0.2 TS = 0.12 s, TL 6 s:
-// SDS (0.4 + 0.6 T / T0) below T0, SDS up to TS, SD1 / T up to TL, then
-// SD1 TL / T^2; times g = 9.80665.
+// SDS the intensity's alpha_max (0.24), TS the characteristic period 0.6 s,
+// SD1 = SDS TS = 0.144, T0 = 0.2 TS = 0.12 s, TL 6 s: SDS (0.4 + 0.6 T / T0)
+// below T0, SDS up to TS, SD1 / T up to TL, then SD1 TL / T^2; times
+// g = 9.80665.
 struct CcxDesignSpectrum {
-  static constexpr double kSDS = 0.25, kSD1 = 0.15, kTL = 6.0;
-  static constexpr double kTS = kSD1 / kSDS, kT0 = 0.2 * kTS;
+  static constexpr double kSDS = CcxSeismicRule::kAlphaMax, kSD1 = kSDS * CcxSeismicRule::kTg, kTL = 6.0;
+  static constexpr double kTS = CcxSeismicRule::kTg, kT0 = 0.2 * kTS;
   static constexpr double kG = 9.80665;
   static constexpr double kDamping = 0.05;
   static double Sa(double dPeriod);

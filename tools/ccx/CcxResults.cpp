@@ -14,6 +14,7 @@
 #include "CcxMemberForces.h"
 #include "CcxModalForces.h"
 #include "CcxModalResponse.h"
+#include "CcxSeismic.h"
 #include "ToolRounding.h"
 #include "zyn_db.h"
 
@@ -749,6 +750,9 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
                      {"shape", shape}});
   }
   r["modes"] = modes;
+  // The earthquake cases' forces rest on stated first periods: the modes
+  // must agree with them.
+  if (!deck.QuakeBaseShears().empty() && !CcxCheckFirstPeriods(modes, strError)) return FALSE;
   // The response-spectrum cases from the modes, their shapes, the lumped
   // masses and the modes' member forces.
   CcxSpectrumInput spectrum;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "CcxSeismic.h"
 #include "CcxSpanLoads.h"
 #include "zyn_db.h"
 
@@ -33,17 +34,10 @@ std::set<UINT> CcxBaseStories(DB_CDataBase& db, const CcxDeck& deck) {
   return out;
 }
 
-double CcxIntensityOf(double dBaseShear) {
-  static const double kAlpha[][2] = {{6, 0.04}, {7, 0.08}, {7.5, 0.12}, {8, 0.16}, {8.5, 0.24}, {9, 0.32}};
-  for (const auto& a : kAlpha)
-    if (std::fabs(a[1] - dBaseShear) < 1e-12) return a[0];
-  return 0.0;
-}
-
 BOOL CcxStoryInputOf(DB_CDataBase& db, const CcxDeck& deck, const json& entry, CcxStoryInput& in,
                      CString& strError) {
   in = CcxStoryInput();
-  in.dIntensity = CcxIntensityOf(CcxDeck::kBaseShear);
+  in.dIntensity = CcxSeismicRule::kIntensity;
   const std::set<UINT> base = CcxBaseStories(db, deck);
   for (const auto& [key, s] : db.Get<CClassStor>()->GetRecords())
     in.stories.push_back({key, s.dLevel, base.count(key) != 0});

@@ -16,11 +16,6 @@
 // Stories wholly below the highest support: no story shear of their own.
 std::set<UINT> CcxBaseStories(DB_CDataBase& db, const CcxDeck& deck);
 
-// The seismic intensity whose frequent-earthquake influence coefficient
-// (0.04, 0.08, 0.12, 0.16, 0.24, 0.32 for 6, 7, 7.5, 8, 8.5, 9) is the
-// deck's equivalent static base shear coefficient; 0 when none is.
-double CcxIntensityOf(double dBaseShear);
-
 // The story step's input: the model's stories, the deck's frames and wall
 // panels with their axes and levels under their post member numbers and
 // types, the lumped masses of the free nodes, and per static case of entry

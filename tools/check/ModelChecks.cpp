@@ -30,7 +30,6 @@ constexpr double kMinConcreteGrade = 25.0;  // C25
 constexpr double kMinBeamWidth = 0.2;
 constexpr double kMinColumnSide = 0.3;
 constexpr double kMinSlabThickness = 0.1;
-constexpr double kMinShearWeightRatio = 0.016;
 constexpr double kAllowDriftX = 800.0;      // 1/800
 constexpr double kMaxTorsionRatio = 0.9;
 constexpr double kMinHistoryPeriods = 5.0;
@@ -269,8 +268,16 @@ bool ShearWeight(CDBDoc& doc, const Ctx& c, DBCheckRecords& out, std::string& er
   std::vector<DBCheckRecord> found;
   const UINT nEX = StaticCaseKey(doc, "EX");
   T_PLCOM_D comb;
+  // The limit is the shear-weight table's automatic allowable ratio: the
+  // minimum shear coefficient of the intensity the results were computed
+  // for, at the first mode's period.
+  double limit = 0.0;
   if (nEX && doc.GetPostCtrl()->MakeLoadComb(1, nEX, comb)) {
     CStoryResultPost reader;
+    if (!reader.GetAllowShearWeightRatio(limit, 0, 1, 0, 0)) {
+      error = "the shear-weight check: the results state no seismic intensity or first period";
+      return false;
+    }
     CArray<T_SSFC_D> rows;
     reader.GetSFC(comb, rows);
     // Each row names its module and story.
@@ -292,12 +299,11 @@ bool ShearWeight(CDBDoc& doc, const Ctx& c, DBCheckRecords& out, std::string& er
                 rows[i].strStorName.str() + ") names no story of the model";
         return false;
       }
-      if (rows[i].dWeight > 0 && rows[i].dRatio < kMinShearWeightRatio - kTol)
-        found.push_back(Finding(49, 1, nStor,
-                                Fmt("EX shear/weight %.4f < %.3f", rows[i].dRatio, kMinShearWeightRatio)));
+      if (rows[i].dWeight > 0 && rows[i].dRatio < limit - kTol)
+        found.push_back(Finding(49, 1, nStor, Fmt("EX shear/weight %.4f < %.3f", rows[i].dRatio, limit)));
     }
   }
-  Emit(49, std::move(found), "Every story's shear under EX is at least 0.016 of the weight above", out);
+  Emit(49, std::move(found), Fmt("Every story's shear under EX is at least %.3f of the weight above", limit), out);
   return true;
 }
 
