@@ -40,6 +40,17 @@ MODE NO.   X-COMPONENT     Y-COMPONENT     Z-COMPONENT     X-ROTATION      Y-ROT
           0.1000000E+02   0.1000000E+02   0.1000000E+02   0.2000000E+01   0.5000000E+01   0.3000000E+01
 
 
+                    E I G E N V A L U E    N U M B E R     1
+
+
+ displacements (vx,vy,vz) for set NMODEL and time  0.1000000E+01
+
+         7  3.000000E-01  0.000000E+00  0.000000E+00
+
+ forces (fx,fy,fz) for set NSUP and time  0.1000000E+01
+
+         1 -2.500000E+01  0.000000E+00  0.000000E+00
+
                     E I G E N V A L U E    N U M B E R     2
 
 
@@ -76,6 +87,10 @@ TEST(DatReader, ReadsTheModalTablesShapesAndBlocks) {
   // The displacements after a mode's heading are its shape, not a block.
   ASSERT_EQ(dat.modes[1].shape.count(7), 1u);
   EXPECT_DOUBLE_EQ(dat.modes[1].shape.at(7)[1], -0.2);
+  // The forces right after a shape, at its time, are the mode's support
+  // forces; at another time they are a step's block.
+  EXPECT_DOUBLE_EQ(dat.modes[0].reac.at(1)[0], -25.0);
+  EXPECT_TRUE(dat.modes[1].reac.empty());
   ASSERT_EQ(dat.blocks.size(), 1u);
   EXPECT_EQ(dat.blocks[0].strKind, "forces");
   EXPECT_DOUBLE_EQ(dat.blocks[0].dTime, 2.0);

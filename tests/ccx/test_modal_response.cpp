@@ -1,7 +1,7 @@
 // The response-spectrum cases: the design spectrum, the CQC correlation,
 // and a two-mass shear frame whose modes are known in closed form, combined
-// into displacements, member forces, story inertia forces and shears and
-// the accidental eccentricity; the refusals; the results entry's parts.
+// into displacements, member forces, support reactions, story inertia
+// forces and shears and the accidental eccentricity; the refusals; the results entry's parts.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -46,6 +46,9 @@ struct TwoMassFrame {
       md.shape[2] = {phi[m][1], 0, 0};
       md.shape[3] = {0, 0, 0};
       md.memb[5] = {m == 0 ? 2.0 : 0.5, m == 0 ? -1.0 : 3.0};
+      // The ground spring's force on support 0 holds the inertia forces
+      // w^2 (phi1 + phi2) = k phi1; a moment about it at 3 m lever.
+      md.reac[0] = {-k * phi[m][0], 0, 0, 0, -3 * k * phi[m][0], 0};
       in.modes.push_back(md);
     }
     in.mass = {{1, 1.0}, {2, 1.0}};
@@ -88,6 +91,13 @@ TEST(SpectrumCases, ATwoMassFrameCombinesItsModesByCqc) {
   EXPECT_NEAR(x.shear.at(1)[0], f.Cqc(f.w[0] * f.w[0] * y0 * f.phi[0][0], f.w[1] * f.w[1] * y1 * f.phi[1][0]), 1e-9);
   // Never a sum of combined story forces.
   EXPECT_LT(x.shear.at(1)[2], x.shear.at(1)[0] + x.shear.at(2)[0]);
+  // The supports: each mode's reaction combined by CQC; the whole
+  // structure's is the CQC of the modes' summed reactions, the base shear.
+  EXPECT_NEAR(x.reac.at(0)[0], f.Cqc(-1000 * f.phi[0][0] * y0, -1000 * f.phi[1][0] * y1), 1e-9);
+  EXPECT_NEAR(x.reac.at(0)[4], 3 * x.reac.at(0)[0], 1e-9);
+  EXPECT_NEAR(x.reacSum[0], x.shear.at(1)[2], 1e-9);
+  EXPECT_GT(x.reacSum[0], 0.0);
+  EXPECT_EQ(r.cases[1].reacSum[1], 0.0);
   EXPECT_NEAR(x.ecc.at(1), 0.05 * 4, 1e-15);
   EXPECT_NEAR(r.cases[1].ecc.at(1), 0.05 * 10, 1e-15);
   EXPECT_EQ(x.ecc.at(2), 0.0);   // one node: no plan size
@@ -101,6 +111,29 @@ TEST(SpectrumCases, ATwoMassFrameCombinesItsModesByCqc) {
   EXPECT_NEAR(r.modes[1].at(2)[3], f.phi[1][1], 1e-15);
 }
 
+TEST(SpectrumCases, AStorysModeRowHoldsItsFloorsTurnAboutItsCentreOfMass) {
+  // Two unit masses 4 m apart turning by 0.01 about their centre, which
+  // also moves 0.03 along X.
+  CcxSpectrumInput in;
+  CcxSpectrumInput::Mode md;
+  md.dOmega = 10;
+  md.part[0] = 0.06;
+  md.shape[1] = {0.03, 0.02, 0};
+  md.shape[2] = {0.03, -0.02, 0};
+  in.modes.push_back(md);
+  in.mass = {{1, 1.0}, {2, 1.0}};
+  in.pos = {{1, {3, 1, 3}}, {2, {-1, 1, 3}}};
+  in.storyOf = {{1, 1}, {2, 1}};
+  in.bottom = {{1, 0.0}};
+  CcxSpectrumResult r;
+  CString err;
+  ASSERT_TRUE(CcxSpectrumCases(in, r, err)) << err.str();
+  const auto& row = r.modes[0].at(1);
+  EXPECT_NEAR(row[1], 1.0, 1e-15);
+  EXPECT_NEAR(row[3], 0.03, 1e-15);
+  EXPECT_NEAR(row[8], 0.01, 1e-15);
+}
+
 TEST(SpectrumCases, RefusesInputThatBreaksAnInvariantNamingThePlace) {
   struct Case {
     const char* what;
@@ -112,6 +145,8 @@ TEST(SpectrumCases, RefusesInputThatBreaksAnInvariantNamingThePlace) {
       {"mode 1: the masses times the shape", [](CcxSpectrumInput& in) { in.modes[0].part[0] *= 1.01; }},
       {"mode 2, member 5: its forces do not match", [](CcxSpectrumInput& in) { in.modes[1].memb[5].push_back(1); }},
       {"mode 2 has forces of 2 members", [](CcxSpectrumInput& in) { in.modes[1].memb[6] = {1, 1}; }},
+      {"mode 2 has reactions of 2 supports", [](CcxSpectrumInput& in) { in.modes[1].reac[9] = {}; }},
+      {"mode 1: the supports' reactions sum to", [](CcxSpectrumInput& in) { in.modes[0].reac[0][0] *= 1.01; }},
   };
   for (const Case& c : cases) {
     TwoMassFrame f;
@@ -139,6 +174,8 @@ TEST(SpectrumCases, TheEntryGetsTheCasesTheirStoryRowsAndTheHistoriesPairs) {
   EXPECT_EQ(entry["cases"][1]["type"], 4);
   EXPECT_EQ(entry["cases"][1]["key"], 2);
   EXPECT_EQ(entry["cases"][0]["memb"][0][0], 5);
+  EXPECT_EQ(entry["cases"][0]["reac"][0].size(), 7u);
+  EXPECT_EQ(entry["cases"][0]["reacSum"][0], r.cases[0].reacSum[0]);
   const nlohmann::json& st = entry["stories"];
   ASSERT_EQ(st["cases"].size(), 2u);
   EXPECT_EQ(st["cases"][0]["spectrum"][0].size(), 5u);

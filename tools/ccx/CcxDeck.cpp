@@ -879,7 +879,9 @@ std::string CcxDeck::Write(int nHistory) const {
   if (bImposed) o += "*BOUNDARY, OP=NEW\n" + std::string(kSupportBoundary);
   o += "*CLOAD, OP=NEW\n";
   for (const auto& [n, m] : m_mass) o += CcxFmt("%d, 1, 0\n%d, 2, 0\n", n, n);
-  o += "*TEMPERATURE\nNALL, 0\n*NODE PRINT, NSET=NMODEL\nU\n";
+  o += "*TEMPERATURE\nNALL, 0\n";
+  // Each mode's support forces, for the spectrum cases' reactions.
+  output("U");
   o += sections;
   o += kSectionForces;
   o += "*END STEP\n";

@@ -19,6 +19,7 @@
 #include "CcxDeck.h"
 #include "CcxDrifts.h"
 #include "CcxHistory.h"
+#include "CcxModalResponse.h"
 #include "CcxStories.h"
 
 // What the results entry's making keeps of the histories for this step:
@@ -34,6 +35,8 @@ struct CcxHistoryRuns {
   };
   std::vector<std::map<UINT, std::vector<double>>> modeMemb;
   std::array<Run, CcxDeck::kHistories> runs;
+  // The modes as the spectrum cases took them (the spectrum story step's).
+  CcxSpectrumInput spectrum;
 };
 
 struct CcxHistoryStoryInput {

@@ -20,18 +20,28 @@ double CcxCqcCorrelation(double wi, double wj, double z) {
   return 8 * z * z * (1 + r) * std::pow(r, 1.5) / d;
 }
 
-namespace {
+CcxCqc::CcxCqc(const std::vector<double>& omega) : m_rho(omega.size(), std::vector<double>(omega.size())) {
+  for (size_t i = 0; i < omega.size(); ++i)
+    for (size_t j = 0; j < omega.size(); ++j)
+      m_rho[i][j] = i == j ? 1.0 : CcxCqcCorrelation(omega[i], omega[j], CcxDesignSpectrum::kDamping);
+}
 
-// sqrt(sum_i sum_j rho_ij a_i a_j); the sum is never below 0 for a
-// correlation matrix, but rounding may take a zero response a hair under.
-double Cqc(const std::vector<std::vector<double>>& rho, const std::vector<double>& a) {
+// The sum is never below 0 for a correlation matrix, but rounding may take a
+// zero response a hair under.
+double CcxCqc::operator()(const std::vector<double>& a) const {
   double s = 0;
   for (size_t i = 0; i < a.size(); ++i) {
     if (a[i] == 0) continue;
-    for (size_t j = 0; j < a.size(); ++j) s += rho[i][j] * a[i] * a[j];
+    for (size_t j = 0; j < a.size(); ++j) s += m_rho[i][j] * a[i] * a[j];
   }
   return std::sqrt(std::max(s, 0.0));
 }
+
+double CcxPeakModalCoordinate(double w, double part) {
+  return part * CcxDesignSpectrum::Sa(2 * M_PI / w) / (w * w);
+}
+
+namespace {
 
 bool Finite(double d) { return std::isfinite(d); }
 
@@ -65,6 +75,17 @@ BOOL CcxSpectrumCases(const CcxSpectrumInput& in, CcxSpectrumResult& out, CStrin
         strError.Format("spectrum: mode %zu, member %u: its forces do not match mode 1's", m + 1, a->first);
         return FALSE;
       }
+  }
+  const bool bReac = !in.modes[0].reac.empty();
+  for (size_t m = 0; m < M; ++m) {
+    const auto& r = in.modes[m].reac;
+    bool same = r.size() == in.modes[0].reac.size();
+    for (auto a = r.begin(), b = in.modes[0].reac.begin(); same && a != r.end(); ++a, ++b) same = a->first == b->first;
+    if (!same) {
+      strError.Format("spectrum: mode %zu has reactions of %zu supports, mode 1 of %zu, or of others", m + 1, r.size(),
+                      in.modes[0].reac.size());
+      return FALSE;
+    }
   }
   for (const auto& [n, mass] : in.mass) {
     if (!Finite(mass) || mass < 0) {
@@ -102,11 +123,29 @@ BOOL CcxSpectrumCases(const CcxSpectrumInput& in, CcxSpectrumResult& out, CStrin
       }
   }
 
-  std::vector<std::vector<double>> rho(M, std::vector<double>(M));
-  for (size_t i = 0; i < M; ++i)
-    for (size_t j = 0; j < M; ++j)
-      rho[i][j] = i == j ? 1.0
-                         : CcxCqcCorrelation(in.modes[i].dOmega, in.modes[j].dOmega, CcxDesignSpectrum::kDamping);
+  // Each mode's supports hold its inertia forces: the reactions sum to
+  // minus w^2 times the masses times the shape.
+  std::vector<std::array<double, 6>> reacTotal(M);
+  for (size_t m = 0; bReac && m < M; ++m) {
+    const auto& md = in.modes[m];
+    double inertia[3] = {0, 0, 0};
+    for (const auto& [n, mass] : in.mass)
+      if (auto u = md.shape.find(n); u != md.shape.end())
+        for (int d = 0; d < 3; ++d) inertia[d] += mass * md.dOmega * md.dOmega * u->second[d];
+    for (const auto& [n, r] : md.reac)
+      for (int k = 0; k < 6; ++k) reacTotal[m][k] += r[k];
+    const double big = std::max({std::fabs(inertia[0]), std::fabs(inertia[1]), std::fabs(inertia[2])});
+    for (int d = 0; d < 3; ++d)
+      if (!Finite(reacTotal[m][d]) || std::fabs(reacTotal[m][d] + inertia[d]) > kCcxParticipationTolerance * big) {
+        strError.Format("spectrum: mode %zu: the supports' reactions sum to %.6g in %c, the inertia forces to %.6g",
+                        m + 1, reacTotal[m][d], "XYZ"[d], inertia[d]);
+        return FALSE;
+      }
+  }
+
+  std::vector<double> omega(M);
+  for (size_t m = 0; m < M; ++m) omega[m] = in.modes[m].dOmega;
+  const CcxCqc Cqc(omega);
 
   // The nodes of each story, and the masses above each story's bottom.
   std::map<UINT, std::vector<int>> nodesOf;
@@ -139,10 +178,7 @@ BOOL CcxSpectrumCases(const CcxSpectrumInput& in, CcxSpectrumResult& out, CStrin
   for (int dir = 0; dir < 2; ++dir) {
     CcxSpectrumResult::Case& c = out.cases[dir];
     std::vector<double> Y(M);
-    for (size_t m = 0; m < M; ++m) {
-      const auto& md = in.modes[m];
-      Y[m] = md.part[dir] * CcxDesignSpectrum::Sa(2 * M_PI / md.dOmega) / (md.dOmega * md.dOmega);
-    }
+    for (size_t m = 0; m < M; ++m) Y[m] = CcxPeakModalCoordinate(in.modes[m].dOmega, in.modes[m].part[dir]);
     std::vector<double> a(M);
     // Node displacements: the nodes every mode's shape gives.
     for (const auto& [n, u0] : in.modes[0].shape) {
@@ -154,7 +190,7 @@ BOOL CcxSpectrumCases(const CcxSpectrumInput& in, CcxSpectrumResult& out, CStrin
           if (u == in.modes[m].shape.end()) all = false;
           else a[m] = Y[m] * u->second[k];
         }
-        if (all) r[k] = Cqc(rho, a);
+        if (all) r[k] = Cqc(a);
       }
       if (all) c.disp[n] = r;
     }
@@ -162,15 +198,28 @@ BOOL CcxSpectrumCases(const CcxSpectrumInput& in, CcxSpectrumResult& out, CStrin
       std::vector<double> r(f0.size());
       for (size_t k = 0; k < f0.size(); ++k) {
         for (size_t m = 0; m < M; ++m) a[m] = Y[m] * in.modes[m].memb.at(key)[k];
-        r[k] = Cqc(rho, a);
+        r[k] = Cqc(a);
       }
       c.memb[key] = std::move(r);
     }
+    for (const auto& [n, r0] : in.modes[0].reac) {
+      std::array<double, 6> r{};
+      for (int k = 0; k < 6; ++k) {
+        for (size_t m = 0; m < M; ++m) a[m] = Y[m] * in.modes[m].reac.at(n)[k];
+        r[k] = Cqc(a);
+      }
+      c.reac[n] = r;
+    }
+    if (bReac)
+      for (int k = 0; k < 6; ++k) {
+        for (size_t m = 0; m < M; ++m) a[m] = Y[m] * reacTotal[m][k];
+        c.reacSum[k] = Cqc(a);
+      }
     for (const auto& [s, z0] : in.bottom) {
       std::array<double, 4> v{};
       for (int k = 0; k < 4; ++k) {
         for (size_t m = 0; m < M; ++m) a[m] = Y[m] * unit[m].at(s)[k];
-        v[k] = Cqc(rho, a);
+        v[k] = Cqc(a);
       }
       c.shear[s] = v;
       // The accidental eccentricity: a share of the plan size across the
@@ -223,6 +272,20 @@ BOOL CcxSpectrumCases(const CcxSpectrumInput& in, CcxSpectrumResult& out, CStrin
       row[1] = (w > 0 ? x : px) / div;
       row[2] = (w > 0 ? y : py) / div;
       for (int k = 0; k < 3; ++k) row[3 + k] = (w > 0 ? u[k] : pu[k]) / div;
+      // The floor's rotation about its centre of mass: the mass-weighted
+      // least-squares turn of its nodes' plan motion, sum m (dx v - dy u) /
+      // sum m r^2 (exact for a floor that moves rigidly).
+      double turn = 0, inertia = 0;
+      for (int n : nodes) {
+        auto sh = md.shape.find(n);
+        auto p = in.pos.find(n);
+        auto mi = in.mass.find(n);
+        if (w <= 0 || sh == md.shape.end() || p == in.pos.end() || mi == in.mass.end()) continue;
+        const double dx = p->second[0] - row[1], dy = p->second[1] - row[2];
+        turn += mi->second * (dx * sh->second[1] - dy * sh->second[0]);
+        inertia += mi->second * (dx * dx + dy * dy);
+      }
+      row[8] = inertia > 0 ? turn / inertia : 0.0;
       out.modes[m][s] = row;
     }
   }
@@ -241,6 +304,12 @@ BOOL CcxSpectrumCases(const CcxSpectrumInput& in, CcxSpectrumResult& out, CStrin
       for (double d : v)
         if (!Finite(d)) {
           strError.Format("spectrum %s: member %u: a force is not finite", name, k);
+          return FALSE;
+        }
+    for (const auto& [n, v] : c.reac)
+      for (double d : v)
+        if (!Finite(d)) {
+          strError.Format("spectrum %s: support %d: a reaction is not finite", name, n);
           return FALSE;
         }
     for (const auto& [s, v] : c.shear)
@@ -286,6 +355,12 @@ void CcxAddSpectrumEntry(const CcxSpectrumResult& r, json& entry) {
     }
     json sc = {{"type", 4}, {"key", d + 1}, {"disp", std::move(disp)}};
     if (!memb.empty()) sc["memb"] = std::move(memb);
+    if (!c.reac.empty()) {
+      json reac = json::array();
+      for (const auto& [n, v] : c.reac) reac.push_back({n, v[0], v[1], v[2], v[3], v[4], v[5]});
+      sc["reac"] = std::move(reac);
+      sc["reacSum"] = json(c.reacSum);
+    }
     cases.push_back(std::move(sc));
     json shear = json::array(), ecc = json::array();
     for (const auto& [s, v] : c.shear) shear.push_back({s, v[0], v[1], v[2], v[3]});

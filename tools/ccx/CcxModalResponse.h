@@ -41,6 +41,22 @@ struct CcxDesignSpectrum {
 // 4 z^2 r (1 + r)^2), r = wj / wi; 1 for a mode with itself.
 double CcxCqcCorrelation(double wi, double wj, double z);
 
+// The complete quadratic combination of the modes of circular frequencies
+// omega at the spectrum's damping: sqrt(sum_i sum_j rho_ij a_i a_j) of one
+// value per mode.
+class CcxCqc {
+ public:
+  explicit CcxCqc(const std::vector<double>& omega);
+  double operator()(const std::vector<double>& a) const;
+
+ private:
+  std::vector<std::vector<double>> m_rho;
+};
+
+// A mode's peak modal coordinate under the design spectrum: G Sa(T) / w^2
+// for circular frequency w and participation factor G along the excitation.
+double CcxPeakModalCoordinate(double dOmega, double dPart);
+
 // Accidental eccentricity: this share of the story's plan size across the
 // excitation's direction.
 constexpr double kCcxAccidentalEccentricity = 0.05;
@@ -55,6 +71,8 @@ struct CcxSpectrumInput {
     double part[3] = {};                        // participation factors X, Y, Z
     std::map<int, CcxVec> shape;                // node -> translation
     std::map<UINT, std::vector<double>> memb;   // member -> its section forces in the mode
+    // support node -> the reaction the mode's shape brings: forces, moments
+    std::map<int, std::array<double, 6>> reac;
   };
   std::vector<Mode> modes;
   std::map<int, double> mass;       // node -> lumped mass (t)
@@ -67,12 +85,19 @@ struct CcxSpectrumResult {
   struct Case {
     std::map<int, CcxVec> disp;                 // node -> displacement magnitudes
     std::map<UINT, std::vector<double>> memb;   // member -> force magnitudes
+    // support node -> reaction magnitudes; and the reaction of the whole
+    // structure, the CQC of the modes' summed reactions (the base shear),
+    // which adding the supports' combined rows does not give
+    std::map<int, std::array<double, 6>> reac;
+    std::array<double, 6> reacSum{};
     // story -> inertia force X, Y, shear at its bottom X, Y
     std::map<UINT, std::array<double, 4>> shear;
     std::map<UINT, double> ecc;                 // story -> accidental eccentricity
   };
   Case cases[2];   // excitation along X (RSX), along Y (RSY)
-  // Per mode, story -> mass, centre X, Y, mass-weighted UX, UY, UZ, RX, RY, RZ
+  // Per mode, story -> mass, centre X, Y, mass-weighted UX, UY, UZ, RX, RY
+  // (0), RZ: the floor's rotation about its centre of mass, sum m (dx uy -
+  // dy ux) / sum m r^2 (0 for a story without mass)
   std::vector<std::map<UINT, std::array<double, 9>>> modes;
 };
 
@@ -80,12 +105,16 @@ struct CcxSpectrumResult {
 // value that is not finite, a massed node of no story or of an unknown
 // story, a negative mass, modes whose member forces name other members or
 // other lengths, a mode whose masses times its shape differ from its
-// participation factor in X or Y by more than kCcxParticipationTolerance.
+// participation factor in X or Y by more than kCcxParticipationTolerance,
+// modes whose reactions name other supports, and a mode whose summed
+// reactions do not balance its inertia forces (w^2 times the masses times
+// its shape) within that share of the largest of them. Modes without
+// reactions (all of them) give the cases none.
 BOOL CcxSpectrumCases(const CcxSpectrumInput& in, CcxSpectrumResult& out, CString& strError);
 
 // Adds the cases to a results entry: the post table "psplc" (RSX key 1,
 // RSY key 2), each linear time history paired with the spectrum case of its
-// direction ("psplcKey" of "pthlc"), the two cases' "disp" and "memb" rows
-// (type 4), and in the "stories" block their "spectrum" and "eccentricity"
+// direction ("psplcKey" of "pthlc"), the two cases' "disp", "memb" and
+// "reac" rows and "reacSum" (type 4), and in the "stories" block their "spectrum" and "eccentricity"
 // rows and the modes' story rows.
 void CcxAddSpectrumEntry(const CcxSpectrumResult& r, nlohmann::json& entry);

@@ -128,6 +128,8 @@ BOOL CcxReadDat(std::istream& stream, CcxDat& dat, CString& strError) {
   Lines in(stream);
   std::string line;
   int shapeOf = 0;   // the mode whose shape the next displacements are
+  int reacOf = 0;    // the mode whose support forces the next forces are
+  double dShapeTime = 0;   // the time its shape printed at
   while (in.Get(line)) {
     if (Contains(line, "E I G E N V A L U E   O U T P U T")) {
       for (const auto& r : Table(in)) {
@@ -163,6 +165,7 @@ BOOL CcxReadDat(std::istream& stream, CcxDat& dat, CString& strError) {
       std::vector<double> v;
       Numbers(line.substr(line.rfind('R') + 1), v);
       shapeOf = v.empty() ? 0 : (int)v[0];
+      reacOf = 0;
     } else if (Contains(line, " for set ") && Contains(line, " and time ")) {
       std::istringstream words(line);
       CcxDat::Block b;
@@ -202,7 +205,13 @@ BOOL CcxReadDat(std::istream& stream, CcxDat& dat, CString& strError) {
           return FALSE;
         }
         dat.modes[shapeOf - 1].shape = std::move(b.rows);
+        reacOf = shapeOf;
+        dShapeTime = b.dTime;
         shapeOf = 0;
+      } else if (reacOf && b.strKind == "forces" && b.dTime == dShapeTime) {
+        // A mode's support forces follow its shape at its time.
+        dat.modes[reacOf - 1].reac = std::move(b.rows);
+        reacOf = 0;
       } else {
         dat.blocks.push_back(std::move(b));
       }
@@ -234,7 +243,7 @@ const CcxFrdBlock* SectionForces(const CcxDat& run, int nStep, int nMode) {
 
 bool SameMode(const CcxDat::Mode& a, const CcxDat::Mode& b) {
   return a.dEigen == b.dEigen && std::equal(a.part, a.part + 6, b.part) && std::equal(a.mass, a.mass + 6, b.mass) &&
-         a.shape == b.shape;
+         a.shape == b.shape && a.reac == b.reac;
 }
 
 }  // namespace
@@ -762,6 +771,13 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
     std::copy(dat.modes[m].part, dat.modes[m].part + 3, sm.part);
     sm.shape = dat.modes[m].shape;
     sm.memb = modeMemb[m];
+    // Its support reactions, from the forces printed at the pins and stubs.
+    CcxDat::Block rf;
+    rf.rows = dat.modes[m].reac;
+    if (!CcxSupportReactions(deck, rf, nullptr, sm.reac)) {
+      strError.Format("mode %zu: a support without printed forces", m + 1);
+      return FALSE;
+    }
     spectrum.modes.push_back(std::move(sm));
   }
   spectrum.mass = deck.Masses();
@@ -770,6 +786,7 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
   for (const auto& [key, s] : db.Get<CClassStor>()->GetRecords()) spectrum.bottom[key] = s.dLevel;
   CcxSpectrumResult spectra;
   if (!CcxSpectrumCases(spectrum, spectra, strError)) return FALSE;
+  if (pHistories) pHistories->spectrum = spectrum;
   CcxAddSpectrumEntry(spectra, r);
   entry = std::move(r);
   return TRUE;

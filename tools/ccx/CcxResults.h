@@ -29,6 +29,7 @@ struct CcxDat {
     double part[6] = {};                               // participation factors
     double mass[6] = {};                               // effective modal masses (t)
     std::map<int, CcxVec> shape;
+    std::map<int, CcxVec> reac;   // the printed forces at the supports' pins and stubs
   };
   // A printed block of stresses at the integration points ("stresses"):
   // per element its points in order, each sxx, syy, szz, sxy, sxz, syz.

@@ -25,6 +25,7 @@
 #include "CcxExtract.h"
 #include "CcxHistoryStories.h"
 #include "CcxResults.h"
+#include "CcxSpectrumStories.h"
 #include "CcxOverturning.h"
 #include "CcxStoryDeck.h"
 #include "CcxStoryInfo.h"
@@ -192,6 +193,8 @@ int main(int argc, char** argv) {
     if (CString e; !CcxAddOverturning(in.db, in.deck, in.entry, e)) return Fail(e.str());
     // The time histories' story shears and drifts at every output time.
     if (CString e; !CcxAddHistoryStories(in.db, in.deck, in.entry, in.histories, e)) return Fail(e.str());
+    // The spectrum cases' story shears, overturning moments and drifts.
+    if (CString e; !CcxAddSpectrumStories(in.db, in.deck, in.entry, in.histories, e)) return Fail(e.str());
     // The stories' masses, member weights, stiffness and loads.
     CcxStoryInfoInput info;
     CString infoErr;
