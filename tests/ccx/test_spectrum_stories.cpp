@@ -2,7 +2,8 @@
 // modes: each member kind's shear and moment combined by CQC and scaled to
 // the CQC of the story's own, the drifts' first form the CQC of the modes'
 // first forms and the second the largest line's CQC, and a mode whose
-// forces do not carry its inertia forces refused by name.
+// forces do not carry its inertia forces refused by name unless the cases
+// hardly take it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -98,14 +99,39 @@ TEST(SpectrumStories, KindsCombineByCqcAndAddUpToTheCombinedStory) {
   EXPECT_EQ(block["cases"][1]["drift"][0][1].get<double>(), 0.0);
 }
 
-TEST(SpectrumStories, AModeWhoseMembersDoNotCarryItsInertiaIsRefusedByName) {
+TEST(SpectrumStories, AModeIsHeldToWhatItChangesInTheCasesAndRefusedByName) {
+  // Mode 2's members carry 10 sideways and 30 kN m that no load of it
+  // makes. At its peak of 1 that is 10 against the story's 200: refused. At
+  // a peak of 1e-4 it changes the cases by 0.001: accepted, as a local mode
+  // the cases hardly take.
+  struct Case {
+    double peak;
+    const char* refusal;   // the message's start; none: accepted
+  };
+  for (const Case& c : {Case{1.0, "mode 2, story 1 (bottom 0)"}, Case{1e-4, nullptr}}) {
+    SCOPED_TRACE(c.peak);
+    CcxSpectrumStoryInput in = Story();
+    in.otm.story.cases[2].forces[2] = Bottom(30, 60);
+    in.peak[1] = {c.peak, 0.0};
+    try {
+      const nlohmann::json block = CcxSpectrumStoryBlock(in);
+      EXPECT_EQ(c.refusal, nullptr) << "accepted";
+      if (!c.refusal) EXPECT_NEAR(block["cases"][0]["shear"][0][1].get<double>() +
+                                      block["cases"][0]["shear"][0][2].get<double>(),
+                                  200, 0.01);
+    } catch (const std::runtime_error& e) {
+      ASSERT_NE(c.refusal, nullptr) << e.what();
+      EXPECT_EQ(std::string(e.what()).rfind(c.refusal, 0), 0u) << e.what();
+    }
+  }
+  // The drift step's places name the mode too.
   CcxSpectrumStoryInput in = Story();
-  in.otm.story.cases[2].forces[2] = Bottom(30, 60);
+  in.drift.cases[2].erase(4);
   try {
     CcxSpectrumStoryBlock(in);
     FAIL() << "accepted";
   } catch (const std::runtime_error& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("mode 2, story 1 (bottom 0)", 0), 0u) << e.what();
+    EXPECT_EQ(std::string(e.what()).rfind("mode 2.node 4", 0), 0u) << e.what();
   }
 }
 

@@ -97,7 +97,7 @@ std::map<unsigned, nlohmann::json> CcxDriftRows(const CcxDriftInput& in) {
       }
       if (!any) continue;
       for (int d = 0; d < 2; ++d)
-        if (std::fabs(second[d]) < std::fabs(first[d]) * (1 - kFormTolerance))
+        if (in.bFormCheck && std::fabs(second[d]) < std::fabs(first[d]) * (1 - kFormTolerance))
           Refuse(where + ".story " + std::to_string(nStory),
                  std::string("the largest line drift in ") + (d ? "Y" : "X") + " is below the mean drift");
       rows.push_back({nStory, first[0], first[1], second[0], second[1]});

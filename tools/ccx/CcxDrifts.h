@@ -35,6 +35,11 @@ struct CcxDriftInput {
   std::map<unsigned, std::array<double, 2>> plan;   // node number -> its X, Y (m)
   // Per static case key: node number -> its displacement in X and Y (m).
   std::map<unsigned, std::map<unsigned, std::array<double, 2>>> cases;
+  // Whether a second form below the first is refused. The modes of a
+  // combination are not checked one by one: a mode may move a level's
+  // nodes off the story's lines more than the lines (a local mode), and the
+  // combination's own second form is raised to its first.
+  bool bFormCheck = true;
 };
 
 // Per case key, the rows [story, first X, first Y, second X, second Y] of
@@ -42,8 +47,8 @@ struct CcxDriftInput {
 // naming the place ("cases[3].node 17: no displacement") when the input
 // breaks an invariant: a story twice, a story without height, a line of a
 // story that is not listed or on a node without a level, a line node
-// without a displacement in a case, a value that is not finite, or a
-// second form below the first.
+// without a displacement in a case, a value that is not finite, or (when
+// bFormCheck) a second form below the first.
 std::map<unsigned, nlohmann::json> CcxDriftRows(const CcxDriftInput& in);
 
 // The input of a model and its results entry (the columns, wall columns

@@ -13,9 +13,6 @@ using nlohmann::json;
 
 namespace {
 
-// The cut lies just above a story's bottom level, as the story step's.
-constexpr double kCutAbove = 1e-6;
-
 [[noreturn]] void Refuse(const std::string& where, const std::string& why) { throw std::runtime_error(where + ": " + why); }
 
 void Finite(double d, const std::string& where) {
@@ -77,7 +74,7 @@ json CcxOverturningBlock(const CcxOverturningInput& in) {
       }
     json rows = json::array();
     for (const auto& [level, keys] : levels) {
-      const double cut = level + kCutAbove;
+      const double cut = level + kCcxCutAbove;
       auto crosses = [&](const CcxStoryInput::Member& m) { return std::min(m.dZi, m.dZj) < cut && std::max(m.dZi, m.dZj) > cut; };
       auto own = [&, &keys = keys](const CcxStoryInput::Member& m) { return std::find(keys.begin(), keys.end(), m.nStory) != keys.end(); };
       // The centre: the mean plan position of the level's stories' own
@@ -126,7 +123,10 @@ json CcxOverturningBlock(const CcxOverturningInput& in) {
           total[d] += row[3 * d + 2];
           own2[d] += row[3 * d] + row[3 * d + 1];
         }
-      const double tol = kCcxOverturningTolerance * std::max(std::hypot(load[0], load[1]), 0.1 * size) + 1e-9;
+      const auto floor = c.floor.find(level);
+      const double tol = kCcxOverturningTolerance * std::max({std::hypot(load[0], load[1]), 0.1 * size,
+                                                               floor == c.floor.end() ? 0.0 : floor->second[1]}) +
+                         1e-9;
       CcxStoryCuts::Level place{level, keys, {}, {}, 0.0};
       const std::string at = CcxCutPlace(where, place);
       if (std::hypot(own2[0] - total[0], own2[1] - total[1]) > tol)

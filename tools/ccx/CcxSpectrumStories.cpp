@@ -1,5 +1,6 @@
 #include "CcxSpectrumStories.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -69,6 +70,55 @@ json Combined(const ModeRows& rows, const CcxCqc& cqc, const std::vector<double>
   return out;
 }
 
+// Sets each mode's floors of the story and overturning checks (the mode is
+// case m + 1): at each level the largest share of its loads' shear (and
+// moment) above the cut that any mode brings into a case, over this mode's
+// own share (its peak coordinate), the tighter of the two cases. The mode
+// that governs a level keeps its own size; a mode the cases hardly take is
+// held to what it changes in them, not to its own forces (a local mode's
+// member forces need not balance its loads as closely as a sway's).
+void SetFloors(CcxOverturningInput& otm, const std::vector<std::array<double, 2>>& peak) {
+  const size_t M = peak.size();
+  for (const auto& [level, keys] : CcxStoryLevels(otm.story)) {
+    const double cut = level + kCcxCutAbove;
+    // Per mode the size of its loads' shear and overturning moment above
+    // the cut, the moment about their mean position at the level.
+    std::vector<std::array<double, 2>> own(M);
+    for (size_t m = 0; m < M; ++m) {
+      const auto it = otm.loads.find((unsigned)m + 1);
+      if (it == otm.loads.end()) continue;
+      double c[2] = {0, 0}, v[2] = {0, 0}, mo[2] = {0, 0};
+      int n = 0;
+      for (const auto& l : it->second)
+        if (l.p[2] > cut) c[0] += l.p[0], c[1] += l.p[1], ++n;
+      if (n) c[0] /= n, c[1] /= n;
+      for (const auto& l : it->second)
+        if (l.p[2] > cut)
+          for (int d = 0; d < 2; ++d) {
+            v[d] += l.f[d];
+            mo[d] += (l.p[2] - level) * l.f[d] - (l.p[d] - c[d]) * l.f[2];
+          }
+      own[m] = {std::hypot(v[0], v[1]), std::hypot(mo[0], mo[1])};
+    }
+    for (int k = 0; k < 2; ++k) {
+      double big[2] = {0, 0};
+      for (int d = 0; d < 2; ++d)
+        for (size_t m = 0; m < M; ++m) big[d] = std::max(big[d], std::fabs(peak[m][d]) * own[m][k]);
+      for (size_t m = 0; m < M; ++m) {
+        double f = 0;
+        bool any = false;
+        for (int d = 0; d < 2; ++d)
+          if (peak[m][d] != 0) {
+            const double g = big[d] / std::fabs(peak[m][d]);
+            f = any ? std::min(f, g) : g;
+            any = true;
+          }
+        otm.story.cases[(unsigned)m + 1].floor[level][k] = f;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 json CcxSpectrumStoryBlock(const CcxSpectrumStoryInput& in) {
@@ -79,15 +129,22 @@ json CcxSpectrumStoryBlock(const CcxSpectrumStoryInput& in) {
                                    " of member forces, " + std::to_string(in.drift.cases.size()) + " of shapes");
   // Each mode as a static case of the story, overturning and drift steps,
   // with their checks: its inertia forces are its loads.
+  CcxOverturningInput modes = in.otm;
+  SetFloors(modes, in.peak);
   json shear, otm;
   std::map<unsigned, json> drift;
   try {
-    shear = CcxStoryBlock(in.otm.story);
-    otm = CcxOverturningBlock(in.otm);
+    shear = CcxStoryBlock(modes.story);
+    otm = CcxOverturningBlock(modes);
     drift = CcxDriftRows(in.drift);
   } catch (const std::runtime_error& e) {
+    // The steps name a case "case 3" or "cases[3]": here it is a mode.
     std::string why = e.what();
     if (why.rfind("case ", 0) == 0) why = "mode " + why.substr(5);
+    else if (why.rfind("cases[", 0) == 0) {
+      const size_t end = why.find(']');
+      if (end != std::string::npos) why = "mode " + why.substr(6, end - 6) + why.substr(end + 1);
+    }
     throw std::runtime_error(why);
   }
   const ModeRows shears = RowsOf(shear, "shear", M), moments = RowsOf(otm, "otm", M);
@@ -151,6 +208,7 @@ BOOL CcxAddSpectrumStories(DB_CDataBase& db, const CcxDeck& deck, json& entry, c
   const json none = {{"cases", json::array()}};
   if (!CcxOverturningInputOf(db, deck, none, in.otm, strError)) return FALSE;
   in.drift = CcxDriftInputOf(db, none);
+  in.drift.bFormCheck = false;
   for (size_t m = 0; m < sp.modes.size(); ++m) {
     const auto& md = sp.modes[m];
     const unsigned key = (unsigned)m + 1;

@@ -8,10 +8,6 @@
 
 namespace {
 
-// A level is a story's bottom; its cut lies just above it, so that floors
-// and beams at the level stay below it.
-constexpr double kCutAbove = 1e-6;
-
 [[noreturn]] void Refuse(const std::string& where, const std::string& why) { throw std::runtime_error(where + ": " + why); }
 
 void Finite(double d, const std::string& where) {
@@ -45,8 +41,8 @@ std::map<double, std::vector<unsigned>> CcxStoryLevels(const CcxStoryInput& in) 
   // The stories of one level (one per module) share its cut.
   for (const auto& [key, s] : stories) {
     if (s->bBase) continue;
-    auto it = levels.lower_bound(s->dLevel - kCutAbove);
-    if (it != levels.end() && it->first <= s->dLevel + kCutAbove) it->second.push_back(key);
+    auto it = levels.lower_bound(s->dLevel - kCcxCutAbove);
+    if (it != levels.end() && it->first <= s->dLevel + kCcxCutAbove) it->second.push_back(key);
     else levels[s->dLevel].push_back(key);
   }
   return levels;
@@ -60,7 +56,7 @@ CcxStoryCuts CcxCutStories(const CcxStoryInput& in, const std::map<double, std::
     if (!members.count(nMemb)) Refuse(where + ".member " + std::to_string(nMemb), "not among the members");
   CcxStoryCuts out;
   for (const auto& [level, keys] : levels) {
-    const double cut = level + kCutAbove;
+    const double cut = level + kCcxCutAbove;
     std::set<unsigned> own(keys.begin(), keys.end());
     // What the part above the cut puts on the part below, summed over
     // every member crossing it, and over the stories' shares.
@@ -134,7 +130,7 @@ nlohmann::json CcxStoryBlock(const CcxStoryInput& in) {
   for (const auto& [level, keys] : levels) {
     double w = 0.0;
     for (const auto& m : in.masses)
-      if (m.dZ > level + kCutAbove) w += m.dMass * kCcxGravity;
+      if (m.dZ > level + kCcxCutAbove) w += m.dMass * kCcxGravity;
     for (unsigned key : keys) weight[key] = w;
   }
 
@@ -158,16 +154,17 @@ nlohmann::json CcxStoryBlock(const CcxStoryInput& in) {
       const double size = cut.size;
       double load[2] = {};
       for (const auto& l : c.loads)
-        if (l.dZ > level + kCutAbove) {
+        if (l.dZ > level + kCcxCutAbove) {
           load[0] += l.f[0];
           load[1] += l.f[1];
         }
       const double base[2] = {-c.reaction[0], -c.reaction[1]};
       const bool bLowest = level == levels.begin()->first;
-      const double tol =
-          kCcxStoryTolerance *
-              std::max({std::hypot(load[0], load[1]), bLowest ? std::hypot(base[0], base[1]) : 0.0, 0.1 * size}) +
-          1e-9;
+      const auto floor = c.floor.find(level);
+      const double tol = kCcxStoryTolerance * std::max({std::hypot(load[0], load[1]),
+                                                         bLowest ? std::hypot(base[0], base[1]) : 0.0, 0.1 * size,
+                                                         floor == c.floor.end() ? 0.0 : floor->second[0]}) +
+                         1e-9;
       const std::string at = CcxCutPlace(where, cut);
       if (std::hypot(shares[0] - cross[0], shares[1] - cross[1]) > tol)
         Refuse(at, "its columns, walls and braces carry " + Pair(shares) + ", the members crossing its bottom " +

@@ -26,6 +26,10 @@ constexpr double kCcxGravity = CcxDeck::kGravity;
 // largely cancel).
 constexpr double kCcxStoryTolerance = 0.005;
 
+// A level is a story's bottom; its cut lies just above it, so that floors
+// and beams at the level stay below it.
+constexpr double kCcxCutAbove = 1e-6;
+
 struct CcxStoryInput {
   struct Story {
     unsigned nKey = 0;
@@ -61,6 +65,12 @@ struct CcxStoryInput {
     std::map<unsigned, Stations> forces;   // member key -> its stations
     std::vector<Load> loads;
     double reaction[2] = {};               // the supports' forces summed, X and Y
+    // Per level (a story's bottom): the least shear (kN) and overturning
+    // moment (kN m) the checks' tolerance there is a share of; none for a
+    // static case. A mode of a combination gets the size its combined share
+    // makes small, so that a mode the combination hardly takes is held to
+    // what it changes there, not to its own size.
+    std::map<double, std::array<double, 2>> floor;
   };
   std::vector<Story> stories;
   std::vector<Member> members;
