@@ -234,6 +234,15 @@ constexpr double kWallBarE = 2.0e8;
 // share of the member's largest force or moment.
 constexpr double kShearSlack = 0.01;
 
+// How far the members' end forces may miss a joint's load, as a share of
+// the largest end force or moment there. The solver's printed torsion of
+// the deep composite columns is what strays most: it drifts by up to 9 %
+// along a column that carries no torque, and where a lateral load enters a
+// joint it steps by about the load times a third of a metre between the
+// column below and the one above (0.8 % of the joint's moment scale under
+// the sample's EY at the ground floor).
+constexpr double kJointShare = 0.01;
+
 // The section forces of static step nStep (nMode 0) or of mode nMode.
 const CcxFrdBlock* SectionForces(const CcxDat& run, int nStep, int nMode) {
   for (const CcxFrdBlock& b : run.frd)
@@ -421,7 +430,7 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
         return FALSE;
       }
       std::vector<CcxStations> st, ws;
-      if (!stationsOf(*b, st, &c) || !CcxCheckJoints(frames, st, c, nonFrame, strError) || !wallsOf(nStep, 0, ws) ||
+      if (!stationsOf(*b, st, &c) || !CcxCheckJoints(frames, st, c, nonFrame, strError, kJointShare) || !wallsOf(nStep, 0, ws) ||
           !CcxCheckStories(frames, st, walls, ws, c, pos, spans, strError))
         return FALSE;
       sc["memb"] = membRows(st);

@@ -77,6 +77,7 @@ CcxStoryCuts CcxCutStories(const CcxStoryInput& in, const std::map<double, std::
       l.cross[0] += g[0];
       l.cross[1] += g[1];
       l.size += std::hypot(g[0], g[1]);
+      l.printed += std::sqrt(f[0] * f[0] + f[1] * f[1] + f[2] * f[2]);
       const int share = CcxStoryShareOf(m.nType);
       if (share < 0 || !own.count(m.nStory)) continue;
       for (int d = 0; d < 2; ++d) {
@@ -164,7 +165,7 @@ nlohmann::json CcxStoryBlock(const CcxStoryInput& in) {
       const double tol = kCcxStoryTolerance * std::max({std::hypot(load[0], load[1]),
                                                          bLowest ? std::hypot(base[0], base[1]) : 0.0, 0.1 * size,
                                                          floor == c.floor.end() ? 0.0 : floor->second[0]}) +
-                         1e-9;
+                         kCcxStoryPrinted * cut.printed + 1e-9;
       const std::string at = CcxCutPlace(where, cut);
       if (std::hypot(shares[0] - cross[0], shares[1] - cross[1]) > tol)
         Refuse(at, "its columns, walls and braces carry " + Pair(shares) + ", the members crossing its bottom " +

@@ -25,6 +25,11 @@ constexpr double kCcxGravity = CcxDeck::kGravity;
 // floor for cuts a case hardly loads sideways, where the members' shears
 // largely cancel).
 constexpr double kCcxStoryTolerance = 0.005;
+// What the solver's six printed digits leave of a sum: a share of the
+// summed force lengths crossing a cut (a case that loads the building only
+// vertically nets its columns' and walls' shears to some thousandths of a
+// kN, not to nought).
+constexpr double kCcxStoryPrinted = 1e-5;
 
 // A level is a story's bottom; its cut lies just above it, so that floors
 // and beams at the level stay below it.
@@ -98,6 +103,10 @@ struct CcxStoryCuts {
     std::vector<unsigned> stories;
     double cross[2] = {}, shares[2] = {};
     double size = 0.0;
+    // The summed length of the crossing members' whole forces, vertical
+    // part included: the solver prints six digits of each, so a cut's sum
+    // is known to some millionths of this.
+    double printed = 0.0;
   };
   std::vector<Level> levels;
   std::map<unsigned, std::array<double, 6>> shear;
