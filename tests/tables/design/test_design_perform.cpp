@@ -364,8 +364,10 @@ class DesignPerformTables : public ::testing::Test {
     d.freq = {1, 0, 0.005, 3.5, 0.0014};
     d.mid = {1, 1, 0.01, 3.5, 0.0029};
     d.scarce = {1, 2, 0.02, 3.5, 0.0057};
-    p.SetDrift(1, d);
-    T_RPFD_D d2 = d;
+    T_RPFD_D asked = d;  // level 0 asked of the first two, none of the rare
+    asked.freq.nTarget = asked.mid.nTarget = 0;
+    p.SetDrift(1, asked);
+    T_RPFD_D d2 = asked;
     d2.mid.bValid = 0;
     d2.mid.nLevel = 3;
     p.SetDrift(2, d2);
@@ -523,8 +525,13 @@ TEST_F(DesignPerformTables, DriftLevelsDriftsAndPainting) {
   EXPECT_EQ((*core.GetRecordTexts(RecordOf(ds, 3)))[0].str(), "3");
   EXPECT_EQ(std::vector<std::string>(t.begin() + 2, t.end() - 1), std::vector<std::string>(6, "-"));
   EXPECT_EQ(t[1], "1F");
-  // The three drift cells are painted, no level cell.
-  const int n = RecordOf(ds, 14);
-  for (int f = 3; f <= 8; ++f) EXPECT_EQ(Red(core, ds, n, f), f % 2 == 0) << f;
-  for (int f : {4, 6, 8}) EXPECT_FALSE(Red(core, ds, RecordOf(ds, 1), f)) << f;
+  // A drift short of its target is red, never a level: 1's moderate drift
+  // (level 1 where 0 is asked); not its frequent one (level 0), nor its
+  // rare one (no target), nor 2's moderate one (no result), nor 14's
+  // drifts of 1.5 that ask nothing.
+  for (int f = 3; f <= 8; ++f) EXPECT_EQ(Red(core, ds, RecordOf(ds, 1), f), f == 6) << f;
+  for (int f : {4, 6, 8}) {
+    EXPECT_FALSE(Red(core, ds, RecordOf(ds, 2), f)) << f;
+    EXPECT_FALSE(Red(core, ds, RecordOf(ds, 14), f)) << f;
+  }
 }
