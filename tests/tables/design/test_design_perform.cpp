@@ -63,6 +63,17 @@ void AddMembers(json& m) {
   p.push_back({{"key", 14}, {"type", 101}, {"storKey", 2}, {"nodeI", 11}, {"nodeJ", 21}, {"matlType", "SRC"}, {"length", 3.5}});
 }
 
+// Column 1 as the column design gave it: 500 x 500, Rsy 1 %, Rsz 0.4 %.
+CPostDesign ColumnDesign() {
+  CPostDesign design;
+  DBDesignRow row;
+  row.dCheck[4] = 0.01;
+  row.dCheck[6] = 0.004;
+  row.inputs = {{"b", 0.5}, {"h", 0.5}, {"area", 0.25}, {"fc", 14300}, {"fy", 360000}};
+  design.Set(CPostDesign::COLUMN, 1, row);
+  return design;
+}
+
 }  // namespace
 
 TEST(DesignPerformTool, LevelStepsAndBandsAtTheirEdges) {
@@ -88,13 +99,7 @@ TEST(DesignPerformTool, LevelStepsAndBandsAtTheirEdges) {
 TEST(DesignPerformTool, ColumnCapacityAndDriftOnAThreeStepPushover) {
   CDBDoc doc;
   ASSERT_EQ(LoadChangedFixture(doc, AddPushover), "");
-  // Column 1 as the column design gave it: 500 x 500, Rsy 1 %, Rsz 0.4 %.
-  CPostDesign design;
-  DBDesignRow row;
-  row.dCheck[4] = 0.01;
-  row.dCheck[6] = 0.004;
-  row.inputs = {{"b", 0.5}, {"h", 0.5}, {"area", 0.25}, {"fc", 14300}, {"fy", 360000}};
-  design.Set(CPostDesign::COLUMN, 1, row);
+  const CPostDesign design = ColumnDesign();
   CPostDesignPerform out;
   CString err;
   ASSERT_EQ(ZynDesignPerform(doc, design, out, err, false), 2) << err.str();
@@ -178,12 +183,7 @@ TEST(DesignPerformTool, TargetsOfThePartsRecordAndTheVerdictAgainstThem) {
 // form and by force; without a record the rows ask nothing and keep their
 // older form.
 TEST(DesignPerformTool, TheColumnsPartDecidesItsVerdicts) {
-  CPostDesign design;
-  DBDesignRow row;
-  row.dCheck[4] = 0.01;
-  row.dCheck[6] = 0.004;
-  row.inputs = {{"b", 0.5}, {"h", 0.5}, {"area", 0.25}, {"fc", 14300}, {"fy", 360000}};
-  design.Set(CPostDesign::COLUMN, 1, row);
+  const CPostDesign design = ColumnDesign();
   auto run = [&](const json& mpff, int form, CPostDesignPerform& out) {
     CDBDoc doc;
     ASSERT_EQ(LoadChangedFixture(doc,
