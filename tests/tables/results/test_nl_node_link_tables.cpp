@@ -100,7 +100,7 @@ TEST_F(NLDispTable, RecordsRunThroughTheEntriesOfEachNodeAndReadTheChosenHistory
 TEST_F(NLDispTable, AOneResultHistoryOrdersFirstAndTheAverageShowsNoOrder) {
   Choose({3}, {{1, 29, 1}, {3, 29, 0}, {kAvg, 29, 1}});
   const Texts one = Read(2);
-  EXPECT_EQ(one[1], "ONE (TH all)");
+  EXPECT_EQ(one[1], "ONE");  // as the dialog offers it
   EXPECT_EQ(Texts(one.begin() + 2, one.begin() + 4), (Texts{"-0.3", "6"}));  // the envelope: the minimum
   EXPECT_EQ(one[14], "1");
   EXPECT_EQ(Read(3)[1], "Average (TH max)");
