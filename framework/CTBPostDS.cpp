@@ -264,9 +264,8 @@ BOOL CTBPostDS::AppendPushoverSteps(int i, UINT nKey) {
   // (above the maximum, without the extra-steps flag) cannot be matched
   // with an analysis entry and stops the building.
   const BOOL bAnalysisRead = FALSE;
-  CClassPPolc polc;
-  const bool bPolc = m_pMDBCtrl && polc.ConnectToDB(m_pMDBCtrl->GetDBPost());
-  const int inc = bPolc ? polc.GetIncStep(nKey) : 0;
+  CPostCtrl* pPost = m_pDoc ? m_pDoc->GetPostCtrl() : nullptr;
+  const int inc = pPost ? pPost->GetCaseStep_PO(nKey) : 0;
   for (int k = 0; k < m_aSteps.GetSize(); ++k) {
     const int s = m_aSteps[k];
     if (s <= m_nMaxStepPO) {
