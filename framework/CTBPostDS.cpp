@@ -9,6 +9,7 @@
 #include "CClassPMdul.h"
 #include "CClassPPolc.h"
 #include "CClassPStor.h"
+#include "CClassPThnc.h"
 #include "CDBDoc.h"
 #include "CMDBCtrl.h"
 #include "CMsgDll.h"
@@ -133,9 +134,25 @@ CString CTBPostDS::GetEnvelopeStepLabel(const char* lpszEnvelopeKey, long long n
   return s;
 }
 
+namespace {
+
+// Whether a combination stands for a nonlinear time history that keeps one
+// result only, which the dialog offers by its bare name.
+bool IsSingleResultHistory(const T_PLCOM_D& comb) {
+  if (comb.aComp.GetSize() != 1 || comb.aComp[0].nKind != 29) return false;
+  CDBDoc* pDoc = CDBDoc::m_pDBDoc;
+  CClassPThnc thnc;
+  T_PTHNC_D rec;
+  return pDoc && pDoc->GetMDBCtrl() && thnc.ConnectToDB(pDoc->GetMDBCtrl()->GetDBPost()) &&
+         thnc.Get(comb.aComp[0].nKey, rec) && rec.bOneResult;
+}
+
+}  // namespace
+
 CString CTBPostDS::GetLoadCaseDisplayName(const T_PLCOM_D& comb, UINT nLoadType, int nValueType) {
   CString s = comb.strName;
   s += GetLoadTypeSuffix(nLoadType);
+  if (nLoadType == 29 && nValueType == 0 && IsSingleResultHistory(comb)) return s;
   s += GetCaseEntrySuffix(nLoadType, nValueType);
   return s;
 }
@@ -247,9 +264,8 @@ BOOL CTBPostDS::AppendPushoverSteps(int i, UINT nKey) {
   // (above the maximum, without the extra-steps flag) cannot be matched
   // with an analysis entry and stops the building.
   const BOOL bAnalysisRead = FALSE;
-  CClassPPolc polc;
-  const bool bPolc = m_pMDBCtrl && polc.ConnectToDB(m_pMDBCtrl->GetDBPost());
-  const int inc = bPolc ? polc.GetIncStep(nKey) : 0;
+  CPostCtrl* pPost = m_pDoc ? m_pDoc->GetPostCtrl() : nullptr;
+  const int inc = pPost ? pPost->GetCaseStep_PO(nKey) : 0;
   for (int k = 0; k < m_aSteps.GetSize(); ++k) {
     const int s = m_aSteps[k];
     if (s <= m_nMaxStepPO) {

@@ -81,7 +81,8 @@ class CTBPostDS : public CTBDataSrc {
   // The case's label as the selection dialog offers it: name, load-type
   // suffix and the entry's suffix (GetCaseEntrySuffix), e.g. "ENVELOPE(max)"
   // or "THX (TH max)", so a row, a workbook and a print name a case by the
-  // label that chose it.
+  // label that chose it; a nonlinear history that keeps one result only
+  // is its bare name, as the dialog offers it.
   static CString GetLoadCaseDisplayName(const T_PLCOM_D& comb, UINT nLoadType, int nValueType);
   // What the dialog appends to a case's name for one value type of a load
   // type: a combination's side, a time history's " (TH max)", a pushover

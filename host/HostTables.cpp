@@ -184,6 +184,15 @@ bool WriteResultCsv(CTBView* pView, std::ostream& out) {
   return !grids.empty();
 }
 
+// Whether every worksheet of a view is a record grid without records.
+bool ShowsNoRecords(CTBView* pView) {
+  const auto grids = CollectGrids(pView);
+  return !grids.empty() && std::all_of(grids.begin(), grids.end(), [](const auto& g) {
+    auto* pCore = dynamic_cast<CTBCore*>(g.second);
+    return pCore && pCore->GetRecordCount() == 0;
+  });
+}
+
 bool LoadModule(std::ostream& err) {
   if (ZYN_tbLoadModule()) return true;
   err << kProgram << ": the table module could not be loaded\n";
@@ -576,6 +585,12 @@ int RunResultView(const HostOptions& options, const std::string& what, const std
     }
     driver.Finish();
     for (const std::string& m : driver.Messages()) err << kProgram << ": " << m << "\n";
+    // Empty worksheets after a confirmed choice are the choice's doing, not
+    // a fault of the results: say which choice, in one line.
+    if (driver.Problems().empty() && ShowsNoRecords(pView)) {
+      const std::string note = driver.EmptySelectionNote(what);
+      if (!note.empty()) err << kProgram << ": " << note << "\n";
+    }
     if (!driver.Problems().empty()) {
       for (const std::string& p : driver.Problems()) err << kProgram << ": " << p << "\n";
       pFrame->DestroyWindow();

@@ -38,6 +38,18 @@ std::string Join(const std::vector<std::string>& items) {
   return s;
 }
 
+// The rows of a shown check list that are ticked, by their values; shown
+// false (and nothing) when the dialog hides the list.
+std::vector<std::string> TickedRows(CDialog* pDlg, int nListID, const std::vector<std::string>& rowValues,
+                                    bool& bShown) {
+  std::vector<std::string> ticked;
+  auto* pList = dynamic_cast<CCheckListBox*>(pDlg->GetDlgItem(nListID));
+  bShown = pList && (pList->GetStyle() & WS_VISIBLE) && !rowValues.empty();
+  for (int r = 0; bShown && r < pList->GetCount() && r < (int)rowValues.size(); ++r)
+    if (pList->GetCheck(r)) ticked.push_back(rowValues[r]);
+  return ticked;
+}
+
 }  // namespace
 
 HostUIDriver::HostUIDriver(const std::string& cases, const std::string& steps)
@@ -65,6 +77,18 @@ bool HostUIDriver::TickRows(CDialog* pDlg, int nListID, const std::vector<std::s
     if ((pList->GetCheck(r) != 0) != bWanted) pDlg->UserToggleItem(nListID, r);
   }
   return true;
+}
+
+std::string HostUIDriver::EmptySelectionNote(const std::string& what) const {
+  const Choice& c = m_lastChoice;
+  if (m_nConfirmed == 0) return std::string();
+  const std::string cases = "--cases (the dialog offers: " + Join(c.cases) + ")";
+  if (c.bCasesShown && c.tickedCases.empty()) return what + " shows no rows: no load case is ticked; name some with " + cases;
+  if (c.bStepsShown && c.tickedSteps.empty())
+    return what + " shows no rows: no step is ticked; name some with --steps (the dialog offers: " + Join(c.steps) + ")";
+  if (c.bCasesShown)
+    return what + " shows no rows for the load cases ticked (" + Join(c.tickedCases) + "); name others with " + cases;
+  return std::string();
 }
 
 void HostUIDriver::Finish() {
@@ -111,6 +135,10 @@ int HostUIDriver::RunModal(CDialog* pDlg) {
     if (!TickRows(pSel, CTBActiveNewDlg::IDC_LOADCASES, m_cases, "load case", caseRows, m_bCasesShown) ||
         !TickRows(pSel, CTBActiveNewDlg::IDC_STEPS, m_steps, "step", stepRows, m_bStepsShown))
       return IDCANCEL;
+    m_lastChoice.cases = caseRows;
+    m_lastChoice.tickedCases = TickedRows(pSel, CTBActiveNewDlg::IDC_LOADCASES, caseRows, m_lastChoice.bCasesShown);
+    m_lastChoice.steps = stepRows;
+    m_lastChoice.tickedSteps = TickedRows(pSel, CTBActiveNewDlg::IDC_STEPS, stepRows, m_lastChoice.bStepsShown);
     ++m_nConfirmed;
     return IDOK;
   }

@@ -33,6 +33,11 @@ class HostUIDriver : public CUIDriver {
   const std::vector<std::string>& Messages() const { return m_messages; }
   // How many selection dialogs were confirmed.
   int ConfirmedSelections() const { return m_nConfirmed; }
+  // For the view named what, whose worksheets show no rows once its
+  // selections were confirmed: one line saying which choice left them empty
+  // and what the last dialog offered instead; empty when no dialog was
+  // confirmed or the choice names nothing to change.
+  std::string EmptySelectionNote(const std::string& what) const;
 
   // The members radio a hinge settings dialog gets before it is confirmed:
   // "all" or "selected"; empty cancels the dialog.
@@ -49,6 +54,13 @@ class HostUIDriver : public CUIDriver {
   // problem recorded) when a wanted entry is not offered.
   bool TickRows(CDialog* pDlg, int nListID, const std::vector<std::string>& wanted, const char* lpszWhat,
                 const std::vector<std::string>& rowValues, bool& bShown);
+
+  // What the last confirmed selection dialog offered and had ticked.
+  struct Choice {
+    bool bCasesShown = false, bStepsShown = false;
+    std::vector<std::string> cases, tickedCases, steps, tickedSteps;
+  };
+  Choice m_lastChoice;
 
   std::vector<std::string> m_cases;
   std::vector<std::string> m_steps;

@@ -74,7 +74,7 @@ void BM_OffsetFormatFloor(benchmark::State& state) {
   Model& m = GetModel((int)state.range(0));
   const CClassMemb* memb = m.DB()->Get<CClassMemb>();
   const CClassStor* stor = m.DB()->Get<CClassStor>();
-  const std::string kind[] = {"Column", "Beam"}, type[] = {"Ref member no.", "Value (offset)"};
+  const std::string kind[] = {"Column", "Beam"}, type[] = {"Ref member no.", "Offset value"};
   const std::string dir = "Mnypsz";
   for (auto _ : state) {
     zyn_bench::FloorBuffer buf;

@@ -147,9 +147,9 @@ bool Open(int nType, UINT nKey, const std::vector<UINT>& stories, const std::vec
     std::stable_sort(s.index.begin(), s.index.end(), byPlace);
   s.strCase = DBPostCaseName(post, nType, nKey);
   if (nType == 17)
-    for (const auto& [k, r] : post->Get<CClassPPolc>()->GetRecords()) {
-      s.nMax = std::max(s.nMax, r.nIncStep);
-      if (k == nKey) s.nLast = r.nIncStep;
+    if (const CPostCtrl* ctrl = doc->GetPostCtrl()) {
+      s.nMax = ctrl->GetMaxStep_PO();
+      s.nLast = ctrl->GetCaseStep_PO(nKey);
     }
   const std::vector<UINT> none;
   const std::vector<UINT>& m = membs ? *membs : none;

@@ -67,9 +67,11 @@ void SetStek(T_STEK_D& r, const double* v) {
 }  // namespace
 
 CPostCtrl::CPostCtrl(CDBDoc* pDoc) : m_pDoc(pDoc) {
-  if (const CPostResults* res = Results())
+  if (const CPostResults* res = Results()) {
     for (const auto& [id, sc] : res->Stories().GetCases())
       if (!sc.rows[DBSQ_ACCIDENTAL_ECC].empty()) m_nEccentricityResult = 1;
+    m_poHeld = res->LastHeldSteps(17);
+  }
 }
 
 CDataBase* CPostCtrl::PostDB() const { return m_pDoc ? m_pDoc->GetMDBCtrl()->GetDBPost() : nullptr; }
@@ -658,14 +660,24 @@ int CPostCtrl::GetMaxStep_NL() const {
   return LargestOf<CClassPThnc>(PostDB(), [](const T_PTHNC_D& r) { return r.nSteps; });
 }
 
+int CPostCtrl::HeldSteps_PO(UINT nCaseKey, int nIncStep) const {
+  auto it = m_poHeld.find(nCaseKey);
+  return std::min(nIncStep, it == m_poHeld.end() ? 0 : it->second);
+}
+
 int CPostCtrl::GetMaxStep_PO() const {
-  return LargestOf<CClassPPolc>(PostDB(), [](const T_PPOLC_D& r) { return r.nIncStep; });
+  const CDataBase* db = PostDB();
+  const CClassPPolc* t = db ? db->Get<CClassPPolc>() : nullptr;
+  int n = 0;
+  if (t)
+    for (const auto& [k, r] : t->GetRecords()) n = std::max(n, HeldSteps_PO(k, r.nIncStep));
+  return n;
 }
 
 int CPostCtrl::GetCaseStep_PO(UINT nCaseKey) const {
   CDataBase* db = PostDB();
   const CClassPPolc* t = db ? db->Get<CClassPPolc>() : nullptr;
-  return t ? t->GetIncStep(nCaseKey) : 0;
+  return t ? HeldSteps_PO(nCaseKey, t->GetIncStep(nCaseKey)) : 0;
 }
 
 std::vector<T_POAS_BASE> CPostCtrl::FurtherSteps() const {

@@ -205,8 +205,11 @@ class CPostCtrl {
   int GetNumMode() const;
 
   // Steps. Nonlinear time history: the largest step count of its cases;
-  // pushover: the largest increment-step count of its cases, and one
-  // case's own. 0 without results or cases.
+  // pushover: the largest step count of its cases, and one case's own. A
+  // pushover case counts its increment steps, but never past the last step
+  // its results hold (CPostResults::LastHeldSteps): the steps beyond would
+  // show nothing, and a count the file gives alone is no size to build
+  // lists by. 0 without results or cases.
   int GetMaxStep_NL() const;
   int GetMaxStep_PO() const;
   int GetCaseStep_PO(UINT nCaseKey) const;
@@ -369,9 +372,14 @@ class CPostCtrl {
   // the units in m_nFactorUnits (force, length) and remade when they change.
   int m_nFactorUnits[2] = {-1, -1};
   double m_factor[DBPQ_COUNT][kDBPostMaxComp] = {};
+  // The last step the results hold for each pushover case, read when the
+  // controller is made for them.
+  std::map<UINT, int> m_poHeld;
 
   CDataBase* PostDB() const;
   std::vector<T_POAS_BASE> FurtherSteps() const;
+  // A pushover case's increment-step count bounded by the steps held.
+  int HeldSteps_PO(UINT nCaseKey, int nIncStep) const;
   // The mode's results when the reader may answer; logs the read.
   const DBPostMode* ModeFor(const char* reader, int nMode, bool DBPostMode::*part);
   const CPostResults* Results() const;

@@ -248,7 +248,7 @@ void DBAppendDesign(const CPostDesign& d, int nForce, int nLength, std::string& 
       // A pushover case's level steps name the case in its place.
       const char* first = r.contains("memb") ? "memb" : "case";
       out += std::string("{\"") + first + "\":" + r[first].dump();
-      for (const char* f : {"node", "checks", "flags", "comb", "inputs", "steps", "blocks"})
+      for (const char* f : {"node", "checks", "flags", "comb", "inputs", "steps", "blocks", "targets"})
         if (r.contains(f)) out += std::string(",\"") + f + "\":" + r[f].dump();
       out += '}';
     }

@@ -1,5 +1,6 @@
 #include "CPostDesignPerform.h"
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "CClassPMemb.h"
 #include "CClassPPolc.h"
@@ -66,6 +67,50 @@ void ReadDrift(const json& b, int nForce, int nLength, const std::string& at, T_
   out.dDrift = ReadValue(b[4], 1.0, at + "[4]");
 }
 
+// The row's targets ("targets", optional: a row without them asks no
+// level): per earthquake level, a capacity row one level per item, a drift
+// row one level; -1 for none.
+template <class Rec>
+void ReadTargets(const json& r, const std::string& at, Rec& rec) {
+  if (!r.contains("targets")) return;
+  const json& t = ArrayOf(r, "targets", 3, at);
+  for (int k = 0; k < 3; ++k) {
+    const std::string where = at + ".targets[" + std::to_string(k) + "]";
+    auto& block = rec.Block(k);
+    if constexpr (requires { block.nTarget; }) {
+      block.nTarget = ReadFlag(t[(size_t)k], -1, 4, where);
+    } else {
+      using Base = std::remove_reference_t<decltype(block)>;
+      if (!t[(size_t)k].is_array() || t[(size_t)k].size() != (size_t)Base::kItems)
+        throw DBFileError{where + ": expected an array of " + std::to_string(Base::kItems)};
+      for (int i = 0; i < Base::kItems; ++i)
+        block.Item(i).nTarget = ReadFlag(t[(size_t)k][(size_t)i], -1, 4, where + "[" + std::to_string(i) + "]");
+    }
+  }
+}
+
+// The targets of a row, or null when it asks none anywhere.
+template <class Rec>
+json WriteTargets(const Rec& rec) {
+  json t = json::array();
+  bool bAny = false;
+  for (int k = 0; k < 3; ++k) {
+    const auto& block = rec.Block(k);
+    if constexpr (requires { block.nTarget; }) {
+      t.push_back(block.nTarget);
+      bAny = bAny || block.nTarget >= 0;
+    } else {
+      json items = json::array();
+      for (int i = 0; i < std::remove_cvref_t<decltype(block)>::kItems; ++i) {
+        items.push_back(block.Item(i).nTarget);
+        bAny = bAny || block.Item(i).nTarget >= 0;
+      }
+      t.push_back(std::move(items));
+    }
+  }
+  return bAny ? t : json();
+}
+
 void OnlyFields(const json& r, std::initializer_list<const char*> names, const std::string& at) {
   if (!r.is_object()) throw DBFileError{at + ": expected an object"};
   for (auto f = r.begin(); f != r.end(); ++f) {
@@ -129,7 +174,7 @@ bool DBReadDesignPerform(const std::string& name, const json& v, const DB_CDataB
   for (size_t i = 0; i < v.size(); ++i) {
     const json& r = v[i];
     const std::string at = where + "[" + std::to_string(i) + "]";
-    OnlyFields(r, {"memb", "blocks"}, at);
+    OnlyFields(r, {"memb", "blocks", "targets"}, at);
     if (!r.contains("memb")) throw DBFileError{at + ".memb: expected a key (an unsigned integer above 0)"};
     const UINT nMemb = ReadUint(r["memb"], at + ".memb", false);
     const T_PMEMB_D* pm = pMemb ? pMemb->Find(nMemb) : nullptr;
@@ -146,14 +191,17 @@ bool DBReadDesignPerform(const std::string& name, const json& v, const DB_CDataB
     if (nKind == CPostDesignPerform::CON) {
       T_RPFC_D rec;
       for (int k = 0; k < 3; ++k) ReadCapacity(blocks[(size_t)k], pPolc, nForce, nLength, blockAt(k), rec.Block(k));
+      ReadTargets(r, at, rec);
       out.SetCon(nMemb, rec);
     } else if (nKind == CPostDesignPerform::STL) {
       T_RPFS_D rec;
       for (int k = 0; k < 3; ++k) ReadCapacity(blocks[(size_t)k], pPolc, nForce, nLength, blockAt(k), rec.Block(k));
+      ReadTargets(r, at, rec);
       out.SetStl(nMemb, rec);
     } else {
       T_RPFD_D rec;
       for (int k = 0; k < 3; ++k) ReadDrift(blocks[(size_t)k], nForce, nLength, blockAt(k), rec.Block(k));
+      ReadTargets(r, at, rec);
       out.SetDrift(nMemb, rec);
     }
   }
@@ -172,7 +220,9 @@ void DBWriteDesignPerform(const CPostDesignPerform& d, int nForce, int nLength, 
     for (const auto& [nMemb, rec] : rows) {
       json blocks = json::array();
       for (int k = 0; k < 3; ++k) blocks.push_back(write(rec.Block(k)));
-      out.push_back({{"memb", nMemb}, {"blocks", std::move(blocks)}});
+      json row = {{"memb", nMemb}, {"blocks", std::move(blocks)}};
+      if (json t = WriteTargets(rec); !t.is_null()) row["targets"] = std::move(t);
+      out.push_back(std::move(row));
     }
     block[CPostDesignPerform::Name(nKind)] = std::move(out);
   };

@@ -12,6 +12,9 @@
 // axial, moment, shear; steel also combined stress and stability).
 // Kind "perfDrift": a row per column or wall panel (101, 209, any
 // material), each block [valid, level, delta, height, drift].
+// A row whose member's part asks performance levels also holds "targets":
+// per earthquake level the level asked of each item (a drift row: of its
+// drift), -1 for none; a row without them asks none.
 #pragma once
 
 #include <array>
@@ -73,8 +76,9 @@ class CPostDesignPerform {
 // kind (true), refusing the file (DBFileError naming the place) for a row
 // of a missing member or case, a member of a type or material the kind
 // does not take, a member or case given twice, a valid flag not 0 or 1, a
-// level outside 0-4, a step past the case's steps, a malformed array or a
-// value that is not finite; false for any other name.
+// level outside 0-4, a target outside -1 to 4, a step past the case's
+// steps, a malformed array or a value that is not finite; false for any
+// other name.
 bool DBReadDesignPerform(const std::string& name, const nlohmann::json& v, const DB_CDataBase& post, int nForce,
                          int nLength, CPostDesignPerform& out);
 // Adds the performance kinds' arrays to the block (none when empty).

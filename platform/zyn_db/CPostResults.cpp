@@ -156,6 +156,27 @@ bool DBPostReactionSum(const DBPostCase& c, DBPostRow& out) {
   return true;
 }
 
+std::map<UINT, int> CPostResults::LastHeldSteps(int nType) const {
+  std::map<UINT, int> last;
+  auto hold = [&](UINT nKey, int nStep) {
+    if (nStep < 1) return;
+    int& n = last[nKey];
+    n = std::max(n, nStep);
+  };
+  for (const auto& [id, pc] : m_steps.GetSteps())
+    if (std::get<0>(id) == nType) hold(std::get<1>(id), std::get<2>(id));
+  for (const auto& [id, points] : m_steps.GetCurves())
+    if (id.first == nType)
+      for (const DBPostCurvePoint& p : points) hold(id.second, p.nStep);
+  for (const auto& [id, list] : m_hinges.GetCases())
+    if (id.first == nType)
+      for (const DBHingeValues& h : list)
+        for (const DBHingeStep& st : h.steps) hold(id.second, st.nStep);
+  for (const auto& [id, sc] : m_stories.GetStepCases())
+    if (std::get<0>(id) == nType) hold(std::get<1>(id), std::get<2>(id));
+  return last;
+}
+
 const int* CPostResults::Units(int nQuantity) {
   static const int disp[6] = {DBU_LENGTH, DBU_LENGTH, DBU_LENGTH, DBU_NONE, DBU_NONE, DBU_NONE};
   // Forces then moments, repeated for every end, station or corner.

@@ -7,13 +7,24 @@
 // then the stress f (fs). A drift block holds the level and the drift of a
 // column or wall with the displacement difference and the height it was
 // made of. Values in the current units.
+//
+// Each item and drift also carries the level the model's part asks of it
+// at that earthquake level (its target; -1 where the part asks none). The
+// levels are bands of growing damage, the last without an upper bound, so
+// a result meets its target when the level it reaches is no worse than
+// the target: level 4 meets only a target of 4, and a result without a
+// target is never judged short of one.
 #pragma once
 
 #include "DBTypes.h"
 
+inline bool DBMeetsPerformTarget(int nLevel, int nTarget) { return nTarget < 0 || nLevel <= nTarget; }
+
 struct T_RPF_ITEM {
   int nLevel = 0;
   double dValue1 = 0, dValue2 = 0, dRatio = 0;
+  int nTarget = -1;
+  bool MeetsTarget() const { return DBMeetsPerformTarget(nLevel, nTarget); }
   bool operator==(const T_RPF_ITEM&) const = default;
 };
 
@@ -54,6 +65,8 @@ struct T_RPFD_BASE {
   int nLevel = 0;
   double dDelta = 0, dHeight = 0;
   double dDrift = 0;
+  int nTarget = -1;
+  bool MeetsTarget() const { return DBMeetsPerformTarget(nLevel, nTarget); }
   void Initialize() { *this = T_RPFD_BASE(); }
   bool operator==(const T_RPFD_BASE&) const = default;
 };

@@ -72,6 +72,59 @@ TEST(HostResults, ACaseNameWithCommaAndQuotesIsQuotedInEveryRow) {
   EXPECT_GT(nQuoted, 0) << csv.out;
 }
 
+// A pushover case whose count names far more steps than its results hold
+// (2^31-1): every pushover view shows what it shows when the count is what
+// the results hold, their steps and envelopes, and builds no entry per
+// counted step.
+TEST(HostResults, PushoverViewsShowTheStepsTheResultsHoldWhateverTheCount) {
+  std::ifstream in(BasicResultsPath(), std::ios::binary);
+  const std::string basic(std::istreambuf_iterator<char>(in), {});
+  ScratchDir scratch;
+  // PO-X with two steps of displacements, reactions and member forces, and
+  // its curve.
+  auto model = [&](const char* name, const std::string& count) {
+    std::string text = basic;
+    const std::string from = "\"name\": \"PO-X\", \"incStep\": 8";
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos);
+    if (at != std::string::npos) text.replace(at, from.size(), "\"name\": \"PO-X\", \"incStep\": " + count);
+    const std::string cases = "\"cases\": [\n";
+    text.insert(text.find(cases) + cases.size(), R"(   {"type": 17, "key": 1,
+    "steps": [
+      {"step": 1, "disp": [[3, 0.01, 0, -0.001, 0, 0.002, 0], [4, 0.01, 0, -0.002, 0, 0.002, 0]],
+       "reac": [[1, -12, 0, 50, 0, 20, 0], [2, -8, 0, 70, 0, 15, 0]],
+       "memb": [[1, -50, 12, 0, 0, 0, 20, 0, -16], [2, -70, 8, 0, 0, 0, 15, 0, -9], [3, 0, -4, 0, 0, 0, -10, 0, 14]]},
+      {"step": 2, "disp": [[3, 0.025, 0, -0.001, 0, 0.005, 0], [4, 0.025, 0, -0.002, 0, 0.005, 0]],
+       "reac": [[1, -20, 0, 48, 0, 33, 0], [2, -15, 0, 72, 0, 27, 0]],
+       "memb": [[1, -48, 20, 0, 0, 0, 33, 0, -27], [2, -72, 15, 0, 0, 0, 27, 0, -18], [3, 0, -8, 0, 0, 0, -20, 0, 28]]}],
+    "curve": [[0, 0, 0], [1, 20, 0.01], [2, 35, 0.025]]},
+)");
+    const std::string path = (scratch.path / name).string();
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  };
+  const std::string held = model("held.json", "2"), counted = model("counted.json", "2147483647");
+  for (int nKind : {66, 68, 69, 71, 72, 73, 75, 78, 81}) {
+    SCOPED_TRACE("kind " + std::to_string(nKind));
+    const HostRun a = Exec({"--model", held, "--result", std::to_string(nKind), "--csv"});
+    const HostRun b = Exec({"--model", counted, "--result", std::to_string(nKind), "--csv"});
+    EXPECT_EQ(a.code, 0) << a.err;
+    EXPECT_EQ(b.code, a.code);
+    EXPECT_EQ(b.out, a.out);
+    EXPECT_EQ(b.err, a.err);
+  }
+  // The steps offered: the two held, then the envelopes (3 is the maximum).
+  HostRun r = Exec({"--model", counted, "--result", "68", "--steps", "1,2,3", "--csv"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::vector<std::string> steps;
+  for (const std::vector<std::string>& f : CsvRows(r, 1))
+    if (f.size() > 3 && f[0] == "3" && f[1] == "PO-X") steps.push_back(f[3]);
+  EXPECT_EQ(steps, (std::vector<std::string>{"1", "2", "Maximum2"}));
+  r = Exec({"--model", counted, "--result", "68", "--steps", "6", "--csv"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("step '6' is not offered; the dialog offers: 1, 2, 3, 4, 5"), std::string::npos) << r.err;
+}
+
 TEST(HostResults, AWorkbookPrintsEveryWorksheetEvenWithoutDataSource) {
   HostRun r = Exec({"--model", BasicResultsPath(), "--result", "10"});
   ASSERT_EQ(r.code, 0) << r.err;

@@ -79,6 +79,35 @@ TEST(HostSelection, EachSideOfACombinationIsNamedAsTheDialogAndTheTableLabelIt) 
   }
 }
 
+// A view whose confirmed choice leaves every worksheet without rows says so
+// on standard error in one line, with what to tick; a choice that shows rows
+// adds no line.
+TEST(HostSelection, AViewLeftEmptyByItsChoiceSaysWhatToTick) {
+  const std::string offered = "(the dialog offers: WX, WY, RSX, RSY, EX, EY)";
+  const std::string steps = "--steps (the dialog offers: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, "
+                            "17, 18, 19, 20)";
+  struct Case {
+    const char* vk;
+    std::vector<std::string> args;
+    std::string line;  // empty: none
+  } cases[] = {
+      {"26", {}, "result view kind 26 shows no rows: no load case is ticked; name some with --cases " + offered},
+      {"15", {}, "result view kind 15 shows no rows for the load cases ticked (RSX, RSY, EX, EY); name others with --cases " + offered},
+      {"71", {}, "result view kind 71 shows no rows: no step is ticked; name some with " + steps},
+      {"72", {}, "result view kind 72 shows no rows: no step is ticked; name some with " + steps},
+      {"26", {"--cases", "EX"}, ""},
+      {"72", {"--steps", "20"}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.vk);
+    std::vector<std::string> args = {"--model", SamplePath(), "--result", c.vk, "--csv"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const HostRun r = Exec(args);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.err, c.line.empty() ? std::string() : "zyn-tb: " + c.line + "\n");
+  }
+}
+
 TEST(HostSelection, StepsAreTickedByTheirValues) {
   ASSERT_TRUE(ZYN_tbLoadModule());
   CDBDoc doc;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -38,6 +40,24 @@ const std::set<std::string> kReadAsTheyStand = {"ID", "SRC", "RC", "UCS", "FEMA"
                                                 "FX", "FY", "FZ", "TX", "TY", "TZ", "UX", "UY", "UZ",
                                                 "TH", "PO", "OK", "NG"};
 
+// Whether the words of a text are the last words of its key (a word of
+// the text may begin with the key's: "element" for "ELEM").
+bool IsKeysTail(const std::string& key, const std::string& text) {
+  std::vector<std::string> words;
+  static const std::regex word("[A-Za-z]+|[0-9]+");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), word); it != std::sregex_iterator(); ++it) {
+    std::string w = it->str();
+    for (char& c : w) c = (char)std::tolower((unsigned char)c);
+    words.push_back(w);
+  }
+  const std::vector<std::string> kw = KeyWords(key);
+  auto sameWord = [](const std::string& w, const std::string& k) {
+    return w == k || (k.size() >= 3 && w.rfind(k, 0) == 0);
+  };
+  return !words.empty() && words.size() <= kw.size() &&
+         std::equal(words.rbegin(), words.rend(), kw.rbegin(), sameWord);
+}
+
 // Whether a text is its key's words where the key names a number or a
 // code: two words or more, which are the last words of the key (or begin
 // with them), one of them a number after the first word or a code in
@@ -46,6 +66,13 @@ const std::set<std::string> kReadAsTheyStand = {"ID", "SRC", "RC", "UCS", "FEMA"
 bool IsKeySplit(const std::string& key, const std::string& text) {
   static const std::regex unit("\\s*\\([^()]*\\)$");
   const std::string t = std::regex_replace(text, unit, "");
+  // A tag in words after the key's words ("ID (material)") only tells two
+  // texts apart: the text is still the key's words.
+  static const std::regex tagged("(.*\\S)\\s*\\(([a-z][a-z ]*)\\)");
+  std::smatch m;
+  if (std::regex_match(text, m, tagged) && (m[2].str().find(' ') != std::string::npos || m[2].length() >= 6) &&
+      IsKeysTail(key, m[1].str()))
+    return true;
   std::vector<std::string> spaced;
   for (size_t b = 0, e; b < t.size(); b = e + 1) {
     e = t.find(' ', b);
@@ -58,20 +85,7 @@ bool IsKeySplit(const std::string& key, const std::string& text) {
       return true;
   }
   if (spaced.size() < 2) return false;
-  std::vector<std::string> words;
-  static const std::regex word("[A-Za-z]+|[0-9]+");
-  for (auto it = std::sregex_iterator(t.begin(), t.end(), word); it != std::sregex_iterator(); ++it) {
-    std::string w = it->str();
-    for (char& c : w) c = (char)std::tolower((unsigned char)c);
-    words.push_back(w);
-  }
-  const std::vector<std::string> kw = KeyWords(key);
-  // A word of the text stands for a word of the key that begins it
-  // ("element" for "ELEM").
-  auto sameWord = [](const std::string& w, const std::string& k) {
-    return w == k || (k.size() >= 3 && w.rfind(k, 0) == 0);
-  };
-  if (words.size() > kw.size() || !std::equal(words.rbegin(), words.rend(), kw.rbegin(), sameWord)) return false;
+  if (!IsKeysTail(key, t)) return false;
   for (size_t i = 0; i < spaced.size(); ++i) {
     const std::string& w = spaced[i];
     const bool bNumber = i > 0 && std::all_of(w.begin(), w.end(), ::isdigit);
@@ -99,8 +113,37 @@ TEST(HostTexts, TheRuleFindsKeysSplitIntoWords) {
       {"IDS_TB_AWOP_Direction1", "Direction of opening 1", false},
       {"IDS_TB_SKEW_3Points", "3 points", false},
       {"IDS_TB_POSTDISP_Story_Drift", "Story drift (m)", false},
+      {"IDS_TB_MATL_ID", "ID (material)", true},
+      {"IDS_TB_SKEW_P1_X", "P1 X (local axis)", true},
+      {"IDS_TB_RIGD_Type", "Type (rigid link)", true},
+      {"IDS_TB_MATL_ID", "Material ID", false},
+      {"IDS_TB_POSTDGN_SHEAR_STRESS_CENTER_fv", "fv at the web centre", false},
+      {"IDS_TB_POSTDISP_Level_Order", "Level (order)", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsKeySplit(c.key, c.text), c.bSplit) << c.key << " " << c.text;
+}
+
+// Every text the module's sources name by its key, the model tables' and
+// the dialogs' among them: none is its key split into words.
+TEST(HostTexts, NoTextTheSourcesNameIsAKeySplitIntoWords) {
+  namespace fs = std::filesystem;
+  static const std::regex keyRe("\"(IDS_[A-Za-z0-9_]+)\"");
+  std::set<std::string> keys;
+  for (const char* dir : {"framework", "views", "tables", "dialogs", "host"})
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(ZYN_SOURCE_DIR) / dir)) {
+      const std::string ext = e.path().extension().string();
+      if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+      std::ifstream in(e.path());
+      const std::string src((std::istreambuf_iterator<char>(in)), {});
+      for (auto it = std::sregex_iterator(src.begin(), src.end(), keyRe); it != std::sregex_iterator(); ++it)
+        keys.insert((*it)[1].str());
+    }
+  EXPECT_GT(keys.size(), 1000u);
+  for (const std::string& key : keys)
+    if (CMsgDll::HasText(key.c_str())) {
+      const std::string text = CMsgDll::pfuncLoadStr(key.c_str(), 0);
+      EXPECT_FALSE(IsKeySplit(key, text)) << "\"" << text << "\" (" << key << ")";
+    }
 }
 
 // Every text of a run's output: captions and CSV fields.

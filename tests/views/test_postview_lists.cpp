@@ -1,6 +1,8 @@
 // The result view's candidate lists: the builders' entries, labels and
 // default sets, the dispatcher per view kind, steps and positions per
 // worksheet, and combinations holding seismic components.
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <tuple>
 
@@ -317,6 +319,67 @@ TEST_F(PostListTest, StepsForModePushoverAndHingeTablesAndNoneOutsidePostMode) {
   pView->GetAllStepForActiveNew(&p);
   EXPECT_EQ(p.showSteps, 0);
   EXPECT_EQ(p.steps.all.GetSize(), 0);
+}
+
+// A pushover case offers the steps its results hold, whatever count the
+// file gives (the lists are built entry by entry from it): a count of
+// 2^31-1 offers what the file with its true count offers.
+TEST_F(PostListTest, PushoverStepsStopAtTheLastStepTheResultsHold) {
+  using Lists = std::vector<std::pair<std::vector<int>, std::vector<std::string>>>;
+  auto closeViews = [&] {
+    for (HWND h : frames)
+      if (::IsWindow(h)) CWnd::FromHandle(h)->DestroyWindow();
+    frames.clear();
+    AfxQueue::Pump();
+  };
+  // Every worksheet of the pushover views.
+  auto lists = [&] {
+    doc.GetPostCtrl()->m_nPOStepSwitch = 1;
+    Lists out;
+    for (int nKind = 66; nKind <= 81; ++nKind) {
+      CTBPostView* pView = Open(nKind);
+      if (!pView || !pView->GetTabWnd()) {
+        ADD_FAILURE() << "kind " << nKind << " opens no worksheets";
+        continue;
+      }
+      for (int t = 0; t < pView->GetTabWnd()->GetTabCount(); ++t) {
+        pView->GetTabWnd()->ActivateTab(t);
+        TB_ACTIVE_PARAM& p = Fresh();
+        p.showSteps = 1;
+        pView->GetAllStepForActiveNew(&p);
+        out.emplace_back(Ints(p.steps.all), Strings(p.steps.labels));
+      }
+    }
+    closeViews();
+    return out;
+  };
+  auto load = [&](const std::string& from, const std::string& to) {
+    std::ifstream in(ZYN_FIXTURE_DIR "/results_lists.json", std::ios::binary);
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    CString strError;
+    ASSERT_TRUE(doc.LoadModelFromText(text, strError)) << strError.str();
+    doc.SetModePost();
+  };
+  const Lists held = lists();
+  ASSERT_FALSE(held.empty());
+  EXPECT_EQ(held[0].first.size(), 8u + 3);  // kind 66: S1 ... S8 and the envelopes
+
+  load("\"name\": \"PO-X\", \"incStep\": 8", "\"name\": \"PO-X\", \"incStep\": 2147483647");
+  EXPECT_EQ(doc.GetPostCtrl()->GetMaxStep_PO(), 8);
+  EXPECT_EQ(doc.GetPostCtrl()->GetCaseStep_PO(1), 8);
+  EXPECT_EQ(lists(), held);
+
+  // A case holding fewer steps than its count: those it holds (PO-Y's
+  // five are then the most).
+  load("{\"step\": 8}", "{\"step\": 3}");
+  EXPECT_EQ(doc.GetPostCtrl()->GetCaseStep_PO(1), 3);
+  EXPECT_EQ(doc.GetPostCtrl()->GetMaxStep_PO(), 5);
+  const Lists fewer = lists();
+  EXPECT_EQ(fewer[0].second, (std::vector<std::string>{"S1", "S2", "S3", "S4", "S5", Text("IDS_TB_max_"),
+                                                       Text("IDS_TB_min_"), Text("IDS_TB_abs_max_")}));
 }
 
 TEST_F(PostListTest, PositionsFollowTheActiveWorksheetsIndex) {

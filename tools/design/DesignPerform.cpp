@@ -6,6 +6,10 @@
 #include <string>
 #include <tuple>
 
+#include "CClassDesignParams.h"
+#include "CClassMemb.h"
+#include "CClassPfct.h"
+#include "CClassPrel.h"
 #include "CDBDoc.h"
 #include "CMDBCtrl.h"
 #include "CPostDesign.h"
@@ -267,6 +271,26 @@ CPostDesignPerform::Steps ZynLevelSteps(const std::vector<DBPostCurvePoint>& cur
   return s;
 }
 
+int ZynPerformTarget(const T_MPFF_D* p, bool bSingleForm, int nQuake, int nItem) {
+  if (!p || nQuake < 0 || nQuake > 2) return -1;
+  const int set[3] = {p->nFreqSet, p->nMiddSet, p->nScarSet};
+  const int single[3] = {p->nFreqLevel, p->nMiddLevel, p->nScarLevel};
+  const int byForce[3] = {p->nFreqByForce, p->nMiddByForce, p->nScarByForce};
+  const int nmv[3][3] = {{p->nFreqLevelN, p->nFreqLevelM, p->nFreqLevelV},
+                         {p->nMiddLevelN, p->nMiddLevelM, p->nMiddLevelV},
+                         {p->nScarLevelN, p->nScarLevelM, p->nScarLevelV}};
+  auto level = [](int l) { return l >= 0 && l <= 4 ? l : -1; };
+  if (!set[nQuake]) return -1;
+  if (bSingleForm || !byForce[nQuake]) return level(single[nQuake]);
+  // The strictest of the forces the item adds up.
+  const int nForces = nItem <= 2 ? 1 : nItem <= 4 ? 2 : 3;
+  const int nFirst = nItem <= 2 ? nItem : 0;
+  int best = -1;
+  for (int f = nFirst; f < nFirst + nForces; ++f)
+    if (const int l = level(nmv[nQuake][f]); l >= 0 && (best < 0 || l < best)) best = l;
+  return best;
+}
+
 double ZynConcreteNr(double fc, double A, double fy, double As) { return fc * A + fy * As; }
 double ZynConcreteMr(double fy, double As, double h0, double as) { return fy * As * (h0 - as); }
 double ZynConcreteVr(double ft, double b, double h0, double fyv) {
@@ -319,6 +343,12 @@ int ZynDesignPerform(CDBDoc& doc, const CPostDesign& design, CPostDesignPerform&
     cases.push_back(pc);
   }
 
+  // One level per earthquake level (the settings' first field 1, also
+  // without a settings record) or one per force.
+  bool bSingleForm = true;
+  if (const CClassPfct* pf = pModel->Get<CClassPfct>(); pf && !pf->GetRecords().empty())
+    bSingleForm = pf->GetRecords().begin()->second.nForm == 1;
+
   int n = 0;
   const CClassPNode* pnode = pPost->Get<CClassPNode>();
   std::map<std::tuple<long, long, long>, UINT> nodeAt;
@@ -328,6 +358,7 @@ int ZynDesignPerform(CDBDoc& doc, const CPostDesign& design, CPostDesignPerform&
   for (const auto& [nMemb, pm] : pPost->Get<CClassPMemb>()->GetRecords()) {
     const bool bCon = pm.nType != 301 && CPostDesignPerform::Takes(CPostDesignPerform::CON, pm.nType, pm.strMatlType.GetString());
     const bool bStl = CPostDesignPerform::Takes(CPostDesignPerform::STL, pm.nType, pm.strMatlType.GetString());
+    const T_MPFF_D* target = ZynFirstPartRecord<CClassMpff>(pModel, nMemb);
     if (bCon) {
       ConcreteMember c;
       bool bHas = false;
@@ -352,7 +383,10 @@ int ZynDesignPerform(CDBDoc& doc, const CPostDesign& design, CPostDesignPerform&
             b.bValid = 1;
           }
           if (!b.bValid) continue;
-          for (int i = 0; i < 3; ++i) b.Item(i) = Item(best[i].a, best[i].r, true, bAsPrinted);
+          for (int i = 0; i < 3; ++i) {
+            b.Item(i) = Item(best[i].a, best[i].r, true, bAsPrinted);
+            b.Item(i).nTarget = ZynPerformTarget(target, bSingleForm, lv, i);
+          }
           bAny = true;
           const std::string bad = CheckCapacity(b);
           if (!bad.empty()) return fail(Member(nMemb) + ": earthquake level " + std::to_string(lv) + ": " + bad);
@@ -389,8 +423,10 @@ int ZynDesignPerform(CDBDoc& doc, const CPostDesign& design, CPostDesignPerform&
           b.bValid = 1;
         }
         if (!b.bValid) continue;
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 5; ++i) {
           b.Item(i) = i < 3 ? Item(best[i].a, best[i].r, true, bAsPrinted) : Item(best[i].r, best[i].a, false, bAsPrinted);
+          b.Item(i).nTarget = ZynPerformTarget(target, bSingleForm, lv, i);
+        }
         bAny = true;
         const std::string bad = CheckCapacity(b);
         if (!bad.empty()) return fail(Member(nMemb) + ": earthquake level " + std::to_string(lv) + ": " + bad);
@@ -428,6 +464,7 @@ int ZynDesignPerform(CDBDoc& doc, const CPostDesign& design, CPostDesignPerform&
         b.dHeight = Stored(pm.dLength, bAsPrinted);
         b.dDrift = Stored(b.dDelta / b.dHeight, bAsPrinted);
         b.nLevel = ZynDriftLevel(b.dDrift);
+        b.nTarget = ZynPerformTarget(target, bSingleForm, lv, kZynDriftItem);
         bAny = true;
       }
       // A monotonic push: the drift does not fall from one level to the next.

@@ -16,6 +16,7 @@
 
 class CDBDoc;
 class CPostDesign;
+struct T_MPFF_D;
 
 // A curve point reaches the linear case's base shear within the solver's
 // equilibrium tolerance: at least (1 - 0.005) of it.
@@ -33,6 +34,19 @@ int ZynDriftLevel(double dDrift);
 // of those two (the first of equal ones).
 CPostDesignPerform::Steps ZynLevelSteps(const std::vector<DBPostCurvePoint>& curve, double dLinearShear);
 
+// The level a member's part asks of its result at earthquake level nQuake
+// (0 frequent, 1 moderate, 2 rare), -1 for none: none without a record or
+// where the record chooses no level for that earthquake. In the
+// single-level form (bSingleForm: the settings' first field is 1), or
+// where the record gives that earthquake no levels by force, its one
+// level; otherwise the level of the item's force: axial (0) N, moment (1)
+// M, shear (2) V, the combined and stability stresses (3, 4), which add
+// the axial force and the moments, the stricter of N and M. A drift
+// (kZynDriftItem) takes the strictest level the record gives that
+// earthquake. A level outside 0-4 counts as none.
+constexpr int kZynDriftItem = 5;
+int ZynPerformTarget(const T_MPFF_D* pRec, bool bSingleForm, int nQuake, int nItem);
+
 // Concrete resistances: Nr = fc A + fy As; Mr = fy As (h0 - as');
 // Vr = 0.7 ft b h0 + fyv rho_sv b h0, rho_sv = 0.24 ft / fyv.
 double ZynConcreteNr(double fc, double A, double fy, double As);
@@ -41,8 +55,10 @@ double ZynConcreteVr(double ft, double b, double h0, double fyv);
 
 // The performance rows of the document's results into out, from the design
 // rows of design (the reinforcement, the steel sections' checks); the
-// number of rows, or -1 with strError naming the case or member. A model
-// without pushover cases gets none. bAsPrinted stores seven significant
+// number of rows, or -1 with strError naming the case or member. Each item
+// and drift carries the level its member's first part with a
+// performance-level record asks (ZynPerformTarget). A model without
+// pushover cases gets none. bAsPrinted stores seven significant
 // digits, the ratios and levels made from the stored values.
 int ZynDesignPerform(CDBDoc& doc, const CPostDesign& design, CPostDesignPerform& out, CString& strError,
                      bool bAsPrinted);

@@ -115,6 +115,13 @@ void CTBPostDgnPerformResultDrft::GetRecordTexts(CString* pTexts) {
 void CTBPostDgnPerformResultDrft::CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style) {
   if (!m_pCore) return;
   const int nField = m_pCore->GetRecCtrl()->GetFldID(nRow, nCol);
-  // The three drift fields; never a level field.
-  if (nField == 4 || nField == 6 || nField == 8) PaintAboveOne(nRow, nCol, nField, style);
+  // A drift is red where it falls short of the level its member's part
+  // asks at that earthquake level; a level field never is.
+  if (nField != 4 && nField != 6 && nField != 8) return;
+  const int nRec = m_pCore->GetRecCtrl()->GetRecNo(nRow);
+  T_RPFD_D rec;
+  if (nRec < 1 || nRec > m_aShown.GetSize() || !m_pPerform || !m_pPerform->ReadPerformDesignDrift(m_aShown[nRec - 1], rec))
+    return;
+  const T_RPFD_BASE& block = rec.Block((nField - 4) / 2);
+  if (block.bValid && !block.MeetsTarget()) style.SetTextColor(RGB(255, 0, 0));
 }

@@ -3,8 +3,9 @@
 // CheckMembType_PerformDgnDrft takes, any material), per earthquake level
 // its performance level and drift. A level whose valid flag is 0 shows "-"
 // for its drift and still its stored level; a member whose drift cannot be
-// read shows "-" in its level and drift fields. The three drift fields
-// are red above 1. No note rows and no unit codes.
+// read shows "-" in its level and drift fields. A drift is red where it
+// falls short of its member's target at that earthquake level
+// (T_RPFD_BASE::MeetsTarget). No note rows and no unit codes.
 #pragma once
 
 #include "TDesignPerform.h"

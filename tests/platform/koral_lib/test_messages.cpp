@@ -36,7 +36,10 @@ TEST(CMsgDll, TheCompiledTableIsHealthy) {
   EXPECT_GT(CMsgDll::GetAllTexts().size(), 1000u);
   // Every key has a text of its own, also when case is ignored; only the
   // texts the module needs equal are shared.
-  // Titles of two tables (local axes, general links) and a worksheet's tab
+  // Titles of two tables (local axes and general links; elastic and general
+  // links; the hinge tables of the time history and of every analysis) that
+  // give the same quantity, the choices of several lists that mean the same
+  // (yes, no, left, right, J-end), and a worksheet's tab
   // beside the load case it fills may read alike, and so may the automatic
   // mark a wall-on-beam cell shows and the general one. The performance
   // results name their earthquake levels and the stability item as the
@@ -44,8 +47,31 @@ TEST(CMsgDll, TheCompiledTableIsHealthy) {
   // and their drift as the story tables name it.
   const std::set<std::set<std::string>> allowedEqual = {{"IDS_TB_PREVIEW_Lnld", "IDS_TB_PREVIEW_Line_Load"},
                                                         {"IDS_TB_AUTO", "IDS_TB_BWLD_AUTO"},
+                                                        {"IDS_TB_NLTH_PLASTIC_DEFORMATION", "IDS_TB_PLASTIC_DEFORMATION"},
+                                                        {"IDS_TB_PHGE_PROP_Yes", "IDS_TB_YES"},
+                                                        {"IDS_TB_LNLD_No", "IDS_TB_NO", "IDS_TB_PHGE_PROP_No"},
+                                                        {"IDS_TB_OFFS_Left", "IDS_TB_SRLS_Left"},
+                                                        {"IDS_TB_OFFS_Right", "IDS_TB_SRLS_Right"},
+                                                        {"IDS_TB_IEHE_PROP_JEnd", "IDS_TB_PHGE_PROP_JEnd"},
+                                                        {"IDS_TB_NLNK_P1_X", "IDS_TB_SKEW_P1_X"},
+                                                        {"IDS_TB_NLNK_P1_Y", "IDS_TB_SKEW_P1_Y"},
+                                                        {"IDS_TB_NLNK_P1_Z", "IDS_TB_SKEW_P1_Z"},
+                                                        {"IDS_TB_NLNK_P2_X", "IDS_TB_SKEW_P2_X"},
                                                         {"IDS_TB_NLNK_P2_Y", "IDS_TB_SKEW_P2_Y"},
                                                         {"IDS_TB_NLNK_P2_Z", "IDS_TB_SKEW_P2_Z"},
+                                                        {"IDS_TB_NLNK_V1_X", "IDS_TB_SKEW_V1_X"},
+                                                        {"IDS_TB_NLNK_V1_Y", "IDS_TB_SKEW_V1_Y"},
+                                                        {"IDS_TB_NLNK_V1_Z", "IDS_TB_SKEW_V1_Z"},
+                                                        {"IDS_TB_NLNK_V2_X", "IDS_TB_SKEW_V2_X"},
+                                                        {"IDS_TB_NLNK_V2_Y", "IDS_TB_SKEW_V2_Y"},
+                                                        {"IDS_TB_NLNK_V2_Z", "IDS_TB_SKEW_V2_Z"},
+                                                        {"IDS_TB_NLNK_Angle_X", "IDS_TB_SKEW_Angle_X"},
+                                                        {"IDS_TB_NLNK_Angle_Y", "IDS_TB_SKEW_Angle_Y"},
+                                                        {"IDS_TB_NLNK_Angle_Z", "IDS_TB_SKEW_Angle_Z"},
+                                                        {"IDS_TB_ELNK_BAng", "IDS_TB_NLNK_BAngle"},
+                                                        {"IDS_TB_ELNK_Point1", "IDS_TB_NLNK_Point1"},
+                                                        {"IDS_TB_ELNK_Point2", "IDS_TB_NLNK_Point2"},
+                                                        {"IDS_TB_ELNK_Type", "IDS_TB_NLNK_Type"},
                                                         {"IDB_TB_PREVIEW_Sprs", "IDS_DB_Earth_Pressure"},
                                                         {"IDB_TB_PREVIEW_Wprs", "IDS_DB_Water_Pressure"},
                                                         {"IDS_TB_MPFF_FREQ", "IDS_TB_POSTDGN_PERFORM_RESULT_SEISTYPE_FREQUENT"},

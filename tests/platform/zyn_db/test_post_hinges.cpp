@@ -22,8 +22,9 @@ const std::string kTables =
     HingeRecordJson(4, 2, 0, 2, 0, 0, 1, 3, {0.001, 0.003, 0.005}) + "],\n  \"piehp\": [" +
     HingeRecordJson(1, 3, 0, 0, 1, 4, 2, 0, {0.003}) + "],\n";
 
-// PO-X (8 steps) over three steps, and NTHX's peaks.
-constexpr const char* kCases = R"({"type": 17, "key": 1, "hinges": [
+// PO-X (8 steps, the last held without rows) over three steps, and NTHX's
+// peaks.
+constexpr const char* kCases = R"({"type": 17, "key": 1, "steps": [{"step": 8}], "hinges": [
       {"memb": 1, "loc": 0, "comp": 4, "steps": [[1, 0.001, 50, 0, 0.5, 0.0833, 0, 0], [2, 0.005, 101, 0.003, 2.5, 0.4167, 5, 0],
                                                  [3, -0.001, -60, 0, -0.5, -0.0833, 5, 0]]},
       {"memb": 1, "loc": 1, "comp": 4, "steps": [[1, 0.001, 40, 0, 0.333, null, 0, 0], [2, 0.002, 80, 0, 0.667, null, 0, 0],

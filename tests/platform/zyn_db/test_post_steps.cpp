@@ -75,8 +75,10 @@ TEST_F(PostStepsTest, SelectingAStepReadsThatStepsRowsAndPastTheCountNone) {
   T_REAC_D r;
   ASSERT_EQ(post->GetReac(0, &r, nullptr, nullptr), 1);   // the supports' sum of a step
   EXPECT_DOUBLE_EQ(r.FX, -10);
-  EXPECT_EQ(post->GetMaxStep_PO(), 8);
-  EXPECT_EQ(post->GetCaseStep_PO(1), 8);
+  // The count (8) stops at the last step held; PO-Y holds none.
+  EXPECT_EQ(post->GetMaxStep_PO(), 3);
+  EXPECT_EQ(post->GetCaseStep_PO(1), 3);
+  EXPECT_EQ(post->GetCaseStep_PO(2), 0);
 }
 
 TEST_F(PostStepsTest, StepReadersGiveTheExtremesOverTheStepsWithTheirSteps) {
@@ -129,17 +131,18 @@ TEST_F(PostStepsTest, StepReadersGiveTheExtremesOverTheStepsWithTheirSteps) {
   EXPECT_EQ(post->GetMbcgWithStep(1, &mx, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
 }
 
-// A selected output step reads that step alone; past the output steps (an
-// envelope row) the whole case; a step the case does not reach nothing.
+// A selected output step reads that step alone; past the output steps (the
+// three held: an envelope row, 4 to 6, or beyond) the whole case; a step
+// without the member's row nothing.
 TEST_F(PostStepsTest, AStepReaderAtASelectedStepReadsThatStep) {
   T_PLCOM_D comb;
   ASSERT_TRUE(post->MakeLoadComb(17, 1, comb));
-  ASSERT_EQ(post->GetMaxStep_PO(), 8);
+  ASSERT_EQ(post->GetMaxStep_PO(), 3);
   struct Case {
     int step, result;
     double max, abs;
     int smax;
-  } cases[] = {{2, 1, 8, 8, 2}, {3, 1, -12, 12, 3}, {9, 1, 8, 12, 2}, {5, 0, 0, 0, 0}};
+  } cases[] = {{2, 1, 8, 8, 2}, {3, 1, -12, 12, 3}, {9, 1, 8, 12, 2}, {5, 1, 8, 12, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.step);
     post->SelectLoadComb(comb, c.step, 0);
@@ -149,6 +152,9 @@ TEST_F(PostStepsTest, AStepReaderAtASelectedStepReadsThatStep) {
     EXPECT_DOUBLE_EQ(ab.dSta[0][4], c.abs);
     EXPECT_EQ(smx.dSta[0][4], c.smax);
   }
+  post->SelectLoadComb(comb, 1, 0);   // member 6 has a row at step 2 alone
+  T_MBCG_D mx;
+  EXPECT_EQ(post->GetMbcgWithStep(6, &mx, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
 }
 
 // The node readers, with the case selected at step 0 and the current step
@@ -194,13 +200,13 @@ TEST_F(PostStepsTest, NodeStepReadersFollowTheCurrentStep) {
   ASSERT_EQ(post->GetReacWithStep(0, &r, nullptr, nullptr, &rs, nullptr, nullptr), 1);
   EXPECT_DOUBLE_EQ(r.FZ, 120);   // only step 1 holds reactions
   EXPECT_EQ(rs.FZ, 1);
-  // A step without rows, a node without a result and a failed read: 0 with
-  // the images zeroed.
-  post->m_nStep = 5;
-  v.DX = st.DX = 99;
-  EXPECT_EQ(post->GetDispWithStep(3, nullptr, nullptr, &v, nullptr, nullptr, &st), 0);
-  EXPECT_EQ(v.DX, 0);
-  EXPECT_EQ(st.DX, 0);
+  // A step without rows (step 2 holds no reactions), a node without a
+  // result and a failed read: 0 with the images zeroed.
+  post->m_nStep = 2;
+  r.FX = rs.FX = 99;
+  EXPECT_EQ(post->GetReacWithStep(1, nullptr, nullptr, &r, nullptr, nullptr, &rs), 0);
+  EXPECT_EQ(r.FX, 0);
+  EXPECT_EQ(rs.FX, 0);
   post->m_nStep = 1;
   r.FX = 99;
   EXPECT_EQ(post->GetReacWithStep(3, nullptr, nullptr, &r, nullptr, nullptr, nullptr), 0);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "CClassDesignParams.h"
@@ -62,6 +63,17 @@ void AddMembers(json& m) {
   p.push_back({{"key", 14}, {"type", 101}, {"storKey", 2}, {"nodeI", 11}, {"nodeJ", 21}, {"matlType", "SRC"}, {"length", 3.5}});
 }
 
+// Column 1 as the column design gave it: 500 x 500, Rsy 1 %, Rsz 0.4 %.
+CPostDesign ColumnDesign() {
+  CPostDesign design;
+  DBDesignRow row;
+  row.dCheck[4] = 0.01;
+  row.dCheck[6] = 0.004;
+  row.inputs = {{"b", 0.5}, {"h", 0.5}, {"area", 0.25}, {"fc", 14300}, {"fy", 360000}};
+  design.Set(CPostDesign::COLUMN, 1, row);
+  return design;
+}
+
 }  // namespace
 
 TEST(DesignPerformTool, LevelStepsAndBandsAtTheirEdges) {
@@ -87,13 +99,7 @@ TEST(DesignPerformTool, LevelStepsAndBandsAtTheirEdges) {
 TEST(DesignPerformTool, ColumnCapacityAndDriftOnAThreeStepPushover) {
   CDBDoc doc;
   ASSERT_EQ(LoadChangedFixture(doc, AddPushover), "");
-  // Column 1 as the column design gave it: 500 x 500, Rsy 1 %, Rsz 0.4 %.
-  CPostDesign design;
-  DBDesignRow row;
-  row.dCheck[4] = 0.01;
-  row.dCheck[6] = 0.004;
-  row.inputs = {{"b", 0.5}, {"h", 0.5}, {"area", 0.25}, {"fc", 14300}, {"fy", 360000}};
-  design.Set(CPostDesign::COLUMN, 1, row);
+  const CPostDesign design = ColumnDesign();
   CPostDesignPerform out;
   CString err;
   ASSERT_EQ(ZynDesignPerform(doc, design, out, err, false), 2) << err.str();
@@ -143,6 +149,101 @@ TEST(DesignPerformTool, ColumnCapacityAndDriftOnAThreeStepPushover) {
   EXPECT_EQ(err.str(), "member 1: its drift falls from earthquake level 1 to 2");
 }
 
+// The verdict against a part's target: the levels are bands of growing
+// damage, the last (4) without an upper bound, so it meets a target of 4
+// alone; no target is never missed.
+TEST(DesignPerformTool, TargetsOfThePartsRecordAndTheVerdictAgainstThem) {
+  for (auto [level, target, meets] : std::vector<std::tuple<int, int, bool>>{
+           {0, 0, true}, {1, 0, false}, {2, 3, true}, {3, 3, true}, {4, 3, false}, {4, 4, true}, {4, -1, true}})
+    EXPECT_EQ(DBMeetsPerformTarget(level, target), meets) << level << " against " << target;
+  T_MPFF_D r;
+  r.nFreqSet = 0, r.nFreqLevel = 2;  // no level chosen: none, whatever the code
+  r.nMiddSet = 1, r.nMiddLevel = 1;
+  r.nScarSet = 1, r.nScarLevel = 3, r.nScarByForce = 1;
+  r.nScarLevelN = 2, r.nScarLevelM = 4, r.nScarLevelV = 1;
+  struct Case {
+    bool single;
+    int quake, item, want;
+  } cases[] = {
+      {true, 0, 0, -1}, {true, 1, 1, 1},  {true, 2, 0, 3}, {true, 2, kZynDriftItem, 3},
+      // By force where the record gives the earthquake levels by force.
+      {false, 1, 2, 1}, {false, 2, 0, 2}, {false, 2, 1, 4}, {false, 2, 2, 1},
+      {false, 2, 3, 2}, {false, 2, 4, 2},  // the stresses: the stricter of N and M
+      {false, 2, kZynDriftItem, 1},         // the drift: the strictest
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ZynPerformTarget(&r, c.single, c.quake, c.item), c.want) << c.single << " " << c.quake << " " << c.item;
+  EXPECT_EQ(ZynPerformTarget(nullptr, true, 2, 0), -1);
+  r.nScarLevel = 7;  // not a level
+  EXPECT_EQ(ZynPerformTarget(&r, true, 2, 0), -1);
+}
+
+// On the three-step pushover, column 1's drift reaches levels 0, 1 and 2:
+// its part's targets decide which of them fall short, in the single-level
+// form and by force; without a record the rows ask nothing and keep their
+// older form.
+TEST(DesignPerformTool, TheColumnsPartDecidesItsVerdicts) {
+  const CPostDesign design = ColumnDesign();
+  auto run = [&](const json& mpff, int form, CPostDesignPerform& out) {
+    CDBDoc doc;
+    ASSERT_EQ(LoadChangedFixture(doc,
+                                 [&](json& m) {
+                                   AddPushover(m);
+                                   m["prel"] = json::array({{{"key", 1}, {"membKey", 1001}, {"pmembKey", 1}}});
+                                   if (!mpff.is_null()) m["mpff"] = json::array({mpff});
+                                   m["pfct"] = json::array({{{"key", 1}, {"form", form}}});
+                                 }),
+              "");
+    CString err;
+    ASSERT_EQ(ZynDesignPerform(doc, design, out, err, false), 2) << err.str();
+  };
+  struct Case {
+    const char* why;
+    json mpff;
+    int form;
+    int drift[3];       // targets
+    bool meets[3];      // the drift's verdicts
+    int moment[3];      // the moment item's targets
+  } cases[] = {
+      {"no record", json(), 1, {-1, -1, -1}, {true, true, true}, {-1, -1, -1}},
+      {"operational, then none, then level 4",
+       {{"key", 1}, {"freqSet", 1}, {"freqLevel", 0}, {"scarSet", 1}, {"scarLevel", 4}},
+       1, {0, -1, 4}, {true, true, true}, {0, -1, 4}},
+      {"level 0 throughout", {{"key", 1}, {"freqSet", 1}, {"middSet", 1}, {"scarSet", 1}}, 1, {0, 0, 0},
+       {true, false, false}, {0, 0, 0}},
+      {"by force: the rare drift the strictest",
+       {{"key", 1}, {"scarSet", 1}, {"scarLevel", 4}, {"scarByForce", 1}, {"scarLevelN", 3}, {"scarLevelM", 2},
+        {"scarLevelV", 1}},
+       2, {-1, -1, 1}, {true, true, false}, {-1, -1, 2}},
+      {"the single form reads the one level", 
+       {{"key", 1}, {"scarSet", 1}, {"scarLevel", 4}, {"scarByForce", 1}, {"scarLevelN", 3}, {"scarLevelM", 2},
+        {"scarLevelV", 1}},
+       1, {-1, -1, 4}, {true, true, true}, {-1, -1, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    CPostDesignPerform out;
+    run(c.mpff, c.form, out);
+    const T_RPFD_D* d = out.FindDrift(1);
+    const T_RPFC_D* k = out.FindCon(1);
+    ASSERT_TRUE(d && k);
+    for (int b = 0; b < 3; ++b) {
+      EXPECT_EQ(d->Block(b).nLevel, b);  // the levels stay the drift's own
+      EXPECT_EQ(d->Block(b).nTarget, c.drift[b]) << b;
+      EXPECT_EQ(d->Block(b).MeetsTarget(), c.meets[b]) << b;
+      EXPECT_EQ(k->Block(b).moment.nTarget, c.moment[b]) << b;
+      EXPECT_TRUE(k->Block(b).moment.MeetsTarget()) << b;  // a ratio of 0.27: level 0
+    }
+    // A row asks its targets in the file only when it has any.
+    const nlohmann::json block = [&] {
+      nlohmann::json j;
+      DBWriteDesignPerform(out, CUnitCtrl::STORED_FORCE, CUnitCtrl::STORED_LENGTH, j);
+      return j;
+    }();
+    EXPECT_EQ(block["perfDrift"][0].contains("targets"), c.mpff.is_object()) << block["perfDrift"][0].dump();
+  }
+}
+
 TEST(DesignPerformStore, KindsReadWriteAndRefuseBadRowsNamingThem) {
   auto rows = [](json& m) {
     AddPushover(m);
@@ -150,11 +251,12 @@ TEST(DesignPerformStore, KindsReadWriteAndRefuseBadRowsNamingThem) {
     for (int b = 0; b < 3; ++b) blocks.push_back({1, 1, 0, 100, 1000, 0.1, 1, 50, 60, 0.9, 4, 20, 10, 2});
     m["results"]["design"] = {
         {"perfSteps", {{{"case", 1}, {"steps", {1, 2, 3}}}}},
-        {"perfCon", {{{"memb", 1}, {"blocks", blocks}}}},
+        {"perfCon", {{{"memb", 1}, {"blocks", blocks}, {"targets", {{0, 1, 2}, {-1, -1, -1}, {4, 4, 3}}}}}},
         {"perfStl", {{{"memb", 7}, {"blocks", json::array({json::array({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
                                                            json::array({1, 1, 0, 1, 2, 0.5, 0, 1, 2, 0.5, 0, 1, 2, 0.5, 1, 300, 250, 0.8333, 0, 300, 0, 0}),
                                                            json::array({1, 1, 0, 1, 2, 0.5, 0, 1, 2, 0.5, 0, 1, 2, 0.5, 1, 300, 250, 0.8333, 0, 300, 0, 0})})}}}},
-        {"perfDrift", {{{"memb", 1}, {"blocks", {{1, 0, 0.005, 3.5, 0.001}, {0, 0, 0, 0, 0}, {1, 2, 0.02, 3.5, 0.006}}}}}},
+        {"perfDrift", {{{"memb", 1}, {"blocks", {{1, 0, 0.005, 3.5, 0.001}, {0, 0, 0, 0, 0}, {1, 2, 0.02, 3.5, 0.006}}},
+                        {"targets", {0, -1, 1}}}}},
     };
   };
   struct Case {
@@ -174,6 +276,12 @@ TEST(DesignPerformStore, KindsReadWriteAndRefuseBadRowsNamingThem) {
        "results.design.perfSteps[0].steps[2]: expected an integer from 0 to 3"},
       {"a short block", [](json& d) { d["perfDrift"][0]["blocks"][2].erase(4); },
        "results.design.perfDrift[0].blocks[2]: expected an array of 5"},
+      {"a target of 5", [](json& d) { d["perfCon"][0]["targets"][2][1] = 5; },
+       "results.design.perfCon[0].targets[2][1]: expected an integer from -1 to 4"},
+      {"targets of two items", [](json& d) { d["perfCon"][0]["targets"][0].erase(2); },
+       "results.design.perfCon[0].targets[0]: expected an array of 3"},
+      {"a drift target of -2", [](json& d) { d["perfDrift"][0]["targets"][1] = -2; },
+       "results.design.perfDrift[0].targets[1]: expected an integer from -1 to 4"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -195,6 +303,7 @@ TEST(DesignPerformStore, KindsReadWriteAndRefuseBadRowsNamingThem) {
     std::string text;
     DBAppendDesign(d, f, l, text);
     EXPECT_NE(text.find("{\"case\":1,\"steps\":[1,2,3]}"), std::string::npos) << text;
+    EXPECT_NE(text.find(",\"targets\":[0,-1,1]}"), std::string::npos) << text;
     // The reader, in N and mm.
     ASSERT_TRUE(doc.GetUnitCtrl()->SetUnit(CUnitCtrl::FORCE_N, CUnitCtrl::LENGTH_MM));
     CPostCtrl4PerformDgn* r = doc.GetPostCtrl()->GetPerformDgnCtrl();
@@ -204,14 +313,25 @@ TEST(DesignPerformStore, KindsReadWriteAndRefuseBadRowsNamingThem) {
     EXPECT_NEAR(con.mid.moment.dValue1, 50e6, 1e-3);
     EXPECT_EQ(con.mid.moment.dRatio, 0.9);
     EXPECT_EQ(con.scarce.shear.nLevel, 4);
+    // Its targets: the rare shear at level 4 meets 3 no more, the axial
+    // force at level 0 meets 4; the moderate level asks none.
+    EXPECT_EQ(con.scarce.shear.nTarget, 3);
+    EXPECT_FALSE(con.scarce.shear.MeetsTarget());
+    EXPECT_TRUE(con.scarce.axial.MeetsTarget());
+    EXPECT_EQ(con.mid.moment.nTarget, -1);
+    EXPECT_EQ(con.freq.shear.nTarget, 2);
     T_RPFS_D stl;
     ASSERT_EQ(r->ReadPerformDesignCapaStl(7, stl), 1);
     EXPECT_EQ(stl.freq.bValid, 0);
     EXPECT_NEAR(stl.mid.combine.dValue1, 0.3, 1e-12);  // kN/m2 -> N/mm2
+    EXPECT_EQ(stl.mid.stability.nTarget, -1);  // a row without targets asks none
     T_RPFD_D drift;
     ASSERT_EQ(r->ReadPerformDesignDrift(1, drift), 1);
     EXPECT_NEAR(drift.scarce.dDelta, 20, 1e-9);
     EXPECT_EQ(drift.scarce.dDrift, 0.006);
+    EXPECT_EQ(drift.scarce.nTarget, 1);
+    EXPECT_FALSE(drift.scarce.MeetsTarget());
+    EXPECT_TRUE(drift.freq.MeetsTarget());
     EXPECT_EQ(r->ReadPerformDesignDrift(2, drift), 0);
     EXPECT_EQ(drift.freq.nLevel, 0);
     for (int t : {101, 209}) EXPECT_NE(r->CheckMembType_PerformDgnDrft(t), 0);
@@ -244,8 +364,10 @@ class DesignPerformTables : public ::testing::Test {
     d.freq = {1, 0, 0.005, 3.5, 0.0014};
     d.mid = {1, 1, 0.01, 3.5, 0.0029};
     d.scarce = {1, 2, 0.02, 3.5, 0.0057};
-    p.SetDrift(1, d);
-    T_RPFD_D d2 = d;
+    T_RPFD_D asked = d;  // level 0 asked of the first two, none of the rare
+    asked.freq.nTarget = asked.mid.nTarget = 0;
+    p.SetDrift(1, asked);
+    T_RPFD_D d2 = asked;
     d2.mid.bValid = 0;
     d2.mid.nLevel = 3;
     p.SetDrift(2, d2);
@@ -403,8 +525,13 @@ TEST_F(DesignPerformTables, DriftLevelsDriftsAndPainting) {
   EXPECT_EQ((*core.GetRecordTexts(RecordOf(ds, 3)))[0].str(), "3");
   EXPECT_EQ(std::vector<std::string>(t.begin() + 2, t.end() - 1), std::vector<std::string>(6, "-"));
   EXPECT_EQ(t[1], "1F");
-  // The three drift cells are painted, no level cell.
-  const int n = RecordOf(ds, 14);
-  for (int f = 3; f <= 8; ++f) EXPECT_EQ(Red(core, ds, n, f), f % 2 == 0) << f;
-  for (int f : {4, 6, 8}) EXPECT_FALSE(Red(core, ds, RecordOf(ds, 1), f)) << f;
+  // A drift short of its target is red, never a level: 1's moderate drift
+  // (level 1 where 0 is asked); not its frequent one (level 0), nor its
+  // rare one (no target), nor 2's moderate one (no result), nor 14's
+  // drifts of 1.5 that ask nothing.
+  for (int f = 3; f <= 8; ++f) EXPECT_EQ(Red(core, ds, RecordOf(ds, 1), f), f == 6) << f;
+  for (int f : {4, 6, 8}) {
+    EXPECT_FALSE(Red(core, ds, RecordOf(ds, 2), f)) << f;
+    EXPECT_FALSE(Red(core, ds, RecordOf(ds, 14), f)) << f;
+  }
 }

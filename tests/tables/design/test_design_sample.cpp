@@ -1,8 +1,8 @@
 // The design results the sample (samples/tower.json) holds, checked as an
 // engineer would: the strong-column-weak-beam ratios against flexural
 // strengths recomputed from the members' steel and design forces, and, on
-// a copy of the sample in memory, the torsion reduction factors moving
-// exactly the shear-torsion results they govern.
+// the sample in memory, the torsion reduction factors and the parts'
+// performance levels moving exactly the results they govern.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "CClassDesignParams.h"
+#include "CClassMemb.h"
+#include "CClassPMemb.h"
+#include "CClassPrel.h"
 #include "CDBDoc.h"
 #include "CMDBCtrl.h"
 #include "CPostCtrl.h"
@@ -19,6 +22,7 @@
 #include "CPostResults.h"
 #include "DesignConcrete.h"
 #include "DesignForces.h"
+#include "DesignPerform.h"
 #include "DesignResults.h"
 #include "DesignSrc.h"
 #include "zyn_db.h"
@@ -219,6 +223,110 @@ TEST_F(DesignSample, FiguresTheReadmeStates) {
   EXPECT_EQ(nFrequent, 0);
   EXPECT_EQ(nRare, 432);
   EXPECT_NEAR(worst, 4.75, 0.005);
+  // Against their parts' levels (operational under the frequent
+  // earthquake; level 1, beams 2, under the moderate; 3 under the rare):
+  // the members that fall short at each earthquake level, by type.
+  const CClassPMemb* pmemb = doc->GetMDBCtrl()->GetDBPost()->Get<CClassPMemb>();
+  std::map<int, int> shortCon[3], shortDrift[3];
+  int nTargets = 0;
+  for (const auto& [k, r] : d.Perform().Con())
+    for (int lv = 0; lv < 3; ++lv) {
+      bool bShort = false;
+      for (int i = 0; i < 3; ++i) {
+        bShort = bShort || (r.Block(lv).bValid && !r.Block(lv).Item(i).MeetsTarget());
+        nTargets += r.Block(lv).Item(i).nTarget >= 0;
+      }
+      if (bShort) ++shortCon[lv][pmemb->Find(k)->nType];
+    }
+  int nDriftTargets = 0;
+  for (const auto& [k, r] : d.Perform().Drift()) {
+    nDriftTargets += r.Block(0).nTarget >= 0;
+    for (int lv = 0; lv < 3; ++lv)
+      if (r.Block(lv).bValid && !r.Block(lv).MeetsTarget()) ++shortDrift[lv][pmemb->Find(k)->nType];
+  }
+  EXPECT_EQ(nTargets, 918 * 9);  // every item of the 918 rows whose part has a record
+  EXPECT_EQ(nDriftTargets, 316);
+  EXPECT_EQ(shortCon[0], (std::map<int, int>{{201, 7}}));
+  EXPECT_EQ(shortCon[1], (std::map<int, int>{{101, 11}, {201, 74}, {209, 5}}));
+  EXPECT_EQ(shortCon[2], (std::map<int, int>{{101, 12}, {201, 65}, {209, 4}}));
+  EXPECT_EQ(shortDrift[0], (std::map<int, int>{}));
+  EXPECT_EQ(shortDrift[1], (std::map<int, int>{{101, 113}}));
+  EXPECT_EQ(shortDrift[2], (std::map<int, int>{{101, 4}}));
+}
+
+// The parts' performance levels govern the verdicts and nothing else: on
+// the sample in memory, columns asked level 4 under the rare earthquake
+// meet it everywhere, beams asked level 0 under the moderate one fall
+// short wherever they reach more; every value, level, step and other
+// target stays. Members without a part (the sub-beams, wall beams and
+// braces) ask nothing either way.
+TEST_F(DesignSample, PerformanceLevelsOfThePartsMoveOnlyTheVerdictsTheyGovern) {
+  CMDBCtrl* mdb = doc->GetMDBCtrl();
+  CDataBase* model = mdb->GetModelDB();
+  CClassMpff* mpff = model->Get<CClassMpff>();
+  const CClassPrel* prel = model->Get<CClassPrel>();
+  const CClassMemb* memb = model->Get<CClassMemb>();
+  CArray<UINT> keys;
+  CArray<T_MPFF_D> saved, changed;
+  for (const auto& [nPart, r] : mpff->GetRecords()) {
+    const T_PREL_D* p = prel->Find(nPart);
+    const T_MEMB_D* m = p ? memb->Find(p->nMembK) : nullptr;
+    ASSERT_NE(m, nullptr) << nPart;
+    T_MPFF_D c = r;
+    if (m->nType == MT_COLUMN) c.nScarLevel = 4;
+    if (m->nType == MT_BEAM) c.nMiddLevel = 0;
+    keys.Add(nPart);
+    saved.Add(r);
+    changed.Add(c);
+  }
+  ASSERT_TRUE(mpff->TR_Modify(keys, changed));
+  const CPostDesignPerform& before = mdb->GetPostResults()->Design().Perform();
+  CPostDesignPerform after;
+  CString err;
+  const int n = ZynDesignPerform(*doc, mdb->GetPostResults()->Design(), after, err, true);
+  ASSERT_TRUE(mpff->TR_Modify(keys, saved));
+  ASSERT_GT(n, 0) << err.str();
+  EXPECT_TRUE(after.LevelSteps() == before.LevelSteps());
+  EXPECT_TRUE(after.Stl() == before.Stl());
+  const CClassPMemb* pmemb = mdb->GetDBPost()->Get<CClassPMemb>();
+  int nColumnsShort = 0, nBeamsShortBefore = 0, nBeamsShortAfter = 0;
+  ASSERT_EQ(after.Con().size(), before.Con().size());
+  for (const auto& [k, b] : before.Con()) {
+    const T_RPFC_D* a = after.FindCon(k);
+    ASSERT_NE(a, nullptr) << k;
+    const int nType = pmemb->Find(k)->nType;
+    for (int lv = 0; lv < 3; ++lv)
+      for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE("member " + std::to_string(k) + " level " + std::to_string(lv) + " item " + std::to_string(i));
+        T_RPF_ITEM was = b.Block(lv).Item(i), is = a->Block(lv).Item(i);
+        const bool bColumnRare = nType == 101 && lv == 2, bBeamModerate = nType == 201 && lv == 1;
+        if (bColumnRare) {
+          EXPECT_EQ(is.nTarget, 4);
+          EXPECT_TRUE(is.MeetsTarget());
+          nColumnsShort += !was.MeetsTarget();
+        } else if (bBeamModerate) {
+          EXPECT_EQ(is.nTarget, 0);
+          EXPECT_EQ(is.MeetsTarget(), is.nLevel == 0);
+          nBeamsShortBefore += !was.MeetsTarget();
+          nBeamsShortAfter += !is.MeetsTarget();
+        }
+        if (bColumnRare || bBeamModerate) was.nTarget = is.nTarget;
+        EXPECT_TRUE(is == was);
+      }
+  }
+  EXPECT_GT(nColumnsShort, 0);
+  EXPECT_GT(nBeamsShortAfter, nBeamsShortBefore);
+  ASSERT_EQ(after.Drift().size(), before.Drift().size());
+  for (const auto& [k, b] : before.Drift())
+    for (int lv = 0; lv < 3; ++lv) {
+      T_RPFD_BASE was = b.Block(lv);
+      const T_RPFD_BASE& is = after.FindDrift(k)->Block(lv);
+      if (pmemb->Find(k)->nType == 101 && lv == 2) {
+        EXPECT_EQ(is.nTarget, 4) << k;
+        was.nTarget = 4;
+      }
+      EXPECT_TRUE(is == was) << k << " " << lv;
+    }
 }
 
 // Without the sample's torsion reduction (TRFT 0.4 on its concrete beams)

@@ -183,7 +183,7 @@ TEST_F(HelperTest, ANumberThatNamesNoMemberIsRefusedBeforeTheDatabase) {
   };
   for (const Case& c : cases) {
     AfxUI::ClearRecords();
-    EXPECT_FALSE(AddRow({{CTBHelperProbe::ID_MEMBER, c.no}, {CTBHelperProbe::ID_METHOD, "Angle (local axis)"}})) << c.no;
+    EXPECT_FALSE(AddRow({{CTBHelperProbe::ID_MEMBER, c.no}, {CTBHelperProbe::ID_METHOD, "Angles"}})) << c.no;
     EXPECT_EQ(LastMessage(), c.message) << c.no;
     t->CancelRecordEdit();
   }
@@ -216,7 +216,7 @@ TEST_F(HelperTest, DeletingOneRowTakesItsKeyBeforeTheEdit) {
 }
 
 TEST_F(HelperTest, APasteOverRowsNamesTheRecordsByTheirKeys) {
-  ASSERT_TRUE(t->PasteRecordsText("110\tVector (local axis)\t0\t0\t6", RowOf("110"), Col(CTBHelperProbe::ID_MEMBER)));
+  ASSERT_TRUE(t->PasteRecordsText("110\tVectors\t0\t0\t6", RowOf("110"), Col(CTBHelperProbe::ID_MEMBER)));
   T_FRSF_D f;
   ASSERT_TRUE(Frsf()->Get(2010, f));
   EXPECT_EQ(f.dMy, 6);
@@ -230,21 +230,21 @@ TEST_F(HelperTest, ChoicesMatchByTheListsRuleAndUnknownTextsAreRefused) {
   EXPECT_EQ(Cell(RowOf("103"), CTBHelperProbe::ID_METHOD), Msg("IDS_TB_SKEW_Error").str());
   EXPECT_EQ(Cell(RowOf("110"), CTBHelperProbe::ID_METHOD), Msg("IDS_TB_SKEW_Vector").str());
   // The list matches exactly: another letter case names no item.
-  EXPECT_FALSE(AddRow({{CTBHelperProbe::ID_MEMBER, "104"}, {CTBHelperProbe::ID_METHOD, "angle (local axis)"}}));
-  EXPECT_EQ(LastMessage(), "Method (local axis): \"angle (local axis)\" is not one of the choices.");
+  EXPECT_FALSE(AddRow({{CTBHelperProbe::ID_MEMBER, "104"}, {CTBHelperProbe::ID_METHOD, "angles"}}));
+  EXPECT_EQ(LastMessage(), "Definition of the axes: \"angles\" is not one of the choices.");
   EXPECT_EQ(TransactionCount(), 0u);
   // A pasted row says which row.
   t->CancelRecordEdit();
   AfxUI::ClearRecords();
-  EXPECT_FALSE(t->PasteTextFromBuffer("104\tAngles", CGXRange(t->GetAppendRow(), Col(CTBHelperProbe::ID_MEMBER))));
-  EXPECT_EQ(LastMessage(), "Row 3: Method (local axis): \"Angles\" is not one of the choices.");
+  EXPECT_FALSE(t->PasteTextFromBuffer("104\tAngle", CGXRange(t->GetAppendRow(), Col(CTBHelperProbe::ID_MEMBER))));
+  EXPECT_EQ(LastMessage(), "Row 3: Definition of the axes: \"Angle\" is not one of the choices.");
   EXPECT_EQ(TransactionCount(), 0u);
   // A list that folds ASCII letters takes another case.
   constexpr STBChoiceList folded{.items = kMethodItems, .nCase = TBCase::FoldAscii};
   int nCode = 0;
-  EXPECT_TRUE(TBChoices::CodeOf(folded, "VECTOR (LOCAL AXIS)", nCode));
+  EXPECT_TRUE(TBChoices::CodeOf(folded, "VECTORS", nCode));
   EXPECT_EQ(nCode, 3);
-  EXPECT_FALSE(TBChoices::CodeOf(kMethods, "VECTOR (LOCAL AXIS)", nCode));
+  EXPECT_FALSE(TBChoices::CodeOf(kMethods, "VECTORS", nCode));
 }
 
 // ---- Dependent cells ------------------------------------------------------------------

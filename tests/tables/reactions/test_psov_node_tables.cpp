@@ -5,7 +5,7 @@
 //     at step 4 alone; node 4 with zeros. Node 5 moves DX = 0.001 s.
 //   PB (key 2): 25 steps (so M = 25), on the model's shared multiplier 3
 //     (its own, 7, unused); rows at steps 5 and 12: node 1 FX = 100 + s,
-//     node 5 DX = 0.002 s.
+//     node 5 DX = 0.002 s; step 25 held without rows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -51,7 +51,7 @@ std::string Fixture() {
   o += R"(]},
    {"type": 17, "key": 2, "steps": [
     {"step": 5, "reac": [[1, 105, 0, 0, 0, 0, 0]], "disp": [[5, 0.01, 0, 0, 0, 0, 0]]},
-    {"step": 12, "reac": [[1, 112, 0, 0, 0, 0, 0]], "disp": [[5, 0.024, 0, 0, 0, 0, 0]]}]}]
+    {"step": 12, "reac": [[1, 112, 0, 0, 0, 0, 0]], "disp": [[5, 0.024, 0, 0, 0, 0, 0]]}, {"step": 25}]}]
  }
 }
 )";

@@ -2,7 +2,8 @@
 // pushover hinges on columns 1 (two) and 2 (a truss hinge), beam 3 and the
 // brace, history hinges on beam 3, columns 1 (two) and 2 and the brace;
 // PO-X's values of beam 3 and NTHX's peaks of beam 3; pushover cases PO-20
-// (20 steps, factor 2) and PO-S (20 steps, the shared factor 5).
+// (20 steps, factor 2) and PO-S (20 steps, the shared factor 5). Each
+// pushover case holds its last step (without rows where it has no values).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -52,12 +53,14 @@ inline std::string Text() {
       Hinge(3, 1, 1, 0, 0, 4, 1, 1, kFema) + ",\n" + Hinge(4, 2, 0, 2, 0, 0, 1, 3, {0.001, 0.003, 0.005}) + ",\n" +
       Hinge(5, 8, 0, 2, 0, 0, 2, 3, {0.001, 0.003, 0.005}) + "],\n";
   insertAfter("\"results\": {\n", tables);
-  insertAfter("\"cases\": [\n", R"(   {"type": 17, "key": 1, "hinges": [
+  insertAfter("\"cases\": [\n", R"(   {"type": 17, "key": 1, "steps": [{"step": 8}], "hinges": [
       {"memb": 3, "loc": 0, "comp": 4, "steps": [[1, 0.0025, 100, 0.0005, 1.25, 0.2083, 4, 0], [2, 0.013, 100, 0.011, 6.5, 1.0833, 8, 0],
                                                  [3, 0.02, 20, 0.018, 10, 1.667, 9, 0]]}]},
    {"type": 29, "key": 1, "hinges": [
       {"memb": 3, "loc": 0, "comp": 4, "max": [0.004, 90, 0.001, 1.333, null], "tmax": [1.2, 1.2, 1.2, 1.2, null],
        "min": [-0.002, -70, 0, -0.667, null], "tmin": [0.6, 0.6, 0, 0.6, null], "state": [1, 0], "yield": [1.1, -1, -1]}]},
+   {"type": 17, "key": 2, "steps": [{"step": 5}]}, {"type": 17, "key": 3, "steps": [{"step": 20}]},
+   {"type": 17, "key": 4, "steps": [{"step": 20}]},
    )");
   text.replace(text.find(" \"results\""), 0, " \"ilpm\": [{\"key\": 2, \"stepFactor\": 5}],\n");
   return text;

@@ -62,7 +62,7 @@ std::string Fixture() {
   tables += "],\n  \"piehp\": [" + HingeRecordJson(1, 3, 0, 0, 0, 4, 2, 0, fema) + "],\n";
   Replace(t, "\"results\": {\n", tables);
   Replace(t, "\"cases\": [\n", R"("cases": [
-   {"type": 17, "key": 1, "hinges": [
+   {"type": 17, "key": 1, "steps": [{"step": 20}], "hinges": [
       {"memb": 3, "loc": 0, "comp": 4, "steps": [[1, 0.001, 50, 0, 0.5, 0.08, 0, 0], [2, 0.0025, 100, 0.0005, 1.25, 0.2, 4, 0],
                                                  [4, 0.013, 100, 0.011, 6.5, 1.08, 5, 0]]},
       {"memb": 3, "loc": 1, "comp": 4, "steps": [[1, 0.0005, 20, 0, 0.25, 0.04, 0, 0]]},
