@@ -103,13 +103,24 @@ int CStoryResultPost::GetT1Tt(double& dT1, double& dTt, double& dRatio, int& nSt
   CMDBCtrl* mdb = pDoc ? pDoc->GetMDBCtrl() : nullptr;
   const CPostResults* res = mdb ? mdb->GetPostResults() : nullptr;
   if (!res) return 0;
-  // Modes in their order: the first whose rotation about Z governs its
-  // direction factors, the first whose translation does.
+  // Modes in their order: the first whose floors' rotation carries more of
+  // its kinetic energy than their translation (torsional), the first whose
+  // translation carries more (translational). Per story the mode row holds
+  // the floor's mass-weighted translation UX, UY and its rotation RZ about
+  // the centre of mass; the story's rotational mass is the "info" row's:
+  // translation sum m (UX^2 + UY^2), rotation sum J RZ^2.
+  const CPostStories& st = res->Stories();
   for (const auto& [n, m] : res->GetModes()) {
-    if (!m.bFreq || !m.bMdrf) continue;
-    const double tx = m.mdrf[0], ty = m.mdrf[1], rz = m.mdrf[5];
-    if (dTt == 0.0 && rz > tx && rz > ty) dTt = m.freq[2];
-    if (dT1 == 0.0 && std::max(tx, ty) > rz) dT1 = m.freq[2];
+    const CPostStories::ModeRows* rows = m.bFreq ? st.FindMode(n) : nullptr;
+    if (!rows) continue;
+    double dTrans = 0.0, dRot = 0.0;
+    for (const auto& [nStory, v] : *rows) {
+      dTrans += v[0] * (v[3] * v[3] + v[4] * v[4]);
+      auto info = st.Info().find(nStory);
+      if (info != st.Info().end()) dRot += info->second.d[DBSI_ROT_MASS] * v[8] * v[8];
+    }
+    if (dTt == 0.0 && dRot > dTrans) dTt = m.freq[2];
+    if (dT1 == 0.0 && dTrans > dRot) dT1 = m.freq[2];
   }
   if (dT1 <= 0 || dTt <= 0) return 0;
   dRatio = dTt / dT1;

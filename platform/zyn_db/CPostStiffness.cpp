@@ -7,6 +7,7 @@
 #include "CDBDoc.h"
 #include "CPostStoryChecks.h"
 #include "CSectUtil.h"
+#include "CStoryDataCalc.h"
 #include "CStoryResultPost.h"
 #include "zyn_db.h"
 #include "zyn_post.h"
@@ -260,5 +261,44 @@ int CPostCtrl::GetTRST(CArray<_TRST_STLD_BN>& out) {
     }
     out.Add(v);
   }
+  return out.GetSize() ? 1 : 0;
+}
+
+int CStoryDataCalc::GetStiffness(int nLoadType, UINT nLoadKey, CArray<T_STOR_DFT>& out) {
+  out.RemoveAll();
+  T_PLCOM_D comb;
+  DBStoryShearRows rows;
+  if (!DBCaseStoryShears(nLoadType, nLoadKey, comb, rows)) {
+    Log("GetStiffness", &comb, 0, 0);
+    return 0;
+  }
+  CDBDoc* pDoc = CDBDoc::m_pDBDoc;
+  CDataBase* db = pDoc->GetMDBCtrl()->GetDBPost();
+  const CClassPStor* pStor = db->Get<CClassPStor>();
+  const CClassPMdul* pMdul = db->Get<CClassPMdul>();
+  const CUnitCtrl* pUnit = pDoc->GetUnitCtrl();
+  const double toForce = 1.0 / pUnit->GetConvertFactorCurrent(DBU_FORCE);
+  const double toLength = 1.0 / pUnit->GetConvertFactorCurrent(DBU_LENGTH);
+  for (const auto& [nMdul, list] : rows.byModule)
+    for (const DBStoryShearRow& row : list) {
+      const T_PSTOR_D* ps = pStor->Find(row.nStory);
+      const T_PMDUL_D* pm = pMdul ? pMdul->Find(nMdul) : nullptr;
+      T_STOR_DFT r;
+      r.nMdulK = nMdul;
+      r.strMdulName = pm ? pm->strName : CString();
+      r.strStorName = ps ? ps->strName : CString();
+      r.dLevel = ps ? ps->dLevel * toLength : 0.0;   // the story's bottom, as the table reads it
+      r.dHeight = ps ? ps->dHeight * toLength : 0.0;
+      double* drift[2] = {&r.dDriftX, &r.dDriftY};
+      double* stiff[2] = {&r.dStiffX, &r.dStiffY};
+      for (int d = 0; d < 2; ++d) {
+        const double D = StoryDrift(pDoc, comb, row.nStory, d) * toLength;
+        const double V = std::fabs(row.Shear(d)) * toForce;
+        *drift[d] = D;
+        *stiff[d] = D > 0 && V > 0 ? V / D : -1.0;
+      }
+      out.Add(r);
+    }
+  Log("GetStiffness", &comb, out.GetSize() ? 1 : 0, out.GetSize());
   return out.GetSize() ? 1 : 0;
 }

@@ -26,6 +26,11 @@ class CStoryDataCalc : public CStoryReaderBase {
   // row (CPostRegularity.h), its drift ratios by the method last set.
   int SetDriftMethod(T_DRIFT_METHOD method);
   int GetWIC(const T_PLCOM_D& comb, CArray<T_STOR_WIC>& out);
+  // The story stiffness of a load case, one record per story in GetSFC's
+  // order (CPostStiffness.cpp): the size of its first-form drift in X and
+  // Y and its stiffness there, the size of its shear over that drift (-1
+  // where either is 0); 1 when it wrote any.
+  int GetStiffness(int nLoadType, UINT nLoadKey, CArray<T_STOR_DFT>& out);
 
  private:
   int m_nDriftField = DBTQ_MASS_CENTRE_DRIFT;

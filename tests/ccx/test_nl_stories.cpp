@@ -9,6 +9,7 @@
 #include <string>
 
 #include "CcxNlStories.h"
+#include "CcxTestStories.h"
 #include "zyn_post.h"
 
 namespace {
@@ -17,18 +18,8 @@ CcxNlStoryInput Frame() {
   CcxNlStoryInput in;
   in.shear.stories = {{1, 0.0, false}, {2, 3.0, false}};
   // Columns: x up, y along X, z along Y.
-  for (unsigned key : {1u, 2u}) {
-    CcxStoryInput::Member m;
-    m.nKey = key;
-    m.nType = 101;
-    m.nStory = key;
-    const double axes[3][3] = {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}};
-    for (int i = 0; i < 3; ++i)
-      for (int k = 0; k < 3; ++k) m.axes[i][k] = axes[i][k];
-    m.dZi = key == 1 ? 0.0 : 3.0;
-    m.dZj = m.dZi + 3.0;
-    in.shear.members.push_back(m);
-  }
+  for (unsigned key : {1u, 2u})
+    in.shear.members.push_back(CcxTestStoryMember(key, 101, key, kCcxTestColumnAxes, 3.0 * (key - 1), 3.0 * key));
   in.drift.stories = {{1, 1, 0.0, 3.0}, {2, 1, 3.0, 3.0}};
   in.drift.lines = {{1, 1, 2}, {2, 2, 3}};
   in.drift.levels = {{1, 0}, {2, 3}, {3, 6}};

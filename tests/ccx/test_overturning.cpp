@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "CcxOverturning.h"
+#include "CcxTestStories.h"
 
 namespace {
 
@@ -27,15 +28,7 @@ CcxOverturningInput Story() {
   const double col[3][3] = {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}};
   const double wall[3][3] = {{0, 0, 1}, {0, 1, 0}, {-1, 0, 0}};
   auto member = [](unsigned key, int type, const double (&axes)[3][3]) {
-    CcxStoryInput::Member m;
-    m.nKey = key;
-    m.nType = type;
-    m.nStory = 1;
-    for (int i = 0; i < 3; ++i)
-      for (int k = 0; k < 3; ++k) m.axes[i][k] = axes[i][k];
-    m.dZi = 0;
-    m.dZj = 3;
-    return m;
+    return CcxTestStoryMember(key, type, 1, axes, 0, 3);
   };
   in.story.members = {member(1, 101, col), member(2, 101, col), member(3, 209, wall), member(4, 201, col)};
   in.at = {{1, {0, 0}}, {2, {4, 0}}, {3, {2, 6}}, {4, {9, 9}}};

@@ -2,7 +2,8 @@
 // stored results and the deck give by hand: the base shear of each
 // spectrum case is the CQC of its modes' base shears, the lowest story's
 // axial force sum carries the dead load above its bottom, and each history
-// names the spectrum case of its direction.
+// names the spectrum case of its direction; the spectrum cases' reactions
+// sum to the base shear and the story tables read their rows.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +11,9 @@
 #include "../support/SampleDoc.h"
 #include "CClassPThlc.h"
 #include "CModelFile.h"
+#include "CStoryDataCalc.h"
 #include "CStoryResult.h"
+#include "CStoryResultPost.h"
 #include "CcxDeck.h"
 #include "CcxSpanLoads.h"
 #include "CcxModalResponse.h"
@@ -112,6 +115,77 @@ TEST_F(SampleSpectrum, TheLowestStorysAxialSumCarriesTheDeadLoadAboveItsBottom) 
   doc->GetPostCtrl()->SelectLoadComb(Comb(1, dl->nStldKey), 0, 0);
   ASSERT_TRUE(doc->GetPostCtrl()->GetReac(0, &sum, nullptr, nullptr));
   EXPECT_NEAR(low.dSum, sum.FZ - below, 0.005 * above);
+}
+
+// Runs once the sample's results carry each mode's support forces (a rerun
+// of tools/ccx/run.sh with the frequency step printing them).
+TEST_F(SampleSpectrum, DISABLED_TheSupportsHoldTheBaseShearAndEveryStoryTableReadsTheCases) {
+  // The floors' turn names a first torsional and a first translational
+  // mode.
+  {
+    CStoryResultPost post;
+    double dT1 = 0, dTt = 0, dRatio = 0;
+    int nStatus = 2;
+    ASSERT_EQ(post.GetT1Tt(dT1, dTt, dRatio, nStatus), 1);
+    EXPECT_GT(dT1, 0);
+    EXPECT_GT(dTt, 0);
+    EXPECT_NE(dT1, dTt);
+  }
+  for (int dir = 0; dir < 2; ++dir) {
+    SCOPED_TRACE(dir ? "RSY" : "RSX");
+    const UINT key = (UINT)dir + 1;
+    CStoryResult reader;
+    CArray<T_RSHR_D> shears;
+    ASSERT_EQ(reader.GetSHR4RS(Comb(4, key), shears), 1);
+    const T_RSHR_D& low = shears[shears.GetSize() - 1];
+    const double base = dir ? low.dWithoutSpringY : low.dWithoutSpringX;
+    ASSERT_GT(base, 0);
+    // The summation of the reactions: the CQC of the modes' summed
+    // reactions, the base shear; the supports' own rows are there too.
+    const DBPostCase* c = doc->GetMDBCtrl()->GetPostResults()->Find(4, key);
+    ASSERT_NE(c, nullptr);
+    EXPECT_GT(c->rows[DBPQ_REAC].size(), 0u);
+    DBPostRow sum;
+    ASSERT_TRUE(DBPostReactionSum(*c, sum));
+    EXPECT_NEAR(sum.max[dir], base, 0.005 * base);
+    // The shear-weight ratio: every story's combined shear over its weight.
+    CArray<T_SSFC_D> ratios;
+    ASSERT_EQ(reader.GetSFC(Comb(4, key), ratios), 1);
+    ASSERT_EQ(ratios.GetSize(), shears.GetSize());
+    for (int i = 0; i < ratios.GetSize(); ++i) {
+      const T_RSHR_D& r = shears[i];
+      EXPECT_NEAR(ratios[i].dShear, dir ? r.dWithoutSpringY : r.dWithoutSpringX, 0.005 * base) << i;
+      EXPECT_GT(ratios[i].dRatio, 0) << i;
+    }
+    CStoryResultPost post;
+    // Drifts: each story's, the second form at least the first.
+    CArray<T_PDFT_D> drifts;
+    ASSERT_EQ(post.GetDFT(4, key, drifts), 1);
+    ASSERT_EQ(drifts.GetSize(), shears.GetSize());
+    for (int i = 0; i < drifts.GetSize(); ++i) {
+      EXPECT_TRUE(drifts[i].bHasData) << i;
+      EXPECT_EQ(drifts[i].nDir, dir) << i;
+      EXPECT_GT(drifts[i].dAngle, 0) << i;
+      EXPECT_GE(drifts[i].dAngle2, drifts[i].dAngle) << i;
+    }
+    // Shares: the walls carry a share, and the kinds add up to the story.
+    CArray<T_PSSFR_D> shares;
+    ASSERT_EQ(post.GetSFR(4, key, shares), 1);
+    ASSERT_EQ(shares.GetSize(), shears.GetSize());
+    for (int i = 0; i < shares.GetSize(); ++i) {
+      EXPECT_GT(shares[i].dWallShare, 0) << i;
+      EXPECT_NEAR(shares[i].dWallCoef, 1.0, 1e-9) << i;
+    }
+    CArray<T_PSOTM_D> otm;
+    ASSERT_EQ(post.GetOTM(4, key, otm), 1);
+    ASSERT_EQ(otm.GetSize(), shears.GetSize());
+    for (int i = 0; i < otm.GetSize(); ++i) EXPECT_GT(otm[i].dSum, 0) << i;
+    CStoryDataCalc calc;
+    CArray<T_STOR_DFT> stiff;
+    ASSERT_EQ(calc.GetStiffness(4, key, stiff), 1);
+    ASSERT_EQ(stiff.GetSize(), shears.GetSize());
+    for (int i = 0; i < stiff.GetSize(); ++i) EXPECT_GT(dir ? stiff[i].dStiffY : stiff[i].dStiffX, 0) << i;
+  }
 }
 
 TEST_F(SampleSpectrum, EachHistoryNamesTheSpectrumCaseOfItsDirection) {

@@ -351,8 +351,12 @@ CcxRuns QuietRuns(const CcxDeck& deck) {
     block("forces", (double)c, true);
   }
   dat.modes.resize(CcxDeck::kModes);
-  // Each mode a frequency of its own: the spectrum cases need one.
-  for (size_t m = 0; m < dat.modes.size(); ++m) dat.modes[m].dOmega = 10.0 * (double)(m + 1);
+  // Each mode a frequency of its own (the spectrum cases need one) and
+  // forces at every support's pin and stubs.
+  for (size_t m = 0; m < dat.modes.size(); ++m) {
+    dat.modes[m].dOmega = 10.0 * (double)(m + 1);
+    dat.modes[m].reac = forces;
+  }
   for (int k = 1; k <= CcxGroundMotion::Count(); ++k) {
     const double t = (double)nCases + k * CcxGroundMotion::kStep;
     block("displacements", t, false);
@@ -384,6 +388,8 @@ TEST_F(SampleResults, TheResultsToolRefusesRunsThatFailItsChecks) {
       {[&](CcxRuns& r) { r[1].blocks[0].rows[node] = {1e-3, 0, 0}; },
        "the THY run's displacements of case " + deck->StaticCases()[0].strName.str() + " differ from the THX run's"},
       {[&](CcxRuns& r) { r[1].modes[2].dEigen = 1; }, "the THY run's mode 3 differs from the THX run's"},
+      {[&](CcxRuns& r) { r[0].modes[4].reac.clear(), r[1].modes[4].reac.clear(); },
+       "mode 5: a support without printed forces"},
       {[&](CcxRuns& r) { output(r[1], 7, 1).dTime += 0.01; }, "THY: output 7 printed at time"},
       {[&](CcxRuns& r) { output(r[0], 5, 0).rows[node] = {1e-3, 0, 0}; },
        "THX " + at + ": moves, but its velocities are 0 at every output time"},

@@ -11,6 +11,7 @@
 
 #include "CcxModalResponse.h"
 #include "CcxSpectrumStories.h"
+#include "CcxTestStories.h"
 
 namespace {
 
@@ -29,19 +30,8 @@ Stations Bottom(double Vy, double Mz) {
 CcxSpectrumStoryInput Story() {
   CcxSpectrumStoryInput in;
   in.otm.story.stories = {{1, 0.0, false}};
-  const double axes[3][3] = {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}};
-  auto member = [&](unsigned key, int type) {
-    CcxStoryInput::Member m;
-    m.nKey = key;
-    m.nType = type;
-    m.nStory = 1;
-    for (int i = 0; i < 3; ++i)
-      for (int k = 0; k < 3; ++k) m.axes[i][k] = axes[i][k];
-    m.dZi = 0;
-    m.dZj = 3;
-    return m;
-  };
-  in.otm.story.members = {member(1, 101), member(2, 209)};
+  in.otm.story.members = {CcxTestStoryMember(1, 101, 1, kCcxTestColumnAxes, 0, 3),
+                          CcxTestStoryMember(2, 209, 1, kCcxTestColumnAxes, 0, 3)};
   in.otm.story.masses = {{9, 10.0, 3.0}};
   in.otm.at = {{1, {0, 0}}, {2, {4, 0}}};
   CcxStoryInput::Case& m1 = in.otm.story.cases[1];

@@ -8,6 +8,7 @@
 
 #include "CcxStories.h"
 #include "CcxStoryDeck.h"
+#include "CcxTestStories.h"
 
 namespace {
 
@@ -28,17 +29,7 @@ CcxStoryInput Frame() {
   const double colAxes[3][3] = {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}};
   const double wallAxes[3][3] = {{0, 0, 1}, {0, 1, 0}, {-1, 0, 0}};
   const double braceAxes[3][3] = {{0.8, 0, 0.6}, {0, 1, 0}, {-0.6, 0, 0.8}};
-  auto member = [](unsigned key, int type, unsigned story, const double (&axes)[3][3], double zi, double zj) {
-    CcxStoryInput::Member m;
-    m.nKey = key;
-    m.nType = type;
-    m.nStory = story;
-    for (int i = 0; i < 3; ++i)
-      for (int k = 0; k < 3; ++k) m.axes[i][k] = axes[i][k];
-    m.dZi = zi;
-    m.dZj = zj;
-    return m;
-  };
+  const auto member = CcxTestStoryMember;
   in.members = {member(1, 101, 1, colAxes, 0, 3),   member(2, 101, 1, colAxes, 0, 3),
                 member(3, 101, 2, colAxes, 6, 3),   // hung: node i on top, its bottom is station 8
                 member(4, 209, 1, wallAxes, 0, 3),  member(5, 206, 1, braceAxes, 0, 3),

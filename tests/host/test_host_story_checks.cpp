@@ -2,8 +2,8 @@
 // (30) opens the frame variant for the sample's model type and holds
 // together with the shear-weight ratio view and the stored drifts; the
 // yield strength view (31) shows strength / shear and the verdict; the
-// stiffness view (41) its header alone; a model of another type opens the
-// other stability variant.
+// stiffness view (41) each story's shear over its drift; a model of another
+// type opens the other stability variant.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -105,13 +105,27 @@ TEST_F(SampleChecks, TheYieldStrengthViewShowsStrengthOverShearAndTheVerdict) {
   }
 }
 
-TEST_F(SampleChecks, TheStiffnessViewShowsItsHeaderAndNoRecord) {
-  HostRun stiff = Exec({"--model", SamplePath(), "--result", "41", "--csv"});
+TEST_F(SampleChecks, TheStiffnessViewIsTheShearWeightViewsShearOverTheStoredDrift) {
+  HostRun stiff = Exec({"--model", SamplePath(), "--result", "41", "--cases", "EX,EY", "--csv"});
   ASSERT_EQ(stiff.code, 0) << stiff.err;
-  EXPECT_EQ(Title(stiff).rfind("Module,Load case,Story,Level (m),Height (m),Story drift X (m),Story drift Y (m),Stiffness X,", 0),
-            0u)
-      << stiff.out.substr(0, 600);
-  EXPECT_TRUE(CsvRows(stiff).empty()) << stiff.out.substr(0, 600);
+  EXPECT_EQ(Title(stiff), "Module,Load case,Story,Level (m),Height (m),Story drift X (m),Story drift Y (m),"
+                          "Stiffness X (kN/m),Stiffness Y (kN/m)");
+  HostRun ssfc = Exec({"--model", SamplePath(), "--result", "19", "--cases", "EX,EY", "--csv"});
+  ASSERT_EQ(ssfc.code, 0) << ssfc.err;
+  std::map<std::string, double> shearOf;   // (case, story) -> its shear
+  for (const auto& r : CsvRows(ssfc)) shearOf[r[2] + " " + r[1]] = Number(r[3]);
+  const auto rows = CsvRows(stiff);
+  ASSERT_EQ(rows.size(), 2u * 13) << stiff.out.substr(0, 1500);
+  for (const auto& r : rows) {
+    ASSERT_GE(r.size(), 9u);
+    const std::string at = r[1] + " " + r[2];
+    const int dir = r[1] == "EX" ? 0 : 1;
+    ASSERT_TRUE(shearOf.count(at)) << at;
+    const double drift = std::fabs(Drift(dir ? 6 : 5, r[2], dir)), shear = shearOf[at];
+    ASSERT_GT(drift, 0) << at;
+    EXPECT_NEAR(Number(r[5 + dir]), drift, 5e-5) << at;
+    EXPECT_NEAR(Number(r[7 + dir]) * drift, shear, 0.005 * shear) << at;
+  }
 }
 
 TEST(StoryChecksOtherModel, AModelOfAnotherTypeOpensTheNormalVariant) {

@@ -21,8 +21,8 @@ constexpr TBResultColumn kColumns_StStiff[] = {
     {"IDS_TB_POSTDISP_Height", 2, DBU_LENGTH, {2, 2, 2, 60}},
     {"IDS_TB_POSTDISP_Drift_x", 2, DBU_LENGTH, {2, 2, 4, 70}},
     {"IDS_TB_POSTDISP_Drift_y", 2, DBU_LENGTH, {2, 2, 4, 70}},
-    {"IDS_TB_POSTDISP_Stiff_x", 2, 0, {2, 2, 4, 70}},
-    {"IDS_TB_POSTDISP_Stiff_y", 2, 0, {2, 2, 4, 70}},
+    {"IDS_TB_POSTDISP_Stiff_x", 2, DBU_FORCE_PER_LENGTH, {2, 2, 4, 70}},
+    {"IDS_TB_POSTDISP_Stiff_y", 2, DBU_FORCE_PER_LENGTH, {2, 2, 4, 70}},
 };
 constexpr int kFields_StStiff = 9;
 static_assert(std::size(kColumns_StStiff) == kFields_StStiff);
@@ -59,8 +59,11 @@ int CTBPostStStiff::UserDefinedInit() {
   return 1;
 }
 
-// No reader computes story stiffnesses: the load case's array stays empty.
-void CTBPostStStiff::ReadEntry(int, CArray<T_STOR_DFT>& out) { out.RemoveAll(); }
+void CTBPostStStiff::ReadEntry(int e, CArray<T_STOR_DFT>& out) {
+  const int i = LoadIndexOf(e);
+  out.RemoveAll();
+  if (i >= 0 && i < m_aLoadKeys.GetSize()) m_Calc.GetStiffness((int)m_aLoadTypes[i], m_aLoadKeys[i], out);
+}
 
 void CTBPostStStiff::GetRecordTexts(CString* pTexts) {
   using namespace TBResultColumns;

@@ -1,8 +1,8 @@
 // CTBPostStStiff: the story stiffness table: per story and chosen load case
 // the story's level and height, its drifts and its stiffnesses in X and Y
-// ("N/A" where not available, "0" at and below the base level). No reader
-// supplies its records yet: every load case's array stays empty, so the
-// table shows its header and no rows.
+// ("N/A" where not available, "0" at and below the base level), read by
+// CStoryDataCalc::GetStiffness: the first-form drifts and the story shear
+// over them.
 #pragma once
 
 #include "CStoryDataCalc.h"

@@ -27,9 +27,10 @@ json TorsionRows() {
   });
 }
 
-// Masses 100, 200, 120 t from the top.
+// Masses 100, 200, 120 t from the top, each with a radius of gyration of
+// 5 m about its centre.
 json InfoRow(int nStory, double dMass) {
-  json row = json::array({nStory, dMass, dMass, dMass, 0, 0, 0});
+  json row = json::array({nStory, dMass, dMass, dMass, 25 * dMass, 0, 0});
   for (int k = 0; k < 10; ++k) row.push_back(0);
   return row;
 }
@@ -37,6 +38,15 @@ json InfoRow(int nStory, double dMass) {
 json Mode(int n, double dPeriod, double tx, double ty, double rz) {
   return {{"mode", n}, {"freq", {6.283185307179586 / dPeriod, 1 / dPeriod, dPeriod, 0}},
           {"mdrf", {tx, ty, 0, 0, 0, rz}}};
+}
+
+// A mode's story rows: every story's floor translating by ux and turning by
+// rz about its centre.
+json StoryMode(int n, double ux, double rz) {
+  json rows = json::array();
+  for (auto [story, mass] : {std::pair{4, 100.0}, {3, 200.0}, {2, 120.0}})
+    rows.push_back({story, mass, 0, 0, ux, 0, 0, 0, 0, rz});
+  return {{"mode", n}, {"rows", rows}};
 }
 
 class PostRegularity : public ::testing::Test {
@@ -49,7 +59,12 @@ class PostRegularity : public ::testing::Test {
       if (c["type"] == 1 && c["key"] == 1) c["torsion"] = TorsionRows();
     results["stories"]["info"] = json::array({InfoRow(4, 100), InfoRow(3, 200), InfoRow(2, 120)});
     results["peigv"] = json::array({{{"key", 1}, {"numEigv", 2}, {"target", 0}, {"type", 0}}});
-    results["modes"] = json::array({Mode(1, 1.0, 60, 30, 10), Mode(2, dTorsionalPeriod, 10, 10, 80)});
+    // Mode 1's direction factors name it torsional; its floors translate
+    // (0.1 m against 5 m x 0.01 = 0.05 m of turning at the radius of
+    // gyration): it is the first translational mode, mode 2 the first
+    // torsional one.
+    results["modes"] = json::array({Mode(1, 1.0, 10, 10, 80), Mode(2, dTorsionalPeriod, 10, 10, 80)});
+    results["stories"]["modes"] = json::array({StoryMode(1, 0.1, 0.01), StoryMode(2, 0.01, 0.01)});
     CString err;
     ASSERT_TRUE(doc.LoadModelFromText(model.dump(), err)) << err.str();
   }

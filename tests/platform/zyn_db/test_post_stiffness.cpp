@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "CStoryDataCalc.h"
 #include "CStoryResultPost.h"
 #include "DBTestSupport.h"
 #include "zyn_post.h"
@@ -83,6 +84,30 @@ TEST_F(PostStiffness, StiffnessIsShearOverDriftAgainstTheStoriesAbove) {
   EXPECT_EQ(out[1].nStatus, 2);
   // No shear rows: no records.
   EXPECT_EQ(reader.GetSIC(1, 99, out), 0);
+  EXPECT_EQ(out.GetSize(), 0);
+}
+
+TEST_F(PostStiffness, TheStiffnessTableIsEachStorysShearOverItsDrift) {
+  CStoryDataCalc calc;
+  CArray<T_STOR_DFT> out;
+  ASSERT_EQ(calc.GetStiffness(1, 1, out), 1);
+  ASSERT_EQ(out.GetSize(), 3);
+  // Top down, as the irregularity check: 3F 700 / 0.001, 2F 200 / 0.0015,
+  // 1F 300 / 0.003; each story at its bottom level.
+  const double V[] = {700, 200, 300}, D[] = {0.001, 0.0015, 0.003};
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(out[k].strStorName, CString(k == 0 ? "3F" : k == 1 ? "2F" : "1F"));
+    EXPECT_DOUBLE_EQ(out[k].dLevel, 6 - 3 * k);
+    EXPECT_DOUBLE_EQ(out[k].dHeight, 3);
+    EXPECT_NEAR(out[k].dDriftX, D[k], 1e-12);
+    EXPECT_NEAR(out[k].dStiffX, V[k] / D[k], 1e-6);
+  }
+  // A story the case does not move has no stiffness; a case without shear
+  // rows no records.
+  ASSERT_EQ(calc.GetStiffness(1, 2, out), 1);
+  EXPECT_EQ(out[0].dStiffX, -1.0);
+  EXPECT_EQ(calc.GetStiffness(1, 99, out), 0);
   EXPECT_EQ(out.GetSize(), 0);
 }
 

@@ -242,18 +242,21 @@ TEST_F(StoryCheckTable, YieldStatusesDecideTheValuesAndTheVerdictUnderTwoDescrip
   EXPECT_TRUE(verdict.GetIncludeInterior());
 }
 
-TEST_F(StoryCheckTable, TheStiffnessTableHasItsHeaderAndNoRowsOfItsOwn) {
+TEST_F(StoryCheckTable, TheStiffnessTableReadsEachStorysShearOverItsDrift) {
   auto* ds = Make<CTBPostStStiff>();
   EXPECT_EQ(ds->GetKind(), 42);
   EXPECT_EQ(ds->GetBaseLevel(), -3);  // B1's bottom
   EXPECT_EQ(core.GetColHdr()->GetColCount(), 9);
   EXPECT_EQ(core.GetColHdr()->GetTitleString(1, 4), "Level (m)");
-  EXPECT_EQ(core.GetColHdr()->GetTitleString(1, 9), "Stiffness Y");
+  EXPECT_EQ(core.GetColHdr()->GetTitleString(1, 9), "Stiffness Y (kN/m)");
   ChooseObjectsAndCases(ds, {}, {{1, 1, 2}, {2, 1, 2}});
   EXPECT_EQ(ds->GetCacheCount(), 2);
-  EXPECT_EQ(ds->GetResultRecordCount(), 0);
-  EXPECT_EQ(ds->LoadResultRecord(0), 0);
-  EXPECT_EQ(ds->LoadResultRecord(1), 0);
+  ASSERT_EQ(ds->GetResultRecordCount(), 6);
+  // Each case's stories top down: EX's 3F 700 kN over 0.001 m; no drift
+  // in Y, so no stiffness there.
+  using V = std::vector<std::string>;
+  EXPECT_EQ(RecordTexts(ds, 1, 9), (V{"Tower", "EX", "3F", "6", "3", "0.001", "0", "700000", "N/A"}));
+  EXPECT_EQ(RecordTexts(ds, 4, 9)[1], "WX");
 
   // Records handed in: "0" for a story whose top does not rise above the
   // base level, "N/A" for -1.
@@ -270,7 +273,6 @@ TEST_F(StoryCheckTable, TheStiffnessTableHasItsHeaderAndNoRowsOfItsOwn) {
   above.dStiffX = 2500;
   fx->records[1] = {below, above};
   ChooseObjectsAndCases(fx, {}, {{1, 1, 2}});
-  using V = std::vector<std::string>;
   EXPECT_EQ(RecordTexts(fx, 1, 9), (V{"Tower", "EX", "B2", "-6", "3", "0", "0", "0", "0"}));
   EXPECT_EQ(RecordTexts(fx, 2, 9), (V{"Tower", "EX", "B1", "-3", "3", "0", "0", "2500", "N/A"}));
 }
