@@ -119,7 +119,7 @@ TEST_F(SampleSpectrum, TheLowestStorysAxialSumCarriesTheDeadLoadAboveItsBottom) 
 
 // Runs once the sample's results carry each mode's support forces (a rerun
 // of tools/ccx/run.sh with the frequency step printing them).
-TEST_F(SampleSpectrum, DISABLED_TheSupportsHoldTheBaseShearAndEveryStoryTableReadsTheCases) {
+TEST_F(SampleSpectrum, TheSupportsHoldTheBaseShearAndEveryStoryTableReadsTheCases) {
   // The floors' turn names a first torsional and a first translational
   // mode.
   {

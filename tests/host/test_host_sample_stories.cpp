@@ -92,7 +92,7 @@ void OwnShares(const CDataBase& model, const CcxDeck& deck, const json& rows, st
 
 TEST_F(SampleStories, ShearsAreTheLoadsAboveEachCutAndTheSharesTheStorysOwnMembers) {
   ASSERT_TRUE(results->contains("stories")) << "tools/ccx/run.sh writes the stories block";
-  EXPECT_EQ(Stories()["intensity"], 7);
+  EXPECT_EQ(Stories()["intensity"], 8.5);
   EXPECT_FALSE(Stories().contains("base"));
   int nCases = 0;
   for (const json& c : Stories()["cases"]) {

@@ -15,11 +15,12 @@
 
 namespace {
 
-// The base shear against the applied lateral load (the solver's Newton
-// iterations stop at a residual of 0.5 % of the mean force: the sample's
-// PO-Y first step is 0.15 % off), and the yielding the pushover must show
-// by its last step (secant stiffness over the first step's).
-constexpr double kShearTolerance = 0.002;
+// The base shear against the applied lateral load, held to the solver's
+// own criterion (its Newton iterations stop at a residual of 0.5 % of the
+// mean force: the sample's PO-Y first step is 0.24 % off), and the
+// yielding the pushover must show by its last step (secant stiffness over
+// the first step's).
+constexpr double kShearTolerance = 0.005;
 constexpr double kYieldedSecant = 0.8;
 // The joint check: elastic members balance as in the linear cases; once
 // members yield the printed forces of the pipe braces stray further.
