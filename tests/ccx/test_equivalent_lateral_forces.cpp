@@ -138,8 +138,8 @@ TEST(EquivalentLateralForces, TheSamplesEarthquakeCasesFollowTheRule) {
   }
   const double top = levelMass.rbegin()->first;
   // The figures tools/ccx/README.md states.
-  EXPECT_NEAR(W, 112892.3, 0.05);
-  const double stated[2] = {10232.5, 8925.8};
+  EXPECT_NEAR(W, 112941.5, 0.05);
+  const double stated[2] = {10237.0, 8929.7};
 
   for (int d = 0; d < 2; ++d) {
     const CcxStaticCase* c = nullptr;

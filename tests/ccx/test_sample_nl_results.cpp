@@ -91,8 +91,8 @@ TEST(SampleNlResults, ThePushoverHingesEndInTheStatesTheReadmeCounts) {
     EXPECT_EQ(highest.size(), 2100u);
     for (const auto& [end, state] : highest) ++counts[c["key"].get<UINT>()][state];
   }
-  EXPECT_EQ(counts[1], (std::map<int, int>{{0, 904}, {1, 397}, {2, 117}, {4, 206}, {5, 298}, {6, 108}, {8, 45}, {9, 25}}));
-  EXPECT_EQ(counts[2], (std::map<int, int>{{0, 965}, {1, 511}, {2, 163}, {4, 135}, {5, 196}, {6, 129}, {8, 1}}));
+  EXPECT_EQ(counts[1], (std::map<int, int>{{0, 926}, {1, 406}, {2, 112}, {4, 190}, {5, 304}, {6, 110}, {8, 49}, {9, 3}}));
+  EXPECT_EQ(counts[2], (std::map<int, int>{{0, 1100}, {1, 477}, {2, 100}, {4, 195}, {5, 222}, {6, 6}}));
 }
 
 // The performance design's figures tools/ccx/README.md states for the
@@ -105,7 +105,7 @@ TEST(SampleNlResults, ThePerformanceDesignComesToTheFiguresTheReadmeStates) {
   const json& design = sample["results"]["design"];
   std::map<int, int> kind;   // member number -> type
   for (const json& m : sample["memb"]) kind[m["no"].get<int>()] = m["type"].get<int>();
-  for (const json& s : design["perfSteps"]) EXPECT_EQ(s["steps"], json({4, 15, 20})) << "case " << s["case"];
+  for (const json& s : design["perfSteps"]) EXPECT_EQ(s["steps"], json({16, 18, 20})) << "case " << s["case"];
   auto kinds = [&](const json& rows) {
     std::map<int, int> n;
     for (const json& r : rows) ++n[kind[r["memb"].get<int>()]];
@@ -128,24 +128,25 @@ TEST(SampleNlResults, ThePerformanceDesignComesToTheFiguresTheReadmeStates) {
     }
     EXPECT_EQ(nAxial, 0);
     if (level == 0) {
-      EXPECT_EQ(over, (std::map<int, int>{}));
+      EXPECT_EQ(over, (std::map<int, int>{{101, 2}, {201, 77}, {205, 82}}));
+      EXPECT_NEAR(worst, 2.17, 0.005);
     } else {
-      EXPECT_EQ(over, (std::map<int, int>{{101, 45}, {201, 216}, {202, 25}, {205, 141}}));
-      EXPECT_NEAR(worst, 4.75, 0.005);
+      EXPECT_EQ(over, (std::map<int, int>{{101, 23}, {201, 165}, {202, 13}, {205, 137}}));
+      EXPECT_NEAR(worst, 3.11, 0.005);
     }
   }
   double brace = 0;
   for (const json& r : design["perfStl"])
     brace = std::max({brace, r["blocks"][2][17].get<double>(), r["blocks"][2][21].get<double>()});
-  EXPECT_NEAR(brace, 1.10, 0.005);
+  EXPECT_NEAR(brace, 1.02, 0.005);
   double drift[3] = {};
   for (const json& r : design["perfDrift"])
     for (int level = 0; level < 3; ++level) drift[level] = std::max(drift[level], r["blocks"][(size_t)level][4].get<double>());
-  EXPECT_NEAR(drift[2], 0.0206, 5e-5);
+  EXPECT_NEAR(drift[2], 0.0142, 5e-5);
   int nLevel4 = 0;
   for (const json& r : design["perfDrift"]) nLevel4 += r["blocks"][2][4].get<double>() > 1.0 / 50;
-  EXPECT_EQ(nLevel4, 4);
-  EXPECT_NEAR(drift[0], 0.00152, 5e-6);
+  EXPECT_EQ(nLevel4, 0);
+  EXPECT_NEAR(drift[0], 0.00881, 5e-6);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "CNonlinearResult.h"
 #include "CcxDeck.h"
 #include "CcxResults.h"
+#include "CcxSeismic.h"
 #include "SampleBuilder.h"
 #include "zyn_db.h"
 #include "zyn_post.h"
@@ -356,6 +357,16 @@ CcxRuns QuietRuns(const CcxDeck& deck) {
   for (size_t m = 0; m < dat.modes.size(); ++m) {
     dat.modes[m].dOmega = 10.0 * (double)(m + 1);
     dat.modes[m].reac = forces;
+  }
+  // The first two modes carry the mass along Y and X at the first periods
+  // the earthquake cases were written with.
+  for (int d = 0; d < 2; ++d) {
+    CcxDat::Mode& m = dat.modes[(size_t)(1 - d)];
+    m.dFreq = 1 / CcxSeismicRule::kFirstPeriod[d];
+    m.dOmega = 2 * M_PI * m.dFreq;
+    m.dEigen = m.dOmega * m.dOmega;
+    m.mass[d] = 1;
+    dat.total[d] = 1;
   }
   for (int k = 1; k <= CcxGroundMotion::Count(); ++k) {
     const double t = (double)nCases + k * CcxGroundMotion::kStep;

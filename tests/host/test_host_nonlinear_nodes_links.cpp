@@ -145,13 +145,18 @@ TEST(HostNonlinearNodesLinks, PushoverLinkForcesBalanceTheSupportsAtEveryStep) {
   ExpectLinkForcesBalance(sheets[0]);
 
   // At every step a link standing on a support carries its reaction: the
-  // force at that end is the reaction's, in size.
+  // force at that end, turned from the link's own axes (x from i to j, z
+  // along global X for a vertical link, else the upward normal in its
+  // vertical plane, y = z x x) to global ones, is the reaction's, in size.
   std::string path;
   CDBDoc* doc = HostTestDetail::OpenModelFor({"--model", SamplePath()}, path);
   ASSERT_NE(doc, nullptr);
   CPostCtrl* post = doc->GetPostCtrl();
   CClassPElnk links;
   ASSERT_TRUE(links.ConnectToDB(doc->GetMDBCtrl()->GetDBPost()));
+  CClassPNode nodes;
+  ASSERT_TRUE(nodes.ConnectToDB(doc->GetMDBCtrl()->GetDBPost()));
+  int nVertical = 0;
   CArray<UINT> keys;
   links.GetKeyList(keys);
   T_PLCOM_D comb;
@@ -171,14 +176,31 @@ TEST(HostNonlinearNodesLinks, PushoverLinkForcesBalanceTheSupportsAtEveryStep) {
         if (!post->GetReac(end ? l.nNodeJ : l.nNodeI, &re, nullptr, nullptr)) continue;
         const double* v = end ? f.dJ : f.dI;
         const double react[3] = {re.FX, re.FY, re.FZ};
-        for (int d = 0; d < 3; ++d)
-          EXPECT_NEAR(std::fabs(v[d]), std::fabs(react[d]), 1e-5 * std::max(1.0, std::fabs(react[d])))
+        T_PNODE_D pi, pj;
+        ASSERT_TRUE(nodes.Get(l.nNodeI, pi) && nodes.Get(l.nNodeJ, pj));
+        double x[3] = {pj.dX - pi.dX, pj.dY - pi.dY, pj.dZ - pi.dZ};
+        const double len = std::sqrt(x[0] * x[0] + x[1] * x[1] + x[2] * x[2]);
+        for (double& c : x) c /= len;
+        double z[3] = {1, 0, 0};
+        if (std::fabs(x[2]) < 1 - 1e-9) {
+          const double zz[3] = {-x[0] * x[2], -x[1] * x[2], 1 - x[2] * x[2]};
+          const double n = std::sqrt(zz[0] * zz[0] + zz[1] * zz[1] + zz[2] * zz[2]);
+          for (int d = 0; d < 3; ++d) z[d] = zz[d] / n;
+        } else if (step == 1) {
+          ++nVertical;
+        }
+        const double y[3] = {z[1] * x[2] - z[2] * x[1], z[2] * x[0] - z[0] * x[2], z[0] * x[1] - z[1] * x[0]};
+        for (int d = 0; d < 3; ++d) {
+          const double g = v[0] * x[d] + v[1] * y[d] + v[2] * z[d];
+          EXPECT_NEAR(std::fabs(g), std::fabs(react[d]), 1e-5 * std::max(1.0, std::fabs(react[d])) + 1e-4)
               << "step " << step << " link " << k << " component " << d;
+        }
         ++nChecked;
       }
     }
   }
   EXPECT_GT(nChecked, nSteps);
+  EXPECT_GT(nVertical, 0);
 }
 
 }  // namespace

@@ -76,8 +76,10 @@ TEST(HostNonlinearStories, ThePushDriftsTheBuildingFurtherAtEveryStep) {
     const double n = std::atof(angle.c_str() + slash + 1);
     ASSERT_GT(n, 0) << angle;
     const double drift = std::atof(row[2].c_str()) / n;
-    // The drift cell agrees with its angle within its printed digits.
-    EXPECT_NEAR(std::fabs(std::atof(row[5].c_str())), drift, 0.0005 + 1e-9) << row[1] << " step " << row[4];
+    // The drift cell agrees with its angle within the printed digits of
+    // both (the cell's three decimals, the angle's whole n).
+    EXPECT_NEAR(std::fabs(std::atof(row[5].c_str())), drift, 0.0005 + 0.5 * drift / n + 1e-9)
+        << row[1] << " step " << row[4];
     sum[std::atoi(row[4].c_str())] += drift;
   }
   ASSERT_EQ((int)sum.size(), kPushoverSteps);

@@ -255,12 +255,14 @@ TEST_F(SampleRegularity, AnglesAreOneOverNAndPairsShowTheirColumnsRatio) {
     ASSERT_NE(s, nullptr);
     const json* drift = CaseRow(row[3], "drift", (*s)["key"].get<UINT>());
     if (!drift) continue;
-    const double theta = std::fabs((*drift)[row[3] == "EX" ? 1 : 2].get<double>()) / (*s)["height"].get<double>();
+    const bool bX = row[3] == "EX" || row[3] == "RSX";
+    const double theta = std::fabs((*drift)[bX ? 1 : 2].get<double>()) / (*s)["height"].get<double>();
     ASSERT_EQ(row[4].rfind("1/", 0), 0u) << row[4];
     EXPECT_NEAR(std::stod(row[4].substr(2)), 1 / theta, 1.0) << row[4];
     ++nAngles;
   }
-  EXPECT_EQ(nAngles, 2 * (int)(*results)["pstor"].size());
+  // Every story under the two earthquake and the two spectrum cases.
+  EXPECT_EQ(nAngles, 4 * (int)(*results)["pstor"].size());
 
   // SIT and SIT2: every story above ground but the top under EX and EY, the
   // ratio of the columns, the remark by the limit 2.

@@ -58,7 +58,7 @@ CcxDeck* SampleStories::deck = nullptr;
 // The bottom shears of each story's own columns, walls and braces under a
 // case, recomputed from its member rows, and the summed sizes of them.
 void OwnShares(const CDataBase& model, const CcxDeck& deck, const json& rows, std::map<UINT, Shares>& out,
-               std::map<UINT, double>& size) {
+               std::map<UINT, double>& size, std::map<UINT, double>& printed) {
   struct Member {
     UINT nStory;
     int nKind;
@@ -87,6 +87,7 @@ void OwnShares(const CDataBase& model, const CcxDeck& deck, const json& rows, st
     out[m.nStory][m.nKind] += g[0];
     out[m.nStory][3 + m.nKind] += g[1];
     size[m.nStory] += std::hypot(g[0], g[1]);
+    printed[m.nStory] += std::hypot(row[at].get<double>(), row[at + 1].get<double>(), row[at + 2].get<double>());
   }
 }
 
@@ -105,8 +106,8 @@ TEST_F(SampleStories, ShearsAreTheLoadsAboveEachCutAndTheSharesTheStorysOwnMembe
                                  [&](const CcxStaticCase& s) { return s.nStldKey == nKey; });
     ASSERT_NE(dc, deck->StaticCases().end()) << nKey;
     std::map<UINT, Shares> own;
-    std::map<UINT, double> size;
-    OwnShares(*model, *deck, (*rc)["memb"], own, size);
+    std::map<UINT, double> size, printed;
+    OwnShares(*model, *deck, (*rc)["memb"], own, size, printed);
     ASSERT_EQ(c["shear"].size(), 13u) << nKey;
     ASSERT_EQ(c["weight"].size(), 13u) << nKey;
     UINT nLowest = 0;
@@ -138,7 +139,10 @@ TEST_F(SampleStories, ShearsAreTheLoadsAboveEachCutAndTheSharesTheStorysOwnMembe
       }
       const double shear[2] = {row[1].get<double>() + row[2].get<double>() + row[3].get<double>(),
                                row[4].get<double>() + row[5].get<double>() + row[6].get<double>()};
-      const double tol = 0.005 * std::max(std::hypot(load[0], load[1]), 0.1 * size[nStory]) + 1e-9;
+      // A case that loads the building only vertically nets its members'
+      // shears to what their six printed digits leave.
+      const double tol =
+          0.005 * std::max(std::hypot(load[0], load[1]), 0.1 * size[nStory]) + 1e-5 * printed[nStory] + 1e-9;
       EXPECT_NEAR(shear[0], load[0], tol) << at;
       EXPECT_NEAR(shear[1], load[1], tol) << at;
     }
@@ -150,7 +154,8 @@ TEST_F(SampleStories, ShearsAreTheLoadsAboveEachCutAndTheSharesTheStorysOwnMembe
     }
     for (const json& row : c["shear"])
       if (row[0] == nLowest) {
-        const double tol = 0.005 * std::max(std::hypot(reac[0], reac[1]), 0.1 * size[nLowest]) + 1e-9;
+        const double tol =
+            0.005 * std::max(std::hypot(reac[0], reac[1]), 0.1 * size[nLowest]) + 1e-5 * printed[nLowest] + 1e-9;
         EXPECT_NEAR(row[1].get<double>() + row[2].get<double>() + row[3].get<double>(), -reac[0], tol)
             << dc->strName.str();
         EXPECT_NEAR(row[4].get<double>() + row[5].get<double>() + row[6].get<double>(), -reac[1], tol)

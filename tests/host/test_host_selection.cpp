@@ -92,7 +92,12 @@ TEST(HostSelection, AViewLeftEmptyByItsChoiceSaysWhatToTick) {
     std::string line;  // empty: none
   } cases[] = {
       {"26", {}, "result view kind 26 shows no rows: no load case is ticked; name some with --cases " + offered},
-      {"15", {}, "result view kind 15 shows no rows for the load cases ticked (RSX, RSY, EX, EY); name others with --cases " + offered},
+      // The shear stiffness of the stories is a check of the static
+      // earthquake cases alone.
+      {"37", {"--cases", "RSX"},
+       "result view kind 37 shows no rows for the load cases ticked (RSX); name others with --cases (the dialog "
+       "offers: EX, EY, RSX, RSY)"},
+      {"15", {}, ""},
       {"71", {}, "result view kind 71 shows no rows: no step is ticked; name some with " + steps},
       {"72", {}, "result view kind 72 shows no rows: no step is ticked; name some with " + steps},
       {"26", {"--cases", "EX"}, ""},

@@ -157,8 +157,8 @@ TEST_F(DesignSample, StrongColumnWeakBeamRatiosFollowTheMembersSteel) {
   }
   // The figures tools/ccx/README.md states.
   EXPECT_EQ(nJoints, 229);
-  EXPECT_EQ(nFailY, 115);
-  EXPECT_EQ(nFailZ, 41);
+  EXPECT_EQ(nFailY, 118);
+  EXPECT_EQ(nFailZ, 51);
 }
 
 // The sample's figures tools/ccx/README.md states, from the rows stored.
@@ -206,8 +206,8 @@ TEST_F(DesignSample, FiguresTheReadmeStates) {
   EXPECT_EQ(nF2, 6);
   EXPECT_EQ(nLoad, 5);
   EXPECT_NEAR(f2, 2.33, 0.005);
-  // Performance: nothing past 1 at the frequent level; 432 members at the
-  // rare level, the worst moment 4.75 times Mr.
+  // Performance: 163 members past 1 at the frequent level, 343 at the
+  // rare level, the worst moment 3.11 times Mr.
   int nFrequent = 0, nRare = 0;
   double worst = 0;
   for (const auto& [k, r] : d.Perform().Con()) {
@@ -220,9 +220,9 @@ TEST_F(DesignSample, FiguresTheReadmeStates) {
     nFrequent += bF;
     nRare += bR;
   }
-  EXPECT_EQ(nFrequent, 0);
-  EXPECT_EQ(nRare, 432);
-  EXPECT_NEAR(worst, 4.75, 0.005);
+  EXPECT_EQ(nFrequent, 163);
+  EXPECT_EQ(nRare, 343);
+  EXPECT_NEAR(worst, 3.11, 0.005);
   // Against their parts' levels (operational under the frequent
   // earthquake; level 1, beams 2, under the moderate; 3 under the rare):
   // the members that fall short at each earthquake level, by type.
@@ -246,16 +246,16 @@ TEST_F(DesignSample, FiguresTheReadmeStates) {
   }
   EXPECT_EQ(nTargets, 918 * 9);  // every item of the 918 rows whose part has a record
   EXPECT_EQ(nDriftTargets, 316);
-  EXPECT_EQ(shortCon[0], (std::map<int, int>{{201, 7}}));
-  EXPECT_EQ(shortCon[1], (std::map<int, int>{{101, 11}, {201, 74}, {209, 5}}));
-  EXPECT_EQ(shortCon[2], (std::map<int, int>{{101, 12}, {201, 65}, {209, 4}}));
-  EXPECT_EQ(shortDrift[0], (std::map<int, int>{}));
-  EXPECT_EQ(shortDrift[1], (std::map<int, int>{{101, 113}}));
-  EXPECT_EQ(shortDrift[2], (std::map<int, int>{{101, 4}}));
+  EXPECT_EQ(shortCon[0], (std::map<int, int>{{101, 19}, {201, 257}, {209, 2}}));
+  EXPECT_EQ(shortCon[1], (std::map<int, int>{{101, 14}, {201, 19}}));
+  EXPECT_EQ(shortCon[2], (std::map<int, int>{{201, 1}}));
+  EXPECT_EQ(shortDrift[0], (std::map<int, int>{{101, 238}, {209, 48}}));
+  EXPECT_EQ(shortDrift[1], (std::map<int, int>{{101, 126}, {209, 4}}));
+  EXPECT_EQ(shortDrift[2], (std::map<int, int>{}));
 }
 
 // The parts' performance levels govern the verdicts and nothing else: on
-// the sample in memory, columns asked level 4 under the rare earthquake
+// the sample in memory, columns asked level 4 under the frequent earthquake
 // meet it everywhere, beams asked level 0 under the moderate one fall
 // short wherever they reach more; every value, level, step and other
 // target stays. Members without a part (the sub-beams, wall beams and
@@ -273,7 +273,7 @@ TEST_F(DesignSample, PerformanceLevelsOfThePartsMoveOnlyTheVerdictsTheyGovern) {
     const T_MEMB_D* m = p ? memb->Find(p->nMembK) : nullptr;
     ASSERT_NE(m, nullptr) << nPart;
     T_MPFF_D c = r;
-    if (m->nType == MT_COLUMN) c.nScarLevel = 4;
+    if (m->nType == MT_COLUMN) c.nFreqLevel = 4;
     if (m->nType == MT_BEAM) c.nMiddLevel = 0;
     keys.Add(nPart);
     saved.Add(r);
@@ -299,8 +299,8 @@ TEST_F(DesignSample, PerformanceLevelsOfThePartsMoveOnlyTheVerdictsTheyGovern) {
       for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE("member " + std::to_string(k) + " level " + std::to_string(lv) + " item " + std::to_string(i));
         T_RPF_ITEM was = b.Block(lv).Item(i), is = a->Block(lv).Item(i);
-        const bool bColumnRare = nType == 101 && lv == 2, bBeamModerate = nType == 201 && lv == 1;
-        if (bColumnRare) {
+        const bool bColumnFrequent = nType == 101 && lv == 0, bBeamModerate = nType == 201 && lv == 1;
+        if (bColumnFrequent) {
           EXPECT_EQ(is.nTarget, 4);
           EXPECT_TRUE(is.MeetsTarget());
           nColumnsShort += !was.MeetsTarget();
@@ -310,7 +310,7 @@ TEST_F(DesignSample, PerformanceLevelsOfThePartsMoveOnlyTheVerdictsTheyGovern) {
           nBeamsShortBefore += !was.MeetsTarget();
           nBeamsShortAfter += !is.MeetsTarget();
         }
-        if (bColumnRare || bBeamModerate) was.nTarget = is.nTarget;
+        if (bColumnFrequent || bBeamModerate) was.nTarget = is.nTarget;
         EXPECT_TRUE(is == was);
       }
   }
@@ -321,7 +321,7 @@ TEST_F(DesignSample, PerformanceLevelsOfThePartsMoveOnlyTheVerdictsTheyGovern) {
     for (int lv = 0; lv < 3; ++lv) {
       T_RPFD_BASE was = b.Block(lv);
       const T_RPFD_BASE& is = after.FindDrift(k)->Block(lv);
-      if (pmemb->Find(k)->nType == 101 && lv == 2) {
+      if (pmemb->Find(k)->nType == 101 && lv == 0) {
         EXPECT_EQ(is.nTarget, 4) << k;
         was.nTarget = 4;
       }

@@ -608,11 +608,16 @@ TEST_F(PSOVOnTheSample, TheLowestStorysCutCarriesTheBaseShear) {
           sum(brace, lowest.at(206), 33, [&](UINT k, double N, double, double) { return frame(k, N, 0, 0); });
       for (size_t s = 0; s < steps.size(); ++s) total[s] += braces[s];
     }
+    // The curve is measured from the gravity state, the members carry the
+    // whole state: what they carry beyond the curve is the gravity state's
+    // shear, the same at every step and small beside the push.
+    const double gravity = total[0] - (*curve)[0].dShear;
+    EXPECT_LT(std::fabs(gravity), 0.1 * (*curve)[0].dShear);
     for (size_t s = 0; s < steps.size(); ++s) {
       SCOPED_TRACE(std::string(polc.strName.str()) + " step " + std::to_string(steps[s]));
       const double V = (*curve)[s].dShear;
       ASSERT_GT(V, 0);
-      EXPECT_NEAR(total[s], V, 0.01 * V);
+      EXPECT_NEAR(total[s] - gravity, V, 0.01 * V);
       // The floor's supports and the links to theirs: the rows of the step.
       const DBPostCase* pc = res.FindStep(17, nCase, steps[s]);
       ASSERT_NE(pc, nullptr);
@@ -630,14 +635,21 @@ TEST_F(PSOVOnTheSample, TheLowestStorysCutCarriesTheBaseShear) {
         // towards i).
         const bool bILower = At(l.nNodeI)[2] < At(l.nNodeJ)[2];
         linked.insert(bILower ? l.nNodeI : l.nNodeJ);
-        links += (bILower ? 1 : -1) * row.max[6 + dir];
+        // The row's j end in the link's own axes, which are a member's of
+        // its direction.
+        const Vec pi = At(l.nNodeI), pj = At(l.nNodeJ);
+        const Vec x = Unit({pj[0] - pi[0], pj[1] - pi[1], pj[2] - pi[2]});
+        const Vec z = std::fabs(x[2]) > 1 - 1e-9 ? Vec{1, 0, 0} : Unit({-x[0] * x[2], -x[1] * x[2], 1 - x[2] * x[2]});
+        const Vec y = Cross(z, x);
+        const double g = row.max[6] * x[(size_t)dir] + row.max[7] * y[(size_t)dir] + row.max[8] * z[(size_t)dir];
+        links += (bILower ? 1 : -1) * g;
       }
       const DBPostRows& reac = pc->rows[DBPQ_REAC];
       for (size_t i = 0; i < reac.size(); ++i) {
         reac.RowAt(i, row);
         if (!linked.count(reac.KeyAt(i))) floor -= row.max[dir];
       }
-      EXPECT_NEAR(floor + links, V, 0.01 * V);
+      EXPECT_NEAR(floor + links, total[s], 0.01 * V);
     }
   }
 }
