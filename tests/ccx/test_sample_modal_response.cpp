@@ -117,8 +117,10 @@ TEST_F(SampleSpectrum, TheLowestStorysAxialSumCarriesTheDeadLoadAboveItsBottom) 
   EXPECT_NEAR(low.dSum, sum.FZ - below, 0.005 * above);
 }
 
-// Runs once the sample's results carry each mode's support forces (a rerun
-// of tools/ccx/run.sh with the frequency step printing them).
+// The spectrum cases through the story readers on the sample: the
+// supports' combined forces sum to the base shear, and the shear-weight,
+// drift, share, overturning and stiffness readers each give every story a
+// value.
 TEST_F(SampleSpectrum, TheSupportsHoldTheBaseShearAndEveryStoryTableReadsTheCases) {
   // The floors' turn names a first torsional and a first translational
   // mode.
