@@ -25,7 +25,7 @@
 #include "CcxExtract.h"
 #include "CcxHistoryStories.h"
 #include "CcxResults.h"
-#include "CcxSpectrumStories.h"
+#include "CcxModalStories.h"
 #include "CcxOverturning.h"
 #include "CcxStoryDeck.h"
 #include "CcxStoryInfo.h"
@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
     // The time histories' story shears and drifts at every output time.
     if (CString e; !CcxAddHistoryStories(in.db, in.deck, in.entry, in.histories, e)) return Fail(e.str());
     // The spectrum cases' story shears, overturning moments and drifts.
-    if (CString e; !CcxAddSpectrumStories(in.db, in.deck, in.entry, in.histories, e)) return Fail(e.str());
+    if (CString e; !CcxAddModalStories(in.db, in.deck, in.entry, in.histories, e)) return Fail(e.str());
     // The stories' masses, member weights, stiffness and loads.
     CcxStoryInfoInput info;
     CString infoErr;

@@ -30,7 +30,7 @@
 
 struct CcxHistoryRuns;
 
-struct CcxSpectrumStoryInput {
+struct CcxModalStoryInput {
   // Stories, members and their positions; one case per mode (key m + 1):
   // its member forces, its inertia forces w^2 m phi as the loads at their
   // nodes, and its supports' summed reactions.
@@ -47,10 +47,10 @@ struct CcxSpectrumStoryInput {
 // ("mode 3, story 5 (bottom 4.5): ...") for what the static story,
 // overturning and drift steps refuse of a mode, or a mode count that is not
 // the cases'.
-nlohmann::json CcxSpectrumStoryBlock(const CcxSpectrumStoryInput& in);
+nlohmann::json CcxModalStoryBlock(const CcxModalStoryInput& in);
 
 // The step of `zyn-ccx results`: its input from the model, the deck, the
 // entry and the modes the entry's making kept, its block merged into the
 // entry's "stories"; FALSE naming the place ("stories.spectrum: ...").
-BOOL CcxAddSpectrumStories(DB_CDataBase& db, const CcxDeck& deck, nlohmann::json& entry, const CcxHistoryRuns& runs,
+BOOL CcxAddModalStories(DB_CDataBase& db, const CcxDeck& deck, nlohmann::json& entry, const CcxHistoryRuns& runs,
                            CString& strError);

@@ -1,4 +1,4 @@
-#include "CcxSpectrumStories.h"
+#include "CcxModalStories.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,7 +121,7 @@ void SetFloors(CcxOverturningInput& otm, const std::vector<std::array<double, 2>
 
 }  // namespace
 
-json CcxSpectrumStoryBlock(const CcxSpectrumStoryInput& in) {
+json CcxModalStoryBlock(const CcxModalStoryInput& in) {
   const size_t M = in.omega.size();
   if (M == 0 || in.peak.size() != M || in.otm.story.cases.size() != M || in.otm.loads.size() != M ||
       in.drift.cases.size() != M)
@@ -200,11 +200,11 @@ json CcxSpectrumStoryBlock(const CcxSpectrumStoryInput& in) {
   return {{"cases", std::move(cases)}};
 }
 
-BOOL CcxAddSpectrumStories(DB_CDataBase& db, const CcxDeck& deck, json& entry, const CcxHistoryRuns& runs,
+BOOL CcxAddModalStories(DB_CDataBase& db, const CcxDeck& deck, json& entry, const CcxHistoryRuns& runs,
                            CString& strError) {
   const CcxSpectrumInput& sp = runs.spectrum;
   if (sp.modes.empty() || sp.modes.front().memb.empty() || sp.modes.front().reac.empty()) return TRUE;
-  CcxSpectrumStoryInput in;
+  CcxModalStoryInput in;
   const json none = {{"cases", json::array()}};
   if (!CcxOverturningInputOf(db, deck, none, in.otm, strError)) return FALSE;
   in.drift = CcxDriftInputOf(db, none);
@@ -248,7 +248,7 @@ BOOL CcxAddSpectrumStories(DB_CDataBase& db, const CcxDeck& deck, json& entry, c
     }
   }
   try {
-    CcxMergeStories(entry, CcxSpectrumStoryBlock(in));
+    CcxMergeStories(entry, CcxModalStoryBlock(in));
   } catch (const std::runtime_error& e) {
     strError = CString(std::string("stories.spectrum: ") + e.what());
     return FALSE;

@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "CcxModalResponse.h"
-#include "CcxSpectrumStories.h"
+#include "CcxModalStories.h"
 #include "CcxTestStories.h"
 
 namespace {
@@ -27,8 +27,8 @@ Stations Bottom(double Vy, double Mz) {
 // Mode 1 sways the story: 100 along X at 3 m over the centre (2, 0), the
 // column carrying 30 and the wall 70. Mode 2 makes them work against each
 // other: 20 each way, nothing in all.
-CcxSpectrumStoryInput Story() {
-  CcxSpectrumStoryInput in;
+CcxModalStoryInput TwoModeStory() {
+  CcxModalStoryInput in;
   in.otm.story.stories = {{1, 0.0, false}};
   in.otm.story.members = {CcxTestStoryMember(1, 101, 1, kCcxTestColumnAxes, 0, 3),
                           CcxTestStoryMember(2, 209, 1, kCcxTestColumnAxes, 0, 3)};
@@ -54,8 +54,8 @@ CcxSpectrumStoryInput Story() {
   return in;
 }
 
-TEST(SpectrumStories, KindsCombineByCqcAndAddUpToTheCombinedStory) {
-  const nlohmann::json block = CcxSpectrumStoryBlock(Story());
+TEST(ModalStories, KindsCombineByCqcAndAddUpToTheCombinedStory) {
+  const nlohmann::json block = CcxModalStoryBlock(TwoModeStory());
   ASSERT_EQ(block["cases"].size(), 2u);
   const nlohmann::json& x = block["cases"][0];
   EXPECT_EQ(x["type"], 4);
@@ -89,7 +89,7 @@ TEST(SpectrumStories, KindsCombineByCqcAndAddUpToTheCombinedStory) {
   EXPECT_EQ(block["cases"][1]["drift"][0][1].get<double>(), 0.0);
 }
 
-TEST(SpectrumStories, AModeIsHeldToWhatItChangesInTheCasesAndRefusedByName) {
+TEST(ModalStories, AModeIsHeldToWhatItChangesInTheCasesAndRefusedByName) {
   // Mode 2's members carry 10 sideways and 30 kN m that no load of it
   // makes. At its peak of 1 that is 10 against the story's 200: refused. At
   // a peak of 1e-4 it changes the cases by 0.001: accepted, as a local mode
@@ -100,11 +100,11 @@ TEST(SpectrumStories, AModeIsHeldToWhatItChangesInTheCasesAndRefusedByName) {
   };
   for (const Case& c : {Case{1.0, "mode 2, story 1 (bottom 0)"}, Case{1e-4, nullptr}}) {
     SCOPED_TRACE(c.peak);
-    CcxSpectrumStoryInput in = Story();
+    CcxModalStoryInput in = TwoModeStory();
     in.otm.story.cases[2].forces[2] = Bottom(30, 60);
     in.peak[1] = {c.peak, 0.0};
     try {
-      const nlohmann::json block = CcxSpectrumStoryBlock(in);
+      const nlohmann::json block = CcxModalStoryBlock(in);
       EXPECT_EQ(c.refusal, nullptr) << "accepted";
       if (!c.refusal) EXPECT_NEAR(block["cases"][0]["shear"][0][1].get<double>() +
                                       block["cases"][0]["shear"][0][2].get<double>(),
@@ -115,10 +115,10 @@ TEST(SpectrumStories, AModeIsHeldToWhatItChangesInTheCasesAndRefusedByName) {
     }
   }
   // The drift step's places name the mode too.
-  CcxSpectrumStoryInput in = Story();
+  CcxModalStoryInput in = TwoModeStory();
   in.drift.cases[2].erase(4);
   try {
-    CcxSpectrumStoryBlock(in);
+    CcxModalStoryBlock(in);
     FAIL() << "accepted";
   } catch (const std::runtime_error& e) {
     EXPECT_EQ(std::string(e.what()).rfind("mode 2.node 4", 0), 0u) << e.what();
