@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <set>
@@ -15,6 +17,7 @@
 #include "CModelFile.h"
 #include "CcxDeck.h"
 #include "CcxDeckNl.h"
+#include "CcxSpanLoads.h"
 #include "zyn_db.h"
 #include "zyn_post.h"
 
@@ -151,6 +154,57 @@ TEST(SampleNlDeck, EachDeckIsWhatTheWriterMakesOfTheSample) {
       EXPECT_EQ(Count(text, "*ELEMENT, TYPE=DASHPOTA"), Count(text, "*DASHPOT, ELSET"));
     }
   }
+}
+
+TEST(SampleNlDeck, GravityCarriesTheSpanLoadsAlongTheMembers) {
+  // The gravity step's nodal loads: every frame's span loads as the
+  // consistent loads of its merged elements at its kept inner nodes, but
+  // for the members released at both ends (the sub-beams), whose loads
+  // stay at their ends; the total is the cases' own.
+  CDBDoc& doc = SampleDoc();
+  CString err;
+  CcxDeck deck;
+  ASSERT_TRUE(deck.Build(*doc.GetMDBCtrl()->GetModelDB(), err)) << err.str();
+  const double periods[2] = {1, 1};
+  const std::string text = deck.WriteNl(0, periods);
+  std::map<int, CcxVec> applied;
+  {
+    const size_t from = text.find("*CLOAD, OP=NEW\n") + 15;
+    std::istringstream in(text.substr(from, text.find('*', from) - from));
+    for (std::string line; std::getline(in, line);) {
+      int n = 0, d = 0;
+      double v = 0;
+      ASSERT_EQ(std::sscanf(line.c_str(), "%d, %d, %lf", &n, &d, &v), 3) << line;
+      if (d <= 3) applied[n][d - 1] += v;
+    }
+  }
+  const CcxStaticCase gravity = CcxNlGravity(deck);
+  double total = 0, cases = 0;
+  for (const auto& [n, f] : applied) total += f[2];
+  for (const auto& [n, f] : gravity.loads) cases += f[2];
+  EXPECT_NEAR(total, cases, 1e-6 * std::fabs(cases));
+  std::vector<int> inner = CcxNlStationNodes();
+  inner.erase(std::remove_if(inner.begin(), inner.end(), [](int i) { return i == 0 || i == 16; }), inner.end());
+  int along = 0, released = 0;
+  for (const CcxFrame& f : deck.Frames()) {
+    std::map<int, CcxVec> want;
+    auto it = gravity.spans.find(f.nKey);
+    if (it != gravity.spans.end()) CcxSpanNodeLoads(f, it->second, want, CcxNlSettings::kFrameLayout);
+    bool loaded = false;
+    for (int i : inner) {
+      const CcxVec got = applied.count(f.nodes[i]) ? applied[f.nodes[i]] : CcxVec{};
+      const CcxVec w = want.count(f.nodes[i]) ? want[f.nodes[i]] : CcxVec{};
+      for (int d = 0; d < 3; ++d) EXPECT_NEAR(got[d], w[d], 1e-6 * (1 + std::fabs(w[d]))) << f.nNo << " node " << i;
+      loaded = loaded || got[2] != 0;
+    }
+    along += loaded;
+    if (f.bReleased) {
+      ++released;
+      EXPECT_FALSE(loaded) << f.nNo;
+    }
+  }
+  EXPECT_GT(along, 500);
+  EXPECT_GT(released, 0);
 }
 
 }  // namespace

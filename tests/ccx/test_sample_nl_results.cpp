@@ -91,8 +91,8 @@ TEST(SampleNlResults, ThePushoverHingesEndInTheStatesTheReadmeCounts) {
     EXPECT_EQ(highest.size(), 2100u);
     for (const auto& [end, state] : highest) ++counts[c["key"].get<UINT>()][state];
   }
-  EXPECT_EQ(counts[1], (std::map<int, int>{{0, 926}, {1, 406}, {2, 112}, {4, 190}, {5, 304}, {6, 110}, {8, 49}, {9, 3}}));
-  EXPECT_EQ(counts[2], (std::map<int, int>{{0, 1100}, {1, 477}, {2, 100}, {4, 195}, {5, 222}, {6, 6}}));
+  EXPECT_EQ(counts[1], (std::map<int, int>{{0, 928}, {1, 404}, {2, 113}, {4, 185}, {5, 308}, {6, 111}, {8, 49}, {9, 2}}));
+  EXPECT_EQ(counts[2], (std::map<int, int>{{0, 1098}, {1, 476}, {2, 101}, {4, 189}, {5, 229}, {6, 7}}));
 }
 
 // The performance design's figures tools/ccx/README.md states for the
@@ -128,25 +128,55 @@ TEST(SampleNlResults, ThePerformanceDesignComesToTheFiguresTheReadmeStates) {
     }
     EXPECT_EQ(nAxial, 0);
     if (level == 0) {
-      EXPECT_EQ(over, (std::map<int, int>{{101, 2}, {201, 77}, {205, 82}}));
-      EXPECT_NEAR(worst, 2.17, 0.005);
+      EXPECT_EQ(over, (std::map<int, int>{{101, 2}, {201, 96}, {205, 82}}));
+      EXPECT_NEAR(worst, 2.18, 0.005);
     } else {
-      EXPECT_EQ(over, (std::map<int, int>{{101, 23}, {201, 165}, {202, 13}, {205, 137}}));
-      EXPECT_NEAR(worst, 3.11, 0.005);
+      EXPECT_EQ(over, (std::map<int, int>{{101, 22}, {201, 184}, {202, 13}, {205, 137}}));
+      EXPECT_NEAR(worst, 3.10, 0.005);
     }
   }
   double brace = 0;
   for (const json& r : design["perfStl"])
     brace = std::max({brace, r["blocks"][2][17].get<double>(), r["blocks"][2][21].get<double>()});
-  EXPECT_NEAR(brace, 1.02, 0.005);
+  EXPECT_NEAR(brace, 1.04, 0.005);
   double drift[3] = {};
   for (const json& r : design["perfDrift"])
     for (int level = 0; level < 3; ++level) drift[level] = std::max(drift[level], r["blocks"][(size_t)level][4].get<double>());
-  EXPECT_NEAR(drift[2], 0.0142, 5e-5);
+  EXPECT_NEAR(drift[2], 0.01425, 5e-6);
   int nLevel4 = 0;
   for (const json& r : design["perfDrift"]) nLevel4 += r["blocks"][2][4].get<double>() > 1.0 / 50;
   EXPECT_EQ(nLevel4, 0);
-  EXPECT_NEAR(drift[0], 0.00881, 5e-6);
+  EXPECT_NEAR(drift[0], 0.00884, 5e-6);
+}
+
+// The pushovers' last points and the histories' peak base shears that
+// tools/ccx/README.md states ("What they came to").
+TEST(SampleNlResults, TheCurvesAndPeaksAreTheReadmes) {
+  using json = nlohmann::json;
+  struct Want {
+    int type, key;
+    double a, b;   // pushover: base shear (kN) and roof (m) at the last step; history: peak and trough of the base shear
+  } wants[] = {{17, 1, 12796.2, 0.2031}, {17, 2, 11165.1, 0.2129},
+               {29, 1, 5501.0, -2830.5}, {29, 2, 5296.4, -2927.8}};
+  int seen = 0;
+  for (const json& c : CcxSampleJson()["results"]["cases"])
+    for (const Want& w : wants) {
+      if (c["type"] != w.type || c["key"] != w.key) continue;
+      ++seen;
+      if (w.type == 17) {
+        const json& last = c["curve"].back();
+        EXPECT_EQ(last[0], 20);
+        EXPECT_NEAR(last[1].get<double>(), w.a, 0.5) << w.key;
+        EXPECT_NEAR(last[2].get<double>(), w.b, 5e-4) << w.key;
+      } else {
+        // reacSum: six maxima, six minima, then their times; the
+        // reactions' total along the history's direction.
+        const json& sum = c["reacSum"];
+        EXPECT_NEAR(sum[w.key - 1].get<double>(), w.a, 0.5) << w.key;
+        EXPECT_NEAR(sum[6 + w.key - 1].get<double>(), w.b, 0.5) << w.key;
+      }
+    }
+  EXPECT_EQ(seen, 4);
 }
 
 }  // namespace

@@ -325,6 +325,8 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
       m_frames.back().strSection = fs.strKind;
       m_frames.back().d1 = fs.d1;
       m_frames.back().d2 = fs.d2;
+      if (const CClassFrls* frls = db.Get<CClassFrls>())
+        if (const T_FRLS_D* r = frls->Find(key)) m_frames.back().bReleased = r->szFlag[4] == '1' && r->szFlag[10] == '1';
       for (int n : nodes) m_memberWeight[key].emplace_back(n, weight * area * len / 2);
       m_carriers.emplace_back(nodes[0], nodes[1]);
     } else if (CClassMemb::IsWall(m.nType)) {
@@ -634,14 +636,14 @@ const CcxFrame* CcxDeck::FrameOf(UINT nKey) const {
   return it != m_frames.end() && it->nKey == nKey ? &*it : nullptr;
 }
 
-std::map<int, CcxVec> CcxDeck::DeckLoads(const CcxStaticCase& c) const {
+std::map<int, CcxVec> CcxDeck::DeckLoads(const CcxStaticCase& c, std::span<const CcxMergedElement> layout) const {
   std::map<int, CcxVec> out = c.loads;
   for (const auto& [key, loads] : c.spans) {
     const CcxFrame* f = FrameOf(key);
     CcxVec atI, atJ;
     CcxSpanLever(*f, loads, atI, atJ);
     std::map<int, CcxVec> along;
-    CcxSpanNodeLoads(*f, loads, along);
+    CcxSpanNodeLoads(*f, loads, along, layout);
     for (int d = 0; d < 3; ++d) {
       along[f->nodes.front()][d] -= atI[d];
       along[f->nodes.back()][d] -= atJ[d];

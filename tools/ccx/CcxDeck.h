@@ -83,6 +83,7 @@ struct CcxFrame {
   std::vector<int> elems;               // its eight elements' numbers, i to j
   std::string strSection;               // the solver's section type, "RECT" or "PIPE"
   double d1 = 0, d2 = 0;                // RECT: the sides along n1 and n2
+  bool bReleased = false;               // the model releases My at both its ends
 };
 
 // A wall panel, meshed in two rows of shells. The solver prints the section
@@ -139,10 +140,11 @@ class CcxDeck {
   std::string WriteNl(int nCase, const double dPeriods[2]) const;
 
   const std::vector<CcxStaticCase>& StaticCases() const { return m_cases; }
-  // The nodal loads the linear deck writes for a case: its loads with each
-  // span load's lever-rule forces replaced by its consistent nodal loads
-  // along its member (CcxSpanLoads.h).
-  std::map<int, CcxVec> DeckLoads(const CcxStaticCase& c) const;
+  // The nodal loads a deck writes for a case: its loads with each span
+  // load's lever-rule forces replaced by its consistent nodal loads along
+  // its member (CcxSpanLoads.h), on the linear decks' eighths or on a
+  // coarser deck's merged elements (layout).
+  std::map<int, CcxVec> DeckLoads(const CcxStaticCase& c, std::span<const CcxMergedElement> layout = {}) const;
   // The frame of a model member key, or nullptr.
   const CcxFrame* FrameOf(UINT nKey) const;
   const std::vector<CcxSupport>& Supports() const { return m_supports; }

@@ -46,6 +46,24 @@ CcxStaticCase CcxNlGravity(const CcxDeck& deck) {
       for (int d = 0; d < 3; ++d) g.loads[n][d] += f * v[d];
     for (const auto& [n, v] : c.moments)
       for (int d = 0; d < 3; ++d) g.moments[n][d] += f * v[d];
+    // The loads along the spans act along them, but on a member the model
+    // releases at both ends (its sub-beams): its lever-rule end forces,
+    // already in `loads`, are the reactions of the released beam it is.
+    // The deck does not model releases, and carried along such a member,
+    // fixed at its ends, the loads twist the girders it frames into; their
+    // plastic ends then yield in torsion, and the pushovers' Newton
+    // iterations diverge at the first lateral increment.
+    for (const auto& [key, loads] : c.spans) {
+      const CcxFrame* fr = deck.FrameOf(key);
+      if (!fr || fr->bReleased) continue;
+      for (CcxSpanLoad l : loads) {
+        for (int d = 0; d < 3; ++d) {
+          l.qa[d] *= f;
+          l.qb[d] *= f;
+        }
+        g.spans[key].push_back(l);
+      }
+    }
   }
   return g;
 }
@@ -169,9 +187,11 @@ std::string CcxDeck::WriteNl(int nCase, const double dPeriods[2]) const {
     o += "*BOUNDARY\nNGROUND, 1, 3\n";
   }
 
-  // Gravity: the dead and the live load cases' loads.
+  // Gravity: the dead and the live load cases' loads (those along the
+  // frames' spans, where the gravity case holds any, on the merged
+  // elements).
   const CcxStaticCase gravityCase = CcxNlGravity(*this);
-  const std::map<int, CcxVec>& gravity = gravityCase.loads;
+  const std::map<int, CcxVec> gravity = DeckLoads(gravityCase, CcxNlSettings::kFrameLayout);
   const std::map<int, CcxVec>& gravityMoments = gravityCase.moments;
   const CcxStaticCase* lateral = CcxNlLateral(*this, nc.nDir);
   auto output = [&](const char* when) {

@@ -26,7 +26,9 @@ std::vector<int> CcxNlStationNodes();
 // residual).
 std::vector<int> CcxNlForceNodes();
 // The gravity of every nonlinear case: the dead load case's loads plus
-// kLiveShare times the live load case's (nodal forces and moments).
+// kLiveShare times the live load case's (nodal forces and moments, and the
+// loads along the spans of every frame but those released at both ends,
+// which stay at their ends by the lever rule).
 CcxStaticCase CcxNlGravity(const CcxDeck& deck);
 // The linear earthquake case whose lateral pattern pushes along nDir (0 x,
 // 1 y); null for none.

@@ -88,6 +88,22 @@ void CcxEndOnJoint(const CcxFrame& f, const CcxStations& s, int nEnd, CcxVec& fo
   moment = ToGlobal(f, sign * s[at + 3], sign * s[at + 4], sign * s[at + 5]);
 }
 
+std::map<int, CcxVec> CcxJointLoads(const std::vector<CcxFrame>& frames, const CcxStaticCase& c) {
+  // The loads along the spans reach the joints through the frames' ends.
+  std::map<int, CcxVec> loads = c.loads;
+  for (const auto& [key, span] : c.spans) {
+    auto f = std::find_if(frames.begin(), frames.end(), [&](const CcxFrame& fr) { return fr.nKey == key; });
+    if (f == frames.end()) continue;
+    CcxVec atI, atJ;
+    CcxSpanLever(*f, span, atI, atJ);
+    for (int d = 0; d < 3; ++d) {
+      loads[f->nodes.front()][d] -= atI[d];
+      loads[f->nodes.back()][d] -= atJ[d];
+    }
+  }
+  return loads;
+}
+
 BOOL CcxCheckJoints(const std::vector<CcxFrame>& frames, const std::vector<CcxStations>& stations,
                     const CcxStaticCase& c, const std::set<int>& skip, CString& strError, double dTolerance,
                     double* pWorst) {
@@ -117,18 +133,7 @@ BOOL CcxCheckJoints(const std::vector<CcxFrame>& frames, const std::vector<CcxSt
       // scale of what reading the moments at the stations can miss.
       j.dMoment = std::max({j.dMoment, Length(m), Length(f) * frames[i].dLength / 8});
     }
-  // The loads along the spans reach the joints through the frames' ends.
-  std::map<int, CcxVec> loads = c.loads;
-  for (const auto& [key, span] : c.spans) {
-    auto f = std::find_if(frames.begin(), frames.end(), [&](const CcxFrame& fr) { return fr.nKey == key; });
-    if (f == frames.end()) continue;
-    CcxVec atI, atJ;
-    CcxSpanLever(*f, span, atI, atJ);
-    for (int d = 0; d < 3; ++d) {
-      loads[f->nodes.front()][d] -= atI[d];
-      loads[f->nodes.back()][d] -= atJ[d];
-    }
-  }
+  const std::map<int, CcxVec> loads = CcxJointLoads(frames, c);
   bool bBalanced = true;
   for (auto& [n, j] : joints) {
     if (auto it = loads.find(n); it != loads.end())

@@ -51,6 +51,11 @@ BOOL CcxFrameStations(const CcxFrame& f, const std::map<int, std::vector<double>
 // global axes (end 0: i, 1: j).
 void CcxEndOnJoint(const CcxFrame& f, const CcxStations& s, int nEnd, CcxVec& force, CcxVec& moment);
 
+// The loads a case puts on the joints themselves: its nodal loads without
+// the lever-rule parts of its span loads, which the members' end forces
+// carry whole.
+std::map<int, CcxVec> CcxJointLoads(const std::vector<CcxFrame>& frames, const CcxStaticCase& c);
+
 // At every joint that only frames reach (nodes in `skip` - shells, links,
 // supports - are not checked), the frames' end forces balance the loads the
 // case applies there (its loads less the lever-rule forces of the loads

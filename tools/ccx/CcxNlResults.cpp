@@ -9,6 +9,7 @@
 #include "CMDBCtrl.h"
 #include "CcxDeckNl.h"
 #include "CcxHinges.h"
+#include "CcxSpanLoads.h"
 #include "ToolRounding.h"
 #include "zyn_db.h"
 #include "zyn_post.h"
@@ -121,7 +122,11 @@ class NlReader {
       if (it == disp.rows.end()) continue;
       s.disp[n] = {it->second[0], it->second[1], it->second[2], 0, 0, 0};
     }
-    if (!CcxSupportReactions(m_deck, reac, loads ? &loads->loads : nullptr, s.reac)) {
+    // Less the loads the deck puts on the supports' pins (the span loads'
+    // consistent parts among them).
+    std::map<int, CcxVec> applied;
+    if (loads) applied = m_deck.DeckLoads(*loads, CcxNlSettings::kFrameLayout);
+    if (!CcxSupportReactions(m_deck, reac, loads ? &applied : nullptr, s.reac)) {
       strError.Format("time %g: a support without printed forces", t);
       return FALSE;
     }
@@ -149,9 +154,12 @@ class NlReader {
       // integration points, which balance exactly; other sections (the
       // sample's pipe braces) from the section forces printed at the
       // middle element's centre.
+      const std::vector<CcxSpanLoad>* span = nullptr;
+      if (loads)
+        if (auto it = loads->spans.find(frames[i].nKey); it != loads->spans.end()) span = &it->second;
       const BOOL ok = o.stresses && frames[i].strSection == "RECT"
-                          ? CcxNlGaussFrame(frames[i], o.stresses->elems, s.frames[i], residual[i], strError)
-                          : CcxNlFitFrame(frames[i], m_at, o.forces->rows, s.frames[i], residual[i], strError);
+                          ? CcxNlGaussFrame(frames[i], o.stresses->elems, s.frames[i], residual[i], strError, span)
+                          : CcxNlFitFrame(frames[i], m_at, o.forces->rows, s.frames[i], residual[i], strError, span);
       if (!ok) {
         const CString why = strError;
         strError.Format("time %g: %s", o.dTime, why.GetString());
@@ -179,7 +187,10 @@ class NlReader {
     // same force, the moment moved along the link. The row holds, as member
     // rows do, what the part towards j puts on the part towards i, in global
     // axes: at the i end the force on the joint, at the j end its opposite;
-    // then turned into the link's own axes.
+    // then turned into the link's own axes. The loads along the frames'
+    // spans are in the frames' end forces, not on the joint.
+    std::map<int, CcxVec> onJoints;
+    if (loads) onJoints = CcxJointLoads(frames, *loads);
     for (const CcxDeck::LinkEnds& l : m_links) {
       const int ends[2] = {l.nI, l.nJ};
       int from = 0;
@@ -188,7 +199,7 @@ class NlReader {
       const int n = ends[from];
       CcxVec f{}, m{};
       if (loads) {
-        if (auto it = loads->loads.find(n); it != loads->loads.end()) f = it->second;
+        if (auto it = onJoints.find(n); it != onJoints.end()) f = it->second;
         if (auto it = loads->moments.find(n); it != loads->moments.end()) m = it->second;
       }
       if (auto it = s.reac.find(n); it != s.reac.end())
@@ -328,29 +339,27 @@ CcxNlMotion CcxNlNodeMotion(const CcxSeries& disp, const std::vector<double>& ti
   return m;
 }
 
-BOOL CcxNlFitFrame(const CcxFrame& f, const std::vector<int>& at, const std::map<int, std::vector<double>>& rows,
-                   CcxStations& out, double& dResidual, CString& strError) {
-  std::vector<std::pair<double, std::array<double, 6>>> v;   // (fraction of the length, local values)
-  const std::array<double, 6>* centre = nullptr;
-  for (int i : at) {
-    if (i <= 0 || i >= 16) continue;
-    auto it = rows.find(f.nodes[i]);
-    if (it == rows.end() || it->second.size() < 6) {
-      strError.Format("member %d: no section forces at its node %d", f.nNo, f.nodes[i]);
-      return FALSE;
-    }
-    v.emplace_back(i / 16.0, CcxSectionToLocal(f, it->second));
-  }
-  for (size_t k = 0; k < v.size(); ++k)
-    if (std::fabs(v[k].first - CcxNlSettings::kCentreNode / 16.0) < 1e-12) centre = &v[k].second;
-  if (!centre) {
-    strError.Format("member %d: no section forces at its centre", f.nNo);
-    return FALSE;
-  }
-  // No load acts between the ends: N, the shears and T are the centre's
-  // everywhere, the moments the centre's changing with the shears
-  // (dMy/dx = Vz, dMz/dx = -Vy).
-  const std::array<double, 6> c = *centre;
+namespace {
+
+// The span statics (CcxSpanLoads.h) of the values at fraction x, taken off
+// them: what is left is the end-loaded member's, linear along it.
+void TakeSpanOff(const CcxFrame& f, const std::vector<CcxSpanLoad>* span, double x, std::array<double, 6>& v,
+                 double share = 1.0) {
+  if (!span) return;
+  double s[6];
+  CcxSpanStaticsAt(f, *span, x, 0.5, s);
+  for (int k = 0; k < 6; ++k) v[(size_t)k] -= share * s[k];
+}
+
+// The nine stations from the centre's values c and the values v at other
+// fractions of the length, both without the span statics: N, the shears
+// and T the centre's everywhere, the moments the centre's changing with
+// the shears (dMy/dx = Vz, dMz/dx = -Vy); then the span statics added
+// back at each station. dResidual: the largest difference between an N or
+// shear of v and the line's.
+void LineStations(const CcxFrame& f, const std::array<double, 6>& c,
+                  const std::vector<std::pair<double, std::array<double, 6>>>& v, const std::vector<CcxSpanLoad>* span,
+                  CcxStations& out, double& dResidual) {
   const double xc = CcxNlSettings::kCentreNode / 16.0;
   auto line = [&](double x, double* s) {
     s[0] = c[0];
@@ -361,12 +370,53 @@ BOOL CcxNlFitFrame(const CcxFrame& f, const std::vector<int>& at, const std::map
     s[5] = c[5] - c[1] * f.dLength * (x - xc);
   };
   for (int k = 0; k <= 8; ++k) line(k / 8.0, out.data() + 6 * k);
+  if (span) {
+    CcxStations statics;
+    CcxSpanStatics(f, *span, statics);
+    for (size_t k = 0; k < out.size(); ++k) out[k] += statics[k];
+  }
   dResidual = 0;
   for (const auto& [x, s] : v) {
     double fit[6];
     line(x, fit);
-    for (int k : {0, 1, 2}) dResidual = std::max(dResidual, std::fabs(s[k] - fit[k]));
+    for (int k : {0, 1, 2}) dResidual = std::max(dResidual, std::fabs(s[(size_t)k] - fit[k]));
   }
+}
+
+}  // namespace
+
+BOOL CcxNlFitFrame(const CcxFrame& f, const std::vector<int>& at, const std::map<int, std::vector<double>>& rows,
+                   CcxStations& out, double& dResidual, CString& strError, const std::vector<CcxSpanLoad>* span) {
+  std::vector<std::pair<double, std::array<double, 6>>> v;   // (fraction of the length, local values)
+  std::array<double, 6> centre{};
+  bool bCentre = false;
+  for (int i : at) {
+    if (i <= 0 || i >= 16) continue;
+    auto it = rows.find(f.nodes[i]);
+    if (it == rows.end() || it->second.size() < 6) {
+      strError.Format("member %d: no section forces at its node %d", f.nNo, f.nodes[i]);
+      return FALSE;
+    }
+    std::array<double, 6> val = CcxSectionToLocal(f, it->second);
+    // The value printed at an element's middle is the mean of its two
+    // integration points' (a / (2 sqrt 3) either side, a its length).
+    for (const CcxMergedElement& r : CcxNlSettings::kFrameLayout)
+      if (2 * r.nFirst + r.nCount == i) {
+        const double half = r.nCount / 16.0 / std::sqrt(3.0);
+        TakeSpanOff(f, span, i / 16.0 - half, val, 0.5);
+        TakeSpanOff(f, span, i / 16.0 + half, val, 0.5);
+      }
+    v.emplace_back(i / 16.0, val);
+    if (i == CcxNlSettings::kCentreNode) {
+      centre = val;
+      bCentre = true;
+    }
+  }
+  if (!bCentre) {
+    strError.Format("member %d: no section forces at its centre", f.nNo);
+    return FALSE;
+  }
+  LineStations(f, centre, v, span, out, dResidual);
   return TRUE;
 }
 
@@ -395,7 +445,7 @@ BOOL CcxGaussStations(const CcxFrame& f, const std::vector<std::array<double, 6>
 }
 
 BOOL CcxNlGaussFrame(const CcxFrame& f, const std::map<int, std::vector<std::array<double, 6>>>& elems,
-                     CcxStations& out, double& dResidual, CString& strError) {
+                     CcxStations& out, double& dResidual, CString& strError, const std::vector<CcxSpanLoad>* span) {
   const double root3 = std::sqrt(3.0);
   // Each elastic element's two stations: (fraction of the length, values).
   std::vector<std::pair<double, std::array<double, 6>>> at;
@@ -411,6 +461,8 @@ BOOL CcxNlGaussFrame(const CcxFrame& f, const std::map<int, std::vector<std::arr
       return FALSE;
     }
     const double mid = (r.nFirst + r.nCount / 2.0) / 8, half = r.nCount / 16.0 / root3;
+    TakeSpanOff(f, span, mid - half, st[0]);
+    TakeSpanOff(f, span, mid + half, st[1]);
     at.emplace_back(mid - half, st[0]);
     at.emplace_back(mid + half, st[1]);
     if (2 * r.nFirst < CcxNlSettings::kCentreNode && CcxNlSettings::kCentreNode < 2 * (r.nFirst + r.nCount)) {
@@ -424,22 +476,7 @@ BOOL CcxNlGaussFrame(const CcxFrame& f, const std::map<int, std::vector<std::arr
     strError.Format("member %d: no elastic element at its centre", f.nNo);
     return FALSE;
   }
-  const double xc = CcxNlSettings::kCentreNode / 16.0;
-  auto line = [&](double x, double* s) {
-    s[0] = c[0];
-    s[1] = c[1];
-    s[2] = c[2];
-    s[3] = c[3];
-    s[4] = c[4] + c[2] * f.dLength * (x - xc);
-    s[5] = c[5] - c[1] * f.dLength * (x - xc);
-  };
-  for (int k = 0; k <= 8; ++k) line(k / 8.0, out.data() + 6 * k);
-  dResidual = 0;
-  for (const auto& [x, s] : at) {
-    double fit[6];
-    line(x, fit);
-    for (int k : {0, 1, 2}) dResidual = std::max(dResidual, std::fabs(s[(size_t)k] - fit[k]));
-  }
+  LineStations(f, c, at, span, out, dResidual);
   return TRUE;
 }
 

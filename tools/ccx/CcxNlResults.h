@@ -32,9 +32,12 @@ class CDBDoc;
 // N, shears and T, its moments changing with the shears; and the largest
 // difference (kN) between a printed N or shear at the other nodes and the
 // centre's. FALSE naming the member and node when a node has no section
-// forces.
+// forces. span: the loads along the member (the decks' gravity), whose
+// statics (CcxSpanLoads.h) are taken off the printed values before the
+// line is fitted and added back at the stations.
 BOOL CcxNlFitFrame(const CcxFrame& f, const std::vector<int>& at, const std::map<int, std::vector<double>>& rows,
-                   CcxStations& out, double& dResidual, CString& strError);
+                   CcxStations& out, double& dResidual, CString& strError,
+                   const std::vector<CcxSpanLoad>* span = nullptr);
 
 // A rectangular frame's section forces in local axes (N, Vy, Vz, T, My, Mz)
 // at the two stations of one of its elements, integrated from the stresses
@@ -54,9 +57,10 @@ BOOL CcxGaussStations(const CcxFrame& f, const std::vector<std::array<double, 6>
 // that element's at its centre changing with the shears; dResidual the
 // largest difference (kN) between an N or shear of the other elastic
 // elements and those. FALSE naming the member when an element was not
-// printed.
+// printed. span: as for CcxNlFitFrame.
 BOOL CcxNlGaussFrame(const CcxFrame& f, const std::map<int, std::vector<std::array<double, 6>>>& elems,
-                     CcxStations& out, double& dResidual, CString& strError);
+                     CcxStations& out, double& dResidual, CString& strError,
+                     const std::vector<CcxSpanLoad>* span = nullptr);
 
 // A frame's translation at station k (0..8, its eighths) from the
 // translations at its nodes `at` (CcxNlStationNodes): the node's where

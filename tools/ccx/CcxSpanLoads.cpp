@@ -43,22 +43,26 @@ void CcxSpanLever(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, CcxV
   }
 }
 
-void CcxSpanNodeLoads(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, std::map<int, CcxVec>& to) {
-  const double h = f.dLength / 8;
-  for (int e = 0; e < 8; ++e) {
-    const double s0 = e * h;
+void CcxSpanNodeLoads(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, std::map<int, CcxVec>& to,
+                      std::span<const CcxMergedElement> layout) {
+  static constexpr CcxMergedElement kEighths[] = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}};
+  if (layout.empty()) layout = kEighths;
+  for (const CcxMergedElement& r : layout) {
+    const double h = f.dLength * r.nCount / 8, s0 = f.dLength * r.nFirst / 8;
+    const int nodes[3] = {f.nodes[2 * r.nFirst], f.nodes[2 * r.nFirst + r.nCount], f.nodes[2 * (r.nFirst + r.nCount)]};
+    const bool bLast = r.nFirst + r.nCount == 8;
     auto put = [&](double s, const CcxVec& q, double w) {
       const double x = (s - s0) / h;
       const double shape[3] = {(1 - x) * (1 - 2 * x), 4 * x * (1 - x), x * (2 * x - 1)};
       for (int n = 0; n < 3; ++n) {
-        CcxVec& v = to[f.nodes[2 * e + n]];
+        CcxVec& v = to[nodes[n]];
         for (int d = 0; d < 3; ++d) v[d] += q[d] * w * shape[n];
       }
     };
     for (const CcxSpanLoad& l : loads) {
       if (l.b > l.a) {
         SpanIntegrate(l, s0, s0 + h, put);
-      } else if (l.a >= s0 && (l.a < s0 + h || e == 7)) {
+      } else if (l.a >= s0 && (l.a < s0 + h || bLast)) {
         put(std::min(l.a, f.dLength), l.qa, 1.0);
       }
     }
@@ -90,6 +94,10 @@ void SpanStaticsAt(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, dou
 }
 
 }  // namespace
+
+void CcxSpanStaticsAt(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, double x, double dAt, double* out) {
+  SpanStaticsAt(f, loads, f.dLength * x, dAt, out);
+}
 
 void CcxSpanStatics(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, CcxStations& out) {
   for (int k = 0; k <= 8; ++k) SpanStaticsAt(f, loads, f.dLength * k / 8, 0.5, out.data() + 6 * k);

@@ -9,12 +9,14 @@
 // shape functions reproduce a linear function, so the first moment of a
 // beam's three nodal loads about any point equals the load's, and the
 // moment at every station (an element's end) is the statics of the load
-// itself. The model's other loads and the nonlinear decks keep the lever
-// rule: each span load as the two forces at the member's ends whose sum
-// and first moment are the load's.
+// itself. The nonlinear decks do the same on their coarser merged
+// elements. The model's other loads (the story tables' cuts) keep the
+// lever rule: each span load as the two forces at the member's ends whose
+// sum and first moment are the load's.
 #pragma once
 
 #include <map>
+#include <span>
 #include <vector>
 
 #include "CcxDeck.h"
@@ -24,9 +26,12 @@
 // are the loads'.
 void CcxSpanLever(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, CcxVec& atI, CcxVec& atJ);
 
-// The consistent nodal loads of the loads on the frame's eight three-node
-// beams, added to `to` at the frame's 17 nodes.
-void CcxSpanNodeLoads(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, std::map<int, CcxVec>& to);
+// The consistent nodal loads of the loads on the frame's three-node beams,
+// added to `to` at their nodes: the eight beams of the linear decks (an
+// empty layout), or the runs of eighths a coarser deck merges into one
+// beam each (its middle node the meshed node at the run's middle).
+void CcxSpanNodeLoads(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, std::map<int, CcxVec>& to,
+                      std::span<const CcxMergedElement> layout = {});
 
 // The statics of the loads at the nine stations (local axes, the stations'
 // sign convention, CcxMemberForces.h) of the member with nothing at its
@@ -35,6 +40,9 @@ void CcxSpanNodeLoads(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, 
 // force right at a station counts half, as the solver's value at a node
 // mixes the two elements meeting there.
 void CcxSpanStatics(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, CcxStations& out);
+// The same six values at the fraction x of the length (a concentrated
+// force right there counts by dAt).
+void CcxSpanStaticsAt(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, double x, double dAt, double* out);
 
 // The same statics as the solver prints them at the stations: it
 // extrapolates each beam's section forces linearly from its two

@@ -10,6 +10,9 @@
 // nonlinear cases.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <tuple>
+
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -307,10 +310,11 @@ TEST(THNLMemberForcesNoCase, AverageShowsZeros) {
 
 // ---- The sample -------------------------------------------------------------
 
-// Every beam record of each nonlinear case and of the average, maximum and
-// minimum: the peak shear at i equals the one at j within the shown
-// decimals, at the same time (no load between the ends at any instant).
-TEST(THNLMemberForcesOnTheSample, BeamShearIsTheSameAtBothEnds) {
+// Every beam record of each nonlinear case, maximum and minimum: the peak
+// shears at i and j come at the same time and differ by the same amount in
+// both records (the gravity's loads along the span, constant through the
+// history; nothing else acts between the ends).
+TEST(THNLMemberForcesOnTheSample, BeamShearsDifferByTheSpanLoadAlone) {
   ASSERT_TRUE(ZYN_tbLoadModule());
   CDBDoc doc;
   CString err;
@@ -334,18 +338,24 @@ TEST(THNLMemberForcesOnTheSample, BeamShearIsTheSameAtBothEnds) {
   ChoosePartsObjectsAndCases(ds, {0, 16}, beams, chosen);
   ASSERT_EQ(ds->GetResultRecordCount(), (int)(beams.size() * chosen.size()));
   auto shown = [](const std::string& t) { return std::round(std::atof(t.c_str()) * 1000); };
-  int nNonzero = 0;
+  // (member, case without its max/min mark, shear) -> i less j, per record
+  std::map<std::tuple<std::string, std::string, int>, std::vector<double>> offsets;
+  int nLoaded = 0;
   for (int n = 1; n <= ds->GetResultRecordCount(); ++n) {
     const auto t = RecordTexts(ds, n, 124);
     for (int k : {1, 2}) {
       SCOPED_TRACE("record " + std::to_string(n) + " member " + t[0] + " shear " + std::to_string(k));
       const size_t fi = 6 + 2 * (size_t)k, fj = 19 + 2 * (size_t)k;
-      EXPECT_LE(std::fabs(shown(t[fi]) - shown(t[fj])), 1);
       EXPECT_EQ(t[fi + 1], t[fj + 1]);
-      if (shown(t[fi]) != 0) ++nNonzero;
+      offsets[{t[0], t[4].substr(0, t[4].find('(')), k}].push_back(shown(t[fi]) - shown(t[fj]));
     }
   }
-  EXPECT_GT(nNonzero, 0);
+  for (const auto& [key, v] : offsets) {
+    ASSERT_EQ(v.size(), 2u) << std::get<0>(key) << " " << std::get<1>(key);
+    EXPECT_LE(std::fabs(v[0] - v[1]), 2) << std::get<0>(key) << " " << std::get<1>(key) << " shear " << std::get<2>(key);
+    nLoaded += std::fabs(v[0]) > 1000;
+  }
+  EXPECT_GT(nLoaded, 50);
 }
 
 }  // namespace
