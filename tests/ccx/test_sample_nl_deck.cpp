@@ -189,7 +189,9 @@ TEST(SampleNlDeck, GravityCarriesTheSpanLoadsAlongTheMembers) {
   for (const CcxFrame& f : deck.Frames()) {
     std::map<int, CcxVec> want;
     auto it = gravity.spans.find(f.nKey);
-    if (it != gravity.spans.end()) CcxSpanNodeLoads(f, it->second, want, CcxNlSettings::kFrameLayout);
+    if (it != gravity.spans.end() && !gravity.lumped.count(f.nKey))
+      CcxSpanNodeLoads(f, it->second, want, CcxNlSettings::kFrameLayout);
+    EXPECT_EQ(gravity.lumped.count(f.nKey) > 0, f.bReleased && it != gravity.spans.end()) << f.nNo;
     bool loaded = false;
     for (int i : inner) {
       const CcxVec got = applied.count(f.nodes[i]) ? applied[f.nodes[i]] : CcxVec{};

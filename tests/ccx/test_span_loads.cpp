@@ -221,6 +221,35 @@ TEST(SpanLoads, TheNonlinearStationsCarryTheStaticsOfTheLoad) {
   EXPECT_NEAR(residual, 0, 1e-9);
   ASSERT_TRUE(CcxNlFitFrame(f, CcxNlForceNodes(), rows, flat, residual, err)) << err.GetString();
   EXPECT_GT(std::fabs(flat[4] - w * L * L / 12), 0.3 * w * L * L / 12);
+
+  // A released beam whose load the deck put at its ends (its reactions):
+  // the solver's values hold nothing of it, and the stations are the
+  // simply supported beam's (no end moments, wL^2/8 sagging at mid-span,
+  // Vz from -wL/2 to wL/2).
+  for (auto& [n, v] : rows) std::fill(v.begin(), v.end(), 0.0);
+  CcxStations released;
+  ASSERT_TRUE(CcxNlFitFrame(f, CcxNlForceNodes(), rows, released, residual, err, &span, true)) << err.GetString();
+  for (int k = 0; k <= 8; ++k) {
+    const double x = L * k / 8;
+    EXPECT_NEAR(released[6 * k + 2], -w * L / 2 + w * x, 1e-9) << "station " << k;
+    EXPECT_NEAR(released[6 * k + 4], -w * x * (L - x) / 2, 1e-9) << "station " << k;
+  }
+  // Its ends balance the joints with the case's loads there taken off
+  // (what the lever rule put at them).
+  CcxStaticCase c;
+  c.strName = "gravity";
+  c.spans[f.nKey] = span;
+  c.lumped.insert(f.nKey);
+  CcxVec atI, atJ;
+  CcxSpanLever(f, span, atI, atJ);
+  c.loads[f.nodes.front()] = atI;
+  c.loads[f.nodes.back()] = atJ;
+  CcxVec end;
+  CcxVec moment;
+  CcxEndOnJoint(f, released, 0, end, moment);
+  const std::map<int, CcxVec> joint = CcxJointLoads({f}, c);
+  for (int d = 0; d < 3; ++d) EXPECT_NEAR(joint.at(f.nodes.front())[d], 0, 1e-9);
+  EXPECT_NEAR(end[2], -w * L / 2, 1e-9);   // the beam presses on its support
 }
 
 }  // namespace

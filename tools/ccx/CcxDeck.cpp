@@ -639,6 +639,7 @@ const CcxFrame* CcxDeck::FrameOf(UINT nKey) const {
 std::map<int, CcxVec> CcxDeck::DeckLoads(const CcxStaticCase& c, std::span<const CcxMergedElement> layout) const {
   std::map<int, CcxVec> out = c.loads;
   for (const auto& [key, loads] : c.spans) {
+    if (c.lumped.count(key)) continue;
     const CcxFrame* f = FrameOf(key);
     CcxVec atI, atJ;
     CcxSpanLever(*f, loads, atI, atJ);

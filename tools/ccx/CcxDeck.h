@@ -44,12 +44,15 @@ struct CcxStaticCase {
   double dTemperature = 0.0;            // uniform change: the case's system temperature
   std::map<int, double> nodeTemperatures;  // deck node -> further change there
   // deck node -> force, each span load (below) by the lever rule at its
-  // member's ends: what the nonlinear decks and the story tables apply.
+  // member's ends: what the story tables' cuts take.
   std::map<int, CcxVec> loads;
   // The loads along frame members (model member key -> loads), also in
-  // `loads` by the lever rule; the linear decks apply them along the span
-  // (CcxDeck::DeckLoads).
+  // `loads` by the lever rule; the decks apply them along the span
+  // (CcxDeck::DeckLoads) but on the members in `lumped`, whose lever-rule
+  // forces a deck applies at their ends as they stand (those of a member
+  // the model releases at both ends: its reactions).
   std::map<UINT, std::vector<CcxSpanLoad>> spans;
+  std::set<UINT> lumped;
   std::map<int, CcxVec> moments;        // deck node -> moment (the model's nodal loads)
   std::map<std::pair<int, int>, double> imposed;   // (deck node, dof 1-3) -> displacement
   // Each slab's loads at its corners: model member key -> deck node -> force

@@ -47,15 +47,17 @@ CcxStaticCase CcxNlGravity(const CcxDeck& deck) {
     for (const auto& [n, v] : c.moments)
       for (int d = 0; d < 3; ++d) g.moments[n][d] += f * v[d];
     // The loads along the spans act along them, but on a member the model
-    // releases at both ends (its sub-beams): its lever-rule end forces,
-    // already in `loads`, are the reactions of the released beam it is.
-    // The deck does not model releases, and carried along such a member,
-    // fixed at its ends, the loads twist the girders it frames into; their
-    // plastic ends then yield in torsion, and the pushovers' Newton
-    // iterations diverge at the first lateral increment.
+    // releases at both ends (its sub-beams) the deck applies its lever-rule
+    // end forces, the reactions of the released beam it is (`lumped`; the
+    // results add the beam's statics to its stations). The deck does not
+    // model releases, and carried along such a member, fixed at its ends,
+    // the loads twist the girders it frames into; their plastic ends then
+    // yield in torsion, and the pushovers' Newton iterations diverge at
+    // the first lateral increment.
     for (const auto& [key, loads] : c.spans) {
       const CcxFrame* fr = deck.FrameOf(key);
-      if (!fr || fr->bReleased) continue;
+      if (!fr) continue;
+      if (fr->bReleased) g.lumped.insert(key);
       for (CcxSpanLoad l : loads) {
         for (int d = 0; d < 3; ++d) {
           l.qa[d] *= f;

@@ -27,8 +27,8 @@ std::vector<int> CcxNlStationNodes();
 std::vector<int> CcxNlForceNodes();
 // The gravity of every nonlinear case: the dead load case's loads plus
 // kLiveShare times the live load case's (nodal forces and moments, and the
-// loads along the spans of every frame but those released at both ends,
-// which stay at their ends by the lever rule).
+// loads along the spans; those of the frames released at both ends
+// `lumped`, applied at their ends by the lever rule).
 CcxStaticCase CcxNlGravity(const CcxDeck& deck);
 // The linear earthquake case whose lateral pattern pushes along nDir (0 x,
 // 1 y); null for none.

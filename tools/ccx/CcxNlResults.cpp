@@ -157,9 +157,12 @@ class NlReader {
       const std::vector<CcxSpanLoad>* span = nullptr;
       if (loads)
         if (auto it = loads->spans.find(frames[i].nKey); it != loads->spans.end()) span = &it->second;
+      const bool bLumped = loads && loads->lumped.count(frames[i].nKey);
       const BOOL ok = o.stresses && frames[i].strSection == "RECT"
-                          ? CcxNlGaussFrame(frames[i], o.stresses->elems, s.frames[i], residual[i], strError, span)
-                          : CcxNlFitFrame(frames[i], m_at, o.forces->rows, s.frames[i], residual[i], strError, span);
+                          ? CcxNlGaussFrame(frames[i], o.stresses->elems, s.frames[i], residual[i], strError, span,
+                                            bLumped)
+                          : CcxNlFitFrame(frames[i], m_at, o.forces->rows, s.frames[i], residual[i], strError, span,
+                                          bLumped);
       if (!ok) {
         const CString why = strError;
         strError.Format("time %g: %s", o.dTime, why.GetString());
@@ -359,7 +362,7 @@ void TakeSpanOff(const CcxFrame& f, const std::vector<CcxSpanLoad>* span, double
 // shear of v and the line's.
 void LineStations(const CcxFrame& f, const std::array<double, 6>& c,
                   const std::vector<std::pair<double, std::array<double, 6>>>& v, const std::vector<CcxSpanLoad>* span,
-                  CcxStations& out, double& dResidual) {
+                  bool bLumped, CcxStations& out, double& dResidual) {
   const double xc = CcxNlSettings::kCentreNode / 16.0;
   auto line = [&](double x, double* s) {
     s[0] = c[0];
@@ -372,7 +375,8 @@ void LineStations(const CcxFrame& f, const std::array<double, 6>& c,
   for (int k = 0; k <= 8; ++k) line(k / 8.0, out.data() + 6 * k);
   if (span) {
     CcxStations statics;
-    CcxSpanStatics(f, *span, statics);
+    if (bLumped) CcxSpanBeamStatics(f, *span, statics);
+    else CcxSpanStatics(f, *span, statics);
     for (size_t k = 0; k < out.size(); ++k) out[k] += statics[k];
   }
   dResidual = 0;
@@ -386,7 +390,9 @@ void LineStations(const CcxFrame& f, const std::array<double, 6>& c,
 }  // namespace
 
 BOOL CcxNlFitFrame(const CcxFrame& f, const std::vector<int>& at, const std::map<int, std::vector<double>>& rows,
-                   CcxStations& out, double& dResidual, CString& strError, const std::vector<CcxSpanLoad>* span) {
+                   CcxStations& out, double& dResidual, CString& strError, const std::vector<CcxSpanLoad>* span,
+                   bool bLumped) {
+  const std::vector<CcxSpanLoad>* along = bLumped ? nullptr : span;   // what the solver's values hold
   std::vector<std::pair<double, std::array<double, 6>>> v;   // (fraction of the length, local values)
   std::array<double, 6> centre{};
   bool bCentre = false;
@@ -403,8 +409,8 @@ BOOL CcxNlFitFrame(const CcxFrame& f, const std::vector<int>& at, const std::map
     for (const CcxMergedElement& r : CcxNlSettings::kFrameLayout)
       if (2 * r.nFirst + r.nCount == i) {
         const double half = r.nCount / 16.0 / std::sqrt(3.0);
-        TakeSpanOff(f, span, i / 16.0 - half, val, 0.5);
-        TakeSpanOff(f, span, i / 16.0 + half, val, 0.5);
+        TakeSpanOff(f, along, i / 16.0 - half, val, 0.5);
+        TakeSpanOff(f, along, i / 16.0 + half, val, 0.5);
       }
     v.emplace_back(i / 16.0, val);
     if (i == CcxNlSettings::kCentreNode) {
@@ -416,7 +422,7 @@ BOOL CcxNlFitFrame(const CcxFrame& f, const std::vector<int>& at, const std::map
     strError.Format("member %d: no section forces at its centre", f.nNo);
     return FALSE;
   }
-  LineStations(f, centre, v, span, out, dResidual);
+  LineStations(f, centre, v, span, bLumped, out, dResidual);
   return TRUE;
 }
 
@@ -445,7 +451,9 @@ BOOL CcxGaussStations(const CcxFrame& f, const std::vector<std::array<double, 6>
 }
 
 BOOL CcxNlGaussFrame(const CcxFrame& f, const std::map<int, std::vector<std::array<double, 6>>>& elems,
-                     CcxStations& out, double& dResidual, CString& strError, const std::vector<CcxSpanLoad>* span) {
+                     CcxStations& out, double& dResidual, CString& strError, const std::vector<CcxSpanLoad>* span,
+                     bool bLumped) {
+  const std::vector<CcxSpanLoad>* along = bLumped ? nullptr : span;   // what the solver's values hold
   const double root3 = std::sqrt(3.0);
   // Each elastic element's two stations: (fraction of the length, values).
   std::vector<std::pair<double, std::array<double, 6>>> at;
@@ -461,8 +469,8 @@ BOOL CcxNlGaussFrame(const CcxFrame& f, const std::map<int, std::vector<std::arr
       return FALSE;
     }
     const double mid = (r.nFirst + r.nCount / 2.0) / 8, half = r.nCount / 16.0 / root3;
-    TakeSpanOff(f, span, mid - half, st[0]);
-    TakeSpanOff(f, span, mid + half, st[1]);
+    TakeSpanOff(f, along, mid - half, st[0]);
+    TakeSpanOff(f, along, mid + half, st[1]);
     at.emplace_back(mid - half, st[0]);
     at.emplace_back(mid + half, st[1]);
     if (2 * r.nFirst < CcxNlSettings::kCentreNode && CcxNlSettings::kCentreNode < 2 * (r.nFirst + r.nCount)) {
@@ -476,7 +484,7 @@ BOOL CcxNlGaussFrame(const CcxFrame& f, const std::map<int, std::vector<std::arr
     strError.Format("member %d: no elastic element at its centre", f.nNo);
     return FALSE;
   }
-  LineStations(f, c, at, span, out, dResidual);
+  LineStations(f, c, at, span, bLumped, out, dResidual);
   return TRUE;
 }
 

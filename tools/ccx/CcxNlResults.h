@@ -34,10 +34,13 @@ class CDBDoc;
 // centre's. FALSE naming the member and node when a node has no section
 // forces. span: the loads along the member (the decks' gravity), whose
 // statics (CcxSpanLoads.h) are taken off the printed values before the
-// line is fitted and added back at the stations.
+// line is fitted and added back at the stations; bLumped: the deck put
+// them at the member's ends as a released beam's reactions instead, so the
+// printed values hold nothing of them and the stations get that beam's
+// statics (CcxSpanBeamStatics).
 BOOL CcxNlFitFrame(const CcxFrame& f, const std::vector<int>& at, const std::map<int, std::vector<double>>& rows,
                    CcxStations& out, double& dResidual, CString& strError,
-                   const std::vector<CcxSpanLoad>* span = nullptr);
+                   const std::vector<CcxSpanLoad>* span = nullptr, bool bLumped = false);
 
 // A rectangular frame's section forces in local axes (N, Vy, Vz, T, My, Mz)
 // at the two stations of one of its elements, integrated from the stresses
@@ -57,10 +60,10 @@ BOOL CcxGaussStations(const CcxFrame& f, const std::vector<std::array<double, 6>
 // that element's at its centre changing with the shears; dResidual the
 // largest difference (kN) between an N or shear of the other elastic
 // elements and those. FALSE naming the member when an element was not
-// printed. span: as for CcxNlFitFrame.
+// printed. span, bLumped: as for CcxNlFitFrame.
 BOOL CcxNlGaussFrame(const CcxFrame& f, const std::map<int, std::vector<std::array<double, 6>>>& elems,
                      CcxStations& out, double& dResidual, CString& strError,
-                     const std::vector<CcxSpanLoad>* span = nullptr);
+                     const std::vector<CcxSpanLoad>* span = nullptr, bool bLumped = false);
 
 // A frame's translation at station k (0..8, its eighths) from the
 // translations at its nodes `at` (CcxNlStationNodes): the node's where

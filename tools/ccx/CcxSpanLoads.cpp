@@ -95,6 +95,24 @@ void SpanStaticsAt(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, dou
 
 }  // namespace
 
+void CcxSpanBeamStatics(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, CcxStations& out) {
+  CcxSpanStatics(f, loads, out);
+  CcxVec atI, atJ;
+  CcxSpanLever(f, loads, atI, atJ);
+  // The support at i puts -atI on the member; across each cut the part
+  // towards j balances it, as it does the loads (SpanStaticsAt).
+  const double rx = -SpanDot(atI, f.x), ry = -SpanDot(atI, f.y), rz = -SpanDot(atI, f.z);
+  for (int k = 0; k <= 8; ++k) {
+    const double x = f.dLength * k / 8;
+    double* s = out.data() + 6 * k;
+    s[0] -= rx;
+    s[1] -= ry;
+    s[2] -= rz;
+    s[4] -= x * rz;
+    s[5] += x * ry;
+  }
+}
+
 void CcxSpanStaticsAt(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, double x, double dAt, double* out) {
   SpanStaticsAt(f, loads, f.dLength * x, dAt, out);
 }

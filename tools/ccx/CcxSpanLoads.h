@@ -40,6 +40,10 @@ void CcxSpanNodeLoads(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, 
 // force right at a station counts half, as the solver's value at a node
 // mixes the two elements meeting there.
 void CcxSpanStatics(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, CcxStations& out);
+// The statics of the member carrying the loads on supports at its two
+// ends (their lever-rule reactions at i and j): a released beam's forces at
+// the nine stations, what CcxSpanStatics gives plus the reaction at i.
+void CcxSpanBeamStatics(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, CcxStations& out);
 // The same six values at the fraction x of the length (a concentrated
 // force right there counts by dAt).
 void CcxSpanStaticsAt(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, double x, double dAt, double* out);
