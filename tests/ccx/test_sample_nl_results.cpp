@@ -149,8 +149,8 @@ TEST(SampleNlResults, ThePerformanceDesignComesToTheFiguresTheReadmeStates) {
   EXPECT_NEAR(drift[0], 0.00884, 5e-6);
 }
 
-// The pushovers' last points and the histories' peak base shears that
-// tools/ccx/README.md states ("What they came to").
+// The pushovers' last points, the histories' peak base shears and where
+// the histories stop, as the READMEs state them.
 TEST(SampleNlResults, TheCurvesAndPeaksAreTheReadmes) {
   using json = nlohmann::json;
   struct Want {
@@ -177,6 +177,8 @@ TEST(SampleNlResults, TheCurvesAndPeaksAreTheReadmes) {
       }
     }
   EXPECT_EQ(seen, 4);
+  // Both histories stop at 1.1 s of the record: 11 output steps of 0.1 s.
+  for (const json& h : CcxSampleJson()["results"]["pthnc"]) EXPECT_EQ(h["steps"], 11) << h["name"];
 }
 
 }  // namespace
