@@ -156,3 +156,31 @@ TEST(HingeStep, RatiosPlasticDeformationStatesAndYieldEvents) {
   EXPECT_EQ(tr.yield[0], 1.0);
   EXPECT_EQ(tr.yield[1], 2.0);
 }
+
+// A yielded component's force against its curve's at its deformation:
+// along the points from the origin, flat after the last; a FEMA curve
+// keeps C's strength past C (the deck's ends do not lose strength) and is
+// judged from B on, below which nothing counts.
+TEST(HingeStep, AYieldedComponentsForceIsJudgedAgainstItsCurve) {
+  const double dy = 0.002;
+  CcxHingeCurve fema = Fema(dy);
+  for (int s = 0; s < 2; ++s) fema.p[s][1] = 100, fema.p[s][2] = 20;   // C at FY, E at the residual
+  CcxHingeCurve tri = Multi({0.1 * dy, dy}, 1);
+  for (int s = 0; s < 2; ++s) tri.p[s][0] = 30, tri.p[s][1] = 100;
+  struct Case {
+    const CcxHingeCurve* c;
+    double D, F, curve, over;
+  } cases[] = {
+      {&fema, 0.5 * dy, 80, 50, 0},        // below yield: not judged
+      {&fema, 3 * dy, 105, 100, 1.05},     // between B and C
+      {&fema, -9 * dy, -120, 100, 1.2},    // past E: C's strength, either side
+      {&tri, 0.05 * dy, 10, 15, 0},        // on the first branch
+      {&tri, 0.55 * dy, 100, 65, 0},       // between the break and yield
+      {&tri, 10 * dy, 110, 100, 1.1},      // flat past the last point
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.D / dy);
+    EXPECT_NEAR(CcxHingeCurveForce(*k.c, k.D < 0, std::fabs(k.D)), k.curve, 1e-9);
+    EXPECT_NEAR(CcxHingeOverstrength(*k.c, k.D, k.F), k.over, 1e-9);
+  }
+}

@@ -52,6 +52,27 @@ DBHingeStep CcxHingeOffer(const CcxHingeCurve& c, CcxHingeTrack& t, double D, do
   return s;
 }
 
+double CcxHingeCurveForce(const CcxHingeCurve& c, int side, double x) {
+  const int last = c.nModel == PHINGE_FEMA ? std::min(c.nPoints, 2) : c.nPoints;
+  if (last < 1) return 0;
+  double d0 = 0, p0 = 0;
+  for (int k = 0; k < last; ++k) {
+    const double d1 = c.d[side][k], p1 = c.p[side][k];
+    if (x <= d1) return d1 > d0 ? p0 + (p1 - p0) * (x - d0) / (d1 - d0) : p1;
+    d0 = d1;
+    p0 = p1;
+  }
+  return p0;
+}
+
+double CcxHingeOverstrength(const CcxHingeCurve& c, double D, double F) {
+  const int side = D >= 0 ? 0 : 1;
+  const double x = std::fabs(D);
+  if (!(x >= c.Dy(side))) return 0;
+  const double p = CcxHingeCurveForce(c, side, x);
+  return p > 0 ? std::fabs(F) / p : 0;
+}
+
 double CcxHingeEndSlope(const double v[9], double L, int end) {
   // v(s) = a0 + a1 s + a2 s^2 + a3 s^3 over s = 0..4 (I end) or -4..0
   // (J end) in eighths of the length: the slope at s = 0 is a1 / h.
@@ -300,6 +321,19 @@ void CcxHingeStep::Offer(const std::vector<std::array<CcxVec, 9>>& u, const std:
     const double D = CcxHingeDeform(m_frames[h.nFrame], u[h.nFrame], e.nComp, h.rec.nLoc);
     const double F = CcxHingeForce(forces[h.nFrame], e.nComp, h.rec.nLoc);
     const DBHingeStep s = CcxHingeOffer(h.curves[e.nComp], e.track, D, F, at);
+    const double over = CcxHingeOverstrength(h.curves[e.nComp], D, F);
+    if (over > m_worst.dRatio) {
+      m_worst.dRatio = over;
+      m_worst.nMembK = h.rec.nMembK;
+      m_worst.nLoc = h.rec.nLoc;
+      m_worst.nComp = e.nComp;
+      m_worst.at = at;
+    }
+    if (over > kHingeOverstrengthLimit && !e.bOver) {
+      e.bOver = true;
+      ++m_worst.nOver;
+      m_worst.over.insert(h.rec.nMembK);
+    }
     DBHingeValues& v = e.values;
     if (m_bPushover) {
       v.steps.push_back(s);

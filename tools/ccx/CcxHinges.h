@@ -18,6 +18,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,30 @@ double CcxHingeDeform(const CcxFrame& f, const std::array<CcxVec, 9>& u, int c, 
 // F of component c at the hinge's end from the member's stations.
 double CcxHingeForce(const CcxStations& s, int c, int nLoc);
 
+// The force the curve gives at deformation x >= 0 on a side: along its
+// points from the origin, flat after its last point. A FEMA curve keeps
+// the strength of C past C: the deck's plastic ends hold their strength
+// (no element loses it), so past C they are judged by C's force.
+double CcxHingeCurveForce(const CcxHingeCurve& c, int side, double x);
+// How far a yielded component's force passes its curve's: |F| over the
+// curve's force at |D|; 0 while |D| is below the yield deformation.
+double CcxHingeOverstrength(const CcxHingeCurve& c, double D, double F);
+
+// The largest overstrength of a case's hinge components and where.
+struct CcxHingeWorst {
+  double dRatio = 0;
+  UINT nMembK = 0;
+  int nLoc = 0, nComp = 0;
+  double at = 0;   // the step or time
+  int nOver = 0;   // components that ever pass kHingeOverstrengthLimit
+  std::set<UINT> over;   // their members
+};
+// The most a yielded hinge component may carry over its curve's force:
+// the decks' ends reach their hinge's moment and harden slightly past it
+// (1.09 at 2 % drift on the specimens, CcxNlSpecimens.h); in a frame the
+// loads along a beam steepen its moment towards the end a little more.
+constexpr double kHingeOverstrengthLimit = 1.15;
+
 // The running hinge values of one case, offered output by output.
 class CcxHingeStep {
  public:
@@ -93,6 +118,7 @@ class CcxHingeStep {
   // breaks what the rules promise (a state falling back, a plastic
   // deformation without a yielded state).
   BOOL Values(std::vector<DBHingeValues>& out, CString& strError) const;
+  const CcxHingeWorst& Worst() const { return m_worst; }
 
  private:
   struct Entry {
@@ -102,7 +128,9 @@ class CcxHingeStep {
     DBHingeValues values;
     std::vector<double> peaks;   // running peaks of D, F, Dp, DD1, DD2
     bool bFirst = true;
+    bool bOver = false;          // passed kHingeOverstrengthLimit at some output
   };
+  CcxHingeWorst m_worst;
   const std::vector<CcxFrame>& m_frames;
   const std::vector<CcxHinge>& m_hinges;
   bool m_bPushover;
