@@ -17,6 +17,7 @@
 #include "CModelFile.h"
 #include "CcxDeck.h"
 #include "CcxDeckNl.h"
+#include "CcxNlSpecimens.h"
 #include "CcxSpanLoads.h"
 #include "zyn_db.h"
 #include "zyn_post.h"
@@ -28,6 +29,17 @@ std::string ReadText(const std::string& path) {
   std::stringstream ss;
   ss << in.rdbuf();
   return ss.str();
+}
+
+// The committed plastic stresses of the deck's frames (samples/tower-plastic.txt).
+std::vector<double> PlasticStress(const CcxDeck& deck) {
+  std::vector<CcxNlPlasticRow> rows;
+  std::vector<double> stress;
+  std::string why;
+  EXPECT_TRUE(CcxNlReadPlastic(deck, ReadText(std::string(ZYN_SOURCE_DIR) + "/samples/tower-plastic.txt"), rows,
+                               stress, why))
+      << why;
+  return stress;
 }
 
 size_t Count(const std::string& text, const std::string& what) {
@@ -49,27 +61,34 @@ TEST(SampleNlDeck, EachDeckIsWhatTheWriterMakesOfTheSample) {
     periods[m] = CcxNlRoundPeriod(f.dPeriod);
   }
   const std::string linear = deck.Write(0);
+  const std::vector<double> stress = PlasticStress(deck);
+  std::map<int, double> stressOfElem;   // a frame's first element -> its plastic stress
+  for (size_t i = 0; i < deck.Frames().size(); ++i) stressOfElem[deck.Frames()[i].elems[0]] = stress[i];
   for (size_t i = 0; i < CcxNlCases().size(); ++i) {
     const CcxNlCase& c = CcxNlCases()[i];
     SCOPED_TRACE(c.name);
-    const std::string text = deck.WriteNl((int)i, periods);
+    const std::string text = deck.WriteNl((int)i, periods, stress);
     // A changed sample or writer calls for tools/ccx/run.sh.
     EXPECT_EQ(text, ReadText(std::string(ZYN_SOURCE_DIR) + "/samples/tower-" + c.name + ".inp"));
     // The linear deck's mesh but for the frame members: each member's eight
     // elements merged by the layout, a run from its first element's i node
     // through the meshed node at its middle to its last one's j node, the
     // plastic runs in the set's own name and the elastic ones in <name>E;
-    // the walls' and links' as they are.
+    // the walls' and links' as they are. The plastic runs go by their
+    // member's yield stress into sets <name>P1, P2, ... in rising stress.
     const auto elems = [](const std::string& deckText) {
       std::vector<std::pair<std::string, std::vector<std::vector<int>>>> sets;
       const size_t from = deckText.find("*ELEMENT");
-      const size_t to = std::min(deckText.find("*ELSET"), deckText.find("*SURFACE"));
+      const size_t to = std::min(deckText.find("*ELSET, ELSET=EFORCE"), deckText.find("*SURFACE"));
       std::istringstream in(deckText.substr(from, to - from));
+      bool bList = false;   // in an *ELSET of sets (a split set's plastic parts)
       for (std::string line; std::getline(in, line);) {
         if (line[0] == '*') {
-          sets.push_back({line, {}});
+          bList = line.rfind("*ELSET", 0) == 0;
+          if (!bList) sets.push_back({line, {}});
           continue;
         }
+        if (bList) continue;
         std::vector<int> e;
         std::istringstream ls(line);
         for (std::string f; std::getline(ls, f, ',');) e.push_back(std::stoi(f));
@@ -92,15 +111,17 @@ TEST(SampleNlDeck, EachDeckIsWhatTheWriterMakesOfTheSample) {
         order.push_back(head);
         continue;
       }
-      std::vector<std::vector<int>> plastic, elastic;
+      std::map<double, std::vector<std::vector<int>>> plastic;
+      std::vector<std::vector<int>> elastic;
       ASSERT_EQ(es.size() % 8, 0u) << head;
       for (size_t m = 0; m < es.size(); m += 8) {
         const bool bWall = wallMembers.count({es[m][1], es[m + 7][3]}) > 0;
+        const double sy = bWall ? 0.0 : stressOfElem[es[m][0]];
         for (const CcxMergedElement& r : CcxNlSettings::kFrameLayout) {
           const auto& first = es[m + r.nFirst];
           const auto& middle = es[m + r.nFirst + r.nCount / 2];
           if (!r.bPlastic) eforce.push_back(first[0]);
-          (r.bPlastic && !bWall ? plastic : elastic)
+          (r.bPlastic && sy > 0 ? plastic[sy] : elastic)
               .push_back({first[0], first[1], r.nCount % 2 ? middle[2] : middle[1], es[m + r.nFirst + r.nCount - 1][3]});
         }
       }
@@ -109,9 +130,14 @@ TEST(SampleNlDeck, EachDeckIsWhatTheWriterMakesOfTheSample) {
         order.push_back(head);
         continue;
       }
-      want[head] = plastic;
+      int k = 0;
+      for (const auto& [sy, runs] : plastic) {
+        const std::string name = head + "P" + std::to_string(++k);
+        want[name] = runs;
+        order.push_back(name);
+      }
       want[head + "E"] = elastic;
-      order.insert(order.end(), {head, head + "E"});
+      order.push_back(head + "E");
     }
     // The elastic runs of every frame member, whose integration-point
     // stresses the deck prints, make the set EFORCE, in mesh order.
@@ -134,14 +160,33 @@ TEST(SampleNlDeck, EachDeckIsWhatTheWriterMakesOfTheSample) {
       EXPECT_EQ(coarse[k].first, order[k]);
       EXPECT_EQ(coarse[k].second, want[order[k]]) << order[k];
     }
-    // A frame set's plastic part names its material's plastic twin, its
-    // elastic part the material itself; walls and links stay elastic.
-    EXPECT_GT(Count(text, "*PLASTIC\n"), 0u);
-    size_t splitSets = 0;
-    for (const std::string& head : order) splitSets += head.back() == 'E';
-    EXPECT_GT(splitSets, 0u);
+    // A frame set's plastic parts name their material's plastic twin at
+    // their stress, its elastic part the material itself; walls and links
+    // stay elastic.
+    size_t plasticSets = 0;
+    for (const std::string& head : order) plasticSets += head.find('P', head.find("ELSET=")) != std::string::npos;
+    EXPECT_GT(plasticSets, 0u);
     EXPECT_EQ(Count(text, "*BEAM SECTION") - Count(text, "MATERIAL=STUB"), Count(text, "*ELEMENT, TYPE=B32R"));
-    EXPECT_EQ(Count(text, "_P, SECTION="), splitSets);
+    std::set<double> twins;
+    for (double sy : stress)
+      if (sy > 0) twins.insert(sy);
+    EXPECT_GE(Count(text, "*PLASTIC\n"), twins.size());
+    {
+      std::istringstream in(text);
+      size_t named = 0;
+      for (std::string line; std::getline(in, line);) {
+        const size_t at = line.find("MATERIAL=");
+        if (line.rfind("*BEAM SECTION", 0) != 0 || at == std::string::npos) continue;
+        const size_t p = line.rfind("_P", line.find(',', at));
+        const size_t set = line.find("ELSET=E") + 7;
+        const bool bPlasticSet = line.find('P', set) < line.find(',', set);
+        EXPECT_EQ(p != std::string::npos && p > at, bPlasticSet) << line;
+        if (!bPlasticSet) continue;
+        ++named;
+        EXPECT_TRUE(twins.count(std::stod(line.substr(p + 2)))) << line;
+      }
+      EXPECT_EQ(named, plasticSets);
+    }
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);)
       if (line.rfind("*SHELL SECTION", 0) == 0) EXPECT_EQ(line.find("_P"), std::string::npos) << line;
@@ -166,7 +211,7 @@ TEST(SampleNlDeck, GravityCarriesTheSpanLoadsAlongTheMembers) {
   CcxDeck deck;
   ASSERT_TRUE(deck.Build(*doc.GetMDBCtrl()->GetModelDB(), err)) << err.str();
   const double periods[2] = {1, 1};
-  const std::string text = deck.WriteNl(0, periods);
+  const std::string text = deck.WriteNl(0, periods, PlasticStress(deck));
   std::map<int, CcxVec> applied;
   {
     const size_t from = text.find("*CLOAD, OP=NEW\n") + 15;

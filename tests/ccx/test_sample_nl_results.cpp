@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "../support/SampleDoc.h"
@@ -16,6 +18,9 @@
 #include "CDbToolPushover.h"
 #include "CcxDeckNl.h"
 #include "CcxFrameSection.h"
+#include "CcxHinges.h"
+#include "CcxNlSpecimens.h"
+#include "CMDBCtrl.h"
 #include "zyn_db.h"
 #include "zyn_post.h"
 
@@ -91,8 +96,8 @@ TEST(SampleNlResults, ThePushoverHingesEndInTheStatesTheReadmeCounts) {
     EXPECT_EQ(highest.size(), 2100u);
     for (const auto& [end, state] : highest) ++counts[c["key"].get<UINT>()][state];
   }
-  EXPECT_EQ(counts[1], (std::map<int, int>{{0, 928}, {1, 404}, {2, 113}, {4, 185}, {5, 308}, {6, 111}, {8, 49}, {9, 2}}));
-  EXPECT_EQ(counts[2], (std::map<int, int>{{0, 1098}, {1, 476}, {2, 101}, {4, 189}, {5, 229}, {6, 7}}));
+  EXPECT_EQ(counts[1], (std::map<int, int>{{0, 883}, {1, 381}, {2, 149}, {4, 114}, {5, 288}, {6, 103}, {8, 96}, {9, 86}}));
+  EXPECT_EQ(counts[2], (std::map<int, int>{{0, 1073}, {1, 520}, {2, 103}, {4, 105}, {5, 270}, {6, 29}}));
 }
 
 // The performance design's figures tools/ccx/README.md states for the
@@ -105,7 +110,11 @@ TEST(SampleNlResults, ThePerformanceDesignComesToTheFiguresTheReadmeStates) {
   const json& design = sample["results"]["design"];
   std::map<int, int> kind;   // member number -> type
   for (const json& m : sample["memb"]) kind[m["no"].get<int>()] = m["type"].get<int>();
-  for (const json& s : design["perfSteps"]) EXPECT_EQ(s["steps"], json({16, 18, 20})) << "case " << s["case"];
+  // PO-X reaches the linear case's base shear only at its strength, its
+  // last step; PO-Y's strength lies below it, so only its rare level has a
+  // step.
+  for (const json& s : design["perfSteps"])
+    EXPECT_EQ(s["steps"], s["case"] == 1 ? json({16, 16, 16}) : json({0, 0, 15})) << "case " << s["case"];
   auto kinds = [&](const json& rows) {
     std::map<int, int> n;
     for (const json& r : rows) ++n[kind[r["memb"].get<int>()]];
@@ -128,25 +137,25 @@ TEST(SampleNlResults, ThePerformanceDesignComesToTheFiguresTheReadmeStates) {
     }
     EXPECT_EQ(nAxial, 0);
     if (level == 0) {
-      EXPECT_EQ(over, (std::map<int, int>{{101, 2}, {201, 96}, {205, 82}}));
-      EXPECT_NEAR(worst, 2.18, 0.005);
+      EXPECT_EQ(over, (std::map<int, int>{{101, 9}, {201, 54}, {202, 17}, {205, 25}}));
+      EXPECT_NEAR(worst, 1.87, 0.005);
     } else {
-      EXPECT_EQ(over, (std::map<int, int>{{101, 22}, {201, 184}, {202, 13}, {205, 137}}));
-      EXPECT_NEAR(worst, 3.10, 0.005);
+      EXPECT_EQ(over, (std::map<int, int>{{101, 15}, {201, 70}, {202, 17}, {205, 137}}));
+      EXPECT_NEAR(worst, 3.14, 0.005);
     }
   }
   double brace = 0;
   for (const json& r : design["perfStl"])
     brace = std::max({brace, r["blocks"][2][17].get<double>(), r["blocks"][2][21].get<double>()});
-  EXPECT_NEAR(brace, 1.04, 0.005);
+  EXPECT_NEAR(brace, 1.11, 0.005);
   double drift[3] = {};
   for (const json& r : design["perfDrift"])
     for (int level = 0; level < 3; ++level) drift[level] = std::max(drift[level], r["blocks"][(size_t)level][4].get<double>());
-  EXPECT_NEAR(drift[2], 0.01425, 5e-6);
+  EXPECT_NEAR(drift[2], 0.02069, 5e-6);
   int nLevel4 = 0;
   for (const json& r : design["perfDrift"]) nLevel4 += r["blocks"][2][4].get<double>() > 1.0 / 50;
-  EXPECT_EQ(nLevel4, 0);
-  EXPECT_NEAR(drift[0], 0.00884, 5e-6);
+  EXPECT_EQ(nLevel4, 2);
+  EXPECT_NEAR(drift[0], 0.02069, 5e-6);
 }
 
 // The pushovers' last points, the histories' peak base shears and where
@@ -156,8 +165,9 @@ TEST(SampleNlResults, TheCurvesAndPeaksAreTheReadmes) {
   struct Want {
     int type, key;
     double a, b;   // pushover: base shear (kN) and roof (m) at the last step; history: peak and trough of the base shear
-  } wants[] = {{17, 1, 12796.2, 0.2031}, {17, 2, 11165.1, 0.2129},
-               {29, 1, 5501.0, -2830.5}, {29, 2, 5296.4, -2927.8}};
+    int nLast;     // pushover: its last step, where its strength is reached
+  } wants[] = {{17, 1, 10237.0, 0.3291, 16}, {17, 2, 8373.8, 0.2545, 15},
+               {29, 1, 5393.2, -3969.4, 0}, {29, 2, 5246.1, -2989.2, 0}};
   int seen = 0;
   for (const json& c : CcxSampleJson()["results"]["cases"])
     for (const Want& w : wants) {
@@ -165,7 +175,7 @@ TEST(SampleNlResults, TheCurvesAndPeaksAreTheReadmes) {
       ++seen;
       if (w.type == 17) {
         const json& last = c["curve"].back();
-        EXPECT_EQ(last[0], 20);
+        EXPECT_EQ(last[0], w.nLast);
         EXPECT_NEAR(last[1].get<double>(), w.a, 0.5) << w.key;
         EXPECT_NEAR(last[2].get<double>(), w.b, 5e-4) << w.key;
       } else {
@@ -179,6 +189,62 @@ TEST(SampleNlResults, TheCurvesAndPeaksAreTheReadmes) {
   EXPECT_EQ(seen, 4);
   // Both histories stop at 1.1 s of the record: 11 output steps of 0.1 s.
   for (const json& h : CcxSampleJson()["results"]["pthnc"]) EXPECT_EQ(h["steps"], 11) << h["name"];
+}
+
+// A member end the pushovers' hinge tables call yielded carries about its
+// hinge's force: at every step no yielded component more than
+// kHingeOverstrengthLimit times its curve's force at its deformation, times
+// for a member whose ends the decks raise above their bending stress to
+// hold gravity (samples/tower-plastic.txt) that raise.
+TEST(SampleNlResults, YieldedHingesCarryAboutTheirCurvesForce) {
+  CDBDoc& doc = SampleDoc();
+  const CClassPPhgt* pRecs = doc.GetMDBCtrl()->GetDBPost()->Get<CClassPPhgt>();
+  ASSERT_TRUE(pRecs);
+  std::map<std::pair<UINT, int>, T_PPHGT_D> recs;
+  for (const auto& [key, r] : pRecs->GetRecords()) recs[{r.nMembK, r.nLoc}] = r;
+  CcxDeck deck;
+  CString err;
+  ASSERT_TRUE(deck.Build(*doc.GetMDBCtrl()->GetModelDB(), err)) << err.str();
+  std::vector<CcxNlPlasticRow> rows;
+  std::vector<double> stress;
+  std::string why;
+  {
+    std::ifstream in(std::string(ZYN_SOURCE_DIR) + "/samples/tower-plastic.txt", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    ASSERT_TRUE(CcxNlReadPlastic(deck, text.str(), rows, stress, why)) << why;
+  }
+  std::map<UINT, double> raise;
+  for (const CcxNlPlasticRow& r : rows) raise[(UINT)r.nMemb] = std::max(1.0, r.dStress / CcxNlBendingStress(r.dSigmaY, r.dKappa));
+  for (UINT nCase : {1u, 2u}) {
+    SCOPED_TRACE("pushover " + std::to_string(nCase));
+    const std::vector<DBHingeValues>* values = doc.GetMDBCtrl()->GetPostResults()->Hinges().Find(17, nCase);
+    ASSERT_TRUE(values);
+    double worst = 0;
+    int yielded = 0;
+    for (const DBHingeValues& v : *values) {
+      auto it = recs.find({v.nMembK, v.nLoc});
+      ASSERT_NE(it, recs.end()) << v.nMembK;
+      const T_PPHGT_D& r = it->second;
+      CcxHingeCurve c;
+      c.nModel = r.nModel;
+      c.nPoints = r.nPoints[v.nComp];
+      c.nYield = r.nYield[v.nComp];
+      for (int side = 0; side < 2; ++side)
+        for (int k = 0; k < c.nPoints; ++k) {
+          c.d[side][k] = std::fabs(r.dD[DBHingePoint(v.nComp, side, k)]);
+          c.p[side][k] = std::fabs(r.dP[DBHingePoint(v.nComp, side, k)]);
+        }
+      for (const DBHingeStep& s : v.steps) {
+        const double over = CcxHingeOverstrength(c, s.v[HV_D], s.v[HV_F]) / (raise.count(v.nMembK) ? raise[v.nMembK] : 1.0);
+        yielded += over > 0;
+        worst = std::max(worst, over);
+        EXPECT_LE(over, kHingeOverstrengthLimit) << "member " << v.nMembK << " end " << v.nLoc << " component "
+                                                 << v.nComp << " step " << s.nStep;
+      }
+    }
+    EXPECT_GT(yielded, 100);
+  }
 }
 
 }  // namespace

@@ -208,7 +208,7 @@ inline const std::string& BasicResultsPath() {
   static const std::string path = std::string(ZYN_FIXTURE_DIR) + "/results_basic.json";
   return path;
 }
-constexpr int kPushoverSteps = 20;  // the sample's pushover steps (PO-X's last is M)
+constexpr int kPushoverSteps = 16;  // PO-X's steps, to the structure's strength (PO-Y: 15)
 // A field's number, 0 for a text that is none.
 inline double Num(const std::string& s) { return std::atof(s.c_str()); }
 // A field's number; a text that is none throws.

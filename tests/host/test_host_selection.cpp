@@ -84,8 +84,7 @@ TEST(HostSelection, EachSideOfACombinationIsNamedAsTheDialogAndTheTableLabelIt) 
 // adds no line.
 TEST(HostSelection, AViewLeftEmptyByItsChoiceSaysWhatToTick) {
   const std::string offered = "(the dialog offers: WX, WY, RSX, RSY, EX, EY)";
-  const std::string steps = "--steps (the dialog offers: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, "
-                            "17, 18, 19, 20)";
+  const std::string steps = "--steps (the dialog offers: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16)";
   struct Case {
     const char* vk;
     std::vector<std::string> args;
@@ -101,7 +100,7 @@ TEST(HostSelection, AViewLeftEmptyByItsChoiceSaysWhatToTick) {
       {"71", {}, "result view kind 71 shows no rows: no step is ticked; name some with " + steps},
       {"72", {}, "result view kind 72 shows no rows: no step is ticked; name some with " + steps},
       {"26", {"--cases", "EX"}, ""},
-      {"72", {"--steps", "20"}, ""},
+      {"72", {"--steps", "16"}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.vk);

@@ -1,4 +1,5 @@
 #include "CcxDeck.h"
+#include "CcxDeckNl.h"
 
 #include "CcxSeismic.h"
 #include "CcxFrameSection.h"
@@ -68,6 +69,19 @@ CcxVec SectionAxis(const CcxVec& t) {
 // rotations.
 constexpr const char* kSupportBoundary = "NPIN, 1, 3\nNSTUBV, 1, 2\nNSTUBH, 2, 2\n";
 
+// The material a section card names ("MATERIAL=<name>, ..."), and the
+// card naming another.
+std::string CardMaterial(const std::string& card) {
+  const size_t at = card.find("MATERIAL="), end = card.find(',', at);
+  if (at == std::string::npos || end == std::string::npos) return "";
+  return card.substr(at + 9, end - at - 9);
+}
+std::string WithMaterial(const std::string& card, const std::string& name) {
+  const size_t at = card.find("MATERIAL="), end = card.find(',', at);
+  if (at == std::string::npos || end == std::string::npos) return card;
+  return card.substr(0, at + 9) + name + card.substr(end);
+}
+
 double Round(double v) {
   double r = std::round(v * 1e9) / 1e9;
   return r == 0 ? 0 : r;
@@ -130,6 +144,7 @@ void CcxDeck::MeshFrame(UINT nKey, int nNo, int nType, int a, int b, ElemSet& se
   CcxLocalAxes(f.x, f.y, f.z);
   f.n1 = n1;
   f.n2 = Cross(f.t, n1);
+  f.strCard = set.strSection;
   f.nodes.push_back(a);
   for (int k = 1; k < 16; ++k) f.nodes.push_back(AddNode(Add(pa, Scale(d, k / 16.0))));
   f.nodes.push_back(b);
@@ -685,13 +700,26 @@ std::vector<std::pair<double, double>> CcxDeck::LinkSpans() const {
   return out;
 }
 
-void CcxDeck::WriteModel(std::string& o, const std::string& heading, bool bPlastic,
+bool CcxDeck::FrameMaterial(const CcxFrame& f, std::string& strName, double& dE, double& dNu, double& dSigmaY) const {
+  strName = CardMaterial(f.strCard);
+  for (const auto& [id, m] : m_matls)
+    if (m.strName == strName) {
+      dE = m.dE;
+      dNu = m.dNu;
+      dSigmaY = m.dSigmaY;
+      return true;
+    }
+  return false;
+}
+
+void CcxDeck::WriteModel(std::string& o, const std::string& heading, const std::vector<double>* plasticStress,
                         std::span<const CcxMergedElement> layout) const {
   // A frame member's eight elements (consecutive in its set) merged by the
-  // layout; plastic: whether each written element takes the plastic twin.
+  // layout; dStress: the yield stress of an element that takes a plastic
+  // twin of its material, 0 for an elastic one.
   struct Written {
     Elem elem;
-    bool bPlastic = false;
+    double dStress = 0;
   };
   // The members of a wall (its beams and columns) stay elastic with it:
   // they are deeper than long, and the solver's expanded plastic solid
@@ -700,23 +728,30 @@ void CcxDeck::WriteModel(std::string& o, const std::string& heading, bool bPlast
   for (const CcxFrame& f : m_frames)
     if (f.nType == MT_WALLBEAM || f.nType == MT_WALLCOLUMN)
       elastic.emplace(f.nodes.front(), f.nodes.back());
+  std::map<int, size_t> frameOfElem;   // a frame's first element -> the frame
+  for (size_t i = 0; i < m_frames.size(); ++i)
+    if (!m_frames[i].elems.empty()) frameOfElem[m_frames[i].elems[0]] = i;
   auto elements = [&](const ElemSet& s) {
     std::vector<Written> out;
     if (s.strType != "B32R" || layout.empty()) {
-      for (const Elem& e : s.elems) out.push_back({e, s.strType == "B32R"});
+      for (const Elem& e : s.elems) out.push_back({e, 0.0});
       return out;
     }
-    for (size_t m = 0; m + 8 <= s.elems.size(); m += 8)
+    for (size_t m = 0; m + 8 <= s.elems.size(); m += 8) {
+      const bool bWall = elastic.count({s.elems[m].nodes[0], s.elems[m + 7].nodes[2]}) > 0;
+      const auto fr = frameOfElem.find(s.elems[m].nId);
+      const double stress =
+          plasticStress && !bWall && fr != frameOfElem.end() ? (*plasticStress)[fr->second] : 0.0;
       for (const CcxMergedElement& r : layout) {
-        const bool bWall = elastic.count({s.elems[m].nodes[0], s.elems[m + 7].nodes[2]}) > 0;
         const Elem& first = s.elems[m + r.nFirst];
         const Elem& last = s.elems[m + r.nFirst + r.nCount - 1];
         // The meshed node at the run's middle: an element's middle node for
         // an odd run, the shared end of its middle pair for an even one.
         const int mid = r.nCount % 2 ? s.elems[m + r.nFirst + r.nCount / 2].nodes[1]
                                      : s.elems[m + r.nFirst + r.nCount / 2].nodes[0];
-        out.push_back({Elem{first.nId, {first.nodes[0], mid, last.nodes[2]}}, r.bPlastic && !bWall});
+        out.push_back({Elem{first.nId, {first.nodes[0], mid, last.nodes[2]}}, r.bPlastic ? stress : 0.0});
       }
+    }
     return out;
   };
   const bool merged = !layout.empty();
@@ -739,30 +774,45 @@ void CcxDeck::WriteModel(std::string& o, const std::string& heading, bool bPlast
   };
   nodes("NMODEL", true);
   nodes("NEXTRA", false);
-  // With plastic members a frame set splits in two: E<n> its plastic
-  // elements, E<n>E its elastic ones.
-  auto plastic = [&](const ElemSet& s) {
-    if (!bPlastic || s.strType != "B32R") return false;
-    for (const Written& w : elements(s))
-      if (w.bPlastic) return true;
-    return false;
+  // With plastic members a frame set splits: E<n>P<k> its plastic
+  // elements of the k-th yield stress (E<n> all of them), E<n>E its
+  // elastic ones.
+  auto stresses = [&](const std::vector<Written>& written) {
+    std::set<double> out;
+    for (const Written& w : written)
+      if (w.dStress > 0) out.insert(w.dStress);
+    return out;
   };
-  auto split = [&](const ElemSet& s) { return merged && plastic(s); };
   int setNo = 0;
+  // Per set, its plastic groups' yield stresses in order (none: one set).
+  std::vector<std::set<double>> groups;
   for (const ElemSet& s : m_sets) {
     ++setNo;
     const std::vector<Written> written = elements(s);
-    // Once a set: whether it splits lays out its elements again.
-    const bool bSplit = split(s);
-    for (int part = 0; part < (bSplit ? 2 : 1); ++part) {
-      o += CcxFmt("*ELEMENT, TYPE=%s, ELSET=E%d%s\n", s.strType.c_str(), setNo, part ? "E" : "");
+    groups.push_back(stresses(written));
+    const std::set<double>& g = groups.back();
+    auto write = [&](const std::string& name, auto pick) {
+      o += CcxFmt("*ELEMENT, TYPE=%s, ELSET=%s\n", s.strType.c_str(), name.c_str());
       for (const Written& w : written) {
-        if (bSplit && w.bPlastic != (part == 0)) continue;
+        if (!pick(w)) continue;
         o += CcxFmt("%d", w.elem.nId);
         for (int n : w.elem.nodes) o += CcxFmt(", %d", n);
         o += "\n";
       }
+    };
+    if (g.empty()) {
+      write(CcxFmt("E%d", setNo), [](const Written&) { return true; });
+      continue;
     }
+    int k = 0;
+    std::string all;
+    for (double sy : g) {
+      const std::string name = CcxFmt("E%dP%d", setNo, ++k);
+      write(name, [&](const Written& w) { return w.dStress == sy; });
+      all += name + (k % 8 == 0 || k == (int)g.size() ? "\n" : ", ");
+    }
+    write(CcxFmt("E%dE", setNo), [](const Written& w) { return w.dStress == 0; });
+    o += CcxFmt("*ELSET, ELSET=E%d\n%s", setNo, all.c_str());
   }
   // The frame members' elastic elements, whose stresses at the integration
   // points the member forces are integrated from: in an element that stays
@@ -801,14 +851,32 @@ void CcxDeck::WriteModel(std::string& o, const std::string& heading, bool bPlast
     o += CcxFmt("*MATERIAL, NAME=%s\n*ELASTIC\n%.9g, %.9g\n*DENSITY\n1e-09\n*EXPANSION\n%.9g\n", m.strName.c_str(),
              m.dE, m.dNu, m.dAlpha);
   o += CcxFmt("*MATERIAL, NAME=STUB\n*ELASTIC\n%.9g, 0.2\n*DENSITY\n1e-09\n*EXPANSION\n0\n", kStubModulus);
-  if (bPlastic) o += PlasticMaterials();
+  // The plastic twins: one per material and yield stress the frames use.
+  std::set<std::pair<std::string, double>> twins;
   setNo = 0;
   for (const ElemSet& s : m_sets) {
-    ++setNo;
+    const std::string name = CardMaterial(s.strSection);
+    for (double sy : groups[(size_t)setNo++]) twins.emplace(name, sy);
+  }
+  for (const auto& [name, sy] : twins) {
+    const Material* m = nullptr;
+    for (const auto& [id, mm] : m_matls)
+      if (mm.strName == name) m = &mm;
+    if (!m) continue;
+    o += CcxFmt("*MATERIAL, NAME=%s\n*ELASTIC\n%.9g, %.9g\n*DENSITY\n1e-09\n*EXPANSION\n%.9g\n",
+             CcxNlPlasticMaterial(name, sy).c_str(), m->dE, m->dNu, m->dAlpha);
+    o += CcxNlPlasticCard(sy, m->dE);
+  }
+  setNo = 0;
+  for (const ElemSet& s : m_sets) {
+    const std::set<double>& g = groups[(size_t)setNo++];
     if (s.strType == "S4") o += CcxFmt("*SHELL SECTION, ELSET=E%d, %s\n", setNo, s.strSection.c_str());
-    else if (plastic(s)) {
-      o += CcxFmt("*BEAM SECTION, ELSET=E%d, %s\n", setNo, PlasticSection(s.strSection).c_str());
-      if (split(s)) o += CcxFmt("*BEAM SECTION, ELSET=E%dE, %s\n", setNo, s.strSection.c_str());
+    else if (!g.empty()) {
+      int k = 0;
+      for (double sy : g)
+        o += CcxFmt("*BEAM SECTION, ELSET=E%dP%d, %s\n", setNo, ++k,
+                 WithMaterial(s.strSection, CcxNlPlasticMaterial(CardMaterial(s.strSection), sy)).c_str());
+      o += CcxFmt("*BEAM SECTION, ELSET=E%dE, %s\n", setNo, s.strSection.c_str());
     } else o += CcxFmt("*BEAM SECTION, ELSET=E%d, %s\n", setNo, s.strSection.c_str());
   }
   auto list = [&](const char* name, const std::vector<int>& ns) {
@@ -835,7 +903,7 @@ void CcxDeck::WriteModel(std::string& o, const std::string& heading, bool bPlast
 
 std::string CcxDeck::Write(int nHistory) const {
   std::string o;
-  WriteModel(o, CcxFmt("time history %s", HistoryName(nHistory)), false);
+  WriteModel(o, CcxFmt("time history %s", HistoryName(nHistory)), nullptr);
   bool bImposed = false;
   for (const CcxStaticCase& c : m_cases) bImposed = bImposed || !c.imposed.empty();
   auto output = [&](const char* node) {

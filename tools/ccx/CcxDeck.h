@@ -87,6 +87,7 @@ struct CcxFrame {
   std::string strSection;               // the solver's section type, "RECT" or "PIPE"
   double d1 = 0, d2 = 0;                // RECT: the sides along n1 and n2
   bool bReleased = false;               // the model releases My at both its ends
+  std::string strCard;                  // its section card: "MATERIAL=<name>, SECTION=...", data, axis
 };
 
 // A wall panel, meshed in two rows of shells. The solver prints the section
@@ -140,7 +141,9 @@ class CcxDeck {
   // the same model with elastic-perfectly-plastic frame members, gravity,
   // then the pushover or the direct-integration history. dPeriods: the
   // first two periods of the linear modes (s), for the history's damping.
-  std::string WriteNl(int nCase, const double dPeriods[2]) const;
+  // plasticStress: the yield stress of each frame's plastic end elements
+  // (Frames() order, kN/m^2; CcxNlPlasticStress).
+  std::string WriteNl(int nCase, const double dPeriods[2], const std::vector<double>& plasticStress) const;
 
   const std::vector<CcxStaticCase>& StaticCases() const { return m_cases; }
   // The nodal loads a deck writes for a case: its loads with each span
@@ -162,6 +165,9 @@ class CcxDeck {
   const std::map<int, UINT>& ModelNodes() const { return m_modelNodes; }
   // The frame members in model key order.
   const std::vector<CcxFrame>& Frames() const { return m_frames; }
+  // A frame's material as its section card names it: the name, E, nu and
+  // the equivalent yield stress (0 for none); false for an unknown name.
+  bool FrameMaterial(const CcxFrame& f, std::string& strName, double& dE, double& dNu, double& dSigmaY) const;
   // The rigid links (stiff beams), by the model's link key: their end nodes.
   struct LinkEnds {
     UINT nKey = 0;
@@ -240,18 +246,14 @@ class CcxDeck {
   int m_nNextElem = 1;
 
   // Nodes, elements, masses, materials, sections, supports and the ground
-  // motion: the part every deck shares (bPlastic: the frame members' own
-  // elastic-perfectly-plastic materials, on the elements the layout marks
-  // plastic; layout: each frame member's elements as runs of its eight
+  // motion: the part every deck shares (plasticStress, when given: each
+  // frame's yield stress, on the elements the layout marks plastic, in a
+  // plastic twin of its material per stress, CcxNlPlasticMaterial; layout: each frame member's elements as runs of its eight
   // meshed ones, merged into one three-node beam from the run's first node
   // through the meshed node at its middle to its last, the meshed nodes
   // between left out; empty keeps the eight).
-  void WriteModel(std::string& o, const std::string& heading, bool bPlastic,
+  void WriteModel(std::string& o, const std::string& heading, const std::vector<double>* plasticStress,
                   std::span<const CcxMergedElement> layout = {}) const;
-  // The plastic twin of each frame material and a frame section card
-  // naming it (CcxDeckNl.cpp).
-  std::string PlasticMaterials() const;
-  static std::string PlasticSection(const std::string& card);
   int AddNode(const CcxVec& p);
   // Eight three-node beams from a to b in the set, the frame's record.
   void MeshFrame(UINT nKey, int nNo, int nType, int a, int b, ElemSet& set, const CcxVec& n1);

@@ -20,9 +20,6 @@ constexpr CcxNlCase kCases[] = {{"PO-X", true, 0}, {"PO-Y", true, 1}, {"NTHX", f
 // let most increments finish whole.
 constexpr const char* kControls = "*CONTROLS, PARAMETERS=TIME INCREMENTATION\n8, 10\n";
 
-// A frame material's plastic twin is named after it.
-std::string PlasticName(const std::string& name) { return name + "_P"; }
-
 void NodeSet(std::string& o, const char* name, const std::set<int>& ns) {
   o += CcxFmt("*NSET, NSET=%s\n", name);
   size_t i = 0;
@@ -104,45 +101,24 @@ int CcxNlCaseIndex(const char* name) {
   return -1;
 }
 
-std::string CcxDeck::PlasticSection(const std::string& card) {
-  // "MATERIAL=<name>, SECTION=..." names the plastic twin instead.
-  const size_t at = card.find("MATERIAL="), end = card.find(',', at);
-  if (at == std::string::npos || end == std::string::npos) return card;
-  const size_t from = at + std::strlen("MATERIAL=");
-  return card.substr(0, from) + PlasticName(card.substr(from, end - from)) + card.substr(end);
+std::string CcxNlPlasticMaterial(const std::string& name, double sigmaY) {
+  return CcxFmt("%s_P%.0f", name.c_str(), sigmaY);
 }
 
-std::string CcxDeck::PlasticMaterials() const {
-  // The materials the frame members use, with a yield stress: the
-  // equivalent one of the plastic-moment function, no hardening.
-  std::set<std::string> used;
-  for (const ElemSet& s : m_sets)
-    if (s.strType == "B32R") {
-      const size_t at = s.strSection.find("MATERIAL="), end = s.strSection.find(',', at);
-      if (at != std::string::npos && end != std::string::npos)
-        used.insert(s.strSection.substr(at + 9, end - at - 9));
-    }
-  std::string o;
-  for (const auto& [id, m] : m_matls) {
-    if (!used.count(m.strName)) continue;
-    o += CcxFmt("*MATERIAL, NAME=%s\n*ELASTIC\n%.9g, %.9g\n*DENSITY\n1e-09\n*EXPANSION\n%.9g\n",
-             PlasticName(m.strName).c_str(), m.dE, m.dNu, m.dAlpha);
-    // A material without a strength stays elastic. The slight hardening
-    // keeps a yielded end element's tangent stiffness above zero: the
-    // members' inner nodes carry no mass, and a member whose two ends have
-    // yielded through would otherwise leave them without any stiffness.
-    if (m.dSigmaY > 0)
-      o += CcxFmt("*PLASTIC\n%.9g, 0\n%.9g, %.9g\n", m.dSigmaY,
-               m.dSigmaY + CcxNlSettings::kHardening * m.dE * CcxNlSettings::kHardeningStrain,
-               CcxNlSettings::kHardeningStrain);
-  }
-  return o;
+std::string CcxNlPlasticCard(double sigmaY, double E) {
+  // The slight hardening keeps a yielded end element's tangent stiffness
+  // above zero: the members' inner nodes carry no mass, and a member whose
+  // two ends have yielded through would otherwise leave them without any
+  // stiffness.
+  return CcxFmt("*PLASTIC\n%.9g, 0\n%.9g, %.9g\n", sigmaY,
+                sigmaY + CcxNlSettings::kHardening * E * CcxNlSettings::kHardeningStrain,
+                CcxNlSettings::kHardeningStrain);
 }
 
-std::string CcxDeck::WriteNl(int nCase, const double dPeriods[2]) const {
+std::string CcxDeck::WriteNl(int nCase, const double dPeriods[2], const std::vector<double>& plasticStress) const {
   const CcxNlCase& nc = kCases[nCase];
   std::string o;
-  WriteModel(o, CcxFmt("%s %s", nc.bPushover ? "pushover" : "nonlinear time history", nc.name), true,
+  WriteModel(o, CcxFmt("%s %s", nc.bPushover ? "pushover" : "nonlinear time history", nc.name), &plasticStress,
              CcxNlSettings::kFrameLayout);
   // The frame members' nodes (CcxNlStationNodes), whose translations the
   // results read, and the elastic elements' middles (CcxNlForceNodes),

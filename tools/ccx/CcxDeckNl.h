@@ -50,8 +50,10 @@ struct CcxNlSettings {
   static constexpr int kCentreNode = 8;
   // The plastic materials' hardening: the stress grows by kHardening times
   // the elastic modulus per unit of plastic strain (a straight line to
-  // kHardeningStrain, far beyond what the members reach).
-  static constexpr double kHardening = 0.01;
+  // kHardeningStrain, far beyond what the members reach); small enough
+  // that a yielded end carries about its hinge's force
+  // (CcxNlSpecimens.h).
+  static constexpr double kHardening = 0.001;
   static constexpr double kHardeningStrain = 1.0;
   // Pushover: gravity (dead and half the live load), then the linear
   // earthquake case's lateral pattern times a load factor that grows to
@@ -61,25 +63,30 @@ struct CcxNlSettings {
   static constexpr double kPushoverFactor = 1.25;
   static constexpr double kLiveShare = 0.5;
   // Time histories: the linear histories' ground motion times kHistoryScale,
-  // direct integration up to kHistoryDuration (the rise to the first peak of
-  // the record), output every kHistoryStep; the solver's own increments are
-  // at most that long and shorter where members yield. Every increment is a
-  // full Newton solve of the whole mesh; a finer step or the whole record
-  // would not fit the sample's rerun (tools/ccx/README.md).
+  // direct integration up to kHistoryDuration (the record's strong part and
+  // one first period after it), output every kHistoryStep; the solver's own
+  // increments are at most that long and shorter where members yield. Every
+  // increment is a full Newton solve of the whole mesh; a finer step would
+  // not fit the sample's rerun (tools/ccx/README.md).
   static constexpr double kHistoryScale = 4.0;
   static constexpr double kHistoryStep = 0.1;
-  static constexpr double kHistoryDuration = 1.2;
+  static constexpr double kHistoryDuration = 2.9;
   static int HistorySteps() { return (int)(kHistoryDuration / kHistoryStep + 0.5); }
   // The solver's automatic increments, bounded: a run that needs more
   // (cut back again and again where it does not converge) stops there and
   // keeps the output steps it reached.
   static constexpr int kPushoverMaxIncrements = 100;
-  static constexpr int kHistoryMaxIncrements = 150;
+  static constexpr int kHistoryMaxIncrements = 80;
   // Damping ratio at the first two periods; the integrator's numerical
   // damping parameter (Hilber-Hughes-Taylor alpha).
   static constexpr double kDamping = 0.05;
   static constexpr double kIntegratorAlpha = -0.05;
 };
+
+// The plastic twin of a frame material at a yield stress (kN/m^2): its
+// name, and its *PLASTIC card with the decks' hardening.
+std::string CcxNlPlasticMaterial(const std::string& name, double sigmaY);
+std::string CcxNlPlasticCard(double sigmaY, double E);
 
 // A period to four significant digits, as the deck takes it: the deck
 // then follows from the stored modes as from the solver's printed ones.

@@ -29,6 +29,11 @@ constexpr double kJointElastic = 0.005, kJointYielded = 0.02;
 // A step counts as yielded once its secant stiffness drops this far below
 // the first step's.
 constexpr double kYieldedAt = 0.99;
+// The structure's strength: a step whose tangent stiffness (its load over
+// its roof displacement since the step before) is below this share of the
+// first step's secant adds load that the plastic ends' slight hardening
+// carries, no longer the structure; the push ends at the step before it.
+constexpr double kStrengthTangent = 0.05;
 
 // The blocks the deck prints at one output time of the nonlinear step.
 struct Output {
@@ -514,6 +519,12 @@ void CcxNlStoreReactionSum(CcxNlPeaks total, DBPostCase& pc) {
   pc.bReacSum = true;
 }
 
+double CcxNlCurve::Tangent(double dShear, double dRoof) const {
+  if (m_points.empty()) return 0;
+  const double du = dRoof - m_dGravityRoof - m_dRoof;
+  return du != 0 ? (dShear - m_dGravityShear - m_points.back().dShear) / du : 0;
+}
+
 BOOL CcxNlCurve::Add(int nStep, double dShear, double dRoof, double dApplied, CString& strError) {
   const double shear = dShear - m_dGravityShear, roof = dRoof - m_dGravityRoof;
   if (std::fabs(shear - dApplied) > kShearTolerance * std::fabs(dApplied)) {
@@ -665,6 +676,11 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat
         // at the joints.
         double applied = 0;
         for (const auto& [node, f] : lateral->loads) applied += factor * f[nc.nDir];
+        if (!curve.Points().empty() && curve.Tangent(s.dShear, s.dRoof) < kStrengthTangent * curve.FirstSecant()) {
+          sum.nSteps = (int)i;
+          sum.dStrengthTangent = curve.Tangent(s.dShear, s.dRoof) / curve.FirstSecant();
+          break;
+        }
         if (!curve.Add(step, s.dShear, s.dRoof, applied, strError)) {
           const CString why = strError;
           strError.Format("%s %s", nc.name, why.GetString());
@@ -709,11 +725,12 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat
           return FALSE;
         }
         hingeStep.Offer(u, s.frames, step);
+        sum.hinges = hingeStep.Worst();
         sum.dShear = curve.Points().back().dShear;
         sum.dRoof = curve.Points().back().dDisp;
         sum.dSecantRatio = first != 0 ? secant / first : 0;
       }
-      if ((int)outs.size() == n && !(sum.dSecantRatio < kYieldedSecant)) {
+      if (sum.nSteps == n && !(sum.dSecantRatio < kYieldedSecant)) {
         strError.Format("%s: the last step's secant stiffness is %.4g of the first step's; the members have not "
                         "yielded (at most %g)",
                         nc.name, sum.dSecantRatio, kYieldedSecant);
@@ -729,7 +746,7 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat
       T_PPOLC_D p;
       p.strName = nc.name;
       p.nSetting = 0;
-      p.nIncStep = (int)outs.size();
+      p.nIncStep = sum.nSteps;
       p.nStepFactor = 1;
       polcKeys.Add(nKey);
       polc.Add(p);
@@ -812,6 +829,7 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat
         return FALSE;
       }
       hingeStep.Offer(u, s.frames, tGrid);
+      sum.hinges = hingeStep.Worst();
     }
     if (!hingeStep.Values(results->Hinges().Add(29, nKey), strError)) {
       const CString why = strError;

@@ -20,6 +20,7 @@
 #include "CPostSteps.h"
 #include "CString.h"
 #include "CcxDeck.h"
+#include "CcxHinges.h"
 #include "CcxHistory.h"
 #include "CcxMemberForces.h"
 #include "CcxResults.h"
@@ -87,8 +88,10 @@ class CcxNlCurve {
   BOOL Add(int nStep, double dShear, double dRoof, double dApplied, CString& strError);
   // The points so far, to seven significant digits.
   const std::vector<DBPostCurvePoint>& Points() const { return m_points; }
-  // The secant stiffness at the first point and at the last.
+  // The secant stiffness at the first point and at the last; the tangent
+  // stiffness from the last point to a state.
   double FirstSecant() const { return m_dFirst; }
+  double Tangent(double dShear, double dRoof) const;
   double Secant() const { return m_dSecant; }
 
  private:
@@ -141,6 +144,8 @@ struct CcxNlSummary {
   double dRoof = 0;          // pushover: the last step's roof displacement
   double dSecantRatio = 0;   // pushover: the last step's secant stiffness over the first's
   double dJoint = 0;         // pushover: the largest share of its scale a joint is off by
+  double dStrengthTangent = 0;   // pushover past its strength: the next step's tangent over the first secant
+  CcxHingeWorst hinges;      // the hinge components' largest force over their curves'
 };
 
 // What a later step of the tool sees of each output time of a nonlinear

@@ -5,8 +5,12 @@
 # on both (installing the Debian package calculix-ccx when ccx is missing)
 # and writes the model with the solver's results to samples/tower.json and
 # the tests' extract of the printed output to
-# tests/fixtures/tower-extract-THX.dat and -THY.dat. The solver and its
-# version go into the "Solver:" line of README.md.
+# tests/fixtures/tower-extract-THX.dat and -THY.dat. The nonlinear decks
+# follow: the plastic ends' specimens (samples/tower-specimens*.inp, their
+# printed output tests/fixtures/specimens*.dat), each frame's plastic stress
+# (samples/tower-plastic.txt), then the pushovers and nonlinear histories
+# (samples/tower-PO-X.inp ... -NTHY.inp) into samples/tower.json. The
+# solver and its version go into the "Solver:" line of README.md.
 #   tools/ccx/run.sh            (BUILD_DIR=build/tools by default)
 #   tools/ccx/run.sh --check    reruns into a scratch folder and compares
 #                               every file with the committed one, byte for
@@ -40,7 +44,9 @@ dest=.
 [ -z "$check" ] || { dest=$work/out; mkdir -p "$dest/samples" "$dest/tests/fixtures"; }
 outputs=(samples/tower-THX.inp samples/tower-THY.inp samples/tower.json
          tests/fixtures/tower-extract-THX.dat tests/fixtures/tower-extract-THY.dat
-         samples/tower-PO-X.inp samples/tower-PO-Y.inp samples/tower-NTHX.inp samples/tower-NTHY.inp)
+         samples/tower-PO-X.inp samples/tower-PO-Y.inp samples/tower-NTHX.inp samples/tower-NTHY.inp
+         samples/tower-specimens.inp samples/tower-specimens-check.inp samples/tower-plastic.txt
+         tests/fixtures/specimens.dat tests/fixtures/specimens-check.dat)
 
 start=$SECONDS
 "$BUILD_DIR/tools/zyn-make-sample" -o "$work/model.json"
@@ -70,60 +76,80 @@ to_cache() {
   cp "$1/tower.dat" "$cache/$2.dat.$$"
   mv "$cache/$2.dat.$$" "$cache/$2.dat"
 }
+# run_deck NAME DECK: the deck into a folder of its own under $work, its
+# output from the cache or from the solver in the background (its pid in
+# $run_pid, empty for the cache).
+run_deck() {
+  local name=$1 deck=$2 key
+  mkdir "$work/$name"
+  cp "$deck" "$work/$name/tower.inp"
+  key=$(sha256sum "$work/$name/tower.inp" | cut -c1-64)
+  run_key=$key
+  run_pid=
+  from_cache "$work/$name" "$key" && return
+  (cd "$work/$name" && exec ccx -i tower >ccx.log 2>&1) &
+  run_pid=$!
+}
+# wait_deck NAME KEY PID: the run's end, its output into the cache.
+wait_deck() {
+  if [ -n "$3" ]; then
+    if ! wait "$3"; then
+      tail -20 "$work/$1/ccx.log"
+      echo "run.sh: ccx failed on the $1 deck" >&2
+      exit 1
+    fi
+    to_cache "$work/$1" "$2"
+  fi
+}
+# The plastic ends' specimens at sigma_y (CcxNlSpecimens.h), beside the
+# linear runs: their overstrength sets the nonlinear decks' yield stress.
+"$BUILD_DIR/tools/zyn-ccx" deck-specimens "$work/model.json" -o "$dest/samples/tower-specimens.inp"
+run_deck specimens "$dest/samples/tower-specimens.inp"
+spec_key=$run_key
+spec_pid=$run_pid
 pids=()
 keys=()
 for h in THX THY; do
   "$BUILD_DIR/tools/zyn-ccx" deck "$work/model.json" $h -o "$dest/samples/tower-$h.inp"
-  mkdir "$work/$h"
-  cp "$dest/samples/tower-$h.inp" "$work/$h/tower.inp"
-  key=$(sha256sum "$work/$h/tower.inp" | cut -c1-64)
-  keys+=("$key")
-  if from_cache "$work/$h" "$key"; then
-    pids+=("")
-    continue
-  fi
-  (cd "$work/$h" && exec ccx -i tower >ccx.log 2>&1) &
-  pids+=($!)
+  run_deck $h "$dest/samples/tower-$h.inp"
+  keys+=("$run_key")
+  pids+=("$run_pid")
 done
-# The nonlinear analyses, a deck and a run each (CcxDeckNl.h): the
-# pushovers start beside the linear runs, the histories (whose damping the
-# linear modes give) once those end. A run whose increment does not
-# converge stops there; its output up to that step is kept all the same.
+echo "running ccx on the decks not in the cache (about eight minutes)..."
+wait_deck specimens "$spec_key" "$spec_pid"
+cp "$work/specimens/tower.dat" "$dest/tests/fixtures/specimens.dat"
+i=0
+for h in THX THY; do
+  wait_deck $h "${keys[$i]}" "${pids[$i]}"
+  i=$((i + 1))
+done
+# Each frame's plastic stress: its specimens' overstrength, raised where the
+# linear run's gravity would yield it; then the specimens again at those
+# stresses, whose ends must carry their hinges' capacity.
+"$BUILD_DIR/tools/zyn-ccx" plastic-stress "$work/model.json" "$work/specimens/tower.dat" "$work/THX/tower.dat" \
+  -o "$dest/samples/tower-plastic.txt"
+"$BUILD_DIR/tools/zyn-ccx" deck-specimens "$work/model.json" "$dest/samples/tower-plastic.txt" \
+  -o "$dest/samples/tower-specimens-check.inp"
+run_deck specimens-check "$dest/samples/tower-specimens-check.inp"
+wait_deck specimens-check "$run_key" "$run_pid"
+cp "$work/specimens-check/tower.dat" "$dest/tests/fixtures/specimens-check.dat"
+"$BUILD_DIR/tools/zyn-ccx" check-specimens "$work/model.json" "$dest/samples/tower-plastic.txt" \
+  "$work/specimens-check/tower.dat"
+# The nonlinear analyses, a deck and a run each (CcxDeckNl.h), once the
+# linear runs have given their gravity and modes. A run whose increment
+# does not converge stops there; its output up to that step is kept all
+# the same.
 nl_pids=()
 nl_keys=()
 nl_names=()
-nl_start() {
-  local c=$1 key
-  "$BUILD_DIR/tools/zyn-ccx" deck-nl "$work/model.json" "$c" "$work/THX/tower.dat" -o "$dest/samples/tower-$c.inp"
-  mkdir "$work/$c"
-  cp "$dest/samples/tower-$c.inp" "$work/$c/tower.inp"
-  key=$(sha256sum "$work/$c/tower.inp" | cut -c1-64)
+for c in PO-X PO-Y NTHX NTHY; do
+  "$BUILD_DIR/tools/zyn-ccx" deck-nl "$work/model.json" "$c" "$work/THX/tower.dat" "$dest/samples/tower-plastic.txt" \
+    -o "$dest/samples/tower-$c.inp"
+  run_deck "$c" "$dest/samples/tower-$c.inp"
   nl_names+=("$c")
-  nl_keys+=("$key")
-  if from_cache "$work/$c" "$key"; then
-    nl_pids+=("")
-    return
-  fi
-  (cd "$work/$c" && exec ccx -i tower >ccx.log 2>&1) &
-  nl_pids+=($!)
-}
-nl_start PO-X
-nl_start PO-Y
-echo "running ccx on the decks not in the cache (about eight minutes)..."
-i=0
-for h in THX THY; do
-  if [ -n "${pids[$i]}" ]; then
-    if ! wait "${pids[$i]}"; then
-      tail -20 "$work/$h/ccx.log"
-      echo "run.sh: ccx failed on the $h deck" >&2
-      exit 1
-    fi
-    to_cache "$work/$h" "${keys[$i]}"
-  fi
-  i=$((i + 1))
+  nl_keys+=("$run_key")
+  nl_pids+=("$run_pid")
 done
-nl_start NTHX
-nl_start NTHY
 echo "running ccx on the nonlinear decks not in the cache..."
 i=0
 for c in "${nl_names[@]}"; do

@@ -4,7 +4,13 @@
 //   zyn-ccx results MODEL DAT-THX DAT-THY -o OUT [SOLVER-VERSION]
 //     (each run's result file, .frd beside its .dat, gives the section forces)
 //   zyn-ccx extract MODEL DAT-THX DAT-THY -o PREFIX   (PREFIX-THX.dat, PREFIX-THY.dat)
-//   zyn-ccx deck-nl MODEL CASE DAT-THX -o DECK   (the nonlinear deck of a case, CcxDeckNl.h;
+//   zyn-ccx deck-specimens MODEL [PLASTIC] -o DECK   (the plastic ends' specimens, CcxNlSpecimens.h:
+//     at sigma_y to measure their overstrength, or at PLASTIC's stresses to check them)
+//   zyn-ccx plastic-stress MODEL DAT-SPECIMENS DAT-THX -o PLASTIC   (each frame's plastic stress
+//     from the specimens' run and the linear run's gravity)
+//   zyn-ccx check-specimens MODEL PLASTIC DAT-CHECK   (the check run: every specimen's ends carry
+//     their capacity within kHingeOverstrengthLimit)
+//   zyn-ccx deck-nl MODEL CASE DAT-THX PLASTIC -o DECK   (the nonlinear deck of a case, CcxDeckNl.h;
 //     the linear run's modes give the histories' damping; a pushover does not read DAT-THX)
 //   zyn-ccx results-nl MODEL DAT-PO-X DAT-PO-Y DAT-NTHX DAT-NTHY   (the nonlinear cases into
 //     MODEL's results, in place; CcxNlResults.h)
@@ -19,6 +25,7 @@
 #include "CModelFile.h"
 #include "CcxDeck.h"
 #include "CcxDeckNl.h"
+#include "CcxNlSpecimens.h"
 #include "CcxNlResults.h"
 #include "CcxNlStories.h"
 #include "CcxDrifts.h"
@@ -133,7 +140,96 @@ int main(int argc, char** argv) {
     }
     return WriteText(argv[5], text) ? 0 : Fail(std::string("cannot write ") + argv[5]);
   }
-  if (argc == 7 && !std::strcmp(argv[1], "deck-nl") && CcxNlCaseIndex(argv[3]) >= 0 && !std::strcmp(argv[5], "-o")) {
+  // The model's deck and specimens, for the commands below.
+  auto specimensOf = [](const char* model, CDataBase& db, CcxDeck& deck, CcxNlSpecimens& sp, std::string& why) {
+    CString err;
+    if (!CModelFile::Load(model, db, nullptr, err) || !deck.Build(db, err) || !CcxNlSpecimensOf(deck, db, sp, err)) {
+      why = std::string(model) + ": " + err.str();
+      return false;
+    }
+    return true;
+  };
+  auto readDat = [](const char* path, CcxDat& dat, std::string& why) {
+    std::ifstream file(path, std::ios::binary);
+    CString err;
+    if (!file || !CcxReadDat(file, dat, err)) {
+      why = std::string(path) + ": " + (file ? err.str() : std::string("cannot read it"));
+      return false;
+    }
+    return true;
+  };
+  auto readPlastic = [](const char* path, const CcxDeck& deck, std::vector<CcxNlPlasticRow>& rows,
+                        std::vector<double>& stress, std::string& why) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    if (!file || !CcxNlReadPlastic(deck, text.str(), rows, stress, why)) {
+      why = std::string(path) + ": " + (file ? why : std::string("cannot read it"));
+      return false;
+    }
+    return true;
+  };
+  if ((argc == 5 || argc == 6) && !std::strcmp(argv[1], "deck-specimens") && !std::strcmp(argv[argc - 2], "-o")) {
+    CDataBase db;
+    CcxDeck deck;
+    CcxNlSpecimens sp;
+    std::string why;
+    if (!specimensOf(argv[2], db, deck, sp, why)) return Fail(why);
+    std::vector<double> stress;
+    if (argc == 6) {
+      std::vector<CcxNlPlasticRow> rows;
+      std::vector<double> frames;
+      if (!readPlastic(argv[3], deck, rows, frames, why)) return Fail(why);
+      stress = CcxNlSpecimenStress(deck, sp, rows);
+    }
+    return WriteText(argv[argc - 1], CcxNlSpecimenDeck(deck, sp, stress)) ? 0
+                                                                          : Fail(std::string("cannot write ") + argv[argc - 1]);
+  }
+  if (argc == 7 && !std::strcmp(argv[1], "plastic-stress") && !std::strcmp(argv[5], "-o")) {
+    CDataBase db;
+    CcxDeck deck;
+    CcxNlSpecimens sp;
+    CcxDat specimens, linear;
+    std::string why;
+    std::vector<double> over, gravity;
+    if (!specimensOf(argv[2], db, deck, sp, why) || !readDat(argv[3], specimens, why) ||
+        !CcxNlOverstrength(deck, sp, specimens, over, why) || !readDat(argv[4], linear, why) ||
+        !CcxNlGravityStress(deck, linear, gravity, why))
+      return Fail(why);
+    const std::vector<CcxNlPlasticRow> rows = CcxNlPlasticRows(deck, sp, over, gravity);
+    double lo = 1e300, hi = 0;
+    int raised = 0;
+    for (double k : over) lo = std::min(lo, k), hi = std::max(hi, k);
+    for (const CcxNlPlasticRow& r : rows) raised += r.dStress > CcxNlBendingStress(r.dSigmaY, r.dKappa);
+    std::printf("zyn-ccx: %zu specimens, overstrength %.4g to %.4g; %zu plastic frames, %d raised for gravity\n",
+                sp.specimens.size(), lo, hi, rows.size(), raised);
+    return WriteText(argv[6], CcxNlPlasticText(rows)) ? 0 : Fail(std::string("cannot write ") + argv[6]);
+  }
+  if (argc == 5 && !std::strcmp(argv[1], "check-specimens")) {
+    CDataBase db;
+    CcxDeck deck;
+    CcxNlSpecimens sp;
+    CcxDat run;
+    std::string why;
+    std::vector<CcxNlPlasticRow> rows;
+    std::vector<double> frames;
+    std::vector<std::array<double, kSpecimenIncrements>> ratios;
+    if (!specimensOf(argv[2], db, deck, sp, why) || !readPlastic(argv[3], deck, rows, frames, why) ||
+        !readDat(argv[4], run, why) || !CcxNlSpecimenRatios(deck, sp, run, ratios, why))
+      return Fail(why);
+    double lo = 1e300, hi = 0;
+    for (size_t k = 0; k < ratios.size(); ++k) {
+      for (double r : ratios[k])
+        if (r > kHingeOverstrengthLimit)
+          return Fail(CcxFmt("specimen %zu (member %d): its ends carry %.4g of their capacity, more than %g", k + 1,
+                             deck.Frames()[sp.specimens[k].nFrame].nNo, r, kHingeOverstrengthLimit));
+      lo = std::min(lo, ratios[k].back());
+      hi = std::max(hi, ratios[k].back());
+    }
+    std::printf("zyn-ccx: the specimens' ends carry %.4g to %.4g of their capacity at the last increment\n", lo, hi);
+    return 0;
+  }
+  if (argc == 8 && !std::strcmp(argv[1], "deck-nl") && CcxNlCaseIndex(argv[3]) >= 0 && !std::strcmp(argv[6], "-o")) {
     std::string why;
     double periods[2] = {};
     // Only the histories' damping needs the linear modes.
@@ -144,8 +240,12 @@ int main(int argc, char** argv) {
     if (!CModelFile::Load(argv[2], db, nullptr, err)) return Fail(err.str());
     CcxDeck deck;
     if (!deck.Build(db, err)) return Fail(std::string(argv[2]) + ": " + err.str());
-    return WriteText(argv[6], deck.WriteNl(CcxNlCaseIndex(argv[3]), periods)) ? 0
-                                                                               : Fail(std::string("cannot write ") + argv[6]);
+    std::vector<CcxNlPlasticRow> rows;
+    std::vector<double> stress;
+    if (!readPlastic(argv[5], deck, rows, stress, why)) return Fail(why);
+    return WriteText(argv[7], deck.WriteNl(CcxNlCaseIndex(argv[3]), periods, stress))
+               ? 0
+               : Fail(std::string("cannot write ") + argv[7]);
   }
   if (argc == 7 && !std::strcmp(argv[1], "results-nl")) {
     CDBDoc doc;
@@ -175,6 +275,18 @@ int main(int argc, char** argv) {
                          " of the first step's").c_str()
                       : "",
                   s.dResidual, s.dJoint);
+      std::printf("zyn-ccx: %s: hinge forces up to %.3g of their curves' (member %u %c end, component %d, at %g); "
+                  "%d components past %g\n",
+                  CcxNlCases()[i].name, s.hinges.dRatio, s.hinges.nMembK, s.hinges.nLoc ? 'J' : 'I', s.hinges.nComp,
+                  s.hinges.at, s.hinges.nOver, kHingeOverstrengthLimit);
+      if (s.dStrengthTangent > 0)
+        std::printf("zyn-ccx: %s: its strength reached at step %d (step %d adds %.3g of the first step's stiffness)\n",
+                    CcxNlCases()[i].name, s.nSteps, s.nSteps + 1, s.dStrengthTangent);
+      if (!s.hinges.over.empty()) {
+        std::string list;
+        for (UINT m : s.hinges.over) list += (list.empty() ? "" : " ") + std::to_string(m);
+        std::printf("zyn-ccx: %s: members of those components: %s\n", CcxNlCases()[i].name, list.c_str());
+      }
     }
     if (!bDone) return Fail(err.str());
     // The stories of the histories' peaks and of the pushovers' steps.

@@ -655,7 +655,7 @@ TEST_F(PSOVOnTheSample, TheLowestStorysCutCarriesTheBaseShear) {
 }
 
 // A ground-story column's bottom shear along each push grows from the
-// first step to the last.
+// first step to the last both pushes reach (PO-Y's, 15).
 TEST_F(PSOVOnTheSample, AGroundStoryColumnsShearGrows) {
   // The story whose bottom is the ground (level 0).
   CArray<UINT> keys;
@@ -671,15 +671,15 @@ TEST_F(PSOVOnTheSample, AGroundStoryColumnsShearGrows) {
   ASSERT_NE(nMemb, 0u);
   CTBCore core;
   auto* ds = OpenResultTable<CTBPostPSOVColmForce>(core);
-  Choose(ds, {0}, {nMemb}, {{1, 17, 0}, {2, 17, 0}}, {1, 20});
+  Choose(ds, {0}, {nMemb}, {{1, 17, 0}, {2, 17, 0}}, {1, 15});
   ASSERT_EQ(ds->GetResultRecordCount(), 4);
   // PO-X pushes along the column's z (global X), PO-Y along its y (-Y).
   auto shear = [&](int n, size_t f) { return std::fabs(std::atof(RecordTexts(ds, n, 59)[f].c_str())); };
-  const double x1 = shear(1, 10), x20 = shear(2, 10), y1 = shear(3, 8), y20 = shear(4, 8);
+  const double x1 = shear(1, 10), xLast = shear(2, 10), y1 = shear(3, 8), yLast = shear(4, 8);
   EXPECT_GT(x1, 0);
-  EXPECT_GT(x20, 2 * x1);
+  EXPECT_GT(xLast, 2 * x1);
   EXPECT_GT(y1, 0);
-  EXPECT_GT(y20, 2 * y1);
+  EXPECT_GT(yLast, 2 * y1);
 }
 
 }  // namespace sample

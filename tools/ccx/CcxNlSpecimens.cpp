@@ -1,0 +1,335 @@
+#include "CcxNlSpecimens.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "CcxDeckNl.h"
+#include "DBPlasticMoment.h"
+#include "zyn_db.h"
+
+namespace {
+
+double SpecDot(const CcxVec& a, const CcxVec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+// A section card's lines: its parameters, its dimensions, its direction 1.
+struct Card {
+  std::string params, dims, axis;
+};
+Card SplitCard(const std::string& card) {
+  Card c;
+  const size_t a = card.find('\n'), b = card.find('\n', a + 1);
+  c.params = card.substr(0, a);
+  c.dims = card.substr(a + 1, b - a - 1);
+  c.axis = card.substr(b + 1);
+  return c;
+}
+std::string CardMaterialOf(const std::string& params) {
+  const size_t at = params.find("MATERIAL="), end = params.find(',', at);
+  return at == std::string::npos || end == std::string::npos ? "" : params.substr(at + 9, end - at - 9);
+}
+std::string RenamedCard(const std::string& params, const std::string& name) {
+  const size_t at = params.find("MATERIAL="), end = params.find(',', at);
+  return params.substr(0, at + 9) + name + params.substr(end);
+}
+
+// The direction a specimen's j end moves along, in the specimen's axes
+// (upright, its section's direction 1 along x, so direction 2 along y).
+CcxVec DriveOf(const CcxFrame& f, int mode) {
+  if (mode == 0) return {0, 0, 1};
+  const CcxVec& d = mode == 1 ? f.z : f.y;
+  return {SpecDot(d, f.n1), SpecDot(d, f.n2), 0};
+}
+
+int SpecimenNode(size_t k, int station) { return (int)k * 100 + station + 1; }
+
+// The merged elements' nodes (CcxNlSettings::kFrameLayout), as stations.
+struct Run {
+  int a, mid, b;
+  bool bPlastic;
+};
+std::vector<Run> SpecimenRuns() {
+  std::vector<Run> out;
+  for (const CcxMergedElement& r : CcxNlSettings::kFrameLayout) {
+    const int mid = r.nCount % 2 ? 2 * (r.nFirst + r.nCount / 2) + 1 : 2 * (r.nFirst + r.nCount / 2);
+    out.push_back({2 * r.nFirst, mid, 2 * (r.nFirst + r.nCount), r.bPlastic});
+  }
+  return out;
+}
+
+// To three significant digits: to the nearest, or up.
+double RoundSig3(double v, bool bUp = false) {
+  if (!(v > 0)) return v;
+  const double scale = std::pow(10.0, 2 - (int)std::floor(std::log10(v)));
+  return (bUp ? std::ceil(v * scale) : std::round(v * scale)) / scale;
+}
+
+}  // namespace
+
+BOOL CcxNlSpecimensOf(const CcxDeck& deck, const DB_CDataBase& model, CcxNlSpecimens& out, CString& strError) {
+  out = CcxNlSpecimens();
+  std::map<std::string, size_t> byKey;
+  const std::vector<CcxFrame>& frames = deck.Frames();
+  out.ofFrame.resize(frames.size());
+  for (size_t i = 0; i < frames.size(); ++i) {
+    const CcxFrame& f = frames[i];
+    if (f.nType == MT_WALLBEAM || f.nType == MT_WALLCOLUMN) continue;
+    std::string name;
+    double E = 0, nu = 0, sy = 0;
+    if (!deck.FrameMaterial(f, name, E, nu, sy) || !(sy > 0)) continue;
+    const std::vector<int> modes = f.nType == MT_COLUMN ? std::vector<int>{1, 2}
+                                   : f.nType == MT_BRACE ? std::vector<int>{0}
+                                                         : std::vector<int>{1};
+    DBPlasticMoment pm;
+    if (!DBMemberPlasticMoment(model, f.nKey, nullptr, pm)) {
+      strError.Format("member %d: its plastic moment cannot be read", f.nNo);
+      return FALSE;
+    }
+    for (int mode : modes) {
+      const std::string key = f.strCard + CcxFmt("|%.0f|%d", f.dLength * 1000, mode);
+      auto [it, bNew] = byKey.emplace(key, out.specimens.size());
+      if (bNew) {
+        CcxNlSpecimen s;
+        s.nFrame = i;
+        s.nMode = mode;
+        s.dLength = f.dLength;
+        s.dCapacity = mode == 0 ? pm.dArea * pm.dSigmaY : mode == 1 ? pm.dMpY : pm.dMpZ;
+        s.dSigmaY = sy;
+        s.strCard = f.strCard;
+        if (!(s.dCapacity > 0)) {
+          strError.Format("member %d: no plastic capacity %s", f.nNo, mode == 0 ? "along it" : "in bending");
+          return FALSE;
+        }
+        out.specimens.push_back(s);
+      }
+      out.ofFrame[i].push_back(it->second);
+    }
+  }
+  return TRUE;
+}
+
+std::string CcxNlSpecimenDeck(const CcxDeck& deck, const CcxNlSpecimens& s, const std::vector<double>& stress) {
+  const bool bCheck = !stress.empty();
+  std::string o = "** Plastic-end specimens of the sample's frames: each alone, i end held, j end moved.\n"
+                  "** Units kN, m, t, s. Written by zyn-ccx; do not edit.\n";
+  o += bCheck ? "*HEADING\nsample building, specimens at the decks' plastic stress\n"
+              : "*HEADING\nsample building, specimens at sigma_y\n";
+  const std::vector<Run> runs = SpecimenRuns();
+  o += "*NODE, NSET=NSPEC\n";
+  for (size_t k = 0; k < s.specimens.size(); ++k) {
+    std::vector<int> stations;
+    for (const Run& r : runs) stations.insert(stations.end(), {r.a, r.mid, r.b});
+    std::sort(stations.begin(), stations.end());
+    stations.erase(std::unique(stations.begin(), stations.end()), stations.end());
+    for (int st : stations)
+      o += CcxFmt("%d, %.9g, 0, %.9g\n", SpecimenNode(k, st), 20.0 * (double)k, s.specimens[k].dLength * st / 16.0);
+  }
+  for (size_t k = 0; k < s.specimens.size(); ++k)
+    for (int part = 0; part < 2; ++part) {
+      o += CcxFmt("*ELEMENT, TYPE=B32R, ELSET=S%zu%s\n", k + 1, part ? "E" : "P");
+      for (size_t e = 0; e < runs.size(); ++e)
+        if (runs[e].bPlastic == (part == 0))
+          o += CcxFmt("%zu, %d, %d, %d\n", k * 10 + e + 1, SpecimenNode(k, runs[e].a), SpecimenNode(k, runs[e].mid),
+                   SpecimenNode(k, runs[e].b));
+    }
+  // The elastic materials, and the plastic ones: sigma_y flat (the
+  // calibration) or each specimen's stress with the decks' hardening.
+  std::map<std::string, std::pair<double, double>> elastic;
+  std::map<std::string, double> yield;
+  for (const CcxNlSpecimen& sp : s.specimens) {
+    std::string name;
+    double E = 0, nu = 0, sy = 0;
+    deck.FrameMaterial(deck.Frames()[sp.nFrame], name, E, nu, sy);
+    elastic[name] = {E, nu};
+    yield[name] = sy;
+  }
+  for (const auto& [name, c] : elastic) {
+    o += CcxFmt("*MATERIAL, NAME=%s\n*ELASTIC\n%.9g, %.9g\n", name.c_str(), c.first, c.second);
+    if (!bCheck) o += CcxFmt("*MATERIAL, NAME=%s_C\n*ELASTIC\n%.9g, %.9g\n*PLASTIC\n%.9g, 0\n", name.c_str(), c.first,
+                             c.second, yield[name]);
+  }
+  for (size_t k = 0; k < s.specimens.size(); ++k) {
+    const Card c = SplitCard(s.specimens[k].strCard);
+    const std::string name = CardMaterialOf(c.params);
+    std::string plastic = name + "_C";
+    if (bCheck) {
+      plastic = CcxFmt("S%zuM", k + 1);
+      o += CcxFmt("*MATERIAL, NAME=%s\n*ELASTIC\n%.9g, %.9g\n", plastic.c_str(), elastic[name].first,
+               elastic[name].second);
+      o += CcxNlPlasticCard(stress[k], elastic[name].first);
+    }
+    o += CcxFmt("*BEAM SECTION, ELSET=S%zuP, %s\n%s\n1, 0, 0\n", k + 1, RenamedCard(c.params, plastic).c_str(), c.dims.c_str());
+    o += CcxFmt("*BEAM SECTION, ELSET=S%zuE, %s\n%s\n1, 0, 0\n", k + 1, c.params.c_str(), c.dims.c_str());
+  }
+  o += "*NSET, NSET=NI\n";
+  for (size_t k = 0; k < s.specimens.size(); ++k)
+    o += CcxFmt("%d%s", SpecimenNode(k, 0), k % 8 == 7 || k + 1 == s.specimens.size() ? "\n" : ", ");
+  o += "*BOUNDARY\nNI, 1, 6\n";
+  const int n = kSpecimenIncrements;
+  o += CcxFmt("*STEP, INC=%d\n*STATIC\n%.9g, 1, 1e-06, %.9g\n*BOUNDARY\n", 10 * n, 1.0 / n, 1.0 / n);
+  for (size_t k = 0; k < s.specimens.size(); ++k) {
+    const CcxNlSpecimen& sp = s.specimens[k];
+    const CcxVec d = DriveOf(deck.Frames()[sp.nFrame], sp.nMode);
+    const double move = sp.nMode == 0 ? kSpecimenStrain * sp.dLength : kSpecimenDrift * sp.dLength;
+    const int j = SpecimenNode(k, 16);
+    // Free along the member while it bends.
+    for (int dof = 0; dof < (sp.nMode == 0 ? 3 : 2); ++dof)
+      o += CcxFmt("%d, %d, %d, %.9g\n", j, dof + 1, dof + 1, move * d[(size_t)dof]);
+    o += CcxFmt("%d, 4, 6\n", j);
+  }
+  o += "*NODE PRINT, NSET=NI\nRF\n*END STEP\n";
+  return o;
+}
+
+bool CcxNlSpecimenRatios(const CcxDeck& deck, const CcxNlSpecimens& s, const CcxDat& run,
+                         std::vector<std::array<double, kSpecimenIncrements>>& out, std::string& why) {
+  std::vector<const CcxDat::Block*> forces;
+  for (const CcxDat::Block& b : run.blocks)
+    if (b.strKind == "forces") forces.push_back(&b);
+  if ((int)forces.size() != kSpecimenIncrements) {
+    why = CcxFmt("the specimens' run printed %zu increments of %d", forces.size(), kSpecimenIncrements);
+    return false;
+  }
+  out.assign(s.specimens.size(), {});
+  for (int i = 0; i < kSpecimenIncrements; ++i) {
+    const CcxDat::Block& b = *forces[(size_t)i];
+    if (std::fabs(b.dTime - (i + 1.0) / kSpecimenIncrements) > 1e-6) {
+      why = CcxFmt("the specimens' increment %d is printed at time %g", i + 1, b.dTime);
+      return false;
+    }
+    for (size_t k = 0; k < s.specimens.size(); ++k) {
+      const CcxNlSpecimen& sp = s.specimens[k];
+      auto it = b.rows.find(SpecimenNode(k, 0));
+      if (it == b.rows.end()) {
+        why = CcxFmt("specimen %zu: no force printed at its held end", k + 1);
+        return false;
+      }
+      // The held end's reaction against the j end's move: the shear, whose
+      // moment over the half length each end carries, or the axial force.
+      const CcxVec d = DriveOf(deck.Frames()[sp.nFrame], sp.nMode);
+      const double F = -SpecDot(it->second, d) / std::sqrt(SpecDot(d, d));
+      out[k][(size_t)i] = (sp.nMode == 0 ? F : F * sp.dLength / 2) / sp.dCapacity;
+    }
+  }
+  return true;
+}
+
+bool CcxNlOverstrength(const CcxDeck& deck, const CcxNlSpecimens& s, const CcxDat& run, std::vector<double>& out,
+                       std::string& why) {
+  std::vector<std::array<double, kSpecimenIncrements>> ratios;
+  if (!CcxNlSpecimenRatios(deck, s, run, ratios, why)) return false;
+  out.clear();
+  for (size_t k = 0; k < ratios.size(); ++k) {
+    const double last = ratios[k].back(), before = ratios[k][kSpecimenIncrements * 3 / 4 - 1];
+    if (!(last > 0) || std::fabs(last - before) > 0.01 * last) {
+      why = CcxFmt("specimen %zu (member %d): its ends have not levelled off (%.4g, then %.4g of the capacity)", k + 1,
+                   deck.Frames()[s.specimens[k].nFrame].nNo, before, last);
+      return false;
+    }
+    out.push_back(last);
+  }
+  return true;
+}
+
+double CcxNlBendingStress(double sigmaY, double kappa) { return RoundSig3(sigmaY / kappa); }
+
+std::vector<CcxNlPlasticRow> CcxNlPlasticRows(const CcxDeck& deck, const CcxNlSpecimens& s,
+                                              const std::vector<double>& over, const std::vector<double>& gravity) {
+  std::vector<CcxNlPlasticRow> out;
+  for (size_t i = 0; i < deck.Frames().size(); ++i) {
+    if (s.ofFrame[i].empty()) continue;
+    CcxNlPlasticRow r;
+    r.nMemb = deck.Frames()[i].nNo;
+    for (size_t sp : s.ofFrame[i]) r.dKappa = std::max(r.dKappa, over[sp]);
+    r.dSigmaY = s.specimens[s.ofFrame[i][0]].dSigmaY;
+    r.dGravity = gravity[i];
+    r.dStress = CcxNlBendingStress(r.dSigmaY, r.dKappa);
+    if (r.dGravity > kGravityShare * r.dStress) r.dStress = RoundSig3(r.dGravity / kGravityShare, true);
+    out.push_back(r);
+  }
+  return out;
+}
+
+std::string CcxNlPlasticText(const std::vector<CcxNlPlasticRow>& rows) {
+  std::string o =
+      "# The nonlinear decks' plastic ends (zyn-ccx plastic-stress; do not edit), kN/m^2:\n"
+      "# member, sigma_y, overstrength of its section, gravity's mean axial stress, the ends' yield stress\n";
+  for (const CcxNlPlasticRow& r : rows)
+    o += CcxFmt("%d, %.9g, %.6g, %.6g, %.9g\n", r.nMemb, r.dSigmaY, r.dKappa, r.dGravity, r.dStress);
+  return o;
+}
+
+bool CcxNlReadPlastic(const CcxDeck& deck, const std::string& text, std::vector<CcxNlPlasticRow>& rows,
+                      std::vector<double>& stress, std::string& why) {
+  std::map<int, size_t> byNo;
+  for (size_t i = 0; i < deck.Frames().size(); ++i) byNo[deck.Frames()[i].nNo] = i;
+  rows.clear();
+  stress.assign(deck.Frames().size(), 0.0);
+  size_t from = 0;
+  for (int line = 1; from < text.size(); ++line) {
+    size_t to = text.find('\n', from);
+    if (to == std::string::npos) to = text.size();
+    const std::string l = text.substr(from, to - from);
+    from = to + 1;
+    if (l.empty() || l[0] == '#') continue;
+    CcxNlPlasticRow r;
+    char tail = 0;
+    if (std::sscanf(l.c_str(), "%d, %lf, %lf, %lf, %lf %c", &r.nMemb, &r.dSigmaY, &r.dKappa, &r.dGravity, &r.dStress,
+                    &tail) != 5 ||
+        !(r.dStress > 0) || !byNo.count(r.nMemb)) {
+      why = CcxFmt("line %d does not give a frame's plastic stress: %s", line, l.c_str());
+      return false;
+    }
+    stress[byNo[r.nMemb]] = r.dStress;
+    rows.push_back(r);
+  }
+  return true;
+}
+
+std::vector<double> CcxNlSpecimenStress(const CcxDeck& deck, const CcxNlSpecimens& s,
+                                        const std::vector<CcxNlPlasticRow>& rows) {
+  std::map<int, const CcxNlPlasticRow*> byNo;
+  for (const CcxNlPlasticRow& r : rows) byNo[r.nMemb] = &r;
+  std::vector<double> out;
+  for (const CcxNlSpecimen& sp : s.specimens) {
+    auto it = byNo.find(deck.Frames()[sp.nFrame].nNo);
+    out.push_back(it == byNo.end() ? sp.dSigmaY : CcxNlBendingStress(it->second->dSigmaY, it->second->dKappa));
+  }
+  return out;
+}
+
+bool CcxNlGravityStress(const CcxDeck& deck, const CcxDat& linear, std::vector<double>& out, std::string& why) {
+  const std::vector<CcxStaticCase>& cases = deck.StaticCases();
+  if (linear.blocks.size() < 2 * cases.size()) {
+    why = "the linear run has fewer printed blocks than its static cases";
+    return false;
+  }
+  std::map<int, CcxVec> u;
+  for (size_t c = 0; c < cases.size(); ++c) {
+    const double f = cases[c].strType == "D" ? 1.0 : cases[c].strType == "L" ? CcxNlSettings::kLiveShare : 0.0;
+    if (f == 0) continue;
+    const CcxDat::Block& b = linear.blocks[2 * c];
+    if (b.strKind != "displacements") {
+      why = CcxFmt("the linear run's block %zu is not case %s's displacements", 2 * c + 1, cases[c].strName.GetString());
+      return false;
+    }
+    for (const auto& [n, v] : b.rows)
+      for (size_t d = 0; d < 3; ++d) u[n][d] += f * v[d];
+  }
+  out.assign(deck.Frames().size(), 0.0);
+  for (size_t i = 0; i < out.size(); ++i) {
+    const CcxFrame& f = deck.Frames()[i];
+    std::string name;
+    double E = 0, nu = 0, sy = 0;
+    if (!deck.FrameMaterial(f, name, E, nu, sy)) continue;
+    auto a = u.find(f.nodes.front()), b = u.find(f.nodes.back());
+    if (a == u.end() || b == u.end()) {
+      why = CcxFmt("member %d: the linear run printed no translation of its ends", f.nNo);
+      return false;
+    }
+    const CcxVec d{b->second[0] - a->second[0], b->second[1] - a->second[1], b->second[2] - a->second[2]};
+    out[i] = -E * SpecDot(d, f.x) / f.dLength;
+  }
+  return true;
+}
