@@ -167,7 +167,7 @@ TEST(SampleNlResults, TheCurvesAndPeaksAreTheReadmes) {
     double a, b;   // pushover: base shear (kN) and roof (m) at the last step; history: peak and trough of the base shear
     int nLast;     // pushover: its last step, where its strength is reached
   } wants[] = {{17, 1, 10237.0, 0.3291, 16}, {17, 2, 8373.8, 0.2545, 15},
-               {29, 1, 5393.2, -3969.4, 0}, {29, 2, 5246.1, -2989.2, 0}};
+               {29, 1, 6244.3, -5819.7, 0}, {29, 2, 5849.0, -4604.4, 0}};
   int seen = 0;
   for (const json& c : CcxSampleJson()["results"]["cases"])
     for (const Want& w : wants) {
@@ -187,8 +187,9 @@ TEST(SampleNlResults, TheCurvesAndPeaksAreTheReadmes) {
       }
     }
   EXPECT_EQ(seen, 4);
-  // Both histories stop at 1.1 s of the record: 11 output steps of 0.1 s.
-  for (const json& h : CcxSampleJson()["results"]["pthnc"]) EXPECT_EQ(h["steps"], 11) << h["name"];
+  // Both histories stop a little after 1.12 s of the record: 56 output
+  // steps of the record's 0.02 s.
+  for (const json& h : CcxSampleJson()["results"]["pthnc"]) EXPECT_EQ(h["steps"], 56) << h["name"];
 }
 
 // A member end the pushovers' hinge tables call yielded carries about its

@@ -64,19 +64,18 @@ struct CcxNlSettings {
   static constexpr double kLiveShare = 0.5;
   // Time histories: the linear histories' ground motion times kHistoryScale,
   // direct integration up to kHistoryDuration (the record's strong part and
-  // one first period after it), output every kHistoryStep; the solver's own
-  // increments are at most that long and shorter where members yield. Every
-  // increment is a full Newton solve of the whole mesh; a finer step would
-  // not fit the sample's rerun (tools/ccx/README.md).
+  // one first period after it), output every kHistoryStep (the record's own
+  // step); the solver's own increments are at most that long and shorter
+  // where members yield (tools/ccx/README.md).
   static constexpr double kHistoryScale = 4.0;
-  static constexpr double kHistoryStep = 0.1;
+  static constexpr double kHistoryStep = 0.02;
   static constexpr double kHistoryDuration = 2.9;
   static int HistorySteps() { return (int)(kHistoryDuration / kHistoryStep + 0.5); }
   // The solver's automatic increments, bounded: a run that needs more
   // (cut back again and again where it does not converge) stops there and
   // keeps the output steps it reached.
   static constexpr int kPushoverMaxIncrements = 100;
-  static constexpr int kHistoryMaxIncrements = 80;
+  static constexpr int kHistoryMaxIncrements = 100;
   // Damping ratio at the first two periods; the integrator's numerical
   // damping parameter (Hilber-Hughes-Taylor alpha).
   static constexpr double kDamping = 0.05;
