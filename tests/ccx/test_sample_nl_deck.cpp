@@ -17,7 +17,7 @@
 #include "CModelFile.h"
 #include "CcxDeck.h"
 #include "CcxDeckNl.h"
-#include "CcxNlSpecimens.h"
+#include "CcxNlProbes.h"
 #include "CcxSpanLoads.h"
 #include "zyn_db.h"
 #include "zyn_post.h"

@@ -19,7 +19,7 @@
 #include "CcxDeckNl.h"
 #include "CcxFrameSection.h"
 #include "CcxHinges.h"
-#include "CcxNlSpecimens.h"
+#include "CcxNlProbes.h"
 #include "CMDBCtrl.h"
 #include "zyn_db.h"
 #include "zyn_post.h"

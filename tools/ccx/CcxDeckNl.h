@@ -52,7 +52,7 @@ struct CcxNlSettings {
   // the elastic modulus per unit of plastic strain (a straight line to
   // kHardeningStrain, far beyond what the members reach); small enough
   // that a yielded end carries about its hinge's force
-  // (CcxNlSpecimens.h).
+  // (CcxNlProbes.h).
   static constexpr double kHardening = 0.001;
   static constexpr double kHardeningStrain = 1.0;
   // Pushover: gravity (dead and half the live load), then the linear

@@ -102,7 +102,7 @@ struct CcxHingeWorst {
 };
 // The most a yielded hinge component may carry over its curve's force:
 // the decks' ends reach their hinge's moment and harden slightly past it
-// (1.09 at 2 % drift on the specimens, CcxNlSpecimens.h); in a frame the
+// (1.09 at 2 % drift on the probes, CcxNlProbes.h); in a frame the
 // loads along a beam steepen its moment towards the end a little more.
 constexpr double kHingeOverstrengthLimit = 1.15;
 

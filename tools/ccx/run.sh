@@ -6,8 +6,8 @@
 # and writes the model with the solver's results to samples/tower.json and
 # the tests' extract of the printed output to
 # tests/fixtures/tower-extract-THX.dat and -THY.dat. The nonlinear decks
-# follow: the plastic ends' specimens (samples/tower-specimens*.inp, their
-# printed output tests/fixtures/specimens*.dat), each frame's plastic stress
+# follow: the plastic ends' probes (samples/tower-probes*.inp, their
+# printed output tests/fixtures/probes*.dat), each frame's plastic stress
 # (samples/tower-plastic.txt), then the pushovers and nonlinear histories
 # (samples/tower-PO-X.inp ... -NTHY.inp) into samples/tower.json. The
 # solver and its version go into the "Solver:" line of README.md.
@@ -45,8 +45,8 @@ dest=.
 outputs=(samples/tower-THX.inp samples/tower-THY.inp samples/tower.json
          tests/fixtures/tower-extract-THX.dat tests/fixtures/tower-extract-THY.dat
          samples/tower-PO-X.inp samples/tower-PO-Y.inp samples/tower-NTHX.inp samples/tower-NTHY.inp
-         samples/tower-specimens.inp samples/tower-specimens-check.inp samples/tower-plastic.txt
-         tests/fixtures/specimens.dat tests/fixtures/specimens-check.dat)
+         samples/tower-probes.inp samples/tower-probes-check.inp samples/tower-plastic.txt
+         tests/fixtures/probes.dat tests/fixtures/probes-check.dat)
 
 start=$SECONDS
 "$BUILD_DIR/tools/zyn-make-sample" -o "$work/model.json"
@@ -101,12 +101,12 @@ wait_deck() {
     to_cache "$work/$1" "$2"
   fi
 }
-# The plastic ends' specimens at sigma_y (CcxNlSpecimens.h), beside the
+# The plastic ends' probes at sigma_y (CcxNlProbes.h), beside the
 # linear runs: their overstrength sets the nonlinear decks' yield stress.
-"$BUILD_DIR/tools/zyn-ccx" deck-specimens "$work/model.json" -o "$dest/samples/tower-specimens.inp"
-run_deck specimens "$dest/samples/tower-specimens.inp"
-spec_key=$run_key
-spec_pid=$run_pid
+"$BUILD_DIR/tools/zyn-ccx" deck-probes "$work/model.json" -o "$dest/samples/tower-probes.inp"
+run_deck probes "$dest/samples/tower-probes.inp"
+probe_key=$run_key
+probe_pid=$run_pid
 pids=()
 keys=()
 for h in THX THY; do
@@ -116,25 +116,25 @@ for h in THX THY; do
   pids+=("$run_pid")
 done
 echo "running ccx on the decks not in the cache (about eight minutes)..."
-wait_deck specimens "$spec_key" "$spec_pid"
-cp "$work/specimens/tower.dat" "$dest/tests/fixtures/specimens.dat"
+wait_deck probes "$probe_key" "$probe_pid"
+cp "$work/probes/tower.dat" "$dest/tests/fixtures/probes.dat"
 i=0
 for h in THX THY; do
   wait_deck $h "${keys[$i]}" "${pids[$i]}"
   i=$((i + 1))
 done
-# Each frame's plastic stress: its specimens' overstrength, raised where the
-# linear run's gravity would yield it; then the specimens again at those
+# Each frame's plastic stress: its probes' overstrength, raised where the
+# linear run's gravity would yield it; then the probes again at those
 # stresses, whose ends must carry their hinges' capacity.
-"$BUILD_DIR/tools/zyn-ccx" plastic-stress "$work/model.json" "$work/specimens/tower.dat" "$work/THX/tower.dat" \
+"$BUILD_DIR/tools/zyn-ccx" plastic-stress "$work/model.json" "$work/probes/tower.dat" "$work/THX/tower.dat" \
   -o "$dest/samples/tower-plastic.txt"
-"$BUILD_DIR/tools/zyn-ccx" deck-specimens "$work/model.json" "$dest/samples/tower-plastic.txt" \
-  -o "$dest/samples/tower-specimens-check.inp"
-run_deck specimens-check "$dest/samples/tower-specimens-check.inp"
-wait_deck specimens-check "$run_key" "$run_pid"
-cp "$work/specimens-check/tower.dat" "$dest/tests/fixtures/specimens-check.dat"
-"$BUILD_DIR/tools/zyn-ccx" check-specimens "$work/model.json" "$dest/samples/tower-plastic.txt" \
-  "$work/specimens-check/tower.dat"
+"$BUILD_DIR/tools/zyn-ccx" deck-probes "$work/model.json" "$dest/samples/tower-plastic.txt" \
+  -o "$dest/samples/tower-probes-check.inp"
+run_deck probes-check "$dest/samples/tower-probes-check.inp"
+wait_deck probes-check "$run_key" "$run_pid"
+cp "$work/probes-check/tower.dat" "$dest/tests/fixtures/probes-check.dat"
+"$BUILD_DIR/tools/zyn-ccx" check-probes "$work/model.json" "$dest/samples/tower-plastic.txt" \
+  "$work/probes-check/tower.dat"
 # The nonlinear analyses, a deck and a run each (CcxDeckNl.h), once the
 # linear runs have given their gravity and modes. A run whose increment
 # does not converge stops there; its output up to that step is kept all

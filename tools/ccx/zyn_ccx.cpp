@@ -4,11 +4,11 @@
 //   zyn-ccx results MODEL DAT-THX DAT-THY -o OUT [SOLVER-VERSION]
 //     (each run's result file, .frd beside its .dat, gives the section forces)
 //   zyn-ccx extract MODEL DAT-THX DAT-THY -o PREFIX   (PREFIX-THX.dat, PREFIX-THY.dat)
-//   zyn-ccx deck-specimens MODEL [PLASTIC] -o DECK   (the plastic ends' specimens, CcxNlSpecimens.h:
+//   zyn-ccx deck-probes MODEL [PLASTIC] -o DECK   (the plastic ends' probes, CcxNlProbes.h:
 //     at sigma_y to measure their overstrength, or at PLASTIC's stresses to check them)
-//   zyn-ccx plastic-stress MODEL DAT-SPECIMENS DAT-THX -o PLASTIC   (each frame's plastic stress
-//     from the specimens' run and the linear run's gravity)
-//   zyn-ccx check-specimens MODEL PLASTIC DAT-CHECK   (the check run: every specimen's ends carry
+//   zyn-ccx plastic-stress MODEL DAT-PROBES DAT-THX -o PLASTIC   (each frame's plastic stress
+//     from the probes' run and the linear run's gravity)
+//   zyn-ccx check-probes MODEL PLASTIC DAT-CHECK   (the check run: every probe's ends carry
 //     their capacity within kHingeOverstrengthLimit)
 //   zyn-ccx deck-nl MODEL CASE DAT-THX PLASTIC -o DECK   (the nonlinear deck of a case, CcxDeckNl.h;
 //     the linear run's modes give the histories' damping; a pushover does not read DAT-THX)
@@ -25,7 +25,7 @@
 #include "CModelFile.h"
 #include "CcxDeck.h"
 #include "CcxDeckNl.h"
-#include "CcxNlSpecimens.h"
+#include "CcxNlProbes.h"
 #include "CcxNlResults.h"
 #include "CcxNlStories.h"
 #include "CcxDrifts.h"
@@ -140,10 +140,10 @@ int main(int argc, char** argv) {
     }
     return WriteText(argv[5], text) ? 0 : Fail(std::string("cannot write ") + argv[5]);
   }
-  // The model's deck and specimens, for the commands below.
-  auto specimensOf = [](const char* model, CDataBase& db, CcxDeck& deck, CcxNlSpecimens& sp, std::string& why) {
+  // The model's deck and probes, for the commands below.
+  auto probesOf = [](const char* model, CDataBase& db, CcxDeck& deck, CcxNlProbes& sp, std::string& why) {
     CString err;
-    if (!CModelFile::Load(model, db, nullptr, err) || !deck.Build(db, err) || !CcxNlSpecimensOf(deck, db, sp, err)) {
+    if (!CModelFile::Load(model, db, nullptr, err) || !deck.Build(db, err) || !CcxNlProbesOf(deck, db, sp, err)) {
       why = std::string(model) + ": " + err.str();
       return false;
     }
@@ -169,31 +169,31 @@ int main(int argc, char** argv) {
     }
     return true;
   };
-  if ((argc == 5 || argc == 6) && !std::strcmp(argv[1], "deck-specimens") && !std::strcmp(argv[argc - 2], "-o")) {
+  if ((argc == 5 || argc == 6) && !std::strcmp(argv[1], "deck-probes") && !std::strcmp(argv[argc - 2], "-o")) {
     CDataBase db;
     CcxDeck deck;
-    CcxNlSpecimens sp;
+    CcxNlProbes sp;
     std::string why;
-    if (!specimensOf(argv[2], db, deck, sp, why)) return Fail(why);
+    if (!probesOf(argv[2], db, deck, sp, why)) return Fail(why);
     std::vector<double> stress;
     if (argc == 6) {
       std::vector<CcxNlPlasticRow> rows;
       std::vector<double> frames;
       if (!readPlastic(argv[3], deck, rows, frames, why)) return Fail(why);
-      stress = CcxNlSpecimenStress(deck, sp, rows);
+      stress = CcxNlProbeStress(deck, sp, rows);
     }
-    return WriteText(argv[argc - 1], CcxNlSpecimenDeck(deck, sp, stress)) ? 0
+    return WriteText(argv[argc - 1], CcxNlProbeDeck(deck, sp, stress)) ? 0
                                                                           : Fail(std::string("cannot write ") + argv[argc - 1]);
   }
   if (argc == 7 && !std::strcmp(argv[1], "plastic-stress") && !std::strcmp(argv[5], "-o")) {
     CDataBase db;
     CcxDeck deck;
-    CcxNlSpecimens sp;
-    CcxDat specimens, linear;
+    CcxNlProbes sp;
+    CcxDat probes, linear;
     std::string why;
     std::vector<double> over, gravity;
-    if (!specimensOf(argv[2], db, deck, sp, why) || !readDat(argv[3], specimens, why) ||
-        !CcxNlOverstrength(deck, sp, specimens, over, why) || !readDat(argv[4], linear, why) ||
+    if (!probesOf(argv[2], db, deck, sp, why) || !readDat(argv[3], probes, why) ||
+        !CcxNlOverstrength(deck, sp, probes, over, why) || !readDat(argv[4], linear, why) ||
         !CcxNlGravityStress(deck, linear, gravity, why))
       return Fail(why);
     const std::vector<CcxNlPlasticRow> rows = CcxNlPlasticRows(deck, sp, over, gravity);
@@ -201,32 +201,32 @@ int main(int argc, char** argv) {
     int raised = 0;
     for (double k : over) lo = std::min(lo, k), hi = std::max(hi, k);
     for (const CcxNlPlasticRow& r : rows) raised += r.dStress > CcxNlBendingStress(r.dSigmaY, r.dKappa);
-    std::printf("zyn-ccx: %zu specimens, overstrength %.4g to %.4g; %zu plastic frames, %d raised for gravity\n",
-                sp.specimens.size(), lo, hi, rows.size(), raised);
+    std::printf("zyn-ccx: %zu probes, overstrength %.4g to %.4g; %zu plastic frames, %d raised for gravity\n",
+                sp.probes.size(), lo, hi, rows.size(), raised);
     return WriteText(argv[6], CcxNlPlasticText(rows)) ? 0 : Fail(std::string("cannot write ") + argv[6]);
   }
-  if (argc == 5 && !std::strcmp(argv[1], "check-specimens")) {
+  if (argc == 5 && !std::strcmp(argv[1], "check-probes")) {
     CDataBase db;
     CcxDeck deck;
-    CcxNlSpecimens sp;
+    CcxNlProbes sp;
     CcxDat run;
     std::string why;
     std::vector<CcxNlPlasticRow> rows;
     std::vector<double> frames;
-    std::vector<std::array<double, kSpecimenIncrements>> ratios;
-    if (!specimensOf(argv[2], db, deck, sp, why) || !readPlastic(argv[3], deck, rows, frames, why) ||
-        !readDat(argv[4], run, why) || !CcxNlSpecimenRatios(deck, sp, run, ratios, why))
+    std::vector<std::array<double, kProbeIncrements>> ratios;
+    if (!probesOf(argv[2], db, deck, sp, why) || !readPlastic(argv[3], deck, rows, frames, why) ||
+        !readDat(argv[4], run, why) || !CcxNlProbeRatios(deck, sp, run, ratios, why))
       return Fail(why);
     double lo = 1e300, hi = 0;
     for (size_t k = 0; k < ratios.size(); ++k) {
       for (double r : ratios[k])
         if (r > kHingeOverstrengthLimit)
-          return Fail(CcxFmt("specimen %zu (member %d): its ends carry %.4g of their capacity, more than %g", k + 1,
-                             deck.Frames()[sp.specimens[k].nFrame].nNo, r, kHingeOverstrengthLimit));
+          return Fail(CcxFmt("probe %zu (member %d): its ends carry %.4g of their capacity, more than %g", k + 1,
+                             deck.Frames()[sp.probes[k].nFrame].nNo, r, kHingeOverstrengthLimit));
       lo = std::min(lo, ratios[k].back());
       hi = std::max(hi, ratios[k].back());
     }
-    std::printf("zyn-ccx: the specimens' ends carry %.4g to %.4g of their capacity at the last increment\n", lo, hi);
+    std::printf("zyn-ccx: the probes' ends carry %.4g to %.4g of their capacity at the last increment\n", lo, hi);
     return 0;
   }
   if (argc == 8 && !std::strcmp(argv[1], "deck-nl") && CcxNlCaseIndex(argv[3]) >= 0 && !std::strcmp(argv[6], "-o")) {

@@ -5,7 +5,7 @@
 // and with its depth over the member's length): its two integration points
 // across the depth and the solid's restraint across the section lift the
 // fully plastic moment. So each member kind is bent once, alone, by the
-// solver: a specimen, the member's section, material and length on the
+// solver: a probe, the member's section, material and length on the
 // nonlinear decks' elements, its i end held and its j end moved square to
 // the member with its rotations held (double curvature, as a frame sways)
 // or along it (axial, for a brace). The plateau its ends reach over the
@@ -24,7 +24,7 @@
 
 class DB_CDataBase;
 
-struct CcxNlSpecimen {
+struct CcxNlProbe {
   size_t nFrame = 0;       // the first frame of its kind (CcxDeck::Frames())
   int nMode = 0;           // 0 along the member, 1 about its y axis, 2 about its z axis
   double dLength = 0;      // m
@@ -33,44 +33,44 @@ struct CcxNlSpecimen {
   std::string strCard;     // the frame's section card
 };
 
-struct CcxNlSpecimens {
-  std::vector<CcxNlSpecimen> specimens;
-  // Per frame (CcxDeck::Frames()), the specimens that set its yield stress:
+struct CcxNlProbes {
+  std::vector<CcxNlProbe> probes;
+  // Per frame (CcxDeck::Frames()), the probes that set its yield stress:
   // its hinges' components (columns about y and z, braces along, other
   // frames about y); none for a frame that stays elastic.
   std::vector<std::vector<size_t>> ofFrame;
 };
 
-// The specimens of the deck's plastic frames, one per section card, length
+// The probes of the deck's plastic frames, one per section card, length
 // (to the millimetre) and mode; FALSE naming the member whose capacity
 // cannot be read.
-BOOL CcxNlSpecimensOf(const CcxDeck& deck, const DB_CDataBase& model, CcxNlSpecimens& out, CString& strError);
+BOOL CcxNlProbesOf(const CcxDeck& deck, const DB_CDataBase& model, CcxNlProbes& out, CString& strError);
 
-// The specimens' deck: each on the nonlinear decks' element layout, upright
+// The probes' deck: each on the nonlinear decks' element layout, upright
 // and apart. Calibration (stress empty): every plastic end at its
-// material's sigma_y without hardening. Check: specimen k's plastic ends
-// at stress[k] with the decks' hardening. The j end moves kSpecimenDrift
-// of the length square to the member, or kSpecimenStrain of it along it, in
-// kSpecimenIncrements equal increments, each printed.
-std::string CcxNlSpecimenDeck(const CcxDeck& deck, const CcxNlSpecimens& s, const std::vector<double>& stress = {});
-constexpr double kSpecimenDrift = 0.02;
-constexpr double kSpecimenStrain = 0.01;
-constexpr int kSpecimenIncrements = 20;
+// material's sigma_y without hardening. Check: probe k's plastic ends
+// at stress[k] with the decks' hardening. The j end moves kProbeDrift
+// of the length square to the member, or kProbeStrain of it along it, in
+// kProbeIncrements equal increments, each printed.
+std::string CcxNlProbeDeck(const CcxDeck& deck, const CcxNlProbes& s, const std::vector<double>& stress = {});
+constexpr double kProbeDrift = 0.02;
+constexpr double kProbeStrain = 0.01;
+constexpr int kProbeIncrements = 20;
 
-// What a specimen's ends carry at each increment of its run, over its
+// What a probe's ends carry at each increment of its run, over its
 // capacity: the end moment F L / 2 over Zp sigma_y, or the axial force
 // over A sigma_y; FALSE with the reason when the output is not the
-// specimens' deck's.
-bool CcxNlSpecimenRatios(const CcxDeck& deck, const CcxNlSpecimens& s, const CcxDat& run,
-                         std::vector<std::array<double, kSpecimenIncrements>>& out, std::string& why);
+// probes' deck's.
+bool CcxNlProbeRatios(const CcxDeck& deck, const CcxNlProbes& s, const CcxDat& run,
+                         std::vector<std::array<double, kProbeIncrements>>& out, std::string& why);
 
-// Each specimen's overstrength from its calibration run: the last
+// Each probe's overstrength from its calibration run: the last
 // increment's ratio, which must have levelled off (within 1 % of the
 // increment's three quarters through).
-bool CcxNlOverstrength(const CcxDeck& deck, const CcxNlSpecimens& s, const CcxDat& run, std::vector<double>& out, std::string& why);
+bool CcxNlOverstrength(const CcxDeck& deck, const CcxNlProbes& s, const CcxDat& run, std::vector<double>& out, std::string& why);
 
 // Each frame's plastic stress (CcxDeck::WriteNl): sigma_y over the largest
-// overstrength of its specimens (kappa), rounded to three significant
+// overstrength of its probes (kappa), rounded to three significant
 // digits (CcxNlBendingStress), then raised where gravity alone would bring
 // its mean axial stress past kGravityShare of it (CcxNlGravityStress), to
 // that stress over kGravityShare (past sigma_y where gravity alone passes
@@ -84,7 +84,7 @@ struct CcxNlPlasticRow {
   double dSigmaY = 0, dKappa = 0, dGravity = 0, dStress = 0;
 };
 double CcxNlBendingStress(double sigmaY, double kappa);
-std::vector<CcxNlPlasticRow> CcxNlPlasticRows(const CcxDeck& deck, const CcxNlSpecimens& s,
+std::vector<CcxNlPlasticRow> CcxNlPlasticRows(const CcxDeck& deck, const CcxNlProbes& s,
                                               const std::vector<double>& over, const std::vector<double>& gravity);
 std::string CcxNlPlasticText(const std::vector<CcxNlPlasticRow>& rows);
 // The rows of the text back, and each frame's stress (Frames() order, 0
@@ -92,9 +92,9 @@ std::string CcxNlPlasticText(const std::vector<CcxNlPlasticRow>& rows);
 // no frame of the deck.
 bool CcxNlReadPlastic(const CcxDeck& deck, const std::string& text, std::vector<CcxNlPlasticRow>& rows,
                       std::vector<double>& stress, std::string& why);
-// The specimens' stresses for their check run: each its first frame's
+// The probes' stresses for their check run: each its first frame's
 // bending stress (before any raise for gravity).
-std::vector<double> CcxNlSpecimenStress(const CcxDeck& deck, const CcxNlSpecimens& s,
+std::vector<double> CcxNlProbeStress(const CcxDeck& deck, const CcxNlProbes& s,
                                         const std::vector<CcxNlPlasticRow>& rows);
 
 // Each frame's mean axial stress under the nonlinear decks' gravity (dead

@@ -1,4 +1,4 @@
-#include "CcxNlSpecimens.h"
+#include "CcxNlProbes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 
 namespace {
 
-double SpecDot(const CcxVec& a, const CcxVec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+double ProbeDot(const CcxVec& a, const CcxVec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
 // A section card's lines: its parameters, its dimensions, its direction 1.
 struct Card {
@@ -34,22 +34,22 @@ std::string RenamedCard(const std::string& params, const std::string& name) {
   return params.substr(0, at + 9) + name + params.substr(end);
 }
 
-// The direction a specimen's j end moves along, in the specimen's axes
+// The direction a probe's j end moves along, in the probe's axes
 // (upright, its section's direction 1 along x, so direction 2 along y).
 CcxVec DriveOf(const CcxFrame& f, int mode) {
   if (mode == 0) return {0, 0, 1};
   const CcxVec& d = mode == 1 ? f.z : f.y;
-  return {SpecDot(d, f.n1), SpecDot(d, f.n2), 0};
+  return {ProbeDot(d, f.n1), ProbeDot(d, f.n2), 0};
 }
 
-int SpecimenNode(size_t k, int station) { return (int)k * 100 + station + 1; }
+int ProbeNode(size_t k, int station) { return (int)k * 100 + station + 1; }
 
 // The merged elements' nodes (CcxNlSettings::kFrameLayout), as stations.
 struct Run {
   int a, mid, b;
   bool bPlastic;
 };
-std::vector<Run> SpecimenRuns() {
+std::vector<Run> ProbeRuns() {
   std::vector<Run> out;
   for (const CcxMergedElement& r : CcxNlSettings::kFrameLayout) {
     const int mid = r.nCount % 2 ? 2 * (r.nFirst + r.nCount / 2) + 1 : 2 * (r.nFirst + r.nCount / 2);
@@ -67,8 +67,8 @@ double RoundSig3(double v, bool bUp = false) {
 
 }  // namespace
 
-BOOL CcxNlSpecimensOf(const CcxDeck& deck, const DB_CDataBase& model, CcxNlSpecimens& out, CString& strError) {
-  out = CcxNlSpecimens();
+BOOL CcxNlProbesOf(const CcxDeck& deck, const DB_CDataBase& model, CcxNlProbes& out, CString& strError) {
+  out = CcxNlProbes();
   std::map<std::string, size_t> byKey;
   const std::vector<CcxFrame>& frames = deck.Frames();
   out.ofFrame.resize(frames.size());
@@ -88,9 +88,9 @@ BOOL CcxNlSpecimensOf(const CcxDeck& deck, const DB_CDataBase& model, CcxNlSpeci
     }
     for (int mode : modes) {
       const std::string key = f.strCard + CcxFmt("|%.0f|%d", f.dLength * 1000, mode);
-      auto [it, bNew] = byKey.emplace(key, out.specimens.size());
+      auto [it, bNew] = byKey.emplace(key, out.probes.size());
       if (bNew) {
-        CcxNlSpecimen s;
+        CcxNlProbe s;
         s.nFrame = i;
         s.nMode = mode;
         s.dLength = f.dLength;
@@ -101,7 +101,7 @@ BOOL CcxNlSpecimensOf(const CcxDeck& deck, const DB_CDataBase& model, CcxNlSpeci
           strError.Format("member %d: no plastic capacity %s", f.nNo, mode == 0 ? "along it" : "in bending");
           return FALSE;
         }
-        out.specimens.push_back(s);
+        out.probes.push_back(s);
       }
       out.ofFrame[i].push_back(it->second);
     }
@@ -109,35 +109,35 @@ BOOL CcxNlSpecimensOf(const CcxDeck& deck, const DB_CDataBase& model, CcxNlSpeci
   return TRUE;
 }
 
-std::string CcxNlSpecimenDeck(const CcxDeck& deck, const CcxNlSpecimens& s, const std::vector<double>& stress) {
+std::string CcxNlProbeDeck(const CcxDeck& deck, const CcxNlProbes& s, const std::vector<double>& stress) {
   const bool bCheck = !stress.empty();
-  std::string o = "** Plastic-end specimens of the sample's frames: each alone, i end held, j end moved.\n"
+  std::string o = "** Plastic-end probes of the sample's frames: each alone, i end held, j end moved.\n"
                   "** Units kN, m, t, s. Written by zyn-ccx; do not edit.\n";
-  o += bCheck ? "*HEADING\nsample building, specimens at the decks' plastic stress\n"
-              : "*HEADING\nsample building, specimens at sigma_y\n";
-  const std::vector<Run> runs = SpecimenRuns();
-  o += "*NODE, NSET=NSPEC\n";
-  for (size_t k = 0; k < s.specimens.size(); ++k) {
+  o += bCheck ? "*HEADING\nsample building, probes at the decks' plastic stress\n"
+              : "*HEADING\nsample building, probes at sigma_y\n";
+  const std::vector<Run> runs = ProbeRuns();
+  o += "*NODE, NSET=NPROBE\n";
+  for (size_t k = 0; k < s.probes.size(); ++k) {
     std::vector<int> stations;
     for (const Run& r : runs) stations.insert(stations.end(), {r.a, r.mid, r.b});
     std::sort(stations.begin(), stations.end());
     stations.erase(std::unique(stations.begin(), stations.end()), stations.end());
     for (int st : stations)
-      o += CcxFmt("%d, %.9g, 0, %.9g\n", SpecimenNode(k, st), 20.0 * (double)k, s.specimens[k].dLength * st / 16.0);
+      o += CcxFmt("%d, %.9g, 0, %.9g\n", ProbeNode(k, st), 20.0 * (double)k, s.probes[k].dLength * st / 16.0);
   }
-  for (size_t k = 0; k < s.specimens.size(); ++k)
+  for (size_t k = 0; k < s.probes.size(); ++k)
     for (int part = 0; part < 2; ++part) {
       o += CcxFmt("*ELEMENT, TYPE=B32R, ELSET=S%zu%s\n", k + 1, part ? "E" : "P");
       for (size_t e = 0; e < runs.size(); ++e)
         if (runs[e].bPlastic == (part == 0))
-          o += CcxFmt("%zu, %d, %d, %d\n", k * 10 + e + 1, SpecimenNode(k, runs[e].a), SpecimenNode(k, runs[e].mid),
-                   SpecimenNode(k, runs[e].b));
+          o += CcxFmt("%zu, %d, %d, %d\n", k * 10 + e + 1, ProbeNode(k, runs[e].a), ProbeNode(k, runs[e].mid),
+                   ProbeNode(k, runs[e].b));
     }
   // The elastic materials, and the plastic ones: sigma_y flat (the
-  // calibration) or each specimen's stress with the decks' hardening.
+  // calibration) or each probe's stress with the decks' hardening.
   std::map<std::string, std::pair<double, double>> elastic;
   std::map<std::string, double> yield;
-  for (const CcxNlSpecimen& sp : s.specimens) {
+  for (const CcxNlProbe& sp : s.probes) {
     std::string name;
     double E = 0, nu = 0, sy = 0;
     deck.FrameMaterial(deck.Frames()[sp.nFrame], name, E, nu, sy);
@@ -149,8 +149,8 @@ std::string CcxNlSpecimenDeck(const CcxDeck& deck, const CcxNlSpecimens& s, cons
     if (!bCheck) o += CcxFmt("*MATERIAL, NAME=%s_C\n*ELASTIC\n%.9g, %.9g\n*PLASTIC\n%.9g, 0\n", name.c_str(), c.first,
                              c.second, yield[name]);
   }
-  for (size_t k = 0; k < s.specimens.size(); ++k) {
-    const Card c = SplitCard(s.specimens[k].strCard);
+  for (size_t k = 0; k < s.probes.size(); ++k) {
+    const Card c = SplitCard(s.probes[k].strCard);
     const std::string name = CardMaterialOf(c.params);
     std::string plastic = name + "_C";
     if (bCheck) {
@@ -163,16 +163,16 @@ std::string CcxNlSpecimenDeck(const CcxDeck& deck, const CcxNlSpecimens& s, cons
     o += CcxFmt("*BEAM SECTION, ELSET=S%zuE, %s\n%s\n1, 0, 0\n", k + 1, c.params.c_str(), c.dims.c_str());
   }
   o += "*NSET, NSET=NI\n";
-  for (size_t k = 0; k < s.specimens.size(); ++k)
-    o += CcxFmt("%d%s", SpecimenNode(k, 0), k % 8 == 7 || k + 1 == s.specimens.size() ? "\n" : ", ");
+  for (size_t k = 0; k < s.probes.size(); ++k)
+    o += CcxFmt("%d%s", ProbeNode(k, 0), k % 8 == 7 || k + 1 == s.probes.size() ? "\n" : ", ");
   o += "*BOUNDARY\nNI, 1, 6\n";
-  const int n = kSpecimenIncrements;
+  const int n = kProbeIncrements;
   o += CcxFmt("*STEP, INC=%d\n*STATIC\n%.9g, 1, 1e-06, %.9g\n*BOUNDARY\n", 10 * n, 1.0 / n, 1.0 / n);
-  for (size_t k = 0; k < s.specimens.size(); ++k) {
-    const CcxNlSpecimen& sp = s.specimens[k];
+  for (size_t k = 0; k < s.probes.size(); ++k) {
+    const CcxNlProbe& sp = s.probes[k];
     const CcxVec d = DriveOf(deck.Frames()[sp.nFrame], sp.nMode);
-    const double move = sp.nMode == 0 ? kSpecimenStrain * sp.dLength : kSpecimenDrift * sp.dLength;
-    const int j = SpecimenNode(k, 16);
+    const double move = sp.nMode == 0 ? kProbeStrain * sp.dLength : kProbeDrift * sp.dLength;
+    const int j = ProbeNode(k, 16);
     // Free along the member while it bends.
     for (int dof = 0; dof < (sp.nMode == 0 ? 3 : 2); ++dof)
       o += CcxFmt("%d, %d, %d, %.9g\n", j, dof + 1, dof + 1, move * d[(size_t)dof]);
@@ -182,49 +182,49 @@ std::string CcxNlSpecimenDeck(const CcxDeck& deck, const CcxNlSpecimens& s, cons
   return o;
 }
 
-bool CcxNlSpecimenRatios(const CcxDeck& deck, const CcxNlSpecimens& s, const CcxDat& run,
-                         std::vector<std::array<double, kSpecimenIncrements>>& out, std::string& why) {
+bool CcxNlProbeRatios(const CcxDeck& deck, const CcxNlProbes& s, const CcxDat& run,
+                         std::vector<std::array<double, kProbeIncrements>>& out, std::string& why) {
   std::vector<const CcxDat::Block*> forces;
   for (const CcxDat::Block& b : run.blocks)
     if (b.strKind == "forces") forces.push_back(&b);
-  if ((int)forces.size() != kSpecimenIncrements) {
-    why = CcxFmt("the specimens' run printed %zu increments of %d", forces.size(), kSpecimenIncrements);
+  if ((int)forces.size() != kProbeIncrements) {
+    why = CcxFmt("the probes' run printed %zu increments of %d", forces.size(), kProbeIncrements);
     return false;
   }
-  out.assign(s.specimens.size(), {});
-  for (int i = 0; i < kSpecimenIncrements; ++i) {
+  out.assign(s.probes.size(), {});
+  for (int i = 0; i < kProbeIncrements; ++i) {
     const CcxDat::Block& b = *forces[(size_t)i];
-    if (std::fabs(b.dTime - (i + 1.0) / kSpecimenIncrements) > 1e-6) {
-      why = CcxFmt("the specimens' increment %d is printed at time %g", i + 1, b.dTime);
+    if (std::fabs(b.dTime - (i + 1.0) / kProbeIncrements) > 1e-6) {
+      why = CcxFmt("the probes' increment %d is printed at time %g", i + 1, b.dTime);
       return false;
     }
-    for (size_t k = 0; k < s.specimens.size(); ++k) {
-      const CcxNlSpecimen& sp = s.specimens[k];
-      auto it = b.rows.find(SpecimenNode(k, 0));
+    for (size_t k = 0; k < s.probes.size(); ++k) {
+      const CcxNlProbe& sp = s.probes[k];
+      auto it = b.rows.find(ProbeNode(k, 0));
       if (it == b.rows.end()) {
-        why = CcxFmt("specimen %zu: no force printed at its held end", k + 1);
+        why = CcxFmt("probe %zu: no force printed at its held end", k + 1);
         return false;
       }
       // The held end's reaction against the j end's move: the shear, whose
       // moment over the half length each end carries, or the axial force.
       const CcxVec d = DriveOf(deck.Frames()[sp.nFrame], sp.nMode);
-      const double F = -SpecDot(it->second, d) / std::sqrt(SpecDot(d, d));
+      const double F = -ProbeDot(it->second, d) / std::sqrt(ProbeDot(d, d));
       out[k][(size_t)i] = (sp.nMode == 0 ? F : F * sp.dLength / 2) / sp.dCapacity;
     }
   }
   return true;
 }
 
-bool CcxNlOverstrength(const CcxDeck& deck, const CcxNlSpecimens& s, const CcxDat& run, std::vector<double>& out,
+bool CcxNlOverstrength(const CcxDeck& deck, const CcxNlProbes& s, const CcxDat& run, std::vector<double>& out,
                        std::string& why) {
-  std::vector<std::array<double, kSpecimenIncrements>> ratios;
-  if (!CcxNlSpecimenRatios(deck, s, run, ratios, why)) return false;
+  std::vector<std::array<double, kProbeIncrements>> ratios;
+  if (!CcxNlProbeRatios(deck, s, run, ratios, why)) return false;
   out.clear();
   for (size_t k = 0; k < ratios.size(); ++k) {
-    const double last = ratios[k].back(), before = ratios[k][kSpecimenIncrements * 3 / 4 - 1];
+    const double last = ratios[k].back(), before = ratios[k][kProbeIncrements * 3 / 4 - 1];
     if (!(last > 0) || std::fabs(last - before) > 0.01 * last) {
-      why = CcxFmt("specimen %zu (member %d): its ends have not levelled off (%.4g, then %.4g of the capacity)", k + 1,
-                   deck.Frames()[s.specimens[k].nFrame].nNo, before, last);
+      why = CcxFmt("probe %zu (member %d): its ends have not levelled off (%.4g, then %.4g of the capacity)", k + 1,
+                   deck.Frames()[s.probes[k].nFrame].nNo, before, last);
       return false;
     }
     out.push_back(last);
@@ -234,7 +234,7 @@ bool CcxNlOverstrength(const CcxDeck& deck, const CcxNlSpecimens& s, const CcxDa
 
 double CcxNlBendingStress(double sigmaY, double kappa) { return RoundSig3(sigmaY / kappa); }
 
-std::vector<CcxNlPlasticRow> CcxNlPlasticRows(const CcxDeck& deck, const CcxNlSpecimens& s,
+std::vector<CcxNlPlasticRow> CcxNlPlasticRows(const CcxDeck& deck, const CcxNlProbes& s,
                                               const std::vector<double>& over, const std::vector<double>& gravity) {
   std::vector<CcxNlPlasticRow> out;
   for (size_t i = 0; i < deck.Frames().size(); ++i) {
@@ -242,7 +242,7 @@ std::vector<CcxNlPlasticRow> CcxNlPlasticRows(const CcxDeck& deck, const CcxNlSp
     CcxNlPlasticRow r;
     r.nMemb = deck.Frames()[i].nNo;
     for (size_t sp : s.ofFrame[i]) r.dKappa = std::max(r.dKappa, over[sp]);
-    r.dSigmaY = s.specimens[s.ofFrame[i][0]].dSigmaY;
+    r.dSigmaY = s.probes[s.ofFrame[i][0]].dSigmaY;
     r.dGravity = gravity[i];
     r.dStress = CcxNlBendingStress(r.dSigmaY, r.dKappa);
     if (r.dGravity > kGravityShare * r.dStress) r.dStress = RoundSig3(r.dGravity / kGravityShare, true);
@@ -287,12 +287,12 @@ bool CcxNlReadPlastic(const CcxDeck& deck, const std::string& text, std::vector<
   return true;
 }
 
-std::vector<double> CcxNlSpecimenStress(const CcxDeck& deck, const CcxNlSpecimens& s,
+std::vector<double> CcxNlProbeStress(const CcxDeck& deck, const CcxNlProbes& s,
                                         const std::vector<CcxNlPlasticRow>& rows) {
   std::map<int, const CcxNlPlasticRow*> byNo;
   for (const CcxNlPlasticRow& r : rows) byNo[r.nMemb] = &r;
   std::vector<double> out;
-  for (const CcxNlSpecimen& sp : s.specimens) {
+  for (const CcxNlProbe& sp : s.probes) {
     auto it = byNo.find(deck.Frames()[sp.nFrame].nNo);
     out.push_back(it == byNo.end() ? sp.dSigmaY : CcxNlBendingStress(it->second->dSigmaY, it->second->dKappa));
   }
@@ -329,7 +329,7 @@ bool CcxNlGravityStress(const CcxDeck& deck, const CcxDat& linear, std::vector<d
       return false;
     }
     const CcxVec d{b->second[0] - a->second[0], b->second[1] - a->second[1], b->second[2] - a->second[2]};
-    out[i] = -E * SpecDot(d, f.x) / f.dLength;
+    out[i] = -E * ProbeDot(d, f.x) / f.dLength;
   }
   return true;
 }
