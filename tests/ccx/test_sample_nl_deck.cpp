@@ -17,7 +17,7 @@
 #include "CModelFile.h"
 #include "CcxDeck.h"
 #include "CcxDeckNl.h"
-#include "CcxNlProbes.h"
+#include "CcxSamplePlastic.h"
 #include "CcxSpanLoads.h"
 #include "zyn_db.h"
 #include "zyn_post.h"
@@ -31,14 +31,12 @@ std::string ReadText(const std::string& path) {
   return ss.str();
 }
 
-// The committed plastic stresses of the deck's frames (samples/tower-plastic.txt).
+// The committed plastic stresses of the deck's frames.
 std::vector<double> PlasticStress(const CcxDeck& deck) {
   std::vector<CcxNlPlasticRow> rows;
   std::vector<double> stress;
   std::string why;
-  EXPECT_TRUE(CcxNlReadPlastic(deck, ReadText(std::string(ZYN_SOURCE_DIR) + "/samples/tower-plastic.txt"), rows,
-                               stress, why))
-      << why;
+  EXPECT_TRUE(CcxSamplePlastic(deck, rows, stress, why)) << why;
   return stress;
 }
 

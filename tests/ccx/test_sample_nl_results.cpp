@@ -8,9 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "../support/SampleDoc.h"
@@ -19,7 +17,7 @@
 #include "CcxDeckNl.h"
 #include "CcxFrameSection.h"
 #include "CcxHinges.h"
-#include "CcxNlProbes.h"
+#include "CcxSamplePlastic.h"
 #include "CMDBCtrl.h"
 #include "zyn_db.h"
 #include "zyn_post.h"
@@ -209,12 +207,7 @@ TEST(SampleNlResults, YieldedHingesCarryAboutTheirCurvesForce) {
   std::vector<CcxNlPlasticRow> rows;
   std::vector<double> stress;
   std::string why;
-  {
-    std::ifstream in(std::string(ZYN_SOURCE_DIR) + "/samples/tower-plastic.txt", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    ASSERT_TRUE(CcxNlReadPlastic(deck, text.str(), rows, stress, why)) << why;
-  }
+  ASSERT_TRUE(CcxSamplePlastic(deck, rows, stress, why)) << why;
   std::map<UINT, double> raise;
   for (const CcxNlPlasticRow& r : rows) raise[(UINT)r.nMemb] = std::max(1.0, r.dStress / CcxNlBendingStress(r.dSigmaY, r.dKappa));
   for (UINT nCase : {1u, 2u}) {

@@ -14,7 +14,7 @@
 #include "CMDBCtrl.h"
 #include "CcxDeck.h"
 #include "CcxHinges.h"
-#include "CcxNlProbes.h"
+#include "CcxSamplePlastic.h"
 #include "zyn_db.h"
 
 namespace {
@@ -41,7 +41,7 @@ const Sample& TheSample() {
     EXPECT_TRUE(out.deck.Build(model, err)) << err.str();
     EXPECT_TRUE(CcxNlProbesOf(out.deck, model, out.probes, err)) << err.str();
     std::string why;
-    EXPECT_TRUE(CcxNlReadPlastic(out.deck, ProbeFile("samples/tower-plastic.txt"), out.rows, out.stress, why)) << why;
+    EXPECT_TRUE(CcxSamplePlastic(out.deck, out.rows, out.stress, why)) << why;
     return out;
   }();
   return s;

@@ -69,19 +69,6 @@ CcxVec SectionAxis(const CcxVec& t) {
 // rotations.
 constexpr const char* kSupportBoundary = "NPIN, 1, 3\nNSTUBV, 1, 2\nNSTUBH, 2, 2\n";
 
-// The material a section card names ("MATERIAL=<name>, ..."), and the
-// card naming another.
-std::string CardMaterial(const std::string& card) {
-  const size_t at = card.find("MATERIAL="), end = card.find(',', at);
-  if (at == std::string::npos || end == std::string::npos) return "";
-  return card.substr(at + 9, end - at - 9);
-}
-std::string WithMaterial(const std::string& card, const std::string& name) {
-  const size_t at = card.find("MATERIAL="), end = card.find(',', at);
-  if (at == std::string::npos || end == std::string::npos) return card;
-  return card.substr(0, at + 9) + name + card.substr(end);
-}
-
 double Round(double v) {
   double r = std::round(v * 1e9) / 1e9;
   return r == 0 ? 0 : r;
@@ -701,7 +688,7 @@ std::vector<std::pair<double, double>> CcxDeck::LinkSpans() const {
 }
 
 bool CcxDeck::FrameMaterial(const CcxFrame& f, std::string& strName, double& dE, double& dNu, double& dSigmaY) const {
-  strName = CardMaterial(f.strCard);
+  strName = CcxCardMaterial(f.strCard);
   for (const auto& [id, m] : m_matls)
     if (m.strName == strName) {
       dE = m.dE;
@@ -855,7 +842,7 @@ void CcxDeck::WriteModel(std::string& o, const std::string& heading, const std::
   std::set<std::pair<std::string, double>> twins;
   setNo = 0;
   for (const ElemSet& s : m_sets) {
-    const std::string name = CardMaterial(s.strSection);
+    const std::string name = CcxCardMaterial(s.strSection);
     for (double sy : groups[(size_t)setNo++]) twins.emplace(name, sy);
   }
   for (const auto& [name, sy] : twins) {
@@ -875,7 +862,7 @@ void CcxDeck::WriteModel(std::string& o, const std::string& heading, const std::
       int k = 0;
       for (double sy : g)
         o += CcxFmt("*BEAM SECTION, ELSET=E%dP%d, %s\n", setNo, ++k,
-                 WithMaterial(s.strSection, CcxNlPlasticMaterial(CardMaterial(s.strSection), sy)).c_str());
+                 CcxCardWithMaterial(s.strSection, CcxNlPlasticMaterial(CcxCardMaterial(s.strSection), sy)).c_str());
       o += CcxFmt("*BEAM SECTION, ELSET=E%dE, %s\n", setNo, s.strSection.c_str());
     } else o += CcxFmt("*BEAM SECTION, ELSET=E%d, %s\n", setNo, s.strSection.c_str());
   }
@@ -972,4 +959,16 @@ std::string CcxDeck::Write(int nHistory) const {
   output("U, V");
   o += "*END STEP\n";
   return o;
+}
+
+std::string CcxCardMaterial(const std::string& card) {
+  const size_t at = card.find("MATERIAL="), end = card.find(',', at);
+  if (at == std::string::npos || end == std::string::npos) return "";
+  return card.substr(at + 9, end - at - 9);
+}
+
+std::string CcxCardWithMaterial(const std::string& card, const std::string& name) {
+  const size_t at = card.find("MATERIAL="), end = card.find(',', at);
+  if (at == std::string::npos || end == std::string::npos) return card;
+  return card.substr(0, at + 9) + name + card.substr(end);
 }

@@ -27,6 +27,12 @@
 #include "DB_CDataBase.h"
 
 using CcxVec = std::array<double, 3>;
+inline double CcxDot(const CcxVec& a, const CcxVec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+// The material a section card names ("MATERIAL=<name>, ..."; empty for
+// none), and the card naming another.
+std::string CcxCardMaterial(const std::string& card);
+std::string CcxCardWithMaterial(const std::string& card, const std::string& name);
 
 // A load along a frame member from distance a to b from its end i (m), the
 // force per length (kN/m, global axes) qa at a and qb at b, linear between;

@@ -17,12 +17,11 @@ namespace {
 
 CcxVec Minus(const CcxVec& a, const CcxVec& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
 CcxVec Times(const CcxVec& a, double s) { return {a[0] * s, a[1] * s, a[2] * s}; }
-double Dot(const CcxVec& a, const CcxVec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 CcxVec CrossOf(const CcxVec& a, const CcxVec& b) {
   return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
 }
 CcxVec Unit(const CcxVec& a) {
-  const double n = std::sqrt(Dot(a, a));
+  const double n = std::sqrt(CcxDot(a, a));
   return n > 0 ? Times(a, 1 / n) : a;
 }
 
@@ -58,7 +57,7 @@ void Distribute(const Rec& r, const LoadLine& l, std::map<int, CcxVec>& to, std:
       }
   } else if (r.nLoadType == LT_UNIF_FORCE) {
     const double factor =
-        r.bProjection && r.nDirection > 3 ? std::sqrt(std::max(0.0, 1 - Dot(l.x, e) * Dot(l.x, e))) : 1.0;
+        r.bProjection && r.nDirection > 3 ? std::sqrt(std::max(0.0, 1 - CcxDot(l.x, e) * CcxDot(l.x, e))) : 1.0;
     for (int k = 0; k + 1 < 4 && r.dX[k + 1] > r.dX[k]; ++k) {
       const double xa = r.dX[k], xb = r.dX[k + 1], pa = r.dP[k], pb = r.dP[k + 1];
       const double total = l.len * (xb - xa) * (pa + pb) / 2 * factor;
@@ -86,7 +85,7 @@ void CcxDeck::AddMemberLoads(DB_CDataBase& db) {
     l.i = UseNode(db, a);
     l.j = UseNode(db, b);
     const CcxVec d = Minus(m_pos[l.j], m_pos[l.i]);
-    l.len = std::sqrt(Dot(d, d));
+    l.len = std::sqrt(CcxDot(d, d));
     if (l.len == 0) return false;
     l.x = Times(d, 1 / l.len);
     if (CClassMemb::IsWall(m->nType)) {

@@ -14,8 +14,7 @@ namespace {
 // shears (the sample: 1.4 %); frames' by far less.
 constexpr double kStoryTolerance = 0.02;
 
-double Dot(const CcxVec& a, const CcxVec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-double Length(const CcxVec& a) { return std::sqrt(Dot(a, a)); }
+double Length(const CcxVec& a) { return std::sqrt(CcxDot(a, a)); }
 
 // Local components (along x, y, z of the frame) to global.
 CcxVec ToGlobal(const CcxFrame& f, double a, double b, double c) {
@@ -33,7 +32,7 @@ std::array<double, 6> CcxSectionToLocal(const CcxFrame& f, const std::vector<dou
     force[d] = s[0] * f.n1[d] + s[1] * f.n2[d] + s[2] * f.t[d];
     moment[d] = s[4] * f.n1[d] + s[5] * f.n2[d] + s[3] * f.t[d];
   }
-  return {Dot(force, f.x), Dot(force, f.y), Dot(force, f.z), Dot(moment, f.x), Dot(moment, f.y), Dot(moment, f.z)};
+  return {CcxDot(force, f.x), CcxDot(force, f.y), CcxDot(force, f.z), CcxDot(moment, f.x), CcxDot(moment, f.y), CcxDot(moment, f.z)};
 }
 
 BOOL CcxFrameStations(const CcxFrame& f, const std::map<int, std::vector<double>>& rows, CcxStations& out,
@@ -170,8 +169,8 @@ void CcxWallStations(const CcxWall& w, const CcxSection& mid, CcxStations& out) 
                    mid.momentCentre[2] + r[0] * f[1] - r[1] * f[0]};
     double* to = out.data() + 48 * end;
     for (int a = 0; a < 3; ++a) {
-      to[a] = Dot(f, *axes[a]);
-      to[3 + a] = Dot(m, *axes[a]);
+      to[a] = CcxDot(f, *axes[a]);
+      to[3 + a] = CcxDot(m, *axes[a]);
     }
   }
 }

@@ -11,27 +11,14 @@
 
 namespace {
 
-double ProbeDot(const CcxVec& a, const CcxVec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-
-// A section card's lines: its parameters, its dimensions, its direction 1.
+// A section card's first two lines, its parameters and its dimensions (a
+// probe stands upright, so its direction 1 is its own).
 struct Card {
-  std::string params, dims, axis;
+  std::string params, dims;
 };
 Card SplitCard(const std::string& card) {
-  Card c;
   const size_t a = card.find('\n'), b = card.find('\n', a + 1);
-  c.params = card.substr(0, a);
-  c.dims = card.substr(a + 1, b - a - 1);
-  c.axis = card.substr(b + 1);
-  return c;
-}
-std::string CardMaterialOf(const std::string& params) {
-  const size_t at = params.find("MATERIAL="), end = params.find(',', at);
-  return at == std::string::npos || end == std::string::npos ? "" : params.substr(at + 9, end - at - 9);
-}
-std::string RenamedCard(const std::string& params, const std::string& name) {
-  const size_t at = params.find("MATERIAL="), end = params.find(',', at);
-  return params.substr(0, at + 9) + name + params.substr(end);
+  return {card.substr(0, a), card.substr(a + 1, b - a - 1)};
 }
 
 // The direction a probe's j end moves along, in the probe's axes
@@ -39,7 +26,7 @@ std::string RenamedCard(const std::string& params, const std::string& name) {
 CcxVec DriveOf(const CcxFrame& f, int mode) {
   if (mode == 0) return {0, 0, 1};
   const CcxVec& d = mode == 1 ? f.z : f.y;
-  return {ProbeDot(d, f.n1), ProbeDot(d, f.n2), 0};
+  return {CcxDot(d, f.n1), CcxDot(d, f.n2), 0};
 }
 
 int ProbeNode(size_t k, int station) { return (int)k * 100 + station + 1; }
@@ -151,7 +138,7 @@ std::string CcxNlProbeDeck(const CcxDeck& deck, const CcxNlProbes& s, const std:
   }
   for (size_t k = 0; k < s.probes.size(); ++k) {
     const Card c = SplitCard(s.probes[k].strCard);
-    const std::string name = CardMaterialOf(c.params);
+    const std::string name = CcxCardMaterial(c.params);
     std::string plastic = name + "_C";
     if (bCheck) {
       plastic = CcxFmt("S%zuM", k + 1);
@@ -159,7 +146,7 @@ std::string CcxNlProbeDeck(const CcxDeck& deck, const CcxNlProbes& s, const std:
                elastic[name].second);
       o += CcxNlPlasticCard(stress[k], elastic[name].first);
     }
-    o += CcxFmt("*BEAM SECTION, ELSET=S%zuP, %s\n%s\n1, 0, 0\n", k + 1, RenamedCard(c.params, plastic).c_str(), c.dims.c_str());
+    o += CcxFmt("*BEAM SECTION, ELSET=S%zuP, %s\n%s\n1, 0, 0\n", k + 1, CcxCardWithMaterial(c.params, plastic).c_str(), c.dims.c_str());
     o += CcxFmt("*BEAM SECTION, ELSET=S%zuE, %s\n%s\n1, 0, 0\n", k + 1, c.params.c_str(), c.dims.c_str());
   }
   o += "*NSET, NSET=NI\n";
@@ -208,7 +195,7 @@ bool CcxNlProbeRatios(const CcxDeck& deck, const CcxNlProbes& s, const CcxDat& r
       // The held end's reaction against the j end's move: the shear, whose
       // moment over the half length each end carries, or the axial force.
       const CcxVec d = DriveOf(deck.Frames()[sp.nFrame], sp.nMode);
-      const double F = -ProbeDot(it->second, d) / std::sqrt(ProbeDot(d, d));
+      const double F = -CcxDot(it->second, d) / std::sqrt(CcxDot(d, d));
       out[k][(size_t)i] = (sp.nMode == 0 ? F : F * sp.dLength / 2) / sp.dCapacity;
     }
   }
@@ -329,7 +316,7 @@ bool CcxNlGravityStress(const CcxDeck& deck, const CcxDat& linear, std::vector<d
       return false;
     }
     const CcxVec d{b->second[0] - a->second[0], b->second[1] - a->second[1], b->second[2] - a->second[2]};
-    out[i] = -E * ProbeDot(d, f.x) / f.dLength;
+    out[i] = -E * CcxDot(d, f.x) / f.dLength;
   }
   return true;
 }

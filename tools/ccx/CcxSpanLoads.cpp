@@ -5,7 +5,6 @@
 
 namespace {
 
-double SpanDot(const CcxVec& a, const CcxVec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
 // The load per length of a distributed load at s (a < b).
 CcxVec SpanLoadAt(const CcxSpanLoad& l, double s) {
@@ -78,8 +77,8 @@ void SpanStaticsAt(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, dou
   // A force q w at position p (p <= x): the part towards j carries -q w
   // across the cut, and the moment ex x (x - p) q w about the cut.
   auto add = [&](double p, const CcxVec& q, double w) {
-    const double fy = SpanDot(q, f.y) * w, fz = SpanDot(q, f.z) * w;
-    s[0] -= SpanDot(q, f.x) * w;
+    const double fy = CcxDot(q, f.y) * w, fz = CcxDot(q, f.z) * w;
+    s[0] -= CcxDot(q, f.x) * w;
     s[1] -= fy;
     s[2] -= fz;
     s[4] -= (x - p) * fz;
@@ -101,7 +100,7 @@ void CcxSpanBeamStatics(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads
   CcxSpanLever(f, loads, atI, atJ);
   // The support at i puts -atI on the member; across each cut the part
   // towards j balances it, as it does the loads (SpanStaticsAt).
-  const double rx = -SpanDot(atI, f.x), ry = -SpanDot(atI, f.y), rz = -SpanDot(atI, f.z);
+  const double rx = -CcxDot(atI, f.x), ry = -CcxDot(atI, f.y), rz = -CcxDot(atI, f.z);
   for (int k = 0; k <= 8; ++k) {
     const double x = f.dLength * k / 8;
     double* s = out.data() + 6 * k;
