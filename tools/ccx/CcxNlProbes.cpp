@@ -103,12 +103,12 @@ std::string CcxNlProbeDeck(const CcxDeck& deck, const CcxNlProbes& s, const std:
   o += bCheck ? "*HEADING\nsample building, probes at the decks' plastic stress\n"
               : "*HEADING\nsample building, probes at sigma_y\n";
   const std::vector<Run> runs = ProbeRuns();
+  std::vector<int> stations;
+  for (const Run& r : runs) stations.insert(stations.end(), {r.a, r.mid, r.b});
+  std::sort(stations.begin(), stations.end());
+  stations.erase(std::unique(stations.begin(), stations.end()), stations.end());
   o += "*NODE, NSET=NPROBE\n";
   for (size_t k = 0; k < s.probes.size(); ++k) {
-    std::vector<int> stations;
-    for (const Run& r : runs) stations.insert(stations.end(), {r.a, r.mid, r.b});
-    std::sort(stations.begin(), stations.end());
-    stations.erase(std::unique(stations.begin(), stations.end()), stations.end());
     for (int st : stations)
       o += CcxFmt("%d, %.9g, 0, %.9g\n", ProbeNode(k, st), 20.0 * (double)k, s.probes[k].dLength * st / 16.0);
   }

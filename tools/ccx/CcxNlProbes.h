@@ -74,10 +74,9 @@ bool CcxNlOverstrength(const CcxDeck& deck, const CcxNlProbes& s, const CcxDat& 
 // digits (CcxNlBendingStress), then raised where gravity alone would bring
 // its mean axial stress past kGravityShare of it (CcxNlGravityStress), to
 // that stress over kGravityShare (past sigma_y where gravity alone passes
-// it: the composite columns, whose sigma_y is their concrete's): the decks'
-// ends yield in bending first, as hinges do, not under gravity alone. One row a
-// plastic frame, written as text (samples/tower-plastic.txt) that the
-// decks are written from.
+// kGravityShare of it): the decks' ends yield in bending first, as hinges
+// do, not under gravity alone. One row a plastic frame, written as text
+// (samples/tower-plastic.txt) that the decks are written from.
 constexpr double kGravityShare = 0.8;
 struct CcxNlPlasticRow {
   int nMemb = 0;
