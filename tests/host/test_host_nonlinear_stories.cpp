@@ -77,8 +77,9 @@ TEST(HostNonlinearStories, ThePushDriftsTheBuildingFurtherAtEveryStep) {
     ASSERT_GT(n, 0) << angle;
     const double drift = std::atof(row[2].c_str()) / n;
     // The drift cell agrees with its angle within the printed digits of
-    // both (the cell's three decimals, the angle's whole n).
-    EXPECT_NEAR(std::fabs(std::atof(row[5].c_str())), drift, 0.0005 + 0.5 * drift / n + 1e-9)
+    // both: the cell's three decimals, and the angle's n cut to a whole
+    // number (the larger angle), a whole step of n.
+    EXPECT_NEAR(std::fabs(std::atof(row[5].c_str())), drift, 0.0005 + drift / n + 1e-9)
         << row[1] << " step " << row[4];
     sum[std::atoi(row[4].c_str())] += drift;
   }
