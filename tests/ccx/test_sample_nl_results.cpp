@@ -94,8 +94,8 @@ TEST(SampleNlResults, ThePushoverHingesEndInTheStatesTheReadmeCounts) {
     EXPECT_EQ(highest.size(), 2100u);
     for (const auto& [end, state] : highest) ++counts[c["key"].get<UINT>()][state];
   }
-  EXPECT_EQ(counts[1], (std::map<int, int>{{0, 883}, {1, 381}, {2, 149}, {4, 114}, {5, 288}, {6, 103}, {8, 96}, {9, 86}}));
-  EXPECT_EQ(counts[2], (std::map<int, int>{{0, 1073}, {1, 520}, {2, 103}, {4, 105}, {5, 270}, {6, 29}}));
+  EXPECT_EQ(counts[1], (std::map<int, int>{{0, 879}, {1, 380}, {2, 149}, {4, 119}, {5, 287}, {6, 103}, {8, 94}, {9, 89}}));
+  EXPECT_EQ(counts[2], (std::map<int, int>{{0, 1088}, {1, 511}, {2, 100}, {4, 117}, {5, 262}, {6, 22}}));
 }
 
 // The performance design's figures tools/ccx/README.md states for the
@@ -136,24 +136,24 @@ TEST(SampleNlResults, ThePerformanceDesignComesToTheFiguresTheReadmeStates) {
     EXPECT_EQ(nAxial, 0);
     if (level == 0) {
       EXPECT_EQ(over, (std::map<int, int>{{101, 9}, {201, 54}, {202, 17}, {205, 25}}));
-      EXPECT_NEAR(worst, 1.87, 0.005);
+      EXPECT_NEAR(worst, 1.91, 0.005);
     } else {
-      EXPECT_EQ(over, (std::map<int, int>{{101, 15}, {201, 70}, {202, 17}, {205, 137}}));
-      EXPECT_NEAR(worst, 3.14, 0.005);
+      EXPECT_EQ(over, (std::map<int, int>{{101, 15}, {201, 70}, {202, 17}, {205, 136}}));
+      EXPECT_NEAR(worst, 3.04, 0.005);
     }
   }
   double brace = 0;
   for (const json& r : design["perfStl"])
     brace = std::max({brace, r["blocks"][2][17].get<double>(), r["blocks"][2][21].get<double>()});
-  EXPECT_NEAR(brace, 1.11, 0.005);
+  EXPECT_NEAR(brace, 1.13, 0.005);
   double drift[3] = {};
   for (const json& r : design["perfDrift"])
     for (int level = 0; level < 3; ++level) drift[level] = std::max(drift[level], r["blocks"][(size_t)level][4].get<double>());
-  EXPECT_NEAR(drift[2], 0.02069, 5e-6);
+  EXPECT_NEAR(drift[2], 0.02170, 5e-6);
   int nLevel4 = 0;
   for (const json& r : design["perfDrift"]) nLevel4 += r["blocks"][2][4].get<double>() > 1.0 / 50;
   EXPECT_EQ(nLevel4, 2);
-  EXPECT_NEAR(drift[0], 0.02069, 5e-6);
+  EXPECT_NEAR(drift[0], 0.02170, 5e-6);
 }
 
 // The pushovers' last points, the histories' peak base shears and where
@@ -164,8 +164,8 @@ TEST(SampleNlResults, TheCurvesAndPeaksAreTheReadmes) {
     int type, key;
     double a, b;   // pushover: base shear (kN) and roof (m) at the last step; history: peak and trough of the base shear
     int nLast;     // pushover: its last step, where its strength is reached
-  } wants[] = {{17, 1, 10237.0, 0.3291, 16}, {17, 2, 8373.8, 0.2545, 15},
-               {29, 1, 6244.3, -5819.7, 0}, {29, 2, 5849.0, -4604.4, 0}};
+  } wants[] = {{17, 1, 10237.0, 0.3335, 16}, {17, 2, 8373.8, 0.2457, 15},
+               {29, 1, 10306.7, -11988.9, 0}, {29, 2, 5822.1, -8285.4, 0}};
   int seen = 0;
   for (const json& c : CcxSampleJson()["results"]["cases"])
     for (const Want& w : wants) {
@@ -185,9 +185,11 @@ TEST(SampleNlResults, TheCurvesAndPeaksAreTheReadmes) {
       }
     }
   EXPECT_EQ(seen, 4);
-  // Both histories stop a little after 1.12 s of the record: 56 output
-  // steps of the record's 0.02 s.
-  for (const json& h : CcxSampleJson()["results"]["pthnc"]) EXPECT_EQ(h["steps"], 56) << h["name"];
+  // NTHX runs to 2.9 s, all its 145 output steps of the record's 0.02 s;
+  // NTHY stops at 1.16 s, past the record's peak at 1.14 s.
+  std::map<std::string, int> steps;
+  for (const json& h : CcxSampleJson()["results"]["pthnc"]) steps[h["name"].get<std::string>()] = h["steps"].get<int>();
+  EXPECT_EQ(steps, (std::map<std::string, int>{{"NTHX", 145}, {"NTHY", 58}}));
 }
 
 // A member end the pushovers' hinge tables call yielded carries about its

@@ -11,9 +11,11 @@
 #include <sstream>
 
 #include "../support/SampleDoc.h"
+#include "CcxDeckNl.h"
 #include "CMDBCtrl.h"
 #include "CcxDeck.h"
 #include "CcxHinges.h"
+#include "CcxSampleJson.h"
 #include "CcxSamplePlastic.h"
 #include "zyn_db.h"
 
@@ -100,8 +102,39 @@ TEST(SampleProbes, TheCalibrationsOverstrengthGivesThePlasticStresses) {
     raised += r.dStress > bending;
     pastYield += r.dStress > bending && r.dStress > r.dSigmaY;
   }
-  EXPECT_EQ(raised, 46);
-  EXPECT_EQ(pastYield, 8);
+  EXPECT_EQ(raised, 39);
+  EXPECT_EQ(pastYield, 9);
+}
+
+// The stress each frame's ends hold under the decks' gravity is the axial
+// force the linear results store for the dead and live cases (stations'
+// mean) over the solver's section; the support settlement, a case typed
+// as dead, is no weight (it put corner column 1 in tension and halved its
+// stress).
+TEST(SampleProbes, GravityIsTheStoredDeadAndLiveAxialForceOverTheSection) {
+  const Sample& s = TheSample();
+  std::map<int, double> gravity;
+  int cases = 0;
+  for (const CcxStaticCase& c : s.deck.StaticCases()) {
+    const double share = CcxNlGravityShare(c);
+    if (share == 0) continue;
+    ++cases;
+    for (const nlohmann::json& sc : CcxSampleJson()["results"]["cases"])
+      if (sc["type"] == 1 && sc["key"] == c.nStldKey)
+        for (const nlohmann::json& row : sc["memb"]) {
+          double n = 0;
+          for (int k = 0; k < 9; ++k) n += row[1 + 6 * k].get<double>() / 9;
+          gravity[row[0].get<int>()] -= share * n;
+        }
+  }
+  EXPECT_EQ(cases, 2);
+  for (const CcxNlPlasticRow& r : s.rows) {
+    const auto f = std::find_if(s.deck.Frames().begin(), s.deck.Frames().end(),
+                                [&](const CcxFrame& x) { return x.nNo == r.nMemb; });
+    ASSERT_NE(f, s.deck.Frames().end()) << r.nMemb;
+    const double expected = gravity[r.nMemb] / f->SolverArea();
+    EXPECT_NEAR(r.dGravity, expected, 1e-4 * std::fabs(expected) + 0.5) << "member " << r.nMemb;
+  }
 }
 
 // At the decks' stresses and hardening, every probe's ends carry at

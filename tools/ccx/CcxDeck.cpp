@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <numbers>
 #include <cstdarg>
 #include <cstdio>
 #include <iterator>
@@ -118,6 +119,11 @@ void CcxLocalAxes(const CcxVec& x, CcxVec& y, CcxVec& z) {
     z = Scale(z, 1 / Norm(z));
   }
   y = Cross(z, x);
+}
+
+double CcxFrame::SolverArea() const {
+  if (strSection == "PIPE") return std::numbers::pi * (d1 * d1 - (d1 - d2) * (d1 - d2));
+  return d1 * d2;
 }
 
 void CcxDeck::MeshFrame(UINT nKey, int nNo, int nType, int a, int b, ElemSet& set, const CcxVec& n1) {

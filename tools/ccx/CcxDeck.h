@@ -94,6 +94,9 @@ struct CcxFrame {
   double d1 = 0, d2 = 0;                // RECT: the sides along n1 and n2
   bool bReleased = false;               // the model releases My at both its ends
   std::string strCard;                  // its section card: "MATERIAL=<name>, SECTION=...", data, axis
+  // The area of the section the solver is given (a pipe's ring, a
+  // rectangle's sides): its mean axial stress is N over it.
+  double SolverArea() const;
 };
 
 // A wall panel, meshed in two rows of shells. The solver prints the section

@@ -33,11 +33,16 @@ void NodeSet(std::string& o, const char* name, const std::set<int>& ns) {
 
 std::span<const CcxNlCase> CcxNlCases() { return kCases; }
 
+double CcxNlGravityShare(const CcxStaticCase& c) {
+  if (!c.imposed.empty()) return 0.0;
+  return c.strType == "D" ? 1.0 : c.strType == "L" ? CcxNlSettings::kLiveShare : 0.0;
+}
+
 CcxStaticCase CcxNlGravity(const CcxDeck& deck) {
   CcxStaticCase g;
   g.strName = "gravity";
   for (const CcxStaticCase& c : deck.StaticCases()) {
-    const double f = c.strType == "D" ? 1.0 : c.strType == "L" ? CcxNlSettings::kLiveShare : 0.0;
+    const double f = CcxNlGravityShare(c);
     if (f == 0) continue;
     for (const auto& [n, v] : c.loads)
       for (int d = 0; d < 3; ++d) g.loads[n][d] += f * v[d];
@@ -223,9 +228,10 @@ std::string CcxDeck::WriteNl(int nCase, const double dPeriods[2], const std::vec
     return o;
   }
   o += CcxFmt("** %s: ground motion times %g, direct integration\n*STEP, INC=%d\n*DYNAMIC, ALPHA=%g\n%.9g, "
-           "%.9g, 1e-05, %.9g\n",
+           "%.9g, %g, %.9g\n",
            nc.name, CcxNlSettings::kHistoryScale, CcxNlSettings::kHistoryMaxIncrements, CcxNlSettings::kIntegratorAlpha,
-           CcxNlSettings::kHistoryStep, CcxNlSettings::kHistoryDuration, CcxNlSettings::kHistoryStep);
+           CcxNlSettings::kHistoryStep, CcxNlSettings::kHistoryDuration, CcxNlSettings::kHistoryMinIncrement,
+           CcxNlSettings::kHistoryStep);
   o += kControls;
   o += "*CLOAD, AMPLITUDE=AG\n";
   for (const auto& [n, m] : m_mass) o += CcxFmt("%d, %d, %.9g\n", n, nc.nDir + 1, -CcxNlSettings::kHistoryScale * m);

@@ -30,6 +30,11 @@ std::vector<int> CcxNlForceNodes();
 // loads along the spans; those of the frames released at both ends
 // `lumped`, applied at their ends by the lever rule).
 CcxStaticCase CcxNlGravity(const CcxDeck& deck);
+// A static case's share of that gravity: 1 for a dead load case, kLiveShare
+// for a live one, 0 for any other and for a case that imposes
+// displacements (a support settlement, typed as dead by default, is no
+// weight).
+double CcxNlGravityShare(const CcxStaticCase& c);
 // The linear earthquake case whose lateral pattern pushes along nDir (0 x,
 // 1 y); null for none.
 const CcxStaticCase* CcxNlLateral(const CcxDeck& deck, int nDir);
@@ -75,11 +80,17 @@ struct CcxNlSettings {
   // (cut back again and again where it does not converge) stops there and
   // keeps the output steps it reached.
   static constexpr int kPushoverMaxIncrements = 100;
-  static constexpr int kHistoryMaxIncrements = 100;
+  static constexpr int kHistoryMaxIncrements = 1000;
+  // The shortest increment a history may cut back to before it stops.
+  static constexpr double kHistoryMinIncrement = 1e-8;
   // Damping ratio at the first two periods; the integrator's numerical
-  // damping parameter (Hilber-Hughes-Taylor alpha).
+  // damping parameter (Hilber-Hughes-Taylor alpha, the strongest of its
+  // range down to -1/3: its damping grows with the cube of the step over
+  // the period, so it calms the short modes of members whose ends have
+  // yielded, with which the histories stopped at -0.05, and leaves the
+  // building's first modes practically undamped).
   static constexpr double kDamping = 0.05;
-  static constexpr double kIntegratorAlpha = -0.05;
+  static constexpr double kIntegratorAlpha = -0.3;
 };
 
 // The plastic twin of a frame material at a yield stress (kN/m^2): its

@@ -103,8 +103,10 @@ struct CcxHingeWorst {
 // The most a yielded hinge component may carry over its curve's force:
 // the decks' ends reach their hinge's moment and harden slightly past it
 // (1.09 at 2 % drift on the probes, CcxNlProbes.h); in a frame the
-// loads along a beam steepen its moment towards the end a little more.
-constexpr double kHingeOverstrengthLimit = 1.15;
+// loads along a beam steepen its moment towards the end a little more,
+// and a column whose axial force the push takes off carries more moment
+// than its hinge's curve, made at one axial force, allows.
+constexpr double kHingeOverstrengthLimit = 1.16;
 
 // The running hinge values of one case, offered output by output.
 class CcxHingeStep {

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "CcxDeckNl.h"
+#include "CcxMemberForces.h"
 #include "DBPlasticMoment.h"
 #include "zyn_db.h"
 
@@ -288,35 +289,29 @@ std::vector<double> CcxNlProbeStress(const CcxDeck& deck, const CcxNlProbes& s,
 
 bool CcxNlGravityStress(const CcxDeck& deck, const CcxDat& linear, std::vector<double>& out, std::string& why) {
   const std::vector<CcxStaticCase>& cases = deck.StaticCases();
-  if (linear.blocks.size() < 2 * cases.size()) {
-    why = "the linear run has fewer printed blocks than its static cases";
-    return false;
-  }
-  std::map<int, CcxVec> u;
-  for (size_t c = 0; c < cases.size(); ++c) {
-    const double f = cases[c].strType == "D" ? 1.0 : cases[c].strType == "L" ? CcxNlSettings::kLiveShare : 0.0;
-    if (f == 0) continue;
-    const CcxDat::Block& b = linear.blocks[2 * c];
-    if (b.strKind != "displacements") {
-      why = CcxFmt("the linear run's block %zu is not case %s's displacements", 2 * c + 1, cases[c].strName.GetString());
-      return false;
-    }
-    for (const auto& [n, v] : b.rows)
-      for (size_t d = 0; d < 3; ++d) u[n][d] += f * v[d];
-  }
   out.assign(deck.Frames().size(), 0.0);
-  for (size_t i = 0; i < out.size(); ++i) {
-    const CcxFrame& f = deck.Frames()[i];
-    std::string name;
-    double E = 0, nu = 0, sy = 0;
-    if (!deck.FrameMaterial(f, name, E, nu, sy)) continue;
-    auto a = u.find(f.nodes.front()), b = u.find(f.nodes.back());
-    if (a == u.end() || b == u.end()) {
-      why = CcxFmt("member %d: the linear run printed no translation of its ends", f.nNo);
+  for (size_t c = 0; c < cases.size(); ++c) {
+    const double share = CcxNlGravityShare(cases[c]);
+    if (share == 0) continue;
+    const CcxFrdBlock* block = nullptr;
+    for (const CcxFrdBlock& b : linear.frd)
+      if (b.strName == "STRESS" && b.nMode == 0 && b.nStep == (int)c + 1) block = &b;
+    if (!block) {
+      why = CcxFmt("the linear run's result file has no section forces of case %s", cases[c].strName.GetString());
       return false;
     }
-    const CcxVec d{b->second[0] - a->second[0], b->second[1] - a->second[1], b->second[2] - a->second[2]};
-    out[i] = -E * CcxDot(d, f.x) / f.dLength;
+    for (size_t i = 0; i < out.size(); ++i) {
+      const CcxFrame& f = deck.Frames()[i];
+      const double area = f.SolverArea();
+      if (area <= 0) continue;
+      CcxStations st;
+      CString err;
+      if (!CcxFrameStations(f, block->rows, st, err)) {
+        why = CcxFmt("case %s: %s", cases[c].strName.GetString(), err.GetString());
+        return false;
+      }
+      out[i] -= share * st[0] / area;
+    }
   }
   return true;
 }

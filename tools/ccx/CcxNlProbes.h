@@ -96,8 +96,9 @@ bool CcxNlReadPlastic(const CcxDeck& deck, const std::string& text, std::vector<
 std::vector<double> CcxNlProbeStress(const CcxDeck& deck, const CcxNlProbes& s,
                                         const std::vector<CcxNlPlasticRow>& rows);
 
-// Each frame's mean axial stress under the nonlinear decks' gravity (dead
-// and kLiveShare of live), compression positive (kN/m^2): its ends'
-// translations in the linear run's static cases, the elongation over the
-// length times E. FALSE with the reason when the run lacks a case.
+// Each frame's axial stress under the nonlinear decks' gravity (dead and
+// kLiveShare of live), compression positive (kN/m^2): the axial force the
+// linear run's section forces give it (CcxFrameStations) over its deck
+// section's area. FALSE with the reason when the run's result file lacks a
+// case or a frame's forces.
 bool CcxNlGravityStress(const CcxDeck& deck, const CcxDat& linear, std::vector<double>& out, std::string& why);

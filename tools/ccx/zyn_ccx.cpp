@@ -7,7 +7,7 @@
 //   zyn-ccx deck-probes MODEL [PLASTIC] -o DECK   (the plastic ends' probes, CcxNlProbes.h:
 //     at sigma_y to measure their overstrength, or at PLASTIC's stresses to check them)
 //   zyn-ccx plastic-stress MODEL DAT-PROBES DAT-THX -o PLASTIC   (each frame's plastic stress
-//     from the probes' run and the linear run's gravity)
+//     from the probes' run and the linear run's gravity forces, its .frd beside DAT-THX)
 //   zyn-ccx check-probes MODEL PLASTIC DAT-CHECK   (the check run: every probe's ends carry
 //     their capacity within kHingeOverstrengthLimit)
 //   zyn-ccx deck-nl MODEL CASE DAT-THX PLASTIC -o DECK   (the nonlinear deck of a case, CcxDeckNl.h;
@@ -59,6 +59,19 @@ int History(const char* name) {
   return -1;
 }
 
+// The result file beside a run's printed output (.frd beside .dat): the
+// section forces.
+bool ReadFrdBeside(const std::string& dat, std::vector<CcxFrdBlock>& frd, std::string& why) {
+  const std::string path = dat.substr(0, dat.rfind('.')) + ".frd";
+  std::ifstream file(path, std::ios::binary);
+  CString err;
+  if (!file || !CcxReadFrd(file, frd, err)) {
+    why = path + ": " + (file ? err.str() : std::string("cannot read it"));
+    return false;
+  }
+  return true;
+}
+
 // The model and its deck; the runs' printed output, read and as lines.
 struct Input {
   CDataBase db;
@@ -93,16 +106,9 @@ bool ReadInput(const char* model, char** dats, Input& in, std::string& why) {
       why = std::string(dats[h]) + ": " + err.str();
       return false;
     }
-    // The result file beside the printed output: the section forces.
-    std::string frd = dats[h];
-    frd = frd.substr(0, frd.rfind('.')) + ".frd";
-    std::ifstream frdFile(frd, std::ios::binary);
-    if (!frdFile || !CcxReadFrd(frdFile, in.runs[h].frd, err)) {
-      why = frd + ": " + (frdFile ? err.str() : std::string("cannot read it"));
-      return false;
-    }
+    if (!ReadFrdBeside(dats[h], in.runs[h].frd, why)) return false;
     if (in.runs[h].frd.empty() && !in.deck.Frames().empty()) {
-      why = frd + ": no section forces";
+      why = std::string(dats[h]) + ": no section forces in the result file beside it";
       return false;
     }
     std::istringstream split(text.str());
@@ -194,7 +200,7 @@ int main(int argc, char** argv) {
     std::vector<double> over, gravity;
     if (!probesOf(argv[2], db, deck, sp, why) || !readDat(argv[3], probes, why) ||
         !CcxNlOverstrength(deck, sp, probes, over, why) || !readDat(argv[4], linear, why) ||
-        !CcxNlGravityStress(deck, linear, gravity, why))
+        !ReadFrdBeside(argv[4], linear.frd, why) || !CcxNlGravityStress(deck, linear, gravity, why))
       return Fail(why);
     const std::vector<CcxNlPlasticRow> rows = CcxNlPlasticRows(deck, sp, over, gravity);
     double lo = 1e300, hi = 0;

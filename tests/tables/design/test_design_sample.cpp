@@ -206,8 +206,8 @@ TEST_F(DesignSample, FiguresTheReadmeStates) {
   EXPECT_EQ(nF2, 6);
   EXPECT_EQ(nLoad, 5);
   EXPECT_NEAR(f2, 2.33, 0.005);
-  // Performance: 107 members past 1 at the frequent level, 242 at the
-  // rare level, the worst moment 3.14 times Mr.
+  // Performance: 107 members past 1 at the frequent level, 241 at the
+  // rare level, the worst moment 3.04 times Mr.
   int nFrequent = 0, nRare = 0;
   double worst = 0;
   for (const auto& [k, r] : d.Perform().Con()) {
@@ -221,8 +221,8 @@ TEST_F(DesignSample, FiguresTheReadmeStates) {
     nRare += bR;
   }
   EXPECT_EQ(nFrequent, 107);
-  EXPECT_EQ(nRare, 242);
-  EXPECT_NEAR(worst, 3.14, 0.005);
+  EXPECT_EQ(nRare, 241);
+  EXPECT_NEAR(worst, 3.04, 0.005);
   // Against their parts' levels (operational under the frequent
   // earthquake; level 1, beams 2, under the moderate; 3 under the rare):
   // the members that fall short at each earthquake level, by type.
@@ -246,11 +246,11 @@ TEST_F(DesignSample, FiguresTheReadmeStates) {
   }
   EXPECT_EQ(nTargets, 918 * 9);  // every item of the 918 rows whose part has a record
   EXPECT_EQ(nDriftTargets, 316);
-  EXPECT_EQ(shortCon[0], (std::map<int, int>{{101, 36}, {201, 133}, {209, 12}}));
+  EXPECT_EQ(shortCon[0], (std::map<int, int>{{101, 35}, {201, 131}, {209, 12}}));
   EXPECT_EQ(shortCon[1], (std::map<int, int>{{101, 10}, {201, 16}, {209, 8}}));
-  EXPECT_EQ(shortCon[2], (std::map<int, int>{{101, 1}, {201, 5}}));
+  EXPECT_EQ(shortCon[2], (std::map<int, int>{{101, 1}, {201, 4}}));
   EXPECT_EQ(shortDrift[0], (std::map<int, int>{{101, 254}, {209, 48}}));
-  EXPECT_EQ(shortDrift[1], (std::map<int, int>{{101, 209}, {209, 48}}));
+  EXPECT_EQ(shortDrift[1], (std::map<int, int>{{101, 211}, {209, 48}}));
   EXPECT_EQ(shortDrift[2], (std::map<int, int>{{101, 2}}));
 }
 
