@@ -293,9 +293,7 @@ bool CcxNlGravityStress(const CcxDeck& deck, const CcxDat& linear, std::vector<d
   for (size_t c = 0; c < cases.size(); ++c) {
     const double share = CcxNlGravityShare(cases[c]);
     if (share == 0) continue;
-    const CcxFrdBlock* block = nullptr;
-    for (const CcxFrdBlock& b : linear.frd)
-      if (b.strName == "STRESS" && b.nMode == 0 && b.nStep == (int)c + 1) block = &b;
+    const CcxFrdBlock* block = CcxSectionForces(linear, (int)c + 1, 0);
     if (!block) {
       why = CcxFmt("the linear run's result file has no section forces of case %s", cases[c].strName.GetString());
       return false;

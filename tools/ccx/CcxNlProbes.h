@@ -98,7 +98,7 @@ std::vector<double> CcxNlProbeStress(const CcxDeck& deck, const CcxNlProbes& s,
 
 // Each frame's axial stress under the nonlinear decks' gravity (dead and
 // kLiveShare of live), compression positive (kN/m^2): the axial force the
-// linear run's section forces give it (CcxFrameStations) over its deck
-// section's area. FALSE with the reason when the run's result file lacks a
-// case or a frame's forces.
+// linear run's section forces give it (CcxFrameStations; only the run's
+// result file, `frd`, is read) over its deck section's area. FALSE with the
+// reason when the result file lacks a case or a frame's forces.
 bool CcxNlGravityStress(const CcxDeck& deck, const CcxDat& linear, std::vector<double>& out, std::string& why);

@@ -243,19 +243,18 @@ constexpr double kShearSlack = 0.01;
 // the sample's EY at the ground floor).
 constexpr double kJointShare = 0.01;
 
-// The section forces of static step nStep (nMode 0) or of mode nMode.
-const CcxFrdBlock* SectionForces(const CcxDat& run, int nStep, int nMode) {
-  for (const CcxFrdBlock& b : run.frd)
-    if (b.strName == "STRESS" && (nMode ? b.nMode == nMode : b.nMode == 0 && b.nStep == nStep)) return &b;
-  return nullptr;
-}
-
 bool SameMode(const CcxDat::Mode& a, const CcxDat::Mode& b) {
   return a.dEigen == b.dEigen && std::equal(a.part, a.part + 6, b.part) && std::equal(a.mass, a.mass + 6, b.mass) &&
          a.shape == b.shape && a.reac == b.reac;
 }
 
 }  // namespace
+
+const CcxFrdBlock* CcxSectionForces(const CcxDat& run, int nStep, int nMode) {
+  for (const CcxFrdBlock& b : run.frd)
+    if (b.strName == "STRESS" && (nMode ? b.nMode == nMode : b.nMode == 0 && b.nStep == nStep)) return &b;
+  return nullptr;
+}
 
 BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs, json& entry, CString& strError,
                      CcxHistoryRuns* pHistories) {
@@ -389,7 +388,7 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
   std::vector<std::map<UINT, std::vector<double>>> modeMemb(dat.modes.size());
   for (size_t m = 0; m < dat.modes.size(); ++m) {
     if (frames.empty()) break;
-    const CcxFrdBlock* b = SectionForces(dat, 0, (int)m + 1);
+    const CcxFrdBlock* b = CcxSectionForces(dat, 0, (int)m + 1);
     std::vector<CcxStations> st;
     if (!b) {
       strError.Format("mode %zu: no section forces in the result file", m + 1);
@@ -424,7 +423,7 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
     json sc = {{"type", 1}, {"key", c.nStldKey}, {"disp", disp}, {"reac", reac}};
     if (!frames.empty()) {
       const int nStep = (int)(&c - cases.data()) + 1;
-      const CcxFrdBlock* b = SectionForces(dat, nStep, 0);
+      const CcxFrdBlock* b = CcxSectionForces(dat, nStep, 0);
       if (!b) {
         strError.Format("case %s: no section forces in the result file", c.strName.GetString());
         return FALSE;

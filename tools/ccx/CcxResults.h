@@ -68,6 +68,10 @@ using CcxRuns = std::array<CcxDat, CcxDeck::kHistories>;
 // pHistories, when given, keeps what the time-history story step needs
 // (CcxHistoryStories.h).
 struct CcxHistoryRuns;
+// The section forces of static step nStep (nMode 0) or of mode nMode in
+// a run's result file; null when it has none.
+const CcxFrdBlock* CcxSectionForces(const CcxDat& run, int nStep, int nMode);
+
 BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs, nlohmann::json& entry,
                      CString& strError, CcxHistoryRuns* pHistories = nullptr);
 

@@ -199,8 +199,8 @@ int main(int argc, char** argv) {
     std::string why;
     std::vector<double> over, gravity;
     if (!probesOf(argv[2], db, deck, sp, why) || !readDat(argv[3], probes, why) ||
-        !CcxNlOverstrength(deck, sp, probes, over, why) || !readDat(argv[4], linear, why) ||
-        !ReadFrdBeside(argv[4], linear.frd, why) || !CcxNlGravityStress(deck, linear, gravity, why))
+        !CcxNlOverstrength(deck, sp, probes, over, why) || !ReadFrdBeside(argv[4], linear.frd, why) ||
+        !CcxNlGravityStress(deck, linear, gravity, why))
       return Fail(why);
     const std::vector<CcxNlPlasticRow> rows = CcxNlPlasticRows(deck, sp, over, gravity);
     double lo = 1e300, hi = 0;
