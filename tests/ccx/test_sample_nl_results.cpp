@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 
 #include "../support/SampleDoc.h"
@@ -94,8 +95,8 @@ TEST(SampleNlResults, ThePushoverHingesEndInTheStatesTheReadmeCounts) {
     EXPECT_EQ(highest.size(), 2100u);
     for (const auto& [end, state] : highest) ++counts[c["key"].get<UINT>()][state];
   }
-  EXPECT_EQ(counts[1], (std::map<int, int>{{0, 879}, {1, 380}, {2, 149}, {4, 119}, {5, 287}, {6, 103}, {8, 94}, {9, 89}}));
-  EXPECT_EQ(counts[2], (std::map<int, int>{{0, 1088}, {1, 511}, {2, 100}, {4, 117}, {5, 262}, {6, 22}}));
+  EXPECT_EQ(counts[1], (std::map<int, int>{{0, 917}, {1, 391}, {2, 128}, {4, 124}, {5, 290}, {6, 134}, {8, 78}, {9, 38}}));
+  EXPECT_EQ(counts[2], (std::map<int, int>{{0, 1018}, {1, 520}, {2, 138}, {4, 88}, {5, 240}, {6, 96}}));
 }
 
 // The performance design's figures tools/ccx/README.md states for the
@@ -108,11 +109,9 @@ TEST(SampleNlResults, ThePerformanceDesignComesToTheFiguresTheReadmeStates) {
   const json& design = sample["results"]["design"];
   std::map<int, int> kind;   // member number -> type
   for (const json& m : sample["memb"]) kind[m["no"].get<int>()] = m["type"].get<int>();
-  // PO-X reaches the linear case's base shear only at its strength, its
-  // last step; PO-Y's strength lies below it, so only its rare level has a
-  // step.
-  for (const json& s : design["perfSteps"])
-    EXPECT_EQ(s["steps"], s["case"] == 1 ? json({16, 16, 16}) : json({0, 0, 15})) << "case " << s["case"];
+  // Each pushover reaches the linear case's base shear only at its
+  // strength, its last step: the three levels are that step.
+  for (const json& s : design["perfSteps"]) EXPECT_EQ(s["steps"], json({16, 16, 16})) << "case " << s["case"];
   auto kinds = [&](const json& rows) {
     std::map<int, int> n;
     for (const json& r : rows) ++n[kind[r["memb"].get<int>()]];
@@ -134,26 +133,21 @@ TEST(SampleNlResults, ThePerformanceDesignComesToTheFiguresTheReadmeStates) {
       nAxial += b[5].get<double>() > 1;
     }
     EXPECT_EQ(nAxial, 0);
-    if (level == 0) {
-      EXPECT_EQ(over, (std::map<int, int>{{101, 9}, {201, 54}, {202, 17}, {205, 25}}));
-      EXPECT_NEAR(worst, 1.91, 0.005);
-    } else {
-      EXPECT_EQ(over, (std::map<int, int>{{101, 15}, {201, 70}, {202, 17}, {205, 136}}));
-      EXPECT_NEAR(worst, 3.04, 0.005);
-    }
+    EXPECT_EQ(over, (std::map<int, int>{{101, 15}, {201, 72}, {202, 13}, {205, 140}}));
+    EXPECT_NEAR(worst, 3.33, 0.005);
   }
   double brace = 0;
   for (const json& r : design["perfStl"])
     brace = std::max({brace, r["blocks"][2][17].get<double>(), r["blocks"][2][21].get<double>()});
-  EXPECT_NEAR(brace, 1.13, 0.005);
+  EXPECT_NEAR(brace, 1.06, 0.005);
   double drift[3] = {};
   for (const json& r : design["perfDrift"])
     for (int level = 0; level < 3; ++level) drift[level] = std::max(drift[level], r["blocks"][(size_t)level][4].get<double>());
-  EXPECT_NEAR(drift[2], 0.02170, 5e-6);
+  EXPECT_NEAR(drift[2], 0.01697, 5e-6);
   int nLevel4 = 0;
   for (const json& r : design["perfDrift"]) nLevel4 += r["blocks"][2][4].get<double>() > 1.0 / 50;
-  EXPECT_EQ(nLevel4, 2);
-  EXPECT_NEAR(drift[0], 0.02170, 5e-6);
+  EXPECT_EQ(nLevel4, 0);
+  EXPECT_NEAR(drift[0], 0.01697, 5e-6);
 }
 
 // The pushovers' last points, the histories' peak base shears and where
@@ -164,8 +158,8 @@ TEST(SampleNlResults, TheCurvesAndPeaksAreTheReadmes) {
     int type, key;
     double a, b;   // pushover: base shear (kN) and roof (m) at the last step; history: peak and trough of the base shear
     int nLast;     // pushover: its last step, where its strength is reached
-  } wants[] = {{17, 1, 10237.0, 0.3335, 16}, {17, 2, 8373.8, 0.2457, 15},
-               {29, 1, 10306.7, -11988.9, 0}, {29, 2, 5822.1, -8285.4, 0}};
+  } wants[] = {{17, 1, 10237.0, 0.2600, 16}, {17, 2, 8932.1, 0.3014, 16},
+               {29, 1, 10660.7, -12603.0, 0}, {29, 2, 7303.4, -10905.6, 0}};
   int seen = 0;
   for (const json& c : CcxSampleJson()["results"]["cases"])
     for (const Want& w : wants) {
@@ -185,24 +179,40 @@ TEST(SampleNlResults, TheCurvesAndPeaksAreTheReadmes) {
       }
     }
   EXPECT_EQ(seen, 4);
-  // NTHX runs to 2.9 s, all its 145 output steps of the record's 0.02 s;
-  // NTHY stops at 1.16 s, past the record's peak at 1.14 s.
+  // Both run to 2.9 s, all their 145 output steps of the record's 0.02 s:
+  // its strong part and a first period after it.
   std::map<std::string, int> steps;
   for (const json& h : CcxSampleJson()["results"]["pthnc"]) steps[h["name"].get<std::string>()] = h["steps"].get<int>();
-  EXPECT_EQ(steps, (std::map<std::string, int>{{"NTHX", 145}, {"NTHY", 58}}));
+  EXPECT_EQ(steps, (std::map<std::string, int>{{"NTHX", 145}, {"NTHY", 145}}));
 }
 
 // A member end the pushovers' hinge tables call yielded carries about its
 // hinge's force: at every step no yielded component more than
 // kHingeOverstrengthLimit times its curve's force at its deformation, times
-// for a member whose ends the decks raise above their bending stress to
-// hold gravity (samples/tower-plastic.txt) that raise.
+// for a member whose ends the decks raise above their bending stress (to
+// hold gravity, or a composite column's to squash at its hinge's load:
+// samples/tower-plastic.txt) that raise.
+template <class Rec>
+CcxHingeCurve CurveOf(const Rec& r, int nComp) {
+  CcxHingeCurve c;
+  c.nModel = r.nModel;
+  c.nPoints = r.nPoints[nComp];
+  c.nYield = r.nYield[nComp];
+  for (int side = 0; side < 2; ++side)
+    for (int k = 0; k < c.nPoints; ++k) {
+      c.d[side][k] = std::fabs(r.dD[DBHingePoint(nComp, side, k)]);
+      c.p[side][k] = std::fabs(r.dP[DBHingePoint(nComp, side, k)]);
+    }
+  return c;
+}
+
 TEST(SampleNlResults, YieldedHingesCarryAboutTheirCurvesForce) {
   CDBDoc& doc = SampleDoc();
-  const CClassPPhgt* pRecs = doc.GetMDBCtrl()->GetDBPost()->Get<CClassPPhgt>();
-  ASSERT_TRUE(pRecs);
+  CDataBase* post = doc.GetMDBCtrl()->GetDBPost();
   std::map<std::pair<UINT, int>, T_PPHGT_D> recs;
-  for (const auto& [key, r] : pRecs->GetRecords()) recs[{r.nMembK, r.nLoc}] = r;
+  for (const auto& [key, r] : post->Get<CClassPPhgt>()->GetRecords()) recs[{r.nMembK, r.nLoc}] = r;
+  std::map<std::pair<UINT, int>, T_PIEHP_D> histRecs;
+  for (const auto& [key, r] : post->Get<CClassPIehp>()->GetRecords()) histRecs[{r.nMembK, r.nLoc}] = r;
   CcxDeck deck;
   CString err;
   ASSERT_TRUE(deck.Build(*doc.GetMDBCtrl()->GetModelDB(), err)) << err.str();
@@ -212,35 +222,57 @@ TEST(SampleNlResults, YieldedHingesCarryAboutTheirCurvesForce) {
   ASSERT_TRUE(CcxSamplePlastic(deck, rows, stress, why)) << why;
   std::map<UINT, double> raise;
   for (const CcxNlPlasticRow& r : rows) raise[(UINT)r.nMemb] = std::max(1.0, r.dStress / CcxNlBendingStress(r.dSigmaY, r.dKappa));
+  auto raiseOf = [&](UINT m) { return raise.count(m) ? raise[m] : 1.0; };
   for (UINT nCase : {1u, 2u}) {
     SCOPED_TRACE("pushover " + std::to_string(nCase));
     const std::vector<DBHingeValues>* values = doc.GetMDBCtrl()->GetPostResults()->Hinges().Find(17, nCase);
     ASSERT_TRUE(values);
-    double worst = 0;
     int yielded = 0;
     for (const DBHingeValues& v : *values) {
       auto it = recs.find({v.nMembK, v.nLoc});
       ASSERT_NE(it, recs.end()) << v.nMembK;
-      const T_PPHGT_D& r = it->second;
-      CcxHingeCurve c;
-      c.nModel = r.nModel;
-      c.nPoints = r.nPoints[v.nComp];
-      c.nYield = r.nYield[v.nComp];
-      for (int side = 0; side < 2; ++side)
-        for (int k = 0; k < c.nPoints; ++k) {
-          c.d[side][k] = std::fabs(r.dD[DBHingePoint(v.nComp, side, k)]);
-          c.p[side][k] = std::fabs(r.dP[DBHingePoint(v.nComp, side, k)]);
-        }
+      const CcxHingeCurve c = CurveOf(it->second, v.nComp);
       for (const DBHingeStep& s : v.steps) {
-        const double over = CcxHingeOverstrength(c, s.v[HV_D], s.v[HV_F]) / (raise.count(v.nMembK) ? raise[v.nMembK] : 1.0);
+        const double over = CcxHingeOverstrength(c, s.v[HV_D], s.v[HV_F]) / raiseOf(v.nMembK);
         yielded += over > 0;
-        worst = std::max(worst, over);
         EXPECT_LE(over, kHingeOverstrengthLimit) << "member " << v.nMembK << " end " << v.nLoc << " component "
                                                  << v.nComp << " step " << s.nStep;
       }
     }
     EXPECT_GT(yielded, 100);
   }
+  // The histories keep each component's peaks, not its path: the largest
+  // force against the curve at the largest deformation on its side. The
+  // curve never falls (flat past its last point, a FEMA one's strength
+  // kept past C), so an end within the limit at every output is within it
+  // here too. Only the five lower columns tools/ccx/README.md names pass
+  // it, by the share it states: their ends hold the most gravity for their
+  // stress, and the earthquake swings their axial force.
+  double worst = 0;
+  std::set<UINT> past;
+  for (UINT nCase : {1u, 2u}) {
+    SCOPED_TRACE("history " + std::to_string(nCase));
+    const std::vector<DBHingeValues>* values = doc.GetMDBCtrl()->GetPostResults()->Hinges().Find(29, nCase);
+    ASSERT_TRUE(values);
+    int yielded = 0;
+    for (const DBHingeValues& v : *values) {
+      auto it = histRecs.find({v.nMembK, v.nLoc});
+      ASSERT_NE(it, histRecs.end()) << v.nMembK;
+      const CcxHingeCurve c = CurveOf(it->second, v.nComp);
+      const double force = std::max(std::fabs(v.max[HV_F]), std::fabs(v.min[HV_F]));
+      double curve = 0;
+      if (v.max[HV_D] >= c.Dy(0)) curve = std::max(curve, CcxHingeCurveForce(c, 0, v.max[HV_D]));
+      if (-v.min[HV_D] >= c.Dy(1)) curve = std::max(curve, CcxHingeCurveForce(c, 1, -v.min[HV_D]));
+      if (curve == 0) continue;
+      ++yielded;
+      const double over = force / curve / raiseOf(v.nMembK);
+      worst = std::max(worst, over);
+      if (over > kHingeOverstrengthLimit) past.insert(v.nMembK);
+    }
+    EXPECT_GT(yielded, 10);
+  }
+  EXPECT_NEAR(worst, 1.273, 0.0005);
+  EXPECT_EQ(past, (std::set<UINT>{1421, 1425, 1426, 1431, 1432}));
 }
 
 }  // namespace

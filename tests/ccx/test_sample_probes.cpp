@@ -73,7 +73,8 @@ TEST(SampleProbes, TheDecksAreWhatTheWriterMakesOfTheSample) {
 
 // The solid the solver expands a beam into carries far more bending than
 // Zp sigma_y (the reason the decks lower their ends' stress), and the
-// plastic stresses are sigma_y over it, or raised above gravity's stress.
+// plastic stresses are sigma_y over it, raised above gravity's stress, and
+// at least sigma_y on a composite column.
 TEST(SampleProbes, TheCalibrationsOverstrengthGivesThePlasticStresses) {
   const Sample& s = TheSample();
   std::vector<double> over;
@@ -94,15 +95,26 @@ TEST(SampleProbes, TheCalibrationsOverstrengthGivesThePlasticStresses) {
   for (const CcxFrame& f : s.deck.Frames()) gravity.push_back(gravityOf.count(f.nNo) ? gravityOf[f.nNo] : 0.0);
   EXPECT_EQ(CcxNlPlasticText(CcxNlPlasticRows(s.deck, s.probes, over, gravity)),
             ProbeFile("samples/tower-plastic.txt"));
-  int raised = 0, pastYield = 0;
+  std::map<int, const CcxFrame*> frameOf;
+  for (const CcxFrame& f : s.deck.Frames()) frameOf[f.nNo] = &f;
+  int raised = 0, pastYield = 0, composite = 0;
   for (const CcxNlPlasticRow& r : s.rows) {
     const double bending = CcxNlBendingStress(r.dSigmaY, r.dKappa);
     EXPECT_GE(r.dStress, bending) << r.nMemb;
     EXPECT_LE(r.dGravity, kGravityShare * r.dStress * (1 + 1e-9)) << r.nMemb;
     raised += r.dStress > bending;
     pastYield += r.dStress > bending && r.dStress > r.dSigmaY;
+    // A composite column's ends squash at no less than its hinge's
+    // A sigma_y: the overturning's compression crushed a corner one's
+    // base end at 1 / kappa of it.
+    const CcxFrame& f = *frameOf.at(r.nMemb);
+    if (f.bComposite && CClassMemb::IsColumn(f.nType)) {
+      ++composite;
+      EXPECT_GE(r.dStress, r.dSigmaY) << r.nMemb;
+    }
   }
-  EXPECT_EQ(raised, 39);
+  EXPECT_EQ(composite, 18);
+  EXPECT_EQ(raised, 51);
   EXPECT_EQ(pastYield, 9);
 }
 

@@ -333,6 +333,7 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
       m_frames.back().strSection = fs.strKind;
       m_frames.back().d1 = fs.d1;
       m_frames.back().d2 = fs.d2;
+      m_frames.back().bComposite = fs.bComposite;
       if (const CClassFrls* frls = db.Get<CClassFrls>())
         if (const T_FRLS_D* r = frls->Find(key)) m_frames.back().bReleased = r->szFlag[4] == '1' && r->szFlag[10] == '1';
       for (int n : nodes) m_memberWeight[key].emplace_back(n, weight * area * len / 2);

@@ -93,6 +93,7 @@ struct CcxFrame {
   std::string strSection;               // the solver's section type, "RECT" or "PIPE"
   double d1 = 0, d2 = 0;                // RECT: the sides along n1 and n2
   bool bReleased = false;               // the model releases My at both its ends
+  bool bComposite = false;              // a steel-reinforced-concrete section
   std::string strCard;                  // its section card: "MATERIAL=<name>, SECTION=...", data, axis
   // The area of the section the solver is given (a pipe's ring, a
   // rectangle's sides): its mean axial stress is N over it.

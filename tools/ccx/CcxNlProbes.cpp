@@ -234,6 +234,13 @@ std::vector<CcxNlPlasticRow> CcxNlPlasticRows(const CcxDeck& deck, const CcxNlPr
     r.dGravity = gravity[i];
     r.dStress = CcxNlBendingStress(r.dSigmaY, r.dKappa);
     if (r.dGravity > kGravityShare * r.dStress) r.dStress = RoundSig3(r.dGravity / kGravityShare, true);
+    // A von Mises end at sigma_y / kappa squashes at 1 / kappa of the
+    // hinge's A sigma_y. The composite columns carry the building's
+    // overturning on top of their gravity, and their ends would crush
+    // under it long before they bend as hinges: at sigma_y they squash at
+    // the hinge's load (and bend at kappa times its moment).
+    const CcxFrame& f = deck.Frames()[i];
+    if (f.bComposite && CClassMemb::IsColumn(f.nType)) r.dStress = std::max(r.dStress, r.dSigmaY);
     out.push_back(r);
   }
   return out;

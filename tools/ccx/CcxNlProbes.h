@@ -75,7 +75,9 @@ bool CcxNlOverstrength(const CcxDeck& deck, const CcxNlProbes& s, const CcxDat& 
 // its mean axial stress past kGravityShare of it (CcxNlGravityStress), to
 // that stress over kGravityShare (past sigma_y where gravity alone passes
 // kGravityShare of it): the decks' ends yield in bending first, as hinges
-// do, not under gravity alone. One row a plastic frame, written as text
+// do, not under gravity alone. A composite column's ends are at least at
+// sigma_y, so that they squash at the hinge's A sigma_y under the
+// earthquake's overturning. One row a plastic frame, written as text
 // (samples/tower-plastic.txt) that the decks are written from.
 constexpr double kGravityShare = 0.8;
 struct CcxNlPlasticRow {

@@ -206,8 +206,8 @@ TEST_F(DesignSample, FiguresTheReadmeStates) {
   EXPECT_EQ(nF2, 6);
   EXPECT_EQ(nLoad, 5);
   EXPECT_NEAR(f2, 2.33, 0.005);
-  // Performance: 107 members past 1 at the frequent level, 241 at the
-  // rare level, the worst moment 3.04 times Mr.
+  // Performance: 243 members past 1 at the frequent level and at the rare
+  // level (the pushovers' last steps both), the worst moment 3.33 times Mr.
   int nFrequent = 0, nRare = 0;
   double worst = 0;
   for (const auto& [k, r] : d.Perform().Con()) {
@@ -220,9 +220,9 @@ TEST_F(DesignSample, FiguresTheReadmeStates) {
     nFrequent += bF;
     nRare += bR;
   }
-  EXPECT_EQ(nFrequent, 107);
-  EXPECT_EQ(nRare, 241);
-  EXPECT_NEAR(worst, 3.04, 0.005);
+  EXPECT_EQ(nFrequent, 243);
+  EXPECT_EQ(nRare, 243);
+  EXPECT_NEAR(worst, 3.33, 0.005);
   // Against their parts' levels (operational under the frequent
   // earthquake; level 1, beams 2, under the moderate; 3 under the rare):
   // the members that fall short at each earthquake level, by type.
@@ -246,12 +246,12 @@ TEST_F(DesignSample, FiguresTheReadmeStates) {
   }
   EXPECT_EQ(nTargets, 918 * 9);  // every item of the 918 rows whose part has a record
   EXPECT_EQ(nDriftTargets, 316);
-  EXPECT_EQ(shortCon[0], (std::map<int, int>{{101, 35}, {201, 131}, {209, 12}}));
-  EXPECT_EQ(shortCon[1], (std::map<int, int>{{101, 10}, {201, 16}, {209, 8}}));
-  EXPECT_EQ(shortCon[2], (std::map<int, int>{{101, 1}, {201, 4}}));
-  EXPECT_EQ(shortDrift[0], (std::map<int, int>{{101, 254}, {209, 48}}));
-  EXPECT_EQ(shortDrift[1], (std::map<int, int>{{101, 211}, {209, 48}}));
-  EXPECT_EQ(shortDrift[2], (std::map<int, int>{{101, 2}}));
+  EXPECT_EQ(shortCon[0], (std::map<int, int>{{101, 47}, {201, 188}, {209, 9}}));
+  EXPECT_EQ(shortCon[1], (std::map<int, int>{{101, 17}, {201, 21}, {209, 8}}));
+  EXPECT_EQ(shortCon[2], (std::map<int, int>{{201, 3}}));
+  EXPECT_EQ(shortDrift[0], (std::map<int, int>{{101, 257}, {209, 48}}));
+  EXPECT_EQ(shortDrift[1], (std::map<int, int>{{101, 230}, {209, 48}}));
+  EXPECT_TRUE(shortDrift[2].empty());
 }
 
 // The parts' performance levels govern the verdicts and nothing else: on
