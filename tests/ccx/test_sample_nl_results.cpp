@@ -244,8 +244,8 @@ TEST(SampleNlResults, YieldedHingesCarryAboutTheirCurvesForce) {
   // The histories keep each component's peaks, not its path: the largest
   // force against the curve at the largest deformation on its side. The
   // curve never falls (flat past its last point, a FEMA one's strength
-  // kept past C), so an end within the limit at every output is within it
-  // here too. Only the five lower columns tools/ccx/README.md names pass
+  // kept past C), so an end within the limit at every output once yielded,
+  // and below its yield force before, is within it here too. Only the five lower columns tools/ccx/README.md names pass
   // it, by the share it states: their ends hold the most gravity for their
   // stress, and the earthquake swings their axial force.
   double worst = 0;
