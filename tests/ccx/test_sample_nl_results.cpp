@@ -245,9 +245,10 @@ TEST(SampleNlResults, YieldedHingesCarryAboutTheirCurvesForce) {
   // force against the curve at the largest deformation on its side. The
   // curve never falls (flat past its last point, a FEMA one's strength
   // kept past C), so an end within the limit at every output once yielded,
-  // and below its yield force before, is within it here too. Only the five lower columns tools/ccx/README.md names pass
-  // it, by the share it states: their ends hold the most gravity for their
-  // stress, and the earthquake swings their axial force.
+  // and below its yield force before, is within it here too. Only the
+  // five lower columns tools/ccx/README.md names pass it, by the share it
+  // states: their ends hold the most gravity for their stress, and the
+  // earthquake swings their axial force.
   double worst = 0;
   std::set<UINT> past;
   for (UINT nCase : {1u, 2u}) {
