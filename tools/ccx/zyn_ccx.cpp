@@ -207,7 +207,8 @@ int main(int argc, char** argv) {
     int raised = 0;
     for (double k : over) lo = std::min(lo, k), hi = std::max(hi, k);
     for (const CcxNlPlasticRow& r : rows) raised += r.dStress > CcxNlBendingStress(r.dSigmaY, r.dKappa);
-    std::printf("zyn-ccx: %zu probes, overstrength %.4g to %.4g; %zu plastic frames, %d raised for gravity or squash\n",
+    std::printf("zyn-ccx: %zu probes, overstrength %.4g to %.4g; %zu plastic frames, %d raised to hold gravity "
+                "or a composite column's squash load\n",
                 sp.probes.size(), lo, hi, rows.size(), raised);
     return WriteText(argv[6], CcxNlPlasticText(rows)) ? 0 : Fail(std::string("cannot write ") + argv[6]);
   }
