@@ -127,7 +127,7 @@ TEST_F(DeckSelfWeightTemps, TemperaturesAreTheCasesSystemAndNodalOnes) {
     nColumns += bTop && !bBottom;
   }
   EXPECT_GT(nColumns, 0);
-  const std::string text = b.deck.Write(0);
+  const std::string text = b.deck.Write();
   const int first = tu->nodeTemperatures.begin()->first;
   EXPECT_NE(text.find("*TEMPERATURE\nNALL, 25\n" + std::to_string(first) + ", 35\n"), std::string::npos);
   // A case without records of its own carries no temperature.

@@ -52,7 +52,7 @@ TEST(NodeLoadsDeck, CasesCarryTheRecordsInPlaceOfAssumedLoads) {
   ASSERT_EQ(set->imposed.size(), 1u);
   EXPECT_EQ(set->imposed.begin()->first.second, 3);
   EXPECT_DOUBLE_EQ(set->imposed.begin()->second, -0.010);
-  EXPECT_NE(deck.Write(0).find("*BOUNDARY, OP=NEW"), std::string::npos);
+  EXPECT_NE(deck.Write().find("*BOUNDARY, OP=NEW"), std::string::npos);
 }
 
 }  // namespace

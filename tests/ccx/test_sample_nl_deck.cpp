@@ -59,7 +59,7 @@ TEST(SampleNlDeck, EachDeckIsWhatTheWriterMakesOfTheSample) {
     ASSERT_EQ(doc.GetPostCtrl()->GetEiFreq(m + 1, f), 1);
     periods[m] = CcxNlRoundPeriod(f.dPeriod);
   }
-  const std::string linear = deck.Write(0);
+  const std::string linear = deck.Write();
   const std::vector<double> stress = PlasticStress(deck);
   std::map<int, double> stressOfElem;   // a frame's first element -> its plastic stress
   for (size_t i = 0; i < deck.Frames().size(); ++i) stressOfElem[deck.Frames()[i].elems[0]] = stress[i];

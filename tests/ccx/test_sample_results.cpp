@@ -68,10 +68,7 @@ CDBDoc* SampleResults::doc = nullptr;
 
 TEST_F(SampleResults, DeckIsWhatTheWriterMakesOfTheSample) {
   // A changed sample or deck writer calls for tools/ccx/run.sh.
-  for (int h = 0; h < CcxDeck::kHistories; ++h)
-    EXPECT_TRUE(CcxSameText(deck->Write(h), ReadText(std::string(ZYN_SOURCE_DIR) + "/samples/tower-" +
-                                                     CcxDeck::HistoryName(h) + ".inp")))
-        << CcxDeck::HistoryName(h);
+  EXPECT_TRUE(CcxSameText(deck->Write(), ReadText(std::string(ZYN_SOURCE_DIR) + "/samples/tower.inp")));
   // The results name the program that computed them.
   const CPostResults& res = *doc->GetMDBCtrl()->GetPostResults();
   EXPECT_EQ(res.GetSolverName(), "CalculiX ccx");

@@ -42,7 +42,7 @@ const std::vector<std::string> kStories = {"12F", "11F", "10F", "9F", "8F", "7F"
 TEST(HostStoryInfo, TheMassTotalIsTheDecksLumpedMassOfTheFreeNodes) {
   // The committed deck: every mass element's node and value, less the
   // pinned supports.
-  std::ifstream in(ZYN_SOURCE_DIR "/samples/tower-THX.inp");
+  std::ifstream in(ZYN_SOURCE_DIR "/samples/tower.inp");
   std::map<std::string, std::vector<int>> sets;   // mass element set -> nodes
   std::map<std::string, double> values;          // set -> mass
   std::set<int> pinned;

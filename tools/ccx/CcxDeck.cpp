@@ -895,9 +895,9 @@ void CcxDeck::WriteModel(std::string& o, const std::string& heading, const std::
              i % 4 == 3 || i == CcxGroundMotion::Count() ? "\n" : ", ");
 }
 
-std::string CcxDeck::Write(int nHistory) const {
+std::string CcxDeck::Write() const {
   std::string o;
-  WriteModel(o, CcxFmt("time history %s", HistoryName(nHistory)), nullptr);
+  WriteModel(o, "static cases and modes", nullptr);
   bool bImposed = false;
   for (const CcxStaticCase& c : m_cases) bImposed = bImposed || !c.imposed.empty();
   auto output = [&](const char* node) {
@@ -937,33 +937,14 @@ std::string CcxDeck::Write(int nHistory) const {
     o += kSectionForces;
     o += "*END STEP\n";
   }
-  // The ground motion reaches the structure as inertia loads on the masses,
-  // so the frequency step names the same loaded degrees of freedom.
-  o += CcxFmt("** modes\n*STEP\n*FREQUENCY, STORAGE=YES\n%d\n", kModes);
+  o += CcxFmt("** modes\n*STEP\n*FREQUENCY\n%d\n", kModes);
   // The supports alone again after cases that imposed displacements.
   if (bImposed) o += "*BOUNDARY, OP=NEW\n" + std::string(kSupportBoundary);
-  o += "*CLOAD, OP=NEW\n";
-  for (const auto& [n, m] : m_mass) o += CcxFmt("%d, 1, 0\n%d, 2, 0\n", n, n);
   o += "*TEMPERATURE\nNALL, 0\n";
   // Each mode's support forces, for the spectrum cases' reactions.
   output("U");
   o += sections;
   o += kSectionForces;
-  o += "*END STEP\n";
-  // One history a run: the solver starts a modal dynamic step from the
-  // state the step before it ended in, and a history starts at rest.
-  o += CcxFmt("** time history %s\n*STEP, INC=100000\n*MODAL DYNAMIC\n%.9g, %.9g\n*MODAL DAMPING\n1, %d, 0.05\n",
-           HistoryName(nHistory), CcxGroundMotion::kStep, CcxGroundMotion::kDuration, kModes);
-  o += "*CLOAD, OP=NEW, AMPLITUDE=AG\n";
-  for (const auto& [n, m] : m_mass) o += CcxFmt("%d, %d, %.9g\n", n, nHistory + 1, -m);
-  // The result file's requests would carry over into the history, whose
-  // member forces come from the modes' instead.
-  o += "*NODE FILE, FREQUENCY=0\n*EL FILE, FREQUENCY=0\n";
-  // So would the section prints, which a print request of the step's own
-  // replaces.
-  if (!m_walls.empty())
-    o += "*SECTION PRINT, SURFACE=" + m_walls.front().MidSurface() + ", NAME=PNONE, FREQUENCYF=0\nSOF\n";
-  output("U, V");
   o += "*END STEP\n";
   return o;
 }

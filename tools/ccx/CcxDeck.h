@@ -145,8 +145,9 @@ class CcxDeck {
 
   // FALSE with the reason when the model has something the deck cannot hold.
   BOOL Build(DB_CDataBase& db, CString& strError);
-  // The deck of the static cases, the modes and time history nHistory.
-  std::string Write(int nHistory) const;
+  // The linear deck: the static cases and the modes. The linear time
+  // histories are the modes' sum (CcxModalHistory.h).
+  std::string Write() const;
   // The nonlinear deck of case nCase (CcxNlCases(), tools/ccx/CcxDeckNl.cpp):
   // the same model with elastic-perfectly-plastic frame members, gravity,
   // then the pushover or the direct-integration history. dPeriods: the

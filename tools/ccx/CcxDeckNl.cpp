@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -190,10 +191,19 @@ std::string CcxDeck::WriteNl(int nCase, const double dPeriods[2], const std::vec
     // before any step only): the pushover's equal load steps, the history's
     // time grid. The solver chooses its increments between them and cuts
     // them back where members yield.
-    const int n = nc.bPushover ? CcxNlSettings::kPushoverIncrements : CcxNlSettings::HistorySteps();
+    const int n = nc.bPushover ? CcxNlSettings::kPushoverIncrements : CcxNlSettings::kStretchSteps;
     const double dt = nc.bPushover ? 1.0 / n : CcxNlSettings::kHistoryStep;
     o += "*TIME POINTS, NAME=TP\n";
     for (int i = 1; i <= n; ++i) o += CcxFmt("%.9g%s", i * dt, i % 8 == 0 || i == n ? "\n" : ", ");
+  }
+  if (!nc.bPushover) {
+    // The record on the solver's total time, which runs on from stretch to
+    // stretch: the history starts when the gravity step (time 1) ends.
+    const int n = CcxNlSettings::HistorySteps();
+    o += "*AMPLITUDE, NAME=AGH, TIME=TOTAL TIME\n";
+    for (int i = 0; i <= n; ++i)
+      o += CcxFmt("%.9g, %.9g%s", 1 + i * CcxNlSettings::kHistoryStep, std::round(CcxGroundMotion::At(i) * 1e9) / 1e9 + 0.0,
+                  i % 4 == 3 || i == n ? "\n" : ", ");
   }
   o += CcxFmt("** %s: gravity, dead and %g of the live load\n*STEP\n*STATIC\n*CLOAD, OP=NEW\n", nc.name,
            CcxNlSettings::kLiveShare);
@@ -227,16 +237,29 @@ std::string CcxDeck::WriteNl(int nCase, const double dPeriods[2], const std::vec
     o += "*END STEP\n";
     return o;
   }
-  o += CcxFmt("** %s: ground motion times %g, direct integration\n*STEP, INC=%d\n*DYNAMIC, ALPHA=%g\n%.9g, "
-           "%.9g, %g, %.9g\n",
-           nc.name, CcxNlSettings::kHistoryScale, CcxNlSettings::kHistoryMaxIncrements, CcxNlSettings::kIntegratorAlpha,
-           CcxNlSettings::kHistoryStep, CcxNlSettings::kHistoryDuration, CcxNlSettings::kHistoryMinIncrement,
-           CcxNlSettings::kHistoryStep);
-  o += kControls;
-  o += "*CLOAD, AMPLITUDE=AG\n";
-  for (const auto& [n, m] : m_mass) o += CcxFmt("%d, %d, %.9g\n", n, nc.nDir + 1, -CcxNlSettings::kHistoryScale * m);
-  output(", TIME POINTS=TP");
-  o += "*END STEP\n";
+  // The stretches, each a step: the loads and the restart request of the
+  // first carry on into the rest. Each states its output requests again:
+  // a run taken up from a restart record keeps the requests but not their
+  // time points, and would then choose other increments than a run
+  // straight through.
+  const int nStretches = CcxNlSettings::HistoryStretches();
+  for (int s = 0; s < nStretches; ++s) {
+    const int first = s * CcxNlSettings::kStretchSteps;
+    const int steps = std::min(CcxNlSettings::kStretchSteps, CcxNlSettings::HistorySteps() - first);
+    o += CcxFmt("** %s: ground motion times %g, direct integration, stretch %d of %d (%.9g to %.9g s)\n"
+                "*STEP, INC=%d\n*DYNAMIC, ALPHA=%g\n%.9g, %.9g, %g, %.9g\n",
+                nc.name, CcxNlSettings::kHistoryScale, s + 1, nStretches, first * CcxNlSettings::kHistoryStep,
+                (first + steps) * CcxNlSettings::kHistoryStep, CcxNlSettings::kHistoryMaxIncrements,
+                CcxNlSettings::kIntegratorAlpha, CcxNlSettings::kHistoryStep, steps * CcxNlSettings::kHistoryStep,
+                CcxNlSettings::kHistoryMinIncrement, CcxNlSettings::kHistoryStep);
+    o += kControls;
+    if (s == 0) {
+      o += "*RESTART, WRITE, FREQUENCY=1, OVERLAY\n*CLOAD, AMPLITUDE=AGH\n";
+      for (const auto& [n, m] : m_mass) o += CcxFmt("%d, %d, %.9g\n", n, nc.nDir + 1, -CcxNlSettings::kHistoryScale * m);
+    }
+    output(", TIME POINTS=TP");
+    o += "*END STEP\n";
+  }
   return o;
 }
 

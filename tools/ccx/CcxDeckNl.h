@@ -74,8 +74,15 @@ struct CcxNlSettings {
   // where members yield (tools/ccx/README.md).
   static constexpr double kHistoryScale = 4.0;
   static constexpr double kHistoryStep = 0.02;
-  static constexpr double kHistoryDuration = 2.9;
+  static constexpr double kHistoryDuration = 5.8;
   static int HistorySteps() { return (int)(kHistoryDuration / kHistoryStep + 0.5); }
+  // A history runs as a chain of stretches of kStretchSteps output steps,
+  // each a step of the deck: the solver writes its restart record (the
+  // displacements, velocities, stresses and plastic state) at the end of
+  // every step, so a run that is ended continues from its last finished
+  // stretch (tools/ccx/rerun.py). Each stretch starts at the record's step.
+  static constexpr int kStretchSteps = 29;
+  static int HistoryStretches() { return (HistorySteps() + kStretchSteps - 1) / kStretchSteps; }
   // The solver's automatic increments, bounded: a run that needs more
   // (cut back again and again where it does not converge) stops there and
   // keeps the output steps it reached.

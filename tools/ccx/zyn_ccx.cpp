@@ -1,17 +1,19 @@
 // zyn-ccx: the solver decks of a model file and the solver's results put
-// back into it. Each time history runs from a deck of its own (THX, THY).
-//   zyn-ccx deck MODEL HISTORY [-o DECK]
-//   zyn-ccx results MODEL DAT-THX DAT-THY -o OUT [SOLVER-VERSION]
-//     (each run's result file, .frd beside its .dat, gives the section forces)
-//   zyn-ccx extract MODEL DAT-THX DAT-THY -o PREFIX   (PREFIX-THX.dat, PREFIX-THY.dat)
+// back into it. The linear deck holds the static cases and the modes; the
+// linear time histories (THX, THY) are the modes' sum (CcxModalHistory.h).
+//   zyn-ccx deck MODEL [-o DECK]
+//   zyn-ccx results MODEL DAT -o OUT [SOLVER-VERSION]
+//     (the run's result file, .frd beside its .dat, gives the section forces)
+//   zyn-ccx extract MODEL DAT -o PREFIX   (PREFIX-THX.dat, PREFIX-THY.dat: lines of each
+//     history's output as the modes' sum prints it)
 //   zyn-ccx deck-probes MODEL [PLASTIC] -o DECK   (the plastic ends' probes, CcxNlProbes.h:
 //     at sigma_y to measure their overstrength, or at PLASTIC's stresses to check them)
-//   zyn-ccx plastic-stress MODEL DAT-PROBES DAT-THX -o PLASTIC   (each frame's plastic stress
-//     from the probes' run and the linear run's gravity forces, its .frd beside DAT-THX)
+//   zyn-ccx plastic-stress MODEL DAT-PROBES DAT -o PLASTIC   (each frame's plastic stress
+//     from the probes' run and the linear run's gravity forces, its .frd beside DAT)
 //   zyn-ccx check-probes MODEL PLASTIC DAT-CHECK   (the check run: every probe's ends carry
 //     their capacity within kHingeOverstrengthLimit)
-//   zyn-ccx deck-nl MODEL CASE DAT-THX PLASTIC -o DECK   (the nonlinear deck of a case, CcxDeckNl.h;
-//     the linear run's modes give the histories' damping; a pushover does not read DAT-THX)
+//   zyn-ccx deck-nl MODEL CASE DAT PLASTIC -o DECK   (the nonlinear deck of a case, CcxDeckNl.h;
+//     the linear run's modes give the histories' damping; a pushover does not read DAT)
 //   zyn-ccx results-nl MODEL DAT-PO-X DAT-PO-Y DAT-NTHX DAT-NTHY   (the nonlinear cases into
 //     MODEL's results, in place; CcxNlResults.h)
 #include <cstdio>
@@ -21,6 +23,7 @@
 #include <sstream>
 
 #include "CDBDoc.h"
+#include "DBFileIO.h"
 #include "CMDBCtrl.h"
 #include "CModelFile.h"
 #include "CcxDeck.h"
@@ -31,6 +34,7 @@
 #include "CcxDrifts.h"
 #include "CcxExtract.h"
 #include "CcxHistoryStories.h"
+#include "CcxModalHistory.h"
 #include "CcxResults.h"
 #include "CcxModalStories.h"
 #include "CcxOverturning.h"
@@ -46,17 +50,13 @@ int Fail(const std::string& why) {
   return 1;
 }
 
-bool WriteText(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  out.close();
-  return (bool)out;
-}
-
-int History(const char* name) {
-  for (int h = 0; h < CcxDeck::kHistories; ++h)
-    if (!std::strcmp(name, CcxDeck::HistoryName(h))) return h;
-  return -1;
+// Every file the tool writes goes through the one writer: the text to a
+// temporary file beside the target, renamed over it once whole, and a pipe,
+// socket or device at the path refused and left as it is.
+// The exit status of writing a command's output.
+int WriteText(const std::string& path, const std::string& text) {
+  const std::string why = DBReplaceFile(path, text);
+  return why.empty() ? 0 : Fail(why);
 }
 
 // The result file beside a run's printed output (.frd beside .dat): the
@@ -82,36 +82,52 @@ struct Input {
   CcxHistoryRuns histories;
 };
 
-bool ReadInput(const char* model, char** dats, Input& in, std::string& why) {
+bool ReadInput(const char* model, const char* dat, Input& in, std::string& why) {
   CString err;
   if (!CModelFile::Load(model, in.db, nullptr, err) || !in.deck.Build(in.db, err)) {
     why = err.str();
     return false;
   }
+  std::ifstream file(dat, std::ios::binary);
+  std::stringstream read;
+  read << file.rdbuf();
+  if (!file) {
+    why = std::string("cannot read ") + dat;
+    return false;
+  }
+  CcxDat linear;
+  std::istringstream parseLinear(read.str());
+  if (!CcxReadDat(parseLinear, linear, err)) {
+    why = std::string(dat) + ": " + err.str();
+    return false;
+  }
+  std::vector<CcxFrdBlock> frd;
+  if (!ReadFrdBeside(dat, frd, why)) return false;
+  if (frd.empty() && !in.deck.Frames().empty()) {
+    why = std::string(dat) + ": no section forces in the result file beside it";
+    return false;
+  }
   for (int h = 0; h < CcxDeck::kHistories; ++h) {
-    std::ifstream file(dats[h], std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    if (!file) {
-      why = std::string("cannot read ") + dats[h];
+    // Each history's output as the solver would print it after the linear
+    // run's: the rest of the results tool reads a history in that form.
+    std::string history;
+    if (!CcxModalHistoryText(in.deck, linear, h, history, err)) {
+      why = std::string(dat) + ": " + err.str();
       return false;
     }
-    std::istringstream parse(text.str());
+    const std::string text = read.str() + history;
+    std::istringstream parse(text);
     if (!CcxReadDat(parse, in.runs[h], err)) {
-      why = std::string(dats[h]) + ": " + err.str();
+      why = std::string(dat) + ": " + err.str();
       return false;
     }
-    std::istringstream sections(text.str());
+    std::istringstream sections(text);
     if (!CcxReadSectionPrints(sections, in.runs[h].sections, err)) {
-      why = std::string(dats[h]) + ": " + err.str();
+      why = std::string(dat) + ": " + err.str();
       return false;
     }
-    if (!ReadFrdBeside(dats[h], in.runs[h].frd, why)) return false;
-    if (in.runs[h].frd.empty() && !in.deck.Frames().empty()) {
-      why = std::string(dats[h]) + ": no section forces in the result file beside it";
-      return false;
-    }
-    std::istringstream split(text.str());
+    in.runs[h].frd = frd;
+    std::istringstream split(text);
     for (std::string line; std::getline(split, line);) in.lines[h].push_back(line);
   }
   if (!CcxResultsEntry(in.db, in.deck, in.runs, in.entry, err, &in.histories)) {
@@ -132,19 +148,22 @@ bool ReadInput(const char* model, char** dats, Input& in, std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if ((argc == 4 || argc == 6) && !std::strcmp(argv[1], "deck") && History(argv[3]) >= 0 &&
-      (argc == 4 || !std::strcmp(argv[4], "-o"))) {
+  // An output path the writer would refuse is refused before any work.
+  for (int i = 1; i + 1 < argc; ++i)
+    if (!std::strcmp(argv[i], "-o"))
+      if (const std::string why = DBCheckReplaceable(argv[i + 1]); !why.empty()) return Fail(why);
+  if ((argc == 3 || argc == 5) && !std::strcmp(argv[1], "deck") && (argc == 3 || !std::strcmp(argv[3], "-o"))) {
     CDataBase db;
     CString err;
     if (!CModelFile::Load(argv[2], db, nullptr, err)) return Fail(err.str());
     CcxDeck deck;
     if (!deck.Build(db, err)) return Fail(std::string(argv[2]) + ": " + err.str());
-    const std::string text = deck.Write(History(argv[3]));
-    if (argc == 4) {
+    const std::string text = deck.Write();
+    if (argc == 3) {
       std::cout << text;
       return 0;
     }
-    return WriteText(argv[5], text) ? 0 : Fail(std::string("cannot write ") + argv[5]);
+    return WriteText(argv[4], text);
   }
   // The model's deck and probes, for the commands below.
   auto probesOf = [](const char* model, CDataBase& db, CcxDeck& deck, CcxNlProbes& sp, std::string& why) {
@@ -188,8 +207,7 @@ int main(int argc, char** argv) {
       if (!readPlastic(argv[3], deck, rows, frames, why)) return Fail(why);
       stress = CcxNlProbeStress(deck, sp, rows);
     }
-    return WriteText(argv[argc - 1], CcxNlProbeDeck(deck, sp, stress)) ? 0
-                                                                          : Fail(std::string("cannot write ") + argv[argc - 1]);
+    return WriteText(argv[argc - 1], CcxNlProbeDeck(deck, sp, stress));
   }
   if (argc == 7 && !std::strcmp(argv[1], "plastic-stress") && !std::strcmp(argv[5], "-o")) {
     CDataBase db;
@@ -210,7 +228,7 @@ int main(int argc, char** argv) {
     std::printf("zyn-ccx: %zu probes, overstrength %.4g to %.4g; %zu plastic frames, %d raised to hold gravity "
                 "or a composite column's squash load\n",
                 sp.probes.size(), lo, hi, rows.size(), raised);
-    return WriteText(argv[6], CcxNlPlasticText(rows)) ? 0 : Fail(std::string("cannot write ") + argv[6]);
+    return WriteText(argv[6], CcxNlPlasticText(rows));
   }
   if (argc == 5 && !std::strcmp(argv[1], "check-probes")) {
     CDataBase db;
@@ -250,9 +268,7 @@ int main(int argc, char** argv) {
     std::vector<CcxNlPlasticRow> rows;
     std::vector<double> stress;
     if (!readPlastic(argv[5], deck, rows, stress, why)) return Fail(why);
-    return WriteText(argv[7], deck.WriteNl(CcxNlCaseIndex(argv[3]), periods, stress))
-               ? 0
-               : Fail(std::string("cannot write ") + argv[7]);
+    return WriteText(argv[7], deck.WriteNl(CcxNlCaseIndex(argv[3]), periods, stress));
   }
   if (argc == 7 && !std::strcmp(argv[1], "results-nl")) {
     CDBDoc doc;
@@ -302,10 +318,10 @@ int main(int argc, char** argv) {
     if (!doc.SaveModel(argv[2], err)) return Fail(err.str());
     return 0;
   }
-  if ((argc == 7 || argc == 8) && !std::strcmp(argv[1], "results") && !std::strcmp(argv[5], "-o")) {
+  if ((argc == 6 || argc == 7) && !std::strcmp(argv[1], "results") && !std::strcmp(argv[4], "-o")) {
     Input in;
     std::string why;
-    if (!ReadInput(argv[2], argv + 3, in, why)) return Fail(why);
+    if (!ReadInput(argv[2], argv[3], in, why)) return Fail(why);
     // The story results from the member forces just computed.
     if (CString e; !CcxAddStories(in.db, in.deck, in.entry, e)) return Fail(e.str());
     // The overturning moments of the same member forces.
@@ -328,33 +344,33 @@ int main(int argc, char** argv) {
     // The story shear-stiffness check records, on the stored shears and drifts.
     if (CString e; !CcxAddStiffnessChecks(in.db, in.entry, e)) return Fail(e.str());
     // The results name the program that computed them.
-    in.entry["solver"] = {{"name", "CalculiX ccx"}, {"version", argc == 8 ? argv[7] : "unknown"}};
+    in.entry["solver"] = {{"name", "CalculiX ccx"}, {"version", argc == 7 ? argv[6] : "unknown"}};
     // The whole file is read back and saved through the document, so that
     // the loader checks the results and the file is in its saved form.
     CDBDoc doc;
     CString err;
-    if (!doc.LoadModelFromText(CcxModelWithResults(in.db, in.entry), err) || !doc.SaveModel(argv[6], err))
+    if (!doc.LoadModelFromText(CcxModelWithResults(in.db, in.entry), err) || !doc.SaveModel(argv[5], err))
       return Fail(err.str());
     return 0;
   }
-  if (argc == 7 && !std::strcmp(argv[1], "extract") && !std::strcmp(argv[5], "-o")) {
+  if (argc == 6 && !std::strcmp(argv[1], "extract") && !std::strcmp(argv[4], "-o")) {
     Input in;
     std::string why;
-    if (!ReadInput(argv[2], argv + 3, in, why)) return Fail(why);
+    if (!ReadInput(argv[2], argv[3], in, why)) return Fail(why);
     for (int h = 0; h < CcxDeck::kHistories; ++h) {
       std::string text;
       CString err;
       if (!CcxExtract(in.deck, h, in.runs[h], in.lines[h], in.entry, text, err)) return Fail(err.str());
-      const std::string path = std::string(argv[6]) + "-" + CcxDeck::HistoryName(h) + ".dat";
-      if (!WriteText(path, text)) return Fail("cannot write " + path);
+      const std::string path = std::string(argv[5]) + "-" + CcxDeck::HistoryName(h) + ".dat";
+      if (const int rc = WriteText(path, text)) return rc;
     }
     return 0;
   }
   std::fprintf(stderr,
-               "usage: zyn-ccx deck MODEL HISTORY [-o DECK]\n"
-               "       zyn-ccx results MODEL DAT-THX DAT-THY -o OUT [SOLVER-VERSION]\n"
-               "       zyn-ccx extract MODEL DAT-THX DAT-THY -o PREFIX\n"
-               "       zyn-ccx deck-nl MODEL CASE DAT-THX -o DECK\n"
+               "usage: zyn-ccx deck MODEL [-o DECK]\n"
+               "       zyn-ccx results MODEL DAT -o OUT [SOLVER-VERSION]\n"
+               "       zyn-ccx extract MODEL DAT -o PREFIX\n"
+               "       zyn-ccx deck-nl MODEL CASE DAT PLASTIC -o DECK\n"
                "       zyn-ccx results-nl MODEL DAT-PO-X DAT-PO-Y DAT-NTHX DAT-NTHY\n");
   return 2;
 }
