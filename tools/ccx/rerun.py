@@ -7,6 +7,10 @@
     tools/ccx/rerun.py --check-resume  on a small tower: a history ended after its
                                        first stretch and taken up again prints what
                                        one run straight through prints
+    tools/ccx/rerun.py --check-solver  the sample's NTHX deck through its gravity step
+                                       and the first 0.2 s of the record, on the built
+                                       solver and on Debian's packaged one: every printed
+                                       value agrees within SOLVER_TOLERANCE of its column
 
 The decks are written from the generator's model (zyn-make-sample, zyn-ccx);
 decks that do not depend on each other run side by side, as many at once as
@@ -379,6 +383,44 @@ def in_parallel(*calls):
     return results
 
 
+# How far the built solver's printed values may stray from the packaged
+# one's, as a share of the largest value of their column in their block.
+SOLVER_TOLERANCE = 5e-5
+
+
+def check_solver(runner, work):
+    """The built solver against Debian's packaged ccx on a short NTHX."""
+    packaged = shutil.which("ccx")
+    if not packaged:
+        subprocess.run(["apt-get", "install", "-y", "calculix-ccx"] if os.geteuid() == 0 else
+                       ["sudo", "apt-get", "install", "-y", "calculix-ccx"], check=True)
+        packaged = shutil.which("ccx")
+    with open(os.path.join(ROOT, "samples", "tower-NTHX.inp")) as f:
+        lines = f.read().splitlines(keepends=True)
+    starts = [i for i, l in enumerate(lines) if l.startswith("** ") and STRETCH_MARK in l]
+    first = lines[starts[0]:starts[1]]
+    step = next(i for i, l in enumerate(first) if l.startswith("*DYNAMIC"))
+    w = first[step + 1].split(", ")
+    w[1] = "0.2"
+    first[step + 1] = ", ".join(w)
+    text = "".join(lines[:starts[0]] + first)
+    out = {}
+
+    def one(name, solver):
+        folder = os.path.join(work, name)
+        other = Runner(solver, runner.progress)
+        if not other.solve(folder, text, "NTHX 0.2 s (%s)" % name, 0.2, "record s"):
+            fail("the %s solver stopped on the short NTHX deck" % name)
+        out[name] = os.path.join(folder, "tower.dat")
+
+    in_parallel(lambda: one("built", runner.solver), lambda: one("packaged", packaged))
+    r = subprocess.run([sys.executable, os.path.join(ROOT, "tools", "ccx", "compare_dat.py"), out["packaged"],
+                        out["built"], str(SOLVER_TOLERANCE)])
+    if r.returncode != 0:
+        fail("the built solver's output strays past %g from the packaged one's" % SOLVER_TOLERANCE)
+    print("solver check: the built solver prints what the packaged one prints within %g" % SOLVER_TOLERANCE)
+
+
 NL_CASES = [("PO-X", False), ("PO-Y", False), ("NTHX", True), ("NTHY", True)]
 OUTPUTS = ["samples/tower.inp", "samples/tower.json", "tests/fixtures/tower-extract-THX.dat",
            "tests/fixtures/tower-extract-THY.dat", "samples/tower-PO-X.inp", "samples/tower-PO-Y.inp",
@@ -497,7 +539,7 @@ def check_resume(runner, work):
 
 def main():
     args = sys.argv[1:]
-    if args not in ([], ["--check"], ["--check-resume"]):
+    if args not in ([], ["--check"], ["--check-resume"], ["--check-solver"]):
         print(__doc__, file=sys.stderr)
         sys.exit(2)
     build(TARGETS)
@@ -506,10 +548,10 @@ def main():
     progress = Progress()
     runner = Runner(solver, progress)
     try:
-        if args == ["--check-resume"]:
-            work = tempfile.mkdtemp(dir=WORK, prefix="resume.")
+        if args in (["--check-resume"], ["--check-solver"]):
+            work = tempfile.mkdtemp(dir=WORK, prefix="check.")
             try:
-                check_resume(runner, work)
+                (check_resume if args == ["--check-resume"] else check_solver)(runner, work)
             finally:
                 shutil.rmtree(work, ignore_errors=True)
             return

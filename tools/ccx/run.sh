@@ -7,4 +7,6 @@
 #   tools/ccx/run.sh --check-resume  a small tower's history, ended after its first
 #                                    stretch and taken up again, against one run
 #                                    straight through
+#   tools/ccx/run.sh --check-solver  the built solver against Debian's packaged one on
+#                                    the first 0.2 s of NTHX
 exec python3 "$(dirname "$0")/rerun.py" "$@"

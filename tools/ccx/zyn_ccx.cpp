@@ -56,7 +56,7 @@ int Fail(const std::string& why) {
 // The exit status of writing a command's output.
 int WriteText(const std::string& path, const std::string& text) {
   const std::string why = DBReplaceFile(path, text);
-  return why.empty() ? 0 : Fail(why);
+  return why.empty() ? 0 : Fail(path + ": " + why);
 }
 
 // The result file beside a run's printed output (.frd beside .dat): the
@@ -151,7 +151,8 @@ int main(int argc, char** argv) {
   // An output path the writer would refuse is refused before any work.
   for (int i = 1; i + 1 < argc; ++i)
     if (!std::strcmp(argv[i], "-o"))
-      if (const std::string why = DBCheckReplaceable(argv[i + 1]); !why.empty()) return Fail(why);
+      if (const std::string why = DBCheckReplaceable(argv[i + 1]); !why.empty())
+        return Fail(std::string(argv[i + 1]) + ": " + why);
   if ((argc == 3 || argc == 5) && !std::strcmp(argv[1], "deck") && (argc == 3 || !std::strcmp(argv[3], "-o"))) {
     CDataBase db;
     CString err;
