@@ -185,11 +185,17 @@ TEST(SampleNlResults, TheCurvesAndPeaksAreTheReadmes) {
       }
     }
   EXPECT_EQ(seen, 4);
-  // Both run to 2.9 s, all their 145 output steps of the record's 0.02 s:
-  // its strong part and a first period after it.
+  // Both run to 5.8 s, all their 290 output steps of the record's 0.02 s:
+  // its strong part, to 4 s with its largest acceleration at 3.26 s, and a
+  // first period after it.
   std::map<std::string, int> steps;
   for (const json& h : CcxSampleJson()["results"]["pthnc"]) steps[h["name"].get<std::string>()] = h["steps"].get<int>();
-  EXPECT_EQ(steps, (std::map<std::string, int>{{"NTHX", 145}, {"NTHY", 145}}));
+  EXPECT_EQ(steps, (std::map<std::string, int>{{"NTHX", 290}, {"NTHY", 290}}));
+  int peak = 0;
+  for (int k = 0; k <= CcxGroundMotion::Count(); ++k)
+    if (std::fabs(CcxGroundMotion::At(k)) > std::fabs(CcxGroundMotion::At(peak))) peak = k;
+  EXPECT_NEAR(peak * CcxGroundMotion::kStep, 3.26, 1e-9);
+  EXPECT_GE(CcxNlSettings::kHistoryDuration, 5.8);
 }
 
 // Each pushover runs to 1/50 of the roof's height above the base (its

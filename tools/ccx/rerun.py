@@ -25,6 +25,12 @@ after it was ended, the command continues each history from its last
 finished stretch. Progress (each deck, the record time or load reached,
 elapsed and an estimate) goes to standard output every PROGRESS seconds
 (default 60).
+
+UNTIL=HH:MM (or seconds since the epoch) ends the histories at that time:
+no stretch starts after it, and a stretch still running then is ended and
+run again from its start the next time. The tools then run on the finished
+stretches, as on a history that stopped there; the command says so and how
+far each history got. Run again without UNTIL to continue them.
 """
 
 import hashlib
@@ -42,6 +48,21 @@ WORK = os.environ.get("ZYN_RERUN_DIR") or os.path.join(
     os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache"), "zyn-ccx", "rerun")
 JOBS = int(os.environ.get("JOBS") or os.cpu_count() or 1)
 PROGRESS = float(os.environ.get("PROGRESS") or 60)
+
+
+def deadline(text):
+    """UNTIL as seconds since the epoch; None for none."""
+    if not text:
+        return None
+    if ":" in text:
+        h, m = (int(x) for x in text.split(":"))
+        now = time.localtime()
+        t = time.mktime((now.tm_year, now.tm_mon, now.tm_mday, h, m, 0, 0, 0, -1))
+        return t if t > time.time() - 12 * 3600 else t + 24 * 3600
+    return float(text)
+
+
+UNTIL = deadline(os.environ.get("UNTIL"))
 
 # The solver on one thread, and each of its parallel parts on one, so that
 # every sum is made in the same order and a rerun prints the same digits.
@@ -95,7 +116,8 @@ class Progress:
     def __init__(self):
         self.lock = threading.Lock()
         self.runs = {}   # name -> [folder, started, total, unit, label, base]
-        self.start = time.time()
+        self.start = self.printed = time.time()
+        self.runner = None
         self.stop = threading.Event()
         self.thread = threading.Thread(target=self.loop, daemon=True)
         self.thread.start()
@@ -146,8 +168,12 @@ class Progress:
         return "[%s] %s" % (clock(now - self.start), "; ".join(parts) if parts else "tools")
 
     def loop(self):
-        while not self.stop.wait(PROGRESS):
-            print(self.line(), flush=True)
+        while not self.stop.wait(min(PROGRESS, 10)):
+            if UNTIL is not None and time.time() >= UNTIL:
+                self.runner.end_chains()
+            if time.time() - self.printed >= PROGRESS:
+                self.printed = time.time()
+                print(self.line(), flush=True)
 
 
 def clock(s):
@@ -162,8 +188,10 @@ class Runner:
         self.solver = solver
         self.solver_id = file_sha(solver)
         self.progress = progress
+        progress.runner = self
         self.slots = threading.Semaphore(JOBS)
         self.procs = set()
+        self.chain_procs = set()   # the histories' stretches, which UNTIL ends
         self.lock = threading.Lock()
 
     def folder(self, key):
@@ -172,10 +200,11 @@ class Runner:
     def chain_folder(self, text):
         return self.folder(sha(self.solver_id, "stretches", text))
 
-    def solve(self, folder, deck_text, name, total, unit, label="", rin=None, base=0.0):
+    def solve(self, folder, deck_text, name, total, unit, label="", rin=None, base=0.0, chain=False):
         """One solver run of deck_text in folder (emptied first); the
         folder holds tower.dat and tower.frd after. False when the solver
-        stopped early (its output up to there is kept)."""
+        stopped early (its output up to there is kept); None when UNTIL
+        ended it (a stretch of a history, chain)."""
         if os.path.isdir(folder):
             shutil.rmtree(folder)
         os.makedirs(folder)
@@ -189,10 +218,16 @@ class Runner:
                                      env=SOLVER_ENV)
                 with self.lock:
                     self.procs.add(p)
+                    if chain:
+                        self.chain_procs.add(p)
                 rc = p.wait()
                 with self.lock:
                     self.procs.discard(p)
+                    ended = p in self.ended
+                    self.chain_procs.discard(p)
             self.progress.end(name)
+        if ended:
+            return None
         if not os.path.exists(os.path.join(folder, "tower.dat")):
             fail("the %s run printed nothing; see %s" % (name, os.path.join(folder, "ccx.log")))
         return rc == 0
@@ -242,12 +277,17 @@ class Runner:
                 continue
             if stop_after is not None and k > stop_after:
                 return None
+            if UNTIL is not None and time.time() >= UNTIL:
+                return self.partial(name, out, k - 1, len(pieces), record)
             rin = os.path.join(out, "stretch-%02d" % (k - 1), "tower.rout") if k > 1 else None
             if rin and not os.path.exists(rin):
                 fail("%s: stretch %d has no restart record to continue from" % (name, k - 1))
             t0 = time.time()
             ok = self.solve(folder + ".run", piece, name, record, "record s", " stretch %d/%d" % (k, len(pieces)),
-                            rin, piece_start(piece))
+                            rin, piece_start(piece), chain=True)
+            if ok is None:
+                shutil.rmtree(folder + ".run", ignore_errors=True)
+                return self.partial(name, out, k - 1, len(pieces), record)
             if os.path.isdir(folder):
                 shutil.rmtree(folder)
             os.replace(folder + ".run", folder)
@@ -269,6 +309,32 @@ class Runner:
         put(os.path.join(out, "tower.frd"), frd)
         put(os.path.join(out, "done"), "%s %s\n" % (name, "stopped" if stopped else "complete"))
         return out
+
+    ended = set()
+
+    def end_chains(self):
+        """UNTIL has come: the running stretches are ended."""
+        with self.lock:
+            for p in self.chain_procs:
+                if p not in self.ended:
+                    self.ended.add(p)
+                    p.terminate()
+
+    def partial(self, name, out, done, n, record):
+        """The finished stretches of a history that UNTIL ended, joined in
+        a folder of their own; the chain stays open to continue."""
+        folder = os.path.join(out, "partial")
+        os.makedirs(folder, exist_ok=True)
+        dat, frd = join_pieces(out, done)
+        put(os.path.join(folder, "tower.dat"), dat)
+        put(os.path.join(folder, "tower.frd"), frd)
+        reached = record * done / n if n else 0.0
+        print("%s: ended at %g s of its %g s (%d of %d stretches); run again to continue" % (name, reached, record, done,
+                                                                                           n), flush=True)
+        self.partials.append("%s %g of %g s" % (name, reached, record))
+        return folder
+
+    partials = []
 
     def kill(self):
         with self.lock:
@@ -573,6 +639,8 @@ def main():
             version = rerun(ROOT, runner, work)
         finally:
             shutil.rmtree(work, ignore_errors=True)
+        if runner.partials:
+            print("histories ended by UNTIL, their results as far as they got: " + "; ".join(runner.partials))
         readme = os.path.join(ROOT, "README.md")
         text = open(readme).read().splitlines(keepends=True)
         text = [("Solver: CalculiX ccx %s\n" % version) if l.startswith("Solver: ") else l for l in text]
