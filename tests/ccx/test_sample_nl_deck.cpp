@@ -153,7 +153,10 @@ TEST(SampleNlDeck, EachDeckIsWhatTheWriterMakesOfTheSample) {
     }
     std::sort(printed.begin(), printed.end());
     EXPECT_EQ(printed, eforce);
-    EXPECT_EQ(Count(text, "*EL PRINT, ELSET=EFORCE"), 2u);
+    // The gravity step, then the pushover's step or the history's
+    // stretches, each stating its output again.
+    const size_t steps = c.bPushover ? 2u : 1u + (size_t)CcxNlSettings::HistoryStretches();
+    EXPECT_EQ(Count(text, "*EL PRINT, ELSET=EFORCE"), steps);
     ASSERT_EQ(coarse.size(), order.size());
     for (size_t k = 0; k < coarse.size(); ++k) {
       EXPECT_EQ(coarse[k].first, order[k]);
@@ -189,13 +192,19 @@ TEST(SampleNlDeck, EachDeckIsWhatTheWriterMakesOfTheSample) {
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);)
       if (line.rfind("*SHELL SECTION", 0) == 0) EXPECT_EQ(line.find("_P"), std::string::npos) << line;
-    EXPECT_EQ(Count(text, "*STEP"), 2u);
+    EXPECT_EQ(Count(text, "*STEP"), steps);
     // Output at the equal steps (time points, defined before the steps).
     EXPECT_LT(text.find("*TIME POINTS, NAME=TP"), text.find("*STEP"));
     EXPECT_NE(text.find("*NODE PRINT, NSET=NSTATION, TIME POINTS=TP"), std::string::npos);
     if (!c.bPushover) {
-      EXPECT_NE(text.find("*DYNAMIC, ALPHA="), std::string::npos);
+      EXPECT_EQ(Count(text, "*DYNAMIC, ALPHA="), steps - 1);
       EXPECT_EQ(Count(text, "*ELEMENT, TYPE=DASHPOTA"), Count(text, "*DASHPOT, ELSET"));
+      // The stretches cover the record to kHistoryDuration, each from where
+      // the one before ended; the restart record is written after each.
+      EXPECT_EQ(CcxNlSettings::HistoryStretches() * CcxNlSettings::kStretchSteps, CcxNlSettings::HistorySteps());
+      EXPECT_EQ(Count(text, ", stretch "), steps - 1);
+      EXPECT_EQ(Count(text, "*RESTART, WRITE, FREQUENCY=1, OVERLAY"), 1u);
+      EXPECT_NE(text.find("*AMPLITUDE, NAME=AGH, TIME=TOTAL TIME\n1, 0"), std::string::npos);
     }
   }
 }
