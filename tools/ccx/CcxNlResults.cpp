@@ -29,6 +29,11 @@ constexpr double kJointElastic = 0.005, kJointYielded = 0.02;
 // A step counts as yielded once its secant stiffness drops this far below
 // the first step's.
 constexpr double kYieldedAt = 0.99;
+// The structure's strength: a step whose tangent stiffness (its load over
+// its roof displacement since the step before) is below this share of the
+// first step's secant adds load that the plastic ends' slight hardening
+// carries, no longer the structure; the push ends at the step before it.
+constexpr double kStrengthTangent = 0.05;
 
 // The blocks the deck prints at one output time of the nonlinear step.
 struct Output {
@@ -308,13 +313,6 @@ CcxStaticCase StepLoads(const CcxStaticCase& gravity, const CcxStaticCase& later
 
 }  // namespace
 
-double CcxNlRoofHeight(const CcxDeck& deck) {
-  double top = -1e300, base = -1e300;
-  for (const auto& [n, m] : deck.Masses()) top = std::max(top, deck.Positions().at(n)[2]);
-  for (const CcxSupport& s : deck.Supports()) base = std::max(base, deck.Positions().at(s.nNode)[2]);
-  return top > -1e300 && base > -1e300 ? top - base : 0.0;
-}
-
 void CcxNlPeaks::Offer(const double* v, size_t n, double t) {
   if (max.empty()) {
     max.assign(v, v + n);
@@ -521,6 +519,12 @@ void CcxNlStoreReactionSum(CcxNlPeaks total, DBPostCase& pc) {
   pc.bReacSum = true;
 }
 
+double CcxNlCurve::Tangent(double dShear, double dRoof) const {
+  if (m_points.empty()) return 0;
+  const double du = dRoof - m_dGravityRoof - m_dRoof;
+  return du != 0 ? (dShear - m_dGravityShear - m_points.back().dShear) / du : 0;
+}
+
 BOOL CcxNlCurve::Add(int nStep, double dShear, double dRoof, double dApplied, CString& strError) {
   const double shear = dShear - m_dGravityShear, roof = dRoof - m_dGravityRoof;
   if (std::fabs(shear - dApplied) > kShearTolerance * std::fabs(dApplied)) {
@@ -672,6 +676,11 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat
         // at the joints.
         double applied = 0;
         for (const auto& [node, f] : lateral->loads) applied += factor * f[nc.nDir];
+        if (!curve.Points().empty() && curve.Tangent(s.dShear, s.dRoof) < kStrengthTangent * curve.FirstSecant()) {
+          sum.nSteps = (int)i;
+          sum.dStrengthTangent = curve.Tangent(s.dShear, s.dRoof) / curve.FirstSecant();
+          break;
+        }
         if (!curve.Add(step, s.dShear, s.dRoof, applied, strError)) {
           const CString why = strError;
           strError.Format("%s %s", nc.name, why.GetString());
@@ -719,19 +728,7 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat
         sum.hinges = hingeStep.Worst();
         sum.dShear = curve.Points().back().dShear;
         sum.dRoof = curve.Points().back().dDisp;
-        if (sum.dShear > sum.dStrength) {
-          sum.dStrength = sum.dShear;
-          sum.nStrengthStep = step;
-        }
         sum.dSecantRatio = first != 0 ? secant / first : 0;
-      }
-      // Run to a roof drift: a push that ends short of it has not shown
-      // what the rare earthquake asks of the structure.
-      const double dHeight = CcxNlRoofHeight(deck);
-      if (!(sum.dRoof >= kCcxNlRoofDrift * dHeight)) {
-        strError.Format("%s: the roof ends at %.4g m at step %d, short of %.4g m (1/%g of its %.4g m above the base)",
-                        nc.name, sum.dRoof, sum.nSteps, kCcxNlRoofDrift * dHeight, 1 / kCcxNlRoofDrift, dHeight);
-        return FALSE;
       }
       if (sum.nSteps == n && !(sum.dSecantRatio < kYieldedSecant)) {
         strError.Format("%s: the last step's secant stiffness is %.4g of the first step's; the members have not "

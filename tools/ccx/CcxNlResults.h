@@ -88,8 +88,10 @@ class CcxNlCurve {
   BOOL Add(int nStep, double dShear, double dRoof, double dApplied, CString& strError);
   // The points so far, to seven significant digits.
   const std::vector<DBPostCurvePoint>& Points() const { return m_points; }
-  // The secant stiffness at the first point and at the last.
+  // The secant stiffness at the first point and at the last; the tangent
+  // stiffness from the last point to a state.
   double FirstSecant() const { return m_dFirst; }
+  double Tangent(double dShear, double dRoof) const;
   double Secant() const { return m_dSecant; }
 
  private:
@@ -133,15 +135,6 @@ struct CcxNlMotion {
 CcxNlMotion CcxNlNodeMotion(const CcxSeries& disp, const std::vector<double>& times,
                             const std::vector<double>& ground, int nDir, double dt);
 
-// A pushover is run to a roof drift: its roof must move at least this
-// share of the roof's height above the base (CcxNlRoofHeight).
-constexpr double kCcxNlRoofDrift = 1.0 / 50;
-// The height (m) of the roof (the level of the highest masses, whose mass
-// centre the curves follow) above the base: the highest support, from
-// which the equivalent lateral forces measure their levels' heights too
-// (supports lower down stand under links below the base).
-double CcxNlRoofHeight(const CcxDeck& deck);
-
 // What the results of one run came to, for the README and the checks.
 struct CcxNlSummary {
   int nSteps = 0;            // output steps read (pushover: steps reached)
@@ -151,8 +144,7 @@ struct CcxNlSummary {
   double dRoof = 0;          // pushover: the last step's roof displacement
   double dSecantRatio = 0;   // pushover: the last step's secant stiffness over the first's
   double dJoint = 0;         // pushover: the largest share of its scale a joint is off by
-  double dStrength = 0;      // pushover: the largest base shear of its curve (its strength)
-  int nStrengthStep = 0;     // pushover: the first step reaching it
+  double dStrengthTangent = 0;   // pushover past its strength: the next step's tangent over the first secant
   CcxHingeWorst hinges;      // the hinge components' largest force over their curves'
 };
 
@@ -173,10 +165,8 @@ struct CcxNlHistoryObserver {
 // The results of the four runs (CcxNlCases() order; dats[i] the printed
 // output, the result file beside it) into doc's post results: cases of
 // load-type code 17 (pushovers, with steps and curves) and 29 (histories),
-// their ppolc and pthnc records and the links' pelnk records. A pushover
-// keeps every output step; it is refused when its last roof displacement
-// is short of kCcxNlRoofDrift of the roof height. FALSE with the place when
-// the output does not match the deck or a check fails.
+// their ppolc and pthnc records and the links' pelnk records. FALSE with the
+// place when the output does not match the deck or a check fails.
 // pObserver, when given, sees every output time of the histories.
 BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat>& runs,
                       std::vector<CcxNlSummary>& summary, CString& strError,

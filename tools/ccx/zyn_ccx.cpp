@@ -303,9 +303,9 @@ int main(int argc, char** argv) {
                   "%d components past %g\n",
                   CcxNlCases()[i].name, s.hinges.dRatio, s.hinges.nMembK, s.hinges.nLoc ? 'J' : 'I', s.hinges.nComp,
                   s.hinges.at, s.hinges.nOver, kHingeOverstrengthLimit);
-      if (CcxNlCases()[i].bPushover)
-        std::printf("zyn-ccx: %s: its strength %.6g kN, the largest base shear, first reached at step %d\n",
-                    CcxNlCases()[i].name, s.dStrength, s.nStrengthStep);
+      if (s.dStrengthTangent > 0)
+        std::printf("zyn-ccx: %s: its strength reached at step %d (step %d adds %.3g of the first step's stiffness)\n",
+                    CcxNlCases()[i].name, s.nSteps, s.nSteps + 1, s.dStrengthTangent);
       if (!s.hinges.over.empty()) {
         std::string list;
         for (UINT m : s.hinges.over) list += (list.empty() ? "" : " ") + std::to_string(m);
