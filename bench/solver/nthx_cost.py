@@ -2,6 +2,8 @@
 """The solver's cost of one second of NTHX's record on one core.
 
     bench/solver/nthx_cost.py [SECONDS]   (default 0.2)
+    CCX=/usr/bin/ccx bench/solver/nthx_cost.py   the same with another solver
+                                                 (here Debian's packaged one)
 
 Runs the committed samples/tower-NTHX.inp twice on one thread, with the
 solver tools/ccx/build-solver.sh builds: its gravity step alone, and its
@@ -38,8 +40,8 @@ def cpu_of(solver, folder, text):
 
 def main():
     seconds = float(sys.argv[1]) if len(sys.argv) > 1 else 0.2
-    solver = subprocess.run([os.path.join(ROOT, "tools", "ccx", "build-solver.sh")], stdout=subprocess.PIPE,
-                            check=True).stdout.decode().split()[-1]
+    solver = os.environ.get("CCX") or subprocess.run(
+        [os.path.join(ROOT, "tools", "ccx", "build-solver.sh")], stdout=subprocess.PIPE, check=True).stdout.decode().split()[-1]
     lines = open(os.path.join(ROOT, "samples", "tower-NTHX.inp")).read().splitlines(keepends=True)
     starts = [i for i, l in enumerate(lines) if l.startswith("** ") and ", stretch " in l]
     if len(starts) < 2:
