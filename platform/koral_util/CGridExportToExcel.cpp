@@ -293,7 +293,7 @@ class SheetWriter {
     m_pGrid->PrepareTextColumns(gridCols, texts);
     for (size_t i = 0; i < m_cols.size(); ++i) m_cols[i].text = std::move(texts[i]);
     for (ROWCOL r = nFirstData; r <= nRows; ++r)
-      if (!m_pGrid->IsRowHidden(r)) m_data.push_back(r);
+      if (!m_pGrid->IsRowHidden(r) && !(m_pCore && m_pCore->IsScreenOnlyRow(r))) m_data.push_back(r);
     // The empty append row of a model table.
     if (!m_pCore && !m_data.empty() && m_data.back() == nRows && RowIsEmpty(nRows)) m_data.pop_back();
     if (!m_pCore) m_nRecLast = m_data.empty() ? 0 : m_data.back();

@@ -255,6 +255,43 @@ TEST_F(ExcelExport, ValuesThatShowAsZeroKeepTheirValueAndShowNoSign) {
   EXPECT_EQ(c["D10"], json::parse(R"([-0.00025, "n", "0.00E+00"])"));
 }
 
+// A pre row that speaks to the user at the screen only (what a click
+// does) stays on the screen: the output rows and the workbook leave it out,
+// the post row's covered title still lands on its row.
+class HintSource : public DispSource {
+ public:
+  using DispSource::DispSource;
+  void AfterRedrawTable() override {
+    DispSource::AfterRedrawTable();
+    m_pCore->SetScreenOnlyPreRow(0);
+  }
+};
+
+TEST_F(ExcelExport, AScreenOnlyPreRowGoesToNoOutput) {
+  auto core = std::make_unique<CTBCore>();
+  core->SetDataSrc(new HintSource(2));
+  core->Initialize();
+  core->GetRecCtrl()->ReadRecords();
+  EXPECT_EQ(core->GetDisplayTextRowCol(3, CTBCore::GridColOf(1)).str(), "before");
+  std::vector<std::string> firsts;
+  core->ForEachOutputRow(core->GetOutputColumns(),
+                         [&](const std::vector<std::string_view>& t) { firsts.emplace_back(t[0]); });
+  EXPECT_EQ(firsts, (std::vector<std::string>{"2", "", "1", "", "Sum"}));
+  const fs::path file = dir / "hint.xlsx";
+  CGridExportToExcel::SetOutputPath(file.c_str());
+  CGridExportToExcel exporter;
+  ASSERT_TRUE(exporter.ExportExcel(core.get(), "Disp"));
+  json wb = ReadBack(file);
+  ASSERT_FALSE(wb.is_discarded());
+  const json& c = wb["sheets"][0]["cells"];
+  EXPECT_EQ(c["A3"][0], 2);
+  EXPECT_EQ(c["A7"][0], "Sum");
+  EXPECT_EQ(wb["sheets"][0]["rows"], 7);
+  // Reading the records again forgets the mark with the rows.
+  core->InsertPrePostRows(1, 1);
+  EXPECT_FALSE(core->IsScreenOnlyRow(3));
+}
+
 // Every column is as wide as the widest text a spreadsheet shows in it
 // (titles, and numbers at their column's decimals), so that no number shows
 // as "###", and not much wider; a title merged over several columns counts
