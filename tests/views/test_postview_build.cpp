@@ -122,8 +122,9 @@ TEST_F(PostViewTest, CaptionsFollowTheIndexTable) {
                         {71, "IDS_TB_POSTVIEW_Wall_Member_Force_Wall_Colm"},
                         {112, "IDS_TB_Rz"},
                         {119, "IDS_TB_Dx"},
-                        {134, "IDS_TB_POSTVIEW_Frame_Member_Force_Brace"},
-                        {152, "IDS_TB_POSTVIEW_Frame_Member_Force_Beam"},
+                        // The hinge tables name the hinges of a member kind.
+                        {134, "IDS_TB_POSTVIEW_Hinges_Brace"},
+                        {152, "IDS_TB_POSTVIEW_Hinges_Beam"},
                         // The hinge event tables name what they list.
                         {104, "IDS_TB_PSOV_YIELD_STEP_Beam"},
                         {105, "IDS_TB_PSOV_YIELD_STEP_Colm"},
