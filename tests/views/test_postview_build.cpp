@@ -147,6 +147,17 @@ TEST_F(PostViewTest, CaptionsFollowTheIndexTable) {
   EXPECT_EQ(TBPostViewIndex::CaptionOf(40).str(), Text("IDS_TB_POSTDISP_OverturnMomentMajorMode_old"));
 }
 
+// A worksheet's caption is its workbook tab's name whole: at most 31
+// characters, none that a tab name cannot hold, so that no tab is cut or
+// cleaned into something else.
+TEST_F(PostViewTest, EveryCaptionFitsAWorkbookTab) {
+  for (int n = 0; n < TBPostViewIndex::kCount; ++n) {
+    const std::string c = TBPostViewIndex::CaptionOf(n).str();
+    EXPECT_LE(c.size(), 31u) << n << " \"" << c << "\"";
+    EXPECT_EQ(c.find_first_of("[]:*?/\\"), std::string::npos) << n << " \"" << c << "\"";
+  }
+}
+
 TEST_F(PostViewTest, TheDisplacementViewShowsItsTableOfKindOneAndPostsTheSelection) {
   for (int nKind : {1, 2}) {
     StartLog();
