@@ -51,8 +51,8 @@ void CTBPostStDrftBase::InsertDescriptionRow() {
   if (m_pCore) m_pCore->InsertPrePostRows(1, 0);
 }
 
-void CTBPostStDrftBase::DrawDescriptionRow(LPCSTR pszKey, int nHeight, bool bVCenter) {
-  TBStoryFrame::DrawDescriptionRow(m_pCore, 0, pszKey, nHeight, bVCenter);
+void CTBPostStDrftBase::DrawDescriptionRow(LPCSTR pszKey, int nHeight, bool bVCenter, bool bScreenOnly) {
+  TBStoryFrame::DrawDescriptionRow(m_pCore, 0, pszKey, nHeight, bVCenter, bScreenOnly);
 }
 
 void CTBPostStDrftBase::RatioCellStyle(ULONG nRow, ULONG nCol, CGXStyle& style, int nRatioField, int nRemarkField) {

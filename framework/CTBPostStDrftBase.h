@@ -65,7 +65,7 @@ class CTBPostStDrftBase : public CTBPostDS1 {
   void InsertDescriptionRow();
   // The row's cells covered into one, nHeight high, showing the text of
   // the key left-aligned (AfterRedrawTable).
-  void DrawDescriptionRow(LPCSTR pszKey, int nHeight, bool bVCenter);
+  void DrawDescriptionRow(LPCSTR pszKey, int nHeight, bool bVCenter, bool bScreenOnly = false);
   // The ratio cell of a failed record bold red: for a cell of the ratio
   // field, the record's remark (a hidden field) read from the grid.
   void RatioCellStyle(ULONG nRow, ULONG nCol, CGXStyle& style, int nRatioField, int nRemarkField);

@@ -86,8 +86,9 @@ bool PostNames(CMDBCtrl* pMDB, UINT nMdulK, UINT nStorK, CString& strMdulName, C
   return true;
 }
 
-void DrawDescriptionRow(CTBCore* pCore, ULONG nIndex, LPCSTR pszKey, int nHeight, bool bVCenter) {
+void DrawDescriptionRow(CTBCore* pCore, ULONG nIndex, LPCSTR pszKey, int nHeight, bool bVCenter, bool bScreenOnly) {
   DrawDescriptionText(pCore, nIndex, CMsgDll::LoadStr(pszKey), nHeight, bVCenter);
+  if (pCore && bScreenOnly) pCore->SetScreenOnlyPreRow((int)nIndex);
 }
 
 void DrawDescriptionText(CTBCore* pCore, ULONG nIndex, const CString& text, int nHeight, bool bVCenter) {

@@ -73,8 +73,10 @@ void ClearMaster(const std::type_info& cls, const CTBPostDS1* pTable);
 CTBPostDS1* MasterOf(const std::type_info& cls);
 // Description row nIndex (0 the first) of the rows before the records: one
 // cell covering the row, the key's text left aligned (and vertically
-// centred), nHeight high.
-void DrawDescriptionRow(CTBCore* pCore, ULONG nIndex, LPCSTR pszKey, int nHeight, bool bVCenter);
+// centred), nHeight high; bScreenOnly for a text that speaks to the user
+// at the screen (what a click does), which no output carries.
+void DrawDescriptionRow(CTBCore* pCore, ULONG nIndex, LPCSTR pszKey, int nHeight, bool bVCenter,
+                        bool bScreenOnly = false);
 // The same with a text of its own (a string value).
 void DrawDescriptionText(CTBCore* pCore, ULONG nIndex, const CString& text, int nHeight, bool bVCenter);
 }  // namespace TBStoryFrame

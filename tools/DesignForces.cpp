@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,10 @@
 #include "CClassLfeg.h"
 #include "CClassLffd.h"
 #include "CClassMemb.h"
+#include "CClassPNode.h"
 #include "CClassPWall.h"
+#include "CClassPont.h"
+#include "CClassSpts.h"
 #include "CClassPrel.h"
 #include "CDBDoc.h"
 #include "CMDBCtrl.h"
@@ -421,11 +426,115 @@ struct Redistribution {
   double dMi = 0, dMj = 0;
   double At(int k) const { return dMi * (8 - k) / 8.0 + dMj * k / 8.0; }
 };
-Redistribution RedistributionOf(const Stations& gravity, double dBeta) {
+
+// A beam line's span between the supports it really has: a girder split
+// into two members where a sub-beam frames in is one span over both, so
+// that what its ends give up reaches the sagging at the split, where the
+// span's statics put it. Members in order from end A to end B, each with
+// where it begins along the span and whether its i end is on A's side.
+struct SpanMember {
+  UINT nMemb = 0;
+  double dFrom = 0, dLength = 0;
+  bool bForward = true;
+};
+struct Span {
+  std::vector<SpanMember> members;
+  double dLength = 0;
+};
+
+// The line of one member of a span: the span's ends give up dA and dB, and
+// the line between them, taken at the member's ends, is what the span's
+// statics add there.
+Redistribution SpanLineAt(const Span& span, const SpanMember& m, double dA, double dB) {
+  auto at = [&](double x) { return dA * (1 - x / span.dLength) + dB * x / span.dLength; };
+  const double x0 = m.dFrom, x1 = m.dFrom + m.dLength;
   Redistribution r;
-  r.dMi = (1 - dBeta) * std::max(gravity.v[0][MY], 0.0);
-  r.dMj = (1 - dBeta) * std::max(gravity.v[8][MY], 0.0);
+  r.dMi = at(m.bForward ? x0 : x1);
+  r.dMj = at(m.bForward ? x1 : x0);
   return r;
+}
+
+// The spans of the concrete beams and sub-beams (201, 205) of the post
+// database that run over more than one member, by member. A node is inside
+// a span where exactly two members of the line's type meet there in line,
+// and every other member there is a slab or, on a girder, a sub-beam, and
+// the node has no support: nothing there holds the line up.
+std::map<UINT, std::shared_ptr<const Span>> SpansOf(CDataBase* pPost, CDataBase* pModel) {
+  std::map<UINT, std::shared_ptr<const Span>> out;
+  const CClassPMemb* pmemb = pPost ? pPost->Get<CClassPMemb>() : nullptr;
+  const CClassPNode* pnode = pPost ? pPost->Get<CClassPNode>() : nullptr;
+  if (!pmemb || !pnode) return out;
+  const CClassPont* pont = pModel ? pModel->Get<CClassPont>() : nullptr;
+  const CClassSpts* spts = pModel ? pModel->Get<CClassSpts>() : nullptr;
+  std::map<UINT, std::vector<UINT>> atNode;
+  for (const auto& [nMemb, m] : pmemb->GetRecords()) {
+    atNode[m.nNodeI].push_back(nMemb);
+    if (m.nNodeJ != m.nNodeI) atNode[m.nNodeJ].push_back(nMemb);
+  }
+  auto isLine = [](const T_PMEMB_D& m) { return (m.nType == 201 || m.nType == 205) && m.strMatlType == "C"; };
+  auto otherEnd = [](const T_PMEMB_D& m, UINT nNode) { return m.nNodeI == nNode ? m.nNodeJ : m.nNodeI; };
+  auto supported = [&](UINT nNode) {
+    const UINT nKey = pont ? pont->GetPontKeyByNo(nNode) : 0;
+    return nKey && spts && spts->Find(nKey);
+  };
+  // The member that carries the line of nMemb's type on past nNode; 0 where
+  // the node holds the line up.
+  auto carriedOn = [&](UINT nMemb, UINT nNode) -> UINT {
+    const T_PMEMB_D& m = *pmemb->Find(nMemb);
+    if (supported(nNode)) return 0;
+    UINT nNext = 0;
+    for (UINT k : atNode[nNode]) {
+      if (k == nMemb) continue;
+      const T_PMEMB_D& o = *pmemb->Find(k);
+      if (o.nType == 301 || o.nType == 302 || (m.nType == 201 && o.nType == 205)) continue;
+      if (o.nType != m.nType || !isLine(o) || nNext) return 0;
+      nNext = k;
+    }
+    if (!nNext) return 0;
+    const T_PMEMB_D& o = *pmemb->Find(nNext);
+    const T_PNODE_D *p = pnode->Find(nNode), *a = pnode->Find(otherEnd(m, nNode)), *b = pnode->Find(otherEnd(o, nNode));
+    if (!p || !a || !b) return 0;
+    const double u[3] = {a->dX - p->dX, a->dY - p->dY, a->dZ - p->dZ};
+    const double v[3] = {b->dX - p->dX, b->dY - p->dY, b->dZ - p->dZ};
+    const double dot = u[0] * v[0] + u[1] * v[1] + u[2] * v[2];
+    const double cx = u[1] * v[2] - u[2] * v[1], cy = u[2] * v[0] - u[0] * v[2], cz = u[0] * v[1] - u[1] * v[0];
+    const double uu = u[0] * u[0] + u[1] * u[1] + u[2] * u[2], vv = v[0] * v[0] + v[1] * v[1] + v[2] * v[2];
+    const bool bInLine = dot < 0 && cx * cx + cy * cy + cz * cz <= 1e-12 * uu * vv;
+    return bInLine ? nNext : 0;
+  };
+  const size_t nMax = pmemb->GetRecords().size();
+  for (const auto& [nFirst, first] : pmemb->GetRecords()) {
+    if (!isLine(first) || out.count(nFirst)) continue;
+    // Back to the line's end A through its i end, then on to B.
+    UINT nMemb = nFirst, nNode = first.nNodeI;
+    for (size_t n = 0; n <= nMax; ++n) {
+      const UINT nPrev = carriedOn(nMemb, nNode);
+      if (!nPrev) break;
+      nMemb = nPrev;
+      nNode = otherEnd(*pmemb->Find(nMemb), nNode);
+    }
+    auto span = std::make_shared<Span>();
+    for (size_t n = 0; n <= nMax && nMemb; ++n) {
+      const T_PMEMB_D& m = *pmemb->Find(nMemb);
+      SpanMember sm;
+      sm.nMemb = nMemb;
+      sm.bForward = m.nNodeI == nNode;
+      sm.dFrom = span->dLength;
+      sm.dLength = m.dLength;
+      span->members.push_back(sm);
+      span->dLength += m.dLength;
+      nNode = otherEnd(m, nNode);
+      nMemb = carriedOn(nMemb, nNode);
+      if (nMemb == span->members.front().nMemb) break;   // a ring rests on nothing: no span
+    }
+    if (nMemb || span->members.size() < 2 || !(span->dLength > 0)) {
+      out[nFirst] = nullptr;   // one member, or a line that closes on itself
+      continue;
+    }
+    for (const SpanMember& sm : span->members) out[sm.nMemb] = span;
+  }
+  for (auto it = out.begin(); it != out.end();) it = it->second ? std::next(it) : out.erase(it);
+  return out;
 }
 
 // Whether an image is its analysis image less the redistribution line; a
@@ -445,7 +554,8 @@ bool FollowsRedistribution(const Stations& before, const Stations& after, const 
 // minimum side); false with strError naming the place when one fails its
 // check.
 bool BeamRecords(CDBDoc& doc, UINT nMemb, const T_PMEMB_D& m, UINT nWallKey, int nForm, UINT nComb, int nKind,
-                 bool bSides, const T_PLCOM_D& selected, std::vector<T_PDSGN_D>& out, CString& strError) {
+                 bool bSides, const T_PLCOM_D& selected, const Span* pSpan, std::vector<T_PDSGN_D>& out,
+                 CString& strError) {
   const bool bSteel = nForm == T_PDSGN_D::FORM_STEEL;
   const double dEta =
       nKind == 13 && !bSteel ? ShearFactor(doc.GetMDBCtrl()->GetModelDB(), nMemb, m.strMatlType) : 1.0;
@@ -456,22 +566,55 @@ bool BeamRecords(CDBDoc& doc, UINT nMemb, const T_PMEMB_D& m, UINT nWallKey, int
   for (int s = 0; s < 3; ++s) have[s] = ReadImage(post, nMemb, m, nWallKey, s, img[s]);
   // MRFT redistributes the gravity share's moments before the lateral
   // shares are added unreduced: every image (both sides hold the same
-  // gravity share) shifts by the line of what the ends give up.
-  if (factors.dRedistribute != 1.0) {
+  // gravity share) shifts by the line of what the ends give up, the ends
+  // of the member or, on a span over several members, of the span (each
+  // end by its own member's factor).
+  CDataBase* pModel = doc.GetMDBCtrl()->GetModelDB();
+  const CClassPMemb& pmemb = *doc.GetMDBCtrl()->GetDBPost()->Get<CClassPMemb>();
+  const SpanMember* pHere = nullptr;
+  if (pSpan)
+    for (const SpanMember& sm : pSpan->members)
+      if (sm.nMemb == nMemb) pHere = &sm;
+  const SpanMember* ends[2] = {pHere ? &pSpan->members.front() : nullptr, pHere ? &pSpan->members.back() : nullptr};
+  double dBeta[2] = {factors.dRedistribute, factors.dRedistribute};
+  for (int e = 0; e < 2 && pHere; ++e)
+    dBeta[e] = FactorsOf(pModel, ends[e]->nMemb, *pmemb.Find(ends[e]->nMemb)).dRedistribute;
+  if (dBeta[0] != 1.0 || dBeta[1] != 1.0) {
     const CClassPLcom& lcom = *doc.GetMDBCtrl()->GetDBPost()->Get<CClassPLcom>();
     const CClassPStld& stld = *doc.GetMDBCtrl()->GetDBPost()->Get<CClassPStld>();
     T_PLCOM_D gravity;
     gravity.nNo = selected.nNo;
     AddGravityShare(lcom, stld, selected, 1.0, gravity, 0);
-    Stations g;
+    // The gravity share's moment at the span's ends A and B.
+    double dEnd[2] = {0, 0};
     bool bGravity = false;
     if (gravity.aComp.GetSize()) {
       post.SelectLoadComb(gravity, 0, 0);
-      bGravity = ReadImage(post, nMemb, m, nWallKey, 0, g);
+      Stations g;
+      if (!pHere) {
+        bGravity = ReadImage(post, nMemb, m, nWallKey, 0, g);
+        dEnd[0] = g.v[0][MY];
+        dEnd[1] = g.v[8][MY];
+      } else {
+        bGravity = true;
+        for (int e = 0; e < 2 && bGravity; ++e) {
+          bGravity = ReadImage(post, ends[e]->nMemb, *pmemb.Find(ends[e]->nMemb), 0, 0, g);
+          // End A is the first member's start, B the last one's end.
+          const bool bAtI = ends[e]->bForward == (e == 0);
+          dEnd[e] = g.v[bAtI ? 0 : 8][MY];
+        }
+      }
       post.SelectLoadComb(selected, 0, 0);
     }
     if (bGravity) {
-      const Redistribution r = RedistributionOf(g, factors.dRedistribute);
+      const double dA = (1 - dBeta[0]) * std::max(dEnd[0], 0.0), dB = (1 - dBeta[1]) * std::max(dEnd[1], 0.0);
+      Redistribution r;
+      if (pHere) {
+        r = SpanLineAt(*pSpan, *pHere, dA, dB);
+      } else {
+        r.dMi = dA;
+        r.dMj = dB;
+      }
       for (int s = 0; s < 3; ++s) {
         if (!have[s]) continue;
         const Stations before = img[s];
@@ -653,6 +796,7 @@ int ZynComputeDesignForces(CDBDoc& doc, CString& strError, bool bAsPrinted) {
   CClassPDsgn* dsgn = pPost->Get<CClassPDsgn>();
   CArray<UINT> keys;
   CArray<T_PDSGN_D> recs;
+  const auto spans = SpansOf(pPost, mdb->GetModelDB());
   for (const auto& mv : pmemb->GetRecords()) {
     const UINT nMemb = mv.first;
     const T_PMEMB_D& m = mv.second;
@@ -676,8 +820,10 @@ int ZynComputeDesignForces(CDBDoc& doc, CString& strError, bool bAsPrinted) {
     }
     const bool bSteel = m.strMatlType == "S";
     const int nForm = bSteel ? T_PDSGN_D::FORM_STEEL : m.nType == 210 ? T_PDSGN_D::FORM_WBEAM : T_PDSGN_D::FORM_BEAM;
+    const auto span = spans.find(nMemb);
+    const Span* pSpan = span != spans.end() ? span->second.get() : nullptr;
     auto make = [&](UINT nComb, int nKind, bool bSides, const T_PLCOM_D& selected, std::vector<T_PDSGN_D>& out) {
-      return BeamRecords(doc, nMemb, m, nWallKey, nForm, nComb, nKind, bSides, selected, out, strError);
+      return BeamRecords(doc, nMemb, m, nWallKey, nForm, nComb, nKind, bSides, selected, pSpan, out, strError);
     };
     if (!AddRecords(doc, false, make, keys, recs)) return -1;
   }

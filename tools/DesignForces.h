@@ -45,11 +45,15 @@
 //   gravity moments before the combination's shares are added: the
 //   gravity share (the static cases of type D and L with their factors,
 //   named combinations followed) gives up (1 - MRFT) of its hogging moment
-//   at i and at j (dMi, dMj), and every station k of 0 ... 8 takes
-//   dMi (1 - k/8) + dMj k/8 off My (the span's statics: its sagging
-//   moments grow by as much); the earthquake and wind shares are added
-//   unreduced. The check proves each image is its analysis image less
-//   that line.
+//   at the ends of its span (dMi, dMj), and every station at x of the
+//   span's length L takes dMi (1 - x/L) + dMj x/L off My (the span's
+//   statics: its sagging moments grow by as much); the earthquake and wind
+//   shares are added unreduced. A span runs between the supports the beam
+//   line has: a girder split into members where a sub-beam frames in (a
+//   node where only the two in-line members of its type, sub-beams and
+//   slabs meet, without a support) is one span, each end reduced by its
+//   own member's MRFT. The check proves each image is its analysis image
+//   less that line.
 // - The model's design parameters of the member's first part that has a
 //   record then scale a record (a factor not above 0 changes nothing):
 //   a concrete beam's or sub-beam's TRFT the torsion everywhere; the beam force-adjustment

@@ -16,7 +16,7 @@ std::string SampleTooLarge(const SampleOptions& opt) {
   if (n <= SampleOptions::kMaxNodes) return std::string();
   char count[64];
   std::snprintf(count, sizeof count, n < 1e15 ? "%.0f" : "%.3g", n);
-  return std::to_string(opt.nStories) + " stories of " + std::to_string(opt.nBaysX) + " x " +
+  return std::to_string(opt.nStories) + (opt.nStories == 1 ? " story of " : " stories of ") + std::to_string(opt.nBaysX) + " x " +
          std::to_string(opt.nBaysY) + " bays would make " + count +
          " nodes, more than the generator writes (10^7); ask for fewer stories or bays";
 }

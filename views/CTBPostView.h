@@ -166,6 +166,9 @@ class CTBPostView : public CTBView {
   void GetSingleThldMax(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefault);
   void GetAllThnc(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefault, int bSkipSingle);
   void GetAllThncWithAvg(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefault, int bSkipSingle);
+  // Every nonlinear history once, by its bare name (value type 0): for a
+  // table whose values no side changes.
+  void GetEveryThncOnce(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefault);
   void GetAllThnl(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefault);
   void GetSingleThnlMax(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefault);
   void GetAllPolc(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefault);

@@ -94,7 +94,7 @@ void ForEachRecord(const CArray<UINT>& keys, TClass& table, F f) {
 
 enum class B {
   Stld, StldWithoutT, PartStld, SeisWithoutES, Esst, Ptlc, Splc, SplcWithoutES, Espc, Thlc, ThlcAvg, Thld,
-  Thnc, ThncAvg, Polc, MinMaxPolc, Smlc, LcomWithoutInbang, ESCombined, REKCombinedWithoutES, StTIC
+  Thnc, ThncOnce, ThncAvg, Polc, MinMaxPolc, Smlc, LcomWithoutInbang, ESCombined, REKCombinedWithoutES, StTIC
 };
 struct Call {
   B builder;
@@ -141,7 +141,9 @@ const Row kRows[] = {
     {{58}, 1, nullptr, {{B::Thlc, 1}}},
     {{62, 63}, 1, nullptr, {{B::ThlcAvg, 1}}},
     {{59, 60}, 0, nullptr, {{B::ThncAvg, 0, nullptr, 0}}},
-    {{61, 83, 84, 85, 86, 87, 88, 89, 90, 91}, 1, nullptr, {{B::Thnc, 1, nullptr, 0}}},
+    {{61, 84, 85, 86, 87, 88, 89, 90, 91}, 1, nullptr, {{B::Thnc, 1, nullptr, 0}}},
+    // A hinge's yield times are one list whatever the side: each history once.
+    {{83}, 1, nullptr, {{B::ThncOnce, 1}}},
     {{64, 65}, 1, nullptr, {{B::ThncAvg, 1, nullptr, 0}}},
     {{66, 67}, 0, kPSOVCaption, {{B::Polc, 0}}},
     {{73, 74, 75, 76, 77, 78, 79, 80, 81, 82}, 0, kPSOVCaption, {{B::Polc, 1}}},
@@ -271,6 +273,14 @@ void CTBPostView::GetAllThnc(CDBDoc*, TB_ACTIVE_PARAM* p, int bDefault, int bSki
     else if (!bSkipSingle)
       Add(p, recs[i].strName, keys[i], 29, 0, bDefault);
   }
+}
+
+void CTBPostView::GetEveryThncOnce(CDBDoc*, TB_ACTIVE_PARAM* p, int bDefault) {
+  TB_CONNECT(CClassPThnc, t);
+  CArray<UINT> keys;
+  CArray<T_PTHNC_D> recs;
+  t.GetList(keys, recs);
+  for (int i = 0; i < keys.GetSize(); ++i) Add(p, recs[i].strName, keys[i], 29, 0, bDefault);
 }
 
 void CTBPostView::GetAllThncWithAvg(CDBDoc* pDoc, TB_ACTIVE_PARAM* p, int bDefault, int bSkipSingle) {
@@ -451,6 +461,7 @@ void CTBPostView::GetAllLoadcaseForActiveNew(TB_ACTIVE_PARAM* p) {
       case B::ThlcAvg: GetAllThlcWithAvg(pDoc, p, d); break;
       case B::Thld: GetAllThld(pDoc, p, d); break;
       case B::Thnc: GetAllThnc(pDoc, p, d, c.nExtra); break;
+      case B::ThncOnce: GetEveryThncOnce(pDoc, p, d); break;
       case B::ThncAvg: GetAllThncWithAvg(pDoc, p, d, c.nExtra); break;
       case B::Polc: GetAllPolc(pDoc, p, d); break;
       case B::MinMaxPolc: GetMinMaxAllPolc(pDoc, p, d); break;

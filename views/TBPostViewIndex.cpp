@@ -58,11 +58,15 @@ struct Builder {
   }
 };
 
+// The hinge tables' worksheets: the hinges of beams, columns, braces.
+const char* const kHingeCaptions[] = {"IDS_TB_POSTVIEW_Hinges_Beam", "IDS_TB_POSTVIEW_Hinges_Colm",
+                                      "IDS_TB_POSTVIEW_Hinges_Brace"};
+
 // Beam, column, brace: repeated over a range in threes.
 void MemberTriples(Builder& b, int first, int last, const char* const classes[][3], unsigned flags) {
   for (int i = first, g = 0; i <= last; i += 3, ++g)
     for (int k = 0; k < 3; ++k) {
-      b.At(i + k, kM5[k], classes[g][k]);
+      b.At(i + k, kHingeCaptions[k], classes[g][k]);
       if (flags) b.Settings(i + k, i + k, 3, flags, k == 0 ? kBeamTypes : k == 1 ? kColumnTypes : kBraceTypes);
     }
 }

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <tuple>
 #include <set>
 #include <string>
 #include <string_view>
@@ -95,7 +96,7 @@ struct Workbook {
   std::string path;
   DBFileReplacement file;  // written beside the path, renamed over it once whole
   std::set<std::string> names;  // sheet names, folded to lower case
-  std::map<std::pair<int, int>, lxw_format*> numberFormats;
+  std::map<std::tuple<int, int, bool>, lxw_format*> numberFormats;
   lxw_format* pTitle = nullptr;
 
   bool Open(const std::string& strPath, std::string& error) {
@@ -162,11 +163,15 @@ struct Workbook {
   }
 
   // The cell format of a notation (grid format code) with its decimals;
-  // null for a column shown as stored.
-  lxw_format* NumberFormat(int nFormat, int nPlaces) {
+  // null for a column shown as stored. bUnsigned gives the format a section
+  // for negative values that shows them without their sign: the format of
+  // a negative value that rounds to zero at those decimals, so that the
+  // cell keeps the value and shows it as the grid does.
+  lxw_format* NumberFormat(int nFormat, int nPlaces, bool bUnsigned = false) {
     if (nFormat != GX_FMT_FIXED && nFormat != GX_FMT_SCIENTIFIC && nFormat != GX_FMT_GEN) return nullptr;
     if (nFormat == GX_FMT_GEN) nPlaces = 0;
-    auto key = std::make_pair(nFormat, nPlaces);
+    bUnsigned = bUnsigned && nFormat == GX_FMT_FIXED;
+    auto key = std::make_tuple(nFormat, nPlaces, bUnsigned);
     auto it = numberFormats.find(key);
     if (it != numberFormats.end()) return it->second;
     std::string code;
@@ -176,6 +181,7 @@ struct Workbook {
       code = "0";
       if (nPlaces > 0) code += "." + std::string((size_t)nPlaces, '0');
       if (nFormat == GX_FMT_SCIENTIFIC) code += "E+00";
+      if (bUnsigned) code += ";" + code;
     }
     lxw_format* p = workbook_add_format(pBook);
     format_set_num_format(p, code.c_str());
@@ -236,6 +242,7 @@ struct Merge {
 struct Column {
   ROWCOL nGridCol = 0;
   lxw_format* pFormat = nullptr;
+  lxw_format* pZeroFormat = nullptr;  // a negative value that shows as zero
   int nFormat = 0, nPlaces = 0;  // the notation numbers are shown in
   double dWidth = 0;        // widest text on the sheet being written, in characters
   bool bChoice = false;     // shows a text of its choice list
@@ -276,6 +283,7 @@ class SheetWriter {
       col.pFormat = m_book.NumberFormat(st.GetFormat(), st.GetPlaces());
       col.nFormat = st.GetFormat();
       col.nPlaces = st.GetPlaces();
+      if (col.nFormat == GX_FMT_FIXED) col.pZeroFormat = m_book.NumberFormat(col.nFormat, col.nPlaces, true);
       col.bChoice = st.GetIncludeChoiceList() && st.GetControl() != GX_IDS_CTRL_EDIT;
       m_cols.push_back(col);
     }
@@ -285,7 +293,7 @@ class SheetWriter {
     m_pGrid->PrepareTextColumns(gridCols, texts);
     for (size_t i = 0; i < m_cols.size(); ++i) m_cols[i].text = std::move(texts[i]);
     for (ROWCOL r = nFirstData; r <= nRows; ++r)
-      if (!m_pGrid->IsRowHidden(r)) m_data.push_back(r);
+      if (!m_pGrid->IsRowHidden(r) && !(m_pCore && m_pCore->IsScreenOnlyRow(r))) m_data.push_back(r);
     // The empty append row of a model table.
     if (!m_pCore && !m_data.empty() && m_data.back() == nRows && RowIsEmpty(nRows)) m_data.pop_back();
     if (!m_pCore) m_nRecLast = m_data.empty() ? 0 : m_data.back();
@@ -423,7 +431,7 @@ class SheetWriter {
     double v = 0;
     switch (data.nKind) {
       case CGXCellData::kNumber:
-        worksheet_write_number(ws, sr, sc, ShownValue(data.dValue, col), col.pFormat);
+        worksheet_write_number(ws, sr, sc, data.dValue == 0 ? 0.0 : data.dValue, FormatOf(data.dValue, col));
         if (bRecord) ++col.nNumbers;
         return NumberWidthOver(data.dValue, col);
       case CGXCellData::kCheck:
@@ -432,7 +440,7 @@ class SheetWriter {
       case CGXCellData::kText:
         if (data.text.empty()) return 0;
         if (!col.bChoice && data.bNumeric && ParseNumber(data.text, v)) {
-          worksheet_write_number(ws, sr, sc, ShownValue(v, col), col.pFormat);
+          worksheet_write_number(ws, sr, sc, v == 0 ? 0.0 : v, FormatOf(v, col));
           if (bRecord) ++col.nNumbers;
           return NumberWidthOver(v, col);
         }
@@ -463,9 +471,14 @@ class SheetWriter {
     return (double)widest;
   }
 
-  // The value a cell is given: a number the column's format shows as zero
-  // is 0, so that the workbook shows it without a sign, as the grid does.
-  static double ShownValue(double v, const Column& col) { return GXShowsZero(v, col.nFormat, col.nPlaces) ? 0.0 : v; }
+  // The number format of a cell: the cell keeps the value the results hold
+  // (a zero written unsigned), and a negative one that the column's decimals
+  // show as zero gets the format whose negative section has no sign, so
+  // that the workbook shows it as the grid does.
+  static lxw_format* FormatOf(double v, const Column& col) {
+    return col.pZeroFormat && std::signbit(v) && v != 0 && GXShowsZero(v, col.nFormat, col.nPlaces) ? col.pZeroFormat
+                                                                                                  : col.pFormat;
+  }
 
   // Characters of a number as the column's number format shows it: its
   // decimals in fixed or scientific notation; the general format shows at

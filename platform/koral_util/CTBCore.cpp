@@ -166,6 +166,7 @@ void CTBCore::ApplyPreference() {
 void CTBCore::InsertPrePostRows(int nPre, int nPost) {
   m_nPre = std::max(0, nPre);
   m_nPost = std::max(0, nPost);
+  m_screenOnlyPre.clear();
   // Inside a display pass the rows are laid out right after; otherwise
   // the records keep their order.
   if (!m_bInPass) {
@@ -682,6 +683,7 @@ void CTBCore::AppendOutputRows(const std::vector<ROWCOL>& cols, std::string& out
       ++nPos;
     }
     if (bAnyHidden && IsRowHidden(r)) continue;
+    if (IsScreenOnlyRow(r)) continue;
     line.nBegin = out.size();
     if (bRecordRow && !bCellStyles && m_map[p] != rec.nRec) rec.Load(m_map[p], bNumeric, bNumber);
     const bool bRowStyle = bAnyRowStyle && m_rowStyles.count(r);
@@ -824,7 +826,7 @@ BOOL CTBCore::BuildOwnPrintTable(TBPrintTable& table) {
   // Cells covered into one across printed columns (the titles of pre and
   // post rows) print as one, as the screen shows them, with the first
   // cell's text, printed or not. They are few: found before the rows, by
-  // their printed row (hidden rows left out).
+  // their printed row (hidden and screen-only rows left out).
   const ROWCOL nFirstRow = (ROWCOL)m_ColHdr.GetRowCount() + 1;
   std::vector<CGXRange> covered;
   for (const CGXRange& rg : GetCoveredRanges())
@@ -834,9 +836,10 @@ BOOL CTBCore::BuildOwnPrintTable(TBPrintTable& table) {
   auto spanTexts = std::make_shared<std::vector<std::pair<size_t, CString>>>();  // by span
   size_t nPrinted = 0;
   ROWCOL r = nFirstRow;
+  auto printed = [this](ROWCOL row) { return !IsRowHidden(row) && !IsScreenOnlyRow(row); };
   for (const CGXRange& rg : covered) {
-    for (; r < rg.top; ++r) nPrinted += !IsRowHidden(r);
-    if (IsRowHidden(rg.top)) continue;
+    for (; r < rg.top; ++r) nPrinted += printed(r);
+    if (!printed(rg.top)) continue;
     auto firstCol = std::lower_bound(cols.begin(), cols.end(), rg.left);
     auto lastCol = std::upper_bound(cols.begin(), cols.end(), rg.right);
     if (lastCol - firstCol < 2) continue;

@@ -30,6 +30,7 @@
 #include <string_view>
 #include <string>
 #include <unordered_map>
+#include <set>
 #include <vector>
 
 #include "CGXCellStore.h"
@@ -68,6 +69,14 @@ class CTBCore : public CTBGrid {
   // Sets the number of rows before and after the records.
   void InsertPrePostRows(int nPre, int nPost);
   int GetPreRowCount() const { return m_nPre; }
+  // Marks pre row nIndex (0 the first) as one that speaks to the user at
+  // the screen only (what a click on a row does): prints, CSV and exports
+  // leave it out. InsertPrePostRows forgets the marks.
+  void SetScreenOnlyPreRow(int nIndex) { m_screenOnlyPre.insert(nIndex); }
+  bool IsScreenOnlyRow(ROWCOL nRow) const {
+    const ROWCOL nFirst = (ROWCOL)m_ColHdr.GetRowCount() + 1;
+    return !m_screenOnlyPre.empty() && nRow >= nFirst && m_screenOnlyPre.count((int)(nRow - nFirst)) != 0;
+  }
   int GetPostRowCount() const { return m_nPost; }
   // (top row, left column, bottom row, right column) of the pre / post
   // rows over the header columns; all 0 when there are none.
@@ -224,6 +233,7 @@ class CTBCore : public CTBGrid {
   CTBSort m_Sort{this};
   CTBKeyCtrl m_KeyCtrl;
   int m_nPre = 0, m_nPost = 0;
+  std::set<int> m_screenOnlyPre;  // pre rows (0-based) no output shows
   std::vector<int> m_map;         // position -> record number
   std::vector<int> m_posOfRec;    // record number -> position + 1 (built on demand)
   BOOL m_bInAfterRedraw = FALSE;

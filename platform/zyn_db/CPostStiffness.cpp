@@ -61,27 +61,14 @@ UINT StoryAbove(const CClassPStor& stor, UINT nStory) {
   return nBest;
 }
 
-// Whether a combination loads each horizontal direction: the loads its
-// static cases apply at the stories' nodes or its spectrum cases' inertia
-// forces have a component along it at one of the stories. Along another
-// direction a story's shear is what the solver leaves of nothing, and a
-// stiffness made of it means nothing. Results that store no story loads
-// at all cannot tell: both directions count as loaded.
-void LoadedDirections(const CDBDoc* pDoc, const T_PLCOM_D& comb, const DBStoryShearRows& rows, bool loaded[2]) {
-  loaded[0] = loaded[1] = true;
-  const CPostStories* st = DBStoriesOf(pDoc);
-  if (!st || std::none_of(st->GetCases().begin(), st->GetCases().end(),
-                          [](const auto& c) { return !c.second.rows[DBSQ_LOAD].empty(); }))
-    return;
-  loaded[0] = loaded[1] = false;
+// The case's largest story shear, either direction, any story: the
+// measure a story's shear along a direction is loaded against.
+double LargestShear(const DBStoryShearRows& rows) {
+  double d = 0;
   for (const auto& [nMdul, list] : rows.byModule)
     for (const DBStoryShearRow& row : list)
-      for (int q : {DBSQ_LOAD, DBSQ_SPECTRUM_SHEAR}) {
-        // Both begin with their X and Y components.
-        std::vector<double> v;
-        if (!DBStoryCompose(pDoc, comb, q, row.nStory, v) || v.size() < 2) continue;
-        for (int d = 0; d < 2; ++d) loaded[d] = loaded[d] || v[(size_t)d] != 0.0;
-      }
+      for (int k = 0; k < 2; ++k) d = std::max(d, std::fabs(row.Shear(k)));
+  return d;
 }
 
 }  // namespace
@@ -302,8 +289,7 @@ int CStoryDataCalc::GetStiffness(int nLoadType, UINT nLoadKey, CArray<T_STOR_DFT
   const CUnitCtrl* pUnit = pDoc->GetUnitCtrl();
   const double toForce = 1.0 / pUnit->GetConvertFactorCurrent(DBU_FORCE);
   const double toLength = 1.0 / pUnit->GetConvertFactorCurrent(DBU_LENGTH);
-  bool loaded[2];
-  LoadedDirections(pDoc, comb, rows, loaded);
+  const double dLoaded = kDBLoadedShearShare * LargestShear(rows);
   for (const auto& [nMdul, list] : rows.byModule)
     for (const DBStoryShearRow& row : list) {
       const T_PSTOR_D* ps = pStor->Find(row.nStory);
@@ -312,15 +298,16 @@ int CStoryDataCalc::GetStiffness(int nLoadType, UINT nLoadKey, CArray<T_STOR_DFT
       r.nMdulK = nMdul;
       r.strMdulName = pm ? pm->strName : CString();
       r.strStorName = ps ? ps->strName : CString();
-      r.dLevel = ps ? ps->dLevel * toLength : 0.0;   // the story's bottom, as the table reads it
+      r.dLevel = ps ? (ps->dLevel + ps->dHeight) * toLength : 0.0;   // the story's level, as every story table shows it
       r.dHeight = ps ? ps->dHeight * toLength : 0.0;
       double* drift[2] = {&r.dDriftX, &r.dDriftY};
       double* stiff[2] = {&r.dStiffX, &r.dStiffY};
       for (int d = 0; d < 2; ++d) {
         const double D = StoryDrift(pDoc, comb, row.nStory, d) * toLength;
         const double V = std::fabs(row.Shear(d)) * toForce;
+        const bool bLoaded = std::fabs(row.Shear(d)) >= dLoaded && dLoaded > 0;
         *drift[d] = D;
-        *stiff[d] = !loaded[d] ? T_STOR_DFT::kUnloaded : D > 0 && V > 0 ? V / D : -1.0;
+        *stiff[d] = !bLoaded ? T_STOR_DFT::kUnloaded : D > 0 && V > 0 ? V / D : -1.0;
       }
       out.Add(r);
     }

@@ -20,6 +20,11 @@ constexpr double kDBStiffHeightRatio = 0.9;    // K h / (K h of the story above)
 constexpr double kDBShearStiffLimit = 2.0;     // shear-stiffness ratio, either settings switch set
 constexpr double kDBShearStiffLimitLoose = 3.0;// both switches clear
 constexpr double kDBBasementRatio = 2.0;       // basement / story above: at least this
+// A story's shear along a direction counts as loading it from this share
+// of the case's largest story shear (either direction, any story) up:
+// below it the shear is what the solver leaves of nothing, and a stiffness
+// made of it means nothing.
+constexpr double kDBLoadedShearShare = 0.01;
 
 // Stiffness irregularity of a story under one load case (current units).
 // Statuses of each set: 0 regular, 1 irregular, 2 no story above to compare

@@ -172,7 +172,7 @@ int CStoryReaderBase::GetAFS(const T_PLCOM_D& comb, CArray<T_SAFS_D>& out) {
     rec.nSeq = ++nSeq;
     rec.strMdulName = pm ? pm->strName : CString();
     rec.strStorName = s.strName;
-    rec.dLevel = s.dLevel * toLength;
+    rec.dLevel = (s.dLevel + s.dHeight) * toLength;   // the story's level, as every story table shows it
     rec.dHeight = s.dHeight * toLength;
     double sum = 0, mx = 0, my = 0;
     if (auto it = membersOf.find(nStory); it != membersOf.end())

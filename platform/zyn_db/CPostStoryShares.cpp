@@ -159,7 +159,7 @@ int CStoryResultPost::GetOTM(int nLoadType, UINT nLoadKey, CArray<T_PSOTM_D>& ou
       rec.nSeq = ++nSeq;
       rec.nMdulK = nMdul;
       rec.nStorK = r.nStory;
-      rec.dLevel = ps->dLevel;
+      rec.dLevel = ps->dLevel + ps->dHeight;   // the story's level, as every story table shows it
       rec.dFrame = m[3 * d] * toMoment;
       rec.dWall = m[3 * d + 1] * toMoment;
       rec.dSum = rec.dFrame + rec.dWall2 + rec.dWall + rec.dSlabStair;

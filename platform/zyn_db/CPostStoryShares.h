@@ -51,7 +51,7 @@ struct T_PSOTM_D {
   int nSeq = 0;
   UINT nMdulK = 0;
   UINT nStorK = 0;
-  double dLevel = 0.0;        // the story's bottom level, where the moments are taken
+  double dLevel = 0.0;        // the story's top level; the moments are taken at its bottom cut
   double dFrame = 0.0;        // columns and braces
   double dColumnRatio = 0.0;  // frame / sum
   double dWall = 0.0;

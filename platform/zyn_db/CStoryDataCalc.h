@@ -16,7 +16,7 @@ struct T_STOR_DFT {
   double dHeight = 0.0;
   double dDriftX = 0.0, dDriftY = 0.0;
   // A stiffness: -1 where the shear or the drift is 0, kUnloaded along a
-  // direction the load case does not load.
+  // direction the load case does not load the story in.
   static constexpr double kUnloaded = -2.0;
   double dStiffX = -1.0, dStiffY = -1.0;
   UINT nMdulK = 0;
@@ -33,8 +33,8 @@ class CStoryDataCalc : public CStoryReaderBase {
   // order (CPostStiffness.cpp): the size of its first-form drift in X and
   // Y and its stiffness there, the size of its shear over that drift (-1
   // where either is 0, T_STOR_DFT::kUnloaded along a direction the case
-  // applies no load in: neither its static loads nor its spectrum's
-  // inertia forces have a component along it); 1 when it wrote any.
+  // does not load the story in: its shear there below kDBLoadedShearShare
+  // of the case's largest story shear); 1 when it wrote any.
   int GetStiffness(int nLoadType, UINT nLoadKey, CArray<T_STOR_DFT>& out);
 
  private:

@@ -72,7 +72,7 @@ struct T_SAFS_D {
   int nSeq = 0;
   CString strMdulName;
   CString strStorName;
-  double dLevel = 0.0;    // the story's bottom level
+  double dLevel = 0.0;    // the story's top level, as every story table shows it
   double dHeight = 0.0;
   double dSum = 0.0;
   double dX = 0.0;

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "../support/SampleDoc.h"
 #include "../support/SampleFiles.h"
@@ -144,11 +145,99 @@ TEST(SampleMemberForces, DeadLoadBeamsSagAtMidSpanByTheStaticsOfTheirLoads) {
   EXPECT_GT(beams, 500);
 }
 
+// The spans of the sample's concrete beam lines: members in order, each
+// with its start along the span and whether its i end comes first. A node
+// is inside a span where no support holds it and only the two in-line
+// members of the line's type meet there besides slabs (and, on a girder,
+// sub-beams).
+struct SpanPart {
+  int nMemb;
+  double dFrom, dLength;
+  bool bForward;
+};
+struct SampleSpan {
+  std::vector<SpanPart> parts;
+  double dLength = 0;
+};
+std::map<int, SampleSpan> SampleSpans() {
+  const json& r = Results();
+  std::map<int, json> memb;
+  std::map<int, std::array<double, 3>> at;
+  std::map<int, std::vector<int>> byNode;
+  for (const json& m : r["pmemb"]) {
+    memb[m["key"]] = m;
+    byNode[m["nodeI"]].push_back(m["key"]);
+    byNode[m["nodeJ"]].push_back(m["key"]);
+  }
+  for (const json& n : r["pnode"]) at[n["key"]] = {n.value("x", 0.0), n.value("y", 0.0), n.value("z", 0.0)};
+  std::map<int, int> noOfKey;
+  for (const json& n : SampleJson()["pont"]) noOfKey[n["key"]] = n["no"];
+  std::set<int> supported;
+  for (const json& s : SampleJson()["spts"]) supported.insert(noOfKey.at(s["key"].get<int>()));
+  auto line = [&](const json& m) { return (m["type"] == 201 || m["type"] == 205) && m["matlType"] == "C"; };
+  auto other = [&](const json& m, int n) { return m["nodeI"] == n ? m["nodeJ"].get<int>() : m["nodeI"].get<int>(); };
+  auto next = [&](int k, int n) {
+    const json& m = memb[k];
+    if (supported.count(n)) return 0;
+    int found = 0;
+    for (int o : byNode[n]) {
+      if (o == k) continue;
+      const int t = memb[o]["type"];
+      if (t == 301 || t == 302 || (m["type"] == 201 && t == 205)) continue;
+      if (t != m["type"] || !line(memb[o]) || found) return 0;
+      found = o;
+    }
+    if (!found) return 0;
+    const auto &p = at[n], &a = at[other(m, n)], &b = at[other(memb[found], n)];
+    double u[3], v[3], dot = 0;
+    for (int i = 0; i < 3; ++i) dot += (u[i] = a[i] - p[i]) * (v[i] = b[i] - p[i]);
+    const double c = std::hypot(u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]);
+    return dot < 0 && c < 1e-6 * std::hypot(u[0], u[1], u[2]) * std::hypot(v[0], v[1], v[2]) ? found : 0;
+  };
+  std::map<int, SampleSpan> out;
+  for (auto& [k0, m0] : memb) {
+    if (!line(m0) || out.count(k0)) continue;
+    int k = k0, n = m0["nodeI"];
+    while (int p = next(k, n)) n = other(memb[k = p], n);
+    SampleSpan span;
+    for (; k; k = next(k, n)) {
+      const double len = memb[k]["length"];
+      span.parts.push_back({k, span.dLength, len, memb[k]["nodeI"] == n});
+      span.dLength += len;
+      n = other(memb[k], n);
+    }
+    for (const SpanPart& p : span.parts) out[p.nMemb] = span;
+  }
+  return out;
+}
+
+// The factor of a part-keyed table of the sample by member number: its
+// first part's (in the member's part order) that has a record, as the
+// design forces take it.
+std::map<int, double> ByMember(const char* table) {
+  std::map<int, int> numberOf;
+  std::map<int, std::vector<int>> partsOf;
+  std::map<int, double> byPart, out;
+  for (const json& m : SampleJson()["memb"]) numberOf[m["key"].get<int>()] = m["no"].get<int>();
+  for (const json& p : SampleJson()["prel"]) partsOf[numberOf[p["membKey"].get<int>()]].push_back(p["key"].get<int>());
+  for (const json& f : SampleJson()[table]) byPart[f["key"].get<int>()] = f["factor"].get<double>();
+  for (auto& [nMemb, parts] : partsOf) {
+    std::sort(parts.begin(), parts.end());
+    for (int p : parts)
+      if (byPart.count(p)) {
+        out[nMemb] = byPart[p];
+        break;
+      }
+  }
+  return out;
+}
+
 // The serviceability combination D+L (the sum of the dead and live cases,
 // all gravity): each concrete beam's design record holds as M1 the
 // solver's hogging (positive) moment and as M2 its sagging (negative) one,
 // at every station, each times its member's design parameters, once its
-// MRFT has moved the line of what its hogging ends give up.
+// MRFT has moved the line of what its span's hogging ends give up; at the
+// node where a sub-beam splits a girder the sagging grows by that line.
 TEST(SampleMemberForces, DesignRecordsHogWhereTheSolversMomentsDo) {
   const json& r = Results();
   int comb = 0;
@@ -160,21 +249,28 @@ TEST(SampleMemberForces, DesignRecordsHogWhereTheSolversMomentsDo) {
     if (c["type"] == 1 && (c["key"] == 1 || c["key"] == 2))
       for (const json& row : c["memb"])
         for (int k = 0; k <= 8; ++k) sum[row[0].get<int>()][k] += row[1 + 6 * k + 4].get<double>();
-  // MRFT by member number (its parts all have the one factor).
-  std::map<int, int> numberOf, memberOfPart;
-  std::map<int, double> mrft;
-  for (const json& m : SampleJson()["memb"]) numberOf[m["key"].get<int>()] = m["no"].get<int>();
-  for (const json& p : SampleJson()["prel"]) memberOfPart[p["key"].get<int>()] = numberOf[p["membKey"].get<int>()];
-  for (const json& f : SampleJson()["mrft"]) {
-    const auto [it, bNew] = mrft.emplace(memberOfPart.at(f["key"].get<int>()), f["factor"].get<double>());
-    ASSERT_EQ(it->second, f["factor"].get<double>()) << "member " << it->first;
+  const std::map<int, double> mrft = ByMember("mrft"), lfbm = ByMember("lfbm");
+  const std::map<int, SampleSpan> spans = SampleSpans();
+  const std::map<int, std::array<double, 9>> analysed = sum;
+  // The line of each member: what its span's ends give up (each end by its
+  // member's MRFT), taken at the member's stations.
+  std::map<int, std::array<double, 9>> line;
+  for (const auto& [nMemb, span] : spans) {
+    const SpanPart &a = span.parts.front(), &b = span.parts.back();
+    const auto beta = [&](int m) { return mrft.count(m) ? mrft.at(m) : 1.0; };
+    if (beta(a.nMemb) == 1.0 && beta(b.nMemb) == 1.0) continue;
+    const double dA = (1 - beta(a.nMemb)) * std::max(analysed.at(a.nMemb)[a.bForward ? 0 : 8], 0.0);
+    const double dB = (1 - beta(b.nMemb)) * std::max(analysed.at(b.nMemb)[b.bForward ? 8 : 0], 0.0);
+    for (const SpanPart& p : span.parts) {
+      if (p.nMemb != nMemb) continue;
+      for (int k = 0; k <= 8; ++k) {
+        const double x = p.dFrom + p.dLength * (p.bForward ? k : 8 - k) / 8;
+        line[nMemb][k] = dA * (1 - x / span.dLength) + dB * x / span.dLength;
+        sum[nMemb][k] -= line[nMemb][k];
+      }
+    }
   }
-  for (const auto& [nMemb, beta] : mrft) {
-    std::array<double, 9>& my = sum[nMemb];
-    const double mi = (1 - beta) * std::max(my[0], 0.0), mj = (1 - beta) * std::max(my[8], 0.0);
-    for (int k = 0; k <= 8; ++k) my[k] -= mi * (8 - k) / 8 + mj * k / 8;
-  }
-  int hogging = 0, sagging = 0;
+  int hogging = 0, sagging = 0, splits = 0;
   for (const json& d : r["pdsgn"]) {
     if (d["loadKey"] != comb || d["form"] != 1) continue;   // concrete beams
     const auto& my = sum.at(d["membKey"].get<int>());
@@ -196,7 +292,27 @@ TEST(SampleMemberForces, DesignRecordsHogWhereTheSolversMomentsDo) {
       hogging += my[k] > 0 && (k == 0 || k == 8);
       sagging += my[k] < 0 && k == 4;
     }
+    // A girder's end at a split node: its sagging (over the beam's
+    // force-adjustment factor) is the analysis one grown by the line.
+    const int nMemb = d["membKey"];
+    const auto span = spans.find(nMemb);
+    if (span == spans.end() || span->second.parts.size() < 2 || !line.count(nMemb)) continue;
+    const std::vector<SpanPart>& parts = span->second.parts;
+    for (size_t i = 0; i < parts.size(); ++i) {
+      if (parts[i].nMemb != nMemb) continue;
+      for (int k : {0, 8}) {
+        const bool bAtStart = (k == 0) == parts[i].bForward;
+        if ((bAtStart && i == 0) || (!bAtStart && i + 1 == parts.size())) continue;   // a support
+        const double f = lfbm.count(nMemb) ? lfbm.at(nMemb) : 1.0;
+        const double grown = analysed.at(nMemb)[k] - d["positions"][k]["m2"].get<double>() / f;
+        EXPECT_LT(analysed.at(nMemb)[k], 0) << nMemb << " sags at its split";
+        EXPECT_NEAR(grown, line.at(nMemb)[k], 0.01 * line.at(nMemb)[k]) << nMemb << " station " << k;
+        ++splits;
+      }
+    }
   }
+  // 108 redistributed girders split in two: each member has one split end.
+  EXPECT_EQ(splits, 216);
   // Gravity: the supports hog and the spans sag, nearly everywhere.
   EXPECT_GT(hogging, 800);
   EXPECT_GT(sagging, 500);

@@ -91,10 +91,12 @@ TEST_F(SampleSpectrum, TheLowestStorysAxialSumCarriesTheDeadLoadAboveItsBottom) 
   ASSERT_EQ(reader.GetAFS(Comb(1, dl->nStldKey), out), 1);
   const T_SAFS_D& low = out[out.GetSize() - 1];
   ASSERT_EQ(low.strStorName, "B1");
+  // The story's level is its top; the sum is taken at its bottom.
+  const double bottom = low.dLevel - low.dHeight;
   // The vertical loads above the story's bottom, and those at or below it,
   // which the supports and the basement's links take straight.
   double above = 0, below = 0;
-  for (const auto& [node, f] : dl->loads) (deck.Positions().at(node)[2] > low.dLevel + 1e-6 ? above : below) -= f[2];
+  for (const auto& [node, f] : dl->loads) (deck.Positions().at(node)[2] > bottom + 1e-6 ? above : below) -= f[2];
   // A frame's loads along its span that reaches above the bottom: whole
   // above it (the columns' lower stations carry them), not by the lever
   // rule's share at an end at or below it.
@@ -103,9 +105,9 @@ TEST_F(SampleSpectrum, TheLowestStorysAxialSumCarriesTheDeadLoadAboveItsBottom) 
     CcxVec atI, atJ;
     CcxSpanLever(*f, span, atI, atJ);
     const double zi = deck.Positions().at(f->nodes.front())[2], zj = deck.Positions().at(f->nodes.back())[2];
-    if (std::max(zi, zj) <= low.dLevel + 1e-6) continue;
+    if (std::max(zi, zj) <= bottom + 1e-6) continue;
     for (const auto& [z, v] : {std::pair{zi, atI[2]}, std::pair{zj, atJ[2]}})
-      if (z <= low.dLevel + 1e-6) {
+      if (z <= bottom + 1e-6) {
         above -= v;
         below += v;
       }

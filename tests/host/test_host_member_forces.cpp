@@ -66,7 +66,9 @@ TEST(HostMemberForces, BeamAndWallBeamTablesPrintAsCsv) {
 // shear x length (to the shown decimals); a strength combination's values
 // are the factored sums of its cases' (1.3 DL + 1.5 LL), times the beam's
 // force-adjustment factor and, on a hogging end moment, its moment
-// reduction. The wall beams' table shows the coupling beams.
+// reduction (a sagging end where a sub-beam splits a girder sags by more:
+// what the span's ends give up). The wall beams' table shows the coupling
+// beams.
 TEST(HostMemberForces, TheSamplesBeamsCarryTheSolversForces) {
   const std::string kSample = ZYN_SOURCE_DIR "/samples/tower.json";
   HostRun r = Exec({"--model", kSample, "--result", "49", "--cases", "DL,LL,1.3D+1.5L", "--csv"});
@@ -107,9 +109,16 @@ TEST(HostMemberForces, TheSamplesBeamsCarryTheSolversForces) {
     const double f = PartFactor<CClassLfbm>(m), mr = PartFactor<CClassMrft>(m);
     for (const char* part : {"i", "j"}) {
       EXPECT_NEAR(u.at(part)[1], f * (1.3 * d.at(part)[1] + 1.5 * lv.at(part)[1]), 2e-3 * f) << m << " " << part;
-      const double sum = f * std::fabs(1.3 * d.at(part)[2] + 1.5 * lv.at(part)[2]), shown = std::fabs(u.at(part)[2]);
-      EXPECT_TRUE(std::fabs(shown - sum) <= 2e-3 * f || std::fabs(shown - mr * sum) <= 2e-3 * f)
-          << m << " " << part << " " << shown << " " << sum << " " << mr;
+      const double gravity = 1.3 * d.at(part)[2] + 1.5 * lv.at(part)[2];
+      const double sum = f * std::fabs(gravity), shown = std::fabs(u.at(part)[2]);
+      // A hogging end keeps its moment or MRFT's share of it; a sagging end
+      // (where a sub-beam splits a girder) sags by at least as much: the
+      // span's redistribution only adds to it.
+      if (gravity < 0)
+        EXPECT_GE(shown, sum - 2e-3 * f) << m << " " << part << " " << shown << " " << sum;
+      else
+        EXPECT_TRUE(std::fabs(shown - sum) <= 2e-3 * f || std::fabs(shown - mr * sum) <= 2e-3 * f)
+            << m << " " << part << " " << shown << " " << sum << " " << mr;
     }
   }
 

@@ -206,6 +206,8 @@ TEST(HostMakeSample, WritesTheTowerOfTheSizeAskedOrSaysWhatIsWrong) {
        "100 stories of 300 x 300 bays would make 18361808 nodes"},
       {{"make-sample", "--bays-x", "2000000000", "--bays-y", "2000000000"}, 2,
        "12 stories of 2000000000 x 2000000000 bays would make 1.08e+20 nodes"},
+      {{"make-sample", "--stories", "1", "--bays-x", "5000", "--bays-y", "5000"}, 2,
+       "1 story of 5000 x 5000 bays would make"},
       {{"make-sample", "--floors", "3"}, 2, "unknown argument --floors; usage: zyn-tb make-sample [--stories N]"},
       {{"make-sample", "-o", (scratch.path / "no" / "x.json").string()}, 1, (scratch.path / "no" / "x.json").string()},
   };

@@ -179,20 +179,17 @@ TEST_F(SampleRegularity, StoryTablesListTheStoriesFromTheTopDown) {
   }
 }
 
-// The story stiffness view (41) along a direction the case applies no
-// load in shows "-": the shear there is the solver's leftover, and over the
-// drift it would read as a stiffness.
+// The story stiffness view (41) shows "-" where the case's story shear
+// along a direction is below 1 % of its largest story shear: there the
+// shear is the solver's leftover, and over the drift it would read as a
+// stiffness. Gravity loads Y through the stairs at the two lowest stories
+// only; above them its Y shears are a thousandth of a kN.
 TEST_F(SampleRegularity, StiffnessAlongADirectionTheCaseDoesNotLoadIsADash) {
   struct Case {
     const char* name;
-    bool loads[2];
+    int nValues[2];   // stories with a stiffness, X and Y: the lowest ones
   } cases[] = {
-      {"EX", {true, false}},
-      {"EY", {false, true}},
-      {"WX", {true, false}},
-      // Gravity, with a few small member loads along Y.
-      {"DL", {false, true}},
-      {"1.2D+0.6L+1.3EY", {false, true}},
+      {"EX", {13, 0}}, {"EY", {0, 13}}, {"WX", {13, 0}}, {"DL", {0, 2}}, {"LL", {0, 2}}, {"1.2D+0.6L+1.3EY", {0, 13}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -200,19 +197,16 @@ TEST_F(SampleRegularity, StiffnessAlongADirectionTheCaseDoesNotLoadIsADash) {
     ASSERT_EQ(r.code, 0) << r.err;
     const std::vector<Sheet> sheets = Sheets(r.out);
     ASSERT_EQ(sheets.size(), 1u);
-    ASSERT_EQ(sheets[0].rows.size(), 13u);
-    int shown[2] = {0, 0};
-    for (const auto& row : sheets[0].rows) {
-      ASSERT_EQ(row.size(), 9u);
-      for (int d = 0; d < 2; ++d) {
-        const std::string& k = row[7 + (size_t)d];
-        if (k == "0") continue;   // at or below the base level
-        if (!c.loads[d]) EXPECT_EQ(k, "-") << row[2];
-        else if (k != "N/A") EXPECT_GT(std::stod(k), 0.0) << row[2];
-        shown[d] += k != "-";
+    const auto& rows = sheets[0].rows;
+    ASSERT_EQ(rows.size(), 13u);
+    for (int d = 0; d < 2; ++d)
+      for (size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_EQ(rows[i].size(), 9u);
+        const std::string& k = rows[i][7 + (size_t)d];
+        // Top down: the stories the case loads are the last nValues.
+        if (i + (size_t)c.nValues[d] < rows.size()) EXPECT_EQ(k, "-") << rows[i][2] << " " << d;
+        else if (k != "N/A") EXPECT_GT(std::stod(k), 0.0) << rows[i][2] << " " << d;
       }
-    }
-    for (int d = 0; d < 2; ++d) EXPECT_EQ(shown[d] > 0, c.loads[d]) << d;
   }
 }
 

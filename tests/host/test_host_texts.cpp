@@ -202,11 +202,12 @@ bool IsGluedLabel(const std::string& shown, const std::map<std::string, std::vec
 
 // Whether a column title names a quantity with a unit (a time, a
 // deformation, a force, a stiffness, a hinge's point, a coordinate, a
-// rotation) without giving it.
+// rotation, a level, a wall hinge's strength or modulus) without giving it.
 bool LacksUnit(const std::string& title) {
   static const std::regex quantity(
       "(.* )?[Tt]ime|Time of [^()]*|Deformation|Force|Plastic deformation|Plastic part of the deformation|"
-      "Initial stiffness|[PD][1-3]|Rotation about [XYZ]|Point [1-3] [XYZ]");
+      "Initial stiffness|[PD][1-3]|Rotation about [XYZ]|Point [1-3] [XYZ]|Level|(Story centre )?[XY]-coordinate|"
+      "fck|ftk|G[12]|Wall shear stress [12]|Wall (vertical|horizontal) (FY|E|A)");
   return std::regex_match(title, quantity);
 }
 
@@ -218,10 +219,10 @@ TEST(HostTexts, TheRulesFindGluedLabelsAndQuantitiesWithoutUnits) {
   EXPECT_FALSE(IsGluedLabel(maximum + " (S16)", keysByText));
   EXPECT_FALSE(IsGluedLabel("Box400", keysByText));
   for (const char* t : {"Time", "Time of the extreme", "First yield time", "Deformation", "P2", "Rotation about X",
-                        "Point 1 Z"})
+                        "Point 1 Z", "Level", "X-coordinate", "fck", "G1", "Wall vertical FY"})
     EXPECT_TRUE(LacksUnit(t)) << t;
   for (const char* t : {"Time (s)", "Time of the extreme (s)", "Deformation (rad)", "D/D1", "Story drift angle",
-                        "Force (kN*m)", "Time history"})
+                        "Force (kN*m)", "Time history", "Level (m)", "Wall shear strain 1"})
     EXPECT_FALSE(LacksUnit(t)) << t;
 }
 
@@ -256,7 +257,8 @@ TEST(HostTexts, NoViewShowsAKeySplitIntoWords) {
           if (titles.insert(title).second) EXPECT_FALSE(LacksUnit(title)) << "\"" << title << "\" in " << args[3];
   };
   for (const char* k : {"1", "2", "3"}) check({"--model", SamplePath(), "--property", k, "--csv"});
-  check({"--model", SamplePath(), "--table", "9", "--csv"});
+  // The general links, and the wall hinge properties of both analyses.
+  for (const char* k : {"9", "131", "135"}) check({"--model", SamplePath(), "--table", k, "--csv"});
   const std::vector<std::string> results = FirstFields(Exec({"--list-results"}).out);
   ASSERT_FALSE(results.empty());
   for (const std::string& vk : results) check({"--model", SamplePath(), "--result", vk, "--csv"});
@@ -396,7 +398,7 @@ TEST(HostTexts, SumsThatRoundToNothingHaveNoSign) {
 // The sample's performance results hide the moment and shear level columns
 // (its single-level setting), the first columns of those items' titles in
 // header row 2: the CSV and the workbook still show the titles, as the
-// print does.
+// print does. The one level shown is the member's, under its own title.
 TEST(HostTexts, ExportsKeepATitleWhoseFirstColumnIsHidden) {
   const std::string moment = Text("IDS_TB_POSTDGN_PERFORM_RESULT_ITEM_MOMENT");
   const std::string shear = Text("IDS_TB_POSTDGN_PERFORM_RESULT_ITEM_SHEAR");
@@ -408,6 +410,15 @@ TEST(HostTexts, ExportsKeepATitleWhoseFirstColumnIsHidden) {
   const auto& row2 = sheets[0].rows[1];
   EXPECT_EQ(std::count(row2.begin(), row2.end(), moment), 3) << csv.out.substr(0, 400);
   EXPECT_EQ(std::count(row2.begin(), row2.end(), shear), 3);
+  // The member's level, its worst item's, heads a column of its own, not
+  // the axial group; the forces and resistances give their units.
+  ASSERT_GT(sheets[0].rows.size(), 3u);
+  const auto& row3 = sheets[0].rows[2];
+  ASSERT_GT(row2.size(), 9u);
+  EXPECT_EQ(row2[2], Text("IDS_TB_POSTDGN_PERFORM_RESULT_MEMBER_LEVEL"));
+  EXPECT_EQ(row2[3], Text("IDS_TB_POSTDGN_PERFORM_RESULT_ITEM_AXIAL"));
+  EXPECT_EQ(std::vector<std::string>(row3.begin() + 3, row3.begin() + 10),
+            (std::vector<std::string>{"N (kN)", "Nr (kN)", "Ratio", "M (kN*m)", "Mr (kN*m)", "Ratio", "V (kN)"}));
   ScratchDir scratch;
   const std::filesystem::path xlsx = scratch.path / "perform.xlsx";
   const HostRun x = Exec({"--model", SamplePath(), "--result", "98", "--xlsx", xlsx.string()});

@@ -23,11 +23,12 @@ namespace {
 struct Sheet {
   std::vector<std::string> titles;
   std::vector<std::vector<std::string>> rows;
-  // The column of a title (a message key when it begins with "IDS_").
+  // The column of a title (a message key when it begins with "IDS_"),
+  // shown with or without its unit.
   size_t Col(const std::string& title) const {
     const std::string t = title.rfind("IDS_", 0) == 0 ? CMsgDll::LoadStr(title.c_str()).str() : title;
     for (size_t i = 0; i < titles.size(); ++i)
-      if (titles[i] == t) return i;
+      if (titles[i] == t || titles[i].rfind(t + " (", 0) == 0) return i;
     ADD_FAILURE() << "no column " << t;
     return 0;
   }

@@ -122,8 +122,9 @@ TEST_F(PostViewTest, CaptionsFollowTheIndexTable) {
                         {71, "IDS_TB_POSTVIEW_Wall_Member_Force_Wall_Colm"},
                         {112, "IDS_TB_Rz"},
                         {119, "IDS_TB_Dx"},
-                        {134, "IDS_TB_POSTVIEW_Frame_Member_Force_Brace"},
-                        {152, "IDS_TB_POSTVIEW_Frame_Member_Force_Beam"},
+                        // The hinge tables name the hinges of a member kind.
+                        {134, "IDS_TB_POSTVIEW_Hinges_Brace"},
+                        {152, "IDS_TB_POSTVIEW_Hinges_Beam"},
                         // The hinge event tables name what they list.
                         {104, "IDS_TB_PSOV_YIELD_STEP_Beam"},
                         {105, "IDS_TB_PSOV_YIELD_STEP_Colm"},
@@ -144,6 +145,17 @@ TEST_F(PostViewTest, CaptionsFollowTheIndexTable) {
   mctl.nCodeType = 2;
   PutModelRecord<CClassMctl>(CClassMctl::RECORD_KEY, mctl);
   EXPECT_EQ(TBPostViewIndex::CaptionOf(40).str(), Text("IDS_TB_POSTDISP_OverturnMomentMajorMode_old"));
+}
+
+// A worksheet's caption is its workbook tab's name whole: at most 31
+// characters, none that a tab name cannot hold, so that no tab is cut or
+// cleaned into something else.
+TEST_F(PostViewTest, EveryCaptionFitsAWorkbookTab) {
+  for (int n = 0; n < TBPostViewIndex::kCount; ++n) {
+    const std::string c = TBPostViewIndex::CaptionOf(n).str();
+    EXPECT_LE(c.size(), 31u) << n << " \"" << c << "\"";
+    EXPECT_EQ(c.find_first_of("[]:*?/\\"), std::string::npos) << n << " \"" << c << "\"";
+  }
 }
 
 TEST_F(PostViewTest, TheDisplacementViewShowsItsTableOfKindOneAndPostsTheSelection) {

@@ -254,7 +254,9 @@ TEST_F(PostListTest, EveryKindWithAnOpenerFallsToItsRowOfBuilders) {
   rows[22] = {Nc.begin(), Nc.begin() + 3};
   for (int k : {56, 57, 62, 63}) rows[k] = Cat({Th, Avg5});
   for (int k : {59, 60, 64, 65}) rows[k] = Cat({Nc, Avg29});
-  for (int k : {61, 83, 84, 85, 86, 87, 88, 89, 90, 91}) rows[k] = Nc;
+  for (int k : {61, 84, 85, 86, 87, 88, 89, 90, 91}) rows[k] = Nc;
+  // The hinge yield times, one list whatever the side: each history once.
+  rows[83] = {{1, 29, 0}, {2, 29, 0}};
   for (int k : {66, 67, 68, 69, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82}) rows[k] = Po;
   rows[70] = {{1, 17, 0}, {1, 17, 1}, {1, 17, -1}, {2, 17, 0}, {2, 17, 1}, {2, 17, -1}};
   for (int nKind = 1; nKind <= 99; ++nKind) {

@@ -26,25 +26,28 @@ constexpr STBPrefItem kValue_WallHingeTable(int w) { return STBPrefItem(2, 1, 2,
 
 const W_WallHingeTable::Column kConcColumns_WallHingeTable[] = {
     TB_WALL_LEADING_COLUMNS,
-    {"fck", 2, kValue_WallHingeTable(75)},
+    {"fck", 2, kValue_WallHingeTable(75), DBU_STRESS},
     {"IDS_TB_NL_PEAK_STRAIN", 2, kValue_WallHingeTable(75)},
-    {"ftk", 2, kValue_WallHingeTable(75)},
+    {"ftk", 2, kValue_WallHingeTable(75), DBU_STRESS},
     {"IDS_TB_NL_PEAK_STRAIN2", 2, kValue_WallHingeTable(75)},
 };
 const W_WallHingeTable::Column kSteelColumns_WallHingeTable[] = {
     TB_WALL_LEADING_COLUMNS,
-    {"IDS_TB_NL_WALL_VER_FY", 2, kValue_WallHingeTable(80)}, {"IDS_TB_NL_WALL_VER_E", 2, kValue_WallHingeTable(80)},
-    {"IDS_TB_NL_WALL_VER_A", 2, kValue_WallHingeTable(80)},  {"IDS_TB_NL_WALL_HOR_FY", 2, kValue_WallHingeTable(80)},
-    {"IDS_TB_NL_WALL_HOR_E", 2, kValue_WallHingeTable(80)},  {"IDS_TB_NL_WALL_HOR_A", 2, kValue_WallHingeTable(80)},
+    {"IDS_TB_NL_WALL_VER_FY", 2, kValue_WallHingeTable(80), DBU_STRESS},
+    {"IDS_TB_NL_WALL_VER_E", 2, kValue_WallHingeTable(80), DBU_STRESS},
+    {"IDS_TB_NL_WALL_VER_A", 2, kValue_WallHingeTable(80), DBU_AREA},
+    {"IDS_TB_NL_WALL_HOR_FY", 2, kValue_WallHingeTable(80), DBU_STRESS},
+    {"IDS_TB_NL_WALL_HOR_E", 2, kValue_WallHingeTable(80), DBU_STRESS},
+    {"IDS_TB_NL_WALL_HOR_A", 2, kValue_WallHingeTable(80), DBU_AREA},
 };
 const W_WallHingeTable::Column kShearColumns_WallHingeTable[] = {
     TB_WALL_LEADING_COLUMNS,
-    {"IDS_TB_NL_WALL_TAU1", 2, kValue_WallHingeTable(70)},
+    {"IDS_TB_NL_WALL_TAU1", 2, kValue_WallHingeTable(70), DBU_STRESS},
     {"IDS_TB_NL_WALL_GAMMA1", 2, kValue_WallHingeTable(70)},
-    {"G1", 2, kValue_WallHingeTable(70)},
-    {"IDS_TB_NL_WALL_TAU2", 2, kValue_WallHingeTable(70)},
+    {"G1", 2, kValue_WallHingeTable(70), DBU_STRESS},
+    {"IDS_TB_NL_WALL_TAU2", 2, kValue_WallHingeTable(70), DBU_STRESS},
     {"IDS_TB_NL_WALL_GAMMA2", 2, kValue_WallHingeTable(70)},
-    {"G2", 2, kValue_WallHingeTable(70)},
+    {"G2", 2, kValue_WallHingeTable(70), DBU_STRESS},
 };
 #undef TB_WALL_LEADING_COLUMNS
 
@@ -150,7 +153,7 @@ const CTBHingePropTableCore::Desc& CTBWallHingeTable<A, Part>::DescOf(CTBTableRe
 
 template <class A, int Part>
 CTBWallHingeTable<A, Part>::CTBWallHingeTable(CTBTableRegistration* pReg) : Base(DescOf(pReg)) {
-  for (const Column& col : Columns(Part)) this->AddColInfo(TitleOf(col.pszTitle), col.nKind, 0);
+  for (const Column& col : Columns(Part)) this->AddColInfo(TitleOf(col.pszTitle), col.nKind, col.nUnit);
   this->AddKeyColID(ID_KEYMAP);
   if (Part == TB_WALL_CONC) {
     m_curves.Add(CMsgDll::LoadStr("IDS_TB_NL_WALL_CURVE1_1"));

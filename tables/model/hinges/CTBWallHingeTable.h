@@ -53,6 +53,7 @@ class CTBWallHingeCore {
     const char* pszTitle;  // a message key when it begins with "IDS_"
     int nKind;
     STBPrefItem pref;
+    int nUnit = 0;         // the unit its title names; 0 none (strains)
   };
   // The columns of a part, in id order.
   static std::span<const Column> Columns(int nPart);

@@ -11,7 +11,7 @@ namespace {
 const TBHeaderTitle kTitles[] = {
     {1, 1, "IDS_TB_POSTDISP_Memb", 0},
     {1, 2, "IDS_TB_POSTDISP_Story", 0},
-    {1, 3, "IDS_TB_POSTDISP_Level", 0},
+    {1, 3, "IDS_TB_POSTDISP_Level", DBU_LENGTH},
     {1, 4, "IDS_TB_POSTDGN_COMP_ZONE_HEIGHT_LIMIT", T_RBEM_ELSE::unit[0]},
     {1, 6, "IDS_TB_POSTDGN_MAXIMUM_AS_RATE_PER", 0},
     {1, 8, "IDS_TB_POSTDGN_OBLIQUE_SECTION", T_RBEM_ELSE::unit[2]},

@@ -13,7 +13,7 @@ namespace TBDgnBeamKind {
 inline constexpr TBResultColumn kColumns[] = {
     {"IDS_TB_POSTDISP_Memb", 1, 0, {1, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 80}},
-    {"IDS_TB_POSTDISP_Level", 3, 0, {3, 0, 0, 70}},
+    {"IDS_TB_POSTDISP_Level", 3, DBU_LENGTH, {3, 0, 0, 70}},
     {"IDS_TB_POSTDGN_NEW_X", 2, DBU_LENGTH, {2, 2, 2, 65}},
     {"IDS_TB_POSTDGN_NEW_X_g", 2, DBU_LENGTH, {2, 2, 2, 65}},
     {"IDS_TB_POSTDGN_NEW_Rs", 2, 0, {2, 2, 2, 65}},

@@ -131,6 +131,8 @@ void CTBPostDgnMaxDS::GetRecordTexts(CString* pTexts) {
     pTexts[1] = m_pPStor->GetNameWithModule(pm->nStorK);
     m_pPStor->GetStorTopLevel(pm->nStorK, dLevel);
   }
+  // Stored in metres; shown in the current length unit its title names.
+  if (const CUnitCtrl* pUnit = m_pDoc ? m_pDoc->GetUnitCtrl() : nullptr) dLevel /= pUnit->GetConvertFactorCurrent(DBU_LENGTH);
   SetReal(pTexts[2], dLevel);
   for (int f = l.nFirstCheck; f <= l.nLastCheck; ++f) {
     if (m_bNoResult) pTexts[f - 1] = "-";

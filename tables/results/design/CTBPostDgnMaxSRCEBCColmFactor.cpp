@@ -5,6 +5,7 @@
 
 #include "CClassPMemb.h"
 #include "CPostCtrl4Dgn.h"
+#include "CPostDesignSrc.h"
 #include "framework/CTBPostIndexRegistration.h"
 #include "tables/TBTableList.h"
 
@@ -15,7 +16,7 @@ constexpr STBPrefItem kRatio_DgnMaxSRCEBCColmFactor{2, 2, 2, 70};
 constexpr TBResultColumn kColumns_DgnMaxSRCEBCColmFactor[] = {
     {"IDS_TB_POSTDISP_Memb", 1, 0, {1, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 80}},
-    {"IDS_TB_POSTDISP_Level", 3, 0, {3, 0, 0, 70}},
+    {"IDS_TB_POSTDISP_Level", 3, DBU_LENGTH, {3, 0, 0, 70}},
     {"IDS_TB_POSTDGN_STRESS_F1", 2, 0, kStress_DgnMaxSRCEBCColmFactor},
     {"IDS_TB_POSTDGN_STRESS_f", 2, 0, kStress_DgnMaxSRCEBCColmFactor},
     {"IDS_TB_POSTDGN_SHEAR_STRESS_CENTER_F3", 2, 0, kStress_DgnMaxSRCEBCColmFactor},
@@ -37,9 +38,9 @@ constexpr TBResultColumn kColumns_DgnMaxSRCEBCColmFactor[] = {
 const TBHeaderTitle kTitles_DgnMaxSRCEBCColmFactor[] = {
     {1, 1, "IDS_TB_POSTDISP_Memb", 0},
     {1, 2, "IDS_TB_POSTDISP_Story", 0},
-    {1, 3, "IDS_TB_POSTDISP_Level", 0},
-    {1, 4, "IDS_TB_POSTDGN_STRESS", 0},
-    {1, 6, "IDS_TB_POSTDGN_TEMPER_STRESS", 0},
+    {1, 3, "IDS_TB_POSTDISP_Level", DBU_LENGTH},
+    {1, 4, "IDS_TB_POSTDGN_STRESS", DBU_STRESS},
+    {1, 6, "IDS_TB_POSTDGN_TEMPER_STRESS", DBU_STRESS},
     {1, 10, "IDS_TB_POSTDGN_AXIAL_COMP_RATIO_EXAM", 0},
     {1, 12, "IDS_TB_POSTDGN_SJB2", 0},
     {1, 14, "IDS_TB_POSTDGN_WIDTH_THICK", 0},
@@ -100,7 +101,8 @@ CTBPostDgnMaxSRCEBCColmFactor::CTBPostDgnMaxSRCEBCColmFactor() : CTBPostDgnMaxDS
 
 bool CTBPostDgnMaxSRCEBCColmFactor::IsSRCEBCColumn(UINT nMemb) const {
   const T_PMEMB_D* pm = nMemb && m_pPMemb ? m_pPMemb->Find(nMemb) : nullptr;
-  return pm && pm->strMatlType == "SRC" && pm->strSectShape == "EBC";
+  // A filled tube, box or pipe: both are checked by their steel stresses.
+  return pm && pm->strMatlType == "SRC" && CPostDesignSrc::IsFilledShape(pm->strSectShape);
 }
 
 int CTBPostDgnMaxSRCEBCColmFactor::ReadResult(UINT nMemb) {

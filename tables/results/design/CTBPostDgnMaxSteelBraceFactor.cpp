@@ -29,8 +29,8 @@ const TBDgnCheckGroup kChecks_DgnMaxSteelBraceFactor[] = {
     {10, 11, "IDS_TB_POSTDGN_SJB2", 0},
     {12, 13, "IDS_TB_POSTDGN_WIDTH_THICK", 0},
     {14, 15, "IDS_TB_POSTDGN_HEIGHT_THICK", 0},
-    {16, 17, "IDS_TB_POSTDGN_COMP_LOAD", 0},
-    {18, 19, "IDS_TB_POSTDGN_AXIS_LOAD", 0},
+    {16, 17, "IDS_TB_POSTDGN_COMP_LOAD", DBU_FORCE},
+    {18, 19, "IDS_TB_POSTDGN_AXIS_LOAD", DBU_FORCE},
 };
 constexpr TBDgnNote kOwnNotes_DgnMaxSteelBraceFactor[] = {
     {"IDS_TB_POSTDGN_STRESS", "IDS_TB_POSTDGN_STRESS_Description3"},

@@ -9,7 +9,7 @@ namespace {
 constexpr TBResultColumn kColumns_DgnMaxWColmFactor[] = {
     {"IDS_TB_POSTDISP_Memb", 1, 0, {1, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 80}},
-    {"IDS_TB_POSTDISP_Level", 3, 0, {3, 0, 0, 70}},
+    {"IDS_TB_POSTDISP_Level", 3, DBU_LENGTH, {3, 0, 0, 70}},
     {"IDS_TB_POSTDGN_NEW_k", 2, 0, {2, 2, 2, 60}},
     {"IDS_TB_POSTDGN_NEW_kmax", 2, 0, {2, 2, 2, 60}},
     {"IDS_TB_POSTDGN_NEW_Rs", 2, 0, {2, 2, 2, 60}},
@@ -35,7 +35,7 @@ constexpr TBResultColumn kColumns_DgnMaxWColmFactor[] = {
 const TBHeaderTitle kTitles_DgnMaxWColmFactor[] = {
     {1, 1, "IDS_TB_POSTDISP_Memb", 0},
     {1, 2, "IDS_TB_POSTDISP_Story", 0},
-    {1, 3, "IDS_TB_POSTDISP_Level", 0},
+    {1, 3, "IDS_TB_POSTDISP_Level", DBU_LENGTH},
     {1, 4, "IDS_TB_POSTDGN_AXIAL_COMP_RATIO", 0},
     {1, 6, "IDS_TB_POSTDGN_MAXIMUM_AS_RATE_PER", 0},
     {1, 8, "IDS_TB_POSTDGN_OBLIQUE_SECTION", T_RWAL_ELSE::unit[1]},

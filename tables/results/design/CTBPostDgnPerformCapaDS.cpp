@@ -27,7 +27,16 @@ constexpr const char* kItemKeys_DgnPerformCapaDS[5] = {
 // The symbols under each item, as they stand (no message keys).
 constexpr const char* kSymbols_DgnPerformCapaDS[5][3] = {
     {"N", "Nr", "Ratio"}, {"M", "Mr", "Ratio"}, {"V", "Vr", "Ratio"}, {"f", "fr", "Ratio"}, {"fs", "fr", "Ratio"}};
+// The units of those symbols' values (the ratios none).
+constexpr int kSymbolUnits_DgnPerformCapaDS[5][3] = {{DBU_FORCE, DBU_FORCE, 0},
+                                                     {DBU_MOMENT, DBU_MOMENT, 0},
+                                                     {DBU_FORCE, DBU_FORCE, 0},
+                                                     {DBU_STRESS, DBU_STRESS, 0},
+                                                     {DBU_STRESS, DBU_STRESS, 0}};
 constexpr const char* kLevelTitle_DgnPerformCapaDS = "IDS_TB_POSTDISP_Level_Perform";
+// The member's level where one level stands for the member (its worst
+// item's), in the first item's level column.
+constexpr const char* kMemberLevelTitle_DgnPerformCapaDS = "IDS_TB_POSTDGN_PERFORM_RESULT_MEMBER_LEVEL";
 
 int GroupStart_DgnPerformCapaDS(int nItems, int b) { return 3 + b * 4 * nItems; }
 
@@ -72,9 +81,20 @@ bool CTBPostDgnPerformCapaDS::IsRatioField(int nField) const {
   return nField > 2 && nField % 4 == 2 && nField < FieldCount();
 }
 
+bool CTBPostDgnPerformCapaDS::SingleLevelSetting() const {
+  T_PFCT_D settings;
+  CDataBase* pModel = m_pMDBCtrl ? m_pMDBCtrl->GetModelDB() : nullptr;
+  const CClassPfct* pPfct = pModel ? pModel->Get<CClassPfct>() : nullptr;
+  CArray<UINT> keys;
+  if (pPfct) pPfct->GetKeyList(keys);
+  if (!pPfct || keys.GetSize() == 0 || !pPfct->Get(keys[0], settings)) settings.Initialize();
+  return settings.nForm == 1;
+}
+
 void CTBPostDgnPerformCapaDS::BuildColumnHeader() {
   CTBColHdr* pHdr = m_pCore->GetColHdr();
   const int N = FieldCount(), G = 4 * m_desc.nItems;
+  const bool bSingle = SingleLevelSetting();
   pHdr->SetRowColCount(3, N);
   pHdr->SetTitle(1, 1, CMsgDll::LoadStr("IDS_TB_POSTDISP_Memb"), 0);
   pHdr->SetGroup(1, 1, 3, 1);
@@ -86,10 +106,19 @@ void CTBPostDgnPerformCapaDS::BuildColumnHeader() {
     pHdr->SetGroup(1, g, 1, g + G - 1);
     for (int i = 0; i < m_desc.nItems; ++i) {
       const int f = g + 4 * i;
+      for (int v = 0; v < 3; ++v)
+        pHdr->SetTitle(3, f + 1 + v, kSymbols_DgnPerformCapaDS[i][v], kSymbolUnits_DgnPerformCapaDS[i][v]);
+      if (bSingle && i == 0) {
+        // The member's level heads a column of its own, not the item's.
+        pHdr->SetTitle(2, f, CMsgDll::LoadStr(kMemberLevelTitle_DgnPerformCapaDS), 0);
+        pHdr->SetGroup(2, f, 3, f);
+        pHdr->SetTitle(2, f + 1, CMsgDll::LoadStr(kItemKeys_DgnPerformCapaDS[i]), 0);
+        pHdr->SetGroup(2, f + 1, 2, f + 3);
+        continue;
+      }
       pHdr->SetTitle(2, f, CMsgDll::LoadStr(kItemKeys_DgnPerformCapaDS[i]), 0);
       pHdr->SetGroup(2, f, 2, f + 3);
       pHdr->SetTitle(3, f, CMsgDll::LoadStr(kLevelTitle_DgnPerformCapaDS), 0);
-      for (int v = 0; v < 3; ++v) pHdr->SetTitle(3, f + 1 + v, kSymbols_DgnPerformCapaDS[i][v], 0);
     }
   }
   pHdr->SetTitle(1, N, CMsgDll::LoadStr("IDS_TB_POSTDISP_Seq_Num"), 0);
@@ -124,13 +153,7 @@ int CTBPostDgnPerformCapaDS::UserDefinedInit() {
   spans.push_back({N, N, TBStoryStyleSpan::ORDER});
   // The header rows keep the grid's heights.
   TBStoryFrame::ApplyStyles(m_pCore, 18, N, spans, 4);
-  T_PFCT_D settings;
-  CDataBase* pModel = m_pMDBCtrl ? m_pMDBCtrl->GetModelDB() : nullptr;
-  const CClassPfct* pPfct = pModel ? pModel->Get<CClassPfct>() : nullptr;
-  CArray<UINT> keys;
-  if (pPfct) pPfct->GetKeyList(keys);
-  if (!pPfct || keys.GetSize() == 0 || !pPfct->Get(keys[0], settings)) settings.Initialize();
-  m_bSingleLevel = settings.nForm == 1;
+  m_bSingleLevel = SingleLevelSetting();
   if (m_bSingleLevel)
     for (int b = 0; b < 3; ++b) {
       const int g = GroupStart_DgnPerformCapaDS(m_desc.nItems, b);

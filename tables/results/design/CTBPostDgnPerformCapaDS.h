@@ -62,5 +62,7 @@ class CTBPostDgnPerformCapaDS : public CTBPostDgnPerformDS {
  private:
   // Block b's worst level of the axial, moment and shear items.
   int GoverningLevel(int b) const;
+  // Whether the performance settings ask for one level a member.
+  bool SingleLevelSetting() const;
   bool m_bSingleLevel = false;  // the performance settings' single-level form
 };

@@ -82,7 +82,7 @@ TBDgnGroupedLayout::TBDgnGroupedLayout(std::span<const TBResultColumn> cols, std
   for (int c = 1; c <= N; ++c) {
     const bool bValue = c >= nFirstCheck && c < N;
     if (!bValue) {
-      titles.push_back({1, c, cols[(size_t)c - 1].pszTitleKey, 0});
+      titles.push_back({1, c, cols[(size_t)c - 1].pszTitleKey, cols[(size_t)c - 1].nUnit});
       groups.push_back({1, c, 2, c});
     }
   }

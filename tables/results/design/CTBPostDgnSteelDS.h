@@ -48,7 +48,7 @@ namespace TBDgnSteel {
 inline constexpr TBResultColumn kLead[] = {
     {"IDS_TB_POSTDISP_Memb", 1, 0, {1, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 80}},
-    {"IDS_TB_POSTDISP_Level", 3, 0, {3, 0, 0, 70}},
+    {"IDS_TB_POSTDISP_Level", 3, DBU_LENGTH, {3, 0, 0, 70}},
     {"IDS_TB_POSTDGN_STRESS_F1", 2, DBU_STRESS, {2, 2, 2, 65}},
     {"IDS_TB_POSTDGN_STRESS_f", 2, DBU_STRESS, {2, 2, 2, 65}},
 };

@@ -132,6 +132,8 @@ int CTBPostHingeBase::ApplyComponentVisibility() {
 bool CTBPostHingeBase::PrepareLoad(int nSelector, CArray<int>& steps) {
   steps.RemoveAll();
   m_hingeTexts.bRead = false;
+  m_loadTexts.clear();
+  m_nLocatedEntry = -1;
   const int nAssigned = m_analysis.AssignedMembers(m_pMDBCtrl, m_memberKind, m_aRecordKeys);
   if (m_aStoryKeys.GetSize() == 0 || nAssigned < 1 || m_aLoadKeys.GetSize() == 0) return false;
   m_nHingeCount = m_analysis.FilteredHingeCount(m_pMDBCtrl, m_aStoryKeys, m_aRecordKeys, nSelector);
@@ -184,6 +186,7 @@ bool CTBPostHingeBase::LocateRecord(int n, int& c, int& h) const {
   if (m_aStoryKeys.GetSize() == 0 || m_aRecordKeys.GetSize() == 0 || C < 1 || m_nHingeCount < 1) return false;
   c = (n - 1) % C;
   h = ((n - 1) / C) % m_nHingeCount;
+  m_nLocatedEntry = c;
   return true;
 }
 
@@ -229,6 +232,27 @@ bool CTBPostHingeBase::LevelNumber(double dLevel, double& d) const {
   return m_bLastLevelNumber;
 }
 
+const CString& CTBPostHingeBase::HistoryLoadText(const CString& strName) const {
+  const int c = m_nLocatedEntry;
+  if (m_analysis.IsPushover() || c < 0 || c >= m_aLoadKeys.GetSize()) return strName;
+  if (m_loadTexts.size() != (size_t)m_aLoadKeys.GetSize()) m_loadTexts.assign((size_t)m_aLoadKeys.GetSize(), CString());
+  CString& s = m_loadTexts[(size_t)c];
+  if (s.IsEmpty()) {
+    // The entry as the selection dialog names it: a history that keeps
+    // one result by its bare name, any other with the side chosen.
+    T_PLCOM_D comb;
+    comb.strName = strName;
+    T_PLCOM_COMP k;
+    k.nKind = 29;
+    k.nKey = m_aLoadKeys[c];
+    k.dFactor = 1.0;
+    comb.aComp.Add(k);
+    const UINT nType = c < m_aLoadTypes.GetSize() ? m_aLoadTypes[c] : (UINT)m_analysis.nLoadType;
+    s = GetLoadCaseDisplayName(comb, nType, c < m_aValueTypes.GetSize() ? m_aValueTypes[c] : 0);
+  }
+  return s;
+}
+
 int CTBPostHingeBase::WriteHingeTexts(CString* t, int nType, int nLocation, const CString& strStory, int nMemb,
                                       const CString& strProp, const CString& strLoad,
                                       const std::vector<char>* pSkip) const {
@@ -268,7 +292,7 @@ int CTBPostHingeBase::WriteHingeTexts(CString* t, int nType, int nLocation, cons
       return 2;
   }
   if (Wanted(pSkip, 5)) t[4] = strProp;
-  if (Wanted(pSkip, 6)) t[5] = strLoad;
+  if (Wanted(pSkip, 6)) t[5] = HistoryLoadText(strLoad);
   return 6;
 }
 

@@ -87,7 +87,8 @@ class CTBPostHingeBase : public CTBPostDS1 {
   static bool StepRow(const CaseSteps& cs, int nStep, CString& strName);
 
   // History record n (1-based) of C entries over the hinge count: entry c
-  // and hinge h, entry within hinge. false when n has no place.
+  // and hinge h, entry within hinge. false when n has no place. The entry
+  // is the one whose load text WriteHingeTexts writes next.
   bool LocateRecord(int n, int& c, int& h) const;
   // The load-order text of history entry c: MakeResultKey of its key,
   // load type and value type, or the key itself.
@@ -107,6 +108,9 @@ class CTBPostHingeBase : public CTBPostDS1 {
   // neither end (a pushover one shows "-").
   int WriteHingeTexts(CString* t, int nType, int nLocation, const CString& strStory, int nMemb,
                       const CString& strProp, const CString& strLoad, const std::vector<char>* pSkip = nullptr) const;
+  // The Load cell of the located history entry (its case named strName)
+  // as the selection offers it; a pushover's as it stands.
+  const CString& HistoryLoadText(const CString& strName) const;
   // Whether WriteHingeTexts writes all six cells for such a hinge.
   bool HingeCellsWhole(int nType, int nLocation) const {
     return nType == 1 || nType == 2 || (nType == 0 && (m_analysis.IsPushover() || nLocation == 0 || nLocation == 1));
@@ -133,6 +137,11 @@ class CTBPostHingeBase : public CTBPostDS1 {
     CString mTheta, mPhi, truss, iEnd, jEnd, center, pos;
   };
   mutable HingeTexts m_hingeTexts;
+  // A history's load texts by chosen entry, as the selection offers them
+  // (the case's name and the side chosen), made once a load; the entry the
+  // last located record belongs to.
+  mutable std::vector<CString> m_loadTexts;
+  mutable int m_nLocatedEntry = -1;
   mutable double m_dLastLevel = 0;
   mutable CString m_strLastLevel;
   mutable bool m_bLastLevelNumber = false;

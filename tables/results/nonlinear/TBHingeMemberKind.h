@@ -32,6 +32,6 @@ struct TBHingeMemberKind {
   }
 };
 
-inline constexpr TBHingeMemberKind kHingeBeam{"Beam", {201, 205, 204}, 3, 0, "IDS_TB_POSTVIEW_Frame_Member_Force_Beam"};
-inline constexpr TBHingeMemberKind kHingeColumn{"Column", {101, 0, 0}, 1, 1, "IDS_TB_POSTVIEW_Frame_Member_Force_Colm"};
-inline constexpr TBHingeMemberKind kHingeBrace{"Brace", {206, 0, 0}, 1, 2, "IDS_TB_POSTVIEW_Frame_Member_Force_Brace"};
+inline constexpr TBHingeMemberKind kHingeBeam{"Beam", {201, 205, 204}, 3, 0, "IDS_TB_POSTVIEW_Hinges_Beam"};
+inline constexpr TBHingeMemberKind kHingeColumn{"Column", {101, 0, 0}, 1, 1, "IDS_TB_POSTVIEW_Hinges_Colm"};
+inline constexpr TBHingeMemberKind kHingeBrace{"Brace", {206, 0, 0}, 1, 2, "IDS_TB_POSTVIEW_Hinges_Brace"};

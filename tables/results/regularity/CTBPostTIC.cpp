@@ -15,9 +15,11 @@ constexpr TBResultColumn kColumns_TIC[] = {
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Story_Height", 2, DBU_LENGTH, {2, 2, 2, 70}},
     {"IDS_TB_POSTDISP_Load_Case", 3, 0, {3, 0, 0, 90}},
-    {"IDS_TB_POSTDISP_Story_Drift", 2, DBU_LENGTH, {2, 2, 3, 70}},
+    // Drifts of a few millimetres: five decimals of a metre read them to
+    // the precision of the ratio beside them.
+    {"IDS_TB_POSTDISP_Story_Drift", 2, DBU_LENGTH, {2, 2, 5, 70}},
     {"IDS_TB_POSTDISP_StoryDisplacement", 2, DBU_LENGTH, {2, 2, 3, 100}},
-    {"IDS_TB_POSTDISP_Story_Drift", 2, DBU_LENGTH, {2, 2, 3, 70}},
+    {"IDS_TB_POSTDISP_Story_Drift", 2, DBU_LENGTH, {2, 2, 5, 70}},
     {"IDS_TB_POSTDISP_StoryDisplacement", 2, DBU_LENGTH, {2, 2, 3, 100}},
     {.pszTitleKey = "IDS_TB_POSTDISP_Story_Drift", .nKind = 2, .nUnit = DBU_LENGTH, .pref = {2, 2, 3, 70},
      .nTitleUnit = 0},

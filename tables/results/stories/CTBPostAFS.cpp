@@ -12,8 +12,8 @@ constexpr TBResultColumn kColumns_AFS[] = {
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Level", 2, DBU_LENGTH, {2, 2, 4, 60}},
     {"IDS_TB_POSTDISP_VFS_VERT_ELEM", 2, DBU_FORCE, {2, 2, 6, 125}},
-    {"IDS_TB_POSTDISP_X_Coordinate", 2, 0, {2, 2, 4, 100}},
-    {"IDS_TB_POSTDISP_Y_Coordinate", 2, 0, {2, 2, 4, 100}},
+    {"IDS_TB_POSTDISP_X_Coordinate", 2, DBU_LENGTH, {2, 2, 4, 100}},
+    {"IDS_TB_POSTDISP_Y_Coordinate", 2, DBU_LENGTH, {2, 2, 4, 100}},
     {"IDS_TB_POSTDISP_Load_Order", 1, 0, {1, 2, 0, 0}},
 };
 constexpr int kFields_AFS = 8, kStyled_AFS = 7, kLevelField_AFS = 4, kOrderField_AFS = 8;
@@ -24,8 +24,8 @@ constexpr TBHeaderTitle kTitles_AFS[] = {
     {1, 4, "IDS_TB_POSTDISP_Level", DBU_LENGTH},
     {1, 5, "IDS_TB_POSTDISP_VFS_VERT_ELEM", DBU_FORCE},
     {1, 6, "IDS_TB_POSTDISP_VFS_CENT_FORCE", 0},
-    {2, 6, "IDS_TB_POSTDISP_X_Coordinate", 0},
-    {2, 7, "IDS_TB_POSTDISP_Y_Coordinate", 0},
+    {2, 6, "IDS_TB_POSTDISP_X_Coordinate", DBU_LENGTH},
+    {2, 7, "IDS_TB_POSTDISP_Y_Coordinate", DBU_LENGTH},
     {1, 8, "IDS_TB_POSTDISP_Load_Order", 0},
 };
 constexpr TBHeaderGroup kGroups_AFS[] = {

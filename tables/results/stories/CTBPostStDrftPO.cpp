@@ -116,7 +116,7 @@ void CTBPostStDrftPO::AfterSetRecCount() {
 }
 
 void CTBPostStDrftPO::AfterRedrawTable() {
-  TBStoryFrame::DrawDescriptionRow(m_pCore, 0, "IDS_TB_POSTDISP_PRESS_MOUSE_Drift_Ang_TH", 30, true);
+  TBStoryFrame::DrawDescriptionRow(m_pCore, 0, "IDS_TB_POSTDISP_PRESS_MOUSE_Drift_Ang_TH", 30, true, true);
   m_Angles.Draw(m_pCore);
 }
 

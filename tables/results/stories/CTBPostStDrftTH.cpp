@@ -76,4 +76,4 @@ void CTBPostStDrftTH::CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style) {
   CustomizeStoryCell(nRow, nCol, style, kLoadField_StDrftTH, kRemarkField_StDrftTH, "NG");
 }
 
-void CTBPostStDrftTH::AfterRedrawTable() { DrawDescriptionRow("IDS_TB_POSTDISP_PRESS_MOUSE_Drift_Ang_TH", 40, true); }
+void CTBPostStDrftTH::AfterRedrawTable() { DrawDescriptionRow("IDS_TB_POSTDISP_PRESS_MOUSE_Drift_Ang_TH", 40, true, true); }

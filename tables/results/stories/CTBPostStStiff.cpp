@@ -84,7 +84,7 @@ void CTBPostStStiff::GetRecordTexts(CString* pTexts) {
   SetReal(pTexts[5], r.dDriftX);
   SetReal(pTexts[6], r.dDriftY);
   // At and below the base level a story takes no lateral load.
-  const bool bBelow = r.dLevel + r.dHeight <= m_dBaseLevel;
+  const bool bBelow = r.dLevel <= m_dBaseLevel;
   const double stiff[2] = {r.dStiffX, r.dStiffY};
   for (int k = 0; k < 2; ++k) {
     if (bBelow) SetReal(pTexts[7 + k], 0.0);

@@ -221,6 +221,77 @@ TEST_F(ExcelExport, NumbersOfTheSourceGoOutAsTheirTextsRead) {
   EXPECT_EQ(c["A10"][0], "Sum");
 }
 
+// Values the column's decimals show as zero keep what the results hold;
+// a negative one among them gets a format whose negative section has no
+// sign, so it shows "0.00000" as the grid does, and a true zero is 0.
+class TinySource : public DispSource {
+ public:
+  using DispSource::DispSource;
+  static double DX(int n) { return n == 1 ? 4.06e-6 : n == 2 ? -3.2e-7 : n == 3 ? -0.25 : -0.0; }
+  void GetRecordTexts(CString* t) override {
+    DispSource::GetRecordTexts(t);
+    t[2].Format("%.15g", DX(m_nCur));
+  }
+};
+
+TEST_F(ExcelExport, ValuesThatShowAsZeroKeepTheirValueAndShowNoSign) {
+  auto core = std::make_unique<CTBCore>();
+  core->SetDataSrc(new TinySource(4));
+  core->Initialize();
+  core->GetRecCtrl()->ReadRecords();
+  const fs::path file = dir / "tiny.xlsx";
+  CGridExportToExcel::SetOutputPath(file.c_str());
+  CGridExportToExcel exporter;
+  ASSERT_TRUE(exporter.ExportExcel(core.get(), "Disp"));
+  json wb = ReadBack(file);
+  ASSERT_FALSE(wb.is_discarded());
+  const json& c = wb["sheets"][0]["cells"];
+  // Descending by node: 4, 3, 2, 1 on rows 4, 6, 8, 10.
+  EXPECT_EQ(c["C4"], json::parse(R"([0, "n", "0.00000"])"));
+  EXPECT_EQ(c["C6"], json::parse(R"([-0.25, "n", "0.00000"])"));
+  EXPECT_EQ(c["C8"], json::parse(R"([-3.2e-07, "n", "0.00000;0.00000"])"));
+  EXPECT_EQ(c["C10"], json::parse(R"([4.06e-06, "n", "0.00000"])"));
+  // Exponent notation shows no value as zero but zero itself.
+  EXPECT_EQ(c["D10"], json::parse(R"([-0.00025, "n", "0.00E+00"])"));
+}
+
+// A pre row that speaks to the user at the screen only (what a click
+// does) stays on the screen: the output rows and the workbook leave it out,
+// the post row's covered title still lands on its row.
+class HintSource : public DispSource {
+ public:
+  using DispSource::DispSource;
+  void AfterRedrawTable() override {
+    DispSource::AfterRedrawTable();
+    m_pCore->SetScreenOnlyPreRow(0);
+  }
+};
+
+TEST_F(ExcelExport, AScreenOnlyPreRowGoesToNoOutput) {
+  auto core = std::make_unique<CTBCore>();
+  core->SetDataSrc(new HintSource(2));
+  core->Initialize();
+  core->GetRecCtrl()->ReadRecords();
+  EXPECT_EQ(core->GetDisplayTextRowCol(3, CTBCore::GridColOf(1)).str(), "before");
+  std::vector<std::string> firsts;
+  core->ForEachOutputRow(core->GetOutputColumns(),
+                         [&](const std::vector<std::string_view>& t) { firsts.emplace_back(t[0]); });
+  EXPECT_EQ(firsts, (std::vector<std::string>{"2", "", "1", "", "Sum"}));
+  const fs::path file = dir / "hint.xlsx";
+  CGridExportToExcel::SetOutputPath(file.c_str());
+  CGridExportToExcel exporter;
+  ASSERT_TRUE(exporter.ExportExcel(core.get(), "Disp"));
+  json wb = ReadBack(file);
+  ASSERT_FALSE(wb.is_discarded());
+  const json& c = wb["sheets"][0]["cells"];
+  EXPECT_EQ(c["A3"][0], 2);
+  EXPECT_EQ(c["A7"][0], "Sum");
+  EXPECT_EQ(wb["sheets"][0]["rows"], 7);
+  // Reading the records again forgets the mark with the rows.
+  core->InsertPrePostRows(1, 1);
+  EXPECT_FALSE(core->IsScreenOnlyRow(3));
+}
+
 // Every column is as wide as the widest text a spreadsheet shows in it
 // (titles, and numbers at their column's decimals), so that no number shows
 // as "###", and not much wider; a title merged over several columns counts

@@ -93,16 +93,29 @@ TEST_F(PostStiffness, TheStiffnessTableIsEachStorysShearOverItsDrift) {
   ASSERT_EQ(calc.GetStiffness(1, 1, out), 1);
   ASSERT_EQ(out.GetSize(), 3);
   // Top down, as the irregularity check: 3F 700 / 0.001, 2F 200 / 0.0015,
-  // 1F 300 / 0.003; each story at its bottom level.
+  // 1F 300 / 0.003; each story at its level (its top), as every story
+  // table shows it.
   const double V[] = {700, 200, 300}, D[] = {0.001, 0.0015, 0.003};
   for (int k = 0; k < 3; ++k) {
     SCOPED_TRACE(k);
     EXPECT_EQ(out[k].strStorName, CString(k == 0 ? "3F" : k == 1 ? "2F" : "1F"));
-    EXPECT_DOUBLE_EQ(out[k].dLevel, 6 - 3 * k);
+    EXPECT_DOUBLE_EQ(out[k].dLevel, 9 - 3 * k);
     EXPECT_DOUBLE_EQ(out[k].dHeight, 3);
     EXPECT_NEAR(out[k].dDriftX, D[k], 1e-12);
     EXPECT_NEAR(out[k].dStiffX, V[k] / D[k], 1e-6);
   }
+  // Y carries 10, 20, 30: at least 1 % of the case's largest story shear
+  // (700) at every story, so each is loaded along Y too.
+  for (int k = 0; k < 3; ++k) EXPECT_NE(out[k].dStiffY, T_STOR_DFT::kUnloaded) << k;
+  // A direction loads a story where its shear there reaches 1 % of the
+  // case's largest: case 4 loads Y at 2F (30) and 1F (50), not at 3F (0),
+  // and X nowhere.
+  ASSERT_EQ(calc.GetStiffness(1, 4, out), 1);
+  ASSERT_EQ(out.GetSize(), 3);
+  EXPECT_EQ(out[0].dStiffY, T_STOR_DFT::kUnloaded);
+  EXPECT_NEAR(out[1].dStiffY, 30 / 0.001, 1e-6);
+  EXPECT_NEAR(out[2].dStiffY, 50 / 0.002, 1e-6);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(out[k].dStiffX, T_STOR_DFT::kUnloaded) << k;
   // A story the case does not move has no stiffness; a case without shear
   // rows no records.
   ASSERT_EQ(calc.GetStiffness(1, 2, out), 1);

@@ -82,7 +82,7 @@ TEST_F(PostStoryResponse, AxialSumsAreTheVerticalMembersCompressionAtTheirLowerE
   // at station 8), wall 13 (200 at its bottom cut, between its corners);
   // beam 14 does not count.
   EXPECT_EQ(v[2].strStorName, "1F");
-  EXPECT_DOUBLE_EQ(v[2].dLevel, 0);
+  EXPECT_DOUBLE_EQ(v[2].dLevel, 3);  // its top, as every story table shows it
   EXPECT_DOUBLE_EQ(v[2].dSum, 600);
   EXPECT_DOUBLE_EQ(v[2].dX, (300 * 6 + 200 * 3) / 600.0);
   EXPECT_DOUBLE_EQ(v[2].dY, 200 * 6 / 600.0);

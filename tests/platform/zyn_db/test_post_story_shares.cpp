@@ -121,7 +121,7 @@ TEST_F(PostStoryShares, TheOverturningMomentsGiveTheirSumRatiosAndCheck) {
   const std::vector<T_PSOTM_D> r = Read(&CStoryResultPost::GetOTM, 1);
   ASSERT_EQ(r.size(), 3u);
   EXPECT_EQ(r[1].nStorK, 3u);
-  EXPECT_EQ(r[1].dLevel, 3);  // the bottom
+  EXPECT_EQ(r[1].dLevel, 6);  // its top, as every story table shows it; the moments at its bottom
   EXPECT_EQ(r[1].dFrame, 300);
   EXPECT_EQ(r[1].dWall, 500);
   EXPECT_EQ(r[1].dWall2, 0);

@@ -251,6 +251,25 @@ TEST_F(DesignSample, FiguresTheReadmeStates) {
   EXPECT_EQ(nFrequent, 230);
   EXPECT_EQ(nRare, 230);
   EXPECT_NEAR(worst, 3.33, 0.005);
+  // The rare level's 230 by what they fail on: their moment (by type), or
+  // their shear alone (with its ratio); none their axial force.
+  {
+    const CClassPMemb* pm = doc->GetMDBCtrl()->GetDBPost()->Get<CClassPMemb>();
+    std::map<int, int> onMoment;
+    std::map<UINT, double> shearOnly;
+    int nAxial = 0;
+    for (const auto& [k, r] : d.Perform().Con()) {
+      if (!r.Block(2).bValid) continue;
+      const double axial = r.Block(2).Item(0).dRatio, moment = r.Block(2).Item(1).dRatio,
+                   shear = r.Block(2).Item(2).dRatio;
+      nAxial += axial > 1;
+      if (moment > 1) ++onMoment[pm->Find(k)->nType];
+      else if (shear > 1) shearOnly[k] = std::round(shear * 100) / 100;
+    }
+    EXPECT_EQ(onMoment, (std::map<int, int>{{101, 13}, {201, 63}, {205, 138}, {209, 13}}));
+    EXPECT_EQ(shearOnly, (std::map<UINT, double>{{1425, 1.38}, {1426, 1.34}, {1660, 1.05}}));
+    EXPECT_EQ(nAxial, 0);
+  }
   // Against their parts' levels (operational under the frequent
   // earthquake; level 1, beams 2, under the moderate; 3 under the rare):
   // the members that fall short at each earthquake level, by type.

@@ -316,17 +316,18 @@ TEST_F(DesignSrcTables, EncasedTableTakesItsFormShowsPercentAndOneMinimumAndPain
   EXPECT_EQ(core.GetColHdr()->GetUnit(1, 12), T_RSRC_ELSE::unit[1]);
 }
 
-TEST_F(DesignSrcTables, BoxTableShowsTheLargerSlendernessAndPaintsNeitherPlateHeightNorConcrete) {
+TEST_F(DesignSrcTables, TubeTableShowsTheLargerSlendernessAndPaintsNeitherPlateHeightNorConcrete) {
   CTBCore core;
   auto* ds = OpenResultTable<CTBPostDgnMaxSRCEBCColmFactor>(core);
   Choose(ds, {1, 2, 3, 15, 16});
-  EXPECT_EQ(Shown(ds->GetShownMembers()), (std::vector<UINT>{3}));
-  const auto t = RecordTexts(ds, 1, 20);
+  // Both filled tubes that fail: the box 3 and the pipe 15.
+  EXPECT_EQ(Shown(ds->GetShownMembers()), (std::vector<UINT>{3, 15}));
+  const auto t = RecordTexts(ds, RecordOf(ds, 3), 20);
   EXPECT_EQ(std::vector<std::string>(t.begin() + 3, t.end() - 1),
             (std::vector<std::string>{"400000", "305000", "1000", "176900", "900", "176900", "0.5", "0.8", "0.9", "80",
                                       "58.3", "48.8", "58.3", "48.8", "0.95", "0.5"}));
   // Flags 0 and 5 cleared (6 too, which no cell shows).
-  for (int f = 4; f <= 19; ++f) EXPECT_EQ(Red(core, ds, 1, f), f <= 5 || f == 14 || f == 15) << f;
+  for (int f = 4; f <= 19; ++f) EXPECT_EQ(Red(core, ds, RecordOf(ds, 3), f), f <= 5 || f == 14 || f == 15) << f;
   EXPECT_EQ(core.GetPreRowCount(), 8);
 }
 

@@ -570,7 +570,9 @@ TEST_F(HingeTables, HistoryPeaksFromTheDatabase) {
   ASSERT_EQ(ds->GetResultRecordCount(), 2);
   const Texts mx = Read(ds, 1), mn = Read(ds, 2);
   EXPECT_EQ(mx[2], Text("IDS_TB_PO_M_THETA"));
-  EXPECT_EQ(mx[5], "NTHX");
+  // The load as the selection offers it: the side chosen.
+  EXPECT_EQ(mx[5], "NTHX" + Text("IDS_TB_RESULTVIEW__TH_max_"));
+  EXPECT_EQ(mn[5], "NTHX" + Text("IDS_TB_RESULTVIEW__TH_min_"));
   EXPECT_EQ(mx[14], "1.333000");
   EXPECT_EQ(mx[15], "1.200");
   EXPECT_EQ(mn[14], "-0.667000");

@@ -255,7 +255,7 @@ TEST_F(StoryCheckTable, TheStiffnessTableReadsEachStorysShearOverItsDrift) {
   // Each case's stories top down: EX's 3F 700 kN over 0.001 m; no drift
   // in Y, so no stiffness there.
   using V = std::vector<std::string>;
-  EXPECT_EQ(RecordTexts(ds, 1, 9), (V{"Tower", "EX", "3F", "6", "3", "0.001", "0", "700000", "N/A"}));
+  EXPECT_EQ(RecordTexts(ds, 1, 9), (V{"Tower", "EX", "3F", "9", "3", "0.001", "0", "700000", "N/A"}));
   EXPECT_EQ(RecordTexts(ds, 4, 9)[1], "WX");
 
   // Records handed in: "0" for a story whose top does not rise above the
@@ -265,16 +265,16 @@ TEST_F(StoryCheckTable, TheStiffnessTableReadsEachStorysShearOverItsDrift) {
   T_STOR_DFT below, above;
   below.nMdulK = 1;
   below.strStorName = "B2";
-  below.dLevel = -6;
+  below.dLevel = -3;
   below.dHeight = 3;
   above = below;
   above.strStorName = "B1";
-  above.dLevel = -3;
+  above.dLevel = 0;
   above.dStiffX = 2500;
   fx->records[1] = {below, above};
   ChooseObjectsAndCases(fx, {}, {{1, 1, 2}});
-  EXPECT_EQ(RecordTexts(fx, 1, 9), (V{"Tower", "EX", "B2", "-6", "3", "0", "0", "0", "0"}));
-  EXPECT_EQ(RecordTexts(fx, 2, 9), (V{"Tower", "EX", "B1", "-3", "3", "0", "0", "2500", "N/A"}));
+  EXPECT_EQ(RecordTexts(fx, 1, 9), (V{"Tower", "EX", "B2", "-3", "3", "0", "0", "0", "0"}));
+  EXPECT_EQ(RecordTexts(fx, 2, 9), (V{"Tower", "EX", "B1", "0", "3", "0", "0", "2500", "N/A"}));
 }
 
 // The real reader on the hand-made tower.

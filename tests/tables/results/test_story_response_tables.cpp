@@ -162,7 +162,7 @@ TEST_F(StoryDynamicTable, AxialSumsShowTheSumAndItsCentreInOrder) {
   EXPECT_EQ(t[0], "Tower");
   EXPECT_EQ(t[1], "DL" + CMsgDll::LoadStr("IDS_TB_POSTDISP_all").str());
   EXPECT_EQ(t[2], "1F");
-  EXPECT_EQ(t[3], "0");
+  EXPECT_EQ(t[3], "3");
   EXPECT_EQ(t[4], "600");
   EXPECT_EQ(t[5], "4");
   EXPECT_EQ(t[6], "2");
