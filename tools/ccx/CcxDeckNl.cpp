@@ -250,8 +250,7 @@ std::string CcxDeck::WriteNl(int nCase, const double dPeriods[2], const std::vec
                 "*STEP, INC=%d\n*DYNAMIC, ALPHA=%g\n%.9g, %.9g, %g, %.9g\n",
                 nc.name, CcxNlSettings::kHistoryScale, s + 1, nStretches, first * CcxNlSettings::kHistoryStep,
                 (first + steps) * CcxNlSettings::kHistoryStep, CcxNlSettings::kHistoryMaxIncrements,
-                CcxNlSettings::kIntegratorAlpha,
-                s ? CcxNlSettings::kStretchStartIncrement : CcxNlSettings::kHistoryStep, steps * CcxNlSettings::kHistoryStep,
+                CcxNlSettings::kIntegratorAlpha, CcxNlSettings::kHistoryStep, steps * CcxNlSettings::kHistoryStep,
                 CcxNlSettings::kHistoryMinIncrement, CcxNlSettings::kHistoryStep);
     o += kControls;
     if (s == 0) {

@@ -80,16 +80,15 @@ struct CcxNlSettings {
   // each a step of the deck: the solver writes its restart record (the
   // displacements, velocities, stresses and plastic state) at the end of
   // every step, so a run that is ended continues from its last finished
-  // stretch (tools/ccx/rerun.py). At a step's start the solver computes the
-  // accelerations afresh, and the members' inner nodes, which carry no
-  // mass, take them badly: a stretch after the first starts with
-  // kStretchStartIncrement, where a whole record step fails twice before
-  // the solver cuts it back that far, and the solver lets its increments
-  // grow back from there. Each stretch boundary so costs several record
-  // steps' work; longer stretches cost less and lose more when a run is
-  // ended.
+  // stretch (tools/ccx/rerun.py). At a step's start the solver computes
+  // the accelerations afresh from the out-of-balance forces, with a
+  // stiffness term that grows with the square of the step's first
+  // increment to steady the members' inner nodes, which carry no mass; a
+  // stretch after the first therefore starts at the record's step and the
+  // solver cuts it back from there where it must. Each boundary costs some
+  // record steps' work; longer stretches cost less and lose more when a
+  // run is ended.
   static constexpr int kStretchSteps = 58;
-  static constexpr double kStretchStartIncrement = kHistoryStep / 16;
   static int HistoryStretches() { return (HistorySteps() + kStretchSteps - 1) / kStretchSteps; }
   // The solver's automatic increments, bounded: a run that needs more
   // (cut back again and again where it does not converge) stops there and

@@ -20,7 +20,9 @@ builds it. Work is kept in a folder outside the repository (ZYN_RERUN_DIR,
 by default ~/.cache/zyn-ccx/rerun): every run under the hash of its deck and
 of the solver, so a deck that has not changed is not run again, and each
 nonlinear history as a chain of stretches (CcxNlSettings::kStretchSteps),
-each kept with the solver's restart record when it ends. Started again
+each kept with the solver's restart record when it ends (under the hash of
+the deck up to its end, so that a change to a later stretch keeps the
+earlier ones). Started again
 after it was ended, the command continues each history from its last
 finished stretch. Progress (each deck, the record time or load reached,
 elapsed and an estimate) goes to standard output every PROGRESS seconds
@@ -254,6 +256,12 @@ class Runner:
         print("%s: ran in %s" % (name, clock(time.time() - t0)), flush=True)
         return out
 
+    def stretch_folders(self, pieces):
+        """Where each stretch is kept: under the hash of the solver and of
+        the deck up to the end of that stretch, so that a change to a later
+        stretch keeps the ones before it."""
+        return [self.folder(sha(self.solver_id, "stretch", *pieces[:k])) for k in range(1, len(pieces) + 1)]
+
     def run_chain(self, name, deck, record, stop_after=None):
         """A history deck as its chain of stretches: piece 1 the deck up to
         the end of its first stretch, piece k the restart record of piece
@@ -266,10 +274,11 @@ class Runner:
             print("%s: kept from an earlier run" % name, flush=True)
             return out
         pieces = chain_pieces(text)
+        folders = self.stretch_folders(pieces)
         os.makedirs(out, exist_ok=True)
         stopped = False
         for k, piece in enumerate(pieces, 1):
-            folder = os.path.join(out, "stretch-%02d" % k)
+            folder = folders[k - 1]
             if os.path.exists(os.path.join(folder, "done")):
                 stopped = open(os.path.join(folder, "done")).read().startswith("stopped")
                 if stopped:
@@ -278,8 +287,8 @@ class Runner:
             if stop_after is not None and k > stop_after:
                 return None
             if UNTIL is not None and time.time() >= UNTIL:
-                return self.partial(name, out, k - 1, len(pieces), record)
-            rin = os.path.join(out, "stretch-%02d" % (k - 1), "tower.rout") if k > 1 else None
+                return self.partial(name, out, folders[:k - 1], len(pieces), record)
+            rin = os.path.join(folders[k - 2], "tower.rout") if k > 1 else None
             if rin and not os.path.exists(rin):
                 fail("%s: stretch %d has no restart record to continue from" % (name, k - 1))
             t0 = time.time()
@@ -287,24 +296,18 @@ class Runner:
                             rin, piece_start(piece), chain=True)
             if ok is None:
                 shutil.rmtree(folder + ".run", ignore_errors=True)
-                return self.partial(name, out, k - 1, len(pieces), record)
+                return self.partial(name, out, folders[:k - 1], len(pieces), record)
             if os.path.isdir(folder):
                 shutil.rmtree(folder)
             os.replace(folder + ".run", folder)
             put(os.path.join(folder, "done"), "%s\n" % ("complete" if ok else "stopped"))
-            # The restart record before it is no longer needed.
-            if k > 1:
-                try:
-                    os.remove(rin)
-                except OSError:
-                    pass
             print("%s: stretch %d of %d ran in %s" % (name, k, len(pieces), clock(time.time() - t0)), flush=True)
             if not ok:
                 print("%s: the solver stopped early in stretch %d; the output up to there is kept" % (name, k),
                       flush=True)
                 stopped = True
                 break
-        dat, frd = join_pieces(out, len(pieces))
+        dat, frd = join_pieces(folders)
         put(os.path.join(out, "tower.dat"), dat)
         put(os.path.join(out, "tower.frd"), frd)
         put(os.path.join(out, "done"), "%s %s\n" % (name, "stopped" if stopped else "complete"))
@@ -320,12 +323,13 @@ class Runner:
                     self.ended.add(p)
                     p.terminate()
 
-    def partial(self, name, out, done, n, record):
+    def partial(self, name, out, finished, n, record):
         """The finished stretches of a history that UNTIL ended, joined in
         a folder of their own; the chain stays open to continue."""
         folder = os.path.join(out, "partial")
         os.makedirs(folder, exist_ok=True)
-        dat, frd = join_pieces(out, done)
+        done = len(finished)
+        dat, frd = join_pieces(finished)
         put(os.path.join(folder, "tower.dat"), dat)
         put(os.path.join(folder, "tower.frd"), frd)
         reached = record * done / n if n else 0.0
@@ -365,7 +369,7 @@ def piece_start(piece):
     return 0.0
 
 
-def join_pieces(out, n):
+def join_pieces(folders):
     """The printed output of the stretches one after another, and their
     result files as one: the first whole but its end mark, the others from
     their first step on (their headings repeat the model), their block and
@@ -373,8 +377,7 @@ def join_pieces(out, n):
     straight through numbers them."""
     dat, frd = [], []
     blocks = outputs = 0   # the last block and output counters written
-    for k in range(1, n + 1):
-        folder = os.path.join(out, "stretch-%02d" % k)
+    for k, folder in enumerate(folders, 1):
         if not os.path.exists(os.path.join(folder, "done")):
             break
         with open(os.path.join(folder, "tower.dat"), "rb") as f:
@@ -579,6 +582,8 @@ def check_resume(runner, work):
     # ...and as a chain ended after its first stretch, then started again.
     put(p("small-chain.inp"), two)
     shutil.rmtree(runner.chain_folder(two), ignore_errors=True)
+    for folder in runner.stretch_folders(chain_pieces(two)):
+        shutil.rmtree(folder, ignore_errors=True)
     record = nl_record(p("small-chain.inp"))
     if runner.run_chain("small NTHX", p("small-chain.inp"), record, stop_after=1) is not None:
         fail("the chain did not end after its first stretch")
