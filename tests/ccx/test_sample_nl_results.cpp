@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
@@ -19,7 +20,9 @@
 #include "CcxFrameSection.h"
 #include "CcxHinges.h"
 #include "CcxMemberForces.h"
+#include "CcxModalResponse.h"
 #include "CcxSamplePlastic.h"
+#include "CcxSeismic.h"
 #include "CcxSpanLoads.h"
 #include "CMDBCtrl.h"
 #include "zyn_db.h"
@@ -111,9 +114,6 @@ TEST(SampleNlResults, ThePerformanceDesignComesToTheFiguresTheReadmeStates) {
   const json& design = sample["results"]["design"];
   std::map<int, int> kind;   // member number -> type
   for (const json& m : sample["memb"]) kind[m["no"].get<int>()] = m["type"].get<int>();
-  // Each pushover reaches the linear case's base shear only at its
-  // strength, its last step: the three levels are that step.
-  for (const json& s : design["perfSteps"]) EXPECT_EQ(s["steps"], json({16, 16, 16})) << "case " << s["case"];
   auto kinds = [&](const json& rows) {
     std::map<int, int> n;
     for (const json& r : rows) ++n[kind[r["memb"].get<int>()]];
@@ -123,8 +123,19 @@ TEST(SampleNlResults, ThePerformanceDesignComesToTheFiguresTheReadmeStates) {
   EXPECT_EQ(design["perfStl"].size(), 12u);
   std::map<int, int> drifts = kinds(design["perfDrift"]);
   EXPECT_EQ(drifts, (std::map<int, int>{{101, 264}, {202, 64}}));
-  for (int level : {0, 2}) {
+  // Per earthquake level: the members past a moment ratio of 1 by type,
+  // the worst moment ratio, the braces' worst stress ratio and the largest
+  // drift. The rare level holds PO-X's step alone (PO-Y's lies beyond its
+  // curve), so it shows less than the moderate one, which holds both.
+  struct Level {
+    std::map<int, int> over;
+    double worst, brace, drift;
+  } levels[] = {{{{205, 5}}, 1.17, 0.29, 0.004155},
+                {{{101, 3}, {201, 37}, {205, 131}}, 2.89, 0.76, 0.01246},
+                {{{101, 4}, {201, 44}, {202, 13}, {205, 22}}, 1.72, 1.06, 0.01589}};
+  for (int level = 0; level < 3; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
+    const Level& want = levels[level];
     std::map<int, int> over;
     double worst = 0;
     int nAxial = 0;
@@ -135,21 +146,21 @@ TEST(SampleNlResults, ThePerformanceDesignComesToTheFiguresTheReadmeStates) {
       nAxial += b[5].get<double>() > 1;
     }
     EXPECT_EQ(nAxial, 0);
-    EXPECT_EQ(over, (std::map<int, int>{{101, 13}, {201, 63}, {202, 13}, {205, 138}}));
-    EXPECT_NEAR(worst, 3.33, 0.005);
+    EXPECT_EQ(over, want.over);
+    EXPECT_NEAR(worst, want.worst, 0.005);
+    double brace = 0;
+    for (const json& r : design["perfStl"])
+      brace = std::max({brace, r["blocks"][(size_t)level][17].get<double>(), r["blocks"][(size_t)level][21].get<double>()});
+    EXPECT_NEAR(brace, want.brace, 0.005);
+    double drift = 0;
+    int nLevel4 = 0;
+    for (const json& r : design["perfDrift"]) {
+      drift = std::max(drift, r["blocks"][(size_t)level][4].get<double>());
+      nLevel4 += r["blocks"][(size_t)level][4].get<double>() > 1.0 / 50;
+    }
+    EXPECT_NEAR(drift, want.drift, 5e-6);
+    EXPECT_EQ(nLevel4, 0);
   }
-  double brace = 0;
-  for (const json& r : design["perfStl"])
-    brace = std::max({brace, r["blocks"][2][17].get<double>(), r["blocks"][2][21].get<double>()});
-  EXPECT_NEAR(brace, 1.06, 0.005);
-  double drift[3] = {};
-  for (const json& r : design["perfDrift"])
-    for (int level = 0; level < 3; ++level) drift[level] = std::max(drift[level], r["blocks"][(size_t)level][4].get<double>());
-  EXPECT_NEAR(drift[2], 0.01697, 5e-6);
-  int nLevel4 = 0;
-  for (const json& r : design["perfDrift"]) nLevel4 += r["blocks"][2][4].get<double>() > 1.0 / 50;
-  EXPECT_EQ(nLevel4, 0);
-  EXPECT_NEAR(drift[0], 0.01697, 5e-6);
 }
 
 // The pushovers' last points, the histories' peak base shears and where
@@ -192,6 +203,94 @@ TEST(SampleNlResults, TheCurvesAndPeaksAreTheReadmes) {
     if (std::fabs(CcxGroundMotion::At(k)) > std::fabs(CcxGroundMotion::At(peak))) peak = k;
   EXPECT_NEAR(peak * CcxGroundMotion::kStep, 3.26, 1e-9);
   EXPECT_GE(CcxNlSettings::kHistoryDuration, 5.8);
+}
+
+// Each earthquake level's step is the first whose roof reaches the level's
+// target displacement, recomputed here from the stored modes, curves and
+// the model's spectrum: C0 C1 Sa(Te) Te^2 / (4 pi^2), the push's mode the
+// one with the most mass along it, C0 its participation factor (the
+// stories' masses times the mass-normalised shape's mass-centre
+// translations) times the highest massed story's translation, C1 1 past
+// Tg (1.5 at 0.1 s falling to 1 at Tg), Sa the spectrum shape at the
+// level's coefficient. A target past the curve's last roof is step 0; the
+// steps the curve reaches grow with the level. The figures are
+// tools/ccx/README.md's table, and where the pushovers end: at their
+// strength, short of 1/50 of the roof's height above the base floor.
+TEST(SampleNlResults, EachLevelIsTheFirstStepReachingItsTargetDisplacement) {
+  using json = nlohmann::json;
+  const json& sample = CcxSampleJson();
+  const json& results = sample["results"];
+  const double intensity = results["stories"]["intensity"].get<double>();
+  std::map<int, double> level;   // story key -> its level
+  double base = 1e300, top = -1e300;
+  for (const json& st : sample["stor"]) {
+    const double z = st.value("level", 0.0);
+    level[st["key"].get<int>()] = z;
+    base = std::min(base, z);
+    top = std::max(top, z + st["height"].get<double>());
+  }
+  EXPECT_NEAR(top - base, 48.6, 1e-9);
+  EXPECT_EQ(16 * CcxNlSettings::kPushoverFactor / CcxNlSettings::kPushoverIncrements, 1.0);
+  struct Want {
+    int key, mode;
+    double Te, C0;
+    std::array<double, 3> target;
+    std::array<int, 3> steps;   // 0: beyond the curve
+  } wants[] = {{1, 3, 1.3504, 0.9194, {0.0444, 0.1258, 0.2220}, {8, 14, 16}},
+               {2, 2, 1.5481, 1.3010, {0.0720, 0.2041, 0.3602}, {10, 15, 0}}};
+  for (const Want& w : wants) {
+    SCOPED_TRACE("pushover " + std::to_string(w.key));
+    const int dir = w.key - 1;
+    // The mode with the most mass along the push.
+    const json* push = nullptr;
+    for (const json& m : results["modes"])
+      if (!push || m["mpam"][dir].get<double>() > (*push)["mpam"][dir].get<double>()) push = &m;
+    ASSERT_NE(push, nullptr);
+    const int mode = (*push)["mode"].get<int>();
+    const double Te = (*push)["freq"][2].get<double>();
+    double gamma = 0, roof = 0, roofLevel = -1e300;
+    for (const json& m : results["stories"]["modes"])
+      if (m["mode"] == mode)
+        for (const json& r : m["rows"]) {
+          const double mass = r[1].get<double>(), u = r[4 + dir].get<double>();
+          gamma += mass * u;
+          if (mass > 0 && level[r[0].get<int>()] > roofLevel) roofLevel = level[r[0].get<int>()], roof = u;
+        }
+    const double C0 = gamma * roof;
+    const double Tg = CcxSeismicRule::kTg;
+    const double C1 = Te >= Tg ? 1.0 : Te <= 0.1 ? 1.5 : 1.5 - 0.5 * (Te - 0.1) / (Tg - 0.1);
+    EXPECT_EQ(mode, w.mode);
+    EXPECT_NEAR(Te, w.Te, 5e-5);
+    EXPECT_NEAR(C0, w.C0, 5e-5);
+    EXPECT_EQ(C1, 1.0);
+    const json* curve = nullptr;
+    for (const json& c : results["cases"])
+      if (c["type"] == 17 && c["key"] == w.key) curve = &c["curve"];
+    ASSERT_NE(curve, nullptr);
+    ASSERT_FALSE(curve->empty());
+    // Its last step and roof: TheCurvesAndPeaksAreTheReadmes.
+    EXPECT_LT(curve->back()[2].get<double>(), (top - base) / 50);
+    json steps = json::array();
+    for (int lv = 0; lv < 3; ++lv) {
+      const double sa = CcxDesignSpectrum::Sa(Te) / CcxDesignSpectrum::kSDS * CcxAlphaMaxOf(intensity, lv);
+      const double target = C0 * C1 * sa * Te * Te / (4 * M_PI * M_PI);
+      EXPECT_NEAR(target, w.target[(size_t)lv], 5e-5) << "level " << lv;
+      int step = 0;
+      for (const json& p : *curve)
+        if (p[2].get<double>() >= target) {
+          step = p[0].get<int>();
+          break;
+        }
+      if (!step) EXPECT_GT(target, curve->back()[2].get<double>()) << "level " << lv;
+      steps.push_back(step);
+    }
+    EXPECT_EQ(steps, json(w.steps));
+    const json* stored = nullptr;
+    for (const json& s : results["design"]["perfSteps"])
+      if (s["case"] == w.key) stored = &s["steps"];
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(*stored, steps);
+  }
 }
 
 // A member end the pushovers' hinge tables call yielded carries about its

@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "CClassDesignParams.h"
+#include "CMDBCtrl.h"
 #include "CMsgDll.h"
+#include "CPostDesign.h"
+#include "CPostResults.h"
 #include "HostTestSupport.h"
 #include "../support/CommandOutput.h"
 
@@ -86,22 +89,34 @@ TEST(SamplePerformance, CapacityRatiosAndLevelsFollowTheirValuesAndDriftsGrow) {
     EXPECT_GT(nRows, 0);
     EXPECT_GT(nShown, 0);
   }
-  int nDrift = 0;
+  // A drift shown is the larger of the pushovers' at the level: it grows
+  // from one level to the next where every pushover reaches both (a level
+  // beyond one's curve holds only the others', which may be smaller).
+  bool bEvery[3] = {true, true, true};
+  for (const auto& [nCase, steps] : SampleDoc().GetMDBCtrl()->GetPostResults()->Design().Perform().LevelSteps())
+    for (int b = 0; b < 3; ++b) bEvery[b] = bEvery[b] && steps[(size_t)b] > 0;
+  int nDrift = 0, nGrown = 0;
   for (const auto& row : sheets[2].rows) {
     if (!IsMember(row)) continue;
     ASSERT_EQ(row.size(), 8u) << row[0];
     ++nDrift;
     double last = 0;
+    int nLast = -1;
     for (int b = 0; b < 3; ++b) {
       const std::string& text = row[(size_t)(3 + 2 * b)];
       if (text == "-") continue;
       const double d = std::atof(text.c_str());
-      EXPECT_GE(d, last) << "member " << row[0] << " level " << b;
+      if (nLast >= 0 && bEvery[nLast] && bEvery[b]) {
+        EXPECT_GE(d, last) << "member " << row[0] << " level " << b;
+        ++nGrown;
+      }
       last = d;
+      nLast = b;
       EXPECT_TRUE(LevelFits(row[(size_t)(2 + 2 * b)], d, DriftBand)) << "member " << row[0] << " level " << b;
     }
   }
   EXPECT_GT(nDrift, 0);
+  EXPECT_GT(nGrown, 0);
 }
 
 TEST(SamplePerformance, TheWorkbookHoldsTheThreeSheets) {

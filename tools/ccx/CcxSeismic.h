@@ -21,12 +21,16 @@
 #include "CcxDeck.h"
 #include "afxtypes.h"
 
-// The frequent-earthquake influence coefficient of an intensity (0.04,
-// 0.08, 0.12, 0.16, 0.24, 0.32 for 6, 7, 7.5, 8, 8.5, 9); 0 off the table.
-constexpr double CcxAlphaMaxOf(double dIntensity) {
-  constexpr double kAlpha[][2] = {{6, 0.04}, {7, 0.08}, {7.5, 0.12}, {8, 0.16}, {8.5, 0.24}, {9, 0.32}};
+// The influence coefficient alpha_max of an intensity at earthquake level
+// nLevel: 0 the frequent earthquake (0.04, 0.08, 0.12, 0.16, 0.24, 0.32
+// for 6, 7, 7.5, 8, 8.5, 9), 1 the moderate (0.12, 0.23, 0.34, 0.45, 0.68,
+// 0.90), 2 the rare (0.28, 0.50, 0.72, 0.90, 1.20, 1.40); 0 off the table.
+constexpr double CcxAlphaMaxOf(double dIntensity, int nLevel = 0) {
+  constexpr double kAlpha[][4] = {{6, 0.04, 0.12, 0.28},   {7, 0.08, 0.23, 0.50},   {7.5, 0.12, 0.34, 0.72},
+                                  {8, 0.16, 0.45, 0.90},   {8.5, 0.24, 0.68, 1.20}, {9, 0.32, 0.90, 1.40}};
+  if (nLevel < 0 || nLevel > 2) return 0.0;
   for (const auto& a : kAlpha)
-    if (a[0] == dIntensity) return a[1];
+    if (a[0] == dIntensity) return a[1 + nLevel];
   return 0.0;
 }
 

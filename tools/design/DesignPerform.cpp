@@ -1,6 +1,7 @@
 #include "DesignPerform.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <string>
@@ -10,10 +11,14 @@
 #include "CClassMemb.h"
 #include "CClassPfct.h"
 #include "CClassPrel.h"
+#include "CClassStor.h"
 #include "CDBDoc.h"
 #include "CMDBCtrl.h"
 #include "CPostDesign.h"
 #include "CPostResults.h"
+#include "CPostStories.h"
+#include "CcxModalResponse.h"
+#include "CcxSeismic.h"
 #include "DesignForces.h"
 #include "DesignPair.h"
 #include "DesignSrc.h"
@@ -250,24 +255,101 @@ int ZynDriftLevel(double dDrift) {
   return 4;
 }
 
-CPostDesignPerform::Steps ZynLevelSteps(const std::vector<DBPostCurvePoint>& curve, double dLinearShear) {
-  CPostDesignPerform::Steps s{};
-  const DBPostCurvePoint* freq = nullptr;
-  for (const DBPostCurvePoint& p : curve)
-    if (p.dShear >= kZynShearReach * dLinearShear) {
-      freq = &p;
-      break;
+BOOL ZynPushTargets(const std::vector<ZynPushMode>& modes, double dIntensity, int nDir, ZynPushTarget& out,
+                    CString& strError) {
+  out = ZynPushTarget();
+  const char axis = nDir ? 'Y' : 'X';
+  if (modes.empty()) {
+    strError = "the results hold no modes";
+    return FALSE;
+  }
+  if (!(CcxAlphaMaxOf(dIntensity) > 0)) {
+    strError.Format("the results state no seismic intensity of the table (%g)", dIntensity);
+    return FALSE;
+  }
+  const ZynPushMode* push = &modes.front();
+  for (const ZynPushMode& m : modes)
+    if (m.dMass[nDir] > push->dMass[nDir]) push = &m;
+  const double Te = push->dPeriod;
+  if (!(Te > 0) || !std::isfinite(Te)) {
+    strError.Format("mode %d, the one with the most mass along %c: its period %g s is not positive", push->nMode, axis,
+                    Te);
+    return FALSE;
+  }
+  double gamma = 0, roof = 0;
+  bool bMass = false;
+  for (const std::array<double, 3>& s : push->stories) {
+    gamma += s[0] * s[1 + nDir];
+    if (s[0] > 0) {
+      roof = s[1 + nDir];
+      bMass = true;
     }
-  if (curve.empty()) return s;
-  const DBPostCurvePoint& rare = curve.back();
-  s[2] = rare.nStep;
-  if (!freq) return s;
-  s[0] = freq->nStep;
-  const double target = (freq->dDisp + rare.dDisp) / 2;
-  const DBPostCurvePoint* best = nullptr;
-  for (const DBPostCurvePoint& p : curve)
-    if (!best || std::fabs(p.dDisp - target) < std::fabs(best->dDisp - target)) best = &p;
-  s[1] = best->nStep;
+  }
+  const double C0 = gamma * roof;
+  if (!bMass || !(C0 > 0) || !std::isfinite(C0)) {
+    strError.Format("mode %d along %c: its participation factor %g times its roof ordinate %g is not positive",
+                    push->nMode, axis, gamma, roof);
+    return FALSE;
+  }
+  // Below Tg the inelastic roof runs past the elastic one: 1.5 at short
+  // periods, 1 from Tg on.
+  constexpr double kShortPeriod = 0.1, kShortC1 = 1.5;
+  const double Tg = CcxSeismicRule::kTg;
+  const double C1 = Te >= Tg ? 1.0 : Te <= kShortPeriod ? kShortC1 : kShortC1 - (kShortC1 - 1) * (Te - kShortPeriod) / (Tg - kShortPeriod);
+  out.nMode = push->nMode;
+  out.dPeriod = Te;
+  out.dC0 = C0;
+  out.dC1 = C1;
+  for (int lv = 0; lv < 3; ++lv) {
+    // The model's spectrum shape at the level's coefficient.
+    out.sa[(size_t)lv] = CcxDesignSpectrum::Sa(Te) / CcxDesignSpectrum::kSDS * CcxAlphaMaxOf(dIntensity, lv);
+    out.target[(size_t)lv] = C0 * C1 * out.sa[(size_t)lv] * Te * Te / (4 * M_PI * M_PI);
+  }
+  return TRUE;
+}
+
+BOOL ZynPushModes(CDBDoc& doc, std::vector<ZynPushMode>& modes, CString& strError) {
+  modes.clear();
+  CMDBCtrl* mdb = doc.GetMDBCtrl();
+  const CPostStories& stories = mdb->GetPostResults()->Stories();
+  // The stories by level (a story without a record last, by key).
+  std::map<UINT, double> level;
+  if (const CClassStor* stor = mdb->GetModelDB()->Get<CClassStor>())
+    for (const auto& [nKey, s] : stor->GetRecords()) level[nKey] = s.dLevel;
+  CPostCtrl* post = doc.GetPostCtrl();
+  for (const auto& [nMode, rows] : stories.GetModes()) {
+    ZynPushMode m;
+    m.nMode = nMode;
+    T_FREQ_D f;
+    T_MPAM_D mp;
+    if (!post->GetEiFreq(nMode, f) || !post->GetEiMpam(nMode, mp)) {
+      strError.Format("mode %d: no period or participating masses stored", nMode);
+      return FALSE;
+    }
+    m.dPeriod = f.dPeriod;
+    m.dMass[0] = mp.dMass[0];
+    m.dMass[1] = mp.dMass[1];
+    std::vector<std::tuple<bool, double, UINT>> order;
+    for (const auto& [nStory, v] : rows)
+      order.emplace_back(!level.count(nStory), level.count(nStory) ? level[nStory] : 0.0, nStory);
+    std::sort(order.begin(), order.end());
+    for (const auto& [bNone, dLevel, nStory] : order) {
+      const std::vector<double>& v = rows.at(nStory);
+      m.stories.push_back({v[0], v[3], v[4]});
+    }
+    modes.push_back(std::move(m));
+  }
+  return TRUE;
+}
+
+CPostDesignPerform::Steps ZynLevelSteps(const std::vector<DBPostCurvePoint>& curve, const std::array<double, 3>& target) {
+  CPostDesignPerform::Steps s{};
+  for (size_t lv = 0; lv < 3; ++lv)
+    for (const DBPostCurvePoint& p : curve)
+      if (p.dDisp >= target[lv]) {
+        s[lv] = p.nStep;
+        break;
+      }
   return s;
 }
 
@@ -311,7 +393,11 @@ int ZynDesignPerform(CDBDoc& doc, const CPostDesign& design, CPostDesignPerform&
     return -1;
   };
 
-  // The cases, their directions and their level steps.
+  // The cases, their directions and their level steps, from the targets
+  // the modes give each direction.
+  std::vector<ZynPushMode> modes;
+  CString err;
+  if (!ZynPushModes(doc, modes, err)) return fail(err.str());
   std::vector<PushCase> cases;
   for (const auto& [nKey, rec] : polc->GetRecords()) {
     const std::string name = rec.strName.str();
@@ -319,26 +405,20 @@ int ZynDesignPerform(CDBDoc& doc, const CPostDesign& design, CPostDesignPerform&
     PushCase pc;
     pc.nKey = nKey;
     pc.nDir = !name.empty() && name.back() == 'Y' ? 1 : 0;
-    // The linear earthquake case of the same direction (its name ends in
-    // the direction's letter), whose lateral pattern the pushover grows.
-    double dLinear = 0;
-    bool bLinear = false;
-    for (const auto& [nStld, stld] : pPost->Get<CClassPStld>()->GetRecords()) {
-      const std::string s = stld.strName.str();
-      if (!(stld.strType == "E") || s.empty() || s.back() != (pc.nDir ? 'Y' : 'X')) continue;
-      const DBPostCase* c = res.Find(1, nStld);
-      DBPostRow sum;
-      if (!c || !DBPostReactionSum(*c, sum)) return fail(where + ": its linear case " + s + " has no reactions");
-      dLinear = std::fabs(sum.max[pc.nDir]);
-      bLinear = true;
-      break;
-    }
-    if (!bLinear) return fail(where + ": no linear earthquake case along its direction");
     const std::vector<DBPostCurvePoint>* curve = res.Steps().FindCurve(kPushover, nKey);
     if (!curve || curve->empty()) return fail(where + ": no pushover curve");
     for (size_t i = 1; i < curve->size(); ++i)
       if ((*curve)[i].nStep <= (*curve)[i - 1].nStep) return fail(where + ": its curve's steps do not ascend");
-    pc.steps = ZynLevelSteps(*curve, dLinear);
+    ZynPushTarget target;
+    if (!ZynPushTargets(modes, res.Stories().GetIntensity(), pc.nDir, target, err))
+      return fail(where + ": " + err.str());
+    pc.steps = ZynLevelSteps(*curve, target.target);
+    // The targets grow with the earthquake: so do their steps, and a level
+    // beyond the curve leaves the ones after it beyond it too.
+    for (int lv = 1; lv < 3; ++lv)
+      if (pc.steps[(size_t)lv] && (!pc.steps[(size_t)lv - 1] || pc.steps[(size_t)lv] < pc.steps[(size_t)lv - 1]))
+        return fail(where + ": the step of earthquake level " + std::to_string(lv) + " comes before level " +
+                    std::to_string(lv - 1) + "'s");
     out.SetSteps(nKey, pc.steps);
     cases.push_back(pc);
   }
@@ -442,9 +522,12 @@ int ZynDesignPerform(CDBDoc& doc, const CPostDesign& design, CPostDesignPerform&
         return fail(Member(nMemb) + ": no top and bottom nodes at its height");
       T_RPFD_D rec;
       bool bAny = false;
+      // Each case's displacement at each level (-1 where its step has none).
+      std::vector<std::array<double, 3>> deltas(cases.size(), {-1, -1, -1});
       for (int lv = 0; lv < 3; ++lv) {
         T_RPFD_BASE& b = rec.Block(lv);
-        for (const PushCase& pc : cases) {
+        for (size_t c = 0; c < cases.size(); ++c) {
+          const PushCase& pc = cases[c];
           const int nStep = pc.steps[(size_t)lv];
           double lo = 0, hi = 0;
           bool bAll = true;
@@ -456,6 +539,7 @@ int ZynDesignPerform(CDBDoc& doc, const CPostDesign& design, CPostDesignPerform&
           }
           if (!bAll) continue;
           const double delta = std::fabs(hi - lo) / (double)bottom.size();
+          deltas[c][(size_t)lv] = delta;
           if (!b.bValid || delta > b.dDelta) b.dDelta = delta;
           b.bValid = 1;
         }
@@ -467,11 +551,14 @@ int ZynDesignPerform(CDBDoc& doc, const CPostDesign& design, CPostDesignPerform&
         b.nTarget = ZynPerformTarget(target, bSingleForm, lv, kZynDriftItem);
         bAny = true;
       }
-      // A monotonic push: the drift does not fall from one level to the next.
-      for (int lv = 1; lv < 3; ++lv)
-        if (rec.Block(lv).bValid && rec.Block(lv - 1).bValid && rec.Block(lv).dDrift < rec.Block(lv - 1).dDrift)
-          return fail(Member(nMemb) + ": its drift falls from earthquake level " + std::to_string(lv - 1) + " to " +
-                      std::to_string(lv));
+      // A monotonic push: in each case the drift does not fall from one
+      // level to the next. (Across the cases a level beyond one case's
+      // curve holds only the others', which may be smaller.)
+      for (size_t c = 0; c < cases.size(); ++c)
+        for (size_t lv = 1; lv < 3; ++lv)
+          if (deltas[c][lv] >= 0 && deltas[c][lv - 1] >= 0 && deltas[c][lv] < deltas[c][lv - 1])
+            return fail(Member(nMemb) + ": its drift falls from earthquake level " + std::to_string(lv - 1) + " to " +
+                        std::to_string(lv));
       for (int lv = 0; lv < 3; ++lv) {
         const T_RPFD_BASE& b = rec.Block(lv);
         if (b.bValid && (!Near(b.dDrift, b.dDelta / b.dHeight) || b.nLevel != ZynDriftLevel(b.dDrift)))

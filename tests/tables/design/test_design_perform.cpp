@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <tuple>
@@ -33,11 +35,31 @@ namespace {
 
 using nlohmann::json;
 
-// A pushover PO-X of three steps over the linear EX's base shear of 100.3
-// kN: step 1 reaches it within 0.5 %, the roof at 0.01, 0.03, 0.05 m.
-// Column 1 (nodes 1 and 11, 3.5 m) carries N = -1000, Vy 10, Vz 30, My
-// 100, Mz 50 at every step, its top displaced 0.005, 0.01, 0.02 m.
+// Two modes of the fixture's two stories (100 t each), at intensity 8.5:
+// mode 1 along Y (1.0 s, 60 % of the mass along Y), mode 2 along X (1.2 s,
+// 70 % along X), its mass centres at 0.01 and 0.04 m along X. Along X:
+// participation factor 100 x 0.01 + 100 x 0.04 = 5, C0 = 5 x 0.04 = 0.2,
+// C1 = 1 past Tg; Sa = 0.24 x 0.6 / 1.2 g = 0.12 g at the frequent level,
+// so the targets 0.2 x 0.12 x 9.80665 x 1.44 / (4 pi^2) = 0.008585 m,
+// times 0.68 / 0.24 and 1.20 / 0.24: 0.02432 and 0.04292 m.
+void AddModes(json& m) {
+  json& r = m["results"];
+  r["peigv"] = json::array({{{"key", 1}, {"numEigv", 2}}});
+  auto mpam = [](double x, double y) { return json::array({x, y, 0, 0, 0, 0, x, y, 0, 0, 0, 0}); };
+  r["modes"] = json::array({{{"mode", 1}, {"freq", {2 * M_PI, 1.0, 1.0, 0}}, {"mpam", mpam(5, 60)}},
+                            {{"mode", 2}, {"freq", {2 * M_PI / 1.2, 1 / 1.2, 1.2, 0}}, {"mpam", mpam(70, 5)}}});
+  auto row = [](int story, double ux, double uy) { return json::array({story, 100, 5, 5, ux, uy, 0, 0, 0, 0}); };
+  r["stories"] = {{"intensity", 8.5},
+                  {"modes", json::array({{{"mode", 1}, {"rows", {row(1, 0.001, 0.01), row(2, 0.002, 0.03)}}},
+                                         {{"mode", 2}, {"rows", {row(1, 0.01, 0.0), row(2, 0.04, 0.001)}}}})}};
+}
+
+// A pushover PO-X of three steps, the roof at 0.01, 0.03, 0.05 m: the
+// modes' targets (AddModes) fall on steps 1, 2 and 3. Column 1 (nodes 1
+// and 11, 3.5 m) carries N = -1000, Vy 10, Vz 30, My 100, Mz 50 at every
+// step, its top displaced 0.005, 0.01, 0.02 m.
 void AddPushover(json& m) {
+  AddModes(m);
   json& r = m["results"];
   r["pstld"] = json::array({{{"key", 5}, {"name", "EX"}, {"type", "E"}}});
   r["ppolc"] = json::array({{{"key", 1}, {"name", "PO-X"}, {"incStep", 3}}});
@@ -79,21 +101,86 @@ CPostDesign ColumnDesign() {
 TEST(DesignPerformTool, LevelStepsAndBandsAtTheirEdges) {
   const std::vector<DBPostCurvePoint> curve = {{1, 100, 0.01}, {2, 150, 0.03}, {3, 200, 0.05}, {4, 210, 0.09}};
   struct Case {
-    double shear;
+    std::array<double, 3> target;
     CPostDesignPerform::Steps want;
   } cases[] = {
-      {100.3, {1, 3, 4}},  // within 0.5 %; mean roof 0.05
-      {150, {2, 3, 4}},    // mean 0.06: step 3 nearer than 4
-      {220, {0, 0, 4}},    // never reached: only the rare level
+      {{0.01, 0.03, 0.09}, {1, 2, 4}},     // a roof at the target reaches it
+      {{0.005, 0.031, 0.06}, {1, 3, 4}},   // the first step at or past it
+      {{0.02, 0.05, 0.0901}, {2, 3, 0}},   // beyond the curve: none
   };
-  for (const Case& c : cases) EXPECT_EQ(ZynLevelSteps(curve, c.shear), c.want) << c.shear;
-  EXPECT_EQ(ZynLevelSteps({}, 1), (CPostDesignPerform::Steps{0, 0, 0}));
+  for (const Case& c : cases) EXPECT_EQ(ZynLevelSteps(curve, c.target), c.want) << c.target[0];
+  EXPECT_EQ(ZynLevelSteps({}, {0.01, 0.02, 0.03}), (CPostDesignPerform::Steps{0, 0, 0}));
   for (auto [r, level] : std::vector<std::pair<double, int>>{
            {0.8, 0}, {0.8000001, 1}, {1.0, 1}, {1.0000001, 2}, {1.2, 2}, {1.5, 3}, {1.5000001, 4}})
     EXPECT_EQ(ZynRatioLevel(r), level) << r;
   for (auto [d, level] : std::vector<std::pair<double, int>>{
            {1.0 / 550, 0}, {1.0 / 550 + 1e-9, 1}, {1.0 / 250, 1}, {1.0 / 120, 2}, {1.0 / 50, 3}, {0.021, 4}})
     EXPECT_EQ(ZynDriftLevel(d), level) << d;
+}
+
+// The displacement-coefficient targets on two modes whose answers are
+// worked by hand. Mode 2 (70 % of the mass along X; mode 1 has 10 %) over
+// two stories of 100 and 200 t at 0.02 and 0.05 m: participation factor
+// 2 + 10 = 12, roof 0.05, C0 0.6; its period sets C1 and Sa (Tg 0.6 s,
+// the spectrum rising to its plateau at 0.12 s, falling as 1/T past Tg).
+TEST(DesignPerformTool, TargetsOfTheDisplacementCoefficientMethod) {
+  auto modes = [](double dPeriod) {
+    std::vector<ZynPushMode> m(2);
+    m[0] = {1, 0.8, {10, 60}, {{100, 0.001, 0.01}, {200, 0.002, 0.03}}};
+    m[1] = {2, dPeriod, {70, 5}, {{100, 0.02, 0.0}, {200, 0.05, 0.001}}};
+    return m;
+  };
+  struct Case {
+    double period, C1;
+    std::array<double, 3> target;
+  } cases[] = {
+      // Past Tg: Sa 0.24 x 0.6 / 1.2 g = 0.12 g; 0.6 x 0.12 x 9.80665 x 1.44 / (4 pi^2).
+      {1.2, 1.0, {0.0257547, 0.0729716, 0.1287733}},
+      // At Tg: C1 already 1, the plateau's 0.24 g.
+      {0.6, 1.0, {0.0128773, 0.0364858, 0.0643867}},
+      // Between 0.1 s and Tg: C1 = 1.5 - 0.5 x 0.25 / 0.5 = 1.25.
+      {0.35, 1.25, {0.00547734, 0.0155191, 0.0273867}},
+      // Below 0.1 s: C1 1.5; the rising branch, 0.24 (0.4 + 0.6 x 0.05 / 0.12) g = 0.156 g.
+      {0.05, 1.5, {8.71903e-05, 2.47039e-04, 4.35951e-04}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("period " + std::to_string(c.period));
+    ZynPushTarget t;
+    CString err;
+    ASSERT_TRUE(ZynPushTargets(modes(c.period), 8.5, 0, t, err)) << err.str();
+    EXPECT_EQ(t.nMode, 2);
+    EXPECT_DOUBLE_EQ(t.dPeriod, c.period);
+    EXPECT_NEAR(t.dC0, 0.6, 1e-12);
+    EXPECT_NEAR(t.dC1, c.C1, 1e-12);
+    // To the six digits given.
+    for (int lv = 0; lv < 3; ++lv) EXPECT_NEAR(t.target[lv], c.target[lv], 5e-6 * c.target[lv]) << lv;
+  }
+  // Along Y mode 1: 1 + 6 = 7 times its roof's 0.03, C0 0.21; 0.8 s, Sa
+  // 0.24 x 0.6 / 0.8 g = 0.18 g: 0.21 x 0.18 x 9.80665 x 0.64 / (4 pi^2).
+  ZynPushTarget y;
+  CString err;
+  ASSERT_TRUE(ZynPushTargets(modes(1.2), 8.5, 1, y, err)) << err.str();
+  EXPECT_EQ(y.nMode, 1);
+  EXPECT_NEAR(y.dC0, 0.21, 1e-12);
+  EXPECT_NEAR(y.target[0], 0.00600942, 1e-8);
+  // Refused: no modes, an intensity off the table (or none), a roof moving
+  // against the mode's participation.
+  struct Refusal {
+    std::vector<ZynPushMode> modes;
+    double intensity;
+    std::string why;
+  } refusals[] = {
+      {{}, 8.5, "the results hold no modes"},
+      {modes(1.2), 0, "the results state no seismic intensity of the table (0)"},
+      {modes(1.2), 6.5, "the results state no seismic intensity of the table (6.5)"},
+      {{{2, 1.2, {70, 5}, {{100, 0.02, 0}, {200, 0.05, 0}, {10, -0.1, 0}}}}, 8.5,
+       "mode 2 along X: its participation factor 11 times its roof ordinate -0.1 is not positive"},
+  };
+  for (const Refusal& r : refusals) {
+    ZynPushTarget t;
+    EXPECT_FALSE(ZynPushTargets(r.modes, r.intensity, 0, t, err));
+    EXPECT_EQ(err.str(), r.why);
+  }
 }
 
 TEST(DesignPerformTool, ColumnCapacityAndDriftOnAThreeStepPushover) {
@@ -147,6 +234,23 @@ TEST(DesignPerformTool, ColumnCapacityAndDriftOnAThreeStepPushover) {
   CPostDesignPerform none;
   EXPECT_EQ(ZynDesignPerform(back, design, none, err, false), -1);
   EXPECT_EQ(err.str(), "member 1: its drift falls from earthquake level 1 to 2");
+  // A pushover without the modes or the intensity its targets need is
+  // refused, naming the case.
+  const std::pair<std::function<void(json&)>, std::string> missing[] = {
+      {[](json& m) { m["results"]["stories"].erase("modes"); }, "pushover case PO-X: the results hold no modes"},
+      {[](json& m) { m["results"]["stories"].erase("intensity"); },
+       "pushover case PO-X: the results state no seismic intensity of the table (0)"},
+  };
+  for (const auto& [change, why] : missing) {
+    CDBDoc d;
+    ASSERT_EQ(LoadChangedFixture(d, [&](json& m) {
+                AddPushover(m);
+                change(m);
+              }),
+              "");
+    EXPECT_EQ(ZynDesignPerform(d, design, none, err, false), -1);
+    EXPECT_EQ(err.str(), why);
+  }
 }
 
 // The verdict against a part's target: the levels are bands of growing

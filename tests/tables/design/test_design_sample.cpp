@@ -234,24 +234,25 @@ TEST_F(DesignSample, FiguresTheReadmeStates) {
   EXPECT_EQ(nF2, 6);
   EXPECT_EQ(nLoad, 5);
   EXPECT_NEAR(f2, 2.33, 0.005);
-  // Performance: 230 members past 1 at the frequent level and at the rare
-  // level (the pushovers' last steps both), the worst moment 3.33 times Mr.
-  int nFrequent = 0, nRare = 0;
-  double worst = 0;
-  for (const auto& [k, r] : d.Perform().Con()) {
-    bool bF = false, bR = false;
-    for (int i = 0; i < 3; ++i) {
-      bF = bF || (r.Block(0).bValid && r.Block(0).Item(i).dRatio > 1);
-      bR = bR || (r.Block(2).bValid && r.Block(2).Item(i).dRatio > 1);
-      if (r.Block(2).bValid) worst = std::max(worst, r.Block(2).Item(i).dRatio);
+  // Performance: the members past 1 at each earthquake level, and the
+  // worst ratio. The rare level holds PO-X's step alone, PO-Y's rare
+  // target lying beyond its curve.
+  int nOver[3] = {};
+  double worst[3] = {};
+  for (const auto& [k, r] : d.Perform().Con())
+    for (int lv = 0; lv < 3; ++lv) {
+      bool bOver = false;
+      for (int i = 0; i < 3; ++i)
+        if (r.Block(lv).bValid) {
+          bOver = bOver || r.Block(lv).Item(i).dRatio > 1;
+          worst[lv] = std::max(worst[lv], r.Block(lv).Item(i).dRatio);
+        }
+      nOver[lv] += bOver;
     }
-    nFrequent += bF;
-    nRare += bR;
-  }
-  EXPECT_EQ(nFrequent, 230);
-  EXPECT_EQ(nRare, 230);
-  EXPECT_NEAR(worst, 3.33, 0.005);
-  // The rare level's 230 by what they fail on: their moment (by type), or
+  EXPECT_EQ(std::vector<int>(nOver, nOver + 3), (std::vector<int>{5, 173, 85}));
+  const double worstWant[3] = {1.17, 2.89, 1.72};
+  for (int lv = 0; lv < 3; ++lv) EXPECT_NEAR(worst[lv], worstWant[lv], 0.005) << lv;
+  // The rare level's members past 1 by what they fail on: their moment (by type), or
   // their shear alone (with its ratio); none their axial force.
   {
     const CClassPMemb* pm = doc->GetMDBCtrl()->GetDBPost()->Get<CClassPMemb>();
@@ -293,11 +294,11 @@ TEST_F(DesignSample, FiguresTheReadmeStates) {
   }
   EXPECT_EQ(nTargets, 918 * 9);  // every item of the 918 rows whose part has a record
   EXPECT_EQ(nDriftTargets, 316);
-  EXPECT_EQ(shortCon[0], (std::map<int, int>{{101, 45}, {201, 148}, {209, 9}}));
-  EXPECT_EQ(shortCon[1], (std::map<int, int>{{101, 15}, {201, 21}, {209, 8}}));
-  EXPECT_EQ(shortCon[2], (std::map<int, int>{{201, 3}}));
-  EXPECT_EQ(shortDrift[0], (std::map<int, int>{{101, 257}, {209, 48}}));
-  EXPECT_EQ(shortDrift[1], (std::map<int, int>{{101, 230}, {209, 48}}));
+  EXPECT_EQ(shortCon[0], (std::map<int, int>{{101, 2}, {201, 5}}));
+  EXPECT_EQ(shortCon[1], (std::map<int, int>{{101, 5}, {201, 5}}));
+  EXPECT_TRUE(shortCon[2].empty());
+  EXPECT_EQ(shortDrift[0], (std::map<int, int>{{101, 82}}));
+  EXPECT_EQ(shortDrift[1], (std::map<int, int>{{101, 160}, {209, 1}}));
   EXPECT_TRUE(shortDrift[2].empty());
 }
 
