@@ -112,7 +112,8 @@ TEST(HostNonlinearNodesLinks, SupportsAndTheSummationBlock) {
       const bool bMin = f[1].find("min") != std::string::npos ||
                         (f[1].find("all") != std::string::npos && std::fabs(stored.min[d]) > std::fabs(stored.max[d]));
       EXPECT_EQ(Num(f[2 + 2 * d]), bMin ? stored.min[d] : stored.max[d]) << d;
-      EXPECT_EQ(Num(f[3 + 2 * d]), bMin ? stored.tmin[d] : stored.tmax[d]) << d;
+      // Times show to the hundredth, the record's step.
+      EXPECT_NEAR(Num(f[3 + 2 * d]), bMin ? stored.tmin[d] : stored.tmax[d], 0.005) << d;
     }
     const double fx = Num(f[2]);
     // The peak of a sum is no larger than the sum of the peaks (and a

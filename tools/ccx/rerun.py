@@ -536,7 +536,7 @@ def rerun(dest, runner, work):
     tool("zyn-ccx", "results", model, lin_dat, "-o", S("samples/tower.json"), version)
     tool("zyn-ccx", "results-nl", S("samples/tower.json"), *[os.path.join(f, "tower.dat") for f in nl])
     tool("zyn-design-forces", S("samples/tower.json"))
-    tool("zyn-design", S("samples/tower.json"))
+    tool("design/zyn-design", S("samples/tower.json"))
     tool("zyn-check", S("samples/tower.json"))
     tool("zyn-ccx", "extract", model, lin_dat, "-o", S("tests/fixtures/tower-extract"))
     print("solver and results: %s" % clock(time.time() - start), flush=True)

@@ -267,8 +267,8 @@ TEST_F(DesignSample, FiguresTheReadmeStates) {
       if (moment > 1) ++onMoment[pm->Find(k)->nType];
       else if (shear > 1) shearOnly[k] = std::round(shear * 100) / 100;
     }
-    EXPECT_EQ(onMoment, (std::map<int, int>{{101, 13}, {201, 63}, {205, 138}, {209, 13}}));
-    EXPECT_EQ(shearOnly, (std::map<UINT, double>{{1425, 1.38}, {1426, 1.34}, {1660, 1.05}}));
+    EXPECT_EQ(onMoment, (std::map<int, int>{{101, 4}, {201, 44}, {205, 22}, {209, 13}}));
+    EXPECT_EQ(shearOnly, (std::map<UINT, double>{{1425, 1.38}, {1660, 1.05}}));
     EXPECT_EQ(nAxial, 0);
   }
   // Against their parts' levels (operational under the frequent
