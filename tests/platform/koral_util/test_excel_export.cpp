@@ -124,14 +124,15 @@ class ExcelExport : public ::testing::Test {
     CGridExportToExcel::SetOutputPath("");
     CGridExportToExcel::SetRowLimit(0);
   }
-  // A result grid of n records, read.
-  std::unique_ptr<CTBCore> MakeCore(int n) {
+  // A result grid on src (which it owns), read; of n plain records.
+  std::unique_ptr<CTBCore> MakeCore(CTBDataSrc* src) {
     auto core = std::make_unique<CTBCore>();
-    core->SetDataSrc(new DispSource(n));
+    core->SetDataSrc(src);
     core->Initialize();
     core->GetRecCtrl()->ReadRecords();
     return core;
   }
+  std::unique_ptr<CTBCore> MakeCore(int n) { return MakeCore(new DispSource(n)); }
   ScratchDir scratch;
   const fs::path& dir = scratch.path;
 };
@@ -235,10 +236,7 @@ class TinySource : public DispSource {
 };
 
 TEST_F(ExcelExport, ValuesThatShowAsZeroKeepTheirValueAndShowNoSign) {
-  auto core = std::make_unique<CTBCore>();
-  core->SetDataSrc(new TinySource(4));
-  core->Initialize();
-  core->GetRecCtrl()->ReadRecords();
+  auto core = MakeCore(new TinySource(4));
   const fs::path file = dir / "tiny.xlsx";
   CGridExportToExcel::SetOutputPath(file.c_str());
   CGridExportToExcel exporter;
@@ -268,10 +266,7 @@ class HintSource : public DispSource {
 };
 
 TEST_F(ExcelExport, AScreenOnlyPreRowGoesToNoOutput) {
-  auto core = std::make_unique<CTBCore>();
-  core->SetDataSrc(new HintSource(2));
-  core->Initialize();
-  core->GetRecCtrl()->ReadRecords();
+  auto core = MakeCore(new HintSource(2));
   EXPECT_EQ(core->GetDisplayTextRowCol(3, CTBCore::GridColOf(1)).str(), "before");
   std::vector<std::string> firsts;
   core->ForEachOutputRow(core->GetOutputColumns(),
