@@ -14,6 +14,7 @@ record's rise, where few members yield: the strong part, whose increments
 are cut back where members yield, costs more (tools/ccx/README.md states what
 the whole histories took).
 """
+import importlib.util
 import os
 import resource
 import subprocess
@@ -21,8 +22,11 @@ import sys
 import tempfile
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-ENV = dict(os.environ, OMP_NUM_THREADS="1", NUMBER_OF_CPUS="1", CCX_NPROC_EQUATION_SOLVER="1",
-           CCX_NPROC_RESULTS="1", CCX_NPROC_STIFFNESS="1")
+# The rerun command's deck handling and solver build, used as they are.
+_spec = importlib.util.spec_from_file_location("rerun", os.path.join(ROOT, "tools", "ccx", "rerun.py"))
+rerun = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(rerun)
+ENV = rerun.SOLVER_ENV
 
 
 def cpu_of(solver, folder, text):
@@ -40,21 +44,12 @@ def cpu_of(solver, folder, text):
 
 def main():
     seconds = float(sys.argv[1]) if len(sys.argv) > 1 else 0.2
-    solver = os.environ.get("CCX") or subprocess.run(
-        [os.path.join(ROOT, "tools", "ccx", "build-solver.sh")], stdout=subprocess.PIPE, check=True).stdout.decode().split()[-1]
-    lines = open(os.path.join(ROOT, "samples", "tower-NTHX.inp")).read().splitlines(keepends=True)
-    starts = [i for i, l in enumerate(lines) if l.startswith("** ") and ", stretch " in l]
-    if len(starts) < 2:
-        sys.exit("nthx_cost: the deck has no chain of stretches")
-    gravity = "".join(lines[:starts[0]])
-    first = lines[starts[0]:starts[1]]
-    step = next(i for i, l in enumerate(first) if l.startswith("*DYNAMIC"))
-    w = first[step + 1].split(", ")
-    w[1] = "%g" % seconds
-    first[step + 1] = ", ".join(w)
+    solver = os.environ.get("CCX") or rerun.solver_path()
+    with open(os.path.join(ROOT, "samples", "tower-NTHX.inp")) as f:
+        gravity, first = rerun.short_history(f.read(), seconds)
     with tempfile.TemporaryDirectory() as work:
         g = cpu_of(solver, os.path.join(work, "gravity"), gravity)
-        h = cpu_of(solver, os.path.join(work, "history"), gravity + "".join(first))
+        h = cpu_of(solver, os.path.join(work, "history"), gravity + first)
     print("gravity step: %.0f CPU-s; with the first %g s of the record: %.0f CPU-s" % (g, seconds, h))
     print("one second of NTHX's record: %.0f CPU-s (%.1f CPU-min)" % ((h - g) / seconds, (h - g) / seconds / 60))
 

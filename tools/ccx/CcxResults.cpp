@@ -495,8 +495,9 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
       }
       for (const auto& [n, x] : r) rr[n][k] = x;
     }
-    // The solver may print no velocities where only shells reach: there
-    // they come from the displacements. No other node may move without them.
+    // A history the solver printed itself may hold no velocities where only
+    // shells reach: there they come from the displacements (the modes' sum
+    // gives every node its own). No other node may move without them.
     CcxFillVelocities(u, v, shellOnly, dt);
     for (const auto& [n, s] : u)
       if (!held.count(n) && CcxMoves(s) && !CcxMoves(v[n])) {

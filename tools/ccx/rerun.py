@@ -194,6 +194,8 @@ class Runner:
         self.slots = threading.Semaphore(JOBS)
         self.procs = set()
         self.chain_procs = set()   # the histories' stretches, which UNTIL ends
+        self.ended = set()         # those UNTIL ended
+        self.partials = []         # the histories UNTIL ended, as far as they got
         self.lock = threading.Lock()
 
     def folder(self, key):
@@ -313,8 +315,6 @@ class Runner:
         put(os.path.join(out, "done"), "%s %s\n" % (name, "stopped" if stopped else "complete"))
         return out
 
-    ended = set()
-
     def end_chains(self):
         """UNTIL has come: the running stretches are ended."""
         with self.lock:
@@ -337,8 +337,6 @@ class Runner:
                                                                                            n), flush=True)
         self.partials.append("%s %g of %g s" % (name, reached, record))
         return folder
-
-    partials = []
 
     def kill(self):
         with self.lock:
@@ -457,6 +455,21 @@ def in_parallel(*calls):
 SOLVER_TOLERANCE = 5e-5
 
 
+def short_history(text, seconds):
+    """A history deck's gravity step, and its first stretch cut to the
+    first `seconds` of the record (the texts to join for a short run)."""
+    lines = text.splitlines(keepends=True)
+    starts = [i for i, l in enumerate(lines) if l.startswith("** ") and STRETCH_MARK in l]
+    if len(starts) < 2:
+        fail("the deck has no chain of stretches")
+    first = lines[starts[0]:starts[1]]
+    step = next(i for i, l in enumerate(first) if l.startswith("*DYNAMIC"))
+    w = first[step + 1].split(", ")
+    w[1] = "%g" % seconds
+    first[step + 1] = ", ".join(w)
+    return "".join(lines[:starts[0]]), "".join(first)
+
+
 def check_solver(runner, work):
     """The built solver against Debian's packaged ccx on a short NTHX."""
     packaged = shutil.which("ccx")
@@ -465,14 +478,8 @@ def check_solver(runner, work):
                        ["sudo", "apt-get", "install", "-y", "calculix-ccx"], check=True)
         packaged = shutil.which("ccx")
     with open(os.path.join(ROOT, "samples", "tower-NTHX.inp")) as f:
-        lines = f.read().splitlines(keepends=True)
-    starts = [i for i, l in enumerate(lines) if l.startswith("** ") and STRETCH_MARK in l]
-    first = lines[starts[0]:starts[1]]
-    step = next(i for i, l in enumerate(first) if l.startswith("*DYNAMIC"))
-    w = first[step + 1].split(", ")
-    w[1] = "0.2"
-    first[step + 1] = ", ".join(w)
-    text = "".join(lines[:starts[0]] + first)
+        gravity, history = short_history(f.read(), 0.2)
+    text = gravity + history
     out = {}
 
     def one(name, solver):
