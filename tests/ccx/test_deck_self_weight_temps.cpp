@@ -97,6 +97,29 @@ TEST_F(DeckSelfWeightTemps, EachRecordScalesItsMembersWeightInItsCase) {
   EXPECT_NEAR(Built::Total(*wx2)[2] - Built::Total(*b.Case("WX"))[2], -beamWeight, 1e-9);
 }
 
+// A wall's weight in DL is a quarter at each corner: the halves at its two
+// edges, kept for its cuts, are equal, straight down, and sum to what its
+// corners carry of it.
+TEST_F(DeckSelfWeightTemps, WallsKeepTheirWeightAtEachEdge) {
+  b.Build();
+  const CcxStaticCase* dl = b.Case("DL");
+  ASSERT_TRUE(dl);
+  ASSERT_FALSE(b.deck.Walls().empty());
+  for (const CcxWall& w : b.deck.Walls()) {
+    auto it = dl->wallWeights.find(w.nKey);
+    ASSERT_NE(it, dl->wallWeights.end()) << w.nNo;
+    double weight = 0;
+    for (const auto& [n, share] : b.deck.MemberWeights().at(w.nKey)) weight += share;
+    for (int e = 0; e < 2; ++e) {
+      EXPECT_DOUBLE_EQ(it->second[e][0], 0) << w.nNo;
+      EXPECT_DOUBLE_EQ(it->second[e][1], 0) << w.nNo;
+      EXPECT_NEAR(it->second[e][2], -weight / 2, 1e-9 * weight) << w.nNo << " edge " << e;
+    }
+  }
+  // A case without self-weight records has no wall weights.
+  EXPECT_TRUE(b.Case("LL")->wallWeights.empty());
+}
+
 TEST_F(DeckSelfWeightTemps, TemperaturesAreTheCasesSystemAndNodalOnes) {
   b.Build();
   const CcxStaticCase* tu = b.Case("TU");

@@ -4,6 +4,8 @@
 // 2 x 3 wall of the section-print fixture ((30, 6, -50) kN on its top).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <sstream>
 
 #include "CcxFixtureText.h"
@@ -162,6 +164,35 @@ TEST(MemberForces, WallStationsCarryTheLoadAbove) {
     EXPECT_NEAR(r.st[a], -f, 0.01) << a;
     EXPECT_NEAR(r.st[3 + a], -m, 0.01) << a;
   }
+}
+
+// The panel's own weight, 16 down and 4 along X as its case scales it: the
+// deck puts half at each edge. The bottom cut bears the whole panel (-50 -
+// 8 = -58 in N, 30 + 2 in Vy), the top cut the load above it only (-50 + 8,
+// 30 - 2); the halves act at the cuts' centres, so the moments stay.
+TEST(MemberForces, WallCutsTakeThePanelsOwnWeightByHalves) {
+  const WallPanel r;
+  const std::array<CcxVec, 2> own{CcxVec{2, 0, -8}, CcxVec{2, 0, -8}};
+  CcxStations st;
+  auto mid = std::find_if(r.s.begin(), r.s.end(), [](const CcxSection& x) { return x.nMode == 0 && x.strSurface != "SBASE"; });
+  ASSERT_NE(mid, r.s.end());
+  CcxWallStations(r.w, *mid, st, &own);
+  EXPECT_NEAR(st[0], -58, 0.01);
+  EXPECT_NEAR(st[1], 32, 0.01);
+  EXPECT_NEAR(st[48], -42, 0.01);
+  EXPECT_NEAR(st[48 + 1], 28, 0.01);
+  for (int k : {2, 3, 4, 5, 48 + 2, 48 + 3, 48 + 4, 48 + 5}) EXPECT_DOUBLE_EQ(st[k], r.st[k]) << k;
+  // The story cut above level 0 counts the bottom half's share: the load
+  // above it is the top load and that share, 32 along X, as the cut carries.
+  CcxStaticCase c;
+  c.strName = "W";
+  c.loads[27] = {30, 6, -50};
+  c.wallWeights[r.w.nKey] = own;
+  const std::map<int, CcxVec> pos{{1, {0, 0, 0}}, {11, {1, 0, 1}}, {27, {1, 0, 3}}};
+  CString err;
+  EXPECT_TRUE(CcxCheckStories({}, {}, {r.w}, {st}, c, pos, {}, err)) << err.GetString();
+  c.wallWeights.clear();
+  EXPECT_FALSE(CcxCheckStories({}, {}, {r.w}, {st}, c, pos, {}, err));
 }
 
 TEST(MemberForces, StoryCutsCarryTheLoadAbove) {

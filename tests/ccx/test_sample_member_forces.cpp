@@ -3,9 +3,10 @@
 // the loads along its span are taken off has the same shears at all nine
 // stations and linear moments, their change the shear times the length
 // (the dead load's beams sag at mid-span by the statics of their loads);
-// walls carry one force at both cuts; the histories' peaks fall on the
-// output grid, the same at every station of a frame; the design records'
-// hogging moments are the solver's positive ones.
+// a wall's bottom cut carries its top cut's force and its own weight; the
+// histories' peaks fall on the output grid, the same at every station of a
+// frame; the design records' hogging moments are the solver's positive
+// ones.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -70,6 +71,22 @@ CcxStations SpanStatics(int nCase, int nNo) {
   return it == all.end() ? CcxStations{} : it->second;
 }
 
+// Wall no's own weight in case key, in the wall's axes (N, Vy, Vz): the
+// share at its bottom edge and at its top edge.
+std::array<std::array<double, 3>, 2> WallWeight(int nCase, int nNo) {
+  std::array<std::array<double, 3>, 2> out{};
+  auto w = std::find_if(Deck().Walls().begin(), Deck().Walls().end(), [&](const CcxWall& x) { return x.nNo == nNo; });
+  auto c = std::find_if(Deck().StaticCases().begin(), Deck().StaticCases().end(),
+                        [&](const CcxStaticCase& x) { return (int)x.nStldKey == nCase; });
+  if (w == Deck().Walls().end() || c == Deck().StaticCases().end()) return out;
+  auto it = c->wallWeights.find(w->nKey);
+  if (it == c->wallWeights.end()) return out;
+  const CcxVec* axes[3] = {&w->x, &w->y, &w->z};
+  for (int e = 0; e < 2; ++e)
+    for (int a = 0; a < 3; ++a) out[e][a] = CcxDot(it->second[e], *axes[a]);
+  return out;
+}
+
 bool IsFrame(int type) { return type == 101 || type == 200 || type == 201 || type == 204 || type == 205 || type == 206 || type == 210; }
 
 double Largest(const json& row, size_t from, size_t n) {
@@ -109,10 +126,15 @@ TEST(SampleMemberForces, FramesCarryConstantShearsAndLinearMoments) {
         ++walls;
         for (int k = 1; k < 8; ++k)
           for (int comp = 0; comp < 6; ++comp) ASSERT_EQ(at(k, comp), 0) << key;
-        for (int comp : {0, 1, 2, 3}) ASSERT_NEAR(at(8, comp), at(0, comp), tol) << key;
-        // Over the height h: My grows by h Vz, Mz by -h Vy.
-        ASSERT_NEAR(at(8, 4) - at(0, 4), m.dLength * at(0, 2), tol * std::max(1.0, m.dLength)) << key;
-        ASSERT_NEAR(at(8, 5) - at(0, 5), -m.dLength * at(0, 1), tol * std::max(1.0, m.dLength)) << key;
+        // The bottom cut carries the top one's force and the panel's own
+        // weight (under DL B1's wall 1441 its 1,350 kN); over the height h
+        // My grows by h Vz, Mz by -h Vy, of the force at mid-height.
+        const auto own = WallWeight(c["key"], key);
+        for (int comp : {0, 1, 2}) ASSERT_NEAR(at(0, comp) - at(8, comp), own[0][comp] + own[1][comp], tol) << key;
+        ASSERT_NEAR(at(8, 3), at(0, 3), tol) << key;
+        if (key == 1441 && c["key"] == Results()["pstld"][0]["key"]) EXPECT_NEAR(at(8, 0) - at(0, 0), 1350, 1);
+        ASSERT_NEAR(at(8, 4) - at(0, 4), m.dLength * (at(0, 2) - own[0][2]), tol * std::max(1.0, m.dLength)) << key;
+        ASSERT_NEAR(at(8, 5) - at(0, 5), -m.dLength * (at(0, 1) - own[0][1]), tol * std::max(1.0, m.dLength)) << key;
       }
     }
   }

@@ -112,11 +112,19 @@ TEST_F(SampleSpectrum, TheLowestStorysAxialSumCarriesTheDeadLoadAboveItsBottom) 
         below += v;
       }
   }
-  EXPECT_NEAR(low.dSum, above, 0.005 * above);
+  // The walls standing on the bottom bear there their lower halves'
+  // weight, which the deck puts at their bottom corners.
+  for (const CcxWall& w : deck.Walls())
+    if (std::fabs(w.dBottom - bottom) < 1e-6)
+      if (auto it = dl->wallWeights.find(w.nKey); it != dl->wallWeights.end()) {
+        above -= it->second[0][2];
+        below += it->second[0][2];
+      }
+  EXPECT_NEAR(low.dSum, above, 0.001 * above);
   T_REAC_D sum;
   doc->GetPostCtrl()->SelectLoadComb(Comb(1, dl->nStldKey), 0, 0);
   ASSERT_TRUE(doc->GetPostCtrl()->GetReac(0, &sum, nullptr, nullptr));
-  EXPECT_NEAR(low.dSum, sum.FZ - below, 0.005 * above);
+  EXPECT_NEAR(low.dSum, sum.FZ - below, 0.001 * above);
 }
 
 // The spectrum cases through the story readers on the sample: the

@@ -64,6 +64,11 @@ struct CcxStaticCase {
   // Each slab's loads at its corners: model member key -> deck node -> force
   // (the slab's own weight as its self-weight records scale it).
   std::map<UINT, std::map<int, CcxVec>> slabLoads;
+  // Each wall panel's own weight as its self-weight records scale it, also
+  // in `loads`: model member key -> {the share at its bottom edge, at its
+  // top edge}. The deck puts a quarter at each corner, so each share acts at
+  // its edge's centre; the panel's cuts take them (CcxWallStations).
+  std::map<UINT, std::array<CcxVec, 2>> wallWeights;
 };
 
 // A frame member as the deck meshes it: eight three-node beams at its

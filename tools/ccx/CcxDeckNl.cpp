@@ -49,6 +49,9 @@ CcxStaticCase CcxNlGravity(const CcxDeck& deck) {
       for (int d = 0; d < 3; ++d) g.loads[n][d] += f * v[d];
     for (const auto& [n, v] : c.moments)
       for (int d = 0; d < 3; ++d) g.moments[n][d] += f * v[d];
+    for (const auto& [key, w] : c.wallWeights)
+      for (int e = 0; e < 2; ++e)
+        for (int d = 0; d < 3; ++d) g.wallWeights[key][e][d] += f * w[e][d];
     // The loads along the spans act along them, but on a member the model
     // releases at both ends (its sub-beams) the deck applies its lever-rule
     // end forces, the reactions of the released beam it is (`lumped`; the

@@ -3,11 +3,15 @@
 // reaches the deck's nodes, act times its three factors along global X, Y
 // and Z in its case (a record in no case acts nowhere); a slab's shares are
 // kept per slab as well, the forces it brings to its own corners, and a
-// frame's along its span, uniform (CcxSpanLoads.h). The system
+// frame's along its span, uniform (CcxSpanLoads.h), and a wall's at its
+// two edges. The system
 // temperature is the uniform change of every node in its case; a nodal
 // temperature adds to it at its node, and a frame's inner nodes take it
 // linearly between the frame's ends. Element temperatures name no case:
 // the deck leaves them out.
+#include <algorithm>
+#include <cmath>
+
 #include "CcxDeck.h"
 #include "zyn_db.h"
 
@@ -26,8 +30,13 @@ BOOL CcxDeck::AddSelfWeightTemps(DB_CDataBase& db, CcxStaticCase& c) const {
         const CcxVec q{r->dFactor[0] * w / f->dLength, r->dFactor[1] * w / f->dLength, r->dFactor[2] * w / f->dLength};
         if (q != CcxVec{}) c.spans[r->nMembK].push_back({0, f->dLength, q, q});
       }
+      const auto wall = std::find_if(m_walls.begin(), m_walls.end(), [&](const CcxWall& x) { return x.nKey == r->nMembK; });
       for (const auto& [n, w] : it->second)
-        for (int d = 0; d < 3; ++d) c.loads[n][d] += r->dFactor[d] * w;
+        for (int d = 0; d < 3; ++d) {
+          c.loads[n][d] += r->dFactor[d] * w;
+          if (wall != m_walls.end())
+            c.wallWeights[r->nMembK][std::fabs(m_pos.at(n)[2] - wall->dBottom) < 1e-6 ? 0 : 1][d] += r->dFactor[d] * w;
+        }
       if (bSlab)
         for (const auto& [n, w] : m_slabWeight.at(r->nMembK))
           for (int d = 0; d < 3; ++d) c.slabLoads[r->nMembK][n][d] += r->dFactor[d] * w;

@@ -13,6 +13,7 @@ namespace {
 // shells, whose shears are off by up to about 1.5 % of a story's summed
 // shears (the sample: 1.4 %); frames' by far less.
 constexpr double kStoryTolerance = 0.02;
+constexpr double kStoryAxialTolerance = 0.005;
 
 double Length(const CcxVec& a) { return std::sqrt(CcxDot(a, a)); }
 
@@ -156,7 +157,7 @@ BOOL CcxCheckJoints(const std::vector<CcxFrame>& frames, const std::vector<CcxSt
   return bBalanced ? TRUE : FALSE;
 }
 
-void CcxWallStations(const CcxWall& w, const CcxSection& mid, CcxStations& out) {
+void CcxWallStations(const CcxWall& w, const CcxSection& mid, CcxStations& out, const std::array<CcxVec, 2>* own) {
   out.fill(0);
   const CcxVec f{mid.force[0], mid.force[1], mid.force[2]};
   const CcxVec* axes[3] = {&w.x, &w.y, &w.z};
@@ -167,9 +168,14 @@ void CcxWallStations(const CcxWall& w, const CcxSection& mid, CcxStations& out) 
     const CcxVec r{mid.centre[0] - p[0], mid.centre[1] - p[1], mid.centre[2] - p[2]};
     const CcxVec m{mid.momentCentre[0] + r[1] * f[2] - r[2] * f[1], mid.momentCentre[1] + r[2] * f[0] - r[0] * f[2],
                    mid.momentCentre[2] + r[0] * f[1] - r[1] * f[0]};
+    // The lower half's weight bears on the bottom cut, the upper half's is
+    // not yet on the top one; each acts at its cut's centre.
+    CcxVec at = f;
+    if (own)
+      for (int d = 0; d < 3; ++d) at[d] += end == 0 ? (*own)[0][d] : -(*own)[1][d];
     double* to = out.data() + 48 * end;
     for (int a = 0; a < 3; ++a) {
-      to[a] = CcxDot(f, *axes[a]);
+      to[a] = CcxDot(at, *axes[a]);
       to[3 + a] = CcxDot(m, *axes[a]);
     }
   }
@@ -199,7 +205,7 @@ BOOL CcxCheckStories(const std::vector<CcxFrame>& frames, const std::vector<CcxS
     for (const CcxWall& w : walls) bSkip = bSkip || (crosses(w.dBottom, w.dTop) && std::fabs(w.dBottom - z) > eps);
     if (bSkip) continue;
     // What the part above the cut puts on the part below it.
-    double sum[2] = {}, size = 0;
+    double sum[3] = {}, size = 0, sizeZ = 0;
     bool bAny = false;
     for (size_t i = 0; i < frames.size(); ++i) {
       const CcxFrame& f = frames[i];
@@ -211,31 +217,34 @@ BOOL CcxCheckStories(const std::vector<CcxFrame>& frames, const std::vector<CcxS
       const double sign = zi < zj ? 1.0 : -1.0;
       const int at = zi < zj ? 0 : 48;
       const CcxVec g = ToGlobal(f, sign * s[at], sign * s[at + 1], sign * s[at + 2]);
-      sum[0] += g[0];
-      sum[1] += g[1];
+      for (int d = 0; d < 3; ++d) sum[d] += g[d];
       size += std::hypot(g[0], g[1]);
+      sizeZ += std::fabs(g[2]);
       bAny = true;
     }
+    // A wall's bottom cut bears its lower half's weight, which the deck
+    // puts at the corners on the level: it counts above the cut here.
+    double own[3] = {};
     for (size_t i = 0; i < walls.size(); ++i) {
       const CcxWall& w = walls[i];
       if (!crosses(w.dBottom, w.dTop)) continue;
       const CcxStations& s = wallStations[i];
       CcxVec g;
       for (int d = 0; d < 3; ++d) g[d] = s[0] * w.x[d] + s[1] * w.y[d] + s[2] * w.z[d];
-      sum[0] += g[0];
-      sum[1] += g[1];
+      for (int d = 0; d < 3; ++d) sum[d] += g[d];
       size += std::hypot(g[0], g[1]);
+      sizeZ += std::fabs(g[2]);
       bAny = true;
+      if (auto it = c.wallWeights.find(w.nKey); it != c.wallWeights.end())
+        for (int d = 0; d < 3; ++d) own[d] += it->second[0][d];
     }
     if (!bAny) continue;
     // The loads at the nodes above the cut, each span load of a frame that
     // reaches above it whole (in place of its lever-rule forces at its ends).
-    double load[2] = {};
+    double load[3] = {own[0], own[1], own[2]};
     for (const auto& [n, f] : c.loads)
-      if (auto it = pos.find(n); it != pos.end() && it->second[2] > cut) {
-        load[0] += f[0];
-        load[1] += f[1];
-      }
+      if (auto it = pos.find(n); it != pos.end() && it->second[2] > cut)
+        for (int d = 0; d < 3; ++d) load[d] += f[d];
     for (const auto& [key, span] : c.spans) {
       auto f = std::find_if(frames.begin(), frames.end(), [k = key](const CcxFrame& fr) { return fr.nKey == k; });
       if (f == frames.end()) continue;
@@ -243,15 +252,19 @@ BOOL CcxCheckStories(const std::vector<CcxFrame>& frames, const std::vector<CcxS
       CcxSpanLever(*f, span, atI, atJ);
       const double zi = pos.at(f->nodes.front())[2], zj = pos.at(f->nodes.back())[2];
       if (std::max(zi, zj) <= cut) continue;
-      for (int d = 0; d < 2; ++d) load[d] += (zi <= cut ? atI[d] : 0.0) + (zj <= cut ? atJ[d] : 0.0);
+      for (int d = 0; d < 3; ++d) load[d] += (zi <= cut ? atI[d] : 0.0) + (zj <= cut ? atJ[d] : 0.0);
     }
     const double off = std::hypot(sum[0] - load[0], sum[1] - load[1]);
     const double tol = kStoryTolerance * std::max({std::hypot(load[0], load[1]), size, 1e-2 * dCaseForce});
-    if (off > tol) {
+    // Along Z the frames' forces are exact and the walls' prints carry a
+    // share of the story's weight only: a tighter bound.
+    const double offZ = std::fabs(sum[2] - load[2]);
+    const double tolZ = kStoryAxialTolerance * std::max({std::fabs(load[2]), sizeZ, 1e-2 * dCaseForce});
+    if (off > tol || offZ > tolZ) {
       strError.Format(
-          "case %s, story cut above level %.6g: the members crossing it carry (%.6g, %.6g), the load above it is "
-          "(%.6g, %.6g)",
-          c.strName.GetString(), z, sum[0], sum[1], load[0], load[1]);
+          "case %s, story cut above level %.6g: the members crossing it carry (%.6g, %.6g, %.6g), the load above it "
+          "is (%.6g, %.6g, %.6g)",
+          c.strName.GetString(), z, sum[0], sum[1], sum[2], load[0], load[1], load[2]);
       return FALSE;
     }
   }

@@ -78,15 +78,20 @@ BOOL CcxCheckJoints(const std::vector<CcxFrame>& frames, const std::vector<CcxSt
 // wall's axes (CcxWall: N up, Vy in its plane, Vz out of it, T, My, Mz about
 // the cut's centre) from the solver's section print at its mid-height, the
 // force the upper half puts on the lower: the frames' convention (the part
-// above on the part below). Nothing loads the panel between its edges, so
-// both cuts carry that force, and its moment moved to their centres.
-// Stations 1 to 7 are 0.
-void CcxWallStations(const CcxWall& w, const CcxSection& mid, CcxStations& out);
+// above on the part below). Both cuts carry that force, its moment moved to
+// their centres, with the panel's own weight in the case (`own`, the shares
+// at its bottom and top edges: CcxStaticCase::wallWeights), which the deck
+// puts at its corners: the bottom cut bears the lower half's as well, the
+// top cut not yet the upper half's. Stations 1 to 7 are 0.
+void CcxWallStations(const CcxWall& w, const CcxSection& mid, CcxStations& out,
+                     const std::array<CcxVec, 2>* own = nullptr);
 
 // At every level that the deck's nodes stand on (but the highest), the cut
 // just above it: the frames crossing it (at their lower ends' stations) and
 // the walls standing on it carry the horizontal load the case applies above
-// it (a frame's span loads whole when the frame reaches above the cut), within 2 % of the larger
+// it (a frame's span loads whole when the frame reaches above the cut; the
+// share of a standing wall's own weight at its bottom edge, which its bottom
+// cut bears), within 2 % of the larger
 // of that load and the sum of the crossing members' horizontal forces (at
 // least a hundredth of the case's largest end force): the walls' forces are
 // the solver's section prints on four-node shells, good to about 1.5 % of

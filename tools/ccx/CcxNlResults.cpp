@@ -184,7 +184,10 @@ class NlReader {
         strError.Format("time %g: no section print of wall %d", o.dTime, walls[i].nNo);
         return FALSE;
       }
-      CcxWallStations(walls[i], *it->second, s.walls[i]);
+      const std::array<CcxVec, 2>* own = nullptr;
+      if (loads)
+        if (auto w = loads->wallWeights.find(walls[i].nKey); w != loads->wallWeights.end()) own = &w->second;
+      CcxWallStations(walls[i], *it->second, s.walls[i], own);
     }
     // A rigid link carries what the other elements at one of its ends do
     // not: the load there less the frames' end forces and a support's

@@ -116,7 +116,7 @@ json CcxOverturningBlock(const CcxOverturningInput& in) {
       }
       double load[2] = {};
       for (const auto& l : loads)
-        if (l.p[2] > cut) AddMoment(l.p, centre, l.f, l.m, load);
+        if (l.bCut ? std::fabs(l.p[2] - level) < kCcxCutAbove : l.p[2] > cut) AddMoment(l.p, centre, l.f, l.m, load);
       double total[2] = {}, own2[2] = {};
       for (const auto& [key, row] : story)
         for (int d = 0; d < 2; ++d) {
@@ -175,6 +175,16 @@ BOOL CcxOverturningInputOf(DB_CDataBase& db, const CcxDeck& deck, const json& en
     };
     for (const auto& [n, f] : sc.loads) add(n, &f, nullptr);
     for (const auto& [n, m] : sc.moments) add(n, nullptr, &m);
+    for (const CcxWall& w : deck.Walls())
+      if (auto it = sc.wallWeights.find(w.nKey); it != sc.wallWeights.end()) {
+        CcxOverturningInput::Load l;
+        l.bCut = true;
+        for (int d = 0; d < 3; ++d) {
+          l.p[d] = w.bottom[d];
+          l.f[d] = it->second[0][d];
+        }
+        loads.push_back(l);
+      }
   }
   return TRUE;
 }

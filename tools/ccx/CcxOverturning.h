@@ -33,11 +33,15 @@ struct CcxOverturningInput {
   // frame's lower end node, a wall panel's bottom edge centre (its
   // stations' moments are about it).
   std::map<unsigned, std::array<double, 2>> at;
-  // Every force and moment the deck applies in a case, at its node.
+  // Every force and moment the deck applies in a case, at its node; and
+  // each wall's own weight at its bottom edge centre (`bCut`), which the
+  // deck puts at the corners on the level but the wall's bottom cut bears:
+  // it counts at that level's cut only (below, the corners' loads hold it).
   struct Load {
     double p[3] = {};
     double f[3] = {};
     double m[3] = {};
+    bool bCut = false;
   };
   std::map<unsigned, std::vector<Load>> loads;   // by static case key
 };

@@ -359,9 +359,9 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
   };
   const std::set<int> nonFrame = deck.NonFrameNodes();
   // Wall forces from the section prints of step nStep (nMode 0) or mode
-  // nMode, by surface.
+  // nMode, by surface; the walls' own weights of static case c.
   const std::vector<CcxWall>& walls = deck.Walls();
-  auto wallsOf = [&](int nStep, int nMode, std::vector<CcxStations>& st) {
+  auto wallsOf = [&](int nStep, int nMode, std::vector<CcxStations>& st, const CcxStaticCase* c = nullptr) {
     std::map<std::string, const CcxSection*> byName;
     for (const CcxSection& x : dat.sections)
       if (nMode ? x.nMode == nMode : x.nMode == 0 && x.nStep == nStep) byName[x.strSurface] = &x;
@@ -373,7 +373,10 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
                         walls[i].nNo);
         return false;
       }
-      CcxWallStations(walls[i], *mid->second, st[i]);
+      const std::array<CcxVec, 2>* own = nullptr;
+      if (c)
+        if (auto it = c->wallWeights.find(walls[i].nKey); it != c->wallWeights.end()) own = &it->second;
+      CcxWallStations(walls[i], *mid->second, st[i], own);
     }
     return true;
   };
@@ -429,7 +432,7 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
         return FALSE;
       }
       std::vector<CcxStations> st, ws;
-      if (!stationsOf(*b, st, &c) || !CcxCheckJoints(frames, st, c, nonFrame, strError, kJointShare) || !wallsOf(nStep, 0, ws) ||
+      if (!stationsOf(*b, st, &c) || !CcxCheckJoints(frames, st, c, nonFrame, strError, kJointShare) || !wallsOf(nStep, 0, ws, &c) ||
           !CcxCheckStories(frames, st, walls, ws, c, pos, spans, strError))
         return FALSE;
       sc["memb"] = membRows(st);

@@ -220,8 +220,8 @@ TEST_F(DesignSample, FiguresTheReadmeStates) {
   for (int f = 0; f < 6; ++f) EXPECT_EQ(failing(cols, f), colFlags[f]) << f;
   EXPECT_EQ(d.Rows(CPostDesign::JOINT).size(), 229u);
   EXPECT_EQ(failing(d.Rows(CPostDesign::JOINT), -1), 0);
-  EXPECT_EQ(failing(d.Rows(CPostDesign::WALL), -1), 53);
-  EXPECT_EQ(failing(d.Rows(CPostDesign::WALL), 4), 53);
+  EXPECT_EQ(failing(d.Rows(CPostDesign::WALL), -1), 54);
+  EXPECT_EQ(failing(d.Rows(CPostDesign::WALL), 4), 54);
   EXPECT_EQ(failing(d.Rows(CPostDesign::WALL), 2), 3);
   // The braces: six fail F2 (up to 2.33 f), five their compression load.
   int nF2 = 0, nLoad = 0;
