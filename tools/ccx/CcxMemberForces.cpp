@@ -11,7 +11,9 @@ namespace {
 
 // The walls' cut forces come from the solver's section prints on four-node
 // shells, whose shears are off by up to about 1.5 % of a story's summed
-// shears (the sample: 1.4 %); frames' by far less.
+// shears (the sample: 1.4 %); frames' by far less. Their vertical forces
+// are closer: the sample's cuts are off by at most 0.31 % of the larger of
+// the load and the crossing members' summed vertical forces.
 constexpr double kStoryTolerance = 0.02;
 constexpr double kStoryAxialTolerance = 0.005;
 
@@ -256,8 +258,6 @@ BOOL CcxCheckStories(const std::vector<CcxFrame>& frames, const std::vector<CcxS
     }
     const double off = std::hypot(sum[0] - load[0], sum[1] - load[1]);
     const double tol = kStoryTolerance * std::max({std::hypot(load[0], load[1]), size, 1e-2 * dCaseForce});
-    // Along Z the frames' forces are exact and the walls' prints carry a
-    // share of the story's weight only: a tighter bound.
     const double offZ = std::fabs(sum[2] - load[2]);
     const double tolZ = kStoryAxialTolerance * std::max({std::fabs(load[2]), sizeZ, 1e-2 * dCaseForce});
     if (off > tol || offZ > tolZ) {

@@ -88,16 +88,17 @@ void CcxWallStations(const CcxWall& w, const CcxSection& mid, CcxStations& out,
 
 // At every level that the deck's nodes stand on (but the highest), the cut
 // just above it: the frames crossing it (at their lower ends' stations) and
-// the walls standing on it carry the horizontal load the case applies above
-// it (a frame's span loads whole when the frame reaches above the cut; the
-// share of a standing wall's own weight at its bottom edge, which its bottom
-// cut bears), within 2 % of the larger
-// of that load and the sum of the crossing members' horizontal forces (at
-// least a hundredth of the case's largest end force): the walls' forces are
-// the solver's section prints on four-node shells, good to about 1.5 % of
-// that sum. A cut through a wall's height or through another element
-// (`spans`: the levels from and to of links and stubs) is not checked.
-// FALSE naming the case and level.
+// the walls standing on it carry the load the case applies above it (a
+// frame's span loads whole when the frame reaches above the cut; the share
+// of a standing wall's own weight at its bottom edge, which its bottom cut
+// bears). Horizontally within 2 % of the larger of that load and the sum of
+// the crossing members' horizontal forces: the walls' forces are the
+// solver's section prints on four-node shells, good to about 1.5 % of that
+// sum. Vertically within 0.5 % of the larger of the load and the crossing
+// members' summed vertical forces. Each bound is at least a hundredth of
+// the case's largest end force. A cut through a wall's height or through
+// another element (`spans`: the levels from and to of links and stubs) is
+// not checked. FALSE naming the case and level.
 BOOL CcxCheckStories(const std::vector<CcxFrame>& frames, const std::vector<CcxStations>& frameStations,
                      const std::vector<CcxWall>& walls, const std::vector<CcxStations>& wallStations,
                      const CcxStaticCase& c, const std::map<int, CcxVec>& pos,
