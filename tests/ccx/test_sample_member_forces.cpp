@@ -79,11 +79,11 @@ std::array<std::array<double, 3>, 2> WallWeight(int nCase, int nNo) {
   auto c = std::find_if(Deck().StaticCases().begin(), Deck().StaticCases().end(),
                         [&](const CcxStaticCase& x) { return (int)x.nStldKey == nCase; });
   if (w == Deck().Walls().end() || c == Deck().StaticCases().end()) return out;
-  auto it = c->wallWeights.find(w->nKey);
-  if (it == c->wallWeights.end()) return out;
+  const auto* weight = c->WallWeight(w->nKey);
+  if (!weight) return out;
   const CcxVec* axes[3] = {&w->x, &w->y, &w->z};
   for (int e = 0; e < 2; ++e)
-    for (int a = 0; a < 3; ++a) out[e][a] = CcxDot(it->second[e], *axes[a]);
+    for (int a = 0; a < 3; ++a) out[e][a] = CcxDot((*weight)[e], *axes[a]);
   return out;
 }
 

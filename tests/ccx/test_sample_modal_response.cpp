@@ -116,9 +116,9 @@ TEST_F(SampleSpectrum, TheLowestStorysAxialSumCarriesTheDeadLoadAboveItsBottom) 
   // weight, which the deck puts at their bottom corners.
   for (const CcxWall& w : deck.Walls())
     if (std::fabs(w.dBottom - bottom) < 1e-6)
-      if (auto it = dl->wallWeights.find(w.nKey); it != dl->wallWeights.end()) {
-        above -= it->second[0][2];
-        below += it->second[0][2];
+      if (const auto* weight = dl->WallWeight(w.nKey)) {
+        above -= (*weight)[0][2];
+        below += (*weight)[0][2];
       }
   EXPECT_NEAR(low.dSum, above, 0.001 * above);
   T_REAC_D sum;

@@ -69,6 +69,11 @@ struct CcxStaticCase {
   // top edge}. The deck puts a quarter at each corner, so each share acts at
   // its edge's centre; the panel's cuts take them (CcxWallStations).
   std::map<UINT, std::array<CcxVec, 2>> wallWeights;
+  // Wall nKey's shares in wallWeights; nullptr where the case has none.
+  const std::array<CcxVec, 2>* WallWeight(UINT nKey) const {
+    auto it = wallWeights.find(nKey);
+    return it == wallWeights.end() ? nullptr : &it->second;
+  }
 };
 
 // A frame member as the deck meshes it: eight three-node beams at its

@@ -237,8 +237,8 @@ BOOL CcxCheckStories(const std::vector<CcxFrame>& frames, const std::vector<CcxS
       size += std::hypot(g[0], g[1]);
       sizeZ += std::fabs(g[2]);
       bAny = true;
-      if (auto it = c.wallWeights.find(w.nKey); it != c.wallWeights.end())
-        for (int d = 0; d < 3; ++d) own[d] += it->second[0][d];
+      if (const auto* weight = c.WallWeight(w.nKey))
+        for (int d = 0; d < 3; ++d) own[d] += (*weight)[0][d];
     }
     if (!bAny) continue;
     // The loads at the nodes above the cut, each span load of a frame that

@@ -184,10 +184,7 @@ class NlReader {
         strError.Format("time %g: no section print of wall %d", o.dTime, walls[i].nNo);
         return FALSE;
       }
-      const std::array<CcxVec, 2>* own = nullptr;
-      if (loads)
-        if (auto w = loads->wallWeights.find(walls[i].nKey); w != loads->wallWeights.end()) own = &w->second;
-      CcxWallStations(walls[i], *it->second, s.walls[i], own);
+      CcxWallStations(walls[i], *it->second, s.walls[i], loads ? loads->WallWeight(walls[i].nKey) : nullptr);
     }
     // A rigid link carries what the other elements at one of its ends do
     // not: the load there less the frames' end forces and a support's

@@ -176,12 +176,12 @@ BOOL CcxOverturningInputOf(DB_CDataBase& db, const CcxDeck& deck, const json& en
     for (const auto& [n, f] : sc.loads) add(n, &f, nullptr);
     for (const auto& [n, m] : sc.moments) add(n, nullptr, &m);
     for (const CcxWall& w : deck.Walls())
-      if (auto it = sc.wallWeights.find(w.nKey); it != sc.wallWeights.end()) {
+      if (const auto* weight = sc.WallWeight(w.nKey)) {
         CcxOverturningInput::Load l;
         l.bCut = true;
         for (int d = 0; d < 3; ++d) {
           l.p[d] = w.bottom[d];
-          l.f[d] = it->second[0][d];
+          l.f[d] = (*weight)[0][d];
         }
         loads.push_back(l);
       }

@@ -373,10 +373,7 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
                         walls[i].nNo);
         return false;
       }
-      const std::array<CcxVec, 2>* own = nullptr;
-      if (c)
-        if (auto it = c->wallWeights.find(walls[i].nKey); it != c->wallWeights.end()) own = &it->second;
-      CcxWallStations(walls[i], *mid->second, st[i], own);
+      CcxWallStations(walls[i], *mid->second, st[i], c ? c->WallWeight(walls[i].nKey) : nullptr);
     }
     return true;
   };

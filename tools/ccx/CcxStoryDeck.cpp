@@ -115,8 +115,8 @@ BOOL CcxStoryInputOf(DB_CDataBase& db, const CcxDeck& deck, const json& entry, C
     // A wall's bottom cut bears the share of its own weight that the deck
     // puts at its bottom corners: that share counts at its mid-height.
     for (const CcxWall& w : deck.Walls())
-      if (auto it = dc->wallWeights.find(w.nKey); it != dc->wallWeights.end()) {
-        const CcxVec& f = it->second[0];
+      if (const auto* weight = dc->WallWeight(w.nKey)) {
+        const CcxVec& f = (*weight)[0];
         if (f[0] == 0 && f[1] == 0) continue;
         sc.loads.push_back({w.dBottom, {-f[0], -f[1]}});
         sc.loads.push_back({(w.dBottom + w.dTop) / 2, {f[0], f[1]}});
