@@ -17,6 +17,8 @@
 
 #include "CMsgDll.h"
 #include "HostTestSupport.h"
+#include "HostTables.h"
+#include "tables/results/regularity/CTBPostTIC.h"
 
 namespace {
 
@@ -81,7 +83,17 @@ TEST_F(SampleRegularity, TorsionRowsShowLargestOverAverageAndTheRemarkByTheLimit
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<Sheet> sheets = Sheets(r.out);
   ASSERT_EQ(sheets.size(), 2u);
-  EXPECT_NE(r.out.find(Text("IDS_TB_POSTVIEW_STOR_TIC_BeforeMsg1")), std::string::npos);
+  // Each sheet says the direction it checks, in its label and its
+  // description row: X first, then Y.
+  EXPECT_EQ(sheets[0].caption, Text("IDS_TB_RESULTVIEW_Story_TIC"));
+  EXPECT_EQ(sheets[1].caption, Text("IDS_TB_RESULTVIEW_Story_TIC2"));
+  EXPECT_EQ(sheets[0].caption.back(), 'X');
+  EXPECT_EQ(sheets[1].caption.back(), 'Y');
+  const size_t atY = r.out.find(ZynHost::CsvLabelLine(sheets[1].caption));
+  ASSERT_NE(atY, std::string::npos);
+  EXPECT_LT(r.out.find(CTBPostTIC::TitleLine(0).str()), atY);
+  EXPECT_GT(r.out.find(CTBPostTIC::TitleLine(1).str(), atY), atY);
+  EXPECT_EQ(r.out.find(CTBPostTIC::TitleLine(1).str()), r.out.find(CTBPostTIC::TitleLine(1).str(), atY));
   EXPECT_NE(r.out.find("Tt / T1 = "), std::string::npos);
   const std::string remark[] = {Text("IDS_TB_RESULTVIEW_REGULARITY"), Text("IDS_TB_RESULTVIEW_IRREGULARITY"),
                                 Text("IDS_TB_RESULTVIEW_NG")};

@@ -145,12 +145,17 @@ CString CTBPostTIC::PeriodLine(double dT1, double dTt, double dRatio, int nStatu
   return line;
 }
 
+CString CTBPostTIC::TitleLine(int nSet) {
+  CString line;
+  line.Format(CMsgDll::LoadStr("IDS_TB_POSTVIEW_STOR_TIC_BeforeMsg1"), nSet == 0 ? "X" : "Y");
+  return line;
+}
+
 void CTBPostTIC::AfterRedrawTable() {
   double dT1 = 0, dTt = 0, dRatio = 0;
   int nStatus = 0;
   m_Reader.GetT1Tt(dT1, dTt, dRatio, nStatus);
   CString text;
-  text.Format("%s\r\n%s", CMsgDll::LoadStr("IDS_TB_POSTVIEW_STOR_TIC_BeforeMsg1").GetString(),
-              PeriodLine(dT1, dTt, dRatio, nStatus).GetString());
+  text.Format("%s\r\n%s", TitleLine(m_nSet).GetString(), PeriodLine(dT1, dTt, dRatio, nStatus).GetString());
   TBStoryFrame::DrawDescriptionText(m_pCore, 0, text, 46, false);
 }

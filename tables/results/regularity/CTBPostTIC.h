@@ -23,6 +23,9 @@ class CTBPostTIC : public CTBPostRegularityDS<T_PSTIC_D> {
   void ApplyLoadCaseSelection(void* pSource) override { RunLoadCaseBlock(pSource); }
   void ApplyLoadCaseBlock(void*) override {}
 
+  // The description row's first line: what the table checks, along X
+  // (set 0) or Y (set 1).
+  static CString TitleLine(int nSet);
   // The description row's second line of a period check (T1, Tt, Tt / T1
   // and its status).
   static CString PeriodLine(double dT1, double dTt, double dRatio, int nStatus);

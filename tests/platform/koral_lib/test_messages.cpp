@@ -157,6 +157,7 @@ TEST(CMsgDll, FormatTextsCarryExactlyTheConversionsTheirCallersPass) {
       {"IDS_TB_SBLA_Exist_Number", {"d"}},
       {"IDS_TB_MembExist_Number", {"d"}},
       {"IDS_TB_POSTDGN_SCWB_RESULT_TABLE_MSG1_ALLOW_RATIO", {"g"}},
+      {"IDS_TB_POSTVIEW_STOR_TIC_BeforeMsg1", {"s"}},
       {"IDS_TB_POSTVIEW_STOR_TIC_BeforeMsg2", {"g", "g", "g", "s"}},
       {"IDS_TB_RIGD_Number_of_slave_point_not_exist_", {"s"}},
       {"IDS_TB_AWOP_NEGATIVE_COUNT", {"d"}},

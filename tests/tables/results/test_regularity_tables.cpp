@@ -238,8 +238,11 @@ TEST_F(RegularityTable, TheDescriptionRowReportsThePeriodCheckInOneCoveredCell) 
   EXPECT_EQ(core.GetRowHeight(top), 46);
   // The fixture has no modes: no period check.
   const std::string text = core.GetValueRowCol(top, left).str();
-  EXPECT_EQ(text.rfind(Msg("IDS_TB_POSTVIEW_STOR_TIC_BeforeMsg1") + "\r\n", 0), 0u) << text;
+  EXPECT_EQ(text.rfind(CTBPostTIC::TitleLine(0).str() + "\r\n", 0), 0u) << text;
   EXPECT_EQ(text.back(), '-');
+  // The twins say which direction each checks.
+  EXPECT_NE(CTBPostTIC::TitleLine(0).str().find(" X:"), std::string::npos) << CTBPostTIC::TitleLine(0).str();
+  EXPECT_NE(CTBPostTIC::TitleLine(1).str().find(" Y:"), std::string::npos) << CTBPostTIC::TitleLine(1).str();
 
   struct Case {
     int status;
