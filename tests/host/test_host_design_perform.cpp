@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "CMsgDll.h"
 #include "CPostDesign.h"
 #include "CPostResults.h"
+#include <nlohmann/json.hpp>
 #include "HostTestSupport.h"
 #include "../support/CommandOutput.h"
 
@@ -25,11 +27,12 @@ bool IsMember(const std::vector<std::string>& r) {
   return !r.empty() && !r[0].empty() && r[0].find_first_not_of("0123456789") == std::string::npos;
 }
 
-// The levels a value shown to three decimals may be in: the bands of the
-// ends of its rounding interval.
+// The levels a value shown to nDecimals may be in: the bands of the ends
+// of its rounding interval.
 template <class Band>
-bool LevelFits(const std::string& text, double shown, Band band) {
-  for (int l = band(shown - 0.0005); l <= band(shown + 0.0005); ++l)
+bool LevelFits(const std::string& text, double shown, Band band, int nDecimals = 3) {
+  const double half = 0.5 * std::pow(10.0, -nDecimals);
+  for (int l = band(shown - half); l <= band(shown + half); ++l)
     if (text == CClassMpff::GetLevelString(l).str()) return true;
   return false;
 }
@@ -53,6 +56,13 @@ TEST(SamplePerformance, CapacityRatiosAndLevelsFollowTheirValuesAndDriftsGrow) {
   EXPECT_EQ(sheets[0].caption, CMsgDll::LoadStr("IDS_TB_POSTDGN_PERFORM_RESULT_CAPACITY_CON").str());
   EXPECT_EQ(sheets[1].caption, CMsgDll::LoadStr("IDS_TB_POSTDGN_PERFORM_RESULT_CAPACITY_STL").str());
   EXPECT_EQ(sheets[2].caption, CMsgDll::LoadStr("IDS_TB_POSTDGN_PERFORM_RESULT_STORY_DRIFT").str());
+  // The capacity sheets' notes state the rule the levels' steps follow.
+  const std::string rule = CMsgDll::LoadStr("IDS_TB_POSTDGN_PERFORM_RESULT_DESC1").str();
+  for (int s = 0; s < 2; ++s) {
+    int nFound = 0;
+    for (const auto& row : sheets[(size_t)s].rows) nFound += (int)std::count(row.begin(), row.end(), rule);
+    EXPECT_EQ(nFound, 1) << sheets[(size_t)s].caption;
+  }
   // Visible cells of a level group: the axial level and its three values,
   // the moment's and the shear's values; steel also the combined stress
   // and the stability with their levels.
@@ -96,6 +106,7 @@ TEST(SamplePerformance, CapacityRatiosAndLevelsFollowTheirValuesAndDriftsGrow) {
   for (const auto& [nCase, steps] : SampleDoc().GetMDBCtrl()->GetPostResults()->Design().Perform().LevelSteps())
     for (int b = 0; b < 3; ++b) bEvery[b] = bEvery[b] && steps[(size_t)b] > 0;
   int nDrift = 0, nGrown = 0;
+  std::map<std::string, std::string> levelOf;  // drift text: the level it first stood under
   for (const auto& row : sheets[2].rows) {
     if (!IsMember(row)) continue;
     ASSERT_EQ(row.size(), 8u) << row[0];
@@ -105,6 +116,11 @@ TEST(SamplePerformance, CapacityRatiosAndLevelsFollowTheirValuesAndDriftsGrow) {
     for (int b = 0; b < 3; ++b) {
       const std::string& text = row[(size_t)(3 + 2 * b)];
       if (text == "-") continue;
+      // Drifts to seven decimals: the band of each is read from its text,
+      // and no text stands under two levels.
+      ASSERT_EQ(text.size() - text.find('.'), 8u) << "member " << row[0] << ": " << text;
+      const auto at = levelOf.emplace(text, row[(size_t)(2 + 2 * b)]).first;
+      EXPECT_EQ(at->second, row[(size_t)(2 + 2 * b)]) << "drift " << text << ", member " << row[0];
       const double d = std::atof(text.c_str());
       if (nLast >= 0 && bEvery[nLast] && bEvery[b]) {
         EXPECT_GE(d, last) << "member " << row[0] << " level " << b;
@@ -112,7 +128,7 @@ TEST(SamplePerformance, CapacityRatiosAndLevelsFollowTheirValuesAndDriftsGrow) {
       }
       last = d;
       nLast = b;
-      EXPECT_TRUE(LevelFits(row[(size_t)(2 + 2 * b)], d, DriftBand)) << "member " << row[0] << " level " << b;
+      EXPECT_TRUE(LevelFits(row[(size_t)(2 + 2 * b)], d, DriftBand, 7)) << "member " << row[0] << " level " << b;
     }
   }
   EXPECT_GT(nDrift, 0);
@@ -124,7 +140,16 @@ TEST(SamplePerformance, TheWorkbookHoldsTheThreeSheets) {
   const std::filesystem::path xlsx = scratch.path / "perform.xlsx";
   HostRun x = Exec({"--model", SamplePath(), "--result", "98", "--xlsx", xlsx.string()});
   ASSERT_EQ(x.code, 0) << x.err;
-  EXPECT_EQ(CommandOutput("/usr/bin/python3 -c \"import sys, openpyxl; print(len(openpyxl.load_workbook(sys.argv[1]).worksheets))\" " +
-                          xlsx.string()),
-            "3\n");
+  // The sheets' count, then each sheet's cell A4: the capacity sheets'
+  // first note, the rule of the earthquake levels' steps.
+  const nlohmann::json cells = nlohmann::json::parse(CommandOutput(
+      "/usr/bin/python3 -c \"import sys, json, openpyxl; wb = openpyxl.load_workbook(sys.argv[1]); "
+      "print(json.dumps([len(wb.worksheets)] + [ws['A4'].value for ws in wb.worksheets]))\" " +
+      xlsx.string()));
+  ASSERT_EQ(cells.size(), 4u) << cells.dump();
+  EXPECT_EQ(cells[0], 3);
+  const std::string rule = CMsgDll::LoadStr("IDS_TB_POSTDGN_PERFORM_RESULT_DESC1").str();
+  EXPECT_NE(rule.find("target roof displacement"), std::string::npos) << rule;
+  EXPECT_EQ(cells[1], rule);
+  EXPECT_EQ(cells[2], rule);
 }

@@ -11,7 +11,13 @@
 namespace {
 
 constexpr STBPrefItem kLevel_DgnPerformResultDrft{3, 0, 0, 60};
-constexpr STBPrefItem kDrift_DgnPerformResultDrft{2, 2, 3, 60};
+// A drift over height is read against its level's bands (1/550, 1/250,
+// 1/120, 1/50: 0.0018 to 0.02). Seven decimals, five significant digits
+// from 0.001 on, tell the band of a drift unless it lies within 5e-8 of a
+// bound; fewer put drifts of two levels under one text (0.004 under
+// levels 2 and 3).
+constexpr int kDriftDecimals_DgnPerformResultDrft = 7;
+constexpr STBPrefItem kDrift_DgnPerformResultDrft{2, 2, kDriftDecimals_DgnPerformResultDrft, 80};
 constexpr TBResultColumn kColumns_DgnPerformResultDrft[] = {
     {"IDS_TB_POSTDISP_Memb", 1, 0, {1, 0, 0, 60}},
     {"IDS_TB_POSTDISP_Story", 3, 0, {3, 0, 0, 60}},
@@ -74,9 +80,14 @@ void CTBPostDgnPerformResultDrft::DeclareRecordFields() {
 
 int CTBPostDgnPerformResultDrft::UserDefinedInit() {
   const TBStoryStyleSpan spans[] = {
-      {1, 1, TBStoryStyleSpan::NUMBER, 0}, {2, 3, TBStoryStyleSpan::TEXT},      {4, 4, TBStoryStyleSpan::NUMBER, 3},
-      {5, 5, TBStoryStyleSpan::TEXT},      {6, 6, TBStoryStyleSpan::NUMBER, 3}, {7, 7, TBStoryStyleSpan::TEXT},
-      {8, 8, TBStoryStyleSpan::NUMBER, 3}, {9, 9, TBStoryStyleSpan::ORDER},
+      {1, 1, TBStoryStyleSpan::NUMBER, 0},
+      {2, 3, TBStoryStyleSpan::TEXT},
+      {4, 4, TBStoryStyleSpan::NUMBER, kDriftDecimals_DgnPerformResultDrft},
+      {5, 5, TBStoryStyleSpan::TEXT},
+      {6, 6, TBStoryStyleSpan::NUMBER, kDriftDecimals_DgnPerformResultDrft},
+      {7, 7, TBStoryStyleSpan::TEXT},
+      {8, 8, TBStoryStyleSpan::NUMBER, kDriftDecimals_DgnPerformResultDrft},
+      {9, 9, TBStoryStyleSpan::ORDER},
   };
   TBStoryFrame::ApplyStyles(m_pCore, 18, kFields_DgnPerformResultDrft, spans);
   TBResultColumns::ApplyTablePreference(m_pCore, s_reg_DgnPerformResultDrft.GetTableName());
