@@ -539,8 +539,9 @@ int ShowPropertyView(const HostOptions& options, std::ostream& out, std::ostream
 
 int ListResultKinds(std::ostream& out, std::ostream& err) {
   if (!LoadModule(err)) return 1;
+  // Only the kinds --result opens, each with the title its view shows.
   for (int nKind = 1; nKind <= CTBPostView::TB_KIND_LAST; ++nKind)
-    out << nKind << "\t" << CTBPostView::GetTableName(nKind).str() << "\n";
+    if (CTBPostView::HasOpener(nKind)) out << nKind << "\t" << CTBPostView::GetViewTitle(nKind).str() << "\n";
   return 0;
 }
 

@@ -29,7 +29,8 @@ int ShowModelTable(const HostOptions& options, std::ostream& out, std::ostream& 
 // after a "# label" line, or worksheet K printed to PDF.
 int ShowPropertyView(const HostOptions& options, std::ostream& out, std::ostream& err);
 
-// One line per result view kind 1 to 99: "VK<TAB>title".
+// One line per result view kind that --result opens: "VK<TAB>title", the
+// title its view shows (CTBPostView::GetViewTitle).
 int ListResultKinds(std::ostream& out, std::ostream& err);
 // --model FILE --result VK [--csv] [--xlsx FILE] [--pdf FILE] [--chart FILE]:
 // the result view of the kind, opened as a host opens it (post mode,

@@ -2,7 +2,10 @@
 #include "views/CTBPostView.h"
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "CClassDctl.h"
 #include "CClassMctl.h"
@@ -52,12 +55,14 @@ enum class Cond { NONE, STABILITY, SIC, STEEL_JOINT };
 struct KindLine {
   int nKind = 0;
   const char* lpszTitleKey = nullptr;
+  const char* lpszOpener = nullptr;
   Form form = Form::NONE;
   Cond cond = Cond::NONE;
   std::initializer_list<int> indexes;
 };
 
-#define TB_POST_KIND(kind, title, opener, form, cond, ...) {kind, title, Form::form, Cond::cond, {__VA_ARGS__}},
+#define TB_POST_KIND(kind, title, opener, form, cond, ...) \
+  {kind, title, #opener, Form::form, Cond::cond, {__VA_ARGS__}},
 #define TB_POST_IDLE_OPENER(name)
 const KindLine kKindLines[] = {
 #include "views/TBPostViewKinds.inl"
@@ -72,6 +77,28 @@ const KindLine* LineOf(int nKind) {
   if (nKind < 1 || nKind > kLineCount) return nullptr;
   const KindLine* p = &kKindLines[nKind - 1];
   return p->nKind == nKind ? p : nullptr;
+}
+
+// The title a view of the line's kind shows with the worksheets of flags:
+// the kind's own; for a kind without one, that of the kind whose opener it
+// shares, else its worksheets' captions (the force and stress sheets of a
+// member kind both, where both are open).
+CString ViewTitleOf(const KindLine& line, const int* pFlags) {
+  if (line.lpszTitleKey) return CMsgDll::LoadStr(line.lpszTitleKey);
+  if (line.form == Form::SHARED)
+    for (const KindLine& other : kKindLines)
+      if (other.form == Form::KIND && !std::strcmp(other.lpszOpener, line.lpszOpener))
+        return ViewTitleOf(other, pFlags);
+  std::vector<std::string> captions;
+  std::string title;
+  for (int i : line.indexes) {
+    if (!pFlags[i]) continue;
+    const std::string caption = TBPostViewIndex::CaptionOf(i).str();
+    if (caption.empty() || std::find(captions.begin(), captions.end(), caption) != captions.end()) continue;
+    captions.push_back(caption);
+    title += (title.empty() ? "" : " / ") + caption;
+  }
+  return CString(title.c_str());
 }
 
 // The model database's record of a one-record table, initialised when it
@@ -191,7 +218,6 @@ void CTBPostView::BeginWorkbook(int nViewKind, const CString& strTitle) {
 void CTBPostView::Open(int nViewKind, int nLineKind, int nFirst, int nSecond) {
   const KindLine* pLine = LineOf(nLineKind);
   if (!pLine) return;
-  BeginWorkbook(nViewKind, GetTableName(nViewKind));
 
   int flags[kTableCount] = {};
   for (int i : pLine->indexes) flags[i] = 1;
@@ -229,7 +255,19 @@ void CTBPostView::Open(int nViewKind, int nLineKind, int nFirst, int nSecond) {
     case Cond::NONE:
       break;
   }
+  const KindLine* pViewLine = LineOf(nViewKind);
+  BeginWorkbook(nViewKind, ViewTitleOf(pViewLine ? *pViewLine : *pLine, flags));
   AddnDelView(flags);
+}
+
+CString CTBPostView::GetViewTitle(int nKind) {
+  const KindLine* p = LineOf(nKind);
+  if (!p || p->form == Form::NONE) return CString();
+  // The worksheets OpenKind opens: every index of the line (a condition
+  // chooses between indexes of one caption, or adds a worksheet).
+  int flags[kTableCount] = {};
+  for (int i : p->indexes) flags[i] = 1;
+  return ViewTitleOf(*p, flags);
 }
 
 void CTBPostView::ReleaseWorksheets() {

@@ -80,6 +80,11 @@ class CTBPostView : public CTBView {
   // value outside 1-99.
   static CString GetTableName(enTableKind eKind);
   static CString GetTableName(int nKind) { return GetTableName(static_cast<enTableKind>(nKind)); }
+  // The title a view of the kind shows once OpenKind has opened it: the
+  // kind's title; for a kind without one, that of the kind whose opener it
+  // shares, else its worksheets' captions joined by " / ". Empty for a
+  // kind without opener and for any value outside 1-99.
+  static CString GetViewTitle(int nKind);
   static int GetAllTableNum() { return kTableCount; }
   // 1 for the design-force kinds 92-95.
   int IsDgnForceTable() const;

@@ -1,6 +1,7 @@
 // zyn-tb --list-results and --model FILE --result VK.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -9,18 +10,44 @@
 #include "CMsgDll.h"
 #include "../support/CommandOutput.h"
 #include "HostTestSupport.h"
+#include "../views/PostViewTestSupport.h"
 #include "views/CTBPostView.h"
 
 namespace {
 
-TEST(HostResults, ListResultsNamesEveryKindWithItsTitle) {
+// The list against what each kind opens: every kind 1-99 opened as the
+// host opens it (OpenKind) on the small results; the list holds exactly
+// those that open a view, in order, each with the title that view shows,
+// and --result refuses the others.
+class HostResultList : public PostViewTest {};
+
+TEST_F(HostResultList, ListsExactlyTheKindsThatOpenEachWithTheTitleItsViewShows) {
   HostRun r = Exec({"--list-results"});
   ASSERT_EQ(r.code, 0) << r.err;
-  std::vector<std::string> lines = Lines(r.out);
-  ASSERT_EQ(lines.size(), 99u);
-  for (int k = 1; k <= 99; ++k) EXPECT_EQ(lines[k - 1], std::to_string(k) + "\t" + CTBPostView::GetTableName(k).str());
-  EXPECT_EQ(lines[0], "1\t");
-  EXPECT_EQ(lines[1], "2\t" + CTBPostView::GetTableName(2).str());
+  std::vector<std::pair<int, std::string>> listed;
+  for (const std::string& line : Lines(r.out)) {
+    const size_t tab = line.find('\t');
+    ASSERT_NE(tab, std::string::npos) << line;
+    listed.emplace_back(std::stoi(line.substr(0, tab)), line.substr(tab + 1));
+  }
+  std::vector<std::pair<int, std::string>> opened;
+  for (int k = 1; k <= CTBPostView::TB_KIND_LAST; ++k) {
+    CTBPostView* pView = Open(k);
+    ASSERT_NE(pView, nullptr);
+    if (pView->GetViewKind() == 0) {
+      const HostRun refused = Exec({"--model", BasicResultsPath(), "--result", std::to_string(k)});
+      EXPECT_EQ(refused.code, 1) << k;
+      EXPECT_EQ(refused.err, "zyn-tb: result view kind " + std::to_string(k) + " has no opener\n");
+      continue;
+    }
+    EXPECT_EQ(pView->GetViewKind(), k);
+    EXPECT_NE(pView->GetTabWnd(), nullptr) << k;
+    EXPECT_FALSE(pView->GetWindowTitleName().IsEmpty()) << k;
+    opened.emplace_back(k, pView->GetWindowTitleName().str());
+  }
+  EXPECT_EQ(listed, opened);
+  // The kinds without opener of the list of kinds are left out.
+  EXPECT_EQ(std::count_if(listed.begin(), listed.end(), [](const auto& l) { return l.first == 7 || l.first == 35; }), 0);
 }
 
 TEST(HostResults, TheDisplacementViewPrintsItsWorksheetUnderItsCaption) {

@@ -263,6 +263,7 @@ TEST_F(PostViewProbed, ForceAndStressArgumentsChooseTheWorksheets) {
   CTBPostView* pView = NewView();
   pView->AddColmView(1, 0);
   EXPECT_EQ(Indexes(pView), std::vector<int>{3});
+  EXPECT_EQ(pView->GetWindowTitleName().str(), Text("IDS_TB_POSTVIEW_Column_Force"));
   pView = NewView();
   pView->AddColmView(0, 0);
   EXPECT_EQ(pView->GetViewKind(), 4);
@@ -301,6 +302,25 @@ TEST_F(PostViewTest, TitlesAndKindQueries) {
   EXPECT_EQ(CTBPostView::GetTableName(50).str(), Text("IDS_TB_POSTVIEW_DGN_MAXFCT"));
   EXPECT_EQ(CTBPostView::GetTableName(20).str(), CTBPostView::GetTableName(21).str());
   EXPECT_EQ(CTBPostView::GetTableName(7).str(), Text("IDS_TB_POSTVIEW_Force_Wall"));  // kept without an opener
+  // The title a view shows: a kind without one of its own shows that of
+  // the kind whose opener it shares, else its worksheets' captions; a kind
+  // without opener shows none.
+  struct TitleCase {
+    int nKind;
+    std::string title;
+  } titles[] = {
+      {1, Text("IDS_TB_POSTVIEW_Test")},
+      {2, Text("IDS_TB_POSTVIEW_DISP")},
+      {4, Text("IDS_TB_POSTVIEW_Column_Force") + " / " + Text("IDS_TB_POSTVIEW_Column_Stress")},
+      {41, Text("IDS_TB_RESULTVIEW_Stiffness_Ratio")},
+      {51, Text("IDS_TB_POSTVIEW_DGN_MAXFCT")},
+      {97, Text("IDS_TB_POSTVIEW_TG_Force")},
+      {7, ""},
+      {35, ""},
+      {0, ""},
+      {100, ""},
+  };
+  for (const TitleCase& c : titles) EXPECT_EQ(CTBPostView::GetViewTitle(c.nKind).str(), c.title) << c.nKind;
   EXPECT_EQ(CTBPostView::GetAllTableNum(), 188);
   for (int i = 0; i < 188; ++i) {
     const bool bCustom = i == 24 || i == 35 || (i >= 94 && i <= 100) || (i >= 102 && i <= 134) || (i >= 136 && i <= 166);
