@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -72,6 +73,24 @@ std::string DBCheckReplaceable(const std::string& path) {
   std::string target = path, why;
   if (!ResolveLinks(target, why)) return {};  // left to the writer, which says why
   return SpecialFileProblem(target);
+}
+
+std::string DBCheckWritable(const std::string& path) {
+  if (path.empty()) return "no file name";
+  std::string target = path, why;
+  if (!ResolveLinks(target, why)) return why;
+  if (std::string special = SpecialFileProblem(target); !special.empty()) return special;
+  struct stat st;
+  if (::stat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return "is a folder, not a file; nothing was written to it";
+  // The writers' first step, undone: a file can be made beside the target.
+  DBFileReplacement probe;
+  if (std::string made = probe.Begin(path); !made.empty()) return made;
+  struct statvfs fs;
+  if (::statvfs(FolderOf(target).c_str(), &fs) == 0 && fs.f_bavail == 0) {
+    errno = ENOSPC;
+    return WithErrno("cannot write");
+  }
+  return {};
 }
 
 std::string DBFileReplacement::Begin(const std::string& path) {

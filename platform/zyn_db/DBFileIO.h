@@ -15,6 +15,15 @@ const char* DBSpecialFileText(mode_t mode);
 // before any work.
 std::string DBCheckReplaceable(const std::string& path);
 
+// Why a file could not be written at path, as far as can be told before
+// writing it: what DBCheckReplaceable refuses, a folder at the path, a
+// folder beside it that is missing or where no file can be made (read-only,
+// not ours), or a file system with no space left. Empty when none holds;
+// the write may still fail (a disk that fills meanwhile), and the writers
+// below then say why, leaving the old file as it was. It makes and removes
+// an empty temporary file beside the path.
+std::string DBCheckWritable(const std::string& path);
+
 // Replaces the file path names by text: the text goes to a new temporary
 // file beside it (created exclusively, so nothing in the way is followed),
 // is flushed to disk and renamed over the file; then the folder is flushed.

@@ -1,6 +1,7 @@
 // The solver tool's own output files: written through the one file writer,
 // so a pipe or a device at the path is refused before any work and left as
-// it is, and a deck is replaced whole.
+// it is, as are a folder and a folder no file can be made in, and a deck is
+// replaced whole.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -58,6 +59,45 @@ TEST(CcxOutputs, APipeOrADeviceAtAnOutputIsRefusedBeforeAnyWorkAndLeftAsItIs) {
   }
   EXPECT_EQ(drain.Bytes(), 0u);
   if (nodes.size() == 1) GTEST_SKIP() << "the device's cases: " << why;
+}
+
+// A target no file can be written to is refused before the model is read:
+// a folder, a folder beside it that is missing or read-only (the deck-nl
+// command would first read files that are not there; extract writes a
+// file per history beside its prefix).
+TEST(CcxOutputs, AFolderOrAnUnwritableFolderIsRefusedBeforeAnyWork) {
+  ScratchDir scratch;
+  const fs::path folder = scratch.path / "deck.inp", locked = scratch.path / "locked";
+  fs::create_directories(folder);
+  fs::create_directories(locked);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  struct Case {
+    std::string target, why;
+    bool bNeedsUser;  // the superuser writes anywhere
+  } cases[] = {
+      {folder.string(), "is a folder, not a file; nothing was written to it", false},
+      {(scratch.path / "none" / "deck.inp").string(),
+       "cannot create a temporary file beside it: No such file or directory", false},
+      {(locked / "deck.inp").string(), "cannot create a temporary file beside it: Permission denied", true},
+  };
+  for (const Case& c : cases) {
+    if (c.bNeedsUser && ::geteuid() == 0) continue;
+    for (const std::string& args :
+         {"deck " + kModel + " -o " + c.target, "deck-nl " + kModel + " PO-X none.dat none.txt -o " + c.target}) {
+      SCOPED_TRACE(args);
+      const CcxRun r = Ccx(args, scratch.path);
+      EXPECT_EQ(r.code, 1);
+      EXPECT_EQ(r.err, "zyn-ccx: " + c.target + ": " + c.why + "\n");
+    }
+  }
+  const CcxRun extract = Ccx("extract " + kModel + " none.dat -o " + (scratch.path / "none" / "x").string(), scratch.path);
+  EXPECT_EQ(extract.code, 1);
+  EXPECT_EQ(extract.err, "zyn-ccx: " + (scratch.path / "none" / "x-THX.dat").string() +
+                             ": cannot create a temporary file beside it: No such file or directory\n");
+  fs::permissions(locked, fs::perms::owner_all);
+  EXPECT_TRUE(fs::is_directory(folder));
+  EXPECT_TRUE(fs::is_empty(folder));
+  EXPECT_TRUE(fs::is_empty(locked));
 }
 
 TEST(CcxOutputs, ADeckReplacesTheFileWholeAndLeavesNoPartBeside) {

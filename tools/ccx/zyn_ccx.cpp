@@ -21,6 +21,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <vector>
 
 #include "CDBDoc.h"
 #include "DBFileIO.h"
@@ -148,11 +149,28 @@ bool ReadInput(const char* model, const char* dat, Input& in, std::string& why) 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // An output path the writer would refuse is refused before any work.
+  // The files a command writes: -o's path; extract's a file per history
+  // beside PREFIX; results-nl the model file it rewrites in place.
+  auto historyPath = [](const char* prefix, int h) {
+    return std::string(prefix) + "-" + CcxDeck::HistoryName(h) + ".dat";
+  };
+  std::vector<std::string> outputs;
   for (int i = 1; i + 1 < argc; ++i)
-    if (!std::strcmp(argv[i], "-o"))
-      if (const std::string why = DBCheckReplaceable(argv[i + 1]); !why.empty())
-        return Fail(std::string(argv[i + 1]) + ": " + why);
+    if (!std::strcmp(argv[i], "-o")) {
+      if (!std::strcmp(argv[1], "extract"))
+        for (int h = 0; h < CcxDeck::kHistories; ++h) outputs.push_back(historyPath(argv[i + 1], h));
+      else
+        outputs.push_back(argv[i + 1]);
+    }
+  if (argc == 7 && !std::strcmp(argv[1], "results-nl")) outputs.push_back(argv[2]);
+  // Each is checked before any work (the model read, the deck built): a
+  // pipe, a socket or a device at the path, a folder there, a folder beside
+  // it that is missing or read-only, a file system with no space left
+  // (DBCheckWritable). Only what changes while the command works, a disk
+  // that fills meanwhile, is found by the writer at the end, which then
+  // leaves the old file as it was.
+  for (const std::string& path : outputs)
+    if (const std::string why = DBCheckWritable(path); !why.empty()) return Fail(path + ": " + why);
   if ((argc == 3 || argc == 5) && !std::strcmp(argv[1], "deck") && (argc == 3 || !std::strcmp(argv[3], "-o"))) {
     CDataBase db;
     CString err;
@@ -362,7 +380,7 @@ int main(int argc, char** argv) {
       std::string text;
       CString err;
       if (!CcxExtract(in.deck, h, in.runs[h], in.lines[h], in.entry, text, err)) return Fail(err.str());
-      const std::string path = std::string(argv[5]) + "-" + CcxDeck::HistoryName(h) + ".dat";
+      const std::string path = historyPath(argv[5], h);
       if (const int rc = WriteText(path, text)) return rc;
     }
     return 0;
