@@ -43,7 +43,9 @@ set(ZYN_TEST_CASES_PER_SHARD 25 CACHE STRING "Test cases per CTest test (one sha
 # NAME/1 ..., left out of the other shards by the same negated filter: with
 # a high COST ctest -j starts it first even without timings from an earlier
 # run, rather than late in a shard dealt at random, where it alone would
-# lengthen the whole run on two cores.
+# lengthen the whole run on two cores. SUITE:N deals the suite's cases out
+# over N shards of their own (GoogleTest's sharding within the suite's
+# filter): a check written as N parameterised parts runs a part a shard.
 #
 # zyn_suite_filter(OUT SUITES...): a GoogleTest filter of every case of the
 # suites: a suite's cases are Suite.Case, or Prefix/Suite.Case/n (TEST_P),
@@ -87,14 +89,30 @@ function(zyn_add_test_shards name)
   set(_no 0)
   set(_skip "")
   if(ZYN_LONG_SUITES)
-    list(REMOVE_ITEM _sample_suites ${ZYN_LONG_SUITES})
-    foreach(_suite ${ZYN_LONG_SUITES})
-      math(EXPR _no "${_no} + 1")
+    set(_long_names "")
+    foreach(_entry ${ZYN_LONG_SUITES})
+      string(REPLACE ":" ";" _parts "${_entry}")
+      list(GET _parts 0 _suite)
+      list(LENGTH _parts _np)
+      set(_n 1)
+      if(_np GREATER 1)
+        list(GET _parts 1 _n)
+      endif()
+      list(APPEND _long_names ${_suite})
       zyn_suite_filter(_f ${_suite})
-      add_test(NAME ${name}/${_no} COMMAND ${name} --gtest_filter=${_f})
-      set_tests_properties(${name}/${_no} PROPERTIES COST 1000)
+      math(EXPR _last "${_n} - 1")
+      foreach(_i RANGE ${_last})
+        math(EXPR _no "${_no} + 1")
+        add_test(NAME ${name}/${_no} COMMAND ${name} --gtest_filter=${_f})
+        set_tests_properties(${name}/${_no} PROPERTIES COST 1000)
+        if(_n GREATER 1)
+          set_tests_properties(${name}/${_no} PROPERTIES
+            ENVIRONMENT "GTEST_TOTAL_SHARDS=${_n};GTEST_SHARD_INDEX=${_i}")
+        endif()
+      endforeach()
     endforeach()
-    zyn_suite_filter(_skip ${ZYN_LONG_SUITES})
+    list(REMOVE_ITEM _sample_suites ${_long_names})
+    zyn_suite_filter(_skip ${_long_names})
   endif()
   if(_shards LESS_EQUAL 1 AND NOT _skip AND NOT (_sample_suites AND ZYN_SAMPLE_SHARDS GREATER 1))
     add_test(NAME ${name} COMMAND ${name})

@@ -229,8 +229,15 @@ TEST(HostTexts, TheRulesFindGluedLabelsAndQuantitiesWithoutUnits) {
 // Every property worksheet and result view of the sample, and the general
 // links' table: no text shown is a key split into words or a label run
 // into a number, no cell reads "-0.000", and every title of a quantity
-// gives its unit.
-TEST(HostTexts, NoViewShowsAKeySplitIntoWords) {
+// gives its unit. The views are dealt out over kViewTextParts parts, one
+// case each, so that the test run gives each part a process of its own
+// (tests/host/CMakeLists.txt): part p checks every result view listed at a
+// position p modulo the parts, part 0 also the property and model tables.
+constexpr int kViewTextParts = 3;
+class HostViewTexts : public ::testing::TestWithParam<int> {};
+
+TEST_P(HostViewTexts, NoViewShowsAKeySplitIntoWords) {
+  const int nPart = GetParam();
   std::map<std::string, std::vector<std::string>> keysByText;
   for (const auto& [key, text] : CMsgDll::GetAllTexts()) keysByText[text].push_back(key);
   static const std::regex unit("\\s*\\([^()]*\\)$");
@@ -256,14 +263,18 @@ TEST(HostTexts, NoViewShowsAKeySplitIntoWords) {
         for (const std::string& title : sheet.rows[r])
           if (titles.insert(title).second) EXPECT_FALSE(LacksUnit(title)) << "\"" << title << "\" in " << args[3];
   };
-  for (const char* k : {"1", "2", "3"}) check({"--model", SamplePath(), "--property", k, "--csv"});
-  // The general links, and the wall hinge properties of both analyses.
-  for (const char* k : {"9", "131", "135"}) check({"--model", SamplePath(), "--table", k, "--csv"});
+  if (nPart == 0) {
+    for (const char* k : {"1", "2", "3"}) check({"--model", SamplePath(), "--property", k, "--csv"});
+    // The general links, and the wall hinge properties of both analyses.
+    for (const char* k : {"9", "131", "135"}) check({"--model", SamplePath(), "--table", k, "--csv"});
+  }
   const std::vector<std::string> results = FirstFields(Exec({"--list-results"}).out);
-  ASSERT_FALSE(results.empty());
-  for (const std::string& vk : results) check({"--model", SamplePath(), "--result", vk, "--csv"});
+  ASSERT_GE(results.size(), (size_t)kViewTextParts);
+  for (size_t i = (size_t)nPart; i < results.size(); i += kViewTextParts)
+    check({"--model", SamplePath(), "--result", results[i], "--csv"});
   EXPECT_GT(seen.size(), 1000u);
 }
+INSTANTIATE_TEST_SUITE_P(Parts, HostViewTexts, ::testing::Range(0, kViewTextParts));
 
 // The load cases a view's dialog offers, as its refusal of a name lists them.
 std::vector<std::string> Offered(const std::string& vk) {
