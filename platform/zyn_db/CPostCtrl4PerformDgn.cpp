@@ -1,5 +1,6 @@
 #include "CPostCtrl4PerformDgn.h"
 
+#include "CClassPPolc.h"
 #include "CDBDoc.h"
 #include "CMDBCtrl.h"
 #include "CPostCtrl.h"
@@ -75,4 +76,24 @@ int CPostCtrl4PerformDgn::ReadPerformDesignDrift(UINT nMemb, T_RPFD_D& rec) {
 
 int CPostCtrl4PerformDgn::CheckMembType_PerformDgnDrft(int nMembType) const {
   return CPostDesignPerform::TakesDrift(nMembType) ? 1 : 0;
+}
+
+int CPostCtrl4PerformDgn::ReadPerformLevelCases(std::array<LevelCases, 3>& out) {
+  out = {};
+  const bool bFail = m_pOwner && m_pOwner->Consume("ReadPerformLevelCases");
+  const CPostDesignPerform* rows = bFail ? nullptr : Rows(m_pDoc);
+  CDataBase* pPost = rows ? m_pDoc->GetMDBCtrl()->GetDBPost() : nullptr;
+  const CClassPPolc* polc = pPost ? pPost->Get<CClassPPolc>() : nullptr;
+  int n = 0;
+  if (rows)
+    for (const auto& [nCase, steps] : rows->LevelSteps()) {
+      const T_PPOLC_D* rec = polc ? polc->Find(nCase) : nullptr;
+      CString name;
+      if (rec) name = rec->strName;
+      else name.Format("case %u", nCase);
+      for (size_t lv = 0; lv < 3; ++lv) (steps[lv] ? out[lv].reached : out[lv].beyond).push_back(name);
+      ++n;
+    }
+  if (m_pOwner) m_pOwner->Log("ReadPerformLevelCases", 0, 1, n ? 1 : 0);
+  return n ? 1 : 0;
 }

@@ -6,6 +6,10 @@
 // fail through the owning CPostCtrl, as its other readers.
 #pragma once
 
+#include <array>
+#include <vector>
+
+#include "CString.h"
 #include "DBTypes.h"
 #include "TDesignPerform.h"
 
@@ -23,6 +27,15 @@ class CPostCtrl4PerformDgn {
   // Nonzero for the member types the drift check takes: columns (101)
   // and wall panels (209).
   int CheckMembType_PerformDgnDrft(int nMembType) const;
+  // Per earthquake level (frequent, moderate, rare) the pushover cases
+  // whose curve reaches the level's target roof displacement (a step of
+  // "perfSteps") and those whose curve the target lies beyond (step 0),
+  // each by its name, in case key order. 0 with both empty where the
+  // results hold no level steps.
+  struct LevelCases {
+    std::vector<CString> reached, beyond;
+  };
+  int ReadPerformLevelCases(std::array<LevelCases, 3>& out);
 
  private:
   CDBDoc* m_pDoc;

@@ -222,22 +222,3 @@ void CTBPostDgnPerformCapaDS::CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& st
   const int nField = m_pCore->GetRecCtrl()->GetFldID(nRow, nCol);
   if (IsRatioField(nField)) PaintAboveOne(nRow, nCol, nField, style);
 }
-
-void CTBPostDgnPerformCapaDS::AfterSetRecCount() {
-  if (m_pCore) m_pCore->InsertPrePostRows((int)m_desc.notes.size(), 0);
-}
-
-void CTBPostDgnPerformCapaDS::AfterRedrawTable() {
-  if (!m_pCore) return;
-  ULONG nTop = 0, nLeft = 0, nBottom = 0, nRight = 0;
-  m_pCore->GetPreRecRange(nTop, nLeft, nBottom, nRight);
-  if (nTop == 0) return;
-  const BOOL bOldLock = m_pCore->GetParam()->SetLockReadOnly(FALSE);
-  m_pCore->SetRowHeight(nTop, nTop + (ULONG)m_desc.notes.size(), 18, nullptr, GX_NOREDRAW);
-  for (size_t i = 0; i < m_desc.notes.size(); ++i) {
-    CString text;
-    text.Format("%s", CMsgDll::LoadStr(m_desc.notes[i]).GetString());
-    CTBPostDgnMaxDS::WriteNoteRow(m_pCore, nTop + (ULONG)i, nLeft, nRight, text);
-  }
-  m_pCore->GetParam()->SetLockReadOnly(bOldLock);
-}

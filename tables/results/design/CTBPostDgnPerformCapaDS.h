@@ -9,7 +9,7 @@
 // keeps its level. Ratios above 1 are red. Under the single-level form of
 // the performance settings (T_PFCT_D form 1) the moment and shear level
 // fields are hidden and the axial item's level field shows the level the
-// member reaches, the worst of its axial, moment and shear items'. Plain note rows above the records. No unit codes:
+// member reaches, the worst of its axial, moment and shear items'. Plain note rows above the records (the table's, then the levels' a pushover curve does not reach: CTBPostDgnPerformDS). No unit codes:
 // values are shown as the reader gives them.
 #pragma once
 
@@ -38,8 +38,6 @@ class CTBPostDgnPerformCapaDS : public CTBPostDgnPerformDS {
   int LoadResultRecord(int n) override;
   void GetRecordTexts(CString* pTexts) override;
   void CustomizeCell(ULONG nRow, ULONG nCol, CGXStyle& style) override;
-  void AfterSetRecCount() override;
-  void AfterRedrawTable() override;
 
   bool IsTargetMember(UINT nMemb) const override;
   int FieldCount() const { return 3 + 3 * 4 * m_desc.nItems; }
@@ -50,6 +48,7 @@ class CTBPostDgnPerformCapaDS : public CTBPostDgnPerformDS {
 
  protected:
   bool IsOfferedType(int nMembType) const override;
+  std::span<const char* const> OwnNotes() const override { return m_desc.notes; }
   // The table's reader into its record; nonzero on success.
   virtual int ReadResult(UINT nMemb) = 0;
   virtual void InitResult() = 0;

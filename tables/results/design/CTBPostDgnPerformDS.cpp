@@ -10,8 +10,10 @@
 #include "CMDBCtrl.h"
 #include "CPostCtrl.h"
 #include "CPostCtrl4PerformDgn.h"
+#include "CMsgDll.h"
 #include "CTBCore.h"
 #include "tables/results/TBResultColumns.h"
+#include "tables/results/design/CTBPostDgnMaxDS.h"
 
 CTBPostDgnPerformDS::CTBPostDgnPerformDS(int nIndex) {
   m_nKind = nIndex;
@@ -88,4 +90,56 @@ void CTBPostDgnPerformDS::PaintAboveOne(ULONG nRow, ULONG nCol, int nField, CGXS
   if (!pTexts || (int)pTexts->size() < nField || std::atoi((*pTexts)[0].GetString()) == 0) return;
   if (std::atof((*pTexts)[(size_t)nField - 1].GetString()) > 1.0) style.SetTextColor(RGB(255, 0, 0));
   (void)nCol;
+}
+
+std::vector<CString> CTBPostDgnPerformDS::LevelNotes() const {
+  static constexpr const char* kLevels[3] = {"IDS_TB_POSTDGN_PERFORM_RESULT_SEISTYPE_FREQUENT",
+                                             "IDS_TB_POSTDGN_PERFORM_RESULT_SEISTYPE_MID",
+                                             "IDS_TB_POSTDGN_PERFORM_RESULT_SEISTYPE_SCARCE"};
+  std::vector<CString> out;
+  std::array<CPostCtrl4PerformDgn::LevelCases, 3> cases;
+  if (!m_pPerform || !m_pPerform->ReadPerformLevelCases(cases)) return out;
+  auto list = [](const std::vector<CString>& names) {
+    CString s;
+    for (size_t i = 0; i < names.size(); ++i) s += (i ? ", " : "") + names[i];
+    return s;
+  };
+  for (int lv = 0; lv < 3; ++lv) {
+    const CPostCtrl4PerformDgn::LevelCases& c = cases[(size_t)lv];
+    if (c.beyond.empty()) continue;
+    // Copied at once: the loader's buffers are a ring.
+    const CString level = CMsgDll::LoadStr(kLevels[lv]);
+    CString text;
+    if (c.reached.empty())
+      text.Format(CMsgDll::LoadStr("IDS_TB_POSTDGN_PERFORM_RESULT_BEYOND_ALL").GetString(), level.GetString(),
+                  list(c.beyond).GetString());
+    else
+      text.Format(CMsgDll::LoadStr("IDS_TB_POSTDGN_PERFORM_RESULT_BEYOND").GetString(), level.GetString(),
+                  list(c.beyond).GetString(), list(c.reached).GetString());
+    out.push_back(text);
+  }
+  return out;
+}
+
+std::vector<CString> CTBPostDgnPerformDS::Notes() const {
+  std::vector<CString> out;
+  for (const char* key : OwnNotes()) out.push_back(CMsgDll::LoadStr(key));
+  for (const CString& s : LevelNotes()) out.push_back(s);
+  return out;
+}
+
+void CTBPostDgnPerformDS::AfterSetRecCount() {
+  if (m_pCore) m_pCore->InsertPrePostRows((int)Notes().size(), 0);
+}
+
+void CTBPostDgnPerformDS::AfterRedrawTable() {
+  if (!m_pCore) return;
+  ULONG nTop = 0, nLeft = 0, nBottom = 0, nRight = 0;
+  m_pCore->GetPreRecRange(nTop, nLeft, nBottom, nRight);
+  if (nTop == 0) return;
+  const std::vector<CString> notes = Notes();
+  const BOOL bOldLock = m_pCore->GetParam()->SetLockReadOnly(FALSE);
+  m_pCore->SetRowHeight(nTop, nTop + (ULONG)notes.size(), 18, nullptr, GX_NOREDRAW);
+  for (size_t i = 0; i < notes.size(); ++i) CTBPostDgnMaxDS::WriteNoteRow(m_pCore, nTop + (ULONG)i, nLeft, nRight, notes[i]);
+  m_pCore->GetParam()->SetLockReadOnly(bOldLock);
 }

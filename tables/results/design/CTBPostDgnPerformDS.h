@@ -3,10 +3,17 @@
 // member, each read afresh through CPostCtrl4PerformDgn; the member lists
 // (the record key list offers every member of the table's types and then
 // holds the chosen ones; the shown members are the chosen targets); the
-// level texts; and the painting of cells whose text reads above 1.
+// level texts; the painting of cells whose text reads above 1; and the
+// note rows above the records: the table's own, then one for each
+// earthquake level whose target roof displacement lies beyond a pushover
+// case's curve, naming that case and the cases whose values the level
+// shows instead (the others' larger values are not the larger of all).
 // The capacity tables sit on CTBPostDgnPerformCapaDS; the drift table on
 // this base directly.
 #pragma once
+
+#include <span>
+#include <vector>
 
 #include "framework/CTBPostDS1.h"
 
@@ -25,6 +32,8 @@ class CTBPostDgnPerformDS : public CTBPostDS1 {
   void FillKeyList(CArray<UINT>& keys) override;
   void GetRecordKeys(CArray<UINT>& keys) override;
   void ActiveMakeCustom(TB_ACTIVE_PARAM* p) override;
+  void AfterSetRecCount() override;
+  void AfterRedrawTable() override;
 
   // The member test of the rows: its record reads and it is of the
   // table's types (and material).
@@ -33,8 +42,17 @@ class CTBPostDgnPerformDS : public CTBPostDS1 {
   // 0-4, that of -1 (no level) for any other value.
   static CString GetPerformLevelText(int nLevel);
   const CArray<UINT>& GetShownMembers() const { return m_aShown; }
+  // The note rows' texts, in order: the table's own (OwnNotes), then the
+  // levels' (LevelNotes).
+  std::vector<CString> Notes() const;
+  // One text per earthquake level that a pushover case's curve does not
+  // reach: the level, the case (or cases) and whose values it shows
+  // instead, or that it shows none.
+  std::vector<CString> LevelNotes() const;
 
  protected:
+  // The table's own notes' message keys (none by default).
+  virtual std::span<const char* const> OwnNotes() const { return {}; }
   // Whether the offered list keeps a member of this type (no material
   // test).
   virtual bool IsOfferedType(int nMembType) const = 0;

@@ -5,7 +5,9 @@
 // for its drift and still its stored level; a member whose drift cannot be
 // read shows "-" in its level and drift fields. A drift is red where it
 // falls short of its member's target at that earthquake level
-// (T_RPFD_BASE::MeetsTarget). No note rows and no unit codes.
+// (T_RPFD_BASE::MeetsTarget). No note rows of its own (those of the
+// levels a pushover curve does not reach: CTBPostDgnPerformDS) and no unit
+// codes.
 #pragma once
 
 #include "TDesignPerform.h"

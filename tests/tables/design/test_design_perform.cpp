@@ -16,6 +16,7 @@
 #include "CClassDesignParams.h"
 #include "CGXStyle.h"
 #include "CMDBCtrl.h"
+#include "CMsgDll.h"
 #include "CPostCtrl.h"
 #include "CPostDesign.h"
 #include "CPostResults.h"
@@ -74,6 +75,25 @@ void AddPushover(json& m) {
                              {"key", 1},
                              {"curve", {{1, 100, 0.01}, {2, 150, 0.03}, {3, 200, 0.05}}},
                              {"steps", steps}}});
+}
+
+// Beside PO-X (AddPushover), PO-Y of two steps, the roof at 0.005 and
+// 0.015 m: along Y mode 1 gives C0 = (100 x 0.01 + 100 x 0.03) x 0.03 =
+// 0.12 at 1.0 s, Sa 0.144 g at the frequent level, so the targets 0.004293,
+// 0.01216 and 0.02146 m: steps 1 and 2, and the rare one beyond its curve.
+// Column 1 carries three times PO-X's forces there, its top displaced
+// 0.01 and 0.03 m along Y.
+void AddPushoverY(json& m) {
+  AddPushover(m);
+  json& r = m["results"];
+  r["ppolc"].push_back({{"key", 2}, {"name", "PO-Y"}, {"incStep", 2}});
+  json steps = json::array();
+  const double top[2] = {0.01, 0.03};
+  for (int s = 1; s <= 2; ++s)
+    steps.push_back({{"step", s},
+                     {"disp", {{1, 0, 0, 0, 0, 0, 0}, {11, 0, top[s - 1], 0, 0, 0, 0}}},
+                     {"memb", {{1, -3000, 30, 90, 0, 300, 150, -300, -150}}}});
+  r["cases"].push_back({{"type", 17}, {"key", 2}, {"curve", {{1, 100, 0.005}, {2, 150, 0.015}}}, {"steps", steps}});
 }
 
 // Wall panels 12 (concrete) and 13 (steel) and an SRC column 14 beside the
@@ -251,6 +271,39 @@ TEST(DesignPerformTool, ColumnCapacityAndDriftOnAThreeStepPushover) {
     EXPECT_EQ(ZynDesignPerform(d, design, none, err, false), -1);
     EXPECT_EQ(err.str(), why);
   }
+}
+
+// A level whose target lies beyond one pushover's curve has no step in
+// that case: its blocks hold the other case's values alone, where the
+// levels both reach take the larger.
+TEST(DesignPerformTool, ALevelBeyondOneCurveHoldsTheOtherCaseAlone) {
+  CDBDoc doc;
+  ASSERT_EQ(LoadChangedFixture(doc, AddPushoverY), "");
+  CPostDesignPerform out;
+  CString err;
+  ASSERT_EQ(ZynDesignPerform(doc, ColumnDesign(), out, err, false), 2) << err.str();
+  EXPECT_EQ(*out.FindSteps(1), (CPostDesignPerform::Steps{1, 2, 3}));
+  EXPECT_EQ(*out.FindSteps(2), (CPostDesignPerform::Steps{1, 2, 0}));
+  const T_RPFC_D* c = out.FindCon(1);
+  ASSERT_NE(c, nullptr);
+  // Frequent and moderate: PO-Y's three times larger forces govern; rare:
+  // PO-X's alone, the block a push of PO-X alone gives.
+  for (int b = 0; b < 2; ++b) {
+    EXPECT_EQ(c->Block(b).nCase, 2) << b;
+    EXPECT_EQ(c->Block(b).axial.dValue1, 3000) << b;
+  }
+  CDBDoc alone;
+  ASSERT_EQ(LoadChangedFixture(alone, AddPushover), "");
+  CPostDesignPerform x;
+  ASSERT_EQ(ZynDesignPerform(alone, ColumnDesign(), x, err, false), 2) << err.str();
+  EXPECT_EQ(c->Block(2), x.FindCon(1)->Block(2));
+  EXPECT_EQ(c->Block(2).nCase, 1);
+  // The drifts: PO-Y's 0.01 and 0.03 m along Y where it reaches the level,
+  // PO-X's 0.02 m alone at the rare one.
+  const T_RPFD_D* d = out.FindDrift(1);
+  ASSERT_NE(d, nullptr);
+  const double want[3] = {0.01 / 3.5, 0.03 / 3.5, 0.02 / 3.5};
+  for (int b = 0; b < 3; ++b) EXPECT_NEAR(d->Block(b).dDrift, want[b], 1e-15) << b;
 }
 
 // The verdict against a part's target: the levels are bands of growing
@@ -616,6 +669,56 @@ TEST_F(DesignPerformTables, SingleLevelFormHidesMomentAndShearLevelsAndRowsSortB
     ULONG top = 0, left = 0, bottom = 0, right = 0;
     c1.GetPreRecRange(top, left, bottom, right);
     for (ULONG r = top; r <= top + 6; ++r) EXPECT_EQ(c1.GetRowHeight(r), 18) << r;
+  }
+}
+
+// Where a level's target lies beyond a pushover case's curve, every
+// performance table says so in a note row of that level, naming the case
+// and the case whose values it shows alone, instead of passing them for
+// the larger of both; where neither reaches it, that it shows none.
+TEST_F(DesignPerformTables, ALevelBeyondACurveIsNamedInEveryTable) {
+  CDBDoc d;
+  ASSERT_EQ(LoadChangedFixture(d, [](json& m) {
+              AddMembers(m);
+              m["results"]["ppolc"] = json::array({{{"key", 1}, {"name", "PO-X"}, {"incStep", 20}},
+                                                   {{"key", 2}, {"name", "PO-Y"}, {"incStep", 20}}});
+            }),
+            "");
+  CPostDesignPerform& p = d.GetMDBCtrl()->GetPostResults()->Design().Perform();
+  p = doc.GetMDBCtrl()->GetPostResults()->Design().Perform();
+  const std::string rare = CMsgDll::LoadStr("IDS_TB_POSTDGN_PERFORM_RESULT_SEISTYPE_SCARCE").str();
+  const std::string moderate = CMsgDll::LoadStr("IDS_TB_POSTDGN_PERFORM_RESULT_SEISTYPE_MID").str();
+  struct Case {
+    const char* what;
+    CPostDesignPerform::Steps x, y;
+    std::vector<std::string> notes;
+  } cases[] = {
+      {"both reach every level", {4, 9, 13}, {5, 10, 16}, {}},
+      {"PO-Y's rare target beyond its curve", {4, 9, 13}, {5, 10, 0},
+       {rare + " earthquake: the target roof displacement lies beyond the pushover curve of PO-Y, which has no step "
+               "for it; the values are those of PO-X alone."}},
+      {"both rare targets beyond, PO-X's moderate too", {4, 0, 0}, {5, 10, 0},
+       {moderate + " earthquake: the target roof displacement lies beyond the pushover curve of PO-X, which has no "
+                   "step for it; the values are those of PO-Y alone.",
+        rare + " earthquake: the target roof displacement lies beyond every pushover curve (PO-X, PO-Y); no values."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    p.SetSteps(1, c.x);
+    p.SetSteps(2, c.y);
+    CTBCore c1, c2, c3;
+    auto* con = OpenResultTable<CTBPostDgnPerformResultCapaCon>(c1);
+    auto* stl = OpenResultTable<CTBPostDgnPerformResultCapaStl>(c2);
+    auto* drift = OpenResultTable<CTBPostDgnPerformResultDrft>(c3);
+    const std::pair<CTBCore*, size_t> tables[] = {{&c1, 6}, {&c2, 10}, {&c3, 0}};
+    for (CTBPostDS* ds : std::vector<CTBPostDS*>{con, stl, drift}) Choose(ds, all);
+    for (const auto& [core, own] : tables) {
+      ASSERT_EQ(core->GetPreRowCount(), (int)(own + c.notes.size()));
+      ULONG top = 0, left = 0, bottom = 0, right = 0;
+      core->GetPreRecRange(top, left, bottom, right);
+      for (size_t i = 0; i < c.notes.size(); ++i)
+        EXPECT_EQ(core->GetValueRowCol(top + (ULONG)(own + i), left).str(), c.notes[i]) << own;
+    }
   }
 }
 
