@@ -195,6 +195,8 @@ TEST(CMsgDll, FormatTextsCarryExactlyTheConversionsTheirCallersPass) {
       {"IDS_TB_SDIR_PMEMB_PARTS", {"s"}},
       {"IDS_TB_MPFF_LEVEL_UNKNOWN", {"s", "s"}},
       {"IDS_TB_HINGE_NO_COMPONENT", {"s"}},
+      {"IDS_TB_POSTDGN_PERFORM_RESULT_BEYOND", {"s", "s", "s"}},
+      {"IDS_TB_POSTDGN_PERFORM_RESULT_BEYOND_ALL", {"s", "s"}},
   };
   for (const auto& [key, conv] : formats) {
     ASSERT_TRUE(CMsgDll::HasText(key.c_str())) << key;
