@@ -756,8 +756,6 @@ void CcxDeck::WriteModel(std::string& o, const std::string& heading, const std::
       for (const Written& w : elements(s)) used.insert(w.elem.nodes.begin(), w.elem.nodes.end());
     for (const auto& [n, m] : m_mass) used.insert(n);
     for (const CcxSupport& s : m_supports) used.insert({s.nNode, s.nStubV, s.nStubH});
-    for (const CcxEquation& e : m_equations)
-      for (const CcxTerm& t : e) used.insert(t.nNode);
   }
   o += "** Sample building: frames as beams, walls as shells, floors as lumped\n"
        "** masses and loads. Units kN, m, t, s. Written by zyn-ccx; do not edit.\n";
@@ -890,7 +888,6 @@ void CcxDeck::WriteModel(std::string& o, const std::string& heading, const std::
   list("NSTUBH", stubH);
   o += "*NSET, NSET=NSUP\nNPIN, NSTUBV, NSTUBH\n*NSET, NSET=NALL\nNMODEL, NEXTRA\n";
   o += "*BOUNDARY\n" + std::string(kSupportBoundary);
-  o += CcxEquationCards(m_equations);
   o += "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nNALL, 0\n";
   o += "*AMPLITUDE, NAME=AG\n";
   for (int i = 0; i <= CcxGroundMotion::Count(); ++i)

@@ -24,7 +24,6 @@
 #include <string>
 #include <vector>
 
-#include "CcxEquations.h"
 #include "DB_CDataBase.h"
 
 using CcxVec = std::array<double, 3>;
@@ -196,8 +195,6 @@ class CcxDeck {
     int nI = 0, nJ = 0;
   };
   const std::vector<LinkEnds>& Links() const { return m_links; }
-  // The linear constraints every deck carries (CcxEquations.h).
-  const std::vector<CcxEquation>& Equations() const { return m_equations; }
   // The wall panels in model key order.
   const std::vector<CcxWall>& Walls() const { return m_walls; }
   // Each member's own weight as it reaches the deck's nodes (model member
@@ -235,7 +232,6 @@ class CcxDeck {
   std::map<int, UINT> m_modelNodes;
   std::vector<ElemSet> m_sets;
   std::vector<LinkEnds> m_links;
-  std::vector<CcxEquation> m_equations;
   std::map<UINT, Material> m_matls;      // by model material key
   std::map<std::string, int> m_setIndex;
   std::map<std::pair<int, int>, std::vector<int>> m_edges;
