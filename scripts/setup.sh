@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(cmake ninja-build g++ lld pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev
           nlohmann-json3-dev libxlsxwriter-dev zlib1g-dev libcairo2-dev poppler-utils python3
-          python3-openpyxl "$@")
+          python3-openpyxl libeigen3-dev libspectra-dev "$@")
 
 missing=()
 for p in "${PACKAGES[@]}"; do

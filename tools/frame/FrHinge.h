@@ -1,0 +1,74 @@
+// Hinge rules of the frame engine: a uniaxial force-deformation law, from a
+// trial deformation to the force and its tangent, committed or reverted with
+// the analysis' step. The deformation is the one the hinge's curve
+// measures (its elastic part included), so the rule's initial stiffness is
+// the curve's first slope; a member puts the rule in series with its
+// elastic span (FrBeam.h says how).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Where the committed deformation lies on the backbone, by the curve's
+// points: before the first yield point, between it and the next, ... A FEMA
+// curve's states: 0 A-B, 1 B-C, 2 C-D (the drop), 3 D-E (the residual),
+// 4 past E (no strength).
+using FrHingeState = int;
+
+// One side of a backbone: points after the origin with increasing
+// deformation (> 0) and forces (>= 0, the negative side as magnitudes),
+// then the slope after the last point (ratio to the initial stiffness), or
+// no strength past the last point (a FEMA curve past E).
+struct FrBackbone {
+  struct Point {
+    double d = 0, f = 0;
+  };
+  std::vector<Point> points;
+  double dSlopeAfter = 0.0;        // tangent past the last point / initial stiffness
+  bool bFailsAfter = false;        // the force falls to 0 past the last point
+  int nYieldPoint = 0;             // index of the yield point in points
+};
+
+enum class FrHysteresis {
+  kElasticUnload,   // pushovers: unloads parallel to the initial stiffness
+  kKinematic,       // steel: kinematic bilinear
+  kTakeda,          // concrete: degrading trilinear
+};
+
+class FrHingeRule {
+ public:
+  virtual ~FrHingeRule() = default;
+  virtual std::unique_ptr<FrHingeRule> Clone() const = 0;
+
+  virtual void SetTrial(double d) = 0;
+  virtual double Force() const = 0;
+  virtual double Tangent() const = 0;
+  virtual double Deformation() const = 0;
+  virtual void Commit() = 0;
+  virtual void Revert() = 0;
+
+  virtual double InitialStiffness() const = 0;
+  // The yield force and deformation of a side (+1 / -1), as scaled.
+  virtual double YieldForce(int side) const = 0;
+  virtual double YieldDeformation(int side) const = 0;
+  virtual FrHingeState State() const = 0;
+  // The backbone's force at deformation d (the committed scale): what the
+  // curve allows there, for the checks.
+  virtual double BackboneForce(double d) const = 0;
+  // Energy dissipated up to the committed state.
+  virtual double Dissipated() const = 0;
+
+  // Scales every force of the curve by s (> 0) at the same initial
+  // stiffness (so deformations of the points before yield scale too): a
+  // PMM column's yield moment at its axial force. Applied between steps.
+  virtual void SetStrengthScale(double s) { (void)s; }
+};
+
+// A rule from its two sides; null with the reason (a side whose points go
+// back where they must rise, a first slope of zero, ...).
+std::unique_ptr<FrHingeRule> FrMakeHingeRule(const FrBackbone& pos, const FrBackbone& neg, FrHysteresis h,
+                                             std::string& why);
+
+// A PMM column's yield moment at axial force N: Mp (1 - (N/Ny)^2), 0 at or past Ny.
+double FrPmmMoment(double Mp, double N, double Ny);
