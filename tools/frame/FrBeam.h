@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "FrElement.h"
@@ -26,7 +27,7 @@ struct FrSection {
 // A hinge component at an end of the member: its rule (cloned into the
 // element) and, for a PMM column's moments, the squash load that scales its
 // yield moment with the member's axial force.
-struct FrHingeSpec {
+struct FrHingeDef {
   int nEnd = 0;                // 0 i, 1 j
   int nComp = 0;               // 0 N, 1 Vy, 2 Vz, 3 T, 4 My, 5 Mz
   std::shared_ptr<const FrHingeRule> rule;
@@ -46,5 +47,94 @@ struct FrBeamData {
   std::array<bool, 6> relI{}, relJ{};
   // Stiffness factors on A, Asy, Asz, J, Iy, Iz.
   std::array<double, 6> factor{1, 1, 1, 1, 1, 1};
-  std::vector<FrHingeSpec> hinges;
+  std::vector<FrHingeDef> hinges;
+};
+
+// The beam-column element of a member (FrBeam.cpp states its formulation).
+// Built by Make, which refuses data it cannot analyse with a one-line reason.
+class FrBeam : public FrElement {
+ public:
+  using Vec12 = Eigen::Matrix<double, 12, 1>;
+  using Mat12 = Eigen::Matrix<double, 12, 12>;
+
+  static std::unique_ptr<FrBeam> Make(const FrBeamData& data, std::string& why);
+
+  const std::vector<int>& Nodes() const override { return m_nodes; }
+  bool Trial(const Eigen::VectorXd& u, Eigen::VectorXd& f, Eigen::MatrixXd* K) override;
+  void Commit() override;
+  void Revert() override;
+  void InitialStiffness(Eigen::MatrixXd& K) const override;
+  void SetLoads(const std::vector<FrSpanLoad>& loads) override;
+  void SetLoadFactor(double factor) override { m_factor = factor; }
+  void LoadResultant(Eigen::VectorXd& p) const override;
+  void SetPDelta(bool on) override { m_pdelta = on; }
+  void BeginStep() override;
+  void Hinges(std::vector<FrHingeReport>& out) const override;
+  double HingeEnergy() const override;
+  int ModelKey() const override { return m_data.nKey; }
+  const char* Kind() const override { return "beam"; }
+
+  // Committed axial force of the span (kN, tension positive; the mean of its
+  // two ends' where span loads act along it).
+  double AxialForce() const { return m_nC; }
+  // Committed forces the flexible ends put on the span (member axes; i then
+  // j, N Vy Vz T My Mz each).
+  const Vec12& EndForces() const { return m_fsC; }
+  // Committed internal forces at distance x from the flexible i end: what
+  // the part towards j puts on the part towards i (member axes, N tension
+  // positive, then Vy Vz T My Mz), the span loads included by statics.
+  void StationForces(double x, double out[6]) const;
+  // Rows: the member's x, y, z (global).
+  const Eigen::Matrix3d& Axes() const { return m_R; }
+  double Length() const { return m_L; }   // the flexible span
+  const FrBeamData& Data() const { return m_data; }
+
+ private:
+  struct Hinge {
+    int k = 0;           // 6 * end + component
+    double sign = 1;     // +1 at end i, -1 at end j: span end = face + sign * s
+    double k0 = 0;       // the rule's initial stiffness (the larger side's)
+    double k0p = 0, k0n = 0;   // each side's first slope
+    bool bPmm = false;
+    double dNy = 0;
+    std::unique_ptr<FrHingeRule> rule;
+    double dC = 0, dT = 0;                   // curve deformation, committed and trial
+    double forceC = 0, defC = 0;             // committed report
+    int stateC = 0;
+  };
+  struct Piece {         // a span load on the flexible span, member axes
+    double a = 0, b = 0; // from the flexible i end; a == b: concentrated
+    Eigen::Vector3d qa = Eigen::Vector3d::Zero(), qb = Eigen::Vector3d::Zero();
+  };
+
+  FrBeam() = default;
+  bool Condense(Mat12& K, Vec12& f) const;
+  // The resultant of the span loads between lo and hi (a concentrated one at
+  // lo or hi counted when that end is closed) and its moment about the
+  // station `about` (member axes: force, then moment).
+  void Loads(double lo, double hi, double about, bool bClosedLo, bool bClosedHi,
+             Eigen::Matrix<double, 6, 1>& s) const;
+
+  FrBeamData m_data;
+  std::vector<int> m_nodes;
+  Eigen::Matrix3d m_R = Eigen::Matrix3d::Identity();
+  double m_L = 0, m_lI = 0, m_lJ = 0;
+  Mat12 m_T = Mat12::Identity();        // joints (global) -> flexible ends (member axes)
+  Mat12 m_Ke = Mat12::Zero();           // the span's elastic stiffness, member axes
+  Mat12 m_Kc0 = Mat12::Zero();          // the same with the releases condensed
+  std::array<bool, 12> m_rel{};         // released span components
+  bool m_anyRel = false;
+  double m_flex[6] = {0, 0, 0, 0, 0, 0}; // section flexibilities 1/EA 1/GAsy 1/GAsz 1/GJ 1/EIy 1/EIz
+  std::vector<Hinge> m_hinges;
+  bool m_pdelta = false;
+
+  std::vector<Piece> m_pieces;
+  Vec12 m_f0 = Vec12::Zero();           // fixed-end forces on the span at factor 1
+  Vec12 m_fc0 = Vec12::Zero();          // the same with the releases condensed
+  Vec12 m_rz = Vec12::Zero();           // resisting forces of the rigid zones' loads at factor 1 (global)
+  double m_factor = 0, m_factorC = 0;
+
+  Vec12 m_fsT = Vec12::Zero(), m_fsC = Vec12::Zero();   // span end forces
+  Vec12 m_usT = Vec12::Zero(), m_usC = Vec12::Zero();   // span end displacements
+  double m_nT = 0, m_nC = 0;
 };

@@ -49,7 +49,7 @@ class FrHingeRule {
   virtual void Revert() = 0;
 
   virtual double InitialStiffness() const = 0;
-  // The yield force and deformation of a side (+1 / -1), as scaled.
+  // The yield force and deformation of a side (+1 / -1), as scaled (magnitudes).
   virtual double YieldForce(int side) const = 0;
   virtual double YieldDeformation(int side) const = 0;
   virtual FrHingeState State() const = 0;
