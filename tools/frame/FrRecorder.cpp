@@ -1,0 +1,66 @@
+#include "FrRecorder.h"
+
+#include <cstdio>
+
+#include "FrBeam.h"
+#include "FrLink.h"
+#include "FrShell.h"
+
+void FrRecorder::Record(const FrStructure& s) {
+  FrElementStep step;
+  const size_t n = s.elements.size();
+  step.forces.resize(n);
+  step.hinges.resize(n);
+  for (size_t e = 0; e < n; ++e) {
+    const FrElement* el = s.elements[e].get();
+    std::vector<double>& f = step.forces[e];
+    if (const auto* b = dynamic_cast<const FrBeam*>(el)) {
+      f.assign(b->EndForces().data(), b->EndForces().data() + 12);
+    } else if (const auto* l = dynamic_cast<const FrLink*>(el)) {
+      f.assign(l->Forces().data(), l->Forces().data() + 6);
+      f.insert(f.end(), l->Deformations().data(), l->Deformations().data() + 6);
+    } else if (const auto* sh = dynamic_cast<const FrShell*>(el)) {
+      f.assign(sh->LocalForces().data(), sh->LocalForces().data() + 24);
+    }
+    el->Hinges(step.hinges[e]);
+  }
+  m_steps.push_back(std::move(step));
+}
+
+namespace {
+
+void Real(std::string& out, double v) {
+  if (v == 0) v = 0;   // no negative zero
+  char b[40];
+  std::snprintf(b, sizeof b, " %.9e", v);
+  out += b;
+}
+
+}  // namespace
+
+std::string FrRecorderText(const FrStructure& s, const FrRecorder& r) {
+  std::string out = "zyn-frame elements 1\n";
+  out += "elements " + std::to_string(s.elements.size()) + " steps " + std::to_string(r.Steps().size()) + "\n";
+  for (size_t e = 0; e < s.elements.size(); ++e)
+    out += "element " + std::to_string(e) + " " + s.elements[e]->Kind() + " " +
+           std::to_string(s.elements[e]->ModelKey()) + "\n";
+  for (size_t k = 0; k < r.Steps().size(); ++k) {
+    const FrElementStep& st = r.Steps()[k];
+    out += "step " + std::to_string(k) + "\n";
+    for (size_t e = 0; e < st.forces.size(); ++e) {
+      if (st.forces[e].empty()) continue;
+      out += "f " + std::to_string(e);
+      for (double v : st.forces[e]) Real(out, v);
+      out += "\n";
+    }
+    for (size_t e = 0; e < st.hinges.size(); ++e)
+      for (const FrHingeReport& h : st.hinges[e]) {
+        out += "h " + std::to_string(e) + " " + std::to_string(h.nEnd) + " " + std::to_string(h.nComp);
+        Real(out, h.dForce);
+        Real(out, h.dDeformation);
+        out += " " + std::to_string(h.nState) + "\n";
+      }
+  }
+  out += "end\n";
+  return out;
+}

@@ -1,0 +1,172 @@
+#include "FrResults.h"
+
+#include <cstdio>
+
+namespace {
+
+FrDofs6 Six(const Eigen::VectorXd& v, int node) {
+  FrDofs6 d{};
+  if (v.size() >= 6 * (Eigen::Index)node + 6)
+    for (int c = 0; c < 6; ++c) d[c] = v(6 * (Eigen::Index)node + c);
+  return d;
+}
+
+void Real(std::string& out, double v) {
+  if (v == 0) v = 0;   // no negative zero
+  char b[40];
+  std::snprintf(b, sizeof b, " %.9e", v);
+  out += b;
+}
+
+void Reals(std::string& out, const Eigen::VectorXd& v, int node) {
+  for (int c = 0; c < 6; ++c) Real(out, v(6 * (Eigen::Index)node + c));
+}
+
+const char* KindName(FrAnalysisKind k) {
+  switch (k) {
+    case FrAnalysisKind::kLinear: return "linear";
+    case FrAnalysisKind::kGravity: return "gravity";
+    case FrAnalysisKind::kPushover: return "pushover";
+    case FrAnalysisKind::kHistory: return "history";
+  }
+  return "?";
+}
+
+}  // namespace
+
+FrDofs6 FrResults::Displacement(int step, int node) const { return Six(steps[step].u, node); }
+FrDofs6 FrResults::Velocity(int step, int node) const { return Six(steps[step].v, node); }
+FrDofs6 FrResults::Acceleration(int step, int node) const { return Six(steps[step].a, node); }
+FrDofs6 FrResults::AbsoluteAcceleration(int step, int node) const {
+  FrDofs6 d = Six(steps[step].a, node);
+  if (nDirection >= 0 && nDirection < 3) d[nDirection] += steps[step].dGround;
+  return d;
+}
+
+std::string FrResultsText(const FrStructure& s, const FrResults& r) {
+  std::string out;
+  const int nn = (int)s.nodes.size();
+  out += "zyn-frame results 1\n";
+  out += std::string("analysis ") + KindName(r.kind) + " \"" + r.strName + "\"\n";
+  out += "nodes " + std::to_string(nn) + " supports " + std::to_string(s.supports.size()) + " steps " +
+         std::to_string(r.steps.size()) + "\n";
+  if (r.kind == FrAnalysisKind::kHistory) out += std::string("direction ") + (r.nDirection == 1 ? "Y" : "X") + "\n";
+  for (const std::string& n : r.notes) out += "note " + n + "\n";
+  for (size_t k = 0; k < r.steps.size(); ++k) {
+    const FrStepResult& st = r.steps[k];
+    out += "step " + std::to_string(k) + " case \"" + st.strCase + "\" lambda";
+    Real(out, st.dLambda);
+    out += " control";
+    Real(out, st.dControl);
+    out += " time";
+    Real(out, st.dTime);
+    out += " ground";
+    Real(out, st.dGround);
+    out += " iterations " + std::to_string(st.nIterations) + " cuts " + std::to_string(st.nCuts) + "\n";
+    const bool haveU = st.u.size() == 6 * (Eigen::Index)nn;
+    const bool haveV = st.v.size() == 6 * (Eigen::Index)nn, haveA = st.a.size() == 6 * (Eigen::Index)nn;
+    for (int n = 0; n < nn && haveU; ++n) {
+      out += "u " + std::to_string(s.nodes[n].nId);
+      Reals(out, st.u, n);
+      out += "\n";
+    }
+    for (int n = 0; n < nn && haveV; ++n) {
+      out += "v " + std::to_string(s.nodes[n].nId);
+      Reals(out, st.v, n);
+      out += "\n";
+    }
+    for (int n = 0; n < nn && haveA; ++n) {
+      out += "a " + std::to_string(s.nodes[n].nId);
+      Reals(out, st.a, n);
+      out += "\n";
+    }
+    for (int n = 0; n < nn && haveA; ++n) {
+      out += "aa " + std::to_string(s.nodes[n].nId);
+      const FrDofs6 d = r.AbsoluteAcceleration((int)k, n);
+      for (double x : d) Real(out, x);
+      out += "\n";
+    }
+    for (const FrReaction& rc : st.reactions) {
+      out += "r " + std::to_string(s.nodes[rc.nNode].nId) + " global";
+      for (double x : rc.global) Real(out, x);
+      out += " local";
+      for (double x : rc.local) Real(out, x);
+      out += "\n";
+    }
+  }
+  if (r.kind == FrAnalysisKind::kHistory && r.energy.bValid) {
+    const FrEnergy& e = r.energy;
+    out += "energy input";
+    Real(out, e.dInput);
+    out += " kinetic";
+    Real(out, e.dKinetic);
+    out += " damping";
+    Real(out, e.dDamping);
+    out += " internal";
+    Real(out, e.dInternal);
+    out += " hinge";
+    Real(out, e.dHinge);
+    out += " strain";
+    Real(out, e.dStrain);
+    out += " balance";
+    Real(out, e.dBalance);
+    out += "\n";
+  }
+  out += "end\n";
+  return out;
+}
+
+std::string FrModesText(const FrStructure& s, const FrModes& m) {
+  std::string out;
+  const int nn = (int)s.nodes.size();
+  out += "zyn-frame modes 1\n";
+  out += "modes " + std::to_string(m.modes.size()) + " nodes " + std::to_string(nn) + " mass X";
+  Real(out, m.dTotalMassX);
+  out += " Y";
+  Real(out, m.dTotalMassY);
+  out += "\n";
+  for (size_t k = 0; k < m.modes.size(); ++k) {
+    const FrMode& md = m.modes[k];
+    out += "mode " + std::to_string(k + 1) + " period";
+    Real(out, md.dPeriod);
+    out += " frequency";
+    Real(out, md.dFrequency);
+    out += " omega";
+    Real(out, md.dOmega);
+    out += " gammaX";
+    Real(out, md.dGammaX);
+    out += " massX";
+    Real(out, md.dMassX);
+    out += " ratioX";
+    Real(out, md.dRatioX);
+    out += " gammaY";
+    Real(out, md.dGammaY);
+    out += " massY";
+    Real(out, md.dMassY);
+    out += " ratioY";
+    Real(out, md.dRatioY);
+    out += "\n";
+    if (md.shape.size() != 6 * (Eigen::Index)nn) continue;
+    for (int n = 0; n < nn; ++n) {
+      out += "phi " + std::to_string(s.nodes[n].nId);
+      Reals(out, md.shape, n);
+      out += "\n";
+    }
+  }
+  out += "end\n";
+  return out;
+}
+
+bool FrWriteText(const std::string& path, const std::string& text, std::string& err) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) {
+    err = "cannot write " + path;
+    return false;
+  }
+  const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  if (std::fclose(f) != 0 || !ok) {
+    err = "cannot write " + path;
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,112 @@
+// What the frame engine's analyses record, in memory, and its text form.
+//
+// Per recorded step: every node's displacements (6 per node, global, from
+// the undeformed state); in a history also the velocities and accelerations
+// relative to the ground (the absolute ones are the relative ones plus the
+// ground's acceleration along the record's direction: AbsoluteAcceleration);
+// the reaction of every support (the whole force the ground gives the node
+// through the support and its springs, global and in the support's axes);
+// the load factor, control displacement or time; Newton's iterations and
+// the halvings the step needed. Elements' states are read through the
+// elements by the analyses' callback at each recorded step.
+//
+// Text layout (FrResultsText): one record a line, fields separated by one
+// space, every real as printf "%.9e" (a negative zero written as zero), so
+// that a rerun writes the same bytes:
+//
+//   zyn-frame results 1
+//   analysis <linear|gravity|pushover|history> "<name>"
+//   nodes <N> supports <S> steps <K>
+//   direction <X|Y>                           (history only)
+//   note <text>                               (each note, in order)
+//   step <k> case "<name>" lambda <r> control <r> time <r> ground <r> iterations <i> cuts <i>
+//   u <node id> <ux> <uy> <uz> <rx> <ry> <rz>  (every node, in the model's order)
+//   v <node id> <6 reals>                     (history: relative velocities)
+//   a <node id> <6 reals>                     (history: relative accelerations)
+//   aa <node id> <6 reals>                    (history: absolute accelerations)
+//   r <node id> global <6 reals> local <6 reals>   (every support, in order)
+//   ... (the next step)
+//   energy input <r> kinetic <r> damping <r> internal <r> hinge <r> strain <r> balance <r>   (history)
+//   end
+//
+// Modes (FrModesText):
+//
+//   zyn-frame modes 1
+//   modes <n> nodes <N> mass X <r> Y <r>
+//   mode <k> period <r> frequency <r> omega <r> gammaX <r> massX <r> ratioX <r> gammaY <r> massY <r> ratioY <r>
+//   phi <node id> <6 reals>                   (every node, mass-normalised shape)
+//   end
+#pragma once
+
+#include <Eigen/Dense>
+
+#include <string>
+#include <vector>
+
+#include "FrModel.h"
+
+enum class FrAnalysisKind { kLinear, kGravity, kPushover, kHistory };
+
+struct FrReaction {
+  int nSupport = 0;        // index into FrStructure::supports
+  int nNode = 0;           // its node index
+  FrDofs6 global{};        // kN, kN·m: the ground's force on the node, global axes
+  FrDofs6 local{};         // the same in the support's axes
+};
+
+struct FrStepResult {
+  std::string strCase;     // a linear case: its pattern's name
+  double dLambda = 0;      // gravity: the pattern's factor; pushover: the lateral pattern's factor
+  double dControl = 0;     // pushover: the control degree of freedom's displacement (m)
+  double dTime = 0;        // history: the record's time (s)
+  double dGround = 0;      // history: the ground's acceleration at dTime, scaled (m/s²)
+  int nIterations = 0;     // Newton iterations, every sub-step of the step counted
+  int nCuts = 0;           // halvings of the step
+  Eigen::VectorXd u;       // 6 per node, global
+  Eigen::VectorXd v, a;    // history: relative velocities and accelerations (6 per node)
+  std::vector<FrReaction> reactions;   // one per support, in FrStructure::supports' order
+};
+
+// A history's energy balance at its end, from its start (the gravity state):
+// input (the ground's work on the relative motion) = kinetic + damping +
+// internal, the internal work (of the elements' forces, less that of the
+// constant gravity loads) split into the hinges' dissipated energy and the
+// recoverable strain energy (the rest).
+struct FrEnergy {
+  bool bValid = false;
+  double dInput = 0, dKinetic = 0, dDamping = 0, dInternal = 0, dHinge = 0, dStrain = 0;
+  double dBalance = 0;     // input - (kinetic + damping + internal)
+};
+
+struct FrResults {
+  FrAnalysisKind kind = FrAnalysisKind::kLinear;
+  std::string strName;
+  int nDirection = -1;     // history: the ground motion's axis (0 X, 1 Y)
+  std::vector<FrStepResult> steps;
+  std::vector<std::string> notes;   // halved steps (where, how often) and the like
+  FrEnergy energy;
+
+  FrDofs6 Displacement(int step, int node) const;
+  FrDofs6 Velocity(int step, int node) const;               // relative
+  FrDofs6 Acceleration(int step, int node) const;           // relative
+  FrDofs6 AbsoluteAcceleration(int step, int node) const;   // relative plus the ground's
+};
+
+struct FrMode {
+  double dOmega = 0, dPeriod = 0, dFrequency = 0;   // rad/s, s, Hz
+  // Participation along X and Y: gamma = phi' M iota, the effective mass
+  // gamma² (phi mass-normalised), its ratio to the model's whole mass along
+  // that axis.
+  double dGammaX = 0, dGammaY = 0, dMassX = 0, dMassY = 0, dRatioX = 0, dRatioY = 0;
+  Eigen::VectorXd shape;   // 6 per node, global, phi' M phi = 1
+};
+
+struct FrModes {
+  std::vector<FrMode> modes;
+  double dTotalMassX = 0, dTotalMassY = 0;   // every node's mass along X, along Y
+};
+
+std::string FrResultsText(const FrStructure& s, const FrResults& r);
+std::string FrModesText(const FrStructure& s, const FrModes& m);
+// Writes text to path; false with the reason.
+bool FrWriteText(const std::string& path, const std::string& text, std::string& err);
