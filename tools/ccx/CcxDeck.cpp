@@ -372,6 +372,7 @@ BOOL CcxDeck::AddMembers(DB_CDataBase& db, CString& strError) {
         for (int i = 0; i < kWallAlong; ++i) {
           if (k == kWallUp / 2 - 1) wallShells.push_back({m_walls.size(), set, (int)es.elems.size()});
           es.elems.push_back(Elem{0, {g[k][i], g[k][i + 1], g[k + 1][i + 1], g[k + 1][i]}});
+          w.cells.push_back({g[k][i], g[k][i + 1], g[k + 1][i + 1], g[k + 1][i]});
         }
       w.x = {0, 0, 1};
       const CcxVec along = Sub(where[nodes[1]], where[nodes[0]]);

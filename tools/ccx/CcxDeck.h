@@ -124,6 +124,10 @@ struct CcxWall {
   CcxVec x{}, y{}, z{};
   CcxVec bottom{}, top{};               // the centres of its bottom and top edges
   double dBottom = 0, dTop = 0;         // levels of the edges
+  // Its shells' corners (deck nodes), row by row from the bottom, each row
+  // from the panel's i side; a cell's corners run bottom i, bottom j, top
+  // j, top i.
+  std::vector<std::array<int, 4>> cells;
   std::string MidSurface() const { return "WM" + std::to_string(nNo); }
 };
 
