@@ -17,6 +17,14 @@ using Eigen::MatrixXd;
 using Eigen::VectorXd;
 using SpMat = Eigen::SparseMatrix<double>;
 
+// How far beyond its curve a hinge's committed force may lie, as a share of
+// its yield force. The rules keep to their curves but for one case: a PMM
+// column's degrading trilinear rule rescales the forces it remembers with
+// its strength at each step's start, which can leave it a little beyond the
+// rescaled curve (2e-4 of the yield force measured on the sample's first
+// second of record); 1 % catches a rule or a state gone wrong.
+constexpr double kHingeCurveTol = 0.01;
+
 std::string Num(double v) {
   char b[48];
   std::snprintf(b, sizeof b, "%.6g", v);
@@ -503,6 +511,10 @@ struct FrAnalysis::Impl {
               (dyn ? ", inertia " + Num(-sI(c)) + ", damping " + Num(-sD(c)) : std::string()) + ")";
         return false;
       }
+    // Every hinge on its curve: the rules keep their forces within their
+    // backbones, so one beyond is a fault of the state found.
+    for (const auto& e : s.elements)
+      if (!e->HingesOnCurves(kHingeCurveTol, err)) return false;
     if (opt.bKeepNodes) {
       st.u = uFull;
       if (dyn) {
@@ -555,6 +567,51 @@ struct FrAnalysis::Impl {
   bool History(const FrHistorySetup& setup, FrResults& out, std::string& err, const FrStepCallback& cb);
 
   bool NewtonStatic(const VectorXd& p, int& iters);
+
+  // The line search on a Newton step (FrAnalysis.h): g0 = du . R(0) > 0 and
+  // g1 = du . R(1) (NaN where the full step's trial failed); gAt(s) gives
+  // du . R(s) (NaN where an element refuses). s is the step's share to take;
+  // false when no share of it evaluates.
+  template <class G>
+  bool LineSearch(double g0, double g1, G&& gAt, double& s) {
+    s = 1.0;
+    double sb = 1.0, gb = g1;
+    for (int k = 0; !std::isfinite(gb); ++k) {
+      if (k == kLineSearchSteps) return false;
+      sb *= 0.5;
+      gb = gAt(sb);
+    }
+    s = sb;
+    if (!(g0 > 0) || gb > 0 || std::abs(gb) <= kLineSearchSlack * g0) return true;
+    // g changes sign in (0, sb): regula falsi (Illinois) to |g| <= slack g0.
+    double sa = 0.0, ga = g0;
+    int side = 0;
+    for (int k = 0; k < kLineSearchSteps; ++k) {
+      double sc = sa - ga * (sb - sa) / (gb - ga);
+      const double w = 0.02 * (sb - sa);
+      sc = std::clamp(sc, sa + w, sb - w);
+      const double gc = gAt(sc);
+      if (!std::isfinite(gc)) {   // an element refuses there: nearer
+        sb = sc, gb = -std::abs(ga);
+        s = 0.5 * (sa + sb);
+        continue;
+      }
+      s = sc;
+      if (std::abs(gc) <= kLineSearchSlack * g0) return true;
+      if (gc < 0) {
+        sb = sc, gb = gc;
+        if (side == -1) ga *= 0.5;
+        side = -1;
+      } else {
+        sa = sc, ga = gc;
+        if (side == 1) gb *= 0.5;
+        side = 1;
+      }
+    }
+    return std::isfinite(gAt(s));
+  }
+  static constexpr double kLineSearchSlack = 0.8;
+  static constexpr int kLineSearchSteps = 8;
 };
 
 // ---- linear cases ----------------------------------------------------------
@@ -1001,7 +1058,8 @@ bool FrAnalysis::Impl::Pushover(const FrPushoverSetup& sp, FrResults& out, std::
     return false;
   }
   double lam = 0;
-  VectorXd pNow(n), a(n), b(n), ut(n);
+  VectorXd pNow(n), a(n), b(n), ut(n), stepU(n);
+  double alphaLast = 0;
   auto record = [&](int k, int iters, int cuts) {
     FrStepResult st;
     st.dLambda = lam;
@@ -1042,8 +1100,31 @@ bool FrAnalysis::Impl::Pushover(const FrPushoverSetup& sp, FrResults& out, std::
       BeginStep();
       ut = u;
       double lt = lam;
+      double g0 = 0, dl = 0;   // the last step's du . R(0) and d_lambda (du in `step`)
       for (int it = 0; it <= opt.nMaxIterations; ++it) {
-        if (!Evaluate(ut, true)) break;
+        bool ok = Evaluate(ut, true);
+        if (it > 0) {
+          // The line search along the last step: R(s) = r(s) + alpha t (delta0 - t' ds)
+          // with t' du = delta0, so g(s) = du . r(s) + alpha delta0^2 (1 - s).
+          const double d0 = t.dot(stepU), pen = alphaLast * d0 * d0;
+          const VectorXd baseU = ut - stepU;
+          const double baseL = lt - dl;
+          auto gAt = [&](double sh) {
+            ut = baseU + sh * stepU;
+            lt = baseL + sh * dl;
+            if (!Evaluate(ut, false)) return std::nan("");
+            return stepU.dot(pG + lt * pRef - fInt) + pen * (1.0 - sh);
+          };
+          const double g1 = ok ? stepU.dot(pG + lt * pRef - fInt) : std::nan("");
+          double sh = 1.0;
+          if (!LineSearch(g0, g1, gAt, sh)) break;
+          if (sh != 1.0) {
+            ut = baseU + sh * stepU;
+            lt = baseL + sh * dl;
+            ok = Evaluate(ut, true);
+          }
+        }
+        if (!ok) break;
         pNow = pG + lt * pRef;
         r = pNow - fInt;
         const double delta = cTo - t.dot(ut);
@@ -1080,8 +1161,11 @@ bool FrAnalysis::Impl::Pushover(const FrPushoverSetup& sp, FrResults& out, std::
           strFail = "the lateral pattern no longer moves " + ctlName;
           break;
         }
-        const double dl = (delta - t.dot(a)) / tb;
-        ut += a + dl * b;
+        dl = (delta - t.dot(a)) / tb;
+        stepU = a + dl * b;
+        g0 = stepU.dot(r) + alpha * delta * delta;
+        alphaLast = alpha;
+        ut += stepU;
         lt += dl;
       }
       itOut = opt.nMaxIterations;

@@ -21,6 +21,18 @@
 // forces); tol = FrSolveOptions::dTolResidual (1e-8). Full Newton: the
 // tangent is assembled and factorised every iteration.
 //
+// Line search (Crisfield's, on the energy along the step; the pushover's
+// iterations). Piecewise linear hinges make Newton cycle: from a hinge past
+// a corner, its small slope sends the step past the corner on the other
+// side, and back (a joint only two yielded hinges hold swings between
+// their two yielded states). Along a step du, g(s) = du . R(u + s du), R
+// the residual of the system solved (the pushover's with its constraint
+// term), g(0) > 0 where the matrix is positive along du. The full step is
+// kept when |g(1)| <= 0.8 g(0) or g(1) > 0; otherwise g changes sign in
+// (0, 1) and regula falsi (Illinois) finds s with |g(s)| <= 0.8 g(0), at
+// most 8 evaluations of the forces. A step whose forces fail (an element
+// refuses) is halved until they evaluate.
+//
 // Steps. Elements get BeginStep() before every step or sub-step, Commit()
 // when it converges, Revert() when it does not; a step that does not
 // converge (iterations exhausted, an element refusing its trial, a singular
@@ -39,7 +51,8 @@
 // balancing: the forces its slaves need (from their full residuals) carried
 // to the master as a resultant and a moment about it, against what the
 // master's own residual says it receives, on every component its support
-// does not hold.
+// does not hold; every hinge's force within its curve at its deformation
+// (FrElement::HingesOnCurves, to 1 % of its yield force).
 //
 // Linear cases (the FrLoadPatterns asked for): K0 u = p + p_e, K0 the initial
 // stiffness (no P-Delta), p_e the elements' own loads at factor 1 (from

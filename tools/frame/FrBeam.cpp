@@ -50,11 +50,16 @@
 
 // P-Delta: the geometric stiffness of the chord only, N/L [1 -1; -1 1] on the
 // flexible ends' uy and on their uz (no P-delta terms of the member's own
-// curvature), N the trial axial force (tension positive, the mean of the two
-// ends' where span loads act along the axis). The resisting force includes it,
-// f_span = (Ke + Kg(N)) u_span + fixed-end forces; the tangent is Ke + Kg(N)
-// (the dependence of N on the displacements left out). The station forces
-// then take the axial force's moment on the deflected chord.
+// curvature), N the axial force of the last committed state (tension
+// positive, the mean of the two ends' where span loads act along the axis),
+// taken at each step's start (BeginStep) and held through the step. The
+// resisting force includes it, f_span = (Ke + Kg(N)) u_span + fixed-end
+// forces, and the tangent Ke + Kg(N) is then its exact, symmetric
+// derivative: with N taken from the trial state instead, the tangent would
+// miss dN/du, a term of the order of the chord's rotation times E A / L that
+// on a squat, heavily loaded column outweighs N / L and stalls Newton's
+// iterations. The station forces take the same N's moment on the deflected
+// chord, so they run consistently from end i to end j.
 //
 // Hinges: a zero-length spring on one member-axis component between the face
 // (the rigid zone's end) and the span's end, in series with the span. The
@@ -79,6 +84,12 @@
 // The hinges are condensed out of the tangent:
 //   Kt = Kc - Kc C' diag(s') J^-1 C Kc,
 // symmetric (the span in series with springs of stiffness F' / (1 - F'/k0)).
+// In the tangent given to the analysis (not in the local iteration, nor in
+// the forces) a slope smaller in size than 1e-6 k0 counts as 1e-6 k0: a
+// perfectly plastic or failed hinge would otherwise make a joint that only
+// such hinges hold (two members in line, a column through a floor with no
+// beam) a zero pivot, where the forces still balance. It changes only the
+// iteration's path, never a converged state.
 // A PMM hinge's strength is scaled at the start of each step by
 // 1 - (N/Ny)^2 at the committed axial force, floored at 2 % so that the hinge
 // keeps a strength and the local problem its solution.
@@ -86,6 +97,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -99,6 +111,7 @@ constexpr double kPmmFloor = 0.02;      // least strength scale of a PMM hinge
 constexpr int kLocalIterations = 20;
 constexpr int kLocalSweeps = 20;
 constexpr double kLocalTolerance = 1e-10;
+constexpr double kSlopeFloor = 1e-6;   // least hinge slope in the iteration matrix, of k0
 
 Eigen::Matrix3d Skew(const Eigen::Vector3d& v) {
   Eigen::Matrix3d s;
@@ -428,7 +441,7 @@ bool FrBeam::Trial(const Eigen::VectorXd& u, Eigen::VectorXd& f, Eigen::MatrixXd
     N = 0.5 * ((m_Kc0.row(6).dot(us) + lam * m_fc0[6]) - (m_Kc0.row(0).dot(us) + lam * m_fc0[0]));
     if (m_pdelta) {
       Kc = m_Ke;
-      const double g = N / m_L;
+      const double g = m_nStep / m_L;
       for (int c = 1; c <= 2; ++c) {
         Kc(c, c) += g, Kc(c + 6, c + 6) += g;
         Kc(c, c + 6) -= g, Kc(c + 6, c) -= g;
@@ -576,12 +589,33 @@ bool FrBeam::Trial(const Eigen::VectorXd& u, Eigen::VectorXd& f, Eigen::MatrixXd
   if (K) {
     Mat12 Kt = Kc;
     if (nh > 0) {
-      Eigen::FullPivLU<MatH> lu(Jac);
+      // The iteration matrix: each hinge's slope at least kSlopeFloor k0 in
+      // size (see the header comment), condensed the same way.
+      VecH spIt(nh);
+      MatH JIt(nh, nh);
+      VecH ftIt(nh);
+      for (int i = 0; i < nh; ++i) {
+        const Hinge& h = m_hinges[i];
+        const double k0 = F[i] > 0 || (F[i] == 0 && h.dT >= 0) ? h.k0p : h.k0n;
+        ftIt[i] = std::abs(Ft[i]) < kSlopeFloor * k0 ? kSlopeFloor * k0 : Ft[i];
+        spIt[i] = broken[i] ? 0.0 : 1.0 - ftIt[i] / k0;
+      }
+      for (int i = 0; i < nh; ++i) {
+        const Hinge& h = m_hinges[i];
+        if (broken[i]) {
+          JIt.row(i).setZero();
+          JIt(i, i) = 1.0;
+          continue;
+        }
+        for (int j = 0; j < nh; ++j)
+          JIt(i, j) = h.sign * m_hinges[j].sign * Kc(h.k, m_hinges[j].k) * spIt[j] + (i == j ? ftIt[i] : 0.0);
+      }
+      Eigen::FullPivLU<MatH> lu(JIt);
       if (!lu.isInvertible()) return false;
       Eigen::Matrix<double, 12, Eigen::Dynamic, 0, 12, 12> KC(12, nh);
       for (int i = 0; i < nh; ++i) KC.col(i) = m_hinges[i].sign * Kc.col(m_hinges[i].k);
       Eigen::Matrix<double, Eigen::Dynamic, 12, 0, 12, 12> X = lu.solve(KC.transpose());
-      for (int i = 0; i < nh; ++i) X.row(i) *= sp[i];
+      for (int i = 0; i < nh; ++i) X.row(i) *= spIt[i];
       Kt.noalias() -= KC * X;
     }
     K->resize(12, 12);
@@ -601,6 +635,7 @@ void FrBeam::Commit() {
   m_fsC = m_fsT;
   m_usC = m_usT;
   m_nC = m_nT;
+  m_nStepC = m_nStep;
   m_factorC = m_factor;
 }
 
@@ -626,6 +661,7 @@ void FrBeam::LoadResultant(Eigen::VectorXd& p) const {
 }
 
 void FrBeam::BeginStep() {
+  m_nStep = m_nC;
   for (Hinge& h : m_hinges)
     if (h.bPmm) h.rule->SetStrengthScale(std::max(FrPmmMoment(1.0, m_nC, h.dNy), kPmmFloor));
 }
@@ -633,6 +669,25 @@ void FrBeam::BeginStep() {
 void FrBeam::Hinges(std::vector<FrHingeReport>& out) const {
   out.clear();
   for (const Hinge& h : m_hinges) out.push_back({h.k / 6, h.k % 6, h.forceC, h.defC, h.stateC});
+}
+
+bool FrBeam::HingesOnCurves(double tol, std::string& why) const {
+  static const char* const kComp[6] = {"N", "Vy", "Vz", "T", "My", "Mz"};
+  for (const Hinge& h : m_hinges) {
+    const double d = h.defC, f = h.forceC;
+    if (f == 0) continue;
+    const int side = f > 0 ? 1 : -1;
+    const double allowed = h.rule->AllowedForce(side);
+    const double scale = h.rule->YieldForce(side);
+    if (std::abs(f) > allowed + tol * scale) {
+      char b[200];
+      std::snprintf(b, sizeof b, "member %d, hinge %s at end %s: force %.6g beyond the %.6g its curve allows (deformation %.6g)",
+                    m_data.nKey, kComp[h.k % 6], h.k < 6 ? "i" : "j", f, side * allowed, d);
+      why = b;
+      return false;
+    }
+  }
+  return true;
 }
 
 double FrBeam::HingeEnergy() const {
@@ -654,8 +709,8 @@ void FrBeam::StationForces(double x, double out[6]) const {
     // The axial force's moment on the chord deflected by psi, x N (e_x x
     // psi): it balances the chord's geometric shear N psi in the end forces.
     const double psiY = (m_usC[7] - m_usC[1]) / m_L, psiZ = (m_usC[8] - m_usC[2]) / m_L;
-    M.y() -= x * m_nC * psiZ;
-    M.z() += x * m_nC * psiY;
+    M.y() -= x * m_nStepC * psiZ;
+    M.z() += x * m_nStepC * psiY;
   }
   for (int k = 0; k < 3; ++k) out[k] = F[k], out[3 + k] = M[k];
 }

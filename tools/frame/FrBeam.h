@@ -71,6 +71,7 @@ class FrBeam : public FrElement {
   void BeginStep() override;
   void Hinges(std::vector<FrHingeReport>& out) const override;
   double HingeEnergy() const override;
+  bool HingesOnCurves(double tol, std::string& why) const override;
   int ModelKey() const override { return m_data.nKey; }
   const char* Kind() const override { return "beam"; }
 
@@ -137,4 +138,7 @@ class FrBeam : public FrElement {
   Vec12 m_fsT = Vec12::Zero(), m_fsC = Vec12::Zero();   // span end forces
   Vec12 m_usT = Vec12::Zero(), m_usC = Vec12::Zero();   // span end displacements
   double m_nT = 0, m_nC = 0;
+  // The axial force P-Delta takes within the step (the committed one at the
+  // step's start), and the one the committed state was found with.
+  double m_nStep = 0, m_nStepC = 0;
 };

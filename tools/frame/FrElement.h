@@ -63,6 +63,16 @@ class FrElement {
   // The hinges' committed state (none for an element without hinges).
   virtual void Hinges(std::vector<FrHingeReport>& out) const { out.clear(); }
 
+  // Whether each hinge's committed force stays within what its curve allows
+  // at its deformation (FrHingeRule::BackboneForce, on the deformation's
+  // side, within tol of the curve's yield force); false naming the first
+  // hinge that does not.
+  virtual bool HingesOnCurves(double tol, std::string& why) const {
+    (void)tol;
+    (void)why;
+    return true;
+  }
+
   // The energy its hinges have dissipated up to the committed state.
   virtual double HingeEnergy() const { return 0.0; }
 

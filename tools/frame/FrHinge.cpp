@@ -101,7 +101,9 @@
 // excursions; a committed force beyond the new bounds returns to them at the
 // committed deformation); Takeda keeps its deformations and scales the forces
 // of its memory (turning points, unloading stiffnesses) by the ratio of the
-// new scale to the old, and takes the backbone's points anew. A change of
+// new scale to the old, and takes the backbone's points anew (a committed
+// point the smaller curve no longer holds returns to it at its deformation,
+// on the backbone). A change of
 // scale neither does work nor dissipates: Dissipated() carries over.
 #include "FrHinge.h"
 
@@ -383,6 +385,11 @@ class RuleBase : public FrHingeRule {
     return std::max(S(1).Passed(com_.e[0]), S(-1).Passed(com_.e[1]));
   }
   double BackboneForce(double d) const override { return d >= 0 ? S(1).F(d) : -S(-1).F(-d); }
+  double AllowedForce(int side) const override {
+    if (com_.failed) return 0.0;
+    const double reach = std::max({com_.e[Ix(side)], side * com_.d, S(side).Dy()});
+    return S(side).F(reach);
+  }
   double Dissipated() const override { return com_.W - Recoverable(com_); }
 
   void SetStrengthScale(double s) override {
@@ -677,6 +684,16 @@ class TakedaRule final : public RuleBase {
       com_.F = m.side * S(m.side).F(m.side * com_.d);
     else
       com_.F *= ratio;
+    // A point off the backbone that the smaller curve no longer holds (the
+    // yield point scales in deformation as well as force) returns to the
+    // backbone at its deformation, and goes on from there.
+    const int side = com_.d >= 0 ? 1 : -1;
+    const double bound = S(side).F(side * com_.d);
+    if (com_.F * side > bound) {
+      com_.F = side * bound;
+      m.br = kBackbone;
+      m.side = side;
+    }
     tmem_ = m;
   }
 

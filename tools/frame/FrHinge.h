@@ -56,6 +56,15 @@ class FrHingeRule {
   // The backbone's force at deformation d (the committed scale): what the
   // curve allows there, for the checks.
   virtual double BackboneForce(double d) const = 0;
+  // The largest force the curve allows on a side (+1 / -1, a magnitude) in
+  // the committed state: the backbone's at the largest deformation reached
+  // on that side, the committed one or the yield deformation, whichever is
+  // largest. A hysteretic rule's force may pass the backbone's at its
+  // present deformation (reversed past a plastic deformation), never this.
+  virtual double AllowedForce(int side) const {
+    const double d = Deformation();
+    return std::abs(BackboneForce(side * std::abs(d)));
+  }
   // Energy dissipated up to the committed state.
   virtual double Dissipated() const = 0;
 

@@ -56,6 +56,16 @@ FrBeam* AddBeam(FrStructure& s, int ni, int nj, const FrSection& sec, const FrVe
   return p;
 }
 
+// A push of the pattern by the node's ux to the target in even steps.
+FrPushoverSetup Push(int pattern, int node, double target, int steps) {
+  FrPushoverSetup p;
+  p.nPattern = pattern;
+  p.nNode = node;
+  p.dTarget = target;
+  p.nSteps = steps;
+  return p;
+}
+
 FrHingeDef HingeMy(int end, std::shared_ptr<const FrHingeRule> rule) {
   FrHingeDef h;
   h.nEnd = end;
@@ -89,11 +99,7 @@ TEST(FrFrames, PortalPushedToItsMechanism) {
   const int lat = Pattern(s, "X");
   NodalLoad(s, lat, B, 0, 1.0);
   FrAnalysis an(s);
-  FrPushoverSetup p;
-  p.nPattern = lat;
-  p.nNode = B;
-  p.dTarget = 0.08;
-  p.nSteps = 80;
+  const FrPushoverSetup p = Push(lat, B, 0.08, 80);
   // The step at which each hinge (element, end) first yields.
   int first[3][2] = {{-1, -1}, {-1, -1}, {-1, -1}};
   std::vector<double> baseMoment;
@@ -148,11 +154,7 @@ TEST(FrFrames, FemaHingeDropsToItsResidual) {
   const int lat = Pattern(s, "X");
   NodalLoad(s, lat, top, 0, 1.0);
   FrAnalysis an(s);
-  FrPushoverSetup p;
-  p.nPattern = lat;
-  p.nNode = top;
-  p.dTarget = 0.1;
-  p.nSteps = 100;
+  const FrPushoverSetup p = Push(lat, top, 0.1, 100);
   std::vector<FrHingeReport> rep;
   FrResults res;
   std::string err;
@@ -177,6 +179,32 @@ TEST(FrFrames, FemaHingeDropsToItsResidual) {
   EXPECT_NEAR(res.steps.back().dLambda * H, 0.2 * My, 1e-6 * My);
 }
 
+// A hinge whose force passes what its curve allows stops the analysis,
+// named: here a rule whose backbone claims half the force it gives.
+TEST(FrFrames, HingeBeyondItsCurveIsRefused) {
+  class Lying : public Bilinear {
+   public:
+    using Bilinear::Bilinear;
+    std::unique_ptr<FrHingeRule> Clone() const override { return std::make_unique<Lying>(*this); }
+    double BackboneForce(double d) const override { return 0.5 * Bilinear::BackboneForce(d); }
+  };
+  const double H = 3, I = 2e-4;
+  FrStructure s;
+  const int base = AddNode(s, 1, 0, 0, 0), top = AddNode(s, 2, 0, 0, H);
+  Hold(s, base, "111111");
+  Hold(s, top, "010101");
+  AddBeam(s, base, top, Section(I), FrVec3::UnitX(), {HingeMy(0, std::make_shared<Lying>(2e4, 100.0))});
+  const int lat = Pattern(s, "X");
+  NodalLoad(s, lat, top, 0, 1.0);
+  FrAnalysis an(s);
+  const FrPushoverSetup p = Push(lat, top, 0.05, 10);
+  FrResults res;
+  std::string err;
+  EXPECT_FALSE(an.Pushover(p, res, err));
+  EXPECT_NE(err.find("member 500, hinge My at end i: force"), std::string::npos) << err;
+  EXPECT_NE(err.find("its curve allows"), std::string::npos) << err;
+}
+
 // A cantilever column under an axial load P: its lateral stiffness is 3 EI
 // / H³ less P / H (the chord's geometric stiffness).
 TEST(FrFrames, PDeltaCantilever) {
@@ -196,11 +224,7 @@ TEST(FrFrames, PDeltaCantilever) {
   std::string err;
   ASSERT_TRUE(an.Gravity(g, 2, grav, err)) << err;
   EXPECT_NEAR(grav.Displacement(1, top)[2], -P * H / (2e8 * sec.A), 1e-12);
-  FrPushoverSetup p;
-  p.nPattern = lat;
-  p.nNode = top;
-  p.dTarget = 0.01;
-  p.nSteps = 5;
+  const FrPushoverSetup p = Push(lat, top, 0.01, 5);
   ASSERT_TRUE(an.Pushover(p, push, err)) << err;
   const double kWant = 3 * EI / (H * H * H) - P / H;
   for (size_t i = 1; i < push.steps.size(); ++i)

@@ -241,6 +241,11 @@ TEST(FrBeamElastic, PDeltaLateralStiffness) {
       ASSERT_TRUE(b);
       b->SetPDelta(true);
       const FrSection s = Section(bShear);
+      // The axial load first: P-Delta takes the axial force the last step
+      // committed.
+      TipUnder(*b, Force(FrVec3(0, 0, Pv)));
+      b->Commit();
+      b->BeginStep();
       const auto u = TipUnder(*b, Force(FrVec3(H, 0, Pv)));
       b->Commit();
       const double ke = 1.0 / (L * L * L / (3 * s.E * s.Iy) + (bShear ? L / (s.G * s.Asz) : 0.0));
