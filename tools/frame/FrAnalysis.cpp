@@ -385,6 +385,20 @@ struct FrAnalysis::Impl {
     return Num(res(k)) + " at " + dm.DofName(k);
   }
 
+  // Whether a Newton iteration that has not converged must give up: its
+  // residual not finite, or its iterations spent (strFail says which).
+  bool GiveUp(const VectorXd& res, int it) {
+    if (!AllFinite(res)) {
+      strFail = "the residual is not finite";
+      return true;
+    }
+    if (it == opt.nMaxIterations) {
+      strFail = "no convergence in " + std::to_string(it) + " iterations (residual " + ResidualWhere(res) + ")";
+      return true;
+    }
+    return false;
+  }
+
   // ---- recording and checks --------------------------------------------
 
   struct Dynamic {
@@ -880,14 +894,7 @@ bool FrAnalysis::Impl::NewtonStatic(const VectorXd& p, int& iters) {
       iters = it;
       return true;
     }
-    if (!AllFinite(r)) {
-      strFail = "the residual is not finite";
-      break;
-    }
-    if (it == opt.nMaxIterations) {
-      strFail = "no convergence in " + std::to_string(it) + " iterations (residual " + ResidualWhere(r) + ")";
-      break;
-    }
+    if (GiveUp(r, it)) break;
     int where = -1;
     if (!Factorize(where)) {
       strFail = "the tangent is singular at " + (where >= 0 ? dm.DofName(where) : std::string("?"));
@@ -1136,14 +1143,7 @@ bool FrAnalysis::Impl::Pushover(const FrPushoverSetup& sp, FrResults& out, std::
           Commit();
           return true;
         }
-        if (!AllFinite(r)) {
-          strFail = "the residual is not finite";
-          break;
-        }
-        if (it == opt.nMaxIterations) {
-          strFail = "no convergence in " + std::to_string(it) + " iterations (residual " + ResidualWhere(r) + ")";
-          break;
-        }
+        if (GiveUp(r, it)) break;
         double alpha = alpha0;
         for (int sl : pat.DiagonalSlots()) alpha = std::max(alpha, std::abs(K.valuePtr()[sl]));
         alpha *= 2;
@@ -1336,14 +1336,7 @@ bool FrAnalysis::Impl::History(const FrHistorySetup& sp, FrResults& out, std::st
           Commit();
           return true;
         }
-        if (!AllFinite(r)) {
-          strFail = "the residual is not finite";
-          break;
-        }
-        if (it == opt.nMaxIterations) {
-          strFail = "no convergence in " + std::to_string(it) + " iterations (residual " + ResidualWhere(r) + ")";
-          break;
-        }
+        if (GiveUp(r, it)) break;
         double* kv = K.valuePtr();
         const double* cv = C.valuePtr();
         const double* mv = M.valuePtr();
