@@ -282,6 +282,7 @@ std::unique_ptr<FrBeam> FrBeam::Make(const FrBeamData& data, std::string& why) {
     h.stateC = h.rule->State();
     b->m_hinges.push_back(std::move(h));
   }
+  b->StepStiffness();
   return b;
 }
 
@@ -405,6 +406,30 @@ void FrBeam::SetLoads(const std::vector<FrSpanLoad>& loads) {
   m_fc0 = m_f0;
   Mat12 K = m_Ke;
   if (m_anyRel) Condense(K, m_fc0);
+  StepStiffness();
+}
+
+void FrBeam::SetPDelta(bool on) {
+  m_pdelta = on;
+  StepStiffness();
+}
+
+// The span's stiffness and fixed-end forces within a step, releases
+// condensed: with P-Delta the axial force is the step's, so they change only
+// between steps (and with the loads), not in the iterations.
+void FrBeam::StepStiffness() {
+  m_KcStep = m_Kc0;
+  m_fcStep = m_fc0;
+  m_stepOk = true;
+  if (!m_pdelta) return;
+  m_KcStep = m_Ke;
+  const double g = m_nStep / m_L;
+  for (int c = 1; c <= 2; ++c) {
+    m_KcStep(c, c) += g, m_KcStep(c + 6, c + 6) += g;
+    m_KcStep(c, c + 6) -= g, m_KcStep(c + 6, c) -= g;
+  }
+  m_fcStep = m_f0;
+  if (m_anyRel) m_stepOk = Condense(m_KcStep, m_fcStep);
 }
 
 bool FrBeam::Trial(const Eigen::VectorXd& u, Eigen::VectorXd& f, Eigen::MatrixXd* K) {
@@ -439,19 +464,9 @@ bool FrBeam::Trial(const Eigen::VectorXd& u, Eigen::VectorXd& f, Eigen::MatrixXd
     }
     // The axial rows are the elastic span's alone (no geometric term).
     N = 0.5 * ((m_Kc0.row(6).dot(us) + lam * m_fc0[6]) - (m_Kc0.row(0).dot(us) + lam * m_fc0[0]));
-    if (m_pdelta) {
-      Kc = m_Ke;
-      const double g = m_nStep / m_L;
-      for (int c = 1; c <= 2; ++c) {
-        Kc(c, c) += g, Kc(c + 6, c + 6) += g;
-        Kc(c, c + 6) -= g, Kc(c + 6, c) -= g;
-      }
-      fc = m_f0;
-      if (m_anyRel && !Condense(Kc, fc)) return std::nan("");
-    } else {
-      Kc = m_Kc0;
-      fc = m_fc0;
-    }
+    if (!m_stepOk) return std::nan("");
+    Kc = m_KcStep;
+    fc = m_fcStep;
     for (int i = 0; i < nh; ++i)
       if (broken[i] && !CondenseOne(Kc, fc, m_hinges[i].k, 1e-10 * m_Ke(m_hinges[i].k, m_hinges[i].k)))
         return std::nan("");
@@ -662,6 +677,7 @@ void FrBeam::LoadResultant(Eigen::VectorXd& p) const {
 
 void FrBeam::BeginStep() {
   m_nStep = m_nC;
+  StepStiffness();
   for (Hinge& h : m_hinges)
     if (h.bPmm) h.rule->SetStrengthScale(std::max(FrPmmMoment(1.0, m_nC, h.dNy), kPmmFloor));
 }

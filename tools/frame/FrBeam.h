@@ -67,7 +67,7 @@ class FrBeam : public FrElement {
   void SetLoads(const std::vector<FrSpanLoad>& loads) override;
   void SetLoadFactor(double factor) override { m_factor = factor; }
   void LoadResultant(Eigen::VectorXd& p) const override;
-  void SetPDelta(bool on) override { m_pdelta = on; }
+  void SetPDelta(bool on) override;
   void BeginStep() override;
   void Hinges(std::vector<FrHingeReport>& out) const override;
   double HingeEnergy() const override;
@@ -141,4 +141,10 @@ class FrBeam : public FrElement {
   // The axial force P-Delta takes within the step (the committed one at the
   // step's start), and the one the committed state was found with.
   double m_nStep = 0, m_nStepC = 0;
+  // The span's condensed stiffness and fixed-end forces within the step
+  // (StepStiffness); m_stepOk false where the releases leave no stiffness.
+  Mat12 m_KcStep = Mat12::Zero();
+  Vec12 m_fcStep = Vec12::Zero();
+  bool m_stepOk = true;
+  void StepStiffness();
 };
