@@ -311,6 +311,15 @@ TEST_F(FrModelSample, FloorsFollowTheirMasters) {
   EXPECT_GT(got.size(), 10u);
 }
 
+// The generator's small tower: 2 stories of 3 x 2 bays.
+void BuildSmallTower(CDataBase& db) {
+  SampleOptions opt;
+  opt.nStories = 2;
+  opt.nBaysX = 3;
+  opt.nBaysY = 2;
+  BuildSampleTower(db, opt);
+}
+
 // A floor panel's load goes along the beams round it by the panel rule: a
 // uniform 10 kN/m^2 on the corner bay (8 m along x, 7.5 m along y) of a
 // small tower, alone in a case of its own, puts trapezoids (0 to 37.5 kN/m
@@ -320,11 +329,7 @@ TEST_F(FrModelSample, FloorsFollowTheirMasters) {
 // it left at the corners.
 TEST(FrModelPanels, AnAreaLoadGoesAlongTheBeamsRoundItsBay) {
   CDataBase db;
-  SampleOptions opt;
-  opt.nStories = 2;
-  opt.nBaysX = 3;
-  opt.nBaysY = 2;
-  BuildSampleTower(db, opt);
+  BuildSmallTower(db);
   auto* stld = db.Get<CClassStld>();
   T_STLD_D snow;
   snow.strName = "SN";
@@ -409,11 +414,7 @@ class FrModelRefusals : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(FrModelRefusals, NameThePlace) {
   CDataBase db;
-  SampleOptions opt;
-  opt.nStories = 2;
-  opt.nBaysX = 3;
-  opt.nBaysY = 2;
-  BuildSampleTower(db, opt);
+  BuildSmallTower(db);
   GetParam().edit(db);
   CcxDeck deck;
   FrStructure s;
