@@ -49,6 +49,21 @@
 // along the backbone. The strength a drop took is not regained. A curve with a
 // point before yield (trilinear) leaves its first slope at that point, so a
 // pushover keeps the plastic deformation of any excursion past it.
+// Drops as events (SetDropEvents, a pushover's): a falling piece of the
+// backbone (FEMA's widened drop) and the failure past the last point are
+// not walked. A trial past the start of the next drop not yet taken holds
+// the force there (slope 0), and DropShare() gives the share of the move
+// from the committed point at which it reaches that start, less half the
+// window below; past it by more than the window (5e-4 of the side's yield
+// deformation, less where the drop is so steep that the backbone there
+// falls by 0.5 % of the yield force; for the failure, not at all) the
+// analysis cuts its step there. BeginStep() takes every drop whose start
+// the committed excursion has reached within the window: the force falls
+// to the bound past the drop (the residual; 0 for the failure) as
+// unloading at k0 would take it, so that the plastic deformation d - F/k0
+// of the member's series spring stays; past the drop the backbone is the
+// residual branch from where it was taken, and the state counts the drop
+// as passed.
 //
 // kKinematic (steel, bilinear kinematic hardening). Elastic at k0 between two
 // bounds: the kinematic lines through each side's yield point at that side's
@@ -422,7 +437,7 @@ class RuleBase : public FrHingeRule {
   const Side& S(int side) const { return cur_[Ix(side)]; }
   double K(double F, int dir) const { return (F > 0 || (F == 0 && dir > 0)) ? S(1).K0() : S(-1).K0(); }
   // The deformation past which a move in direction dir fails (infinite for none).
-  double FailAt(int dir) const {
+  virtual double FailAt(int dir) const {
     const Side& c = S(dir);
     return c.fails ? dir * c.End() : dir * kInf;
   }
@@ -545,12 +560,135 @@ class ElasticUnloadRule final : public BoundedRule {
     com_ = tri_;
     if (grown) Build();
   }
+  // A drop taken puts the hinge past it (at D for FEMA's), though its
+  // excursion may stop short of where the widened backbone's drop ends.
+  FrHingeState State() const override {
+    FrHingeState st = RuleBase::State();
+    const int side = com_.d < 0 ? -1 : 1;
+    const size_t k = back_[Ix(side)].size();
+    const std::vector<size_t> drops = Drops(S(side));
+    if (!com_.failed && k > 0 && k <= drops.size()) st = std::max(st, (FrHingeState)drops[k - 1] + 1);
+    return st;
+  }
+  void SetDropEvents(bool on) override {
+    if (on == events_) return;
+    events_ = on;
+    Build();
+  }
+  double DropShare() const override {
+    if (!events_ || com_.failed) return 1.0;
+    double share = 1.0;
+    for (int side : {1, -1}) {
+      double ds = 0, over = 0;
+      if (!NextDrop(side, ds, &over) || !(tri_.e[Ix(side)] > ds + over)) continue;
+      // Aim a little short of the start: the step lands within the window.
+      const double aim = ds - 0.5 * kDropTol * S(side).Dy();
+      const double from = side * com_.d, to = side * tri_.d;
+      share = std::min(share, to > from ? std::clamp((aim - from) / (to - from), 0.0, 1.0) : 0.0);
+    }
+    return share;
+  }
+  void BeginStep() override {
+    if (!events_) return;
+    bool changed = false;
+    for (int side : {1, -1}) {
+      double ds = 0;
+      while (!com_.failed && NextDrop(side, ds) && com_.e[Ix(side)] >= ds - kDropTol * S(side).Dy()) {
+        std::vector<double>& back = back_[Ix(side)];
+        if (back.size() == Drops(S(side)).size()) {
+          Drop(0.0);   // the failure past the last point
+          Fail(com_, side);
+        } else {
+          back.push_back(std::max(0.0, ds - com_.e[Ix(side)]));
+        }
+        changed = true;
+      }
+    }
+    if (!changed) return;
+    if (!com_.failed) {
+      Build();
+      Drop(std::clamp(com_.F, lo_.At(com_.d), std::max(lo_.At(com_.d), up_.At(com_.d))));
+    }
+    tri_ = com_;
+  }
 
  protected:
-  void Build() override {
-    up_ = Bound(S(1), com_.e[0], 1);
-    lo_ = Bound(S(-1), com_.e[1], -1);
+  // How near a drop's start a committed excursion takes it, as a share of
+  // the side's yield deformation; past the start a trial may stay held while
+  // the backbone there lies within 0.5 % of the yield force below the held
+  // force (past the failure point, not at all).
+  static constexpr double kDropTol = 5e-4;
+  static constexpr double kDropForceTol = 5e-3;
+
+  // The committed force falls to F as the spring's plastic deformation
+  // d - F/k0 stays: the curve deformation goes back with it, as unloading
+  // at k0 would take it (a drop at the same curve deformation would turn
+  // the spring's elastic share into a jump of plastic deformation).
+  void Drop(double F) {
+    com_.d += (F - com_.F) / K(com_.F, 1);
+    com_.F = F;
   }
+
+  // Where a side's drops start: the points before each falling piece.
+  static std::vector<size_t> Drops(const Side& c) {
+    std::vector<size_t> r;
+    for (size_t i = 1; i + 1 < c.p.size(); ++i)
+      if (c.p[i + 1].f < c.p[i].f) r.push_back(i);
+    return r;
+  }
+  // The start (a magnitude) of the next drop of a side not yet taken, the
+  // failure past the last point counting as the last drop; false for none.
+  // over: how far past the start a trial may go held.
+  bool NextDrop(int side, double& ds, double* over = nullptr) const {
+    const Side& c = S(side);
+    const std::vector<size_t> drops = Drops(c);
+    const size_t k = back_[Ix(side)].size();
+    if (k < drops.size()) {
+      const size_t i = drops[k];
+      ds = c.p[i].d;
+      if (over) {
+        const double fall = (c.p[i].f - c.p[i + 1].f) / (c.p[i + 1].d - c.p[i].d);
+        *over = std::min(kDropTol * c.Dy(), kDropForceTol * c.Fy() / fall);
+      }
+      return true;
+    }
+    if (k == drops.size() && c.fails) {
+      ds = c.End();
+      if (over) *over = 0.0;
+      return true;
+    }
+    return false;
+  }
+  // The side a trial walks: the drops taken are vertical where they were
+  // taken, at the next one the force is held at its start's.
+  Side Walked(int side) const {
+    const Side& c = S(side);
+    if (!events_) return c;
+    const std::vector<size_t> drops = Drops(c);
+    const std::vector<double>& back = back_[Ix(side)];
+    Side r = c;
+    for (size_t j = 0; j < back.size() && j < drops.size(); ++j) {
+      const size_t i = drops[j];
+      r.p[i] = {c.p[i].d - back[j], c.p[i + 1].f};
+    }
+    if (back.size() < drops.size()) {
+      r.p.resize(drops[back.size()] + 1);
+      r.after = 0;
+      r.fails = false;
+    } else if (c.fails) {
+      r.after = 0;
+      r.fails = false;
+    }
+    return r;
+  }
+  double FailAt(int dir) const override { return events_ ? dir * kInf : BoundedRule::FailAt(dir); }
+  void Build() override {
+    up_ = Bound(Walked(1), com_.e[0], 1);
+    lo_ = Bound(Walked(-1), com_.e[1], -1);
+  }
+
+  bool events_ = false;
+  std::vector<double> back_[2];   // per side, each drop taken: how far before its start
   // The backbone of a side from its largest excursion e on, its force at e before.
   static Pl Bound(const Side& c, double e, int sign) {
     e = std::max(e, c.Dcr());

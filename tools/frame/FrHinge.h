@@ -68,6 +68,15 @@ class FrHingeRule {
   // Energy dissipated up to the committed state.
   virtual double Dissipated() const = 0;
 
+  // Drops of strength as events (kElasticUnload, for a pushover; FrHinge.cpp
+  // says how), off until set: the share of the move from the committed to
+  // the trial deformation at which the trial passes a drop it has not yet
+  // taken (1 for none), and BeginStep(), which takes the drops the
+  // committed state has reached.
+  virtual void SetDropEvents(bool on) { (void)on; }
+  virtual double DropShare() const { return 1.0; }
+  virtual void BeginStep() {}
+
   // Scales every force of the curve by s (> 0) at the same initial
   // stiffness (so deformations of the points before yield scale too): a
   // PMM column's yield moment at its axial force. Applied between steps.

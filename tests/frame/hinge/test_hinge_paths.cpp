@@ -174,3 +174,47 @@ TEST(HingeEnergy, TakedaLoop) {
 }
 
 }  // namespace
+
+// Drops as events (a pushover's elastic-unload rule): a trial past C holds
+// C's force and names the share of its move at which it reached C; a
+// committed state at C takes the drop at the next step's start: the force
+// falls to the residual as unloading at k0 would take it (the plastic
+// deformation kept), and the residual holds on; E likewise holds until
+// taken, then nothing is left.
+TEST(HingePaths, DropsTakenBetweenSteps) {
+  auto r = Make(FemaPos(), FemaNeg(), FrHysteresis::kElasticUnload);
+  ASSERT_TRUE(r);
+  r->SetDropEvents(true);
+  r->SetTrial(0.03);
+  r->Commit();
+  r->BeginStep();
+  EXPECT_EQ(r->DropShare(), 1.0);
+  r->SetTrial(0.07);   // past C (0.05): held at 110
+  EXPECT_NEAR(r->Force(), 110, 1e-9);
+  EXPECT_EQ(r->Tangent(), 0.0);
+  // aimed at C less half the window (5e-4 dy) of the move from 0.03
+  EXPECT_NEAR(r->DropShare(), (0.05 - 0.5 * 5e-4 * 0.01 - 0.03) / 0.04, 1e-12);
+  const double dc = 0.05 - 1e-7, fc = 100 + 250 * (dc - 0.01);
+  r->SetTrial(dc);
+  EXPECT_EQ(r->DropShare(), 1.0);
+  r->Commit();
+  r->BeginStep();
+  EXPECT_NEAR(r->Force(), 20, 1e-9);
+  EXPECT_NEAR(r->Deformation(), dc - (fc - 20) / 10000, 1e-12);
+  EXPECT_EQ(r->State(), 3);   // D-E
+  r->SetTrial(0.06);
+  EXPECT_NEAR(r->Force(), 20, 1e-9);
+  EXPECT_EQ(r->DropShare(), 1.0);
+  r->SetTrial(dc - (fc - 20) / 10000 - 0.001);
+  EXPECT_NEAR(r->Force(), 10, 1e-9);   // unloads at k0 from the residual
+  r->SetTrial(0.09);   // past E (0.08): held at the residual
+  EXPECT_NEAR(r->Force(), 20, 1e-9);
+  EXPECT_LT(r->DropShare(), 1.0);
+  r->SetTrial(0.08);
+  r->Commit();
+  r->BeginStep();
+  EXPECT_EQ(r->Force(), 0.0);
+  EXPECT_EQ(r->State(), 4);
+  r->SetTrial(0.02);
+  EXPECT_EQ(r->Force(), 0.0);
+}
