@@ -342,6 +342,11 @@ struct FrAnalysis::Impl {
   void Commit() {
     for (auto& e : s.elements) e->Commit();
   }
+  double DropShare() const {
+    double share = 1.0;
+    for (const auto& e : s.elements) share = std::min(share, e->DropShare());
+    return share;
+  }
   void Revert() {
     for (auto& e : s.elements) e->Revert();
   }
@@ -625,6 +630,8 @@ struct FrAnalysis::Impl {
     return std::isfinite(gAt(s));
   }
   static constexpr double kLineSearchSlack = 0.8;
+  static constexpr int kEventTries = 8;
+  static constexpr int kMaxSegments = 200;
   static constexpr int kLineSearchSteps = 8;
 };
 
@@ -1094,82 +1101,123 @@ bool FrAnalysis::Impl::Pushover(const FrPushoverSetup& sp, FrResults& out, std::
   Commit();
   nStage = 2;
   if (!record(0, 0, 0)) return false;
+  for (auto& e : s.elements) e->SetDropEvents(true);
   const double ctol = 1e-9 * std::abs(step);
   // alpha's scale: the initial stiffness' largest diagonal (a mechanism's
   // tangent may have none along the control).
   double alpha0 = 0;
   for (int sl : pat.DiagonalSlots()) alpha0 = std::max(alpha0, std::abs(K0.valuePtr()[sl]));
+  // Newton from the committed state to the control cTo: true with ut, lt
+  // where it converged (the elements hold that trial).
+  double lt = 0;
+  auto solveTo = [&](double cTo, int& itOut) {
+    ut = u;
+    lt = lam;
+    double g0 = 0, dl = 0;   // the last step's du . R(0) and d_lambda (du in `step`)
+    for (int it = 0; it <= opt.nMaxIterations; ++it) {
+      bool ok = Evaluate(ut, true);
+      if (it > 0) {
+        // The line search along the last step: R(s) = r(s) + alpha t (delta0 - t' ds)
+        // with t' du = delta0, so g(s) = du . r(s) + alpha delta0^2 (1 - s).
+        const double d0 = t.dot(stepU), pen = alphaLast * d0 * d0;
+        const VectorXd baseU = ut - stepU;
+        const double baseL = lt - dl;
+        auto gAt = [&](double sh) {
+          ut = baseU + sh * stepU;
+          lt = baseL + sh * dl;
+          if (!Evaluate(ut, false)) return std::nan("");
+          return stepU.dot(pG + lt * pRef - fInt) + pen * (1.0 - sh);
+        };
+        const double g1 = ok ? stepU.dot(pG + lt * pRef - fInt) : std::nan("");
+        double sh = 1.0;
+        if (!LineSearch(g0, g1, gAt, sh)) break;
+        if (sh != 1.0) {
+          ut = baseU + sh * stepU;
+          lt = baseL + sh * dl;
+          ok = Evaluate(ut, true);
+        }
+      }
+      if (!ok) break;
+      pNow = pG + lt * pRef;
+      r = pNow - fInt;
+      const double delta = cTo - t.dot(ut);
+      const double F = std::max({InfNorm(pNow), InfNorm(fInt), 1e-300});
+      if (it > 0 && InfNorm(r) <= opt.dTolResidual * F && std::abs(delta) <= ctol) {
+        itOut = it;
+        return true;
+      }
+      if (GiveUp(r, it)) break;
+      double alpha = alpha0;
+      for (int sl : pat.DiagonalSlots()) alpha = std::max(alpha, std::abs(K.valuePtr()[sl]));
+      alpha *= 2;
+      for (size_t q = 0; q < tSlots.size(); ++q) K.valuePtr()[tSlots[q]] += alpha * tVals[q];
+      int where = -1;
+      if (!Factorize(where)) {
+        strFail = "the tangent is singular at " + (where >= 0 ? dm.DofName(where) : std::string("?"));
+        break;
+      }
+      work = r + (alpha * delta) * t;
+      a = ldlt.solve(work);
+      b = ldlt.solve(pRef);
+      const double tb = t.dot(b);
+      if (!(std::abs(tb) > 0) || !std::isfinite(tb)) {
+        strFail = "the lateral pattern no longer moves " + ctlName;
+        break;
+      }
+      dl = (delta - t.dot(a)) / tb;
+      stepU = a + dl * b;
+      g0 = stepU.dot(r) + alpha * delta * delta;
+      alphaLast = alpha;
+      ut += stepU;
+      lt += dl;
+    }
+    itOut = opt.nMaxIterations;
+    return false;
+  };
   for (int k = 1; k <= sp.nSteps; ++k) {
     const double cStart = t.dot(u), cEnd = c0 + k * step;
     int cuts = 0, iters = 0;
+    // A part of the step, to cTo, in segments: a segment whose trial takes
+    // a hinge past a drop of strength it has not taken is solved again to
+    // the control where the first such hinge reaches it (by the share of
+    // its move, repeated while the landing misses), and committed there;
+    // the next segment starts by taking the drop (BeginStep). Where even a
+    // segment shrunk kEventTries times passes one (the drop of another
+    // hinge sends it on), it is committed as it is: that drop is taken at
+    // the same control. Parts a committed segment has already passed are
+    // done.
     auto attempt = [&](double, double fb, int& itOut) {
       const double cTo = cStart + (cEnd - cStart) * fb;
-      BeginStep();
-      ut = u;
-      double lt = lam;
-      double g0 = 0, dl = 0;   // the last step's du . R(0) and d_lambda (du in `step`)
-      for (int it = 0; it <= opt.nMaxIterations; ++it) {
-        bool ok = Evaluate(ut, true);
-        if (it > 0) {
-          // The line search along the last step: R(s) = r(s) + alpha t (delta0 - t' ds)
-          // with t' du = delta0, so g(s) = du . r(s) + alpha delta0^2 (1 - s).
-          const double d0 = t.dot(stepU), pen = alphaLast * d0 * d0;
-          const VectorXd baseU = ut - stepU;
-          const double baseL = lt - dl;
-          auto gAt = [&](double sh) {
-            ut = baseU + sh * stepU;
-            lt = baseL + sh * dl;
-            if (!Evaluate(ut, false)) return std::nan("");
-            return stepU.dot(pG + lt * pRef - fInt) + pen * (1.0 - sh);
-          };
-          const double g1 = ok ? stepU.dot(pG + lt * pRef - fInt) : std::nan("");
-          double sh = 1.0;
-          if (!LineSearch(g0, g1, gAt, sh)) break;
-          if (sh != 1.0) {
-            ut = baseU + sh * stepU;
-            lt = baseL + sh * dl;
-            ok = Evaluate(ut, true);
+      const double dir = cEnd > cStart ? 1.0 : -1.0;
+      itOut = 0;
+      for (int seg = 0; seg < kMaxSegments; ++seg) {
+        const double cFrom = t.dot(u);
+        if (dir * (cTo - cFrom) <= ctol) return true;
+        BeginStep();
+        double target = cTo;
+        bool bTaken = false;
+        for (int tr = 0;; ++tr) {
+          int it = 0;
+          const bool ok = solveTo(target, it);
+          itOut += it;
+          if (!ok) {
+            Revert();
+            return false;
           }
+          const double share = DropShare();
+          if (!(share < 1.0)) break;
+          if (tr == kEventTries) {
+            bTaken = true;
+            break;
+          }
+          target = cFrom + share * (target - cFrom);
         }
-        if (!ok) break;
-        pNow = pG + lt * pRef;
-        r = pNow - fInt;
-        const double delta = cTo - t.dot(ut);
-        const double F = std::max({InfNorm(pNow), InfNorm(fInt), 1e-300});
-        if (it > 0 && InfNorm(r) <= opt.dTolResidual * F && std::abs(delta) <= ctol) {
-          u = ut;
-          lam = lt;
-          itOut = it;
-          Commit();
-          return true;
-        }
-        if (GiveUp(r, it)) break;
-        double alpha = alpha0;
-        for (int sl : pat.DiagonalSlots()) alpha = std::max(alpha, std::abs(K.valuePtr()[sl]));
-        alpha *= 2;
-        for (size_t q = 0; q < tSlots.size(); ++q) K.valuePtr()[tSlots[q]] += alpha * tVals[q];
-        int where = -1;
-        if (!Factorize(where)) {
-          strFail = "the tangent is singular at " + (where >= 0 ? dm.DofName(where) : std::string("?"));
-          break;
-        }
-        work = r + (alpha * delta) * t;
-        a = ldlt.solve(work);
-        b = ldlt.solve(pRef);
-        const double tb = t.dot(b);
-        if (!(std::abs(tb) > 0) || !std::isfinite(tb)) {
-          strFail = "the lateral pattern no longer moves " + ctlName;
-          break;
-        }
-        dl = (delta - t.dot(a)) / tb;
-        stepU = a + dl * b;
-        g0 = stepU.dot(r) + alpha * delta * delta;
-        alphaLast = alpha;
-        ut += stepU;
-        lt += dl;
+        u = ut;
+        lam = lt;
+        Commit();
+        if (!bTaken && target == cTo) return true;
       }
-      itOut = opt.nMaxIterations;
-      Revert();
+      strFail = "more than " + std::to_string(kMaxSegments) + " drops of strength in one part of a step";
       return false;
     };
     if (!Substeps(attempt, cuts, iters)) {

@@ -94,6 +94,15 @@
 // mechanism whose sway the control degree follows (a perfectly plastic
 // frame's tangent is singular there). alpha is twice the largest diagonal
 // of K and of K0. A step ends converged with t' u on its target (checked).
+// Drops of strength are events (FrHingeRule::DropShare): the push's hinges
+// hold their force past a drop until a converged state has reached it; a
+// (sub-)step whose answer takes a hinge past one is solved again to the
+// control where the first such hinge reaches it (its share of the hinge's
+// move, repeated while the landing misses), committed there, and the rest
+// of the step starts by taking the drop (BeginStep), so that Newton never
+// meets the drop's falling slope, whose snap back under displacement
+// control has no answer nearby. Those states between steps are not
+// recorded.
 // History: from the gravity state (loads held), the ground's acceleration
 // a_g(t) (record times scale) along X or Y; relative displacements, M u'' +
 // C u' + f_int(u) = p_g - M_T iota a_g, M_T iota = T' M_full iota_full (the

@@ -680,6 +680,22 @@ void FrBeam::BeginStep() {
   StepStiffness();
   for (Hinge& h : m_hinges)
     if (h.bPmm) h.rule->SetStrengthScale(std::max(FrPmmMoment(1.0, m_nC, h.dNy), kPmmFloor));
+  // A drop taken moves the curve deformation back (FrHinge.cpp): the local
+  // unknown starts from where the rule now stands.
+  for (Hinge& h : m_hinges) {
+    h.rule->BeginStep();
+    h.dC = h.dT = h.rule->Deformation();
+  }
+}
+
+void FrBeam::SetDropEvents(bool on) {
+  for (Hinge& h : m_hinges) h.rule->SetDropEvents(on);
+}
+
+double FrBeam::DropShare() const {
+  double share = 1.0;
+  for (const Hinge& h : m_hinges) share = std::min(share, h.rule->DropShare());
+  return share;
 }
 
 void FrBeam::Hinges(std::vector<FrHingeReport>& out) const {

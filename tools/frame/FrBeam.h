@@ -69,6 +69,8 @@ class FrBeam : public FrElement {
   void LoadResultant(Eigen::VectorXd& p) const override;
   void SetPDelta(bool on) override;
   void BeginStep() override;
+  void SetDropEvents(bool on) override;
+  double DropShare() const override;
   void Hinges(std::vector<FrHingeReport>& out) const override;
   double HingeEnergy() const override;
   bool HingesOnCurves(double tol, std::string& why) const override;

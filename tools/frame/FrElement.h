@@ -57,8 +57,16 @@ class FrElement {
 
   // Called by the analyses at the start of each step, after the last
   // commit: an element updates what it holds fixed within a step (a PMM
-  // column's yield moments from its axial force).
+  // column's yield moments from its axial force, the drops of strength its
+  // hinges have reached).
   virtual void BeginStep() {}
+
+  // Its hinges' drops of strength as events, on or off
+  // (FrHingeRule::SetDropEvents), and the least share, over its hinges, of
+  // the move from the committed state to the trial at which a hinge passes
+  // a drop it has not yet taken (FrHingeRule::DropShare); 1 for none.
+  virtual void SetDropEvents(bool on) { (void)on; }
+  virtual double DropShare() const { return 1.0; }
 
   // The hinges' committed state (none for an element without hinges).
   virtual void Hinges(std::vector<FrHingeReport>& out) const { out.clear(); }
