@@ -893,8 +893,26 @@ bool FrAnalysis::Impl::Modes(int nModes, FrModes& out, std::string& err) {
 // their step); false, reverted, when it does not converge.
 bool FrAnalysis::Impl::NewtonStatic(const VectorXd& p, int& iters) {
   work = u;   // the committed state
+  double g0 = 0;
   for (int it = 0; it <= opt.nMaxIterations; ++it) {
-    if (!Evaluate(u, true)) break;
+    bool ok = Evaluate(u, true);
+    if (it > 0) {
+      // The line search along the last step (FrAnalysis.h).
+      const VectorXd base = u - du;
+      auto gAt = [&](double sh) {
+        u = base + sh * du;
+        if (!Evaluate(u, false)) return std::nan("");
+        return du.dot(p - fInt);
+      };
+      const double g1 = ok ? du.dot(p - fInt) : std::nan("");
+      double sh = 1.0;
+      if (!LineSearch(g0, g1, gAt, sh)) break;
+      if (sh != 1.0) {
+        u = base + sh * du;
+        ok = Evaluate(u, true);
+      }
+    }
+    if (!ok) break;
     r = p - fInt;
     const double F = std::max({InfNorm(p), InfNorm(fInt), 1e-300});
     if (InfNorm(r) <= opt.dTolResidual * F) {
@@ -908,6 +926,7 @@ bool FrAnalysis::Impl::NewtonStatic(const VectorXd& p, int& iters) {
       break;
     }
     du = ldlt.solve(r);
+    g0 = du.dot(r);
     u += du;
   }
   iters = opt.nMaxIterations;

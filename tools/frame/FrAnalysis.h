@@ -22,9 +22,9 @@
 // tangent is assembled and factorised every iteration.
 //
 // Line search (Crisfield's, on the energy along the step; the pushover's
-// iterations). Piecewise linear hinges make Newton cycle: from a hinge past
-// a corner, its small slope sends the step past the corner on the other
-// side, and back (a joint only two yielded hinges hold swings between
+// and gravity's iterations). Piecewise linear hinges make Newton cycle:
+// from a hinge past a corner, its small slope sends the step past the
+// corner on the other side, and back (a joint only two yielded hinges hold swings between
 // their two yielded states). Along a step du, g(s) = du . R(u + s du), R
 // the residual of the system solved (the pushover's with its constraint
 // term), g(0) > 0 where the matrix is positive along du. The full step is
