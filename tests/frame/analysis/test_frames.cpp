@@ -1,8 +1,10 @@
 // The analyses on beam-columns: a fixed-base portal pushed to its
 // mechanism (virtual work, the hinges' order by hand), a cantilever with a
-// FEMA hinge past its drop, and a cantilever column's stiffness under
-// P-Delta.
+// FEMA hinge past its drop, two whose hinges drop in turn, and a cantilever
+// column's stiffness under P-Delta.
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include "FrAnalysisFixtures.h"
 #include "FrBeam.h"
@@ -177,6 +179,64 @@ TEST(FrFrames, FemaHingeDropsToItsResidual) {
   EXPECT_GT(peak, 1.09 * My);
   EXPECT_EQ(state, 3);   // D-E, the residual
   EXPECT_NEAR(res.steps.back().dLambda * H, 0.2 * My, 1e-6 * My);
+}
+
+// Two such cantilevers side by side, their tops tied by a strut (no
+// bending to speak of), pushed by one top: the base moments sum to lambda
+// H at every step; the first column's hinge (C at 5 ty) drops first, the
+// second's (C at 7 ty) later, then the first fails past its E (9 ty), each
+// taken where the push reaches it; the load ends at the second's residual.
+TEST(FrFrames, TwoFemaHingesDropInTurn) {
+  const double H = 3, I = 2e-4, My = 100, ty = 0.005;
+  auto fema = [&](double c) {
+    FrBackbone b;
+    b.points = {{ty, My}, {c * ty, 1.1 * My}, {c * ty, 0.2 * My}, {(c + 4) * ty, 0.2 * My}};
+    b.bFailsAfter = true;
+    return b;
+  };
+  FrStructure s;
+  const int baseA = AddNode(s, 1, 0, 0, 0), topA = AddNode(s, 2, 0, 0, H);
+  const int baseB = AddNode(s, 3, 4, 0, 0), topB = AddNode(s, 4, 4, 0, H);
+  Hold(s, baseA, "111111");
+  Hold(s, baseB, "111111");
+  Hold(s, topA, "010101");
+  Hold(s, topB, "010101");
+  AddBeam(s, baseA, topA, Section(I), FrVec3::UnitX(), {HingeMy(0, Rule(fema(5)))});
+  AddBeam(s, baseB, topB, Section(I), FrVec3::UnitX(), {HingeMy(0, Rule(fema(7)))});
+  AddBeam(s, topA, topB, Section(1e-12), FrVec3::UnitZ());
+  const int lat = Pattern(s, "X");
+  NodalLoad(s, lat, topA, 0, 1.0);
+  FrAnalysis an(s);
+  std::vector<std::array<FrHingeReport, 2>> rep;
+  FrResults res;
+  std::string err;
+  ASSERT_TRUE(an.Pushover(Push(lat, topA, 0.15, 150), res, err, [&](const FrStepInfo&) {
+    std::array<FrHingeReport, 2> r;
+    for (int c = 0; c < 2; ++c) {
+      std::vector<FrHingeReport> h;
+      s.elements[c]->Hinges(h);
+      r[c] = h.at(0);
+    }
+    rep.push_back(r);
+  })) << err;
+  ASSERT_EQ(rep.size(), res.steps.size());
+  int dropA = -1, dropB = -1, failA = -1;
+  for (size_t i = 0; i < rep.size(); ++i) {
+    EXPECT_NEAR(std::abs(rep[i][0].dForce) + std::abs(rep[i][1].dForce), res.steps[i].dLambda * H, 1e-4 * My) << i;
+    if (dropA < 0 && rep[i][0].nState == 3) dropA = (int)i;
+    if (dropB < 0 && rep[i][1].nState == 3) dropB = (int)i;
+    if (failA < 0 && rep[i][0].nState == 4) failA = (int)i;
+  }
+  ASSERT_GT(dropA, 0);
+  ASSERT_GT(dropB, dropA);
+  ASSERT_GT(failA, dropB);
+  // Each drop lowers the load by what the hinge lost (the other column
+  // holds its force, rising a little along B-C at most).
+  EXPECT_LT(res.steps[dropA].dLambda, res.steps[dropA - 1].dLambda - 0.8 * My / H);
+  EXPECT_LT(res.steps[dropB].dLambda, res.steps[dropB - 1].dLambda - 0.8 * My / H);
+  EXPECT_NEAR(res.steps[failA].dLambda, res.steps[failA - 1].dLambda - 0.2 * My / H, 1e-4 * My / H);
+  EXPECT_NEAR(res.steps.back().dLambda * H, 0.2 * My, 1e-4 * My);
+  EXPECT_EQ(rep.back()[1].nState, 3);
 }
 
 // A hinge whose force passes what its curve allows stops the analysis,
