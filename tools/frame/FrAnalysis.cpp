@@ -342,6 +342,13 @@ struct FrAnalysis::Impl {
   void Commit() {
     for (auto& e : s.elements) e->Commit();
   }
+  // No analysis before: unloaded and undeformed.
+  void StartAtRest() {
+    ClearLoads();
+    pG.setZero(n);
+    pGFull.setZero(6 * (Eigen::Index)s.nodes.size());
+    u.setZero(n);
+  }
   double DropShare() const {
     double share = 1.0;
     for (const auto& e : s.elements) share = std::min(share, e->DropShare());
@@ -1052,13 +1059,7 @@ bool FrAnalysis::Impl::Pushover(const FrPushoverSetup& sp, FrResults& out, std::
   VectorXd t = VectorXd::Zero(n);
   for (const auto& [k, c] : row) t(k) = c;
   SetPDelta(true);
-  if (nStage == 0) {
-    // No gravity: nothing but the push.
-    ClearLoads();
-    pG.setZero(n);
-    pGFull.setZero(6 * (Eigen::Index)s.nodes.size());
-    u.setZero(n);
-  }
+  if (nStage == 0) StartAtRest();   // no gravity: nothing but the push
   // Is the control moved by the pattern at all (on the initial stiffness)?
   VectorXd pRefFull, pRef;
   NodalLoads(sp.nPattern, pRefFull, pRef);
@@ -1300,12 +1301,7 @@ bool FrAnalysis::Impl::History(const FrHistorySetup& sp, FrResults& out, std::st
     return false;
   }
   SetPDelta(true);
-  if (nStage == 0) {
-    ClearLoads();
-    pG.setZero(n);
-    pGFull.setZero(6 * (Eigen::Index)s.nodes.size());
-    u.setZero(n);
-  }
+  if (nStage == 0) StartAtRest();
   if (!CheckHeld(err, "history")) return false;
   const double w1 = 2 * std::numbers::pi / sp.dT1, w2 = 2 * std::numbers::pi / sp.dT2;
   const double a0 = sp.dZeta * 2 * w1 * w2 / (w1 + w2), a1 = sp.dZeta * 2 / (w1 + w2);

@@ -553,7 +553,10 @@ class BoundedRule : public RuleBase {
 
 class ElasticUnloadRule final : public BoundedRule {
  public:
-  ElasticUnloadRule(const Side& pos, const Side& neg) : BoundedRule(pos, neg) { Build(); }
+  ElasticUnloadRule(const Side& pos, const Side& neg)
+      : BoundedRule(pos, neg), drops_{Drops(pos), Drops(neg)} {
+    Build();
+  }
   std::unique_ptr<FrHingeRule> Clone() const override { return std::make_unique<ElasticUnloadRule>(*this); }
   void Commit() override {
     bool grown = tri_.e[0] != com_.e[0] || tri_.e[1] != com_.e[1];
@@ -566,7 +569,7 @@ class ElasticUnloadRule final : public BoundedRule {
     FrHingeState st = RuleBase::State();
     const int side = com_.d < 0 ? -1 : 1;
     const size_t k = back_[Ix(side)].size();
-    const std::vector<size_t> drops = Drops(S(side));
+    const std::vector<size_t>& drops = drops_[Ix(side)];
     if (!com_.failed && k > 0 && k <= drops.size()) st = std::max(st, (FrHingeState)drops[k - 1] + 1);
     return st;
   }
@@ -595,7 +598,7 @@ class ElasticUnloadRule final : public BoundedRule {
       double ds = 0;
       while (!com_.failed && NextDrop(side, ds) && com_.e[Ix(side)] >= ds - kDropTol * S(side).Dy()) {
         std::vector<double>& back = back_[Ix(side)];
-        if (back.size() == Drops(S(side)).size()) {
+        if (back.size() == drops_[Ix(side)].size()) {
           Drop(0.0);   // the failure past the last point
           Fail(com_, side);
         } else {
@@ -629,7 +632,8 @@ class ElasticUnloadRule final : public BoundedRule {
     com_.F = F;
   }
 
-  // Where a side's drops start: the points before each falling piece.
+  // Where a side's drops start: the points before each falling piece (a
+  // strength scale keeps them, scaling every force alike).
   static std::vector<size_t> Drops(const Side& c) {
     std::vector<size_t> r;
     for (size_t i = 1; i + 1 < c.p.size(); ++i)
@@ -641,7 +645,7 @@ class ElasticUnloadRule final : public BoundedRule {
   // over: how far past the start a trial may go held.
   bool NextDrop(int side, double& ds, double* over = nullptr) const {
     const Side& c = S(side);
-    const std::vector<size_t> drops = Drops(c);
+    const std::vector<size_t>& drops = drops_[Ix(side)];
     const size_t k = back_[Ix(side)].size();
     if (k < drops.size()) {
       const size_t i = drops[k];
@@ -664,7 +668,7 @@ class ElasticUnloadRule final : public BoundedRule {
   Side Walked(int side) const {
     const Side& c = S(side);
     if (!events_) return c;
-    const std::vector<size_t> drops = Drops(c);
+    const std::vector<size_t>& drops = drops_[Ix(side)];
     const std::vector<double>& back = back_[Ix(side)];
     Side r = c;
     for (size_t j = 0; j < back.size() && j < drops.size(); ++j) {
@@ -688,6 +692,7 @@ class ElasticUnloadRule final : public BoundedRule {
   }
 
   bool events_ = false;
+  std::vector<size_t> drops_[2];   // per side, Drops()
   std::vector<double> back_[2];   // per side, each drop taken: how far before its start
   // The backbone of a side from its largest excursion e on, its force at e before.
   static Pl Bound(const Side& c, double e, int sign) {
