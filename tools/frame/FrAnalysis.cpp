@@ -24,6 +24,7 @@ using SpMat = Eigen::SparseMatrix<double>;
 // rescaled curve (2e-4 of the yield force measured on the sample's first
 // second of record); 1 % catches a rule or a state gone wrong.
 constexpr double kHingeCurveTol = 0.01;
+constexpr double kSmallRotation = 0.1;   // rad: the largest turn of a member's chord a state may hold
 
 std::string Num(double v) {
   char b[48];
@@ -398,14 +399,25 @@ struct FrAnalysis::Impl {
   }
 
   // Whether a Newton iteration that has not converged must give up: its
-  // residual not finite, or its iterations spent (strFail says which).
-  bool GiveUp(const VectorXd& res, int it) {
+  // residual not finite, or its iterations spent (strFail says which). The
+  // last step solved (before its line search), where given, is named by its
+  // largest move: a part of the structure that has become a mechanism under
+  // the loads it holds (a beam whose hinges can no longer carry its floor, a
+  // column line buckling past its squash load) shows there as a move far
+  // beyond the step's own size, at the place that runs away.
+  bool GiveUp(const VectorXd& res, int it, const VectorXd* lastStep = nullptr) {
     if (!AllFinite(res)) {
       strFail = "the residual is not finite";
       return true;
     }
     if (it == opt.nMaxIterations) {
-      strFail = "no convergence in " + std::to_string(it) + " iterations (residual " + ResidualWhere(res) + ")";
+      strFail = "no convergence in " + std::to_string(it) + " iterations (residual " + ResidualWhere(res);
+      if (lastStep && lastStep->size() == res.size() && res.size() > 0 && AllFinite(*lastStep)) {
+        const int k = ArgMaxAbs(*lastStep);
+        strFail += "; the last Newton step moves " + dm.DofName(k) + " by " + Num((*lastStep)(k)) +
+                   (dm.IsRotation(k) ? " rad" : " m");
+      }
+      strFail += ")";
       return true;
     }
     return false;
@@ -541,6 +553,9 @@ struct FrAnalysis::Impl {
     // backbones, so one beyond is a fault of the state found.
     for (const auto& e : s.elements)
       if (!e->HingesOnCurves(kHingeCurveTol, err)) return false;
+    // Within the small rotations P-Delta is derived for (FrElement.h).
+    for (const auto& e : s.elements)
+      if (!e->WithinSmallRotations(kSmallRotation, err)) return false;
     if (opt.bKeepNodes) {
       st.u = uFull;
       if (dyn) {
@@ -926,7 +941,7 @@ bool FrAnalysis::Impl::NewtonStatic(const VectorXd& p, int& iters) {
       iters = it;
       return true;
     }
-    if (GiveUp(r, it)) break;
+    if (GiveUp(r, it, it > 0 ? &du : nullptr)) break;
     int where = -1;
     if (!Factorize(where)) {
       strFail = "the tangent is singular at " + (where >= 0 ? dm.DofName(where) : std::string("?"));
@@ -1166,7 +1181,7 @@ bool FrAnalysis::Impl::Pushover(const FrPushoverSetup& sp, FrResults& out, std::
         itOut = it;
         return true;
       }
-      if (GiveUp(r, it)) break;
+      if (GiveUp(r, it, it > 0 ? &stepU : nullptr)) break;
       double alpha = alpha0;
       for (int sl : pat.DiagonalSlots()) alpha = std::max(alpha, std::abs(K.valuePtr()[sl]));
       alpha *= 2;
@@ -1399,7 +1414,7 @@ bool FrAnalysis::Impl::History(const FrHistorySetup& sp, FrResults& out, std::st
           Commit();
           return true;
         }
-        if (GiveUp(r, it)) break;
+        if (GiveUp(r, it, it > 0 ? &du : nullptr)) break;
         double* kv = K.valuePtr();
         const double* cv = C.valuePtr();
         const double* mv = M.valuePtr();

@@ -52,7 +52,11 @@
 // to the master as a resultant and a moment about it, against what the
 // master's own residual says it receives, on every component its support
 // does not hold; every hinge's force within its curve at its deformation
-// (FrElement::HingesOnCurves, to 1 % of its yield force).
+// (FrElement::HingesOnCurves, to 1 % of its yield force); under P-Delta no
+// member's chord turned by more than 0.1 rad (FrElement::WithinSmallRotations):
+// the geometric stiffness is that of small rotations, and a part that has
+// become a mechanism under the loads it holds can balance them on it alone,
+// metres away. Such a step stops the analysis; the steps before it stay.
 //
 // Linear cases (the FrLoadPatterns asked for): K0 u = p + p_e, K0 the initial
 // stiffness (no P-Delta), p_e the elements' own loads at factor 1 (from

@@ -722,6 +722,22 @@ bool FrBeam::HingesOnCurves(double tol, std::string& why) const {
   return true;
 }
 
+bool FrBeam::WithinSmallRotations(double limit, std::string& why) const {
+  if (!m_pdelta) return true;
+  // The chord's turn in the member's xy and xz planes: the flexible ends'
+  // moves across the span over its length.
+  const double cy = (m_usC[7] - m_usC[1]) / m_L, cz = (m_usC[8] - m_usC[2]) / m_L;
+  const double turn = std::max(std::abs(cy), std::abs(cz));
+  if (turn <= limit) return true;
+  char b[240];
+  std::snprintf(b, sizeof b,
+                "member %d turns by %.3g rad across its span, past the %.3g rad of the small rotations its P-Delta "
+                "holds for: a part of the structure has become a mechanism under the loads it holds",
+                m_data.nKey, turn, limit);
+  why = b;
+  return false;
+}
+
 double FrBeam::HingeEnergy() const {
   double e = 0;
   for (const Hinge& h : m_hinges) e += h.rule->Dissipated();

@@ -74,6 +74,7 @@ class FrBeam : public FrElement {
   void Hinges(std::vector<FrHingeReport>& out) const override;
   double HingeEnergy() const override;
   bool HingesOnCurves(double tol, std::string& why) const override;
+  bool WithinSmallRotations(double limit, std::string& why) const override;
   int ModelKey() const override { return m_data.nKey; }
   const char* Kind() const override { return "beam"; }
 

@@ -86,6 +86,7 @@ class FrDofMap {
   // "node 105 ux", "node 105 support y'" (a skewed support's axis).
   std::string DofName(int k) const;
   int DofNode(int k) const { return m_dof[k].nNode; }
+  bool IsRotation(int k) const { return m_dof[k].nLabel >= 3; }
 
   // Renumbers the free degrees of freedom: new number k is old eqToFree[k].
   void Renumber(const std::vector<int>& eqToFree);

@@ -81,6 +81,19 @@ class FrElement {
     return true;
   }
 
+  // Whether its committed state stays within the small rotations its
+  // geometric stiffness (P-Delta, when on) is derived for: no member turning
+  // across its span by more than `limit` (rad); false naming it where one
+  // does. A part of the structure that has become a mechanism under the
+  // loads it holds can otherwise balance them on that linear term alone, at
+  // moves no structure makes (a beam whose hinges have all failed hanging
+  // metres below its ends).
+  virtual bool WithinSmallRotations(double limit, std::string& why) const {
+    (void)limit;
+    (void)why;
+    return true;
+  }
+
   // The energy its hinges have dissipated up to the committed state.
   virtual double HingeEnergy() const { return 0.0; }
 

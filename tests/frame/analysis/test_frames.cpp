@@ -1,7 +1,8 @@
 // The analyses on beam-columns: a fixed-base portal pushed to its
 // mechanism (virtual work, the hinges' order by hand), a cantilever with a
-// FEMA hinge past its drop, two whose hinges drop in turn, and a cantilever
-// column's stiffness under P-Delta.
+// FEMA hinge past its drop, two whose hinges drop in turn, a cantilever
+// column's stiffness under P-Delta, and a beam that can no longer carry its
+// floor stopping the push.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -328,3 +329,60 @@ TEST(FrFrames, PDeltaColumnUnderGroundMotion) {
 }
 
 }  // namespace
+
+// A beam that can no longer carry its floor: gravity P at mid-span of a
+// portal's beam, FEMA hinges at its ends and at mid-span, the portal pushed.
+// Pushed at both joints alike (the beam carries no axial force), the end
+// hinge at C passes its drop, the beam's mechanism then holds less than P,
+// and every beam hinge fails: the state found hangs the beam's middle a metre
+// down on P-Delta's linear term alone, which the analysis refuses, keeping
+// the steps before. Pushed at B alone, the beam is an arch in compression
+// whose hinges have yielded: it snaps through, Newton finds no state, and
+// the refusal names the mid-span node its last step moves most.
+TEST(FrFrames, BeamThatCannotCarryItsFloorStopsThePush) {
+  const double H = 3, L = 6, My = 100, ty = 0.005, P = 110;
+  FrBackbone b;
+  b.points = {{ty, My}, {6 * ty, My}, {6 * ty, 0.2 * My}, {8 * ty, 0.2 * My}};
+  b.bFailsAfter = true;
+  const auto fema = Rule(b);
+  for (bool bothJoints : {true, false}) {
+    SCOPED_TRACE(bothJoints ? "pushed at both joints" : "pushed at B");
+    FrStructure s;
+    const int A = AddNode(s, 1, 0, 0, 0), B = AddNode(s, 2, 0, 0, H), M = AddNode(s, 3, L / 2, 0, H);
+    const int C = AddNode(s, 4, L, 0, H), D = AddNode(s, 5, L, 0, 0);
+    Hold(s, A, "111111");
+    Hold(s, D, "111111");
+    for (int n : {B, M, C}) Hold(s, n, "010101");
+    AddBeam(s, A, B, Section(2e-3), FrVec3::UnitX());
+    AddBeam(s, D, C, Section(2e-3), FrVec3::UnitX());
+    AddBeam(s, B, M, Section(2e-4), FrVec3::UnitZ(), {HingeMy(0, fema), HingeMy(1, fema)});
+    AddBeam(s, M, C, Section(2e-4), FrVec3::UnitZ(), {HingeMy(0, fema), HingeMy(1, fema)});
+    const int g = Pattern(s, "D+0.5L");
+    NodalLoad(s, g, M, 2, -P);
+    const int lat = Pattern(s, "X");
+    NodalLoad(s, lat, B, 0, bothJoints ? 0.5 : 1.0);
+    if (bothJoints) NodalLoad(s, lat, C, 0, 0.5);
+    FrAnalysis an(s);
+    FrResults gr, res;
+    std::string err;
+    std::vector<int> atC;   // the state of the beam's hinge at C
+    ASSERT_TRUE(an.Gravity(g, 4, gr, err)) << err;
+    ASSERT_FALSE(an.Pushover(Push(lat, B, 0.3, 100), res, err, [&](const FrStepInfo&) {
+      std::vector<FrHingeReport> h;
+      s.elements[3]->Hinges(h);
+      atC.push_back(h.at(1).nState);
+    }));
+    if (bothJoints) {
+      EXPECT_EQ(err, "pushover: step 9: member 502 turns by 1.1 rad across its span, past the 0.1 rad of the small "
+                     "rotations its P-Delta holds for: a part of the structure has become a mechanism under the "
+                     "loads it holds");
+      ASSERT_EQ(res.steps.size(), 9u);
+      EXPECT_EQ(atC.back(), 1);   // yielded, short of its drop
+    } else {
+      EXPECT_NE(err.find("no convergence in 30 iterations"), std::string::npos) << err;
+      EXPECT_NE(err.find("; the last Newton step moves node 3 uz by "), std::string::npos) << err;
+      EXPECT_LT(res.steps.back().dControl, 0.03);
+    }
+    EXPECT_EQ(atC.size(), res.steps.size());
+  }
+}
