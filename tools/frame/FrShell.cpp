@@ -177,10 +177,47 @@ FrShell::FrShell(const FrShellData& d)
   }
 }
 
-void FrShell::MembraneForces(int g, const Vec3& eps, Vec3& N, Mat3& Dt) const {
-  (void)g;
-  N = m_Dm * eps;
-  Dt = m_Dm;
+bool FrShell::MembraneForces(int g, const Vec3& eps, Vec3& N, Mat3& Dt, bool initial) const {
+  if (!m_law[g]) {
+    N = m_Dm * eps;
+    Dt = m_Dm;
+    return true;
+  }
+  Vec3 Nw;
+  Mat3 Dw;
+  if (initial) {
+    m_law[g]->InitialTangent(Dw);
+    Nw.setZero();
+  } else if (!m_law[g]->SetTrial(m_Tw * eps, Nw, Dw)) {
+    return false;
+  }
+  N.noalias() = m_Tw.transpose() * Nw;
+  Dt.noalias() = m_Tw.transpose() * Dw * m_Tw;
+  return true;
+}
+
+bool FrShell::SetMembraneLaw(const FrMembraneLaw& law, std::string& why) {
+  // Up in the plane: global Z less its part along the normal.
+  const Vec3 e1 = m_R.row(0).transpose(), e2 = m_R.row(1).transpose(), e3 = m_R.row(2).transpose();
+  Vec3 v = Vec3::UnitZ() - e3.z() * e3;
+  if (!(v.norm() > 1e-6)) {
+    why = "shell " + std::to_string(m_nKey) + ": its plane lies level, so its wall law has no up direction";
+    return false;
+  }
+  v.normalize();
+  const Vec3 h = v.cross(e3);
+  const double c = h.dot(e1), s = h.dot(e2);
+  m_Tw << c * c, s * s, c * s, s * s, c * c, -c * s, -2 * c * s, 2 * c * s, c * c - s * s;
+  for (auto& l : m_law) l = law.Clone();
+  return true;
+}
+
+Eigen::Vector3d FrShell::WallStrains(int g) const { return m_law[g] ? Vec3(m_Tw * m_epsC[g]) : m_epsC[g]; }
+
+Eigen::Vector3d FrShell::WallForces(int g) const {
+  if (!m_law[g]) return m_NC[g];
+  // N = T' N'; T is regular (a rotation of tensor components).
+  return m_Tw.transpose().partialPivLu().solve(m_NC[g]);
 }
 
 void FrShell::ToLocal(const Eigen::VectorXd& u, Vec24& ul) const {
@@ -223,8 +260,8 @@ inline int MemIndex(int i) { return 6 * (i / 3) + kMemAt[i % 3]; }
 inline int PlateIndex(int i) { return 6 * (i / 3) + kPlateAt[i % 3]; }
 }  // namespace
 
-void FrShell::Resisting(const Vec24& ul, Vec24& fl, Mat24* Kl, std::array<Vec3, 4>* pEps,
-                        std::array<Vec3, 4>* pN) const {
+bool FrShell::Resisting(const Vec24& ul, Vec24& fl, Mat24* Kl, std::array<Vec3, 4>* pEps,
+                        std::array<Vec3, 4>* pN, bool initial) const {
   Vec12 um, up;
   Split(ul, um, up);
   Vec12 fm = m_Kdrill * um;
@@ -233,7 +270,7 @@ void FrShell::Resisting(const Vec24& ul, Vec24& fl, Mat24* Kl, std::array<Vec3, 
     const Vec3 eps = m_Bm[g] * um;
     Vec3 N;
     Mat3 Dt;
-    MembraneForces(g, eps, N, Dt);
+    if (!MembraneForces(g, eps, N, Dt, initial)) return false;
     fm.noalias() += m_wm[g] * m_Bm[g].transpose() * N;
     if (Kl) Km.noalias() += m_wm[g] * m_Bm[g].transpose() * Dt * m_Bm[g];
     if (pEps) (*pEps)[g] = eps;
@@ -249,6 +286,7 @@ void FrShell::Resisting(const Vec24& ul, Vec24& fl, Mat24* Kl, std::array<Vec3, 
         (*Kl)(PlateIndex(i), PlateIndex(j)) = m_Kplate(i, j);
       }
   }
+  return true;
 }
 
 void FrShell::ToGlobalForces(const Vec24& fl, Vec24& fg) const {
@@ -280,11 +318,11 @@ bool FrShell::Trial(const Eigen::VectorXd& u, Eigen::VectorXd& f, Eigen::MatrixX
   Vec24 fl, fg;
   if (K) {
     Mat24 Kl, Kg;
-    Resisting(m_ulT, fl, &Kl, &m_epsT, &m_NT);
+    if (!Resisting(m_ulT, fl, &Kl, &m_epsT, &m_NT)) return false;
     ToGlobalStiffness(Kl, Kg);
     *K = Kg;
-  } else {
-    Resisting(m_ulT, fl, nullptr, &m_epsT, &m_NT);
+  } else if (!Resisting(m_ulT, fl, nullptr, &m_epsT, &m_NT)) {
+    return false;
   }
   ToGlobalForces(fl, fg);
   f = fg;
@@ -296,6 +334,8 @@ bool FrShell::Trial(const Eigen::VectorXd& u, Eigen::VectorXd& f, Eigen::MatrixX
 }
 
 void FrShell::Commit() {
+  for (auto& l : m_law)
+    if (l) l->Commit();
   m_ulC = m_ulT;
   m_epsC = m_epsT;
   m_NC = m_NT;
@@ -303,6 +343,8 @@ void FrShell::Commit() {
 }
 
 void FrShell::Revert() {
+  for (auto& l : m_law)
+    if (l) l->Revert();
   m_ulT = m_ulC;
   m_epsT = m_epsC;
   m_NT = m_NC;
@@ -312,7 +354,7 @@ void FrShell::Revert() {
 void FrShell::InitialStiffness(Eigen::MatrixXd& K) const {
   Vec24 fl;
   Mat24 Kl, Kg;
-  Resisting(Vec24::Zero(), fl, &Kl, nullptr, nullptr);
+  Resisting(Vec24::Zero(), fl, &Kl, nullptr, nullptr, true);
   ToGlobalStiffness(Kl, Kg);
   K = Kg;
 }

@@ -34,6 +34,17 @@
 // the membrane's law is evaluated, per Gauss point, so that a yielding
 // membrane replaces it alone (the penalty stays elastic).
 //
+// A wall's own membrane law (SetMembraneLaw, an FrMembraneLaw cloned for
+// each Gauss point) acts in the wall's axes rather than the element's: h
+// along the wall, v up (global Z projected onto the plane), h = v x e3. With
+// h at angle a from e1 (c = cos a, s = sin a) the strains are
+//   eh = c² ex + s² ey + c s gxy,  ev = s² ex + c² ey - c s gxy,
+//   ghv = 2 c s (ey - ex) + (c² - s²) gxy,
+// e' = T e, and the element takes N = T' N', D = T' D' T (the work N . e
+// is the same in both). The initial stiffness is the laws' initial
+// tangents; the laws' trial states follow the element's trial, commit and
+// revert.
+//
 // Plate: MITC4 (Bathe and Dvorkin 1985), bilinear w, rx, ry; the section's
 // rotations bx = ry, by = -rx (a point at height z moves by z bx, z by);
 // curvatures kx = d bx/dx, ky = d by/dy, kxy = d bx/dy + d by/dx; moments
@@ -59,6 +70,20 @@
 
 #include "FrElement.h"
 #include "FrModel.h"
+
+// A membrane's law at one point, in the wall's axes (h, v, hv): forces per
+// length and their tangent from the trial strains, with a history that
+// commits and reverts with the element.
+class FrMembraneLaw {
+ public:
+  virtual ~FrMembraneLaw() = default;
+  virtual std::unique_ptr<FrMembraneLaw> Clone() const = 0;
+  // false where the law finds no state at eps (the element then refuses).
+  virtual bool SetTrial(const Eigen::Vector3d& eps, Eigen::Vector3d& N, Eigen::Matrix3d& Dt) = 0;
+  virtual void InitialTangent(Eigen::Matrix3d& D) const = 0;
+  virtual void Commit() = 0;
+  virtual void Revert() = 0;
+};
 
 struct FrShellData {
   int nKey = 0;                          // the project's wall (or cell) key
@@ -86,6 +111,15 @@ class FrShell : public FrElement {
   // The local frame: its origin (the corners' centroid) and axes (rows: e1,
   // e2, e3 in global coordinates).
   const FrVec3& Origin() const { return m_origin; }
+
+  // Gives each Gauss point its own copy of `law` in the wall's axes; false
+  // with the reason where the element's plane has no up direction (it lies
+  // level).
+  bool SetMembraneLaw(const FrMembraneLaw& law, std::string& why);
+  // The committed strains and forces of Gauss point g in the wall's axes
+  // (h, v, hv), for a law's report; the element's own axes without a law.
+  Eigen::Vector3d WallStrains(int g) const;
+  Eigen::Vector3d WallForces(int g) const;
   const Eigen::Matrix3d& Axes() const { return m_R; }
 
   // The committed nodal forces in the local frame: per corner Fx Fy Fz Mx My
@@ -111,7 +145,9 @@ class FrShell : public FrElement {
 
   // The membrane's constitutive law at Gauss point g: forces per length and
   // their tangent from the trial strains. Elastic here.
-  void MembraneForces(int g, const Vec3& eps, Vec3& N, Mat3& Dt) const;
+  // With a law: its trial (or, `initial`, its initial tangent and no force),
+  // false where it finds no state.
+  bool MembraneForces(int g, const Vec3& eps, Vec3& N, Mat3& Dt, bool initial) const;
 
   // Local corner displacements (24) from the global ones, and back.
   void ToLocal(const Eigen::VectorXd& u, Vec24& ul) const;
@@ -119,8 +155,8 @@ class FrShell : public FrElement {
   static void Split(const Vec24& ul, Vec12& um, Vec12& up);
   static void Merge(const Vec12& fm, const Vec12& fp, Vec24& fl);
 
-  void Resisting(const Vec24& ul, Vec24& fl, Mat24* Kl, std::array<Vec3, 4>* pEps,
-                 std::array<Vec3, 4>* pN) const;
+  bool Resisting(const Vec24& ul, Vec24& fl, Mat24* Kl, std::array<Vec3, 4>* pEps, std::array<Vec3, 4>* pN,
+                 bool initial = false) const;
   void ToGlobalForces(const Vec24& fl, Vec24& fg) const;
   void ToGlobalStiffness(const Mat24& Kl, Mat24& Kg) const;
 
@@ -146,6 +182,12 @@ class FrShell : public FrElement {
   Vec24 m_ulT = Vec24::Zero(), m_ulC = Vec24::Zero();
   std::array<Vec3, 4> m_epsT{}, m_epsC{}, m_NT{}, m_NC{};
   Vec24 m_fLocalT = Vec24::Zero(), m_fLocalC = Vec24::Zero();
+
+  // The wall's law per Gauss point (none: elastic) and the strains'
+  // transformation to the wall's axes. The laws hold the trial state the
+  // forces are evaluated at, hence mutable.
+  mutable std::array<std::unique_ptr<FrMembraneLaw>, 4> m_law;
+  Mat3 m_Tw = Mat3::Identity();
 };
 
 // A shell from its data, or null with the reason naming the shell: corners

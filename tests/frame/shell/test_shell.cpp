@@ -2,7 +2,8 @@
 // modes and no other mode of zero energy, the constant membrane and bending
 // states reproduced on a distorted patch in a skew plane, an in-plane
 // cantilever wall against beam theory with shear, a cantilever plate strip,
-// and the quadrilaterals it refuses.
+// the quadrilaterals it refuses, and a wall's membrane law acting in the
+// wall's axes.
 #include <gtest/gtest.h>
 
 #include <Eigen/Eigenvalues>
@@ -342,4 +343,98 @@ TEST(FrShell, RefusesDegenerateQuadrilaterals) {
     EXPECT_EQ(why.rfind("shell 7: ", 0), 0u) << why;
     EXPECT_NE(why.find(c.why), std::string::npos) << why;
   }
+}
+
+namespace {
+
+// A linear law in the wall's axes: D' = t diag(Eh, Ev, G), and what it was
+// last asked.
+class Orthotropic : public FrMembraneLaw {
+ public:
+  explicit Orthotropic(const Eigen::Vector3d& d) : m_D(d.asDiagonal()) {}
+  std::unique_ptr<FrMembraneLaw> Clone() const override { return std::make_unique<Orthotropic>(*this); }
+  bool SetTrial(const Eigen::Vector3d& eps, Eigen::Vector3d& N, Eigen::Matrix3d& Dt) override {
+    N = m_D * eps;
+    Dt = m_D;
+    return true;
+  }
+  void InitialTangent(Eigen::Matrix3d& D) const override { D = m_D; }
+  void Commit() override {}
+  void Revert() override {}
+
+ private:
+  Eigen::Matrix3d m_D;
+};
+
+}  // namespace
+
+// A wall's law acts in the wall's axes (along, up), whatever corner the
+// element starts from: a cell in a vertical plane turned about Z, its
+// corners listed from two different corners (so that the element's own x
+// runs along the wall, then up it), has one stiffness under an orthotropic
+// law, and an isotropic law gives the elastic element's. A uniform vertical
+// stretch reads back as (0, e, 0) with the law's forces.
+TEST(FrShell, WallLawInTheWallsAxes) {
+  const Eigen::Matrix3d Rz = Eigen::AngleAxisd(0.6, Eigen::Vector3d::UnitZ()).toRotationMatrix();
+  const FrVec3 a = Rz * FrVec3(0, 0, 0), b = Rz * FrVec3(2, 0, 0), c = Rz * FrVec3(2.2, 0, 1.5),
+               d = Rz * FrVec3(-0.1, 0, 1.6);
+  const double t = 0.2, E = 3e7, nu = 0.2;
+  const Orthotropic ortho(t * Eigen::Vector3d(0.5 * E, 2 * E, 0.3 * E));
+  const double k = t * E / (1 - nu * nu);
+  Eigen::Matrix3d Diso;
+  Diso << k, k * nu, 0, k * nu, k, 0, 0, 0, t * E / (2 * (1 + nu));
+  class Iso : public Orthotropic {
+   public:
+    Iso(const Eigen::Matrix3d& D) : Orthotropic(Eigen::Vector3d::Zero()), m_Di(D) {}
+    std::unique_ptr<FrMembraneLaw> Clone() const override { return std::make_unique<Iso>(*this); }
+    bool SetTrial(const Eigen::Vector3d& eps, Eigen::Vector3d& N, Eigen::Matrix3d& Dt) override {
+      N = m_Di * eps;
+      Dt = m_Di;
+      return true;
+    }
+    void InitialTangent(Eigen::Matrix3d& D) const override { D = m_Di; }
+
+   private:
+    Eigen::Matrix3d m_Di;
+  };
+  const Iso iso(Diso);
+  // The stiffness in the node order a b c d, from corners listed from a
+  // (x along the wall) or from b (x up the wall's end b-c).
+  auto stiffness = [&](bool fromB, const FrMembraneLaw* law) {
+    FrShellData s = Quad(fromB ? std::array<FrVec3, 4>{b, c, d, a} : std::array<FrVec3, 4>{a, b, c, d}, t, E, nu);
+    auto sh = Make(s);
+    std::string why;
+    if (law) EXPECT_TRUE(sh->SetMembraneLaw(*law, why)) << why;
+    Eigen::VectorXd u = Eigen::VectorXd::Zero(24), f;
+    Eigen::MatrixXd K;
+    EXPECT_TRUE(sh->Trial(u, f, &K));
+    if (!fromB) return Eigen::MatrixXd(K);
+    Eigen::MatrixXd P = Eigen::MatrixXd::Zero(24, 24);   // b c d a -> a b c d
+    for (int n = 0; n < 4; ++n) P.block<6, 6>(6 * ((n + 1) % 4), 6 * n).setIdentity();
+    return Eigen::MatrixXd(P * K * P.transpose());
+  };
+  const Eigen::MatrixXd K0 = stiffness(false, nullptr);
+  EXPECT_LT((stiffness(false, &iso) - K0).norm(), 1e-9 * K0.norm());
+  EXPECT_LT((stiffness(true, &iso) - K0).norm(), 1e-9 * K0.norm());
+  const Eigen::MatrixXd Ka = stiffness(false, &ortho), Kb = stiffness(true, &ortho);
+  EXPECT_LT((Ka - Kb).norm(), 1e-9 * Ka.norm());
+  EXPECT_GT((Ka - K0).norm(), 0.1 * K0.norm());
+
+  // Up by e z: a uniform vertical stretch.
+  const double e = 1e-4;
+  auto sh = Make(Quad({b, c, d, a}, t, E, nu));
+  std::string why;
+  ASSERT_TRUE(sh->SetMembraneLaw(ortho, why)) << why;
+  Eigen::VectorXd u = Eigen::VectorXd::Zero(24), f;
+  for (int n = 0; n < 4; ++n) u(6 * n + 2) = e * (n == 0 ? b : n == 1 ? c : n == 2 ? d : a).z();
+  ASSERT_TRUE(sh->Trial(u, f, nullptr));
+  sh->Commit();
+  for (int g = 0; g < 4; ++g) {
+    EXPECT_LT((sh->WallStrains(g) - Eigen::Vector3d(0, e, 0)).norm(), 1e-12) << g;
+    EXPECT_LT((sh->WallForces(g) - Eigen::Vector3d(0, 2 * E * t * e, 0)).norm(), 1e-6) << g;
+  }
+  // A level element has no up direction.
+  auto level = Make(Quad({FrVec3(0, 0, 0), FrVec3(1, 0, 0), FrVec3(1, 1, 0), FrVec3(0, 1, 0)}, t, E, nu));
+  EXPECT_FALSE(level->SetMembraneLaw(ortho, why));
+  EXPECT_EQ(why, "shell 7: its plane lies level, so its wall law has no up direction");
 }
