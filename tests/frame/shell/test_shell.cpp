@@ -404,7 +404,9 @@ TEST(FrShell, WallLawInTheWallsAxes) {
     FrShellData s = Quad(fromB ? std::array<FrVec3, 4>{b, c, d, a} : std::array<FrVec3, 4>{a, b, c, d}, t, E, nu);
     auto sh = Make(s);
     std::string why;
-    if (law) EXPECT_TRUE(sh->SetMembraneLaw(*law, why)) << why;
+    if (law) {
+      EXPECT_TRUE(sh->SetMembraneLaw(*law, why)) << why;
+    }
     Eigen::VectorXd u = Eigen::VectorXd::Zero(24), f;
     Eigen::MatrixXd K;
     EXPECT_TRUE(sh->Trial(u, f, &K));

@@ -1,0 +1,216 @@
+// Cantilever walls whose cells follow a wall's laws (FrWallCell in each
+// shell), pushed at a rigid top, against what is worked by hand: at every
+// step the moment the cells' vertical forces make about the wall's centre at
+// the lowest Gauss row equals the applied moment there (so the cracking and
+// the yield moments are the cells' sums), a slender wall levels off at its
+// section's capacity (bars yielded both ways, concrete on its plateau), a
+// squat one at its shear strength, and a cell unloads as its laws say.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "../analysis/FrAnalysisFixtures.h"
+#include "FrAnalysis.h"
+#include "FrShell.h"
+#include "FrWallCell.h"
+
+using namespace frtest;
+
+namespace {
+
+constexpr double kB = 4, kT = 0.2;   // the wall's length and thickness (m)
+constexpr int kNx = 4, kNz = 2;      // cells across and up, as a wall hinge lays them
+
+struct Laws {
+  FrWallConcrete c{20000, 0.002, 0.1, 2000, 3e7};   // crushing out of reach
+  FrWallSteel s{360000, 2e8, 0.0};
+  FrWallShear v{2000, 2000 / 1.25e7, 4000, 2000 / 1.25e7 + 2000 / 1.25e6};
+  double aV = 2000.0 / 360000, aH = 0.001;   // fck t = 2 aV fy: the fibres balance at two of eight
+};
+
+std::unique_ptr<FrWallCell> Cell(const Laws& l) {
+  std::string why;
+  FrWallCellData d;
+  d.t = kT;
+  d.aH = l.aH;
+  d.aV = l.aV;
+  d.concrete = FrMakeConcreteLaw(l.c, why);
+  d.steelH = FrMakeSteelLaw(l.s, why);
+  d.steelV = FrMakeSteelLaw(l.s, why);
+  d.shear = FrMakeShearLaw(l.v, why);
+  auto c = FrWallCell::Make(d, why);
+  EXPECT_TRUE(c) << why;
+  return c;
+}
+
+// A wall in the xz plane, kNx x kNz cells of height H / kNz, held at its
+// base, its top edge one rigid piece (ux, uz, ry follow the middle node),
+// pushed along X there.
+struct Wall {
+  FrStructure s;
+  int top = 0, lateral = 0;
+  double H = 0;
+  std::vector<FrShell*> cells;   // row by row from the base
+
+  Wall(double height, const Laws& l) : H(height) {
+    auto at = [&](int i, int k) { return k * (kNx + 1) + i; };
+    for (int k = 0; k <= kNz; ++k)
+      for (int i = 0; i <= kNx; ++i) {
+        const int n = AddNode(s, at(i, k) + 1, kB * i / kNx, 0, H * k / kNz);
+        Hold(s, n, k == 0 ? "111101" : "010101");
+      }
+    top = at(kNx / 2, kNz);
+    FrRigidLink r;
+    r.nId = 1;
+    r.master = top;
+    for (int i = 0; i <= kNx; ++i)
+      if (at(i, kNz) != top) r.slaves.push_back(at(i, kNz));
+    r.dofs = {true, false, true, false, true, false};
+    s.rigid.push_back(r);
+    for (int k = 0; k < kNz; ++k)
+      for (int i = 0; i < kNx; ++i) {
+        FrShellData d;
+        d.nKey = 100 + (int)cells.size();
+        d.nodes = {at(i, k), at(i + 1, k), at(i + 1, k + 1), at(i, k + 1)};
+        for (int c = 0; c < 4; ++c) d.x[c] = s.nodes[d.nodes[c]].x;
+        d.t = kT;
+        d.E = 3e7;
+        d.nu = 0.2;
+        std::string why;
+        auto e = FrMakeShell(d, why);
+        EXPECT_TRUE(e) << why;
+        EXPECT_TRUE(e->SetMembraneLaw(*Cell(l), why)) << why;
+        cells.push_back(e.get());
+        s.elements.push_back(std::move(e));
+      }
+    lateral = Pattern(s, "X");
+    NodalLoad(s, lateral, top, 0, 1.0);
+  }
+
+  // The moment of the lowest Gauss row's vertical forces about the wall's
+  // centre (each point stands for half its cell's width), and the height it
+  // stands for: the bottom cells' mid-height, since a cell's vertical strain
+  // does not vary up it (its bilinear field's d/dz is a function of x).
+  // FrShell's Gauss points run (-,-), (+,-), (+,+), (-,+).
+  double RowMoment(double& z) const {
+    const double g = 1 / std::sqrt(3.0), b = kB / kNx;
+    z = 0.5 * H / kNz;
+    double m = 0;
+    for (int i = 0; i < kNx; ++i)
+      for (int p = 0; p < 2; ++p) {
+        const double x = b * (i + 0.5 + (p ? 0.5 : -0.5) * g) - 0.5 * kB;
+        m += cells[i]->WallForces(p)(1) * 0.5 * b * x;
+      }
+    return m;
+  }
+};
+
+}  // namespace
+
+TEST(FrWallCells, SlenderWallLevelsOffAtItsSectionsCapacity) {
+  const Laws l;
+  Wall w(8, l);
+  FrAnalysis an(w.s);
+  FrResults res;
+  std::string err;
+  double worst = 0, mLast = 0, zRow = 0;
+  ASSERT_TRUE(an.Pushover(
+      {w.lateral, w.top, 0, 0.3, 100}, res, err, [&](const FrStepInfo& info) {
+        const double m = w.RowMoment(zRow);
+        // The cells pull at x < 0 when the top moves +X: the wall's moment
+        // about +Y is the negative of their lever sum.
+        const double applied = info.step.dLambda * (w.H - zRow);
+        worst = std::max(worst, std::abs(-m - applied));
+        mLast = -m;
+      }))
+      << err;
+  // Capacity by hand: of the eight fibres (Gauss points across), the two
+  // at the compression edge carry fck t + aV fy, the six others aV fy in
+  // tension, each over half a cell (0.5 m), at x = +-(1.5 + s), +-(0.5 + s)
+  // and so on, s = 0.5 / sqrt 3 measured from each cell's centre.
+  const double g = 0.5 / std::sqrt(3.0), f = l.aV * l.s.fy * 0.5, fc = (l.c.fck * kT + l.aV * l.s.fy) * 0.5;
+  const double xs[8] = {-1.5 - g, -1.5 + g, -0.5 - g, -0.5 + g, 0.5 - g, 0.5 + g, 1.5 - g, 1.5 + g};
+  double mp = 0;
+  for (int k = 0; k < 8; ++k) mp += k < 6 ? f * -xs[k] : fc * xs[k];
+  EXPECT_LT(worst, 0.01 * mp);
+  EXPECT_NEAR(mLast, mp, 0.01 * mp);
+  EXPECT_NEAR(res.steps.back().dLambda * (w.H - zRow), mp, 0.01 * mp);
+}
+
+// Squat, the wall's shear strength governs: its base shear levels off at
+// tau2 t B (its flexural capacity is five times that), every bottom cell
+// past the second branch.
+TEST(FrWallCells, SquatWallLevelsOffAtItsShearStrength) {
+  const Laws l;
+  Wall w(1.0, l);
+  FrAnalysis an(w.s);
+  FrResults res;
+  std::string err;
+  ASSERT_TRUE(an.Pushover({w.lateral, w.top, 0, 0.02, 40}, res, err)) << err;
+  const double vMax = l.v.tau2 * kT * kB;
+  EXPECT_NEAR(res.steps.back().dLambda, vMax, 0.01 * vMax);
+  for (const FrStepResult& st : res.steps) EXPECT_LT(st.dLambda, vMax * (1 + 1e-9));
+  for (int i = 0; i < kNx; ++i)
+    for (int g = 0; g < 4; ++g) EXPECT_GT(std::abs(w.cells[i]->WallStrains(g)(2)), l.v.gamma2) << i << " " << g;
+}
+
+// One cell sheared back and forth (u = gamma z: a uniform shear strain in a
+// bilinear cell): its shear force follows the shear law's loops as stated,
+// up the first branch, on to the second, back to the origin along the
+// secant of the largest excursion, and to the other side; commit and
+// revert carry the laws' state with the element's.
+TEST(FrWallCells, CellShearedBackAndForthFollowsItsLaw) {
+  const Laws l;
+  FrShellData d;
+  d.nKey = 9;
+  d.nodes = {0, 1, 2, 3};
+  d.x = {FrVec3(0, 0, 0), FrVec3(1, 0, 0), FrVec3(1, 0, 1), FrVec3(0, 0, 1)};
+  d.t = kT;
+  d.E = 3e7;
+  d.nu = 0.2;
+  std::string why;
+  auto sh = FrMakeShell(d, why);
+  ASSERT_TRUE(sh) << why;
+  ASSERT_TRUE(sh->SetMembraneLaw(*Cell(l), why)) << why;
+  const double G2 = (l.v.tau2 - l.v.tau1) / (l.v.gamma2 - l.v.gamma1);
+  const double gp = l.v.gamma1 + 0.5 * (l.v.gamma2 - l.v.gamma1), tp = l.v.tau1 + G2 * (gp - l.v.gamma1);
+  struct Step {
+    double gamma, tau;   // by hand
+  };
+  const Step path[] = {
+      {0.5 * l.v.gamma1, 0.5 * l.v.tau1},   // first branch
+      {gp, tp},                             // on the second
+      {0.5 * gp, 0.5 * tp},                 // back along the secant to (gp, tp)
+      {0, 0},                               // at the origin: no residual strain
+      {-0.5 * l.v.gamma1, -0.5 * l.v.tau1}, // the other side, not yet past gamma1
+      {0.25 * gp, 0.25 * tp},               // reloading toward the largest excursion
+  };
+  Eigen::VectorXd u = Eigen::VectorXd::Zero(24), f;
+  for (const Step& s : path) {
+    // u_x = gamma z at the top corners; the drilling rotations follow the
+    // continuum's, gamma / 2 about +Y (the wall's normal) everywhere.
+    for (int n = 0; n < 4; ++n) {
+      u(6 * n) = s.gamma * d.x[n].z();
+      u(6 * n + 4) = 0.5 * s.gamma;
+    }
+    ASSERT_TRUE(sh->Trial(u, f, nullptr));
+    sh->Commit();
+    for (int g = 0; g < 4; ++g) {
+      EXPECT_NEAR(std::abs(sh->WallStrains(g)(2)), std::abs(s.gamma), 1e-12);
+      EXPECT_NEAR(std::abs(sh->WallForces(g)(2)), std::abs(s.tau) * kT, 1e-6 * l.v.tau1 * kT) << s.gamma;
+    }
+  }
+  // A trial far out, reverted, leaves no trace.
+  for (int n = 0; n < 4; ++n) u(6 * n) = 10 * l.v.gamma2 * d.x[n].z();
+  ASSERT_TRUE(sh->Trial(u, f, nullptr));
+  sh->Revert();
+  for (int n = 0; n < 4; ++n) {
+    u(6 * n) = 0.25 * gp * d.x[n].z();
+    u(6 * n + 4) = 0.125 * gp;
+  }
+  ASSERT_TRUE(sh->Trial(u, f, nullptr));
+  sh->Commit();
+  EXPECT_NEAR(std::abs(sh->WallForces(0)(2)), 0.25 * tp * kT, 1e-6 * l.v.tau1 * kT);
+}
