@@ -1,4 +1,5 @@
 #include "CcxResults.h"
+#include "CcxWallBars.h"
 
 #include <algorithm>
 #include <cmath>
@@ -224,11 +225,6 @@ namespace {
 
 // Frames and walls taller than this (m) have intermediate sections.
 constexpr double kSectionHeight = 4.0;
-// The distributed reinforcement assumed for every wall: 0.25 % each way of
-// HRB400 bars, fy = 360 MPa, Es = 200 GPa (kN and m).
-constexpr double kWallRho = 0.0025;
-constexpr double kWallBarFy = 360000.0;
-constexpr double kWallBarE = 2.0e8;
 
 // How far the printed shears may stray from the slope of the moments, as a
 // share of the member's largest force or moment.
@@ -656,8 +652,8 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
       else if (bWall && length > kSectionHeight) m1 = 1.0 / 3, m2 = 2.0 / 3;
       // The model gives walls no reinforcement: the record holds the
       // distributed reinforcement assumed for every wall (README).
-      pwall.push_back({{"key", m.nNo}, {"wallKey", m.nNo}, {"m1", m1}, {"m2", m2}, {"rhoV", kWallRho},
-                       {"rhoH", kWallRho}, {"barFy", kWallBarFy}, {"barE", kWallBarE}});
+      pwall.push_back({{"key", m.nNo}, {"wallKey", m.nNo}, {"m1", m1}, {"m2", m2}, {"rhoV", kCcxWallRho},
+                       {"rhoH", kCcxWallRho}, {"barFy", kCcxWallBarFy}, {"barE", kCcxWallBarE}});
     }
     // A slab is a plate element on its corners.
     if (m.nType == MT_SLAB && nodes.size() == 4) {

@@ -424,6 +424,23 @@ bool FrBuildStructure(DB_CDataBase& db, const CcxDeck& deck, FrStructure& s, FrM
         return false;
   }
   if (!MakeElements(b)) return false;
+  // The walls' cells yield where the wall has a wall hinge of the analysis.
+  if (hinges) {
+    std::map<UINT, std::unique_ptr<FrWallCell>> laws;
+    for (size_t i = 0; i < out.elements.size(); ++i) {
+      const FrElementOrigin& o = m.elements[i];
+      if (o.kind != FrPartKind::kWallCell) continue;
+      auto it = laws.find(o.nKey);
+      if (it == laws.end()) {
+        FrWallHinge h;
+        std::unique_ptr<FrWallCell> law;
+        if (!FrModelWallHinge(db, o.nKey, *hinges, h, law, why)) return false;
+        if (h.bYields) m.wallHinges[o.nKey] = h;
+        it = laws.emplace(o.nKey, std::move(law)).first;
+      }
+      if (it->second && !static_cast<FrShell&>(*out.elements[i]).SetMembraneLaw(*it->second, why)) return false;
+    }
+  }
   s = std::move(out);
   map = std::move(m);
   if (partsOut) *partsOut = std::move(parts);

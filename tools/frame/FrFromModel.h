@@ -41,7 +41,10 @@
 //   a pushover or a history, the member's hinge assignments of that
 //   analysis (FrFromModelHinges.h).
 // - Walls: each panel's eight cells of the deck's mesh (4 across, 2 up) as
-//   flat four-node shells with the wall's thickness, E and nu.
+//   flat four-node shells with the wall's thickness, E and nu; for a
+//   pushover or a history, the cells of a wall with a wall hinge of that
+//   analysis yield on its laws (FrFromModelWalls.h), the others stay
+//   elastic.
 // - Links: an elastic link of the rigid type is the deck's stiff stub (a
 //   1 m x 1 m section of modulus 3e10 kN/m^2, nu 0.2) as a link of the
 //   same length: axial E A / L, shear 12 E I / L^3 on the deflection
@@ -73,6 +76,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -81,6 +85,7 @@
 #include "CcxDeck.h"
 #include "FrBeam.h"
 #include "FrFromModelHinges.h"
+#include "FrFromModelWalls.h"
 #include "FrLink.h"
 #include "FrModel.h"
 #include "FrShell.h"
@@ -129,6 +134,9 @@ struct FrModelMap {
   // each of its hinges comes from, in the order of FrBeamData::hinges;
   // empty when the structure has no hinges.
   std::vector<std::vector<FrHingeOrigin>> hinges;
+  // Per wall member key, its wall hinge where it has one (its cells yield
+  // as FrFromModelWalls.h says); empty without hinges.
+  std::map<UINT, FrWallHinge> wallHinges;
   std::vector<int> supportNodes;           // per support: its node index
   std::vector<FrFloor> floors;             // by level, then master
   int nControl = -1;                       // the pushovers' control node

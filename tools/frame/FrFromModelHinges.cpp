@@ -290,25 +290,26 @@ void Fill(const DB_CDataBase& model, const DBHingeMember& m, T_IEHP_D& t) {
   CDbToolPushover::FillIehp(m, t, model.Get<CClassThpf>());
 }
 
+template <class AssignClass>
+UINT AssignmentOf(const CClassPrel& prel, const AssignClass& assign, unsigned nMembK) {
+  UINT nAssign = 0;
+  for (UINT p : prel.GetKeysOfMemb(nMembK))
+    for (UINT a : assign.GetKeysOfPrel(p))
+      if (!nAssign || a < nAssign) nAssign = a;
+  return nAssign;
+}
+
 template <class AssignClass, class TypeClass, class Prop>
-bool Curves(const DB_CDataBase& model, const char* what, unsigned nMembK, std::vector<FrHingeCurve>& out,
+bool Curves(const DB_CDataBase& model, FrHingeAnalysis analysis, unsigned nMembK, std::vector<FrHingeCurve>& out,
             std::string& why) {
-  const CClassMemb* pMemb = model.Get<CClassMemb>();
+  const char* what = What(analysis);
   const CClassPrel* pPrel = model.Get<CClassPrel>();
   const AssignClass* pAssign = model.Get<AssignClass>();
   const TypeClass* pTypes = model.Get<TypeClass>();
-  const T_MEMB_D* m = pMemb ? pMemb->Find(nMembK) : nullptr;
-  if (!m) {
-    why = "member key " + std::to_string(nMembK) + " is no member of the model";
-    return false;
-  }
+  unsigned nMembNo = 0, nAssign = 0;
+  if (!FrAssignmentOfMember(model, nMembK, analysis, nMembNo, nAssign, why)) return false;
   if (!pPrel || !pAssign || !pTypes) return true;
-  const std::string member = "member " + std::to_string(m->nNo);
-  // The assignment naming one of its parts (one per physical member).
-  UINT nAssign = 0;
-  for (UINT p : pPrel->GetKeysOfMemb(nMembK))
-    for (UINT a : pAssign->GetKeysOfPrel(p))
-      if (!nAssign || a < nAssign) nAssign = a;
+  const std::string member = "member " + std::to_string(nMembNo);
   const auto* a = nAssign ? pAssign->Find(nAssign) : nullptr;
   if (!a || a->nElemType == PHGT_MEMB_WALL || a->aPrelK.GetSize() == 0) return true;
   const bool bAt[2] = {pPrel->GetMembKOfPrel(a->aPrelK[0]) == nMembK,
@@ -334,7 +335,7 @@ bool Curves(const DB_CDataBase& model, const char* what, unsigned nMembK, std::v
     for (int c = 0; c < HINGE_NCOMP; ++c) {
       if (!t.nActive[c] || !(t.nLoc[c] == HINGE_LOC_BOTH || t.nLoc[c] == e)) continue;
       if (rel && rel->szFlag[6 * e + c] == '1') continue;
-      const std::string place = Place(what, t.strName.str(), m->nNo, c, e);
+      const std::string place = Place(what, t.strName.str(), nMembNo, c, e);
       if (t.nDef != 0 && c >= HINGE_MX) {
         why = place + "a curvature definition has no rule in the engine (its hinges are rotation springs)";
         return false;
@@ -361,7 +362,7 @@ bool Curves(const DB_CDataBase& model, const char* what, unsigned nMembK, std::v
       h.origin.nTypeKey = a->nHingeTypeK;
       h.origin.strType = t.strName.str();
       h.origin.nMembK = nMembK;
-      h.origin.nMembNo = m->nNo;
+      h.origin.nMembNo = nMembNo;
       h.origin.nLoc = e;
       h.origin.nComp = c;
       out.push_back(std::move(h));
@@ -377,8 +378,8 @@ bool FrModelHingeCurves(const DB_CDataBase& model, unsigned nMembK, FrHingeAnaly
   out.clear();
   why.clear();
   const bool ok = analysis == FrHingeAnalysis::kPushover
-                      ? Curves<CClassPhge, CClassPhgt, T_PHGT_D>(model, What(analysis), nMembK, out, why)
-                      : Curves<CClassIehe, CClassIehp, T_IEHP_D>(model, What(analysis), nMembK, out, why);
+                      ? Curves<CClassPhge, CClassPhgt, T_PHGT_D>(model, analysis, nMembK, out, why)
+                      : Curves<CClassIehe, CClassIehp, T_IEHP_D>(model, analysis, nMembK, out, why);
   if (!ok) out.clear();
   return ok;
 }
@@ -409,5 +410,25 @@ bool FrModelHinges(const DB_CDataBase& model, unsigned nMembK, FrHingeAnalysis a
   out = std::move(defs);
   if (origins)
     for (const FrHingeCurve& c : curves) origins->push_back(c.origin);
+  return true;
+}
+
+bool FrAssignmentOfMember(const DB_CDataBase& model, unsigned nMembK, FrHingeAnalysis analysis, unsigned& nMembNo,
+                          unsigned& nAssign, std::string& why) {
+  nMembNo = nAssign = 0;
+  const CClassMemb* pMemb = model.Get<CClassMemb>();
+  const T_MEMB_D* m = pMemb ? pMemb->Find(nMembK) : nullptr;
+  if (!m) {
+    why = "member key " + std::to_string(nMembK) + " is no member of the model";
+    return false;
+  }
+  nMembNo = m->nNo;
+  const CClassPrel* prel = model.Get<CClassPrel>();
+  if (!prel) return true;
+  if (analysis == FrHingeAnalysis::kPushover) {
+    if (const CClassPhge* a = model.Get<CClassPhge>()) nAssign = AssignmentOf(*prel, *a, nMembK);
+  } else if (const CClassIehe* a = model.Get<CClassIehe>()) {
+    nAssign = AssignmentOf(*prel, *a, nMembK);
+  }
   return true;
 }

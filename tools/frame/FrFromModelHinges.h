@@ -53,6 +53,13 @@ struct FrHingeCurve {
 // A component the member releases at an end carries none there. False with
 // a one-line reason naming the hinge type, member and component when a
 // curve cannot be read or goes back where it must rise.
+// Where the hinge readers start: the member's number and the hinge
+// assignment of the analysis that names one of its parts (one per physical
+// member: the lowest key where several do; 0 for none). False with the
+// reason where the model holds no such member.
+bool FrAssignmentOfMember(const DB_CDataBase& model, unsigned nMembK, FrHingeAnalysis analysis, unsigned& nMembNo,
+                          unsigned& nAssign, std::string& why);
+
 bool FrModelHingeCurves(const DB_CDataBase& model, unsigned nMembK, FrHingeAnalysis analysis,
                         std::vector<FrHingeCurve>& out, std::string& why);
 

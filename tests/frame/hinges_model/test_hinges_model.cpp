@@ -3,7 +3,8 @@
 // moment Zp sigma_y at My L / (6 E I), the first break ft S, the axial yield
 // A sigma_y at sigma_y L / E, the FEMA multiples of its material and
 // element), worked here from the member's own section, material and length;
-// a released end carries none; a curve that goes back is refused by name.
+// a released end carries none; a curve that goes back is refused by name;
+// a wall with a wall hinge yields on its block's values.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "CMDBCtrl.h"
 #include "CcxDeck.h"
 #include "FrFromModelHinges.h"
+#include "FrFromModelWalls.h"
 #include "zyn_db.h"
 
 namespace {
@@ -468,3 +470,70 @@ TEST(HingesModel, ACurveThatGoesBackIsRefusedByName) {
 }
 
 }  // namespace
+
+// A wall with a wall hinge yields on its block's automatic values, worked
+// here from the wall's thickness and material: the concrete's fck and ftk
+// on curve 1 (peak strain 0.002, crushing at CL5 = 0.0033), the shear from
+// the concrete (tau1 = ftk on G1 = E / 2(1 + nu), then to max(ftk, 0.2 fck)
+// on G1 / 10 where the type asks for a second branch), the bars the
+// assumed 0.25 % each way at 360 MPa and 200 GPa. A block whose cells are
+// not the mesh's 4 x 2 is refused by name.
+TEST(HingesModel, AWallYieldsOnItsWallHinge) {
+  DB_CDataBase& db = Model();
+  UINT nAssign = 0, nWall = 0;
+  for (const auto& [key, a] : db.Get<CClassPhge>()->GetRecords())
+    if (a.nElemType == PHGT_MEMB_WALL && a.aPrelK.GetSize() > 0) {
+      nAssign = key;
+      nWall = db.Get<CClassPrel>()->GetMembKOfPrel(a.aPrelK[0]);
+      break;
+    }
+  ASSERT_NE(nWall, 0u);
+  const T_MEMB_D& m = *db.Get<CClassMemb>()->Find(nWall);
+  const double t = db.Get<CClassThik>()->Find(m.nPropK)->dThik;
+  UINT nMatl = 0;
+  int nFromStory = 0;
+  db.Get<CClassMemb>()->GetAppliedMatlKey(nWall, nMatl, nFromStory, nullptr, nullptr, (const T_MCTL_D*)nullptr,
+                                          nullptr);
+  const T_MATL_ALL& c = db.Get<CClassMatl>()->Find(nMatl)->all1;
+  const double G1 = c.dElast / (2 * (1 + c.dPoisson));
+  for (FrHingeAnalysis an : {FrHingeAnalysis::kPushover, FrHingeAnalysis::kHistory}) {
+    SCOPED_TRACE(an == FrHingeAnalysis::kPushover ? "pushover" : "history");
+    FrWallHinge h;
+    std::unique_ptr<FrWallCell> law;
+    std::string why;
+    ASSERT_TRUE(FrModelWallHinge(db, nWall, an, h, law, why)) << why;
+    ASSERT_TRUE(h.bYields);
+    ASSERT_TRUE(law);
+    if (an == FrHingeAnalysis::kPushover) EXPECT_EQ(h.nAssignKey, nAssign);
+    Near(h.t, t, "t");
+    Near(h.concrete.fck, c.dStrength1, "fck");
+    Near(h.concrete.ftk, c.dStrength2, "ftk");
+    Near(h.concrete.eps0, 0.002, "eps0");
+    Near(h.concrete.epsCu, 0.0033, "eps_cu");
+    Near(h.concrete.E, c.dElast, "E");
+    Near(h.shear.tau1, c.dStrength2, "tau1");
+    Near(h.shear.gamma1, c.dStrength2 / G1, "gamma1");
+    if (h.shear.gamma2 > 0) {
+      const double tau2 = std::max(c.dStrength2, 0.2 * c.dStrength1);
+      Near(h.shear.tau2, tau2, "tau2");
+      Near(h.shear.gamma2, c.dStrength2 / G1 + (tau2 - c.dStrength2) / (0.1 * G1), "gamma2");
+    }
+    for (const FrWallSteel* s : {&h.steelV, &h.steelH}) {
+      Near(s->fy, 360000, "fy");
+      Near(s->Es, 2e8, "Es");
+    }
+    Near(h.aV, 0.0025 * t, "aV");
+    Near(h.aH, 0.0025 * t, "aH");
+  }
+  const UINT type = db.Get<CClassPhge>()->Find(nAssign)->nHingeTypeK;
+  const T_PHGT_D* pt = db.Get<CClassPhgt>()->Find(type);
+  ASSERT_TRUE(pt);
+  const std::string name = pt->strName.str();
+  Edit<CClassPhgt, T_PHGT_D> e(type, [](T_PHGT_D& r) { r.wall.nVerCell = 3; });
+  FrWallHinge h;
+  std::unique_ptr<FrWallCell> law;
+  std::string why;
+  EXPECT_FALSE(FrModelWallHinge(db, nWall, FrHingeAnalysis::kPushover, h, law, why));
+  EXPECT_EQ(why, "pushover hinge type \"" + name + "\", wall " + std::to_string(m.nNo) +
+                     ": its 3 x 2 cells are not the wall mesh's 4 across and 2 up");
+}
