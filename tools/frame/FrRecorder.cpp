@@ -11,6 +11,7 @@ void FrRecorder::Record(const FrStructure& s) {
   const size_t n = s.elements.size();
   step.forces.resize(n);
   step.hinges.resize(n);
+  step.cells.resize(n);
   for (size_t e = 0; e < n; ++e) {
     const FrElement* el = s.elements[e].get();
     std::vector<double>& f = step.forces[e];
@@ -21,6 +22,11 @@ void FrRecorder::Record(const FrStructure& s) {
       f.insert(f.end(), l->Deformations().data(), l->Deformations().data() + 6);
     } else if (const auto* sh = dynamic_cast<const FrShell*>(el)) {
       f.assign(sh->LocalForces().data(), sh->LocalForces().data() + 24);
+      if (sh->HasWallLaw())
+        for (int g = 0; g < 4; ++g) {
+          const Eigen::Vector3d eps = sh->WallStrains(g), N = sh->WallForces(g);
+          step.cells[e].insert(step.cells[e].end(), {eps(0), eps(1), eps(2), N(0), N(1), N(2)});
+        }
     }
     el->Hinges(step.hinges[e]);
   }
@@ -51,6 +57,12 @@ std::string FrRecorderText(const FrStructure& s, const FrRecorder& r) {
       if (st.forces[e].empty()) continue;
       out += "f " + std::to_string(e);
       for (double v : st.forces[e]) Real(out, v);
+      out += "\n";
+    }
+    for (size_t e = 0; e < st.cells.size(); ++e) {
+      if (st.cells[e].empty()) continue;
+      out += "w " + std::to_string(e);
+      for (double v : st.cells[e]) Real(out, v);
       out += "\n";
     }
     for (size_t e = 0; e < st.hinges.size(); ++e)

@@ -10,6 +10,10 @@
 // - link: its 6 component forces and 6 deformations, link axes
 //   (N Vy Vz T My Mz: FrLink::Forces, FrLink::Deformations);
 // - shell: its 24 nodal forces in its own axes (FrShell::LocalForces);
+//   a shell that yields on a wall's law (a wall cell) also its four Gauss
+//   points' strains eh, ev, ghv and forces per length Nh, Nv, Nhv in the
+//   wall's axes (FrShell::WallStrains, WallForces), from which a wall
+//   hinge's states follow against its limits;
 // - every hinge component (FrElement::Hinges): force, deformation (as its
 //   curve measures it) and state.
 //
@@ -21,6 +25,7 @@
 //   element <e> <beam|link|shell|spring> <model key>        (each element once)
 //   step <k>
 //   f <e> <12, 12 or 24 reals>                              (beams, links, shells)
+//   w <e> <24 reals: per Gauss point eh ev ghv Nh Nv Nhv>   (wall cells)
 //   h <e> <end 0|1> <component 0-5> <force> <deformation> <state>   (every hinge component)
 //   ... (the next step)
 //   end
@@ -37,6 +42,9 @@ struct FrElementStep {
   std::vector<std::vector<double>> forces;
   // Per element: its hinges (empty where it has none).
   std::vector<std::vector<FrHingeReport>> hinges;
+  // Per element: a wall cell's Gauss points, six values each (empty for
+  // other elements).
+  std::vector<std::vector<double>> cells;
 };
 
 class FrRecorder {

@@ -116,6 +116,7 @@ class FrShell : public FrElement {
   // with the reason where the element's plane has no up direction (it lies
   // level).
   bool SetMembraneLaw(const FrMembraneLaw& law, std::string& why);
+  bool HasWallLaw() const { return m_law[0] != nullptr; }
   // The committed strains and forces of Gauss point g in the wall's axes
   // (h, v, hv), for a law's report; the element's own axes without a law.
   Eigen::Vector3d WallStrains(int g) const;

@@ -4,15 +4,18 @@
 // the lowest Gauss row equals the applied moment there (so the cracking and
 // the yield moments are the cells' sums), a slender wall levels off at its
 // section's capacity (bars yielded both ways, concrete on its plateau), a
-// squat one at its shear strength, and a cell unloads as its laws say.
+// squat one at its shear strength (its record holding each cell's strains
+// and forces), and a cell unloads as its laws say.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "../analysis/FrAnalysisFixtures.h"
 #include "FrAnalysis.h"
+#include "FrRecorder.h"
 #include "FrShell.h"
 #include "FrWallCell.h"
 
@@ -148,12 +151,41 @@ TEST(FrWallCells, SquatWallLevelsOffAtItsShearStrength) {
   FrAnalysis an(w.s);
   FrResults res;
   std::string err;
-  ASSERT_TRUE(an.Pushover({w.lateral, w.top, 0, 0.02, 40}, res, err)) << err;
+  FrRecorder rec;
+  ASSERT_TRUE(an.Pushover({w.lateral, w.top, 0, 0.02, 40}, res, err, [&](const FrStepInfo&) { rec.Record(w.s); }))
+      << err;
   const double vMax = l.v.tau2 * kT * kB;
   EXPECT_NEAR(res.steps.back().dLambda, vMax, 0.01 * vMax);
   for (const FrStepResult& st : res.steps) EXPECT_LT(st.dLambda, vMax * (1 + 1e-9));
   for (int i = 0; i < kNx; ++i)
     for (int g = 0; g < 4; ++g) EXPECT_GT(std::abs(w.cells[i]->WallStrains(g)(2)), l.v.gamma2) << i << " " << g;
+
+  // The record's last step: a "w" line per cell, its Gauss points' wall
+  // strains and forces as the cells hold them.
+  const std::string text = FrRecorderText(w.s, rec);
+  const size_t last = text.rfind("step " + std::to_string(res.steps.size() - 1) + "\n");
+  ASSERT_NE(last, std::string::npos);
+  std::istringstream in(text.substr(last));
+  int seen = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("w ", 0) != 0) continue;
+    std::istringstream ls(line.substr(2));
+    int e = -1;
+    ls >> e;
+    ASSERT_GE(e, 0);
+    ASSERT_LT(e, (int)w.cells.size());
+    for (int g = 0; g < 4; ++g)
+      for (int k = 0; k < 6; ++k) {
+        double v = 0;
+        ASSERT_TRUE(ls >> v);
+        const double want = k < 3 ? w.cells[e]->WallStrains(g)(k) : w.cells[e]->WallForces(g)(k - 3);
+        EXPECT_NEAR(v, want, 1e-8 * std::abs(want) + 1e-300) << e << " " << g << " " << k;
+      }
+    double extra = 0;
+    EXPECT_FALSE(ls >> extra);
+    ++seen;
+  }
+  EXPECT_EQ(seen, kNx * kNz);
 }
 
 // One cell sheared back and forth (u = gamma z: a uniform shear strain in a
