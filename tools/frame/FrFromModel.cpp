@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <map>
 #include <set>
 
 #include "CcxDeckNl.h"
@@ -435,7 +436,6 @@ bool FrBuildStructure(DB_CDataBase& db, const CcxDeck& deck, FrStructure& s, FrM
         FrWallHinge h;
         std::unique_ptr<FrWallCell> law;
         if (!FrModelWallHinge(db, o.nKey, *hinges, h, law, why)) return false;
-        if (h.bYields) m.wallHinges[o.nKey] = h;
         it = laws.emplace(o.nKey, std::move(law)).first;
       }
       if (it->second && !static_cast<FrShell&>(*out.elements[i]).SetMembraneLaw(*it->second, why)) return false;

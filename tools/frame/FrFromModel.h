@@ -76,7 +76,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -134,9 +133,6 @@ struct FrModelMap {
   // each of its hinges comes from, in the order of FrBeamData::hinges;
   // empty when the structure has no hinges.
   std::vector<std::vector<FrHingeOrigin>> hinges;
-  // Per wall member key, its wall hinge where it has one (its cells yield
-  // as FrFromModelWalls.h says); empty without hinges.
-  std::map<UINT, FrWallHinge> wallHinges;
   std::vector<int> supportNodes;           // per support: its node index
   std::vector<FrFloor> floors;             // by level, then master
   int nControl = -1;                       // the pushovers' control node

@@ -39,13 +39,6 @@ class FrWallCell final : public FrMembraneLaw {
   void Commit() override;
   void Revert() override;
 
-  // The stresses of the parts as last evaluated (the committed ones after a
-  // commit): concrete along h (0) and v (1), bars along h and v, shear
-  // (kN/m²).
-  double ConcreteStress(int dir) const { return m_c[dir]->Stress(); }
-  double BarStress(int dir) const { return m_s[dir]->Stress(); }
-  double ShearStress() const { return m_v->Stress(); }
-
  private:
   FrWallCell() = default;
   double m_t = 0, m_a[2] = {0, 0};
