@@ -29,18 +29,14 @@ std::unique_ptr<FrWallCell> FrWallCell::Make(const FrWallCellData& d, std::strin
   return c;
 }
 
-std::unique_ptr<FrMembraneLaw> FrWallCell::Clone() const {
-  std::unique_ptr<FrWallCell> c(new FrWallCell());
-  c->m_t = m_t;
-  c->m_a[0] = m_a[0];
-  c->m_a[1] = m_a[1];
+FrWallCell::FrWallCell(const FrWallCell& o) : m_t(o.m_t), m_a{o.m_a[0], o.m_a[1]}, m_v(o.m_v->Clone()) {
   for (int i = 0; i < 2; ++i) {
-    c->m_c[i] = m_c[i]->Clone();
-    c->m_s[i] = m_s[i]->Clone();
+    m_c[i] = o.m_c[i]->Clone();
+    m_s[i] = o.m_s[i]->Clone();
   }
-  c->m_v = m_v->Clone();
-  return c;
 }
+
+std::unique_ptr<FrMembraneLaw> FrWallCell::Clone() const { return std::unique_ptr<FrWallCell>(new FrWallCell(*this)); }
 
 bool FrWallCell::SetTrial(const Eigen::Vector3d& eps, Eigen::Vector3d& N, Eigen::Matrix3d& Dt) {
   if (!eps.allFinite()) return false;

@@ -41,6 +41,7 @@ class FrWallCell final : public FrMembraneLaw {
 
  private:
   FrWallCell() = default;
+  FrWallCell(const FrWallCell& o);   // with laws of its own
   double m_t = 0, m_a[2] = {0, 0};
   std::unique_ptr<FrWallLaw> m_c[2], m_s[2], m_v;   // [0] h, [1] v
 };

@@ -35,6 +35,13 @@ class LawOf : public FrWallLaw {
 
  protected:
   void Start(const State& s) { m_c = m_t = s; }
+  // The trial begins at the committed state, moved to eps.
+  State& Begin(double eps) {
+    m_t = m_c;
+    m_t.eps = eps;
+    m_t.dir = Dir(eps, m_c);
+    return m_t;
+  }
   State m_c, m_t;
 };
 
@@ -53,10 +60,7 @@ class ConcreteLaw : public LawOf<ConcreteLaw, ConcreteState> {
   }
 
   void SetTrial(double eps) override {
-    ConcreteState& t = m_t;
-    t = m_c;
-    t.eps = eps;
-    t.dir = Dir(eps, m_c);
+    ConcreteState& t = Begin(eps);
     if (eps < -m_d.epsCu) t.bCrushed = true;
     if (t.bCrushed) {
       t.sig = t.tan = 0;
@@ -115,10 +119,7 @@ class SteelLaw : public LawOf<SteelLaw, SteelState> {
   }
 
   void SetTrial(double eps) override {
-    SteelState& t = m_t;
-    t = m_c;
-    t.eps = eps;
-    t.dir = Dir(eps, m_c);
+    SteelState& t = Begin(eps);
     // A strain step past a double's range moves u by an infinity: the clamp
     // takes it to its bound all the same.
     t.u = std::clamp(m_c.u + (m_Es - m_Esh) * (eps - m_c.eps), -m_uMax, m_uMax);
@@ -150,10 +151,7 @@ class ShearLaw : public LawOf<ShearLaw, ShearState> {
   }
 
   void SetTrial(double g) override {
-    ShearState& t = m_t;
-    t = m_c;
-    t.eps = g;
-    t.dir = Dir(g, m_c);
+    ShearState& t = Begin(g);
     const int side = g > 0 || (g == 0 && t.dir > 0) ? 1 : -1;
     double& gMax = side > 0 ? t.gPos : t.gNeg;
     const double a = std::fabs(g);

@@ -504,7 +504,9 @@ TEST(HingesModel, AWallYieldsOnItsWallHinge) {
     ASSERT_TRUE(FrModelWallHinge(db, nWall, an, h, law, why)) << why;
     ASSERT_TRUE(h.bYields);
     ASSERT_TRUE(law);
-    if (an == FrHingeAnalysis::kPushover) EXPECT_EQ(h.nAssignKey, nAssign);
+    if (an == FrHingeAnalysis::kPushover) {
+      EXPECT_EQ(h.nAssignKey, nAssign);
+    }
     Near(h.t, t, "t");
     Near(h.concrete.fck, c.dStrength1, "fck");
     Near(h.concrete.ftk, c.dStrength2, "ftk");

@@ -8,6 +8,7 @@
 // and forces), and a cell unloads as its laws say.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <sstream>
@@ -48,6 +49,26 @@ std::unique_ptr<FrWallCell> Cell(const Laws& l) {
   return c;
 }
 
+// A shell of the wall's thickness on the given corners, yielding on the
+// laws' cell (null where it is refused, with a failure recorded).
+std::unique_ptr<FrShell> CellShell(int key, const std::array<int, 4>& nodes, const std::array<FrVec3, 4>& x,
+                                   const Laws& l) {
+  FrShellData d;
+  d.nKey = key;
+  d.nodes = nodes;
+  d.x = x;
+  d.t = kT;
+  d.E = 3e7;
+  d.nu = 0.2;
+  std::string why;
+  auto e = FrMakeShell(d, why);
+  EXPECT_TRUE(e) << why;
+  if (e) {
+    EXPECT_TRUE(e->SetMembraneLaw(*Cell(l), why)) << why;
+  }
+  return e;
+}
+
 // A wall in the xz plane, kNx x kNz cells of height H / kNz, held at its
 // base, its top edge one rigid piece (ux, uz, ry follow the middle node),
 // pushed along X there.
@@ -74,17 +95,10 @@ struct Wall {
     s.rigid.push_back(r);
     for (int k = 0; k < kNz; ++k)
       for (int i = 0; i < kNx; ++i) {
-        FrShellData d;
-        d.nKey = 100 + (int)cells.size();
-        d.nodes = {at(i, k), at(i + 1, k), at(i + 1, k + 1), at(i, k + 1)};
-        for (int c = 0; c < 4; ++c) d.x[c] = s.nodes[d.nodes[c]].x;
-        d.t = kT;
-        d.E = 3e7;
-        d.nu = 0.2;
-        std::string why;
-        auto e = FrMakeShell(d, why);
-        EXPECT_TRUE(e) << why;
-        EXPECT_TRUE(e->SetMembraneLaw(*Cell(l), why)) << why;
+        const std::array<int, 4> n = {at(i, k), at(i + 1, k), at(i + 1, k + 1), at(i, k + 1)};
+        std::array<FrVec3, 4> x;
+        for (int c = 0; c < 4; ++c) x[c] = s.nodes[n[c]].x;
+        auto e = CellShell(100 + (int)cells.size(), n, x, l);
         cells.push_back(e.get());
         s.elements.push_back(std::move(e));
       }
@@ -195,17 +209,9 @@ TEST(FrWallCells, SquatWallLevelsOffAtItsShearStrength) {
 // revert carry the laws' state with the element's.
 TEST(FrWallCells, CellShearedBackAndForthFollowsItsLaw) {
   const Laws l;
-  FrShellData d;
-  d.nKey = 9;
-  d.nodes = {0, 1, 2, 3};
-  d.x = {FrVec3(0, 0, 0), FrVec3(1, 0, 0), FrVec3(1, 0, 1), FrVec3(0, 0, 1)};
-  d.t = kT;
-  d.E = 3e7;
-  d.nu = 0.2;
-  std::string why;
-  auto sh = FrMakeShell(d, why);
-  ASSERT_TRUE(sh) << why;
-  ASSERT_TRUE(sh->SetMembraneLaw(*Cell(l), why)) << why;
+  const std::array<FrVec3, 4> corners = {FrVec3(0, 0, 0), FrVec3(1, 0, 0), FrVec3(1, 0, 1), FrVec3(0, 0, 1)};
+  auto sh = CellShell(9, {0, 1, 2, 3}, corners, l);
+  ASSERT_TRUE(sh);
   const double G2 = (l.v.tau2 - l.v.tau1) / (l.v.gamma2 - l.v.gamma1);
   const double gp = l.v.gamma1 + 0.5 * (l.v.gamma2 - l.v.gamma1), tp = l.v.tau1 + G2 * (gp - l.v.gamma1);
   struct Step {
@@ -224,7 +230,7 @@ TEST(FrWallCells, CellShearedBackAndForthFollowsItsLaw) {
     // u_x = gamma z at the top corners; the drilling rotations follow the
     // continuum's, gamma / 2 about +Y (the wall's normal) everywhere.
     for (int n = 0; n < 4; ++n) {
-      u(6 * n) = s.gamma * d.x[n].z();
+      u(6 * n) = s.gamma * corners[n].z();
       u(6 * n + 4) = 0.5 * s.gamma;
     }
     ASSERT_TRUE(sh->Trial(u, f, nullptr));
@@ -235,11 +241,11 @@ TEST(FrWallCells, CellShearedBackAndForthFollowsItsLaw) {
     }
   }
   // A trial far out, reverted, leaves no trace.
-  for (int n = 0; n < 4; ++n) u(6 * n) = 10 * l.v.gamma2 * d.x[n].z();
+  for (int n = 0; n < 4; ++n) u(6 * n) = 10 * l.v.gamma2 * corners[n].z();
   ASSERT_TRUE(sh->Trial(u, f, nullptr));
   sh->Revert();
   for (int n = 0; n < 4; ++n) {
-    u(6 * n) = 0.25 * gp * d.x[n].z();
+    u(6 * n) = 0.25 * gp * corners[n].z();
     u(6 * n + 4) = 0.125 * gp;
   }
   ASSERT_TRUE(sh->Trial(u, f, nullptr));
