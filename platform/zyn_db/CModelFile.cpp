@@ -227,6 +227,7 @@ class ModelSax {
     s.i = v.i;
     s.u = v.u;
     s.d = v.d;
+    s.s = v.s;
     return s;
   }
   // Notes a problem with the pending value of the frame at depth d.

@@ -143,6 +143,10 @@ bool IsCaptured(int nField) { return nField == kFieldSteps || nField == kFieldCu
 // A case's sum of the reactions of all supports (DBPostCase::reacSum):
 // values as a reaction row has them, without a key.
 constexpr const char* kReacSum = "reacSum";
+// Why a case ended before its target (DBPostCase::strStop): one line of
+// text, given only when it did.
+constexpr int kFieldStop = DBPQ_COUNT + 6;
+constexpr const char* kStop = "stop";
 }  // namespace
 
 CDataBase& DBResultsReader::Begin() {
@@ -218,6 +222,7 @@ void DBResultsReader::CasesStart(bool bArray) {
     case 2:
       if (m_nField == kFieldType) throw DBFileError{CaseWhere() + ".type: expected an integer"};
       if (m_nField == kFieldKey) throw DBFileError{CaseWhere() + ".key: expected an unsigned integer"};
+      if (m_nField == kFieldStop) throw DBFileError{CaseWhere() + "." + kStop + ": expected a string"};
       if (m_nField == kFieldReacSum) {
         if (!bArray) throw DBFileError{CaseWhere() + "." + kReacSum + ": expected an array"};
         m_nQuantity = kFieldReacSum;
@@ -262,6 +267,7 @@ void DBResultsReader::CasesKey(const std::string& name) {
   else if (name == "hinges") f = kFieldHinges;
   else if (name == "key") f = kFieldKey;
   else if (name == kReacSum) f = kFieldReacSum;
+  else if (name == kStop) f = kFieldStop;
   else
     for (int q = 0; q < DBPQ_COUNT && f < 0; ++q)
       if (name == CPostResults::Name(q)) f = q;
@@ -287,6 +293,14 @@ void DBResultsReader::CasesValue(const DBSaxValue& v) {
         m_key = v;
         if (v.t != DBSaxValue::UINT) m_pKeyWhy = "expected an unsigned integer";
         else if (v.u > 0xFFFFFFFFull) m_pKeyWhy = "expected an unsigned integer";
+      } else if (m_nField == kFieldStop) {
+        const std::string where = CaseWhere() + "." + kStop;
+        if (v.t != DBSaxValue::STR) throw DBFileError{where + ": expected a string"};
+        // Left out when the case ran to its end, so that such a file
+        // writes back as it was read.
+        if (v.s->empty()) throw DBFileError{where + ": empty; left out when the case ran to its end"};
+        if (v.s->find_first_of("\r\n") != std::string::npos) throw DBFileError{where + ": expected one line"};
+        m_case.strStop = *v.s;
       } else {
         const char* name = m_nField == kFieldReacSum ? kReacSum
                            : m_nField == kFieldSteps ? "steps"
@@ -648,6 +662,7 @@ void DBWriteResults(const DB_CDataBase& db, const CUnitCtrl* pUnit, std::string&
       values(DBPQ_REAC, pc.reacSum, a);
       c[kReacSum] = std::move(a);
     }
+    if (!pc.strStop.empty()) c[kStop] = pc.strStop;
     const CPostSteps& steps = mdb->GetPostResults()->Steps();
     if (json st = DBWriteCaseSteps(steps, id.first, id.second, f, l); !st.is_null()) c["steps"] = std::move(st);
     if (json cv = DBWriteCaseCurve(steps, id.first, id.second, f, l); !cv.is_null()) c["curve"] = std::move(cv);

@@ -137,6 +137,10 @@ struct DBPostCase {
   // does not give. Model-file name "reacSum".
   bool bReacSum = false;
   DBPostRow reacSum;
+  // Why the analysis ended before its target, one line an engineer reads
+  // (where, which members or hinges, the engine's message); empty when it
+  // ran to its end. Model-file name "stop".
+  std::string strStop;
   bool operator==(const DBPostCase&) const = default;
 };
 

@@ -107,7 +107,11 @@ class AheadSax {
     v.d = d;
     return Value(v);
   }
-  bool string(json::string_t&) { return Value(Make(DBSaxValue::STR)); }
+  bool string(json::string_t& s) {
+    DBSaxValue v = Make(DBSaxValue::STR);
+    v.s = &s;
+    return Value(v);
+  }
   bool binary(json::binary_t&) { return true; }
   bool start_object(std::size_t) {
     m_reader.CasesStart(false);

@@ -26,6 +26,7 @@ struct DBSaxValue {
   long long i = 0;
   unsigned long long u = 0;
   double d = 0.0;
+  const std::string* s = nullptr;   // a string's text, while its event lasts
 };
 
 class DBSaxNode;

@@ -464,6 +464,32 @@ TEST_F(PostTest, SaveThenLoadGivesTheSameResults) {
   std::remove(path.c_str());
 }
 
+// A case that ended before its target keeps the line saying why; a file
+// without such lines (every older file) loads and writes as it did.
+TEST_F(PostTest, AStoppedCaseKeepsItsStopLineThroughSaveAndLoad) {
+  std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_post_stop.json";
+  CString err;
+  ASSERT_TRUE(doc.SaveModel(path.c_str(), err)) << err.str();
+  EXPECT_EQ(ReadText(path).find("\"stop\""), std::string::npos);
+  for (const auto& [id, c] : doc.GetMDBCtrl()->GetPostResults()->GetCases()) EXPECT_TRUE(c.strStop.empty());
+  const std::string line = "t = 4.25 s of 10 s: node 3 \"drift\" past its limit; members 1, 5 past C; no convergence";
+  std::string text = ReadText(FixturePath("results_basic.json"));
+  Replace(text, "{\"type\": 5, \"key\": 1,", "{\"type\": 5, \"key\": 1, \"stop\": " + nlohmann::json(line).dump() + ",");
+  CDBDoc stopped;
+  ASSERT_TRUE(stopped.LoadModelFromText(text, err)) << err.str();
+  const CPostResults& res = *stopped.GetMDBCtrl()->GetPostResults();
+  EXPECT_EQ(res.Find(5, 1)->strStop, line);
+  EXPECT_TRUE(res.Find(1, 1)->strStop.empty());
+  ASSERT_TRUE(stopped.SaveModel(path.c_str(), err)) << err.str();
+  const std::string saved = ReadText(path);
+  CDBDoc again;
+  ASSERT_TRUE(again.LoadModel(path.c_str(), err)) << err.str();
+  EXPECT_TRUE(*again.GetMDBCtrl()->GetPostResults() == res);
+  ASSERT_TRUE(again.SaveModel(path.c_str(), err)) << err.str();
+  EXPECT_EQ(ReadText(path), saved);
+  std::remove(path.c_str());
+}
+
 TEST_F(PostTest, MalformedResultsAreRefusedWithThePlaceAndTheModelKept) {
   const std::string good = ReadText(FixturePath("results_basic.json"));
   struct Bad {
@@ -501,6 +527,13 @@ TEST_F(PostTest, MalformedResultsAreRefusedWithThePlaceAndTheModelKept) {
        "results.pthlc (key 1).duration: 0 is not a whole number of steps of 0.01"},
       {"\"reacSum\": [4, 0, 3, 0, 0, 0,", "\"reacSum\": [4, 0, 3, 0, 0,",
        "results.cases[3].reacSum: expected 6 or 24 numbers"},
+      {"{\"type\": 5, \"key\": 1,", "{\"type\": 5, \"key\": 1, \"stop\": 12,", "results.cases[3].stop: expected a string"},
+      {"{\"type\": 5, \"key\": 1,", "{\"type\": 5, \"key\": 1, \"stop\": [\"x\"],",
+       "results.cases[3].stop: expected a string"},
+      {"{\"type\": 5, \"key\": 1,", "{\"type\": 5, \"key\": 1, \"stop\": \"\",",
+       "results.cases[3].stop: empty; left out when the case ran to its end"},
+      {"{\"type\": 5, \"key\": 1,", "{\"type\": 5, \"key\": 1, \"stop\": \"step 3\\nstep 4\",",
+       "results.cases[3].stop: expected one line"},
       // Member and plate rows, wall records.
       {"[5, 500, 501, 502,", "[5, 501, 502,", "results.cases[0].memb[1]: expected 55 or 217 numbers"},
       {"[5, 500, 501, 502,", "[9, 500, 501, 502,", "results.cases[0].memb[1]: names missing post member 9"},
