@@ -76,12 +76,26 @@ CcxStaticCase CcxNlGravity(const CcxDeck& deck) {
   return g;
 }
 
-const CcxStaticCase* CcxNlLateral(const CcxDeck& deck, int nDir) {
+int CcxLateralDirection(const CcxStaticCase& c) {
+  double sum[2] = {};
+  for (const auto& [n, f] : c.loads)
+    for (int d = 0; d < 2; ++d) sum[d] += f[d];
+  const double x = std::fabs(sum[0]), y = std::fabs(sum[1]);
+  return x > y ? 0 : y > x ? 1 : -1;
+}
+
+const CcxStaticCase* CcxNlLateral(const CcxDeck& deck, int nDir, std::string& why) {
+  const CcxStaticCase* found = nullptr;
   for (const CcxStaticCase& c : deck.StaticCases()) {
-    const std::string name = c.strName.str();
-    if (c.strType == "E" && !name.empty() && name.back() == (nDir ? 'Y' : 'X')) return &c;
+    if (c.strType != "E" || CcxLateralDirection(c) != nDir) continue;
+    if (found) {
+      why = "static earthquake cases \"" + found->strName.str() + "\" and \"" + c.strName.str() + "\" both push along " +
+            (nDir ? "Y" : "X") + ": the pushover's pattern is one of them";
+      return nullptr;
+    }
+    found = &c;
   }
-  return nullptr;
+  return found;
 }
 
 std::vector<int> CcxNlStationNodes() {
@@ -180,7 +194,8 @@ std::string CcxDeck::WriteNl(int nCase, const double dPeriods[2], const std::vec
   const CcxStaticCase gravityCase = CcxNlGravity(*this);
   const std::map<int, CcxVec> gravity = DeckLoads(gravityCase, CcxNlSettings::kFrameLayout);
   const std::map<int, CcxVec>& gravityMoments = gravityCase.moments;
-  const CcxStaticCase* lateral = CcxNlLateral(*this, nc.nDir);
+  std::string why;   // two cases along the push: the tools refuse before the deck is written
+  const CcxStaticCase* lateral = CcxNlLateral(*this, nc.nDir, why);
   auto output = [&](const char* when) {
     o += CcxFmt("*NODE PRINT, NSET=NMODEL%s\nU\n*NODE PRINT, NSET=NSUP%s\nRF\n*NODE PRINT, NSET=NSTATION%s\nU\n", when,
              when, when);

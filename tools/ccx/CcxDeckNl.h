@@ -35,9 +35,16 @@ CcxStaticCase CcxNlGravity(const CcxDeck& deck);
 // displacements (a support settlement, typed as dead by default, is no
 // weight).
 double CcxNlGravityShare(const CcxStaticCase& c);
-// The linear earthquake case whose lateral pattern pushes along nDir (0 x,
-// 1 y); null for none.
-const CcxStaticCase* CcxNlLateral(const CcxDeck& deck, int nDir);
+// The horizontal direction a static case's loads push along: 0 x, 1 y, by
+// the larger component of their resultant; -1 when the two are equal (no
+// horizontal load). The deck's loads are the model's: an earthquake case's
+// nodal loads, else its equivalent lateral forces along the direction its
+// name gives them (CcxDeck::Build).
+int CcxLateralDirection(const CcxStaticCase& c);
+// The static earthquake case (type "E") whose loads push along nDir (0 x,
+// 1 y), whatever its name; null for none, and null with why naming both
+// when two cases push along nDir (why is left as it is otherwise).
+const CcxStaticCase* CcxNlLateral(const CcxDeck& deck, int nDir, std::string& why);
 // The case of a name; -1 for none.
 int CcxNlCaseIndex(const char* name);
 

@@ -623,9 +623,13 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat
     if (!CcxModelHinges(doc, deck, a == 0, hinges[a], strError)) return FALSE;
   for (size_t c = 0; c < runs.size(); ++c) {
     const CcxNlCase& nc = CcxNlCases()[c];
-    const CcxStaticCase* lateral = CcxNlLateral(deck, nc.nDir);
+    std::string why;
+    const CcxStaticCase* lateral = CcxNlLateral(deck, nc.nDir, why);
     if (!lateral) {
-      strError.Format("%s: the model has no earthquake case along %c", nc.name, nc.nDir ? 'Y' : 'X');
+      if (why.empty())
+        strError.Format("%s: the model has no earthquake case along %c", nc.name, nc.nDir ? 'Y' : 'X');
+      else
+        strError = CString(nc.name) + ": " + why.c_str();
       return FALSE;
     }
     const std::vector<Output> outs = Outputs(runs[c], walls.size());

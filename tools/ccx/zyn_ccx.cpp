@@ -284,6 +284,8 @@ int main(int argc, char** argv) {
     if (!CModelFile::Load(argv[2], db, nullptr, err)) return Fail(err.str());
     CcxDeck deck;
     if (!deck.Build(db, err)) return Fail(std::string(argv[2]) + ": " + err.str());
+    const CcxNlCase& nc = CcxNlCases()[CcxNlCaseIndex(argv[3])];
+    if (nc.bPushover && !CcxNlLateral(deck, nc.nDir, why) && !why.empty()) return Fail(std::string(argv[2]) + ": " + why);
     std::vector<CcxNlPlasticRow> rows;
     std::vector<double> stress;
     if (!readPlastic(argv[5], deck, rows, stress, why)) return Fail(why);

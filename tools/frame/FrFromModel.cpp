@@ -415,7 +415,7 @@ bool FrBuildStructure(DB_CDataBase& db, const CcxDeck& deck, FrStructure& s, FrM
       !AddControl(b))
     return false;
   FrAddPanels(b);
-  if (!FrAddPatterns(b)) return false;
+  if (!FrAddPatterns(b, hinges == FrHingeAnalysis::kPushover)) return false;
   AddSettings(m);
   // The members' hinges for the analysis asked for.
   if (hinges) {

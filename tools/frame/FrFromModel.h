@@ -62,7 +62,9 @@
 //   the rigid links' transformation of the slaves' masses.
 // - Load patterns: every static case of the deck, then gravity (dead plus
 //   the live share), then the lateral patterns of the pushovers along X and
-//   Y (the static earthquake cases'); each the deck's nodal forces and
+//   Y (the static earthquake case whose loads' resultant lies along each,
+//   whatever its name; two along one direction refuse a pushover's
+//   structure, naming them); each the deck's nodal forces and
 //   moments with every frame's span loads taken off its ends (the deck
 //   holds them there by the lever rule too) and given to the member as its
 //   own loads, and floor panels' loads along the members that carry their

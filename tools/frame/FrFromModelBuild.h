@@ -46,8 +46,9 @@ struct FrModelBuild {
 
 // The frame members' beam data (FrFromModelMembers.cpp).
 bool FrAddMembers(FrModelBuild& b);
-// The load patterns and what each holds beside them (FrFromModelLoads.cpp).
-bool FrAddPatterns(FrModelBuild& b);
+// The load patterns and what each holds beside them (FrFromModelLoads.cpp);
+// for a pushover, two earthquake cases along one direction are refused.
+bool FrAddPatterns(FrModelBuild& b, bool bPushover);
 // The floor panels, once the members are in (FrFromModelPanels.cpp), and a
 // case's panel loads moved off their corners (at, by node index) onto the
 // members (span, by beam index).

@@ -9,7 +9,9 @@
 // Floor panels' loads move from their corners to the members along their
 // edges (FrFromModelPanels.cpp). Gravity is the static patterns' sum, each
 // times its share (1 for a dead load case, the live share for a live one,
-// none for a case that imposes displacements).
+// none for a case that imposes displacements). A lateral pattern is the
+// static earthquake case whose loads push along its direction, whatever its
+// name (CcxNlLateral); where two do, a pushover's structure is refused.
 #include <cmath>
 
 #include "CcxDeckNl.h"
@@ -78,7 +80,7 @@ bool PatternOf(FrModelBuild& b, const CcxStaticCase& c, const std::string& name,
 
 }  // namespace
 
-bool FrAddPatterns(FrModelBuild& b) {
+bool FrAddPatterns(FrModelBuild& b, bool bPushover) {
   std::map<UINT, int> beamOf;   // member key -> element index (the beams come first)
   for (size_t i = 0; i < b.parts.beams.size(); ++i) beamOf[(UINT)b.parts.beams[i].nKey] = (int)i;
   const std::vector<CcxStaticCase>& cases = b.deck.StaticCases();
@@ -100,10 +102,14 @@ bool FrAddPatterns(FrModelBuild& b) {
   }
   b.map.nGravity = (int)b.s.patterns.size();
   Store(b, "gravity", at, span, FrPatternInfo{});
-  for (int dir = 0; dir < 2; ++dir)
-    if (const CcxStaticCase* c = CcxNlLateral(b.deck, dir)) {
+  for (int dir = 0; dir < 2; ++dir) {
+    std::string why;
+    if (const CcxStaticCase* c = CcxNlLateral(b.deck, dir, why)) {
       b.map.lateral[(size_t)dir] = (int)b.s.patterns.size();
       if (!PatternOf(b, *c, CcxNlCases()[(size_t)dir].name, beamOf)) return false;
+    } else if (!why.empty() && bPushover) {
+      return b.Fail(why);
     }
+  }
   return true;
 }

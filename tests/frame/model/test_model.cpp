@@ -145,8 +145,9 @@ TEST_F(FrModelSample, KeepsTheDecksMassesAndEachCasesLoads) {
   EXPECT_GT(spans, 0u);
   same(Resultant(b->s.patterns[(size_t)b->map.nGravity]), DeckResultant(CcxNlGravity(b->deck)), "gravity");
   for (int dir = 0; dir < 2; ++dir) {
-    const CcxStaticCase* e = CcxNlLateral(b->deck, dir);
-    ASSERT_NE(e, nullptr);
+    std::string why;
+    const CcxStaticCase* e = CcxNlLateral(b->deck, dir, why);
+    ASSERT_NE(e, nullptr) << why;
     same(Resultant(b->s.patterns[(size_t)b->map.lateral[(size_t)dir]]), DeckResultant(*e), e->strName.str());
   }
   // Gravity is dead plus half the live load.
@@ -495,5 +496,73 @@ const Refusal kRefusals[] = {
 
 INSTANTIATE_TEST_SUITE_P(Model, FrModelRefusals, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The pushovers' lateral patterns are the earthquake cases whose loads
+// push along X and along Y, whatever their names: the small tower's EX as
+// "QUAKE-1" (the deck's equivalent lateral forces, along X) and EY as
+// "QUAKE-2" with a nodal load along Y in their place. A third earthquake
+// case loaded along X leaves X two candidates: a pushover's structure is
+// refused naming both, a linear one builds without a pattern along X.
+TEST(FrModelLateral, ByTheCasesKindAndDirection) {
+  CDataBase db;
+  BuildSmallTower(db);
+  auto* stld = db.Get<CClassStld>();
+  const UINT ex = stld->GetKey("EX"), ey = stld->GetKey("EY");
+  ASSERT_TRUE(ex && ey);
+  T_STLD_D c = *stld->Find(ex);
+  c.strName = "QUAKE-1";
+  ASSERT_TRUE(stld->TR_Modify(ex, c));
+  c.strName = "QUAKE-2";
+  ASSERT_TRUE(stld->TR_Modify(ey, c));
+  const T_MEMB_D& column = *db.Get<CClassMemb>()->Find(FirstOfType(db, MT_COLUMN));
+  auto* ptld = db.Get<CClassPtld>();
+  auto load = [&](UINT nCase, int d) {
+    T_PTLD_D p;
+    p.nPontK = column.aNodeK[1];
+    p.nStldK = nCase;
+    p.dValue[d] = 100;
+    ASSERT_TRUE(ptld->LoadRecord(ptld->GetNewKey(), p));
+  };
+  load(ey, 1);
+  auto build = [&](std::optional<FrHingeAnalysis> hinges, FrStructure& s, FrModelMap& map, std::string& why) {
+    CcxDeck deck;
+    return FrBuildModel(db, deck, s, map, why, hinges);
+  };
+  {
+    FrStructure s;
+    FrModelMap map;
+    std::string why;
+    ASSERT_TRUE(build(FrHingeAnalysis::kPushover, s, map, why)) << why;
+    for (int dir = 0; dir < 2; ++dir) {
+      ASSERT_GE(map.lateral[(size_t)dir], 0) << dir;
+      const FrLoadPattern& p = s.patterns[(size_t)map.lateral[(size_t)dir]];
+      EXPECT_EQ(map.patterns[(size_t)map.lateral[(size_t)dir]].nStldKey, dir ? ey : ex);
+      const Eigen::Vector3d r = Resultant(p);
+      EXPECT_GT(std::fabs(r[dir]), 0.0) << dir;
+      EXPECT_EQ(r[1 - dir], 0.0) << dir;
+    }
+    EXPECT_NEAR(Resultant(s.patterns[(size_t)map.lateral[1]])[1], 100, 1e-9);
+  }
+  c.strName = "QUAKE-3";
+  const UINT third = stld->GetNewKey();
+  ASSERT_TRUE(stld->LoadRecord(third, c));
+  load(third, 0);
+  {
+    FrStructure s;
+    FrModelMap map;
+    std::string why;
+    EXPECT_FALSE(build(FrHingeAnalysis::kPushover, s, map, why));
+    EXPECT_NE(why.find("\"QUAKE-1\" and \"QUAKE-3\" both push along X"), std::string::npos) << why;
+    EXPECT_TRUE(s.nodes.empty());
+  }
+  {
+    FrStructure s;
+    FrModelMap map;
+    std::string why;
+    ASSERT_TRUE(build(std::nullopt, s, map, why)) << why;
+    EXPECT_EQ(map.lateral[0], -1);
+    EXPECT_EQ(map.patterns[(size_t)map.lateral[1]].nStldKey, ey);
+  }
+}
 
 }  // namespace
