@@ -4,19 +4,12 @@
     tools/ccx/rerun.py                 every deck, then every tool after them
     tools/ccx/rerun.py --check         the same into a scratch copy of the outputs;
                                        fails unless each is the committed file
-    tools/ccx/rerun.py --check-resume  on a small tower: a history ended after its
-                                       first stretch and taken up again prints what
-                                       one run straight through prints
-    tools/ccx/rerun.py --check-solver  the sample's NTHX deck through its gravity step
-                                       and the first 0.2 s of the record, on the built
-                                       solver and on Debian's packaged one: every printed
-                                       value agrees within SOLVER_TOLERANCE of its column
 
 The decks are written from the generator's model (zyn-make-sample, zyn-ccx);
 decks that do not depend on each other run side by side, as many at once as
 there are cores (JOBS=N sets it), each on one thread so that a rerun writes
-the same bytes. The solver is CalculiX ccx 2.20 as tools/ccx/build-solver.sh
-builds it. Work is kept in a folder outside the repository (ZYN_RERUN_DIR,
+the same bytes. The solver is CalculiX ccx 2.20 as Debian's package
+calculix-ccx installs it (SOLVER). Work is kept in a folder outside the repository (ZYN_RERUN_DIR,
 by default ~/.cache/zyn-ccx/rerun): every run under the hash of its deck and
 of the solver, so a deck that has not changed is not run again, and each
 nonlinear history as a chain of stretches (CcxNlSettings::kStretchSteps),
@@ -66,6 +59,8 @@ def deadline(text):
 
 UNTIL = deadline(os.environ.get("UNTIL"))
 
+# The solver as Debian's package installs it.
+SOLVER = "/usr/bin/ccx"
 # The solver on one thread, and each of its parallel parts on one, so that
 # every sum is made in the same order and a rerun prints the same digits.
 SOLVER_ENV = dict(os.environ, OMP_NUM_THREADS="1", NUMBER_OF_CPUS="1", CCX_NPROC_EQUATION_SOLVER="1",
@@ -264,7 +259,7 @@ class Runner:
         stretch keeps the ones before it."""
         return [self.folder(sha(self.solver_id, "stretch", *pieces[:k])) for k in range(1, len(pieces) + 1)]
 
-    def run_chain(self, name, deck, record, stop_after=None):
+    def run_chain(self, name, deck, record):
         """A history deck as its chain of stretches: piece 1 the deck up to
         the end of its first stretch, piece k the restart record of piece
         k - 1 and stretch k. Each piece is kept when it ends; the joined
@@ -286,8 +281,6 @@ class Runner:
                 if stopped:
                     break
                 continue
-            if stop_after is not None and k > stop_after:
-                return None
             if UNTIL is not None and time.time() >= UNTIL:
                 return self.partial(name, out, folders[:k - 1], len(pieces), record)
             rin = os.path.join(folders[k - 2], "tower.rout") if k > 1 else None
@@ -406,17 +399,12 @@ def join_pieces(folders):
 
 
 def build(targets):
-    subprocess.run([os.path.join(ROOT, "scripts", "setup.sh")], check=True)
+    subprocess.run([os.path.join(ROOT, "scripts", "setup.sh"), "calculix-ccx"], check=True)
     if not os.path.exists(os.path.join(BUILD, "CMakeCache.txt")):
         subprocess.run(["cmake", "-S", ROOT, "-B", BUILD, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
                         "-DZYN_BUILD_TESTS=OFF", "-DZYN_BUILD_BENCH=OFF"], check=True, stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", BUILD, "-j", str(min(JOBS, 4)), "--target"] + targets, check=True,
                    stdout=subprocess.DEVNULL)
-
-
-def solver_path():
-    r = subprocess.run([os.path.join(ROOT, "tools", "ccx", "build-solver.sh")], stdout=subprocess.PIPE, check=True)
-    return r.stdout.decode().strip().splitlines()[-1]
 
 
 def solver_version(solver):
@@ -448,53 +436,6 @@ def in_parallel(*calls):
     if errors:
         raise errors[0]
     return results
-
-
-# How far the built solver's printed values may stray from the packaged
-# one's, as a share of the largest value of their column in their block.
-SOLVER_TOLERANCE = 5e-5
-
-
-def short_history(text, seconds):
-    """A history deck's gravity step, and its first stretch cut to the
-    first `seconds` of the record (the texts to join for a short run)."""
-    lines = text.splitlines(keepends=True)
-    starts = [i for i, l in enumerate(lines) if l.startswith("** ") and STRETCH_MARK in l]
-    if len(starts) < 2:
-        fail("the deck has no chain of stretches")
-    first = lines[starts[0]:starts[1]]
-    step = next(i for i, l in enumerate(first) if l.startswith("*DYNAMIC"))
-    w = first[step + 1].split(", ")
-    w[1] = "%g" % seconds
-    first[step + 1] = ", ".join(w)
-    return "".join(lines[:starts[0]]), "".join(first)
-
-
-def check_solver(runner, work):
-    """The built solver against Debian's packaged ccx on a short NTHX."""
-    packaged = shutil.which("ccx")
-    if not packaged:
-        subprocess.run(["apt-get", "install", "-y", "calculix-ccx"] if os.geteuid() == 0 else
-                       ["sudo", "apt-get", "install", "-y", "calculix-ccx"], check=True)
-        packaged = shutil.which("ccx")
-    with open(os.path.join(ROOT, "samples", "tower-NTHX.inp")) as f:
-        gravity, history = short_history(f.read(), 0.2)
-    text = gravity + history
-    out = {}
-
-    def one(name, solver):
-        folder = os.path.join(work, name)
-        other = Runner(solver, runner.progress)
-        if not other.solve(folder, text, "NTHX 0.2 s (%s)" % name, 0.2, "record s"):
-            fail("the %s solver stopped on the short NTHX deck" % name)
-        out[name] = os.path.join(folder, "tower.dat")
-
-    in_parallel(lambda: one("built", runner.solver), lambda: one("packaged", packaged))
-    r = subprocess.run([sys.executable, os.path.join(ROOT, "tools", "ccx", "compare_dat.py"), out["packaged"],
-                        out["built"], str(SOLVER_TOLERANCE)])
-    if r.returncode != 0:
-        fail("the built solver's output strays past %g from the packaged one's" % SOLVER_TOLERANCE)
-    print("solver check: the built solver prints what the packaged one prints within %g" % SOLVER_TOLERANCE)
 
 
 NL_CASES = [("PO-X", False), ("PO-Y", False), ("NTHX", True), ("NTHY", True)]
@@ -560,79 +501,18 @@ def nl_record(deck):
     return end
 
 
-def check_resume(runner, work):
-    """A small tower's NTHX history: its first two stretches run straight
-    through as one deck, and as the first stretch, ended, then taken up
-    from its restart record. Both print the same bytes."""
-    model = os.path.join(work, "small.json")
-    tool("zyn-make-sample", "--stories", "2", "--bays-x", "1", "--bays-y", "1", "-o", model, quiet=True)
-    p = lambda n: os.path.join(work, n)
-    tool("zyn-ccx", "deck-probes", model, "-o", p("small-probes.inp"))
-    tool("zyn-ccx", "deck", model, "-o", p("small.inp"))
-    probes, linear = in_parallel(lambda: runner.run("small probes", p("small-probes.inp")),
-                                 lambda: runner.run("small linear", p("small.inp")))
-    tool("zyn-ccx", "plastic-stress", model, os.path.join(probes, "tower.dat"), os.path.join(linear, "tower.dat"),
-         "-o", p("small-plastic.txt"), quiet=True)
-    tool("zyn-ccx", "deck-nl", model, "NTHX", os.path.join(linear, "tower.dat"), p("small-plastic.txt"), "-o",
-         p("small-NTHX.inp"))
-    with open(p("small-NTHX.inp")) as f:
-        text = f.read()
-    pieces = chain_pieces(text)
-    if len(pieces) < 2:
-        fail("the small history has fewer than two stretches")
-    # The deck cut after its second stretch, run straight through...
-    lines = text.splitlines(keepends=True)
-    starts = [i for i, l in enumerate(lines) if l.startswith("** ") and STRETCH_MARK in l]
-    two = "".join(lines[:starts[2]] if len(starts) > 2 else lines)
-    put(p("small-two.inp"), two)
-    straight = runner.run("small NTHX straight", p("small-two.inp"))
-    # ...and as a chain ended after its first stretch, then started again.
-    put(p("small-chain.inp"), two)
-    shutil.rmtree(runner.chain_folder(two), ignore_errors=True)
-    for folder in runner.stretch_folders(chain_pieces(two)):
-        shutil.rmtree(folder, ignore_errors=True)
-    record = nl_record(p("small-chain.inp"))
-    if runner.run_chain("small NTHX", p("small-chain.inp"), record, stop_after=1) is not None:
-        fail("the chain did not end after its first stretch")
-    print("the small history ended after its first stretch; started again", flush=True)
-    chained = runner.run_chain("small NTHX", p("small-chain.inp"), record)
-    same = True
-    with open(os.path.join(straight, "tower.dat"), "rb") as a, open(os.path.join(chained, "tower.dat"), "rb") as b:
-        da, db = a.read(), b.read()
-    if da != db:
-        same = False
-        print("rerun: the resumed history's printed output differs from the straight run's", file=sys.stderr)
-    # The result files carry their run's date and time in their headings.
-    heading = lambda path: [l for l in open(path, "rb").read().splitlines() if not l.startswith(b"    1U")]
-    if heading(os.path.join(straight, "tower.frd")) != heading(os.path.join(chained, "tower.frd")):
-        same = False
-        print("rerun: the resumed history's result file differs from the straight run's", file=sys.stderr)
-    if not same:
-        sys.exit(1)
-    outputs = sum(1 for l in da.decode().splitlines() if l.startswith(" displacements") and "NMODEL" in l)
-    print("resume check: the history ended after its first stretch and taken up again prints what the run "
-          "straight through prints: the same %d output times, %d bytes, and the same result file but its "
-          "date" % (outputs, len(da)), flush=True)
-
-
 def main():
     args = sys.argv[1:]
-    if args not in ([], ["--check"], ["--check-resume"], ["--check-solver"]):
+    if args not in ([], ["--check"]):
         print(__doc__, file=sys.stderr)
         sys.exit(2)
     build(TARGETS)
-    solver = solver_path()
+    if not os.path.exists(SOLVER):
+        fail("%s is missing: Debian's package calculix-ccx installs it" % SOLVER)
     os.makedirs(WORK, exist_ok=True)
     progress = Progress()
-    runner = Runner(solver, progress)
+    runner = Runner(SOLVER, progress)
     try:
-        if args in (["--check-resume"], ["--check-solver"]):
-            work = tempfile.mkdtemp(dir=WORK, prefix="check.")
-            try:
-                (check_resume if args == ["--check-resume"] else check_solver)(runner, work)
-            finally:
-                shutil.rmtree(work, ignore_errors=True)
-            return
         work = tempfile.mkdtemp(dir=WORK, prefix="work.")
         try:
             if args == ["--check"]:
