@@ -47,6 +47,17 @@
 // noted (where, how often). A step that cannot converge at the floor stops
 // the analysis with an error naming it; what was recorded stays.
 //
+// Giving way. Gravity, a pushover or a history whose step cannot converge
+// at the floor, or whose recorded state fails the hinges' or the small
+// rotations' check below, has given way: it ends at its last recorded step
+// and FrResults::stop says so (FrStop): that step, the place its message
+// names (the member, or the node and degree of freedom where the last
+// Newton step moves most, else where the residual is largest, or where
+// the pivot vanished), the message, and the member hinges past their
+// curve's C or E at that step (noted at every recorded step:
+// FrHingeRule::PastDrop). The other checks' failures are the engine's
+// faults, not the structure's: no stop.
+//
 // Checks at every recorded step (a one-line error naming the place):
 // equilibrium of forces along X, Y, Z, the supports' reactions against the
 // nodal loads, the elements' own loads (FrElement::LoadResultant) and, in a
@@ -60,6 +71,7 @@
 // member's chord turned by more than 0.1 rad (FrElement::WithinSmallRotations):
 // the geometric stiffness is that of small rotations, and a part that has
 // become a mechanism under the loads it holds can balance them on it alone,
+// metres away. Such a step stops the analysis; the steps before it stay.
 #include "FrAnalysisImpl.h"
 
 #include <Eigen/OrderingMethods>
@@ -68,6 +80,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -243,6 +256,12 @@ std::string FrAnalysis::Impl::ElementName(int e) const {
   return "element " + std::to_string(e) + " (" + el.Kind() + " " + std::to_string(el.ModelKey()) + ")";
 }
 
+std::string FrAnalysis::Impl::Place(int e) const {
+  const FrElement& el = *s.elements[e];
+  return (std::strcmp(el.Kind(), "beam") == 0 ? std::string("member") : std::string(el.Kind())) + " " +
+         std::to_string(el.ModelKey());
+}
+
 bool FrAnalysis::Impl::Evaluate(const VectorXd& x, bool wantK) {
   dm.Expand(x, uFull);
   fInt.setZero();
@@ -253,15 +272,15 @@ bool FrAnalysis::Impl::Evaluate(const VectorXd& x, bool wantK) {
     for (size_t a = 0; a < it.nodes.size(); ++a) it.ue.segment<6>(6 * a) = uFull.segment<6>(6 * (Eigen::Index)it.nodes[a]);
     if (it.kind == ItemKind::kElement) {
       if (!s.elements[it.nIndex]->Trial(it.ue, it.fe, wantK ? &it.Ke : nullptr)) {
-        strFail = ElementName(it.nIndex) + " finds no state";
+        Fail(ElementName(it.nIndex) + " finds no state", Place(it.nIndex));
         return false;
       }
       if (it.fe.size() != k6 || (wantK && (it.Ke.rows() != k6 || it.Ke.cols() != k6))) {
-        strFail = ElementName(it.nIndex) + " gives forces or a tangent of the wrong size";
+        Fail(ElementName(it.nIndex) + " gives forces or a tangent of the wrong size", Place(it.nIndex));
         return false;
       }
       if (!it.fe.allFinite() || (wantK && !it.Ke.allFinite())) {
-        strFail = ElementName(it.nIndex) + " gives forces that are not finite";
+        Fail(ElementName(it.nIndex) + " gives forces that are not finite", Place(it.nIndex));
         return false;
       }
     } else {
@@ -381,17 +400,19 @@ std::string FrAnalysis::Impl::ResidualWhere(const VectorXd& res) const {
 
 bool FrAnalysis::Impl::GiveUp(const VectorXd& res, int it, const VectorXd* lastStep) {
   if (!res.allFinite()) {
-    strFail = "the residual is not finite";
+    Fail("the residual is not finite", "");
     return true;
   }
   if (it == opt.nMaxIterations) {
-    strFail = "no convergence in " + std::to_string(it) + " iterations (residual " + ResidualWhere(res);
+    std::string why = "no convergence in " + std::to_string(it) + " iterations (residual " + ResidualWhere(res);
+    std::string where = res.size() > 0 ? dm.DofName(ArgMaxAbs(res)) : std::string();
     if (lastStep && lastStep->size() == res.size() && res.size() > 0 && lastStep->allFinite()) {
       const int k = ArgMaxAbs(*lastStep);
-      strFail += "; the last Newton step moves " + dm.DofName(k) + " by " + Num((*lastStep)(k)) +
-                 (dm.IsRotation(k) ? " rad" : " m");
+      why += "; the last Newton step moves " + dm.DofName(k) + " by " + Num((*lastStep)(k)) +
+             (dm.IsRotation(k) ? " rad" : " m");
+      where = dm.DofName(k);
     }
-    strFail += ")";
+    Fail(why + ")", where);
     return true;
   }
   return false;
@@ -428,7 +449,8 @@ bool FrAnalysis::Impl::Newton(NewtonProblem& p, int& iters) {
     p.Tangent();
     int where = -1;
     if (!Factorize(where)) {
-      strFail = std::string(p.MatrixName()) + " is singular at " + (where >= 0 ? dm.DofName(where) : std::string("?"));
+      const std::string dof = where >= 0 ? dm.DofName(where) : std::string();
+      Fail(std::string(p.MatrixName()) + " is singular at " + (where >= 0 ? dof : std::string("?")), dof);
       break;
     }
     if (!p.Solve(g0)) break;
@@ -478,6 +500,7 @@ bool FrAnalysis::Impl::LineSearch(double g0, double g1, const std::function<doub
 // ---- recording and checks -------------------------------------------------------
 
 bool FrAnalysis::Impl::Record(FrStepResult& st, const VectorXd& pFull, const Dynamic* dyn, std::string& err) {
+  bGaveWay = false;
   const int nn = (int)s.nodes.size();
   VectorXd fe = VectorXd::Zero(6 * nn), fs = VectorXd::Zero(6 * nn);
   for (const Item& it : items) {
@@ -593,11 +616,28 @@ bool FrAnalysis::Impl::Record(FrStepResult& st, const VectorXd& pFull, const Dyn
     }
   // Every hinge on its curve: the rules keep their forces within their
   // backbones, so one beyond is a fault of the state found.
-  for (const auto& e : s.elements)
-    if (!e->HingesOnCurves(kHingeCurveTol, err)) return false;
+  for (size_t e = 0; e < s.elements.size(); ++e)
+    if (!s.elements[e]->HingesOnCurves(kHingeCurveTol, err)) {
+      bGaveWay = true;
+      strWhere = Place((int)e);
+      return false;
+    }
   // Within the small rotations P-Delta is derived for (FrElement.h).
-  for (const auto& e : s.elements)
-    if (!e->WithinSmallRotations(kSmallRotation, err)) return false;
+  for (size_t e = 0; e < s.elements.size(); ++e)
+    if (!s.elements[e]->WithinSmallRotations(kSmallRotation, err)) {
+      bGaveWay = true;
+      strWhere = Place((int)e);
+      return false;
+    }
+  // The member hinges past C or E, for a stop at a later step.
+  pastHinges.clear();
+  std::vector<FrHingeReport> hinges;
+  for (const auto& e : s.elements) {
+    if (std::strcmp(e->Kind(), "beam") != 0) continue;
+    e->Hinges(hinges);
+    for (const FrHingeReport& h : hinges)
+      if (h.nPast > 0) pastHinges.push_back({e->ModelKey(), h.nEnd, h.nComp, h.nPast == 2});
+  }
   if (opt.bKeepNodes) {
     st.u = uFull;
     if (dyn) {
@@ -606,6 +646,16 @@ bool FrAnalysis::Impl::Record(FrStepResult& st, const VectorXd& pFull, const Dyn
     }
   }
   return true;
+}
+
+void FrAnalysis::Impl::Stop(FrResults& out, const std::string& err) {
+  if (out.steps.empty()) return;
+  FrStop st;
+  st.nStep = (int)out.steps.size() - 1;
+  st.strPlace = strWhere;
+  st.strReason = err;
+  st.hinges = pastHinges;
+  out.stop = std::move(st);
 }
 
 // ---- sub-stepping --------------------------------------------------------------

@@ -63,7 +63,9 @@ class FrAnalysis {
   FrAnalysis(const FrAnalysis&) = delete;
   FrAnalysis& operator=(const FrAnalysis&) = delete;
 
-  // Each returns false with a one-line reason; out keeps what was recorded.
+  // Each returns false with a one-line reason; out keeps what was recorded,
+  // and out.stop is set where gravity, the pushover or the history gave way
+  // (FrAnalysis.cpp says when).
   // Linear: the patterns listed (indices into FrStructure::patterns), every
   // one when none are; a step per case.
   bool Linear(FrResults& out, std::string& err, const FrStepCallback& cb = {}, const std::vector<int>& patterns = {});

@@ -73,6 +73,9 @@ struct FrAnalysis::Impl {
   double dLoadFactor = 0;    // their factor
   VectorXd pG, pGFull;       // the gravity pattern's nodal loads (at factor 1 once gravity ran)
   std::string strFail;       // why the last attempt failed
+  std::string strWhere;      // the place it names (FrStop::strPlace)
+  bool bGaveWay = false;     // Record's last refusal: a hinge beyond its curve, a member past small rotations
+  std::vector<FrStopHinge> pastHinges;   // the member hinges past C or E at the last recorded step
 
   // ---- preparation (once per structure) ---------------------------------
 
@@ -83,6 +86,12 @@ struct FrAnalysis::Impl {
   static void Scatter(const MatrixXd& Kf, const std::vector<int>& slots, double* values);
   void AssembleK0();
   std::string ElementName(int e) const;
+  // An element as a stop names it: "member <key>" (a beam), else "<kind> <key>".
+  std::string Place(int e) const;
+  void Fail(const std::string& why, const std::string& where) {
+    strFail = why;
+    strWhere = where;
+  }
 
   // ---- evaluation ---------------------------------------------------------
 
@@ -181,7 +190,12 @@ struct FrAnalysis::Impl {
   };
   // Reactions and checks at the converged state (items hold their forces
   // there); fills st. pFull: the nodal loads applied.
+  // bGaveWay tells a refusal of the structure's state from one of the
+  // engine's (equilibrium, the links' balance).
   bool Record(FrStepResult& st, const VectorXd& pFull, const Dynamic* dyn, std::string& err);
+  // The analysis gave way (err its message, strWhere the place): it ends
+  // at its last recorded step (FrStop), if it recorded any.
+  void Stop(FrResults& out, const std::string& err);
 
   // ---- sub-stepping --------------------------------------------------------
 

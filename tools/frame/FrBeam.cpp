@@ -700,7 +700,7 @@ double FrBeam::DropShare() const {
 
 void FrBeam::Hinges(std::vector<FrHingeReport>& out) const {
   out.clear();
-  for (const Hinge& h : m_hinges) out.push_back({h.k / 6, h.k % 6, h.forceC, h.defC, h.stateC});
+  for (const Hinge& h : m_hinges) out.push_back({h.k / 6, h.k % 6, h.forceC, h.defC, h.stateC, h.rule->PastDrop()});
 }
 
 bool FrBeam::HingesOnCurves(double tol, std::string& why) const {

@@ -21,6 +21,7 @@ struct FrHingeReport {
   double dForce = 0;
   double dDeformation = 0;
   int nState = 0;
+  int nPast = 0;         // 1 past a drop of strength (a FEMA curve's C), 2 failed (its E): FrHingeRule::PastDrop
 };
 
 class FrElement {

@@ -89,6 +89,7 @@ bool FrAnalysis::Impl::Gravity(int pattern, int nSteps, FrResults& out, std::str
     if (!ok) {
       err = "gravity: step " + std::to_string(k) + " (factor " + Num(l1) + ") does not converge when halved " +
             std::to_string(opt.nMaxHalvings) + " times (at factor " + Num(lam) + "): " + strFail;
+      Stop(out, err);
       return false;
     }
     lam = l1;
@@ -101,6 +102,7 @@ bool FrAnalysis::Impl::Gravity(int pattern, int nSteps, FrResults& out, std::str
     VectorXd pNow = lam * pFull;
     if (!Record(st, pNow, nullptr, err)) {
       err = "gravity: step " + std::to_string(k) + ": " + err;
+      if (bGaveWay) Stop(out, err);
       return false;
     }
     out.steps.push_back(std::move(st));

@@ -406,6 +406,22 @@ class RuleBase : public FrHingeRule {
     return S(side).F(reach);
   }
   double Dissipated() const override { return com_.W - Recoverable(com_); }
+  // Past a drop where the state (on the committed deformation's side, either
+  // at zero) counts the point a side's first drop starts at.
+  int PastDrop() const override {
+    if (com_.failed) return 2;
+    const FrHingeState st = State();
+    for (int side : {1, -1}) {
+      if (side * com_.d < 0) continue;
+      const Side& c = S(side);
+      for (size_t i = 1; i + 1 < c.p.size(); ++i)
+        if (c.p[i + 1].f < c.p[i].f) {
+          if (st >= (FrHingeState)i) return 1;
+          break;
+        }
+    }
+    return 0;
+  }
 
   void SetStrengthScale(double s) override {
     if (!(s > 1e-6)) s = 1e-6;   // also NaN

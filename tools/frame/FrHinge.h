@@ -67,6 +67,11 @@ class FrHingeRule {
   }
   // Energy dissipated up to the committed state.
   virtual double Dissipated() const = 0;
+  // Where the committed state stands against the curve's drops of
+  // strength: 0 short of them, 1 past the start of a drop (a FEMA curve's
+  // C), 2 failed past the last point of a failing side (its E). A curve
+  // without a drop or a failure (bilinear, trilinear) stays at 0.
+  virtual int PastDrop() const { return 0; }
 
   // Drops of strength as events (kElasticUnload, for a pushover; FrHinge.cpp
   // says how), off until set: the share of the move from the committed to

@@ -175,6 +175,7 @@ bool FrAnalysis::Impl::History(const FrHistorySetup& sp, FrResults& out, std::st
     dyn.ag = agNow;
     if (!Record(st, pGFull, &dyn, err)) {
       err = "history: step " + std::to_string(k) + " (t = " + Num(tNow) + " s): " + err;
+      if (bGaveWay) Stop(out, err);
       return false;
     }
     out.steps.push_back(std::move(st));
@@ -214,6 +215,7 @@ bool FrAnalysis::Impl::History(const FrHistorySetup& sp, FrResults& out, std::st
     if (!Substeps(attempt, cuts, iters)) {
       err = "history: step " + std::to_string(k) + " (t = " + Num(t1) + " s) does not converge when halved " +
             std::to_string(opt.nMaxHalvings) + " times (at t = " + Num(tNow) + " s): " + strFail;
+      Stop(out, err);
       return false;
     }
     if (cuts) out.notes.push_back(CutNote("history", (int)k, "t = " + Num(t1) + " s", cuts));

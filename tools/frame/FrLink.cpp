@@ -76,6 +76,7 @@ void FrLink::Hinges(std::vector<FrHingeReport>& out) const {
       h.dForce = m_qC(c);
       h.dDeformation = m_dC(c);
       h.nState = m_rule[c]->State();
+      h.nPast = m_rule[c]->PastDrop();
       out.push_back(h);
     }
 }

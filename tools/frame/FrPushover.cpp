@@ -85,7 +85,7 @@ struct FrAnalysis::Impl::PushProblem : NewtonProblem {
     b = an.ldlt.solve(pRef);
     const double tb = t.dot(b);
     if (!(std::abs(tb) > 0) || !std::isfinite(tb)) {
-      an.strFail = "the lateral pattern no longer moves " + ctlName;
+      an.Fail("the lateral pattern no longer moves " + ctlName, ctlName);
       return false;
     }
     dl = (delta - t.dot(a)) / tb;
@@ -203,6 +203,7 @@ bool FrAnalysis::Impl::Pushover(const FrPushoverSetup& sp, FrResults& out, std::
     const VectorXd pf = pGFull + lam * pRefFull;
     if (!Record(st, pf, nullptr, err)) {
       err = "pushover: step " + std::to_string(k) + ": " + err;
+      if (bGaveWay) Stop(out, err);
       return false;
     }
     out.steps.push_back(std::move(st));
@@ -274,13 +275,14 @@ bool FrAnalysis::Impl::Pushover(const FrPushoverSetup& sp, FrResults& out, std::
         Commit();
         if (!bTaken && target == cTo) return true;
       }
-      strFail = "more than " + std::to_string(kMaxSegments) + " drops of strength in one part of a step";
+      Fail("more than " + std::to_string(kMaxSegments) + " drops of strength in one part of a step", "");
       return false;
     };
     if (!Substeps(attempt, cuts, iters)) {
       err = "pushover: step " + std::to_string(k) + " (control " + Num(cEnd) + " m) does not converge when halved " +
             std::to_string(opt.nMaxHalvings) + " times (at control " + Num(t.dot(u)) + " m, factor " + Num(lam) +
             "): " + strFail;
+      Stop(out, err);
       return false;
     }
     if (!(std::abs(t.dot(u) - cEnd) <= 1e-6 * std::abs(step))) {

@@ -94,6 +94,19 @@ std::string FrResultsText(const FrStructure& s, const FrResults& r) {
       out += "\n";
     }
   }
+  if (r.stop) {
+    auto quoted = [](std::string x) {
+      for (char& c : x)
+        if (c == '"') c = '\'';
+        else if (c == '\n' || c == '\r') c = ' ';
+      return "\"" + x + "\"";
+    };
+    out += "stop step " + std::to_string(r.stop->nStep) + " place " + quoted(r.stop->strPlace) + " reason " +
+           quoted(r.stop->strReason) + "\n";
+    for (const FrStopHinge& h : r.stop->hinges)
+      out += "stophinge " + std::to_string(h.nMember) + " " + std::to_string(h.nEnd) + " " + std::to_string(h.nComp) +
+             (h.bFailed ? " E\n" : " C\n");
+  }
   if (r.kind == FrAnalysisKind::kHistory && r.energy.bValid) {
     const FrEnergy& e = r.energy;
     out += "energy input";

@@ -26,8 +26,24 @@
 //   aa <node id> <6 reals>                    (history: absolute accelerations)
 //   r <node id> global <6 reals> local <6 reals>   (every support, in order)
 //   ... (the next step)
+//   stop step <k> place "<text>" reason "<message>"   (an analysis that gave way; FrStop)
+//   stophinge <member key> <end 0|1> <component 0-5> <C|E>   (each, after its stop line)
 //   energy input <r> kinetic <r> damping <r> internal <r> hinge <r> strain <r> balance <r>   (history)
 //   end
+//
+// An analysis that ran to its end writes no stop line. One that gave way
+// (FrStop) ends at its last converged step k (the "step k" above, the last
+// written): "place" names where it gave way as the message does, "member
+// <model key>" (a beam; another element "<shell|link|spring> <model key>")
+// or "node <id> <ux|uy|uz|rx|ry|rz>", empty where the message names no
+// place; "reason" is the engine's one-line message. Neither holds a double
+// quote (written as a single one). Then one stophinge line per member hinge
+// past its curve's C or E at step k, in the elements' and each member's
+// hinges' order: the member's model key, the end (0 i, 1 j), the component
+// (0 N, 1 Vy, 2 Vz, 3 T, 4 My, 5 Mz, member axes) and C (past the start of a
+// drop of strength: a FEMA curve's C to E) or E (failed past the curve's
+// last point). Curves without a drop or a failure (bilinear, trilinear)
+// never stand past C or E.
 //
 // Modes (FrModesText):
 //
@@ -40,6 +56,7 @@
 
 #include <Eigen/Dense>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,6 +95,25 @@ struct FrEnergy {
   double dBalance = 0;     // input - (kinetic + damping + internal)
 };
 
+// A member hinge past its curve's C or E (FrHingeRule::PastDrop).
+struct FrStopHinge {
+  int nMember = 0;         // the member's model key
+  int nEnd = 0;            // 0 i, 1 j
+  int nComp = 0;           // 0 N, 1 Vy, 2 Vz, 3 T, 4 My, 5 Mz
+  bool bFailed = false;    // past E (else past C)
+};
+
+// Where and why an analysis that gave way ended: a step that does not
+// converge when halved to its floor, an element that finds no state, a
+// member past small rotations, a hinge beyond its curve. It ends at its last
+// converged (recorded) step, every step up to it kept.
+struct FrStop {
+  int nStep = 0;           // the last converged step: index into FrResults::steps
+  std::string strPlace;    // "member 502", "node 3 uz", ... (empty: none named)
+  std::string strReason;   // the analysis' message
+  std::vector<FrStopHinge> hinges;   // past C or E at nStep
+};
+
 struct FrResults {
   FrAnalysisKind kind = FrAnalysisKind::kLinear;
   std::string strName;
@@ -85,6 +121,7 @@ struct FrResults {
   std::vector<FrStepResult> steps;
   std::vector<std::string> notes;   // halved steps (where, how often) and the like
   FrEnergy energy;
+  std::optional<FrStop> stop;       // set when the analysis gave way
 
   FrDofs6 Displacement(int step, int node) const;
   FrDofs6 Velocity(int step, int node) const;               // relative

@@ -12,7 +12,13 @@
 //       (each to four significant digits)
 // OUT holds the analysis' nodes and supports (tools/frame/FrResults.h) and
 // its elements' forces and hinges (FrRecorder.h), a nonlinear analysis'
-// gravity first; the modes' text for modes. Nothing is written on a refusal.
+// gravity first; the modes' text for modes. A pushover or a history that
+// gives way (the building failing: FrStop) ends at its last converged step:
+// OUT holds every step up to it and its stop lines, one line on standard
+// error names the stop, and the exit status is 0; where gravity itself gives
+// way, OUT holds gravity's steps and its stop, and no pushover or history.
+// Nothing is written on a refusal (bad arguments, a model it cannot build,
+// anything but the building giving way): exit status 1.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +38,16 @@ namespace {
 int Fail(const std::string& why) {
   std::fprintf(stderr, "zyn-frame: %s\n", why.c_str());
   return 1;
+}
+
+// Writes OUT; where an analysis gave way (stopped), one line names its stop.
+int Write(const std::string& path, const std::string& text, const FrResults* stopped) {
+  std::string why;
+  if (!FrWriteText(path, text, why)) return Fail(path + ": " + why);
+  if (stopped && stopped->stop)
+    std::fprintf(stderr, "zyn-frame: gave way, ending at step %d: %s\n", stopped->stop->nStep,
+                 stopped->stop->strReason.c_str());
+  return 0;
 }
 
 int Usage() {
@@ -187,8 +203,10 @@ int main(int argc, char** argv) {
   } else {
     if (map.nGravity < 0) return Fail("the model has no gravity loads for the nonlinear analyses");
     FrResults g;
-    if (!a.Gravity(map.nGravity, 10, g, why, record)) return Fail(why);
+    const bool gravityDone = a.Gravity(map.nGravity, 10, g, why, record);
+    if (!gravityDone && !g.stop) return Fail(why);
     text = FrResultsText(s, g) + FrRecorderText(s, rec);
+    if (!gravityDone) return Write(o.out, text, &g);
     rec.Clear();
     FrResults r;
     if (o.analysis == "pushover") {
@@ -201,7 +219,7 @@ int main(int argc, char** argv) {
       if (p.nNode < 0) return Fail("the model has no roof node to push");
       // From the undeformed state: the gravity sway along the push counts.
       p.dTarget = g.steps.back().u(6 * (Eigen::Index)p.nNode + o.nDir) + o.dDrift * map.dHeight;
-      if (!a.Pushover(p, r, why, record)) return Fail(why);
+      if (!a.Pushover(p, r, why, record) && !r.stop) return Fail(why);
     } else {
       FrHistorySetup h;
       h.nDirection = o.nDir;
@@ -215,10 +233,10 @@ int main(int argc, char** argv) {
         h.record.t.push_back(map.settings.recordTime[k]);
         h.record.a.push_back(map.settings.recordAccel[k]);
       }
-      if (!a.History(h, r, why, record)) return Fail(why);
+      if (!a.History(h, r, why, record) && !r.stop) return Fail(why);
     }
     text += FrResultsText(s, r) + FrRecorderText(s, rec);
+    return Write(o.out, text, &r);
   }
-  if (!FrWriteText(o.out, text, why)) return Fail(o.out + ": " + why);
-  return 0;
+  return Write(o.out, text, nullptr);
 }

@@ -187,6 +187,9 @@ TEST(FrFrames, FemaHingeDropsToItsResidual) {
 // H at every step; the first column's hinge (C at 5 ty) drops first, the
 // second's (C at 7 ty) later, then the first fails past its E (9 ty), each
 // taken where the push reaches it; the load ends at the second's residual.
+// With a spring beside the first that finds no state past a move the push
+// reaches after the first fails, the push gives way there: its stop names
+// the spring and the hinges past E (the first) and C (the second).
 TEST(FrFrames, TwoFemaHingesDropInTurn) {
   const double H = 3, I = 2e-4, My = 100, ty = 0.005;
   auto fema = [&](double c) {
@@ -195,18 +198,28 @@ TEST(FrFrames, TwoFemaHingesDropInTurn) {
     b.bFailsAfter = true;
     return b;
   };
-  FrStructure s;
-  const int baseA = AddNode(s, 1, 0, 0, 0), topA = AddNode(s, 2, 0, 0, H);
-  const int baseB = AddNode(s, 3, 4, 0, 0), topB = AddNode(s, 4, 4, 0, H);
-  Hold(s, baseA, "111111");
-  Hold(s, baseB, "111111");
-  Hold(s, topA, "010101");
-  Hold(s, topB, "010101");
-  AddBeam(s, baseA, topA, Section(I), FrVec3::UnitX(), {HingeMy(0, Rule(fema(5)))});
-  AddBeam(s, baseB, topB, Section(I), FrVec3::UnitX(), {HingeMy(0, Rule(fema(7)))});
-  AddBeam(s, topA, topB, Section(1e-12), FrVec3::UnitZ());
-  const int lat = Pattern(s, "X");
-  NodalLoad(s, lat, topA, 0, 1.0);
+  const int baseA = 0, topA = 1;
+  // The two cantilevers and their strut (members 500, 501, 502); beside the
+  // first, a spring of no stiffness to speak of finding no state past limit.
+  auto build = [&](double limit) {
+    auto s = std::make_unique<FrStructure>();
+    AddNode(*s, 1, 0, 0, 0);
+    AddNode(*s, 2, 0, 0, H);
+    const int baseB = AddNode(*s, 3, 4, 0, 0), topB = AddNode(*s, 4, 4, 0, H);
+    Hold(*s, baseA, "111111");
+    Hold(*s, baseB, "111111");
+    Hold(*s, topA, "010101");
+    Hold(*s, topB, "010101");
+    AddBeam(*s, baseA, topA, Section(I), FrVec3::UnitX(), {HingeMy(0, Rule(fema(5)))});
+    AddBeam(*s, baseB, topB, Section(I), FrVec3::UnitX(), {HingeMy(0, Rule(fema(7)))});
+    AddBeam(*s, topA, topB, Section(1e-12), FrVec3::UnitZ());
+    if (limit > 0) s->elements.push_back(std::make_unique<Fussy>(baseA, topA, 1e-9, 1e9, limit));
+    NodalLoad(*s, Pattern(*s, "X"), topA, 0, 1.0);
+    return s;
+  };
+  auto sp = build(0);
+  FrStructure& s = *sp;
+  const int lat = 0;
   FrAnalysis an(s);
   std::vector<std::array<FrHingeReport, 2>> rep;
   FrResults res;
@@ -238,6 +251,28 @@ TEST(FrFrames, TwoFemaHingesDropInTurn) {
   EXPECT_NEAR(res.steps[failA].dLambda, res.steps[failA - 1].dLambda - 0.2 * My / H, 1e-4 * My / H);
   EXPECT_NEAR(res.steps.back().dLambda * H, 0.2 * My, 1e-4 * My);
   EXPECT_EQ(rep.back()[1].nState, 3);
+  EXPECT_FALSE(res.stop);
+
+  // Halfway from the first's failure to the end.
+  const int half = (failA + (int)res.steps.size() - 1) / 2;
+  ASSERT_GT(half, failA);
+  auto stopped = build(0.5 * (res.steps[half].dControl + res.steps[half + 1].dControl));
+  FrAnalysis an2(*stopped);
+  FrResults res2;
+  ASSERT_FALSE(an2.Pushover(Push(lat, topA, 0.15, 150), res2, err));
+  ASSERT_TRUE(res2.stop) << err;
+  EXPECT_EQ(res2.stop->nStep, half);
+  ASSERT_EQ(res2.steps.size(), (size_t)half + 1);
+  EXPECT_EQ(res2.stop->strPlace, "fussy 77");
+  EXPECT_EQ(res2.stop->strReason, err);
+  ASSERT_EQ(res2.stop->hinges.size(), 2u);
+  for (int c = 0; c < 2; ++c) {
+    const FrStopHinge& h = res2.stop->hinges[c];
+    EXPECT_EQ(h.nMember, 500 + c);
+    EXPECT_EQ(h.nEnd, 0);
+    EXPECT_EQ(h.nComp, 4);
+    EXPECT_EQ(h.bFailed, c == 0);
+  }
 }
 
 // A hinge whose force passes what its curve allows stops the analysis,
@@ -338,7 +373,9 @@ TEST(FrFrames, PDeltaColumnUnderGroundMotion) {
 // down on P-Delta's linear term alone, which the analysis refuses, keeping
 // the steps before. Pushed at B alone, the beam is an arch in compression
 // whose hinges have yielded: it snaps through, Newton finds no state, and
-// the refusal names the mid-span node its last step moves most.
+// the refusal names the mid-span node its last step moves most. Either way
+// the push ends at its last converged step, its stop naming the place, the
+// message and the beam hinges past C (state C-D or D-E) or E there.
 TEST(FrFrames, BeamThatCannotCarryItsFloorStopsThePush) {
   const double H = 3, L = 6, My = 100, ty = 0.005, P = 110;
   FrBackbone b;
@@ -366,22 +403,41 @@ TEST(FrFrames, BeamThatCannotCarryItsFloorStopsThePush) {
     FrResults gr, res;
     std::string err;
     std::vector<int> atC;   // the state of the beam's hinge at C
+    std::vector<FrStopHinge> past;   // the beam hinges past C or E, by their states
     ASSERT_TRUE(an.Gravity(g, 4, gr, err)) << err;
     ASSERT_FALSE(an.Pushover(Push(lat, B, 0.3, 100), res, err, [&](const FrStepInfo&) {
       std::vector<FrHingeReport> h;
       s.elements[3]->Hinges(h);
       atC.push_back(h.at(1).nState);
+      past.clear();
+      for (const auto& el : s.elements) {
+        el->Hinges(h);
+        for (const FrHingeReport& r : h)
+          if (r.nState >= 2) past.push_back({el->ModelKey(), r.nEnd, r.nComp, r.nState == 4});
+      }
     }));
+    ASSERT_TRUE(res.stop);
+    EXPECT_EQ(res.stop->nStep, (int)res.steps.size() - 1);
+    EXPECT_EQ(res.stop->strReason, err);
+    ASSERT_EQ(res.stop->hinges.size(), past.size());
+    for (size_t i = 0; i < past.size(); ++i) {
+      EXPECT_EQ(res.stop->hinges[i].nMember, past[i].nMember) << i;
+      EXPECT_EQ(res.stop->hinges[i].nEnd, past[i].nEnd) << i;
+      EXPECT_EQ(res.stop->hinges[i].nComp, past[i].nComp) << i;
+      EXPECT_EQ(res.stop->hinges[i].bFailed, past[i].bFailed) << i;
+    }
     if (bothJoints) {
       EXPECT_EQ(err, "pushover: step 9: member 502 turns by 1.1 rad across its span, past the 0.1 rad of the small "
                      "rotations its P-Delta holds for: a part of the structure has become a mechanism under the "
                      "loads it holds");
       ASSERT_EQ(res.steps.size(), 9u);
       EXPECT_EQ(atC.back(), 1);   // yielded, short of its drop
+      EXPECT_EQ(res.stop->strPlace, "member 502");
     } else {
       EXPECT_NE(err.find("no convergence in 30 iterations"), std::string::npos) << err;
       EXPECT_NE(err.find("; the last Newton step moves node 3 uz by "), std::string::npos) << err;
       EXPECT_LT(res.steps.back().dControl, 0.03);
+      EXPECT_EQ(res.stop->strPlace, "node 3 uz");
     }
     EXPECT_EQ(atC.size(), res.steps.size());
   }

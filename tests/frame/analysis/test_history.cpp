@@ -200,6 +200,12 @@ TEST(FrHistory, HalvedStepsAndTheFloor) {
     EXPECT_NE(err.find("does not converge when halved 10 times"), std::string::npos) << err;
     EXPECT_NE(err.find("element 0 (fussy 77) finds no state"), std::string::npos) << err;
     EXPECT_GT(res.steps.size(), 2u);   // what was done stays
+    // It gave way: it ends at its last converged step, named.
+    ASSERT_TRUE(res.stop);
+    EXPECT_EQ(res.stop->nStep, (int)res.steps.size() - 1);
+    EXPECT_EQ(res.stop->strPlace, "fussy 77");
+    EXPECT_EQ(res.stop->strReason, err);
+    EXPECT_TRUE(res.stop->hinges.empty());
   }
 }
 

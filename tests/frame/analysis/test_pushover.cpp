@@ -185,6 +185,29 @@ TEST(FrPushover, StepsHalvedAndAStepThatCannotConverge) {
               "pushover: step 6 (control 0.06 m) does not converge when halved 10 times (at control 0.055 m, "
               "factor 5.5): element 0 (fussy 77) finds no state");
     EXPECT_EQ(res.steps.size(), 6u);   // the start and steps 1 to 5
+    ASSERT_TRUE(res.stop);
+    EXPECT_EQ(res.stop->nStep, 5);
+    EXPECT_EQ(res.stop->strPlace, "fussy 77");
+    EXPECT_EQ(res.stop->strReason, err);
+  }
+  {
+    // The same spring under gravity along its axis: gravity gives way, at
+    // its factor 0.5 (steps of 0.1 up to 1).
+    auto s = build(1e9, 0.055);
+    const int g = Pattern(*s, "D+0.5L");
+    NodalLoad(*s, g, 1, 0, 10.0);
+    FrAnalysis an(*s);
+    FrResults res;
+    std::string err;
+    ASSERT_FALSE(an.Gravity(g, 10, res, err));
+    EXPECT_EQ(err,
+              "gravity: step 6 (factor 0.6) does not converge when halved 10 times (at factor 0.55): element 0 "
+              "(fussy 77) finds no state");
+    ASSERT_EQ(res.steps.size(), 5u);
+    ASSERT_TRUE(res.stop);
+    EXPECT_EQ(res.stop->nStep, 4);
+    EXPECT_EQ(res.stop->strPlace, "fussy 77");
+    EXPECT_EQ(res.stop->strReason, err);
   }
 }
 
@@ -221,12 +244,14 @@ TEST(FrPushover, Refusals) {
     std::string err;
     EXPECT_FALSE(an.Pushover(k.setup, res, err));
     EXPECT_EQ(err, k.message);
+    EXPECT_FALSE(res.stop) << "a refusal, not the structure giving way";
   }
   // One push a structure: its elements keep the state the first left.
   FrAnalysis an(c->s);
   FrResults res;
   std::string err;
   ASSERT_TRUE(an.Pushover(base, res, err)) << err;
+  EXPECT_FALSE(res.stop);
   EXPECT_FALSE(an.Pushover(base, res, err));
   EXPECT_EQ(err, "pushover: the elements hold another analysis' state; build the structure again");
 }

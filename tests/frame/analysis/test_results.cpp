@@ -1,4 +1,5 @@
-// The results' text: its layout, and the same bytes on a rerun.
+// The results' text: its layout, the same bytes on a rerun, and the stop
+// of an analysis that gave way.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -54,6 +55,7 @@ TEST(FrResultsText, HistoryLayoutAndRerun) {
   EXPECT_EQ(L[5 + 10].rfind("step 1 ", 0), 0u);
   EXPECT_EQ(L[L.size() - 2].rfind("energy input ", 0), 0u);
   EXPECT_EQ(L.back(), "end");
+  for (const std::string& l : L) EXPECT_NE(l.rfind("stop", 0), 0u) << "ran to its end: " << l;
   // Fixed widths: every real "%.9e".
   std::istringstream r(L[5 + 8]);
   std::string tag, id, word;
@@ -76,6 +78,56 @@ TEST(FrResultsText, HistoryLayoutAndRerun) {
   std::remove(path.c_str());
   EXPECT_FALSE(FrWriteText("/nonexistent-dir/x.txt", a, err));
   EXPECT_EQ(err, "cannot write /nonexistent-dir/x.txt");
+}
+
+// A push whose spring finds no state past 0.055 m: it gives way in its
+// sixth step. The stop line follows the last step's records; its hinges
+// (given here, the spring has none) one line each; a double quote in the
+// text is written as a single one.
+TEST(FrResultsText, StopLines) {
+  FrStructure s;
+  const int g = AddNode(s, 1, 0, 0, 0), a = AddNode(s, 2, 0, 0, 3);
+  Hold(s, g, "111111");
+  Hold(s, a, "011111");
+  s.elements.push_back(std::make_unique<Fussy>(g, a, 100, 1e9, 0.055));
+  NodalLoad(s, Pattern(s, "X"), a, 0, 1.0);
+  FrPushoverSetup p;
+  p.nPattern = 0;
+  p.nNode = a;
+  p.dTarget = 0.1;
+  p.nSteps = 10;
+  FrAnalysis an(s);
+  FrResults res;
+  std::string err;
+  ASSERT_FALSE(an.Pushover(p, res, err));
+  ASSERT_TRUE(res.stop);
+  auto L = Lines(FrResultsText(s, res));
+  ASSERT_GE(L.size(), 3u);
+  EXPECT_EQ(L[2], "nodes 2 supports 2 steps 6");
+  EXPECT_EQ(L[L.size() - 2], "stop step 5 place \"fussy 77\" reason \"" + err + "\"");
+  EXPECT_EQ(L[L.size() - 3].rfind("r 2 global ", 0), 0u);   // step 5's last record
+  EXPECT_EQ(L.back(), "end");
+
+  res.stop->strPlace = "member 502";
+  res.stop->strReason = "a \"quoted\" name";
+  res.stop->hinges = {{502, 1, 4, false}, {503, 0, 5, true}};
+  L = Lines(FrResultsText(s, res));
+  ASSERT_GE(L.size(), 4u);
+  EXPECT_EQ(L[L.size() - 4], "stop step 5 place \"member 502\" reason \"a 'quoted' name\"");
+  // Read back, each hinge line gives its hinge.
+  for (size_t i = 0; i < 2; ++i) {
+    std::istringstream in(L[L.size() - 3 + i]);
+    std::string tag, point;
+    int key = 0, end = -1, comp = -1;
+    in >> tag >> key >> end >> comp >> point;
+    const FrStopHinge& h = res.stop->hinges[i];
+    EXPECT_EQ(tag, "stophinge");
+    EXPECT_EQ(key, h.nMember);
+    EXPECT_EQ(end, h.nEnd);
+    EXPECT_EQ(comp, h.nComp);
+    EXPECT_EQ(point, h.bFailed ? "E" : "C");
+    EXPECT_TRUE(in.eof());
+  }
 }
 
 TEST(FrResultsText, ModesLayout) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "HingeFixtures.h"
 
@@ -137,6 +139,30 @@ TEST(HingePaths, NothingPastEForEveryRule) {
             "past E");
     EXPECT_NEAR(r->Dissipated(), 0.5 * 100 * 0.01 + 0.5 * (100 + 110) * 0.04 + 0.5 * (110 + 20) * 0.001 + 20 * 0.029,
                 1e-9);
+  }
+}
+
+// Where each rule stands against the drops, once committed: short of C,
+// past C (on the drop, on the residual, and unloaded from there), past E;
+// a curve without a drop never past either.
+TEST(HingePaths, PastCAndEForEveryRule) {
+  for (FrHysteresis h : {FrHysteresis::kElasticUnload, FrHysteresis::kKinematic, FrHysteresis::kTakeda}) {
+    SCOPED_TRACE((int)h);
+    auto r = Make(FemaPos(), FemaNeg(), h);
+    ASSERT_TRUE(r);
+    for (const auto& [d, past] : std::vector<std::pair<double, int>>{
+             {0.03, 0}, {-0.03, 0}, {0.0505, 1}, {0.06, 1}, {0.0, 1}, {0.0801, 2}, {-0.01, 2}}) {
+      r->SetTrial(d);
+      r->Commit();
+      EXPECT_EQ(r->PastDrop(), past) << d;
+    }
+  }
+  for (FrHysteresis h : {FrHysteresis::kElasticUnload, FrHysteresis::kKinematic}) {
+    auto b = Make(Bilinear(0.01, 100, 0.05), Bilinear(0.01, 100, 0.05), h);
+    ASSERT_TRUE(b);
+    b->SetTrial(0.5);
+    b->Commit();
+    EXPECT_EQ(b->PastDrop(), 0) << (int)h;
   }
 }
 
