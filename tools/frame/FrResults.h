@@ -28,7 +28,7 @@
 //   ... (the next step)
 //   stop step <k> place "<text>" reason "<message>"   (an analysis that gave way; FrStop)
 //   stophinge <member key> <end 0|1> <component 0-5> <C|E>   (each, after its stop line)
-//   energy input <r> kinetic <r> damping <r> internal <r> hinge <r> strain <r> balance <r>   (history)
+//   energy input <r> kinetic <r> damping <r> internal <r> hinge <r> strain <r> balance <r>   (history run to its end)
 //   end
 //
 // An analysis that ran to its end writes no stop line. One that gave way
