@@ -192,19 +192,6 @@ function(zyn_test name)
   zyn_add_test_shards(${name} ${_srcs})
 endfunction()
 
-# zyn_numeric_test(NAME LIBS ...): zyn_test for numerical code (the frame
-# engine's): in a debug build at -O1, or Eigen's templates make the fixtures'
-# analyses crawl under the sanitizers. The test programs' precompiled header
-# is built without -O1 and a compiler refuses (clang) or passes over (gcc)
-# one built with other options, so such a program goes without it.
-function(zyn_numeric_test name)
-  zyn_test(${name} ${ARGN})
-  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
-    target_compile_options(${name} PRIVATE -O1)
-    set_target_properties(${name} PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
-  endif()
-endfunction()
-
 # zyn_bench(NAME LIBS ...): one Google Benchmark executable from every .cpp of
 # the calling folder.
 function(zyn_bench name)
