@@ -78,6 +78,7 @@ bool Read(const DB_CDataBase& model, FrHingeAnalysis analysis, const char* what,
   out.aV = w.stl.dAV;
   out.aH = w.stl.dAH;
   out.shear = {w.shr.dTau1, w.shr.dGamma1, w.shr.nSecond ? w.shr.dTau2 : 0.0, w.shr.nSecond ? w.shr.dGamma2 : 0.0};
+  for (int k = 0; k < 10; ++k) out.limits[k] = w.conc.dCL[k];
   why = place;   // the prefix of a law's refusal
   return true;
 }

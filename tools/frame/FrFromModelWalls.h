@@ -43,6 +43,7 @@ struct FrWallHinge {
   FrWallSteel steelH, steelV;
   FrWallShear shear;
   double t = 0, aH = 0, aV = 0;
+  double limits[10] = {};      // the concrete part's CL1..CL5 in compression, then in tension (the results' states)
 };
 
 // The wall hinge of the wall member nMembK for the analysis, and the cell

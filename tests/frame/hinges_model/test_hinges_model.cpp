@@ -526,6 +526,12 @@ TEST(HingesModel, AWallYieldsOnItsWallHinge) {
     }
     Near(h.aV, 0.0025 * t, "aV");
     Near(h.aH, 0.0025 * t, "aH");
+    // The limits the results judge the cells' states by: k/5 eps_cu in
+    // compression, k ftk / E in tension.
+    for (int k = 1; k <= 5; ++k) {
+      Near(h.limits[k - 1], 0.0033 * k / 5, "CL(+)");
+      Near(h.limits[4 + k], k * c.dStrength2 / c.dElast, "CL(-)");
+    }
   }
   const UINT type = db.Get<CClassPhge>()->Find(nAssign)->nHingeTypeK;
   const T_PHGT_D* pt = db.Get<CClassPhgt>()->Find(type);

@@ -14,97 +14,27 @@
 #include <sstream>
 #include <string>
 
-#include "../analysis/FrAnalysisFixtures.h"
 #include "FrAnalysis.h"
 #include "FrRecorder.h"
 #include "FrShell.h"
 #include "FrWallCell.h"
+#include "FrWallFixtures.h"
 
 using namespace frtest;
 
 namespace {
 
-constexpr double kB = 4, kT = 0.2;   // the wall's length and thickness (m)
-constexpr int kNx = 4, kNz = 2;      // cells across and up, as a wall hinge lays them
+constexpr double kB = kWallB, kT = kWallT;
+constexpr int kNx = kWallNx, kNz = kWallNz;
+using Laws = WallLaws;
 
-struct Laws {
-  FrWallConcrete c{20000, 0.002, 0.1, 2000, 3e7};   // crushing out of reach
-  FrWallSteel s{360000, 2e8, 0.0};
-  FrWallShear v{2000, 2000 / 1.25e7, 4000, 2000 / 1.25e7 + 2000 / 1.25e6};
-  double aV = 2000.0 / 360000, aH = 0.001;   // fck t = 2 aV fy: the fibres balance at two of eight
-};
-
-std::unique_ptr<FrWallCell> Cell(const Laws& l) {
-  std::string why;
-  FrWallCellData d;
-  d.t = kT;
-  d.aH = l.aH;
-  d.aV = l.aV;
-  d.concrete = FrMakeConcreteLaw(l.c, why);
-  d.steelH = FrMakeSteelLaw(l.s, why);
-  d.steelV = FrMakeSteelLaw(l.s, why);
-  d.shear = FrMakeShearLaw(l.v, why);
-  auto c = FrWallCell::Make(d, why);
-  EXPECT_TRUE(c) << why;
-  return c;
-}
-
-// A shell of the wall's thickness on the given corners, yielding on the
-// laws' cell (null where it is refused, with a failure recorded).
 std::unique_ptr<FrShell> CellShell(int key, const std::array<int, 4>& nodes, const std::array<FrVec3, 4>& x,
                                    const Laws& l) {
-  FrShellData d;
-  d.nKey = key;
-  d.nodes = nodes;
-  d.x = x;
-  d.t = kT;
-  d.E = 3e7;
-  d.nu = 0.2;
-  std::string why;
-  auto e = FrMakeShell(d, why);
-  EXPECT_TRUE(e) << why;
-  if (e) {
-    EXPECT_TRUE(e->SetMembraneLaw(*Cell(l), why)) << why;
-  }
-  return e;
+  return WallCellShell(WallShellData(key, nodes, x), l);
 }
 
-// A wall in the xz plane, kNx x kNz cells of height H / kNz, held at its
-// base, its top edge one rigid piece (ux, uz, ry follow the middle node),
-// pushed along X there.
-struct Wall {
-  FrStructure s;
-  int top = 0, lateral = 0;
-  double H = 0;
-  std::vector<FrShell*> cells;   // row by row from the base
-
-  Wall(double height, const Laws& l) : H(height) {
-    auto at = [&](int i, int k) { return k * (kNx + 1) + i; };
-    for (int k = 0; k <= kNz; ++k)
-      for (int i = 0; i <= kNx; ++i) {
-        const int n = AddNode(s, at(i, k) + 1, kB * i / kNx, 0, H * k / kNz);
-        Hold(s, n, k == 0 ? "111101" : "010101");
-      }
-    top = at(kNx / 2, kNz);
-    FrRigidLink r;
-    r.nId = 1;
-    r.master = top;
-    for (int i = 0; i <= kNx; ++i)
-      if (at(i, kNz) != top) r.slaves.push_back(at(i, kNz));
-    r.dofs = {true, false, true, false, true, false};
-    s.rigid.push_back(r);
-    for (int k = 0; k < kNz; ++k)
-      for (int i = 0; i < kNx; ++i) {
-        const std::array<int, 4> n = {at(i, k), at(i + 1, k), at(i + 1, k + 1), at(i, k + 1)};
-        std::array<FrVec3, 4> x;
-        for (int c = 0; c < 4; ++c) x[c] = s.nodes[n[c]].x;
-        auto e = CellShell(100 + (int)cells.size(), n, x, l);
-        cells.push_back(e.get());
-        s.elements.push_back(std::move(e));
-      }
-    lateral = Pattern(s, "X");
-    NodalLoad(s, lateral, top, 0, 1.0);
-  }
+struct Wall : CantileverWall {
+  using CantileverWall::CantileverWall;
 
   // The moment of the lowest Gauss row's vertical forces about the wall's
   // centre (each point stands for half its cell's width), and the height it
