@@ -287,7 +287,7 @@ TEST(CcxWallCells, CantileverCutsMeetTheCells) {
     CcxWallCellsStep replay(true);
     CString err;
     ASSERT_TRUE(replay.AddWall(5, 12, FixtureHinge(), err)) << err.str();
-    double worst[3] = {};
+    double worst = 0;
     for (size_t k = 0; k < p.rec.Steps().size(); ++k) {
       std::array<const double*, kCcxWallCells> f, w;
       p.At(k, f, w);
@@ -297,16 +297,17 @@ TEST(CcxWallCells, CantileverCutsMeetTheCells) {
       CcxWallCut cuts[2];
       p.panel.Cuts(f, w, cuts);
       for (const CcxWallCut& c : cuts) {
-        if (c.nodes.V != 0) worst[0] = std::max(worst[0], std::fabs(c.cells.V - c.nodes.V) / std::fabs(c.nodes.V));
-        worst[1] = std::max(worst[1], std::fabs(c.cells.N - c.nodes.N) / c.scale.N);
-        worst[2] = std::max(worst[2], std::fabs(c.cells.M - c.nodes.M) / c.scale.M);
+        // The cells' integrals are the element's statics for V and N.
+        EXPECT_NEAR(c.cells.V, c.membrane.V, 1e-9 * c.scale.V);
+        EXPECT_NEAR(c.cells.N, c.membrane.N, 1e-9 * c.scale.N);
+        if (c.nodes.V != 0) worst = std::max(worst, std::fabs(c.penalty.V / c.nodes.V));
       }
     }
     EXPECT_LT(replay.WorstMiss(), 1e-6);
-    // The drilling penalty's share of the shear, and the moment's miss.
-    EXPECT_LT(worst[0], 0.078);
-    EXPECT_LT(worst[1], 1e-12);
-    EXPECT_LT(worst[2], 0.07);
+    // The drilling penalty's share of the shear at a cut.
+    EXPECT_LT(worst, 0.078);
+    EXPECT_GT(worst, 0.01);
+
     // The shells' cuts by statics: the push's force lambda along the wall
     // at its top, its moment about each row's mid-height centre (the
     // normal h x v is -Y here, so a push along +X turns it negative).
@@ -322,10 +323,10 @@ TEST(CcxWallCells, CantileverCutsMeetTheCells) {
       EXPECT_NEAR(cuts[row].nodes.M, -lambda * H * (row ? 0.25 : 0.75), 1e-6 * lambda * H);
     }
 
-    // One bottom cell's vertical force edited at one point (standing for a
-    // quarter of the cell's 1 m) by the cut's whole scale of N.
+    // One bottom cell's vertical force edited at one point by a thousandth
+    // of the cut's scale of N.
     std::vector<double> edited(w[1], w[1] + 24);
-    edited[4] += cuts[0].scale.N;
+    edited[4] += 1e-3 * cuts[0].scale.N;
     w[1] = edited.data();
     const std::string at = "step " + std::to_string(last);
     EXPECT_FALSE(p.panel.Check(f, w, at.c_str(), err));

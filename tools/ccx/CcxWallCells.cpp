@@ -201,13 +201,14 @@ BOOL CcxWallPanel::Make(int nMembNo, const CString& strStory, const std::array<F
   m_strStory = strStory;
   for (int c = 0; c < kCcxWallCells; ++c) {
     std::string why;
-    const std::unique_ptr<FrShell> sh = FrMakeShell(cells[(size_t)c], why);
+    std::shared_ptr<const FrShell> sh = FrMakeShell(cells[(size_t)c], why);
     if (!sh) {
       strError.Format("wall %d cell %d: %s", nMembNo, c, why.c_str());
       return FALSE;
     }
     CellGeometry& g = m_cells[(size_t)c];
     g.R = sh->Axes();
+    g.shell = std::move(sh);
     for (int k = 0; k < 4; ++k) g.corners[(size_t)k] = cells[(size_t)c].x[(size_t)k];
   }
   // The wall's axes as its cells' laws take them (FrShell.h): v global Z
@@ -266,13 +267,26 @@ void CcxWallPanel::Cuts(const std::array<const double*, kCcxWallCells>& forces,
         cut.scale.N += dA * std::fabs(Nv);
         cut.scale.M += dA * (std::fabs(dh * Nv) + std::fabs(dv * Nhv));
       }
+      // The cells' forces through the element's own statics, and the
+      // drilling penalty's force, P = minus the sum of the corners' Mz.
+      const double* fc = forces[(size_t)c];
+      std::array<Eigen::Vector3d, kCcxWallPoints> N;
+      for (int p = 0; p < kCcxWallPoints; ++p) N[(size_t)p] = Eigen::Map<const Eigen::Vector3d>(w[(size_t)c] + 6 * p + 3);
+      const Eigen::Matrix<double, 12, 1> fm = g.shell->MembraneNodalForces(N);
+      const Eigen::Matrix<double, 1, 12>& b = g.shell->DrillingRow();
+      const double P = -(fc[5] + fc[11] + fc[17] + fc[23]);
+      // A corner's force and moment (local axes) into a cut's section.
+      auto add = [&](CcxWallSection& sec, int k, const Eigen::Vector3d& Fl, const Eigen::Vector3d& ml) {
+        const Eigen::Vector3d F = sign * g.R.transpose() * Fl, m = sign * g.R.transpose() * ml;
+        sec.V += F.dot(m_h);
+        sec.N += F.dot(m_v);
+        sec.M += (g.corners[(size_t)k] - o).cross(F).dot(m_n) + m.dot(m_n);
+      };
       for (int k : nodes) {
-        const double* f = forces[(size_t)c] + 6 * k;
-        const Eigen::Vector3d F = sign * g.R.transpose() * Eigen::Vector3d(f[0], f[1], f[2]);
-        const Eigen::Vector3d m = sign * g.R.transpose() * Eigen::Vector3d(f[3], f[4], f[5]);
-        cut.nodes.V += F.dot(m_h);
-        cut.nodes.N += F.dot(m_v);
-        cut.nodes.M += (g.corners[(size_t)k] - o).cross(F).dot(m_n) + m.dot(m_n);
+        const double* f = fc + 6 * k;
+        add(cut.nodes, k, Eigen::Vector3d(f[0], f[1], f[2]), Eigen::Vector3d(f[3], f[4], f[5]));
+        add(cut.membrane, k, Eigen::Vector3d(fm(3 * k), fm(3 * k + 1), 0), Eigen::Vector3d(0, 0, fm(3 * k + 2)));
+        add(cut.penalty, k, P * Eigen::Vector3d(b(3 * k), b(3 * k + 1), 0), Eigen::Vector3d(0, 0, P * b(3 * k + 2)));
       }
     }
     cut.scale.V += 0.1 * cut.scale.N;
@@ -285,13 +299,15 @@ BOOL CcxWallPanel::Check(const std::array<const double*, kCcxWallCells>& forces,
   Cuts(forces, w, cuts);
   for (int row = 0; row < 2; ++row) {
     const CcxWallCut& c = cuts[row];
-    const double got[3] = {c.cells.V, c.cells.N, c.cells.M}, want[3] = {c.nodes.V, c.nodes.N, c.nodes.M},
-                 tol[3] = {kCcxWallCutTol * c.scale.V, kCcxWallCutTolN * c.scale.N, kCcxWallCutTol * c.scale.M};
+    const double got[3] = {c.membrane.V + c.penalty.V, c.membrane.N + c.penalty.N, c.membrane.M + c.penalty.M},
+                 want[3] = {c.nodes.V, c.nodes.N, c.nodes.M},
+                 tol[3] = {kCcxWallCutTol * c.scale.V, kCcxWallCutTol * c.scale.N, kCcxWallCutTol * c.scale.M};
     for (int k = 0; k < 3; ++k)
       if (!(std::fabs(got[k] - want[k]) <= tol[k])) {
         static const char* const names[3] = {"shear", "axial force", "moment"};
-        strError.Format("wall %d, story %s, %s cut, %s: the cells' %s %g against the shells' %g", m_nMembNo,
-                        (LPCSTR)m_strStory, row ? "top" : "bottom", at, names[k], got[k], want[k]);
+        strError.Format("wall %d, story %s, %s cut, %s: the cells' %s %g (with the drilling penalty's) against the "
+                        "shells' %g", m_nMembNo, (LPCSTR)m_strStory, row ? "top" : "bottom", at, names[k], got[k],
+                        want[k]);
         return FALSE;
       }
   }

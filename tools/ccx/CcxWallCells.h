@@ -128,38 +128,43 @@ class CcxWallCellsStep {
 };
 
 // A wall panel's section forces at its bottom and top cuts against its
-// cells' forces. Along a cut's row of cells, the cells' Nv and Nhv
-// integrated over the wall's length by their Gauss points (each point
-// standing for its share of the cell's area over the cell's height, so that
-// the row's two Gauss lines stand for its mid-height line) give the shear V
-// (along h), the axial force N (along v, tension positive) and the in-plane
-// moment M (about the wall's normal h x v, about the centre of that line).
-// The shells' nodal forces (`f` lines, FrShell::LocalForces) of the same
-// cells at the cut's nodes give the same three: what the wall above puts on
-// the wall below (minus the bottom row's forces at its bottom nodes, the
-// top row's at its top nodes), the moment of the forces and of the nodes'
-// own moments about that centre. Both are sections of one free body, the
-// row, with no load between them. The axial force meets exactly on the
-// rectangular cells of a wall's mesh (a cell's vertical nodal forces at an
-// edge are its width times the mean of its points' Nv, and the drilling
-// penalty puts no vertical force on an edge): within kCcxWallCutTolN of its
-// scale, the sum of |Nv| dA / h, the record's digits. The shear and the
-// moment do not: the drilling penalty (FrShell.h, elastic, G t A (rot - w))
-// carries a share of the shear that is no membrane force the cells report
-// (on the engine's cantilever walls, elastic or cracked, up to 7.8 % of the
-// shear, the moment's miss up to 6.7 % of its scale);
-// they meet within kCcxWallCutTol of their scales: for V the sum of |Nhv|
-// dA / h and a tenth of N's (under gravity alone the shear is small beside
-// what the cut carries), for M the sum of |Nv| |dh| + |Nhv| |dv| dA / h
-// (dh, dv a point's offsets from the centre).
-constexpr double kCcxWallCutTol = 0.1, kCcxWallCutTolN = 1e-6;
+// cells' forces: the shear V (along h), the axial force N (along v, tension
+// positive) and the in-plane moment M (about the wall's normal h x v), each
+// what the wall above puts on the wall below, about the centre of the cut's
+// row of cells at its mid-height.
+// - nodes: the shells' nodal forces (`f` lines, FrShell::LocalForces) of
+//   that row at the cut's nodes (minus the bottom row's at its bottom nodes,
+//   the top row's at its top nodes), their forces' and moments' sum;
+// - cells: the cells' Nv and Nhv integrated along the wall by their Gauss
+//   points, each standing for its share of the cell's area over the cell's
+//   height (the row's two Gauss lines stand for its mid-height line);
+// - membrane: the cells' recorded forces carried to the cut's nodes by the
+//   element's own statics (FrShell::MembraneNodalForces); on the wall
+//   mesh's rectangular cells its V and N are the cells' integrals exactly,
+//   its M differs from theirs by what Allman's drilling terms carry;
+// - penalty: the drilling penalty's share (FrShell::DrillingRow, its force
+//   P minus the sum of each cell's corners' Mz), no membrane force the
+//   cells report, and elastic however the cells crack.
+// The nodes' section must be the membrane's and the penalty's: within
+// kCcxWallCutTol of each scale (the record's digits; the scales the sums of
+// |Nhv|, |Nv| and |Nv| |dh| + |Nhv| |dv| over the row, times the points'
+// dA / h, dh and dv a point's offsets from the centre; V's with a tenth of
+// N's beside it, the shear being small under gravity alone), else the cut
+// is refused naming the wall, story, cut and output. So a record whose
+// cells' and shells' forces do not belong together, or a panel laid out
+// other than its cells, is refused, and the penalty's share of each wall's
+// shear is known.
+constexpr double kCcxWallCutTol = 1e-6;
 
 struct CcxWallSection {
   double V = 0, N = 0, M = 0;
 };
 
 struct CcxWallCut {
-  CcxWallSection cells, nodes;
+  CcxWallSection cells;     // the cells' forces integrated along the wall
+  CcxWallSection membrane;  // the same through the element's statics (FrShell::MembraneNodalForces)
+  CcxWallSection penalty;   // the drilling penalty's share
+  CcxWallSection nodes;     // the shells' nodal forces
   CcxWallSection scale;   // what the tolerances above multiply
 };
 
@@ -184,6 +189,7 @@ class CcxWallPanel {
  private:
   struct CellGeometry {
     Eigen::Matrix3d R;                            // the shell's axes (rows e1, e2, e3)
+    std::shared_ptr<const FrShell> shell;
     std::array<Eigen::Vector3d, 4> corners;
     std::array<Eigen::Vector3d, kCcxWallPoints> points;
     std::array<double, kCcxWallPoints> weight{};  // the point's share of the area over the cell's height

@@ -167,7 +167,7 @@ FrShell::FrShell(const FrShellData& d)
     // The drilling penalty, one point at the centre, and the stabilisation
     // of the rotations' hourglass (w1 - w2 + w3 - w4) / 2.
     Eigen::Matrix<double, 3, 12> B0;
-    Eigen::Matrix<double, 1, 12> b;
+    Eigen::Matrix<double, 1, 12>& b = m_drillRow;
     double det = 0;
     MembraneRows(x, y, 0, 0, B0, b, det);
     m_Kdrill += G * m_t * area * b.transpose() * b;
@@ -196,20 +196,33 @@ bool FrShell::MembraneForces(int g, const Vec3& eps, Vec3& N, Mat3& Dt, bool ini
   return true;
 }
 
-bool FrShell::SetMembraneLaw(const FrMembraneLaw& law, std::string& why) {
+bool FrShell::WallTransform(Mat3& T, std::string* why) const {
   // Up in the plane: global Z less its part along the normal.
   const Vec3 e1 = m_R.row(0).transpose(), e2 = m_R.row(1).transpose(), e3 = m_R.row(2).transpose();
   Vec3 v = Vec3::UnitZ() - e3.z() * e3;
   if (!(v.norm() > 1e-6)) {
-    why = "shell " + std::to_string(m_nKey) + ": its plane lies level, so its wall law has no up direction";
+    if (why) *why = "shell " + std::to_string(m_nKey) + ": its plane lies level, so its wall law has no up direction";
     return false;
   }
   v.normalize();
   const Vec3 h = v.cross(e3);
   const double c = h.dot(e1), s = h.dot(e2);
-  m_Tw << c * c, s * s, c * s, s * s, c * c, -c * s, -2 * c * s, 2 * c * s, c * c - s * s;
+  T << c * c, s * s, c * s, s * s, c * c, -c * s, -2 * c * s, 2 * c * s, c * c - s * s;
+  return true;
+}
+
+bool FrShell::SetMembraneLaw(const FrMembraneLaw& law, std::string& why) {
+  if (!WallTransform(m_Tw, &why)) return false;
   for (auto& l : m_law) l = law.Clone();
   return true;
+}
+
+FrShell::Vec12 FrShell::MembraneNodalForces(const std::array<Vec3, 4>& N) const {
+  Mat3 T;
+  if (!WallTransform(T, nullptr)) T.setIdentity();
+  Vec12 f = Vec12::Zero();
+  for (int g = 0; g < 4; ++g) f.noalias() += m_wm[g] * m_Bm[g].transpose() * (T.transpose() * N[g]);
+  return f;
 }
 
 Eigen::Vector3d FrShell::WallStrains(int g) const { return m_law[g] ? Vec3(m_Tw * m_epsC[g]) : m_epsC[g]; }

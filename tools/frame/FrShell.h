@@ -136,6 +136,19 @@ class FrShell : public FrElement {
   Eigen::Vector3d CentreMoments() const;
   Eigen::Vector2d CentreShears() const;
 
+  // The drilling penalty's row at the centre: d(rot - w) on the membrane's
+  // u, v, rz a corner (local axes). The penalty's nodal forces are P times
+  // it, P = gamma t A (rot - w); of the element's drilling moments only the
+  // penalty's sum over the corners is not zero (the row's rz entries sum to
+  // -1; Allman's terms and the hourglass stabilisation give equal and
+  // opposite moments), so P is minus the sum of the corners' Mz.
+  const Eigen::Matrix<double, 1, 12>& DrillingRow() const { return m_drillRow; }
+  // The membrane's nodal forces (u, v, rz a corner, local axes) that forces
+  // per length at the four Gauss points carry, given in the wall's axes (the
+  // element's own where its plane lies level): sum of w B' N, the element's
+  // own statics without the drilling penalty.
+  Eigen::Matrix<double, 12, 1> MembraneNodalForces(const std::array<Eigen::Vector3d, 4>& N) const;
+
  private:
   using Mat3 = Eigen::Matrix3d;
   using Vec3 = Eigen::Vector3d;
@@ -149,6 +162,9 @@ class FrShell : public FrElement {
   // With a law: its trial (or, `initial`, its initial tangent and no force),
   // false where it finds no state.
   bool MembraneForces(int g, const Vec3& eps, Vec3& N, Mat3& Dt, bool initial) const;
+  // The strains' transformation to the wall's axes (FrShell.h's T); false,
+  // with the reason when why is given, where the plane lies level.
+  bool WallTransform(Mat3& T, std::string* why) const;
 
   // Local corner displacements (24) from the global ones, and back.
   void ToLocal(const Eigen::VectorXd& u, Vec24& ul) const;
@@ -173,6 +189,7 @@ class FrShell : public FrElement {
   std::array<MatB, 4> m_Bm;
   std::array<double, 4> m_wm{};
   Mat12 m_Kdrill = Mat12::Zero();        // the drilling penalty and its stabilisation
+  Eigen::Matrix<double, 1, 12> m_drillRow = Eigen::Matrix<double, 1, 12>::Zero();
   Mat12 m_Kplate = Mat12::Zero();        // plate (elastic)
   std::array<MatB, 4> m_Bb;              // plate curvatures per Gauss point
   std::array<MatS, 4> m_Bs;              // plate shear strains (MITC) per Gauss point
