@@ -14,6 +14,7 @@
 #include "CMDBCtrl.h"
 #include "CMsgDll.h"
 #include "CPostCtrl.h"
+#include "CPostResults.h"
 #include "CTBCore.h"
 #include "afxui.h"
 
@@ -159,6 +160,38 @@ CString CTBPostDS::GetLoadCaseDisplayName(const T_PLCOM_D& comb, UINT nLoadType,
   if (nLoadType == 29 && nValueType == 0 && IsSingleResultHistory(comb)) return s;
   s += GetCaseEntrySuffix(nLoadType, nValueType);
   return s;
+}
+
+CString CTBPostDS::GetStopNote(const CString& strCase, const std::string& strStop) {
+  CString s;
+  s.Format(CMsgDll::LoadStr("IDS_TB_POSTVIEW_CASE_STOPPED").GetString(), strCase.GetString(), strStop.c_str());
+  return s;
+}
+
+std::vector<CString> CTBPostDS::GetNotes() {
+  std::vector<CString> out;
+  const CPostResults* pResults = m_pMDBCtrl ? m_pMDBCtrl->GetPostResults() : nullptr;
+  CDataBase* pPost = pResults ? m_pMDBCtrl->GetDBPost() : nullptr;
+  if (!pPost) return out;
+  // Read from the tables, not through the result controller: a display
+  // pass asks, and the controller's call log is the reads'.
+  std::set<std::pair<int, UINT>> seen;
+  auto note = [&](int nKind, UINT nKey) {
+    if (nKind != 17 && nKind != 29) return;
+    const DBPostCase* pCase = pResults->Find(nKind, nKey);
+    if (!pCase || pCase->strStop.empty() || !seen.insert({nKind, nKey}).second) return;
+    out.push_back(GetStopNote(DBPostCaseName(pPost, nKind, nKey), pCase->strStop));
+  };
+  CClassPLcom lcom;
+  const bool bLcom = lcom.ConnectToDB(pPost);
+  for (int i = 0; i < m_aLoadKeys.GetSize() && i < m_aLoadTypes.GetSize(); ++i) {
+    T_PLCOM_D comb;
+    if (m_aLoadTypes[i] == 10 && bLcom && lcom.Get(m_aLoadKeys[i], comb))
+      for (int k = 0; k < comb.aComp.GetSize(); ++k) note(comb.aComp[k].nKind, comb.aComp[k].nKey);
+    else
+      note((int)m_aLoadTypes[i], m_aLoadKeys[i]);
+  }
+  return out;
 }
 
 int CTBPostDS::GetLoadCaseSelection(CArray<UINT>& keys, CArray<UINT>& types, CArray<int>& valueTypes) {

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "CArray.h"
 #include "CTBDataSrc.h"
@@ -68,6 +70,10 @@ class CTBPostDS : public CTBDataSrc {
   // chosen (a sentence for the user), or empty when another choice could
   // fill it.
   virtual CString GetEmptyReason() { return CString(); }
+  // A note for each pushover or nonlinear history among the chosen load
+  // cases (or inside a chosen combination) that ended before its target,
+  // each case once, in the order chosen: GetStopNote.
+  std::vector<CString> GetNotes() override;
   virtual int GetSelectedModule() { return 0; }
   virtual int IsActiveDlgPending() { return m_bDlgPending; }
   virtual void SetActiveDlgPending(int b) { m_bDlgPending = b; }
@@ -107,6 +113,9 @@ class CTBPostDS : public CTBDataSrc {
   // (-1), empty otherwise.
   static CString GetCombSideLabel(int nValueType);
   static int IsLoadCombType(UINT nLoadType) { return nLoadType == 10 || nLoadType == 11; }
+  // The line saying that a case ended before its target and why (its
+  // results' stop line): "PO-X ended before its target: ...".
+  static CString GetStopNote(const CString& strCase, const std::string& strStop);
 
   void ReadMaxSteps();
   CDBDoc* GetDoc() const { return m_pDoc; }

@@ -164,7 +164,8 @@ void CTBCore::ApplyPreference() {
 }
 
 void CTBCore::InsertPrePostRows(int nPre, int nPost) {
-  m_nPre = std::max(0, nPre);
+  m_nOwnPre = std::max(0, nPre);
+  m_nPre = m_nOwnPre + (int)m_notes.size();
   m_nPost = std::max(0, nPost);
   m_screenOnlyPre.clear();
   // Inside a display pass the rows are laid out right after; otherwise
@@ -224,6 +225,9 @@ void CTBCore::DisplayPass() {
   m_map.resize((size_t)std::max(0, m_pDataSrc->GetResultRecordCount()));
   std::iota(m_map.begin(), m_map.end(), 1);
   m_posOfRec.clear();
+  ClearNotes();
+  m_notes = m_pDataSrc->GetNotes();
+  m_nPre = m_nOwnPre + (int)m_notes.size();
   m_pDataSrc->AfterSetRecCount();
   LayOutRows();
   SortPass();
@@ -527,7 +531,36 @@ void CTBCore::Redraw(UINT flags, BOOL bCreateHint) {
   if (!m_pDataSrc || !m_bCoreInitialized || m_bInAfterRedraw || m_bInPass) return;
   m_bInAfterRedraw = TRUE;
   m_pDataSrc->AfterRedrawTable();
+  DrawNotes();
   m_bInAfterRedraw = FALSE;
+}
+
+void CTBCore::DrawNotes() {
+  if (m_notes.empty()) return;
+  const ROWCOL nTop = (ROWCOL)m_ColHdr.GetRowCount() + 1 + (ROWCOL)m_nOwnPre;
+  const ROWCOL nLeft = GridColOf(1), nRight = GridColOf(std::max(1, m_ColHdr.GetColCount()));
+  const BOOL bOldLock = GetParam()->SetLockReadOnly(FALSE);
+  for (size_t i = 0; i < m_notes.size(); ++i) {
+    const ROWCOL nRow = nTop + (ROWCOL)i;
+    SetCoveredCellsRowCol(nRow, nLeft, nRow, nRight, GX_NOREDRAW);
+    CGXStyle style;
+    style.SetHorizontalAlignment(DT_LEFT).SetValueType(GX_VT_STRING).SetValue(m_notes[i]);
+    SetStyleRange(CGXRange(nRow, nLeft), style, gxOverride, 0, GX_NOREDRAW);
+  }
+  GetParam()->SetLockReadOnly(bOldLock);
+  m_nNotesTop = nTop;
+  m_nNotesDrawn = m_notes.size();
+}
+
+void CTBCore::ClearNotes() {
+  const ROWCOL nLeft = GridColOf(1);
+  for (size_t i = 0; i < m_nNotesDrawn; ++i) {
+    const ROWCOL nRow = m_nNotesTop + (ROWCOL)i;
+    SetCoveredCellsRowCol(nRow, nLeft, nRow, nLeft, GX_NOREDRAW);
+    ClearCells(CGXRange(nRow, nLeft), FALSE, GX_NOREDRAW);
+  }
+  m_nNotesTop = 0;
+  m_nNotesDrawn = 0;
 }
 
 void CTBCore::NotifyUserAction(ROWCOL nRow, ROWCOL nCol) {

@@ -66,9 +66,15 @@ class CTBCore : public CTBGrid {
   // the number format of integer and real columns. Item i is header
   // column i + 1.
   void ApplyPreference();
-  // Sets the number of rows before and after the records.
+  // Sets the number of the source's own rows before and after the
+  // records; the source's notes (CTBDataSrc::GetNotes) follow its own pre
+  // rows, a row each, written across the header columns after every
+  // redraw.
   void InsertPrePostRows(int nPre, int nPost);
+  // The pre rows, the notes' included.
   int GetPreRowCount() const { return m_nPre; }
+  // The notes of the last display pass, in their rows' order.
+  const std::vector<CString>& GetNotes() const { return m_notes; }
   // Marks pre row nIndex (0 the first) as one that speaks to the user at
   // the screen only (what a click on a row does): prints, CSV and exports
   // leave it out. InsertPrePostRows forgets the marks.
@@ -233,6 +239,14 @@ class CTBCore : public CTBGrid {
   CTBSort m_Sort{this};
   CTBKeyCtrl m_KeyCtrl;
   int m_nPre = 0, m_nPost = 0;
+  int m_nOwnPre = 0;              // the source's own pre rows (m_nPre less the notes)
+  std::vector<CString> m_notes;   // the source's notes, after its own pre rows
+  ROWCOL m_nNotesTop = 0;         // the first note row written (0: none)
+  size_t m_nNotesDrawn = 0;       // the note rows written there
+  // Writes the note rows; clears those written before (their texts and
+  // coverings), before the rows are laid out anew.
+  void DrawNotes();
+  void ClearNotes();
   std::set<int> m_screenOnlyPre;  // pre rows (0-based) no output shows
   std::vector<int> m_map;         // position -> record number
   std::vector<int> m_posOfRec;    // record number -> position + 1 (built on demand)

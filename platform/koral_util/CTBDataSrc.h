@@ -73,6 +73,11 @@ class CTBDataSrc {
   // formats each column's texts through one style.
   virtual BOOL CustomizesCellText() { return FALSE; }
   virtual void AfterSetRecCount() {}
+  // Lines the reader of the table must have beside its records (why a
+  // case's results end early): the core asks at each display pass and
+  // shows each as a row of its own after the source's own pre rows, on
+  // screen, printed and exported alike. None by default.
+  virtual std::vector<CString> GetNotes() { return {}; }
   virtual void BeforeRedrawTable() {}
   virtual void AfterRedrawTable() {}
   virtual void UpdateUnit() {}

@@ -91,7 +91,15 @@ int CPostCtrl4PerformDgn::ReadPerformLevelCases(std::array<LevelCases, 3>& out) 
       CString name;
       if (rec) name = rec->strName;
       else name.Format("case %u", nCase);
-      for (size_t lv = 0; lv < 3; ++lv) (steps[lv] ? out[lv].reached : out[lv].beyond).push_back(name);
+      const DBPostCase* pCase = m_pDoc->GetMDBCtrl()->GetPostResults()->Find(17, nCase);
+      for (size_t lv = 0; lv < 3; ++lv) {
+        if (steps[lv]) {
+          out[lv].reached.push_back(name);
+          continue;
+        }
+        out[lv].beyond.push_back(name);
+        out[lv].beyondStops.push_back(pCase ? pCase->strStop : std::string());
+      }
       ++n;
     }
   if (m_pOwner) m_pOwner->Log("ReadPerformLevelCases", 0, 1, n ? 1 : 0);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "CString.h"
@@ -30,10 +31,12 @@ class CPostCtrl4PerformDgn {
   // Per earthquake level (frequent, moderate, rare) the pushover cases
   // whose curve reaches the level's target roof displacement (a step of
   // "perfSteps") and those whose curve the target lies beyond (step 0),
-  // each by its name, in case key order. 0 with both empty where the
-  // results hold no level steps.
+  // each by its name, in case key order; beside each case beyond, why its
+  // analysis ended before its target (its stop line; empty when it ran to
+  // its end). 0 with all empty where the results hold no level steps.
   struct LevelCases {
     std::vector<CString> reached, beyond;
+    std::vector<std::string> beyondStops;
   };
   int ReadPerformLevelCases(std::array<LevelCases, 3>& out);
 

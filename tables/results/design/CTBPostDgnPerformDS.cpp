@@ -116,6 +116,12 @@ std::vector<CString> CTBPostDgnPerformDS::LevelNotes() const {
     else
       text.Format(CMsgDll::LoadStr("IDS_TB_POSTDGN_PERFORM_RESULT_BEYOND").GetString(), level.GetString(),
                   list(c.beyond).GetString(), list(c.reached).GetString());
+    // Why a case's curve falls short, where its analysis ended early.
+    for (size_t i = 0; i < c.beyond.size() && i < c.beyondStops.size(); ++i)
+      if (!c.beyondStops[i].empty()) {
+        text += " ";
+        text += GetStopNote(c.beyond[i], c.beyondStops[i]);
+      }
     out.push_back(text);
   }
   return out;

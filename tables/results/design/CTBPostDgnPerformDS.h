@@ -7,7 +7,8 @@
 // note rows above the records: the table's own, then one for each
 // earthquake level whose target roof displacement lies beyond a pushover
 // case's curve, naming that case and the cases whose values the level
-// shows instead (the others' larger values are not the larger of all).
+// shows instead (the others' larger values are not the larger of all),
+// and, where that case's analysis ended before its target, why.
 // The capacity tables sit on CTBPostDgnPerformCapaDS; the drift table on
 // this base directly.
 #pragma once

@@ -197,6 +197,7 @@ TEST(CMsgDll, FormatTextsCarryExactlyTheConversionsTheirCallersPass) {
       {"IDS_TB_HINGE_NO_COMPONENT", {"s"}},
       {"IDS_TB_POSTDGN_PERFORM_RESULT_BEYOND", {"s", "s", "s"}},
       {"IDS_TB_POSTDGN_PERFORM_RESULT_BEYOND_ALL", {"s", "s"}},
+      {"IDS_TB_POSTVIEW_CASE_STOPPED", {"s", "s"}},
   };
   for (const auto& [key, conv] : formats) {
     ASSERT_TRUE(CMsgDll::HasText(key.c_str())) << key;

@@ -688,15 +688,15 @@ TEST_F(DesignPerformTables, ALevelBeyondACurveIsNamedInEveryTable) {
   p = doc.GetMDBCtrl()->GetPostResults()->Design().Perform();
   const std::string rare = CMsgDll::LoadStr("IDS_TB_POSTDGN_PERFORM_RESULT_SEISTYPE_SCARCE").str();
   const std::string moderate = CMsgDll::LoadStr("IDS_TB_POSTDGN_PERFORM_RESULT_SEISTYPE_MID").str();
+  const std::string rareBeyondY = rare + " earthquake: the target roof displacement lies beyond the pushover curve of PO-Y, "
+                                         "which has no step for it; the values are those of PO-X alone.";
   struct Case {
     const char* what;
     CPostDesignPerform::Steps x, y;
     std::vector<std::string> notes;
   } cases[] = {
       {"both reach every level", {4, 9, 13}, {5, 10, 16}, {}},
-      {"PO-Y's rare target beyond its curve", {4, 9, 13}, {5, 10, 0},
-       {rare + " earthquake: the target roof displacement lies beyond the pushover curve of PO-Y, which has no step "
-               "for it; the values are those of PO-X alone."}},
+      {"PO-Y's rare target beyond its curve", {4, 9, 13}, {5, 10, 0}, {rareBeyondY}},
       {"both rare targets beyond, PO-X's moderate too", {4, 0, 0}, {5, 10, 0},
        {moderate + " earthquake: the target roof displacement lies beyond the pushover curve of PO-X, which has no "
                    "step for it; the values are those of PO-Y alone.",
@@ -720,6 +720,18 @@ TEST_F(DesignPerformTables, ALevelBeyondACurveIsNamedInEveryTable) {
         EXPECT_EQ(core->GetValueRowCol(top + (ULONG)(own + i), left).str(), c.notes[i]) << own;
     }
   }
+  // PO-Y ended before its target: the level its curve falls short of says
+  // so and why, in the same note row.
+  const std::string stop = "step 15 of 20: column 1 past E at its bottom; no convergence";
+  d.GetMDBCtrl()->GetPostResults()->Add(17, 2).strStop = stop;
+  p.SetSteps(1, {4, 9, 13});
+  p.SetSteps(2, {5, 10, 0});
+  CTBCore core;
+  Choose(OpenResultTable<CTBPostDgnPerformResultDrft>(core), all);
+  ASSERT_EQ(core.GetPreRowCount(), 1);
+  ULONG top = 0, left = 0, bottom = 0, right = 0;
+  core.GetPreRecRange(top, left, bottom, right);
+  EXPECT_EQ(core.GetValueRowCol(top, left).str(), rareBeyondY + " PO-Y ended before its target: " + stop);
 }
 
 TEST_F(DesignPerformTables, DriftLevelsDriftsAndPainting) {
