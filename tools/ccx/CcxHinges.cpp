@@ -334,21 +334,41 @@ void CcxHingeStep::Offer(const std::vector<std::array<CcxVec, 9>>& u, const std:
       ++m_worst.nOver;
       m_worst.over.insert(h.rec.nMembK);
     }
-    DBHingeValues& v = e.values;
-    if (m_bPushover) {
-      v.steps.push_back(s);
-      continue;
-    }
-    for (int k = 0; k < HV_COUNT; ++k) {
-      v.bHas[k] = s.bHas[k];
-      if (e.bFirst || s.v[k] > v.max[k]) v.max[k] = s.v[k], v.tmax[k] = at;
-      if (e.bFirst || s.v[k] < v.min[k]) v.min[k] = s.v[k], v.tmin[k] = at;
-    }
-    e.bFirst = false;
-    v.nState[0] = s.nState[0];
-    v.nState[1] = s.nState[1];
-    for (int k = 0; k < 3; ++k) v.yield[k] = e.track.yield[k];
+    Keep(e, s, at);
   }
+}
+
+void CcxHingeStep::Keep(Entry& e, const DBHingeStep& s, double at) {
+  DBHingeValues& v = e.values;
+  if (m_bPushover) {
+    v.steps.push_back(s);
+    return;
+  }
+  for (int k = 0; k < HV_COUNT; ++k) {
+    v.bHas[k] = s.bHas[k];
+    if (e.bFirst || s.v[k] > v.max[k]) v.max[k] = s.v[k], v.tmax[k] = at;
+    if (e.bFirst || s.v[k] < v.min[k]) v.min[k] = s.v[k], v.tmin[k] = at;
+  }
+  e.bFirst = false;
+  v.nState[0] = s.nState[0];
+  v.nState[1] = s.nState[1];
+  for (int k = 0; k < 3; ++k) v.yield[k] = e.track.yield[k];
+}
+
+BOOL CcxHingeStep::Offer(const Reported& reported, double at, const char* pszAt, CString& strError) {
+  for (Entry& e : m_entries) {
+    const CcxHinge& h = m_hinges[e.nHinge];
+    auto it = reported.find({h.rec.nMembK, (UINT)h.rec.nLoc, (UINT)e.nComp});
+    if (it == reported.end()) {
+      strError.Format("%s: the engine reports no hinge of member %u at its %c end, component %d", pszAt,
+                      h.rec.nMembK, h.rec.nLoc ? 'J' : 'I', e.nComp);
+      return FALSE;
+    }
+    const auto [D, F] = it->second;
+    const DBHingeStep s = CcxHingeOffer(h.curves[e.nComp], e.track, D, F, at);
+    Keep(e, s, at);
+  }
+  return TRUE;
 }
 
 BOOL CcxHingeStep::Values(std::vector<DBHingeValues>& out, CString& strError) const {

@@ -115,6 +115,12 @@ class CcxHingeStep {
   // One output: the stations' translations and forces of every frame
   // (CcxDeck::Frames() order), at a step (pushover) or a time (history).
   void Offer(const std::vector<std::array<CcxVec, 9>>& u, const std::vector<CcxStations>& forces, double at);
+  // One output of the frame engine: each component's deformation and force
+  // as the engine reports them, by (member number, end, component). FALSE
+  // naming the hinge and the output when the engine reports none for a
+  // hinge of the model.
+  using Reported = std::map<std::array<UINT, 3>, std::pair<double, double>>;
+  BOOL Offer(const Reported& reported, double at, const char* pszAt, CString& strError);
   // The case's entries (CPostHinges.h), one per hinge and component,
   // rounded as the solver prints. FALSE naming the hinge when an entry
   // breaks what the rules promise (a state falling back, a plastic
@@ -132,6 +138,8 @@ class CcxHingeStep {
     bool bFirst = true;
     bool bOver = false;          // passed kHingeOverstrengthLimit at some output
   };
+  // The output's values into the entry: a pushover's step, a history's peaks.
+  void Keep(Entry& e, const DBHingeStep& s, double at);
   CcxHingeWorst m_worst;
   const std::vector<CcxFrame>& m_frames;
   const std::vector<CcxHinge>& m_hinges;

@@ -2,78 +2,28 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "CDBDoc.h"
 #include "CMDBCtrl.h"
 #include "CcxDeckNl.h"
+#include "CcxEngineRun.h"
 #include "CcxHinges.h"
 #include "CcxSpanLoads.h"
+#include "FrBeam.h"
+#include "FrFromModel.h"
+#include "FrFromModelHinges.h"
+#include "FrHinge.h"
+#include "FrShell.h"
 #include "ToolRounding.h"
 #include "zyn_db.h"
 #include "zyn_post.h"
 
 namespace {
 
-// The base shear against the applied lateral load, held to the solver's
-// own criterion (its Newton iterations stop at a residual of 0.5 % of the
-// mean force: the sample's PO-Y first step is 0.24 % off), and the
-// yielding the pushover must show by its last step (secant stiffness over
-// the first step's).
-constexpr double kShearTolerance = 0.005;
-constexpr double kYieldedSecant = 0.8;
-// The joint check: elastic members balance as in the linear cases; once
-// members yield the printed forces of the pipe braces stray further.
-constexpr double kJointElastic = 0.005, kJointYielded = 0.02;
-// A step counts as yielded once its secant stiffness drops this far below
-// the first step's.
-constexpr double kYieldedAt = 0.99;
-// The structure's strength: a step whose tangent stiffness (its load over
-// its roof displacement since the step before) is below this share of the
-// first step's secant adds load that the plastic ends' slight hardening
-// carries, no longer the structure; the push ends at the step before it.
-constexpr double kStrengthTangent = 0.05;
-
-// The blocks the deck prints at one output time of the nonlinear step.
-struct Output {
-  double dTime = 0;
-  const CcxDat::Block* disp = nullptr;      // NMODEL
-  const CcxDat::Block* reac = nullptr;      // NSUP
-  const CcxDat::Block* stations = nullptr;  // NSTATION
-  const CcxFrdBlock* forces = nullptr;      // section forces
-  const CcxDat::Stresses* stresses = nullptr;   // at the elastic elements' integration points
-  std::map<std::string, const CcxSection*> walls;
-};
-
-// The output times past the gravity step (time 1), complete ones only: a
-// run that stopped keeps the times it printed whole.
-std::vector<Output> Outputs(const CcxDat& run, size_t nWalls) {
-  std::map<long long, Output> byTime;
-  auto key = [](double t) { return std::llround(t * 1e6); };
-  for (const CcxDat::Block& b : run.blocks) {
-    if (b.dTime <= 1 + 1e-9) continue;
-    Output& o = byTime[key(b.dTime)];
-    o.dTime = b.dTime;
-    if (b.strKind == "displacements") (o.disp ? o.stations : o.disp) = &b;
-    else if (b.strKind == "forces") o.reac = &b;
-  }
-  for (const CcxFrdBlock& f : run.frd)
-    if (f.strName == "STRESS" && f.dValue > 1 + 1e-9 && byTime.count(key(f.dValue))) byTime[key(f.dValue)].forces = &f;
-  for (const CcxSection& s : run.sections)
-    if (s.dTime > 1 + 1e-9 && byTime.count(key(s.dTime))) byTime[key(s.dTime)].walls[s.strSurface] = &s;
-  for (const CcxDat::Stresses& s : run.stresses)
-    if (s.dTime > 1 + 1e-9 && byTime.count(key(s.dTime))) byTime[key(s.dTime)].stresses = &s;
-  // A run that prints stresses prints them at every output.
-  const bool bStresses = !run.stresses.empty();
-  std::vector<Output> out;
-  for (auto& [k, o] : byTime) {
-    if (!o.disp || !o.reac || !o.stations || !o.forces || o.walls.size() < nWalls || (bStresses && !o.stresses))
-      break;
-    out.push_back(o);
-  }
-  return out;
-}
+// The base shear from the supports' reactions against the lateral load the
+// engine applied (its load factor times its pattern): the engine's Newton
+// iterations end far closer than this.
+constexpr double kShearTolerance = 0.001;
 
 DBPostRow Single(const double* v, int n) {
   DBPostRow r;
@@ -91,200 +41,14 @@ DBPostRow PeakRow(const CcxNlPeaks& p) {
   return r;
 }
 
-// Rounded as the solver prints: the stored file does not depend on the
-// last bits of the fits.
+// Rounded to seven significant digits, as the linear results are stored.
 void Round(double* v, int n) {
   for (int i = 0; i < n; ++i) v[i] = ZynSignificant7(v[i]);
 }
 
-// What one output time gives: node translations, reactions, frame and wall
-// stations, link forces (i end then j end), base shear and roof motion.
-struct Snapshot {
-  std::map<int, std::array<double, 6>> disp, reac;
-  std::vector<CcxStations> frames, walls;
-  std::vector<std::array<double, 12>> links;
-  double dShear = 0, dRoof = 0, dResidual = 0, dBig = 0;
-};
-
-class NlReader {
- public:
-  NlReader(const CcxDeck& deck) : m_deck(deck), m_at(CcxNlForceNodes()) {
-    // The roof: the masses at the highest level, their centre.
-    double top = -1e300;
-    for (const auto& [n, m] : deck.Masses()) top = std::max(top, deck.Positions().at(n)[2]);
-    for (const auto& [n, m] : deck.Masses())
-      if (std::fabs(deck.Positions().at(n)[2] - top) < 1e-6) m_roof[n] = m;
-    m_skip = deck.NonFrameNodes();
-    for (const CcxDeck::LinkEnds& l : deck.Links()) m_links.push_back(l);
-  }
-
-  // The model nodes' translations, the supports' forces, the base shear
-  // and the roof displacement along nDir printed at time t.
-  BOOL ReadBase(const CcxDat::Block& disp, const CcxDat::Block& reac, double t, int nDir, const CcxStaticCase* loads,
-                Snapshot& s, CString& strError) const {
-    for (const auto& [n, key] : m_deck.ModelNodes()) {
-      auto it = disp.rows.find(n);
-      if (it == disp.rows.end()) continue;
-      s.disp[n] = {it->second[0], it->second[1], it->second[2], 0, 0, 0};
-    }
-    // Less the loads the deck puts on the supports' pins (the span loads'
-    // consistent parts among them).
-    std::map<int, CcxVec> applied;
-    if (loads) applied = m_deck.DeckLoads(*loads, CcxNlSettings::kFrameLayout);
-    if (!CcxSupportReactions(m_deck, reac, loads ? &applied : nullptr, s.reac)) {
-      strError.Format("time %g: a support without printed forces", t);
-      return FALSE;
-    }
-    for (const auto& [n, r] : s.reac) s.dShear -= r[nDir];
-    double mass = 0;
-    for (const auto& [n, m] : m_roof) {
-      if (!s.disp.count(n)) {
-        strError.Format("time %g: no displacement printed at roof node %d", t, n);
-        return FALSE;
-      }
-      s.dRoof += m * s.disp[n][nDir];
-      mass += m;
-    }
-    if (mass > 0) s.dRoof /= mass;
-    return TRUE;
-  }
-
-  BOOL Read(const Output& o, int nDir, const CcxStaticCase* loads, Snapshot& s, CString& strError) const {
-    if (!ReadBase(*o.disp, *o.reac, o.dTime, nDir, loads, s, strError)) return FALSE;
-    const std::vector<CcxFrame>& frames = m_deck.Frames();
-    s.frames.resize(frames.size());
-    std::vector<double> residual(frames.size());
-    for (size_t i = 0; i < frames.size(); ++i) {
-      // A rectangle's forces from the stresses at its elastic elements'
-      // integration points, which balance exactly; other sections (the
-      // sample's pipe braces) from the section forces printed at the
-      // middle element's centre.
-      const std::vector<CcxSpanLoad>* span = nullptr;
-      if (loads)
-        if (auto it = loads->spans.find(frames[i].nKey); it != loads->spans.end()) span = &it->second;
-      const bool bLumped = loads && loads->lumped.count(frames[i].nKey);
-      const BOOL ok = o.stresses && frames[i].strSection == "RECT"
-                          ? CcxNlGaussFrame(frames[i], o.stresses->elems, s.frames[i], residual[i], strError, span,
-                                            bLumped)
-                          : CcxNlFitFrame(frames[i], m_at, o.forces->rows, s.frames[i], residual[i], strError, span,
-                                          bLumped);
-      if (!ok) {
-        const CString why = strError;
-        strError.Format("time %g: %s", o.dTime, why.GetString());
-        return FALSE;
-      }
-      for (double v : s.frames[i]) s.dBig = std::max(s.dBig, std::fabs(v));
-    }
-    for (double r : residual) s.dResidual = std::max(s.dResidual, r);
-    const std::vector<CcxWall>& walls = m_deck.Walls();
-    s.walls.resize(walls.size());
-    for (size_t i = 0; i < walls.size(); ++i) {
-      auto it = o.walls.find(walls[i].MidSurface());
-      if (it == o.walls.end()) {
-        strError.Format("time %g: no section print of wall %d", o.dTime, walls[i].nNo);
-        return FALSE;
-      }
-      CcxWallStations(walls[i], *it->second, s.walls[i], loads ? loads->WallWeight(walls[i].nKey) : nullptr);
-    }
-    // A rigid link carries what the other elements at one of its ends do
-    // not: the load there less the frames' end forces and a support's
-    // reaction. That end is a support where the link stands on one (its
-    // reaction is known at every output), else an end without a mass (a
-    // history's inertia there is not printed), else the i end; the other
-    // end follows from the link's balance (no load between its ends): the
-    // same force, the moment moved along the link. The row holds, as member
-    // rows do, what the part towards j puts on the part towards i, in global
-    // axes: at the i end the force on the joint, at the j end its opposite;
-    // then turned into the link's own axes. The loads along the frames'
-    // spans are in the frames' end forces, not on the joint.
-    std::map<int, CcxVec> onJoints;
-    if (loads) onJoints = CcxJointLoads(frames, *loads);
-    for (const CcxDeck::LinkEnds& l : m_links) {
-      const int ends[2] = {l.nI, l.nJ};
-      int from = 0;
-      if (s.reac.count(l.nJ) && !s.reac.count(l.nI)) from = 1;
-      else if (!s.reac.count(l.nI) && m_deck.Masses().count(l.nI) && !m_deck.Masses().count(l.nJ)) from = 1;
-      const int n = ends[from];
-      CcxVec f{}, m{};
-      if (loads) {
-        if (auto it = onJoints.find(n); it != onJoints.end()) f = it->second;
-        if (auto it = loads->moments.find(n); it != loads->moments.end()) m = it->second;
-      }
-      if (auto it = s.reac.find(n); it != s.reac.end())
-        for (int d = 0; d < 3; ++d) {
-          f[d] += it->second[d];
-          m[d] += it->second[3 + d];
-        }
-      for (size_t i = 0; i < frames.size(); ++i)
-        for (int end = 0; end < 2; ++end)
-          if ((end == 0 ? frames[i].nodes.front() : frames[i].nodes.back()) == n) {
-            CcxVec ff, mm;
-            CcxEndOnJoint(frames[i], s.frames[i], end, ff, mm);
-            for (int d = 0; d < 3; ++d) {
-              f[d] += ff[d];
-              m[d] += mm[d];
-            }
-          }
-      const double sign = from == 0 ? -1.0 : 1.0;
-      CcxVec force, moment;
-      for (int d = 0; d < 3; ++d) {
-        force[d] = sign * f[d];
-        moment[d] = sign * m[d];
-      }
-      // The moment at the other end: M_j = M_i - (x_j - x_i) x F.
-      const CcxVec& pi = m_deck.Positions().at(l.nI);
-      const CcxVec& pj = m_deck.Positions().at(l.nJ);
-      const double dx[3] = {pj[0] - pi[0], pj[1] - pi[1], pj[2] - pi[2]};
-      const CcxVec arm{dx[1] * force[2] - dx[2] * force[1], dx[2] * force[0] - dx[0] * force[2],
-                       dx[0] * force[1] - dx[1] * force[0]};
-      std::array<double, 12> row{};
-      for (int d = 0; d < 3; ++d) {
-        row[d] = row[6 + d] = force[d];
-        row[3 + d] = from == 0 ? moment[d] : moment[d] + arm[d];
-        row[9 + d] = from == 0 ? moment[d] - arm[d] : moment[d];
-      }
-      // Stored in the link's axes: the peaks of a history are those of
-      // its own components, which no reader could turn afterwards.
-      s.links.push_back(CcxLinkToLocal(pi, pj, row));
-    }
-    return TRUE;
-  }
-
-  const std::vector<CcxDeck::LinkEnds>& Links() const { return m_links; }
-  const std::set<int>& Skip() const { return m_skip; }
-
- private:
-  const CcxDeck& m_deck;
-  std::vector<int> m_at;
-  std::map<int, double> m_roof;
-  std::set<int> m_skip;
-  std::vector<CcxDeck::LinkEnds> m_links;
-};
-
-// The hinge step's input at one output: every frame's nine station
-// translations, from the model nodes' and the kept station nodes' prints.
-// FALSE naming the member when a station's node was not printed.
-BOOL StationTranslations(const std::vector<CcxFrame>& frames, const Output& o,
-                         std::vector<std::array<CcxVec, 9>>& out, CString& strError) {
-  std::map<int, CcxVec> u;
-  for (const CcxDat::Block* b : {o.disp, o.stations})
-    for (const auto& [n, v] : b->rows)
-      if (v.size() >= 3) u[n] = {v[0], v[1], v[2]};
-  out.assign(frames.size(), {});
-  for (size_t i = 0; i < frames.size(); ++i)
-    for (int k = 0; k < 9; ++k) {
-      if (!u.count(frames[i].nodes[2 * k])) {
-        strError.Format("time %g: member %d: no translation printed at its station %d (node %d)", o.dTime,
-                        frames[i].nNo, k, frames[i].nodes[2 * k]);
-        return FALSE;
-      }
-      out[i][k] = CcxNlStationTranslation(frames[i], k, u);
-    }
-  return TRUE;
-}
-
-// A member row of a step: the fit's eight values, expanded as the post
-// results hold them.
+// A member row of a step: its stations as the step rows keep them (the i
+// end's six values and the j end's moments), expanded as the post results
+// hold them.
 DBPostRow FitRow(const CcxStations& st) {
   double fit[kDBPostFitComp];
   DBPostFitOf(st.data(), fit);
@@ -295,20 +59,323 @@ DBPostRow FitRow(const CcxStations& st) {
   return r;
 }
 
-// The first block of a kind printed at the end of the gravity step (time
-// 1): of displacements the model nodes' (NMODEL, printed first).
-const CcxDat::Block* EndOfGravity(const CcxDat& run, const char* pszKind) {
-  for (const CcxDat::Block& b : run.blocks)
-    if (b.strKind == pszKind && std::fabs(b.dTime - 1) < 1e-9) return &b;
-  return nullptr;
+// What one recorded step gives: the model nodes' displacements, the
+// supports' reactions, frame and wall stations, link rows (i end then j
+// end), the base shear and the roof's displacement along the push or the
+// ground's direction.
+struct Snapshot {
+  std::map<int, std::array<double, 6>> disp, reac;
+  std::vector<CcxStations> frames, walls;
+  std::vector<std::array<double, 12>> links;
+  double dShear = 0, dRoof = 0;
+};
+
+// The engine's structure of one analysis (its hinges that analysis'), built
+// again from the model as zyn-frame builds it, for what the output's values
+// stand on: each member's beam with its span loads, each wall cell's shell.
+class EngineModel {
+ public:
+  BOOL Build(DB_CDataBase& db, const CcxDeck& deck, FrHingeAnalysis a, CString& strError) {
+    std::string why;
+    if (!FrBuildStructure(db, deck, m_s, m_map, why, a)) {
+      strError = why.c_str();
+      return FALSE;
+    }
+    // The members carry gravity's span loads from the gravity analysis on.
+    if (m_map.nGravity >= 0)
+      for (const auto& [e, loads] : m_s.patterns[(size_t)m_map.nGravity].span) m_s.elements[(size_t)e]->SetLoads(loads);
+    for (const CcxFrame& f : deck.Frames()) {
+      const int e = m_map.ElementOf(FrPartKind::kMember, f.nKey);
+      const auto* b = e >= 0 ? dynamic_cast<const FrBeam*>(m_s.elements[(size_t)e].get()) : nullptr;
+      if (!b) {
+        strError.Format("member %d has no beam in the engine's structure", f.nNo);
+        return FALSE;
+      }
+      m_frames.emplace_back(e, b);
+    }
+    for (const CcxWall& w : deck.Walls()) {
+      std::array<int, 8> cells{};
+      for (int c = 0; c < 8; ++c) {
+        cells[(size_t)c] = m_map.ElementOf(FrPartKind::kWallCell, w.nKey, c);
+        if (cells[(size_t)c] < 0 || !dynamic_cast<const FrShell*>(m_s.elements[(size_t)cells[(size_t)c]].get())) {
+          strError.Format("wall %d has no cell %d in the engine's structure", w.nNo, c);
+          return FALSE;
+        }
+      }
+      m_walls.push_back(cells);
+    }
+    for (const CcxDeck::LinkEnds& l : deck.Links()) {
+      int e = m_map.ElementOf(FrPartKind::kElasticLink, l.nKey);
+      if (e < 0) e = m_map.ElementOf(FrPartKind::kGeneralLink, l.nKey);
+      if (e < 0) {
+        strError.Format("link %u has no element in the engine's structure", l.nKey);
+        return FALSE;
+      }
+      m_links.push_back(e);
+    }
+    return TRUE;
+  }
+
+  // Whether a run's element list is this structure's; FALSE naming the
+  // first element that differs.
+  BOOL Matches(const CcxEngineRun& run, CString& strError) const {
+    const auto& list = run.Elements();
+    if (list.size() != m_s.elements.size()) {
+      strError.Format("the output lists %zu elements, the model's structure has %zu", list.size(), m_s.elements.size());
+      return FALSE;
+    }
+    for (size_t e = 0; e < list.size(); ++e)
+      if (list[e].first != m_s.elements[e]->Kind() || (int)list[e].second != m_s.elements[e]->ModelKey()) {
+        strError.Format("element %zu is %s %u in the output, %s %d in the model's structure", e, list[e].first.c_str(),
+                        list[e].second, m_s.elements[e]->Kind(), m_s.elements[e]->ModelKey());
+        return FALSE;
+      }
+    return TRUE;
+  }
+
+  const FrStructure& Structure() const { return m_s; }
+  const FrModelMap& Map() const { return m_map; }
+  // Per deck frame: its element index and beam.
+  const std::vector<std::pair<int, const FrBeam*>>& Frames() const { return m_frames; }
+  // Per deck wall: its eight cells' element indices (4 k + i).
+  const std::vector<std::array<int, 8>>& Walls() const { return m_walls; }
+  // Per deck link: its element index.
+  const std::vector<int>& Links() const { return m_links; }
+
+ private:
+  FrStructure m_s;
+  FrModelMap m_map;
+  std::vector<std::pair<int, const FrBeam*>> m_frames;
+  std::vector<std::array<int, 8>> m_walls;
+  std::vector<int> m_links;
+};
+
+// A wall panel's bottom and top cuts (stations 0 and 8, the others 0) from
+// its cells' nodal forces (each cell's forces on its corners, its own axes):
+// at the bottom what the panel puts on what is below it, the opposite of
+// what the bottom row's corners on the bottom edge put on the cells; at the
+// top what is above puts on the panel, what the top row's corners on the top
+// edge put on the cells; each about its edge's centre, in the wall's axes
+// (CcxWall: N up, Vy along, Vz out of its plane).
+BOOL WallCuts(const CcxWall& w, const std::array<int, 8>& cells, const FrStructure& s, const CcxEngineStep& st,
+              CcxStations& out, CString& strError) {
+  out.fill(0.0);
+  for (int cut = 0; cut < 2; ++cut) {
+    const double level = cut ? w.dTop : w.dBottom;
+    const CcxVec& c0 = cut ? w.top : w.bottom;
+    Eigen::Vector3d F = Eigen::Vector3d::Zero(), M = Eigen::Vector3d::Zero();
+    for (int k = 4 * cut; k < 4 * cut + 4; ++k) {
+      const int e = cells[(size_t)k];
+      const auto* sh = static_cast<const FrShell*>(s.elements[(size_t)e].get());
+      const std::vector<double>& f = st.f[(size_t)e];
+      if (f.size() < 24) {
+        strError.Format("step %d: wall %d: no forces of its cell %d", st.nStep, w.nNo, k);
+        return FALSE;
+      }
+      for (size_t n = 0; n < sh->Nodes().size(); ++n) {
+        const FrNode& node = s.nodes[(size_t)sh->Nodes()[n]];
+        if (std::fabs(node.x.z() - level) > 1e-6) continue;
+        const Eigen::Vector3d fl(f[6 * n], f[6 * n + 1], f[6 * n + 2]), ml(f[6 * n + 3], f[6 * n + 4], f[6 * n + 5]);
+        const Eigen::Vector3d fg = sh->Axes().transpose() * fl, mg = sh->Axes().transpose() * ml;
+        const Eigen::Vector3d arm = node.x - Eigen::Vector3d(c0[0], c0[1], c0[2]);
+        F += fg;
+        M += mg + arm.cross(fg);
+      }
+    }
+    if (!cut) F = -F, M = -M;
+    const CcxVec* axes[3] = {&w.x, &w.y, &w.z};
+    for (int a = 0; a < 3; ++a) {
+      const Eigen::Vector3d d((*axes[a])[0], (*axes[a])[1], (*axes[a])[2]);
+      out[(size_t)(48 * cut + a)] = F.dot(d);
+      out[(size_t)(48 * cut + 3 + a)] = M.dot(d);
+    }
+  }
+  return TRUE;
 }
 
-// The case's loads at the step: gravity plus the pattern times factor.
-CcxStaticCase StepLoads(const CcxStaticCase& gravity, const CcxStaticCase& lateral, int nDir, double factor) {
-  CcxStaticCase c = gravity;
-  c.strName = lateral.strName;
-  for (const auto& [n, f] : lateral.loads) c.loads[n][nDir] += factor * f[nDir];
-  return c;
+class Reader {
+ public:
+  Reader(const CcxDeck& deck, const EngineModel& m) : m_deck(deck), m_m(m) {
+    // The roof: the masses at the highest level, their centre.
+    double top = -1e300;
+    for (const auto& [n, mass] : deck.Masses()) top = std::max(top, deck.Positions().at(n)[2]);
+    for (const auto& [n, mass] : deck.Masses())
+      if (std::fabs(deck.Positions().at(n)[2] - top) < 1e-6) m_roof[n] = mass;
+  }
+
+  // The nodes' part of a step: the model nodes' displacements, the
+  // reactions, the base shear and the roof along nDir.
+  BOOL Base(const CcxEngineStep& st, int nDir, Snapshot& s, CString& strError) const {
+    for (const auto& [n, key] : m_deck.ModelNodes())
+      if (auto it = st.u.find(n); it != st.u.end()) s.disp[n] = it->second;
+    s.reac = st.r;
+    for (const auto& [n, r] : s.reac) s.dShear -= r[(size_t)nDir];
+    double mass = 0;
+    for (const auto& [n, m] : m_roof) {
+      auto it = st.u.find(n);
+      if (it == st.u.end()) {
+        strError.Format("step %d: no displacement of roof node %d", st.nStep, n);
+        return FALSE;
+      }
+      s.dRoof += m * it->second[(size_t)nDir];
+      mass += m;
+    }
+    if (mass > 0) s.dRoof /= mass;
+    return TRUE;
+  }
+
+  // The whole step; factor: the share of gravity's span loads on the
+  // members (1 once gravity has run).
+  BOOL Read(const CcxEngineStep& st, int nDir, double factor, Snapshot& s, CString& strError) const {
+    if (!Base(st, nDir, s, strError)) return FALSE;
+    const std::vector<CcxFrame>& frames = m_deck.Frames();
+    s.frames.assign(frames.size(), {});
+    for (size_t i = 0; i < frames.size(); ++i) {
+      const auto [e, beam] = m_m.Frames()[i];
+      const std::vector<double>& f = st.f[(size_t)e];
+      if (f.size() < 12) {
+        strError.Format("step %d: member %d: no end forces", st.nStep, frames[i].nNo);
+        return FALSE;
+      }
+      FrBeam::Vec12 fs;
+      for (int k = 0; k < 12; ++k) fs[k] = f[(size_t)k];
+      for (int k = 0; k <= 8; ++k) beam->StationForces(fs, factor, beam->Length() * k / 8, s.frames[i].data() + 6 * k);
+    }
+    const std::vector<CcxWall>& walls = m_deck.Walls();
+    s.walls.assign(walls.size(), {});
+    for (size_t i = 0; i < walls.size(); ++i)
+      if (!WallCuts(walls[i], m_m.Walls()[i], m_m.Structure(), st, s.walls[i], strError)) return FALSE;
+    // A link's forces at its mid-length (its own axes) give its ends': the
+    // shears' moments grow along it (dMy/dx = Vz, dMz/dx = -Vy).
+    for (size_t l = 0; l < m_deck.Links().size(); ++l) {
+      const CcxDeck::LinkEnds& ends = m_deck.Links()[l];
+      const std::vector<double>& q = st.f[(size_t)m_m.Links()[l]];
+      if (q.size() < 6) {
+        strError.Format("step %d: link %u: no forces", st.nStep, ends.nKey);
+        return FALSE;
+      }
+      const CcxVec& pi = m_deck.Positions().at(ends.nI);
+      const CcxVec& pj = m_deck.Positions().at(ends.nJ);
+      const double half = std::sqrt(std::pow(pj[0] - pi[0], 2) + std::pow(pj[1] - pi[1], 2) + std::pow(pj[2] - pi[2], 2)) / 2;
+      std::array<double, 12> row{};
+      for (int end = 0; end < 2; ++end) {
+        const double x = end ? half : -half;
+        double* r = row.data() + 6 * end;
+        for (int k = 0; k < 4; ++k) r[k] = q[(size_t)k];
+        r[4] = q[4] + x * q[2];
+        r[5] = q[5] - x * q[1];
+      }
+      s.links.push_back(row);
+    }
+    return TRUE;
+  }
+
+ private:
+  const CcxDeck& m_deck;
+  const EngineModel& m_m;
+  std::map<int, double> m_roof;
+};
+
+// The hinge components the engine reports at a step, by (member number,
+// end, component).
+CcxHingeStep::Reported HingesOf(const CcxEngineStep& st, const CcxDeck& deck, const EngineModel& m) {
+  CcxHingeStep::Reported out;
+  for (const CcxEngineHinge& h : st.h) {
+    const CcxFrame* f = deck.FrameOf((UINT)m.Structure().elements[(size_t)h.nElem]->ModelKey());
+    if (!f || m.Map().elements[(size_t)h.nElem].kind != FrPartKind::kMember) continue;
+    out[{(UINT)f->nNo, (UINT)h.nEnd, (UINT)h.nComp}] = {h.dDeform, h.dForce};
+  }
+  return out;
+}
+
+// Each hinge component's curve as the engine makes its rule of it
+// (FrModelHingeCurves, FrMakeHingeRule), by (member number, end,
+// component), with the largest excursion each side has reached: what the
+// curve allows the component at each step, FrHingeRule::AllowedForce's
+// rule (the backbone's force at that excursion or at the yield
+// deformation, whichever is larger: a FEMA curve's drops past C and E
+// included, a PMM column's curve at no axial force, the most it allows).
+class HingeCurves {
+ public:
+  BOOL Build(const DB_CDataBase& db, const CcxDeck& deck, FrHingeAnalysis a, CString& strError) {
+    for (const CcxFrame& f : deck.Frames()) {
+      std::vector<FrHingeCurve> curves;
+      std::string why;
+      if (!FrModelHingeCurves(db, f.nKey, a, curves, why)) {
+        strError = why.c_str();
+        return FALSE;
+      }
+      for (const FrHingeCurve& c : curves) {
+        Curve& k = m_curves[{(UINT)f.nNo, (UINT)c.nEnd, (UINT)c.nComp}];
+        k.rule = FrMakeHingeRule(c.pos, c.neg, c.hysteresis, why);
+        if (!k.rule) {
+          strError.Format("member %d %c end component %d: %s", f.nNo, c.nEnd ? 'J' : 'I', c.nComp, why.c_str());
+          return FALSE;
+        }
+      }
+    }
+    return TRUE;
+  }
+
+  // FALSE naming the component and the step when one carries more than its
+  // curve allows by over kHingeTolerance of its yield force; worst keeps
+  // the largest force over what is allowed.
+  BOOL Check(const CcxHingeStep::Reported& reported, double at, const char* pszAt, CcxHingeWorst& worst,
+             CString& strError) {
+    for (const auto& [key, df] : reported) {
+      auto it = m_curves.find(key);
+      if (it == m_curves.end()) continue;
+      const auto [D, F] = df;
+      Curve& c = it->second;
+      double& peak = c.peak[D >= 0 ? 0 : 1];
+      peak = std::max(peak, std::fabs(D));
+      const int side = F >= 0 ? 1 : -1;
+      const double x = std::max(c.peak[side > 0 ? 0 : 1], c.rule->YieldDeformation(side));
+      const double allowed = std::fabs(c.rule->BackboneForce(side * x));
+      if (std::fabs(F) > allowed + kHingeTolerance * c.rule->YieldForce(side)) {
+        strError.Format("%s: member %u %c end component %u carries %.6g, more than the %.6g its curve allows at a "
+                        "deformation of %.6g",
+                        pszAt, key[0], key[1] ? 'J' : 'I', key[2], F, side * allowed, side * x);
+        return FALSE;
+      }
+      if (allowed > 0 && std::fabs(F) / allowed > worst.dRatio) {
+        worst.dRatio = std::fabs(F) / allowed;
+        worst.nMembK = key[0];
+        worst.nLoc = (int)key[1];
+        worst.nComp = (int)key[2];
+        worst.at = at;
+      }
+    }
+    return TRUE;
+  }
+
+ private:
+  // A share of the component's yield force.
+  static constexpr double kHingeTolerance = 0.01;
+  struct Curve {
+    std::unique_ptr<FrHingeRule> rule;
+    double peak[2] = {0, 0};   // the largest excursion of each side
+  };
+  std::map<std::array<UINT, 3>, Curve> m_curves;
+};
+
+// The stop of a run that gave way before its end, as one line an engineer
+// reads: the step, the place, the hinges past C or E, the engine's message.
+std::string StopLine(const CcxEngineRun& run, const CcxDeck& deck) {
+  const CcxEngineStop& s = run.Stop();
+  if (!s.bStopped) return {};
+  std::string line = "stopped at step " + std::to_string(s.nStep);
+  if (!s.strPlace.empty()) line += ", at " + s.strPlace;
+  static const char* const kComp[6] = {"N", "Vy", "Vz", "T", "My", "Mz"};
+  std::string past;
+  for (const CcxEngineStop::Hinge& h : s.hinges) {
+    const CcxFrame* f = deck.FrameOf(h.nKey);
+    past += std::string(past.empty() ? "" : ", ") + "member " + std::to_string(f ? f->nNo : (int)h.nKey) + " " +
+            (h.nEnd ? "J" : "I") + " " + (h.nComp >= 0 && h.nComp < 6 ? kComp[h.nComp] : "?") + " past " + h.cPast;
+  }
+  if (!past.empty()) line += "; hinges " + past;
+  if (!s.strReason.empty()) line += ": " + s.strReason;
+  return line;
 }
 
 }  // namespace
@@ -566,37 +633,7 @@ std::array<double, 12> CcxLinkToLocal(const CcxVec& pi, const CcxVec& pj, const 
   return out;
 }
 
-BOOL CcxNlReadRun(const std::string& dat, CcxDat& run, CString& strError) {
-  std::ifstream file(dat, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  if (!file) {
-    strError = ("cannot read " + dat).c_str();
-    return FALSE;
-  }
-  std::istringstream parse(text.str()), sections(text.str());
-  if (!CcxReadDat(parse, run, strError) || !CcxReadSectionPrints(sections, run.sections, strError)) {
-    const CString why = strError;
-    strError.Format("%s: %s", dat.c_str(), why.GetString());
-    return FALSE;
-  }
-  const std::string frd = dat.substr(0, dat.rfind('.')) + ".frd";
-  std::ifstream frdFile(frd, std::ios::binary);
-  if (!frdFile) {
-    strError = ("cannot read " + frd).c_str();
-    return FALSE;
-  }
-  // A run whose increment would not converge ends its result file without
-  // the end mark; what it printed up to there counts.
-  if (!CcxReadFrd(frdFile, run.frd, strError, {"STRESS"}, true)) {
-    const CString why = strError;
-    strError.Format("%s: %s", frd.c_str(), why.GetString());
-    return FALSE;
-  }
-  return TRUE;
-}
-
-BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat>& runs,
+BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<std::string>& outputs,
                       std::vector<CcxNlSummary>& summary, CString& strError, CcxNlHistoryObserver* pObserver) {
   CMDBCtrl* mdb = doc.GetMDBCtrl();
   CDataBase* pPost = mdb ? mdb->GetDBPost() : nullptr;
@@ -605,107 +642,84 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat
     strError = "the model has no results";
     return FALSE;
   }
-  if (runs.size() != CcxNlCases().size()) {
+  if (outputs.size() != CcxNlCases().size()) {
     strError.Format("expected the output of %zu runs", CcxNlCases().size());
     return FALSE;
   }
-  const NlReader reader(deck);
-  const CcxStaticCase gravity = CcxNlGravity(deck);
-  summary.assign(runs.size(), {});
+  // The engine's structure of each analysis, as zyn-frame builds it.
+  EngineModel models[2];
+  for (int a = 0; a < 2; ++a)
+    if (!models[a].Build(*mdb->GetModelDB(), deck, a == 0 ? FrHingeAnalysis::kPushover : FrHingeAnalysis::kHistory,
+                         strError))
+      return FALSE;
+  summary.assign(outputs.size(), {});
   CArray<UINT> polcKeys, thncKeys;
   CArray<T_PPOLC_D> polc;
   CArray<T_PTHNC_D> thnc;
   const std::vector<CcxFrame>& frames = deck.Frames();
   const std::vector<CcxWall>& walls = deck.Walls();
-  // The hinges of the two analyses, offered every output like the rest.
+  // The hinges of the two analyses, offered every step like the rest.
   std::vector<CcxHinge> hinges[2];
   for (int a = 0; a < 2; ++a)
     if (!CcxModelHinges(doc, deck, a == 0, hinges[a], strError)) return FALSE;
-  for (size_t c = 0; c < runs.size(); ++c) {
+  for (size_t c = 0; c < outputs.size(); ++c) {
     const CcxNlCase& nc = CcxNlCases()[c];
-    std::string why;
-    const CcxStaticCase* lateral = CcxNlLateral(deck, nc.nDir, why);
-    if (!lateral) {
-      if (why.empty())
-        strError.Format("%s: the model has no earthquake case along %c", nc.name, nc.nDir ? 'Y' : 'X');
-      else
-        strError = CString(nc.name) + ": " + why.c_str();
-      return FALSE;
-    }
-    const std::vector<Output> outs = Outputs(runs[c], walls.size());
+    const EngineModel& model = models[nc.bPushover ? 0 : 1];
+    const Reader reader(deck, model);
     CcxNlSummary& sum = summary[c];
-    sum.nSteps = (int)outs.size();
-    sum.nPlanned = nc.bPushover ? CcxNlSettings::kPushoverIncrements : CcxNlSettings::HistorySteps();
-    if (outs.empty()) {
-      strError.Format("%s: no complete output step", nc.name);
+    CcxEngineRun run;
+    std::string why;
+    auto fail = [&](const std::string& what) {
+      strError.Format("%s: %s", nc.name, what.c_str());
       return FALSE;
-    }
+    };
+    if (!run.Open(outputs[c], why)) return fail(why);
+    if (run.Analysis(1).strKind != (nc.bPushover ? "pushover" : "history") ||
+        (!nc.bPushover && run.Analysis(1).nDirection != nc.nDir))
+      return fail(outputs[c] + " holds a " + run.Analysis(1).strKind + ", not the case's analysis");
+    if (!model.Matches(run, strError)) return fail(outputs[c] + ": " + strError.GetString());
+    sum.strStop = StopLine(run, deck);
+    // The state gravity ends in, from which the push and the history start.
+    CcxEngineStep st, rest;
+    if (!run.Start(0, why)) return fail(why);
+    for (int k = 0; k < run.Analysis(0).nSteps; ++k)
+      if (!run.Next(rest, why)) return fail(why);
+    if (run.Analysis(0).nSteps == 0) return fail(outputs[c] + ": gravity holds no step");
+    if (!run.Start(1, why)) return fail(why);
+    // A pushover's step 0 is the state gravity ends in; a history's its rest
+    // at time 0, where its rates are 0.
+    sum.nSteps = run.Analysis(1).nSteps - (nc.bPushover ? 1 : 0);
+    if (sum.nSteps <= 0 || (nc.bPushover && !run.Next(st, why)))
+      return fail(outputs[c] + ": the " + run.Analysis(1).strKind + " holds no step");
     const UINT nKey = (UINT)(nc.bPushover ? c + 1 : c - 1);
+    CcxHingeStep hingeStep(frames, hinges[nc.bPushover ? 0 : 1], nc.bPushover);
+    HingeCurves curves;
+    if (!curves.Build(*mdb->GetModelDB(), deck, nc.bPushover ? FrHingeAnalysis::kPushover : FrHingeAnalysis::kHistory,
+                      strError))
+      return fail(std::string("hinges: ") + strError.GetString());
+    // The step's hinges: each within what its curve allows, then offered.
+    auto offer = [&](double at, const std::string& where) {
+      const CcxHingeStep::Reported reported = HingesOf(st, deck, model);
+      return curves.Check(reported, at, where.c_str(), sum.hinges, strError) &&
+             hingeStep.Offer(reported, at, where.c_str(), strError);
+    };
     if (nc.bPushover) {
-      const int n = CcxNlSettings::kPushoverIncrements;
-      // The pushover's own load is applied from the state the gravity step
-      // ends in: its curve is measured from there.
       Snapshot g;
-      const CcxDat::Block* gravityDisp = EndOfGravity(runs[c], "displacements");
-      const CcxDat::Block* gravityReac = EndOfGravity(runs[c], "forces");
-      if (!gravityDisp || !gravityReac) {
-        strError.Format("%s: no displacements or support forces printed at the end of the gravity step", nc.name);
-        return FALSE;
-      }
-      if (!reader.ReadBase(*gravityDisp, *gravityReac, 1, nc.nDir, &gravity, g, strError)) {
-        const CString why = strError;
-        strError.Format("%s gravity step: %s", nc.name, why.GetString());
-        return FALSE;
-      }
+      if (!reader.Base(rest, nc.nDir, g, strError)) return fail(std::string("gravity: ") + strError.GetString());
+      // The lateral load the engine applies: its load factor times the
+      // pattern's sum along the push.
+      const int pattern = model.Map().lateral[(size_t)nc.nDir];
+      if (pattern < 0) return fail(std::string("the model has no earthquake case along ") + (nc.nDir ? "Y" : "X"));
+      double total = 0;
+      for (const auto& [n, f] : model.Structure().patterns[(size_t)pattern].nodal) total += f[(size_t)nc.nDir];
       CcxNlCurve curve(g.dShear, g.dRoof);
-      CcxHingeStep hingeStep(frames, hinges[0], true);
-      for (size_t i = 0; i < outs.size(); ++i) {
-        const int step = (int)std::lround((outs[i].dTime - 1) * n);
-        if (step != (int)i + 1 || std::fabs((outs[i].dTime - 1) * n - step) > 1e-6) {
-          strError.Format("%s: output at time %g, where step %zu belongs at %g", nc.name, outs[i].dTime, i + 1,
-                          1 + (double)(i + 1) / n);
-          return FALSE;
-        }
-        const double factor = CcxNlSettings::kPushoverFactor * step / n;
-        const CcxStaticCase loads = StepLoads(gravity, *lateral, nc.nDir, factor);
+      for (int i = 0; i < sum.nSteps; ++i) {
+        if (!run.Next(st, why)) return fail(why);
+        const int step = i + 1;
         Snapshot s;
-        if (!reader.Read(outs[i], nc.nDir, &loads, s, strError)) {
-          const CString why = strError;
-          strError.Format("%s step %d: %s", nc.name, step, why.GetString());
-          return FALSE;
-        }
-        // The tool's checks of the step: the curve's (the reactions carry
-        // the applied lateral load over what they carry of gravity, the roof
-        // moves on, the secant stiffness never rises), the members balance
-        // at the joints.
-        double applied = 0;
-        for (const auto& [node, f] : lateral->loads) applied += factor * f[nc.nDir];
-        if (!curve.Points().empty() && curve.Tangent(s.dShear, s.dRoof) < kStrengthTangent * curve.FirstSecant()) {
-          sum.nSteps = (int)i;
-          sum.dStrengthTangent = curve.Tangent(s.dShear, s.dRoof) / curve.FirstSecant();
-          break;
-        }
-        if (!curve.Add(step, s.dShear, s.dRoof, applied, strError)) {
-          const CString why = strError;
-          strError.Format("%s %s", nc.name, why.GetString());
-          return FALSE;
-        }
-        const double secant = curve.Secant(), first = curve.FirstSecant();
-        const bool bYielded = first != 0 && secant < kYieldedAt * first;
-        CcxStaticCase named = loads;
-        named.strName = (std::string(nc.name) + " step " + std::to_string(step)).c_str();
-        // The members balance at the joints: within the linear cases'
-        // tolerance while elastic, a looser one once members yield (the
-        // pipe braces' forces are the printed ones, which stray there).
-        double worst = 0;
-        CString joints;
-        if (!CcxCheckJoints(frames, s.frames, named, reader.Skip(), joints, bYielded ? kJointYielded : kJointElastic,
-                            &worst)) {
-          strError.Format("%s: %s", nc.name, joints.GetString());
-          return FALSE;
-        }
-        sum.dJoint = std::max(sum.dJoint, worst);
-        sum.dResidual = std::max(sum.dResidual, s.dBig > 0 ? s.dResidual / s.dBig : 0);
+        if (!reader.Read(st, nc.nDir, 1.0, s, strError))
+          return fail("step " + std::to_string(step) + ": " + strError.GetString());
+        if (!curve.Add(step, s.dShear, s.dRoof, st.dLambda * total, strError)) return fail(strError.GetString());
         DBPostCase& pc = results->Steps().Add(17, nKey, step);
         for (auto& [node, v] : s.disp) {
           Round(v.data(), 6);
@@ -719,34 +733,17 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat
         for (size_t w = 0; w < walls.size(); ++w) pc.rows[DBPQ_MEMB].Append((UINT)walls[w].nNo, FitRow(s.walls[w]));
         for (size_t l = 0; l < s.links.size(); ++l) {
           Round(s.links[l].data(), 12);
-          pc.rows[DBPQ_ELNK].Append(reader.Links()[l].nKey, Single(s.links[l].data(), 12));
+          pc.rows[DBPQ_ELNK].Append(deck.Links()[l].nKey, Single(s.links[l].data(), 12));
         }
         for (DBPostRows& r : pc.rows) r.Finish();
-        std::vector<std::array<CcxVec, 9>> u;
-        if (!StationTranslations(frames, outs[i], u, strError)) {
-          const CString why = strError;
-          strError.Format("%s step %d: %s", nc.name, step, why.GetString());
-          return FALSE;
-        }
-        hingeStep.Offer(u, s.frames, step);
-        sum.hinges = hingeStep.Worst();
+        if (!offer(step, "step " + std::to_string(step))) return fail(strError.GetString());
         sum.dShear = curve.Points().back().dShear;
         sum.dRoof = curve.Points().back().dDisp;
-        sum.dSecantRatio = first != 0 ? secant / first : 0;
       }
-      if (sum.nSteps == n && !(sum.dSecantRatio < kYieldedSecant)) {
-        strError.Format("%s: the last step's secant stiffness is %.4g of the first step's; the members have not "
-                        "yielded (at most %g)",
-                        nc.name, sum.dSecantRatio, kYieldedSecant);
-        return FALSE;
-      }
-      results->Add(17, nKey);
+      results->Add(17, nKey).strStop = sum.strStop;
       results->Steps().AddCurve(17, nKey) = curve.Points();
-      if (!hingeStep.Values(results->Hinges().Add(17, nKey), strError)) {
-        const CString why = strError;
-        strError.Format("%s hinges: %s", nc.name, why.GetString());
-        return FALSE;
-      }
+      if (!hingeStep.Values(results->Hinges().Add(17, nKey), strError))
+        return fail(std::string("hinges: ") + strError.GetString());
       T_PPOLC_D p;
       p.strName = nc.name;
       p.nSetting = 0;
@@ -757,103 +754,49 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat
       continue;
     }
     // A history: peaks with their times (from the record's start) of every
-    // quantity, offered output by output.
-    std::map<int, CcxNlPeaks> disp, reac;
-    // The nodes' displacements from the rest state the gravity step ends
-    // in, for their velocities and accelerations; times and the ground's
-    // acceleration at each sample, the rest state first.
-    const CcxDat::Block* rest = EndOfGravity(runs[c], "displacements");
-    if (!rest) {
-      strError.Format("%s: no displacements printed at the end of the gravity step", nc.name);
-      return FALSE;
-    }
-    std::map<int, CcxSeries> motion;
-    std::vector<double> sampleTimes{0.0}, ground{0.0};
-    std::vector<CcxNlPeaks> memb(frames.size() + walls.size()), links(reader.Links().size());
+    // quantity, step by step.
+    std::map<int, CcxNlPeaks> disp, reac, velo, raccl, accl;
+    std::vector<CcxNlPeaks> memb(frames.size() + walls.size()), links(deck.Links().size());
     CcxNlPeaks total;
-    CcxHingeStep hingeStep(frames, hinges[1], false);
     double floorLevel = 1e300;   // the lowest floor's: its masses' level
     for (const auto& [n, m] : deck.Masses()) floorLevel = std::min(floorLevel, deck.Positions().at(n)[2]);
-    for (size_t i = 0; i < outs.size(); ++i) {
-      const double t = outs[i].dTime - 1;
-      const double grid = CcxNlSettings::kHistoryStep;
-      if (std::fabs(t - (double)(i + 1) * grid) > 1e-6) {
-        strError.Format("%s: output at time %g, where output %zu belongs at %g", nc.name, t, i + 1, (i + 1) * grid);
-        return FALSE;
-      }
-      const double tGrid = std::round(t / CcxGroundMotion::kStep) * CcxGroundMotion::kStep;
-      // The inertia loads change with time; the joints balance the
-      // members with gravity alone where no mass stands.
+    for (int i = 0; i < sum.nSteps; ++i) {
+      if (!run.Next(st, why)) return fail(why);
+      const double t = st.dTime;
+      const std::string at = "time " + std::to_string(t);
       Snapshot s;
-      if (!reader.Read(outs[i], nc.nDir, &gravity, s, strError)) {
-        const CString why = strError;
-        strError.Format("%s: %s", nc.name, why.GetString());
-        return FALSE;
-      }
-      sum.dResidual = std::max(sum.dResidual, s.dBig > 0 ? s.dResidual / s.dBig : 0);
+      if (!reader.Read(st, nc.nDir, 1.0, s, strError)) return fail(at + ": " + strError.GetString());
       // What the part below the lowest story carries: the supports' forces
-      // and the inertia loads the deck applies (-scale m a_g) to the masses
-      // on the floor that story stands on, which reach the supports through
-      // the links below it, not through the story (their own motion
-      // relative to the ground is the links' stretch, negligible).
-      const double ag = CcxNlSettings::kHistoryScale * CcxGroundMotion::At((int)std::lround(tGrid / CcxGroundMotion::kStep));
+      // and the ground's loads on the masses of the floor that story stands
+      // on (-m a_g), which reach the supports without crossing the story.
       std::map<int, std::array<double, 6>> held = s.reac;
       for (const auto& [n, m] : deck.Masses())
-        if (deck.Positions().at(n)[2] < floorLevel + 1e-6) held[n][(size_t)nc.nDir] -= m * ag;
-      if (pObserver &&
-          !pObserver->OnOutput(nc.name, nKey, tGrid, frames, s.frames, walls, s.walls, s.disp, held, strError))
+        if (deck.Positions().at(n)[2] < floorLevel + 1e-6) held[n][(size_t)nc.nDir] -= m * st.dGround;
+      if (pObserver && !pObserver->OnOutput(nc.name, nKey, t, frames, s.frames, walls, s.walls, s.disp, held, strError))
         return FALSE;
-      for (const auto& [n, v] : s.disp) disp[n].Offer(v.data(), 6, tGrid);
-      sampleTimes.push_back(tGrid);
-      ground.push_back(CcxNlSettings::kHistoryScale * CcxGroundMotion::At((int)std::lround(tGrid / CcxGroundMotion::kStep)));
       for (const auto& [n, v] : s.disp) {
-        auto it = rest->rows.find(n);
-        if (it == rest->rows.end() || it->second.size() < 3) {
-          strError.Format("%s: node %d has no displacement at the end of the gravity step", nc.name, n);
-          return FALSE;
+        disp[n].Offer(v.data(), 6, t);
+        const std::pair<const std::map<int, std::array<double, 6>>*, std::map<int, CcxNlPeaks>*> rates[3] = {
+            {&st.v, &velo}, {&st.a, &raccl}, {&st.aa, &accl}};
+        for (const auto& [from, to] : rates) {
+          auto it = from->find(n);
+          if (it == from->end()) return fail(at + ": node " + std::to_string(n) + " has no velocity or acceleration");
+          (*to)[n].Offer(it->second.data(), 6, t);
         }
-        CcxSeries& series = motion[n];
-        series.resize(i + 1, {});
-        std::array<double, 6> d{};
-        for (int k = 0; k < 3; ++k) d[(size_t)k] = v[(size_t)k] - it->second[(size_t)k];
-        series.push_back(d);
       }
-      for (const auto& [n, v] : s.reac) reac[n].Offer(v.data(), 6, tGrid);
+      for (const auto& [n, v] : s.reac) reac[n].Offer(v.data(), 6, t);
       std::array<double, 6> all{};
       for (const auto& [n, v] : s.reac)
-        for (int d = 0; d < 6; ++d) all[d] += v[d];
-      total.Offer(all.data(), 6, tGrid);
-      for (size_t f = 0; f < frames.size(); ++f) memb[f].Offer(s.frames[f].data(), 54, tGrid);
-      for (size_t w = 0; w < walls.size(); ++w) memb[frames.size() + w].Offer(s.walls[w].data(), 54, tGrid);
-      for (size_t l = 0; l < s.links.size(); ++l) links[l].Offer(s.links[l].data(), 12, tGrid);
-      std::vector<std::array<CcxVec, 9>> u;
-      if (!StationTranslations(frames, outs[i], u, strError)) {
-        const CString why = strError;
-        strError.Format("%s: %s", nc.name, why.GetString());
-        return FALSE;
-      }
-      hingeStep.Offer(u, s.frames, tGrid);
-      sum.hinges = hingeStep.Worst();
+        for (int d = 0; d < 6; ++d) all[(size_t)d] += v[(size_t)d];
+      total.Offer(all.data(), 6, t);
+      for (size_t f = 0; f < frames.size(); ++f) memb[f].Offer(s.frames[f].data(), 54, t);
+      for (size_t w = 0; w < walls.size(); ++w) memb[frames.size() + w].Offer(s.walls[w].data(), 54, t);
+      for (size_t l = 0; l < s.links.size(); ++l) links[l].Offer(s.links[l].data(), 12, t);
+      if (!offer(t, at)) return fail(strError.GetString());
     }
-    if (!hingeStep.Values(results->Hinges().Add(29, nKey), strError)) {
-      const CString why = strError;
-      strError.Format("%s hinges: %s", nc.name, why.GetString());
-      return FALSE;
-    }
-    // The peak base shear: yielding keeps it below the linear history's
-    // (same record, same direction) times the scale.
-    sum.dShear = std::max(total.max[nc.nDir], -total.min[nc.nDir]);
-    const DBPostCase* linear = results->Find(5, (UINT)(nc.nDir + 1));
-    if (!linear) {
-      strError.Format("%s: the model has no linear history along %c to compare with", nc.name, nc.nDir ? 'Y' : 'X');
-      return FALSE;
-    }
-    const double dLinear = std::max(linear->reacSum.max[nc.nDir], -linear->reacSum.min[nc.nDir]);
-    if (!(sum.dShear < CcxNlSettings::kHistoryScale * dLinear)) {
-      strError.Format("%s: the peak base shear %.6g is not below the linear history's %.6g times %g", nc.name,
-                      sum.dShear, dLinear, CcxNlSettings::kHistoryScale);
-      return FALSE;
-    }
+    if (!hingeStep.Values(results->Hinges().Add(29, nKey), strError))
+      return fail(std::string("hinges: ") + strError.GetString());
+    sum.dShear = std::max(total.max[(size_t)nc.nDir], -total.min[(size_t)nc.nDir]);
     DBPostCase& pc = results->Add(29, nKey);
     auto store = [&](int q, UINT key, CcxNlPeaks& p) {
       Round(p.max.data(), (int)p.max.size());
@@ -861,51 +804,47 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat
       pc.rows[q].Append(key, PeakRow(p));
     };
     for (auto& [n, p] : disp) store(DBPQ_DISP, (UINT)n, p);
-    // Velocities and accelerations; as in the linear histories a peak at
-    // time 0, where the record starts at rest, must be the rest state's 0.
-    for (auto& [n, series] : motion) {
-      series.resize(sampleTimes.size(), {});
-      CcxNlMotion m = CcxNlNodeMotion(series, sampleTimes, ground, nc.nDir, CcxNlSettings::kHistoryStep);
-      const std::pair<const char*, CcxNlPeaks*> parts[3] = {{"velo", &m.velo}, {"accl", &m.accl}, {"raccl", &m.raccl}};
-      for (const auto& [name, p] : parts) {
+    // As in the linear histories a peak at time 0, where the record starts
+    // at rest, must be the rest state's 0.
+    const std::pair<const char*, std::pair<int, std::map<int, CcxNlPeaks>*>> parts[3] = {
+        {"velo", {DBPQ_VELO, &velo}}, {"accl", {DBPQ_ACCL, &accl}}, {"raccl", {DBPQ_RACCL, &raccl}}};
+    for (const auto& [name, q] : parts)
+      for (auto& [n, p] : *q.second) {
+        if (!disp.count(n)) continue;
         CcxPeaks check;
         for (int d = 0; d < 6; ++d) {
-          check.max[d] = p->max[(size_t)d];
-          check.min[d] = p->min[(size_t)d];
-          check.tmax[d] = p->tmax[(size_t)d];
-          check.tmin[d] = p->tmin[(size_t)d];
+          check.max[d] = p.max[(size_t)d];
+          check.min[d] = p.min[(size_t)d];
+          check.tmax[d] = p.tmax[(size_t)d];
+          check.tmin[d] = p.tmin[(size_t)d];
         }
-        if (const std::string why = CcxCheckPeaks(check); !why.empty()) {
-          strError.Format("%s %s node %d: %s", nc.name, name, n, why.c_str());
-          return FALSE;
-        }
+        if (const std::string whyPeak = CcxCheckPeaks(check); !whyPeak.empty())
+          return fail(std::string(name) + " node " + std::to_string(n) + ": " + whyPeak);
+        store(q.first, (UINT)n, p);
       }
-      store(DBPQ_VELO, (UINT)n, m.velo);
-      store(DBPQ_ACCL, (UINT)n, m.accl);
-      store(DBPQ_RACCL, (UINT)n, m.raccl);
-    }
     for (auto& [n, p] : reac) store(DBPQ_REAC, (UINT)n, p);
     for (size_t f = 0; f < frames.size(); ++f) store(DBPQ_MEMB, (UINT)frames[f].nNo, memb[f]);
     for (size_t w = 0; w < walls.size(); ++w) store(DBPQ_MEMB, (UINT)walls[w].nNo, memb[frames.size() + w]);
-    for (size_t l = 0; l < links.size(); ++l) store(DBPQ_ELNK, reader.Links()[l].nKey, links[l]);
+    for (size_t l = 0; l < links.size(); ++l) store(DBPQ_ELNK, deck.Links()[l].nKey, links[l]);
     for (DBPostRows& r : pc.rows) r.Finish();
     CcxNlStoreReactionSum(total, pc);
+    pc.strStop = sum.strStop;
     T_PTHNC_D t;
     t.strName = nc.name;
     t.bOneResult = 0;
-    t.nSteps = (int)outs.size();
+    t.nSteps = sum.nSteps;
     thncKeys.Add(nKey);
     thnc.Add(t);
   }
   // The links, named after their ends.
   CArray<UINT> linkKeys;
   CArray<T_PELNK_D> linkRecs;
-  for (size_t l = 0; l < reader.Links().size(); ++l) {
+  for (const CcxDeck::LinkEnds& l : deck.Links()) {
     T_PELNK_D r;
-    r.nNodeI = (UINT)reader.Links()[l].nI;
-    r.nNodeJ = (UINT)reader.Links()[l].nJ;
-    r.strName = ("L" + std::to_string(reader.Links()[l].nKey)).c_str();
-    linkKeys.Add(reader.Links()[l].nKey);
+    r.nNodeI = (UINT)l.nI;
+    r.nNodeJ = (UINT)l.nJ;
+    r.strName = ("L" + std::to_string(l.nKey)).c_str();
+    linkKeys.Add(l.nKey);
     linkRecs.Add(r);
   }
   auto replace = [&](auto* table, auto& keys, auto& recs) {

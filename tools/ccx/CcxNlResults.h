@@ -1,14 +1,7 @@
-// The nonlinear analyses' results (CcxDeckNl.h) from the solver's output:
-// the pushover cases step by step, the nonlinear histories as peaks with
-// their times, into the post results of a model that already holds the
-// linear ones (`zyn-ccx results-nl`).
-//
-// Member forces: in a member that has yielded, the section forces the
-// solver writes at its nodes drift from equilibrium, in the yielded
-// elements and in the ones next to them; so a frame's forces come from the
-// centre of its middle element, two elements from either plastic end, by
-// statics (no load acts between its ends). The other elastic elements'
-// middles, against that line, give a quality figure.
+// The nonlinear analyses' results from the frame engine's output
+// (tools/frame, `zyn-frame`): the pushover cases step by step, the
+// nonlinear histories as peaks with their times, into the post results of a
+// model that already holds the linear ones (`zyn-ccx results-nl`).
 #pragma once
 
 #include <array>
@@ -137,15 +130,11 @@ CcxNlMotion CcxNlNodeMotion(const CcxSeries& disp, const std::vector<double>& ti
 
 // What the results of one run came to, for the README and the checks.
 struct CcxNlSummary {
-  int nSteps = 0;            // output steps read (pushover: steps reached)
-  int nPlanned = 0;          // output steps the deck asks for
-  double dResidual = 0;      // the largest fit residual over the case's largest end force
+  int nSteps = 0;            // steps read (pushover: steps reached)
   double dShear = 0;         // pushover: the last step's base shear; history: the peak base shear
   double dRoof = 0;          // pushover: the last step's roof displacement
-  double dSecantRatio = 0;   // pushover: the last step's secant stiffness over the first's
-  double dJoint = 0;         // pushover: the largest share of its scale a joint is off by
-  double dStrengthTangent = 0;   // pushover past its strength: the next step's tangent over the first secant
-  CcxHingeWorst hinges;      // the hinge components' largest force over their curves'
+  CcxHingeWorst hinges;      // the hinge components' largest force over what their curves allow
+  std::string strStop;       // where the run gave way before its end; empty when it ran through
 };
 
 // What a later step of the tool sees of each output time of a nonlinear
@@ -162,16 +151,17 @@ struct CcxNlHistoryObserver {
                         const std::map<int, std::array<double, 6>>& reac, CString& strError) = 0;
 };
 
-// The results of the four runs (CcxNlCases() order; dats[i] the printed
-// output, the result file beside it) into doc's post results: cases of
-// load-type code 17 (pushovers, with steps and curves) and 29 (histories),
-// their ppolc and pthnc records and the links' pelnk records. FALSE with the
-// place when the output does not match the deck or a check fails.
-// pObserver, when given, sees every output time of the histories.
-BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<CcxDat>& runs,
+// The results of the frame engine's four runs (CcxNlCases() order; each
+// the output file of `zyn-frame MODEL pushover|history X|Y`, CcxEngineRun.h)
+// into doc's post results: cases of load-type code 17 (pushovers, with steps
+// and curves) and 29 (histories), their ppolc and pthnc records, the links'
+// pelnk records and the hinges. The values stand on the engine's structure,
+// built again from the model as the engine builds it: a frame's stations at
+// the eighths of its flexible span by statics from its end forces and span
+// loads (FrBeam::StationForces), a wall's cuts from its cells' nodal forces,
+// a link's ends from its forces at mid-length. FALSE with the place when an
+// output does not match the model or a check fails. pObserver, when given,
+// sees every step of the histories.
+BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<std::string>& outputs,
                       std::vector<CcxNlSummary>& summary, CString& strError,
                       CcxNlHistoryObserver* pObserver = nullptr);
-
-// Reads a run's printed output (blocks and section prints) and the section
-// forces of its result file (beside it, .frd); FALSE with the reason.
-BOOL CcxNlReadRun(const std::string& dat, CcxDat& run, CString& strError);

@@ -252,6 +252,103 @@ const CcxFrdBlock* CcxSectionForces(const CcxDat& run, int nStep, int nMode) {
   return nullptr;
 }
 
+void CcxPostModelTables(const DB_CDataBase& db, json& r) {
+  json pmdul = json::array(), pstor = json::array(), pnode = json::array(), pmemb = json::array();
+  for (const auto& [key, m] : db.Get<CClassMdul>()->GetRecords()) pmdul.push_back({{"key", key}, {"name", m.strName.str()}});
+  for (const auto& [key, s] : db.Get<CClassStor>()->GetRecords())
+    pstor.push_back({{"key", key}, {"name", s.strName.str()}, {"mdulKey", s.nMdulK}, {"level", s.dLevel},
+                     {"height", s.dHeight}});
+  auto* pont = db.Get<CClassPont>();
+  std::map<UINT, UINT> numberOf;
+  for (const auto& [key, p] : pont->GetRecords()) {
+    numberOf[key] = p.nNo;
+    T_PONT_D a = pont->Get3DPos(key);
+    pnode.push_back({{"key", p.nNo}, {"x", a.dX}, {"y", a.dY}, {"z", a.dZ}, {"storKey", p.nStorK}});
+  }
+  // The tallest opening of each wall.
+  std::map<UINT, double> openings;
+  for (const auto& [k, a] : db.Get<CClassAwop>()->GetRecords())
+    for (int i = 0; i < a.aOpen.GetSize(); ++i)
+      if (const T_TWOP_D* t = db.Get<CClassTwop>()->Find(a.aOpen[i].nTwopK))
+        openings[a.nMembK] = std::max(openings[a.nMembK], t->dH);
+  json pwall = json::array(), pelem = json::array();
+  bool bForceForm = false;
+  // Each member with the type of the material that applies to it.
+  const CClassMemb* pMemb = db.Get<CClassMemb>();
+  for (const auto& [key, m] : pMemb->GetRecords()) {
+    const auto& nodes = m.aNodeK;
+    UINT nMatlKey = 0;
+    int nFromStory = 0;
+    T_MATL_D matl;
+    const bool bMatl = pMemb->GetAppliedMatlKey(key, nMatlKey, nFromStory, nullptr, nullptr,
+                                                static_cast<const T_MCTL_D*>(nullptr), nullptr) &&
+                       db.Get<CClassMatl>()->Get(nMatlKey, matl);
+    // A wall is one wall panel of the results.
+    const bool bWall = CClassMemb::IsWall(m.nType);
+    json rec = {{"key", m.nNo}, {"type", bWall ? (int)MT_WALLCOLUMN : m.nType}, {"storKey", m.nStorK},
+                {"nodeI", nodes.size() > 0 ? numberOf[nodes[0]] : 0},
+                {"nodeJ", nodes.size() > 1 ? numberOf[nodes[1]] : 0}};
+    if (bMatl) rec["matlType"] = matl.strType.str();
+    // The shape of a frame member's section, as its design reads it.
+    if (CClassMemb::HasSection(m.nType) && !bWall)
+      if (const T_SECT_D* sect = db.Get<CClassSect>()->Find(m.nPropK); sect && !sect->part1.strShape.IsEmpty())
+        rec["sectShape"] = CSectUtil::GetPostSectShape(*sect).str();
+    // Length: a frame's between its ends, a wall's height.
+    double length = 0;
+    if (CClassMemb::IsFrameType(m.nType) && nodes.size() == 2) {
+      const T_PONT_D a = pont->Get3DPos(nodes[0]), b = pont->Get3DPos(nodes[1]);
+      length = std::sqrt((b.dX - a.dX) * (b.dX - a.dX) + (b.dY - a.dY) * (b.dY - a.dY) + (b.dZ - a.dZ) * (b.dZ - a.dZ));
+    } else if (bWall && nodes.size() == 4) {
+      length = pont->Get3DPos(nodes[3]).dZ - pont->Get3DPos(nodes[0]).dZ;
+    }
+    if (length > 0) rec["length"] = length;
+    // One sub-beam, the first, is read in the second force form, so that
+    // the sample shows both.
+    if (m.nType == MT_SBEAM && !bForceForm) {
+      rec["forceForm"] = 1;
+      bForceForm = true;
+    }
+    // Columns taller than a typical story have sections at their thirds.
+    if (m.nType == MT_COLUMN && length > kSectionHeight) rec["m1"] = rec["m2"] = 1;
+    if (m.bConsiderBending) rec["bending"] = 1;
+    if (m.bTensionOnly) rec["tensionOnly"] = 1;
+    // Wall-member codes: 1 a core wall, 4 a wall of no wall line (the
+    // basement's, kept out of design forces), 2 a wall beam.
+    if (bWall) rec["wallCode"] = m.nWallID ? 1 : 4;
+    if (m.nType == MT_WALLBEAM) rec["wallCode"] = 2;
+    pmemb.push_back(std::move(rec));
+    // The wall record: its key word and the heights of its intermediate
+    // sections as parts of its height - the head of its tallest opening, or
+    // the thirds of a panel taller than a typical story; none otherwise. The
+    // readers sum every member of one key word, and two piers or coupling
+    // beams of one wall line in one story are separate members with their
+    // own cut centres: each member is its own word, its number.
+    if (bWall || m.nType == MT_WALLBEAM) {
+      double m1 = 0, m2 = 0, opening = 0;
+      if (auto it = openings.find(key); it != openings.end()) opening = it->second;
+      if (bWall && opening > 0 && opening < length) m1 = opening / length;
+      else if (bWall && length > kSectionHeight) m1 = 1.0 / 3, m2 = 2.0 / 3;
+      // The model gives walls no reinforcement: the record holds the
+      // distributed reinforcement assumed for every wall (README).
+      pwall.push_back({{"key", m.nNo}, {"wallKey", m.nNo}, {"m1", m1}, {"m2", m2}, {"rhoV", kCcxWallRho},
+                       {"rhoH", kCcxWallRho}, {"barFy", kCcxWallBarFy}, {"barE", kCcxWallBarE}});
+    }
+    // A slab is a plate element on its corners.
+    if (m.nType == MT_SLAB && nodes.size() == 4) {
+      json corners = json::array();
+      for (UINT k : nodes) corners.push_back(numberOf[k]);
+      pelem.push_back(
+          {{"key", m.nNo}, {"type", MT_SLAB}, {"membKey", m.nNo}, {"nodes", corners}, {"storKey", m.nStorK}});
+    }
+  }
+  r["pmdul"] = pmdul;
+  r["pstor"] = pstor;
+  r["pnode"] = pnode;
+  r["pmemb"] = pmemb;
+  r["pwall"] = pwall;
+  r["pelem"] = pelem;
+}
+
 BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs, json& entry, CString& strError,
                      CcxHistoryRuns* pHistories) {
   const auto& cases = deck.StaticCases();
@@ -573,96 +670,10 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
   }
 
   // The post tables: the model's modules, stories, nodes and members by
-  // number, the analysed cases and the combinations.
+  // number (CcxPostModelTables), the analysed cases and the combinations.
   json r = json::object();
-  json pmdul = json::array(), pstor = json::array(), pnode = json::array(), pmemb = json::array();
-  for (const auto& [key, m] : db.Get<CClassMdul>()->GetRecords()) pmdul.push_back({{"key", key}, {"name", m.strName.str()}});
-  for (const auto& [key, s] : db.Get<CClassStor>()->GetRecords())
-    pstor.push_back({{"key", key}, {"name", s.strName.str()}, {"mdulKey", s.nMdulK}, {"level", s.dLevel},
-                     {"height", s.dHeight}});
+  CcxPostModelTables(db, r);
   auto* pont = db.Get<CClassPont>();
-  std::map<UINT, UINT> numberOf;
-  for (const auto& [key, p] : pont->GetRecords()) {
-    numberOf[key] = p.nNo;
-    T_PONT_D a = pont->Get3DPos(key);
-    pnode.push_back({{"key", p.nNo}, {"x", a.dX}, {"y", a.dY}, {"z", a.dZ}, {"storKey", p.nStorK}});
-  }
-  // The tallest opening of each wall.
-  std::map<UINT, double> openings;
-  for (const auto& [k, a] : db.Get<CClassAwop>()->GetRecords())
-    for (int i = 0; i < a.aOpen.GetSize(); ++i)
-      if (const T_TWOP_D* t = db.Get<CClassTwop>()->Find(a.aOpen[i].nTwopK))
-        openings[a.nMembK] = std::max(openings[a.nMembK], t->dH);
-  json pwall = json::array(), pelem = json::array();
-  bool bForceForm = false;
-  // Each member with the type of the material that applies to it.
-  const CClassMemb* pMemb = db.Get<CClassMemb>();
-  for (const auto& [key, m] : pMemb->GetRecords()) {
-    const auto& nodes = m.aNodeK;
-    UINT nMatlKey = 0;
-    int nFromStory = 0;
-    T_MATL_D matl;
-    const bool bMatl = pMemb->GetAppliedMatlKey(key, nMatlKey, nFromStory, nullptr, nullptr,
-                                                static_cast<const T_MCTL_D*>(nullptr), nullptr) &&
-                       db.Get<CClassMatl>()->Get(nMatlKey, matl);
-    // A wall is one wall panel of the results.
-    const bool bWall = CClassMemb::IsWall(m.nType);
-    json rec = {{"key", m.nNo}, {"type", bWall ? (int)MT_WALLCOLUMN : m.nType}, {"storKey", m.nStorK},
-                {"nodeI", nodes.size() > 0 ? numberOf[nodes[0]] : 0},
-                {"nodeJ", nodes.size() > 1 ? numberOf[nodes[1]] : 0}};
-    if (bMatl) rec["matlType"] = matl.strType.str();
-    // The shape of a frame member's section, as its design reads it.
-    if (CClassMemb::HasSection(m.nType) && !bWall)
-      if (const T_SECT_D* sect = db.Get<CClassSect>()->Find(m.nPropK); sect && !sect->part1.strShape.IsEmpty())
-        rec["sectShape"] = CSectUtil::GetPostSectShape(*sect).str();
-    // Length: a frame's between its ends, a wall's height.
-    double length = 0;
-    if (CClassMemb::IsFrameType(m.nType) && nodes.size() == 2) {
-      const T_PONT_D a = pont->Get3DPos(nodes[0]), b = pont->Get3DPos(nodes[1]);
-      length = std::sqrt((b.dX - a.dX) * (b.dX - a.dX) + (b.dY - a.dY) * (b.dY - a.dY) + (b.dZ - a.dZ) * (b.dZ - a.dZ));
-    } else if (bWall && nodes.size() == 4) {
-      length = pont->Get3DPos(nodes[3]).dZ - pont->Get3DPos(nodes[0]).dZ;
-    }
-    if (length > 0) rec["length"] = length;
-    // One sub-beam, the first, is read in the second force form, so that
-    // the sample shows both.
-    if (m.nType == MT_SBEAM && !bForceForm) {
-      rec["forceForm"] = 1;
-      bForceForm = true;
-    }
-    // Columns taller than a typical story have sections at their thirds.
-    if (m.nType == MT_COLUMN && length > kSectionHeight) rec["m1"] = rec["m2"] = 1;
-    if (m.bConsiderBending) rec["bending"] = 1;
-    if (m.bTensionOnly) rec["tensionOnly"] = 1;
-    // Wall-member codes: 1 a core wall, 4 a wall of no wall line (the
-    // basement's, kept out of design forces), 2 a wall beam.
-    if (bWall) rec["wallCode"] = m.nWallID ? 1 : 4;
-    if (m.nType == MT_WALLBEAM) rec["wallCode"] = 2;
-    pmemb.push_back(std::move(rec));
-    // The wall record: its key word and the heights of its intermediate
-    // sections as parts of its height - the head of its tallest opening, or
-    // the thirds of a panel taller than a typical story; none otherwise. The
-    // readers sum every member of one key word, and two piers or coupling
-    // beams of one wall line in one story are separate members with their
-    // own cut centres: each member is its own word, its number.
-    if (bWall || m.nType == MT_WALLBEAM) {
-      double m1 = 0, m2 = 0, opening = 0;
-      if (auto it = openings.find(key); it != openings.end()) opening = it->second;
-      if (bWall && opening > 0 && opening < length) m1 = opening / length;
-      else if (bWall && length > kSectionHeight) m1 = 1.0 / 3, m2 = 2.0 / 3;
-      // The model gives walls no reinforcement: the record holds the
-      // distributed reinforcement assumed for every wall (README).
-      pwall.push_back({{"key", m.nNo}, {"wallKey", m.nNo}, {"m1", m1}, {"m2", m2}, {"rhoV", kCcxWallRho},
-                       {"rhoH", kCcxWallRho}, {"barFy", kCcxWallBarFy}, {"barE", kCcxWallBarE}});
-    }
-    // A slab is a plate element on its corners.
-    if (m.nType == MT_SLAB && nodes.size() == 4) {
-      json corners = json::array();
-      for (UINT k : nodes) corners.push_back(numberOf[k]);
-      pelem.push_back(
-          {{"key", m.nNo}, {"type", MT_SLAB}, {"membKey", m.nNo}, {"nodes", corners}, {"storKey", m.nStorK}});
-    }
-  }
   T_EIGV_D eigv;
   db.Get<CClassEigv>()->Get(CClassEigv::RECORD_KEY, eigv);
   json pstld = json::array();
@@ -719,12 +730,6 @@ BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs,
                                                  {{"kind", 1}, {"key", caseKey["LL"]}, {"factor", 1.0}}})}});
   }
 
-  r["pmdul"] = pmdul;
-  r["pstor"] = pstor;
-  r["pnode"] = pnode;
-  r["pmemb"] = pmemb;
-  r["pwall"] = pwall;
-  r["pelem"] = pelem;
   r["peigv"] = json::array({{{"key", 1}, {"numEigv", (int)dat.modes.size()}, {"target", eigv.dStandard},
                              {"type", eigv.nType}}});
   r["pstld"] = pstld;

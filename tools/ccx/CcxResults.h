@@ -72,6 +72,11 @@ struct CcxHistoryRuns;
 // a run's result file; null when it has none.
 const CcxFrdBlock* CcxSectionForces(const CcxDat& run, int nStep, int nMode);
 
+// The post tables of the model's parts as the results hold them, into r:
+// modules, stories, nodes (by number), members with their kinds and
+// lengths, the walls' records and the slabs' plate elements.
+void CcxPostModelTables(const DB_CDataBase& db, nlohmann::json& r);
+
 BOOL CcxResultsEntry(DB_CDataBase& db, const CcxDeck& deck, const CcxRuns& runs, nlohmann::json& entry,
                      CString& strError, CcxHistoryRuns* pHistories = nullptr);
 

@@ -14,8 +14,8 @@
 //     their capacity within kHingeOverstrengthLimit)
 //   zyn-ccx deck-nl MODEL CASE DAT PLASTIC -o DECK   (the nonlinear deck of a case, CcxDeckNl.h;
 //     the linear run's modes give the histories' damping; a pushover does not read DAT)
-//   zyn-ccx results-nl MODEL DAT-PO-X DAT-PO-Y DAT-NTHX DAT-NTHY   (the nonlinear cases into
-//     MODEL's results, in place; CcxNlResults.h)
+//   zyn-ccx results-nl MODEL OUT-PO-X OUT-PO-Y OUT-NTHX OUT-NTHY   (the frame engine's four runs
+//     into MODEL's results, in place; CcxNlResults.h)
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -297,11 +297,9 @@ int main(int argc, char** argv) {
     CcxDeck deck;
     if (!doc.LoadModel(argv[2], err) || !deck.Build(*doc.GetMDBCtrl()->GetModelDB(), err))
       return Fail(std::string(argv[2]) + ": " + err.str());
-    std::vector<CcxDat> runs(4);
-    for (int i = 0; i < 4; ++i)
-      if (!CcxNlReadRun(argv[3 + i], runs[i], err)) return Fail(err.str());
+    const std::vector<std::string> runs(argv + 3, argv + 7);
     std::vector<CcxNlSummary> summary;
-    // The story step sees the histories' output times as they are read.
+    // The story step sees the histories' steps as they are read.
     CcxNlStoryInput stories;
     if (!CcxNlStoryInputOf(*doc.GetMDBCtrl()->GetModelDB(), deck, stories, err))
       return Fail(std::string(argv[2]) + ": " + err.str());
@@ -310,27 +308,13 @@ int main(int argc, char** argv) {
     // What each case came to, as far as it got.
     for (size_t i = 0; i < summary.size() && summary[i].nSteps; ++i) {
       const CcxNlSummary& s = summary[i];
-      std::printf("zyn-ccx: %s: %d of %d output steps; %s %.6g kN%s; fit residual %.3g of the largest force; "
-                  "joints off by up to %.3g of their scale\n",
-                  CcxNlCases()[i].name, s.nSteps, s.nPlanned,
-                  CcxNlCases()[i].bPushover ? "last base shear" : "peak base shear", s.dShear,
-                  CcxNlCases()[i].bPushover
-                      ? (", roof " + std::to_string(s.dRoof) + " m, secant " + std::to_string(s.dSecantRatio) +
-                         " of the first step's").c_str()
-                      : "",
-                  s.dResidual, s.dJoint);
-      std::printf("zyn-ccx: %s: hinge forces up to %.3g of their curves' (member %u %c end, component %d, at %g); "
-                  "%d components past %g\n",
-                  CcxNlCases()[i].name, s.hinges.dRatio, s.hinges.nMembK, s.hinges.nLoc ? 'J' : 'I', s.hinges.nComp,
-                  s.hinges.at, s.hinges.nOver, kHingeOverstrengthLimit);
-      if (s.dStrengthTangent > 0)
-        std::printf("zyn-ccx: %s: its strength reached at step %d (step %d adds %.3g of the first step's stiffness)\n",
-                    CcxNlCases()[i].name, s.nSteps, s.nSteps + 1, s.dStrengthTangent);
-      if (!s.hinges.over.empty()) {
-        std::string list;
-        for (UINT m : s.hinges.over) list += (list.empty() ? "" : " ") + std::to_string(m);
-        std::printf("zyn-ccx: %s: members of those components: %s\n", CcxNlCases()[i].name, list.c_str());
-      }
+      const CcxNlCase& nc = CcxNlCases()[i];
+      std::printf("zyn-ccx: %s: %d steps; %s %.6g kN", nc.name, s.nSteps,
+                  nc.bPushover ? "last base shear" : "peak base shear", s.dShear);
+      if (nc.bPushover) std::printf(", roof %.6g m", s.dRoof);
+      std::printf("; hinge forces up to %.4g of what their curves allow (member %u %c end, component %d, at %g)\n",
+                  s.hinges.dRatio, s.hinges.nMembK, s.hinges.nLoc ? 'J' : 'I', s.hinges.nComp, s.hinges.at);
+      if (!s.strStop.empty()) std::printf("zyn-ccx: %s: %s\n", nc.name, s.strStop.c_str());
     }
     if (!bDone) return Fail(err.str());
     // The stories of the histories' peaks and of the pushovers' steps.
@@ -392,6 +376,6 @@ int main(int argc, char** argv) {
                "       zyn-ccx results MODEL DAT -o OUT [SOLVER-VERSION]\n"
                "       zyn-ccx extract MODEL DAT -o PREFIX\n"
                "       zyn-ccx deck-nl MODEL CASE DAT PLASTIC -o DECK\n"
-               "       zyn-ccx results-nl MODEL DAT-PO-X DAT-PO-Y DAT-NTHX DAT-NTHY\n");
+               "       zyn-ccx results-nl MODEL OUT-PO-X OUT-PO-Y OUT-NTHX OUT-NTHY\n");
   return 2;
 }

@@ -744,15 +744,20 @@ double FrBeam::HingeEnergy() const {
   return e;
 }
 
-void FrBeam::StationForces(double x, double out[6]) const {
-  x = std::clamp(x, 0.0, m_L);
+void FrBeam::Statics(const Vec12& fs, double factor, double x, Eigen::Vector3d& F, Eigen::Vector3d& M) const {
   Vec6 s;
   // The loads before the station (one at the station itself counts beyond it).
   Loads(0.0, x, x, true, false, s);
-  s *= m_factorC;
-  const Eigen::Vector3d fi = m_fsC.head<3>(), mi = m_fsC.segment<3>(3);
-  Eigen::Vector3d F = -fi - s.head<3>();
-  Eigen::Vector3d M = -mi + x * XCross(fi) - s.tail<3>();
+  s *= factor;
+  const Eigen::Vector3d fi = fs.head<3>(), mi = fs.segment<3>(3);
+  F = -fi - s.head<3>();
+  M = -mi + x * XCross(fi) - s.tail<3>();
+}
+
+void FrBeam::StationForces(double x, double out[6]) const {
+  x = std::clamp(x, 0.0, m_L);
+  Eigen::Vector3d F, M;
+  Statics(m_fsC, m_factorC, x, F, M);
   if (m_pdelta) {
     // The axial force's moment on the chord deflected by psi, x N (e_x x
     // psi): it balances the chord's geometric shear N psi in the end forces.
@@ -760,5 +765,18 @@ void FrBeam::StationForces(double x, double out[6]) const {
     M.y() -= x * m_nStepC * psiZ;
     M.z() += x * m_nStepC * psiY;
   }
+  for (int k = 0; k < 3; ++k) out[k] = F[k], out[3 + k] = M[k];
+}
+
+void FrBeam::StationForces(const Vec12& fs, double factor, double x, double out[6]) const {
+  x = std::clamp(x, 0.0, m_L);
+  Eigen::Vector3d F, M, FL, ML;
+  Statics(fs, factor, x, F, M);
+  Statics(fs, factor, m_L, FL, ML);
+  // The chord's P-Delta moment grows linearly from end i: what the statics
+  // leave open at end j, shared along the span.
+  const Eigen::Vector3d open = fs.segment<3>(9) - ML;
+  M.y() += x / m_L * open.y();
+  M.z() += x / m_L * open.z();
   for (int k = 0; k < 3; ++k) out[k] = F[k], out[3 + k] = M[k];
 }

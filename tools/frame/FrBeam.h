@@ -88,6 +88,12 @@ class FrBeam : public FrElement {
   // the part towards j puts on the part towards i (member axes, N tension
   // positive, then Vy Vz T My Mz), the span loads included by statics.
   void StationForces(double x, double out[6]) const;
+  // The same for end forces fs as EndForces gives them, recorded at a step
+  // whose span loads stood at `factor` (the results tool, reading the
+  // engine's output): the statics from end i, and the axial force's moment
+  // on the deflected chord, a line along the span, taken as the line that
+  // closes the bending moments on end j's.
+  void StationForces(const Vec12& fs, double factor, double x, double out[6]) const;
   // Rows: the member's x, y, z (global).
   const Eigen::Matrix3d& Axes() const { return m_R; }
   double Length() const { return m_L; }   // the flexible span
@@ -118,6 +124,9 @@ class FrBeam : public FrElement {
   // station `about` (member axes: force, then moment).
   void Loads(double lo, double hi, double about, bool bClosedLo, bool bClosedHi,
              Eigen::Matrix<double, 6, 1>& s) const;
+  // The forces at x by statics from end i alone (end forces fs, span loads
+  // at factor), without the chord's P-Delta moment.
+  void Statics(const Vec12& fs, double factor, double x, Eigen::Vector3d& F, Eigen::Vector3d& M) const;
 
   FrBeamData m_data;
   std::vector<int> m_nodes;
