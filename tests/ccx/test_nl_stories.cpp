@@ -110,7 +110,7 @@ TEST(NlStories, HistoryOutputTimesGivePeaksWithTheirFirstTimes) {
     }
     const std::map<int, std::array<double, 6>> disp = {{1, {}}, {2, {u2, 0, 0, 0, 0, 0}}, {3, {u3, 0, 0, 0, 0, 0}}};
     const std::map<int, std::array<double, 6>> reac = {{1, {-V1, 0, 0, 0, 0, 0}}};
-    return h.OnOutput("NTHX", 1, t, {f1, f2}, st, {}, {}, disp, reac, err);
+    return h.OnOutput("NTHX", 1, t, {f1, f2}, st, {}, {}, {}, disp, reac, err);
   };
   CString err;
   ASSERT_TRUE(offer(0.5, 100, 40, 0.003, 0.005, err)) << err.str();
@@ -126,7 +126,7 @@ TEST(NlStories, HistoryOutputTimesGivePeaksWithTheirFirstTimes) {
   EXPECT_EQ(c->rows[DBSQ_TH_DRIFT].at(2)[4], -0.003);
   // A lowest story whose shear is not the reactions' opposite is refused.
   std::vector<CcxStations> st(2);
-  EXPECT_FALSE(h.OnOutput("NTHX", 1, 2.0, {f1, f2}, st, {}, {}, {}, {{1, {50, 0, 0, 0, 0, 0}}}, err));
+  EXPECT_FALSE(h.OnOutput("NTHX", 1, 2.0, {f1, f2}, st, {}, {}, {}, {}, {{1, {50, 0, 0, 0, 0, 0}}}, err));
   EXPECT_NE(err.str().find("stories: NTHX, time 2, story 1 (bottom 0): the lowest story's shear (0, 0) is not the "
                            "opposite of the reactions (50, 0)"),
             std::string::npos)

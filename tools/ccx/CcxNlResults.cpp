@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "CDBDoc.h"
 #include "CMDBCtrl.h"
@@ -13,6 +14,7 @@
 #include "FrFromModel.h"
 #include "FrFromModelHinges.h"
 #include "FrHinge.h"
+#include "FrLink.h"
 #include "FrShell.h"
 #include "ToolRounding.h"
 #include "zyn_db.h"
@@ -70,6 +72,32 @@ struct Snapshot {
   double dShear = 0, dRoof = 0;
 };
 
+// The links of a structure (CcxNlLink), with their element indices.
+std::vector<std::pair<int, CcxNlLink>> LinksOf(const FrStructure& s, const FrModelMap& map) {
+  UINT largest = 0;   // the largest elastic link key
+  for (const FrElementOrigin& o : map.elements)
+    if (o.kind == FrPartKind::kElasticLink) largest = std::max(largest, o.nKey);
+  std::vector<std::pair<int, CcxNlLink>> out;
+  for (size_t e = 0; e < s.elements.size() && e < map.elements.size(); ++e) {
+    const FrElementOrigin& o = map.elements[e];
+    const auto* l = dynamic_cast<const FrLink*>(s.elements[e].get());
+    if (!l || (o.kind != FrPartKind::kElasticLink && o.kind != FrPartKind::kGeneralLink)) continue;
+    const bool bGeneral = o.kind == FrPartKind::kGeneralLink;
+    CcxNlLink k;
+    k.nPostKey = bGeneral ? largest + o.nKey : o.nKey;
+    k.strName = (bGeneral ? "G" : "L") + std::to_string(o.nKey);
+    const FrNode &a = s.nodes[(size_t)l->Nodes()[0]], &b = s.nodes[(size_t)l->Nodes()[1]];
+    k.nI = a.nId;
+    k.nJ = b.nId;
+    k.dZi = a.x.z();
+    k.dZj = b.x.z();
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c) k.axes[r][c] = l->Axes()(r, c);
+    out.emplace_back((int)e, k);
+  }
+  return out;
+}
+
 // The engine's structure of one analysis (its hinges that analysis'), built
 // again from the model as zyn-frame builds it, for what the output's values
 // stand on: each member's beam with its span loads, each wall cell's shell.
@@ -104,15 +132,7 @@ class EngineModel {
       }
       m_walls.push_back(cells);
     }
-    for (const CcxDeck::LinkEnds& l : deck.Links()) {
-      int e = m_map.ElementOf(FrPartKind::kElasticLink, l.nKey);
-      if (e < 0) e = m_map.ElementOf(FrPartKind::kGeneralLink, l.nKey);
-      if (e < 0) {
-        strError.Format("link %u has no element in the engine's structure", l.nKey);
-        return FALSE;
-      }
-      m_links.push_back(e);
-    }
+    m_links = LinksOf(m_s, m_map);
     return TRUE;
   }
 
@@ -139,15 +159,15 @@ class EngineModel {
   const std::vector<std::pair<int, const FrBeam*>>& Frames() const { return m_frames; }
   // Per deck wall: its eight cells' element indices (4 k + i).
   const std::vector<std::array<int, 8>>& Walls() const { return m_walls; }
-  // Per deck link: its element index.
-  const std::vector<int>& Links() const { return m_links; }
+  // The links with their element indices.
+  const std::vector<std::pair<int, CcxNlLink>>& Links() const { return m_links; }
 
  private:
   FrStructure m_s;
   FrModelMap m_map;
   std::vector<std::pair<int, const FrBeam*>> m_frames;
   std::vector<std::array<int, 8>> m_walls;
-  std::vector<int> m_links;
+  std::vector<std::pair<int, CcxNlLink>> m_links;
 };
 
 // A wall panel's bottom and top cuts (stations 0 and 8, the others 0) from
@@ -247,16 +267,15 @@ class Reader {
       if (!WallCuts(walls[i], m_m.Walls()[i], m_m.Structure(), st, s.walls[i], strError)) return FALSE;
     // A link's forces at its mid-length (its own axes) give its ends': the
     // shears' moments grow along it (dMy/dx = Vz, dMz/dx = -Vy).
-    for (size_t l = 0; l < m_deck.Links().size(); ++l) {
-      const CcxDeck::LinkEnds& ends = m_deck.Links()[l];
-      const std::vector<double>& q = st.f[(size_t)m_m.Links()[l]];
+    for (const auto& [e, link] : m_m.Links()) {
+      const std::vector<double>& q = st.f[(size_t)e];
       if (q.size() < 6) {
-        strError.Format("step %d: link %u: no forces", st.nStep, ends.nKey);
+        strError.Format("step %d: link %s: no forces", st.nStep, link.strName.c_str());
         return FALSE;
       }
-      const CcxVec& pi = m_deck.Positions().at(ends.nI);
-      const CcxVec& pj = m_deck.Positions().at(ends.nJ);
-      const double half = std::sqrt(std::pow(pj[0] - pi[0], 2) + std::pow(pj[1] - pi[1], 2) + std::pow(pj[2] - pi[2], 2)) / 2;
+      const FrNode &a = m_m.Structure().nodes[(size_t)m_m.Structure().elements[(size_t)e]->Nodes()[0]],
+                   &b = m_m.Structure().nodes[(size_t)m_m.Structure().elements[(size_t)e]->Nodes()[1]];
+      const double half = (b.x - a.x).norm() / 2;
       std::array<double, 12> row{};
       for (int end = 0; end < 2; ++end) {
         const double x = end ? half : -half;
@@ -275,6 +294,48 @@ class Reader {
   const EngineModel& m_m;
   std::map<int, double> m_roof;
 };
+
+// The forces the elements put on the nodes at or below `level` at a step
+// (global axes, forces only), by node id: each element's own nodal forces
+// there (a beam's end forces on its span turned out of its axes, a shell's
+// corner forces out of its own, a link's F = R' (N, Vy, Vz) at its j end and
+// -F at its i end). FALSE naming the element when it has no forces.
+BOOL OnPartBelow(const FrStructure& s, const CcxEngineStep& st, double level, std::map<int, std::array<double, 6>>& out,
+                CString& strError) {
+  std::set<int> supports;   // the nodes below the cut
+  for (size_t n = 0; n < s.nodes.size(); ++n)
+    if (s.nodes[n].x.z() <= level + 1e-6) supports.insert((int)n);
+  for (size_t e = 0; e < s.elements.size(); ++e) {
+    const FrElement* el = s.elements[e].get();
+    const std::vector<int>& nodes = el->Nodes();
+    if (std::none_of(nodes.begin(), nodes.end(), [&](int n) { return supports.count(n) != 0; })) continue;
+    const std::vector<double>& f = st.f[e];
+    Eigen::Matrix3d R;
+    std::vector<Eigen::Vector3d> local;   // per node, the element's own axes
+    if (const auto* b = dynamic_cast<const FrBeam*>(el)) {
+      R = b->Axes();
+      if (f.size() >= 12) local = {{f[0], f[1], f[2]}, {f[6], f[7], f[8]}};
+    } else if (const auto* sh = dynamic_cast<const FrShell*>(el)) {
+      R = sh->Axes();
+      if (f.size() >= 24)
+        for (size_t c = 0; c < 4; ++c) local.emplace_back(f[6 * c], f[6 * c + 1], f[6 * c + 2]);
+    } else if (const auto* l = dynamic_cast<const FrLink*>(el)) {
+      R = l->Axes();
+      if (f.size() >= 3) local = {{-f[0], -f[1], -f[2]}, {f[0], f[1], f[2]}};
+    }
+    if (local.size() != nodes.size()) {
+      strError.Format("element %zu (%s %d) at a support has no forces", e, el->Kind(), el->ModelKey());
+      return FALSE;
+    }
+    for (size_t k = 0; k < nodes.size(); ++k) {
+      if (!supports.count(nodes[k])) continue;
+      const Eigen::Vector3d g = R.transpose() * local[k];
+      std::array<double, 6>& o = out[s.nodes[(size_t)nodes[k]].nId];
+      for (int d = 0; d < 3; ++d) o[(size_t)d] += g[d];
+    }
+  }
+  return TRUE;
+}
 
 // The hinge components the engine reports at a step, by (member number,
 // end, component).
@@ -349,6 +410,9 @@ class HingeCurves {
     return TRUE;
   }
 
+  // Whether the engine makes a hinge of the component.
+  bool Has(const std::array<UINT, 3>& key) const { return m_curves.count(key) != 0; }
+
  private:
   // A share of the component's yield force.
   static constexpr double kHingeTolerance = 0.01;
@@ -365,7 +429,12 @@ std::string StopLine(const CcxEngineRun& run, const CcxDeck& deck) {
   const CcxEngineStop& s = run.Stop();
   if (!s.bStopped) return {};
   std::string line = "stopped at step " + std::to_string(s.nStep);
-  if (!s.strPlace.empty()) line += ", at " + s.strPlace;
+  // A member is named by its model key there; the tables name it by number.
+  std::string place = s.strPlace;
+  if (place.rfind("member ", 0) == 0)
+    if (const CcxFrame* f = deck.FrameOf((UINT)std::strtoul(place.c_str() + 7, nullptr, 10)))
+      place = "member " + std::to_string(f->nNo);
+  if (!place.empty()) line += ", at " + place;
   static const char* const kComp[6] = {"N", "Vy", "Vz", "T", "My", "Mz"};
   std::string past;
   for (const CcxEngineStop::Hinge& h : s.hinges) {
@@ -697,9 +766,15 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<std::s
     if (!curves.Build(*mdb->GetModelDB(), deck, nc.bPushover ? FrHingeAnalysis::kPushover : FrHingeAnalysis::kHistory,
                       strError))
       return fail(std::string("hinges: ") + strError.GetString());
-    // The step's hinges: each within what its curve allows, then offered.
+    // The step's hinges: each within what its curve allows, then offered. A
+    // hinge of the model on a component its member releases carries nothing:
+    // the engine makes none there.
     auto offer = [&](double at, const std::string& where) {
-      const CcxHingeStep::Reported reported = HingesOf(st, deck, model);
+      CcxHingeStep::Reported reported = HingesOf(st, deck, model);
+      for (const CcxHinge& h : hinges[nc.bPushover ? 0 : 1])
+        for (UINT comp = 0; comp < 6; ++comp)
+          if (const std::array<UINT, 3> key{h.rec.nMembK, (UINT)h.rec.nLoc, comp}; h.rec.nComp[comp] && !curves.Has(key))
+            reported.emplace(key, std::pair{0.0, 0.0});
       return curves.Check(reported, at, where.c_str(), sum.hinges, strError) &&
              hingeStep.Offer(reported, at, where.c_str(), strError);
     };
@@ -733,7 +808,7 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<std::s
         for (size_t w = 0; w < walls.size(); ++w) pc.rows[DBPQ_MEMB].Append((UINT)walls[w].nNo, FitRow(s.walls[w]));
         for (size_t l = 0; l < s.links.size(); ++l) {
           Round(s.links[l].data(), 12);
-          pc.rows[DBPQ_ELNK].Append(deck.Links()[l].nKey, Single(s.links[l].data(), 12));
+          pc.rows[DBPQ_ELNK].Append(model.Links()[l].second.nPostKey, Single(s.links[l].data(), 12));
         }
         for (DBPostRows& r : pc.rows) r.Finish();
         if (!offer(step, "step " + std::to_string(step))) return fail(strError.GetString());
@@ -756,7 +831,7 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<std::s
     // A history: peaks with their times (from the record's start) of every
     // quantity, step by step.
     std::map<int, CcxNlPeaks> disp, reac, velo, raccl, accl;
-    std::vector<CcxNlPeaks> memb(frames.size() + walls.size()), links(deck.Links().size());
+    std::vector<CcxNlPeaks> memb(frames.size() + walls.size()), links(model.Links().size());
     CcxNlPeaks total;
     double floorLevel = 1e300;   // the lowest floor's: its masses' level
     for (const auto& [n, m] : deck.Masses()) floorLevel = std::min(floorLevel, deck.Positions().at(n)[2]);
@@ -766,13 +841,16 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<std::s
       const std::string at = "time " + std::to_string(t);
       Snapshot s;
       if (!reader.Read(st, nc.nDir, 1.0, s, strError)) return fail(at + ": " + strError.GetString());
-      // What the part below the lowest story carries: the supports' forces
-      // and the ground's loads on the masses of the floor that story stands
-      // on (-m a_g), which reach the supports without crossing the story.
-      std::map<int, std::array<double, 6>> held = s.reac;
-      for (const auto& [n, m] : deck.Masses())
-        if (deck.Positions().at(n)[2] < floorLevel + 1e-6) held[n][(size_t)nc.nDir] -= m * st.dGround;
-      if (pObserver && !pObserver->OnOutput(nc.name, nKey, t, frames, s.frames, walls, s.walls, s.disp, held, strError))
+      // What the part below the lowest story carries: what the elements put
+      // on its nodes. The engine's reactions hold besides the inertia and
+      // the damping of the masses there and the members' share of the
+      // damping forces, which no member's recorded forces carry.
+      std::map<int, std::array<double, 6>> held;
+      if (!OnPartBelow(model.Structure(), st, floorLevel, held, strError)) return fail(at + ": " + strError.GetString());
+      std::map<UINT, std::array<double, 12>> linkRows;
+      for (size_t l = 0; l < s.links.size(); ++l) linkRows[model.Links()[l].second.nPostKey] = s.links[l];
+      if (pObserver &&
+          !pObserver->OnOutput(nc.name, nKey, t, frames, s.frames, walls, s.walls, linkRows, s.disp, held, strError))
         return FALSE;
       for (const auto& [n, v] : s.disp) {
         disp[n].Offer(v.data(), 6, t);
@@ -825,7 +903,7 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<std::s
     for (auto& [n, p] : reac) store(DBPQ_REAC, (UINT)n, p);
     for (size_t f = 0; f < frames.size(); ++f) store(DBPQ_MEMB, (UINT)frames[f].nNo, memb[f]);
     for (size_t w = 0; w < walls.size(); ++w) store(DBPQ_MEMB, (UINT)walls[w].nNo, memb[frames.size() + w]);
-    for (size_t l = 0; l < links.size(); ++l) store(DBPQ_ELNK, deck.Links()[l].nKey, links[l]);
+    for (size_t l = 0; l < links.size(); ++l) store(DBPQ_ELNK, model.Links()[l].second.nPostKey, links[l]);
     for (DBPostRows& r : pc.rows) r.Finish();
     CcxNlStoreReactionSum(total, pc);
     pc.strStop = sum.strStop;
@@ -839,12 +917,12 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<std::s
   // The links, named after their ends.
   CArray<UINT> linkKeys;
   CArray<T_PELNK_D> linkRecs;
-  for (const CcxDeck::LinkEnds& l : deck.Links()) {
+  for (const auto& [e, l] : models[0].Links()) {
     T_PELNK_D r;
     r.nNodeI = (UINT)l.nI;
     r.nNodeJ = (UINT)l.nJ;
-    r.strName = ("L" + std::to_string(l.nKey)).c_str();
-    linkKeys.Add(l.nKey);
+    r.strName = l.strName.c_str();
+    linkKeys.Add(l.nPostKey);
     linkRecs.Add(r);
   }
   auto replace = [&](auto* table, auto& keys, auto& recs) {
@@ -858,4 +936,25 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<std::s
     return FALSE;
   }
   return CcxStoreHinges(doc, hinges[0], true, strError) && CcxStoreHinges(doc, hinges[1], false, strError);
+}
+
+BOOL CcxNlLinks(DB_CDataBase& db, const CcxDeck& deck, std::vector<CcxNlLink>& out, CString& strError) {
+  FrStructure s;
+  FrModelMap map;
+  std::string why;
+  if (!FrBuildStructure(db, deck, s, map, why)) {
+    strError = why.c_str();
+    return FALSE;
+  }
+  out.clear();
+  for (auto& [e, l] : LinksOf(s, map)) out.push_back(l);
+  return TRUE;
+}
+
+CcxStations CcxNlLinkStations(const double* row) {
+  CcxStations st{};
+  for (int k = 0; k <= 8; ++k)
+    for (int c = 0; c < 6; ++c)
+      st[(size_t)(6 * k + c)] = c < 4 ? row[c] : row[c] + (row[6 + c] - row[c]) * k / 8.0;
+  return st;
 }

@@ -137,17 +137,39 @@ struct CcxNlSummary {
   std::string strStop;       // where the run gave way before its end; empty when it ran through
 };
 
+// A link of the engine's structure as the results keep it: its key in the
+// post link table (the model's elastic links by their own keys, its general
+// links, its dampers, after the largest of those), its name ("L" or "G" and
+// the model's key), its end nodes, its axes (rows x, y, z in global X, Y,
+// Z: x from its i node to its j node, y and z as a member of that direction
+// has them, turned by its beta angle) and its ends' levels.
+struct CcxNlLink {
+  UINT nPostKey = 0;
+  std::string strName;
+  int nI = 0, nJ = 0;
+  double axes[3][3] = {};
+  double dZi = 0, dZj = 0;
+};
+// The links of the engine's structure of the model (db, whose deck is
+// built), in the structure's order; FALSE with the reason.
+BOOL CcxNlLinks(DB_CDataBase& db, const CcxDeck& deck, std::vector<CcxNlLink>& out, CString& strError);
+// A link's stations from its row (the i end's N, Vy, Vz, T, My, Mz, then the
+// j end's): the forces and torque constant, the moments linear between.
+CcxStations CcxNlLinkStations(const double* row);
+
 // What a later step of the tool sees of each output time of a nonlinear
 // history as the results are read (the story step, CcxNlStories.h): the
 // members' stations (frames and walls in the deck's order), the model
 // nodes' translations, and what the part below the lowest story carries
-// (the supports' forces and the inertia loads of the lowest floor's masses,
-// by node). FALSE with the reason stops the reading.
+// (what the elements put on its nodes), and the links' rows by post key.
+// FALSE with the reason stops the reading.
 struct CcxNlHistoryObserver {
   virtual ~CcxNlHistoryObserver() = default;
   virtual BOOL OnOutput(const char* pszCase, UINT nKey, double t, const std::vector<CcxFrame>& frames,
                         const std::vector<CcxStations>& frameStations, const std::vector<CcxWall>& walls,
-                        const std::vector<CcxStations>& wallStations, const std::map<int, std::array<double, 6>>& disp,
+                        const std::vector<CcxStations>& wallStations,
+                        const std::map<UINT, std::array<double, 12>>& links,
+                        const std::map<int, std::array<double, 6>>& disp,
                         const std::map<int, std::array<double, 6>>& reac, CString& strError) = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "CcxNlStories.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -35,6 +36,10 @@ std::string Num(double d) {
   return buf;
 }
 
+// Links take their share of the stories' shears as braces do, keyed apart
+// from the members.
+constexpr unsigned kLinkKey = 0x80000000u;
+
 }  // namespace
 
 BOOL CcxNlStoryInputOf(DB_CDataBase& db, const CcxDeck& deck, CcxNlStoryInput& in, CString& strError) {
@@ -42,6 +47,30 @@ BOOL CcxNlStoryInputOf(DB_CDataBase& db, const CcxDeck& deck, CcxNlStoryInput& i
   const nlohmann::json none = {{"cases", nlohmann::json::array()}};
   if (!CcxStoryInputOf(db, deck, none, in.shear, strError)) return FALSE;
   in.drift = CcxDriftInputOf(db, none);
+  // The engine's links (the model's dampers run up through stories) carry
+  // their share across a story's cut as a brace does: each is a member of
+  // every story it runs through, over its part there (the forces along a
+  // link are the same everywhere; its part's ends only place it).
+  std::vector<CcxNlLink> links;
+  if (!CcxNlLinks(db, deck, links, strError)) return FALSE;
+  const std::map<double, std::vector<unsigned>> levels = CcxStoryLevels(in.shear);
+  for (const CcxNlLink& l : links) {
+    const double low = std::min(l.dZi, l.dZj), high = std::max(l.dZi, l.dZj);
+    for (auto it = levels.begin(); it != levels.end(); ++it) {
+      const auto next = std::next(it);
+      const double lo = std::max(low, it->first), hi = next == levels.end() ? high : std::min(high, next->first);
+      if (!(hi > lo + kCcxCutAbove)) continue;
+      CcxStoryInput::Member m;
+      m.nKey = kLinkKey | (unsigned)(in.links[l.nPostKey].size() << 16) | l.nPostKey;
+      m.nType = 206;
+      m.nStory = it->second.front();
+      std::copy(&l.axes[0][0], &l.axes[0][0] + 9, &m.axes[0][0]);
+      m.dZi = l.dZi <= l.dZj ? lo : hi;
+      m.dZj = l.dZi <= l.dZj ? hi : lo;
+      in.shear.members.push_back(m);
+      in.links[l.nPostKey].push_back(m.nKey);
+    }
+  }
   return TRUE;
 }
 
@@ -74,6 +103,7 @@ CcxNlStoryState CcxNlStoriesAt(const CcxNlStoryInput& in, const std::map<unsigne
 BOOL CcxNlHistoryStories::OnOutput(const char* pszCase, UINT nKey, double t, const std::vector<CcxFrame>& frames,
                                    const std::vector<CcxStations>& frameStations, const std::vector<CcxWall>& walls,
                                    const std::vector<CcxStations>& wallStations,
+                                   const std::map<UINT, std::array<double, 12>>& links,
                                    const std::map<int, std::array<double, 6>>& disp,
                                    const std::map<int, std::array<double, 6>>& reac, CString& strError) {
   std::map<unsigned, CcxStoryInput::Stations> forces;
@@ -81,6 +111,9 @@ BOOL CcxNlHistoryStories::OnOutput(const char* pszCase, UINT nKey, double t, con
     forces[(unsigned)frames[f].nNo] = Stations(frameStations[f].data());
   for (size_t w = 0; w < walls.size() && w < wallStations.size(); ++w)
     forces[(unsigned)walls[w].nNo] = Stations(wallStations[w].data());
+  for (const auto& [key, row] : links)
+    if (auto it = m_in.links.find(key); it != m_in.links.end())
+      for (unsigned k : it->second) forces[k] = Stations(CcxNlLinkStations(row.data()).data());
   std::map<unsigned, std::array<double, 2>> u;
   for (const auto& [n, v] : disp) u[(unsigned)n] = {v[0], v[1]};
   double reaction[2] = {0, 0};
@@ -124,6 +157,12 @@ BOOL CcxNlPushoverStories(const CcxNlStoryInput& in, CPostResults& results, CStr
     for (size_t i = 0; i < memb.size(); ++i) {
       memb.RowAt(i, row);
       forces[memb.KeyAt(i)] = Stations(row.max);
+    }
+    const DBPostRows& links = pc.rows[DBPQ_ELNK];
+    for (size_t i = 0; i < links.size(); ++i) {
+      links.RowAt(i, row);
+      if (auto it = in.links.find(links.KeyAt(i)); it != in.links.end())
+        for (unsigned k : it->second) forces[k] = Stations(CcxNlLinkStations(row.max).data());
     }
     std::map<unsigned, std::array<double, 2>> u;
     const DBPostRows& disp = pc.rows[DBPQ_DISP];

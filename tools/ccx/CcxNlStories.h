@@ -29,6 +29,10 @@ struct DBStoryCase;
 struct CcxNlStoryInput {
   CcxStoryInput shear;   // its cases unused
   CcxDriftInput drift;   // its cases unused
+  // Each link's members in `shear` (post link key -> their keys): a link
+  // that runs up through several stories is a member of each, over its
+  // part between that story's bottom and the next.
+  std::map<unsigned, std::vector<unsigned>> links;
 };
 BOOL CcxNlStoryInputOf(DB_CDataBase& db, const CcxDeck& deck, CcxNlStoryInput& in, CString& strError);
 
@@ -54,7 +58,8 @@ class CcxNlHistoryStories : public CcxNlHistoryObserver {
   explicit CcxNlHistoryStories(const CcxNlStoryInput& in) : m_in(in) {}
   BOOL OnOutput(const char* pszCase, UINT nKey, double t, const std::vector<CcxFrame>& frames,
                 const std::vector<CcxStations>& frameStations, const std::vector<CcxWall>& walls,
-                const std::vector<CcxStations>& wallStations, const std::map<int, std::array<double, 6>>& disp,
+                const std::vector<CcxStations>& wallStations, const std::map<UINT, std::array<double, 12>>& links,
+                const std::map<int, std::array<double, 6>>& disp,
                 const std::map<int, std::array<double, 6>>& reac, CString& strError) override;
   // The histories offered, by key.
   void Into(CPostResults& results) const;
