@@ -6,10 +6,16 @@
 // model's structure is built (and gravity run, for the push and the
 // history) with the timer paused. One thread, as the rerun runs it.
 // Counters: iterations and halvings the analysis took, equations, and the
-// process's peak resident memory so far (MB).
+// process's peak resident memory so far (MB); the steps taken (beyond a push's
+// or a history's starting state) and the seconds per step up to the last one
+// recorded. An analysis that gives way is measured up to its stop rather than
+// failed: its label names the place, and `failing_s` is what the step that
+// gave way took (its halvings down to the floor).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <chrono>
+#include <cstdio>
 #include <string>
 
 #include "CModelFile.h"
@@ -46,6 +52,10 @@ double PeakMB() {
   return u.ru_maxrss / 1024.0;
 }
 
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
 void Count(benchmark::State& state, const FrResults& r, const FrAnalysis& a) {
   int it = 0, cuts = 0;
   for (const FrStepResult& st : r.steps) {
@@ -70,12 +80,26 @@ void Timed(benchmark::State& state, FrHingeAnalysis hinges, bool gravityFirst, A
     FrResults g, r;
     std::string why;
     if (gravityFirst && !a.Gravity(b->map.nGravity, 10, g, why)) return state.SkipWithError(why.c_str());
+    Clock::time_point last;
+    const FrStepCallback stamp = [&last](const FrStepInfo&) { last = Clock::now(); };
     state.ResumeTiming();
-    const bool ok = analyse(*b, a, g, r, why);
+    const Clock::time_point start = Clock::now();
+    last = start;
+    const bool ok = analyse(*b, a, g, r, why, stamp);
+    const Clock::time_point end = Clock::now();
     state.PauseTiming();
-    if (!ok) return state.SkipWithError(why.c_str());
+    if (!ok && !r.stop) return state.SkipWithError(why.c_str());
     Count(state, r, a);
     if (!r.steps.empty()) state.counters["lambda_end"] = r.steps.back().dLambda;
+    // Gravity records no starting state; a push and a history record it as step 0.
+    const int steps = (int)r.steps.size() - (r.kind == FrAnalysisKind::kGravity ? 0 : 1);
+    state.counters["steps"] = steps;
+    if (steps > 0) state.counters["s_per_step"] = Seconds(start, last) / steps;
+    if (r.stop) {
+      state.counters["failing_s"] = Seconds(last, end);
+      state.SetLabel("gave way: " + r.stop->strPlace);
+      std::fprintf(stderr, "bench_frame: %s\n", why.c_str());
+    }
     b.reset();
     state.ResumeTiming();
   }
@@ -83,27 +107,27 @@ void Timed(benchmark::State& state, FrHingeAnalysis hinges, bool gravityFirst, A
 
 void BM_Gravity(benchmark::State& state) {
   Timed(state, FrHingeAnalysis::kPushover, false,
-        [](Built& b, FrAnalysis& a, FrResults&, FrResults& r, std::string& why) {
-          return a.Gravity(b.map.nGravity, 10, r, why);
+        [](Built& b, FrAnalysis& a, FrResults&, FrResults& r, std::string& why, const FrStepCallback& cb) {
+          return a.Gravity(b.map.nGravity, 10, r, why, cb);
         });
 }
 
 void BM_Push(benchmark::State& state) {
   Timed(state, FrHingeAnalysis::kPushover, true,
-        [](Built& b, FrAnalysis& a, FrResults& g, FrResults& r, std::string& why) {
+        [](Built& b, FrAnalysis& a, FrResults& g, FrResults& r, std::string& why, const FrStepCallback& cb) {
           FrPushoverSetup p;
           p.nPattern = b.map.lateral[0];
           p.nNode = b.map.nControl;
           p.nComp = 0;
           p.nSteps = 100;
           p.dTarget = g.steps.back().u(6 * (Eigen::Index)p.nNode) + b.map.dHeight / 50.0;
-          return a.Pushover(p, r, why);
+          return a.Pushover(p, r, why, cb);
         });
 }
 
 void BM_History1s(benchmark::State& state) {
   Timed(state, FrHingeAnalysis::kHistory, true,
-        [](Built& b, FrAnalysis& a, FrResults&, FrResults& r, std::string& why) {
+        [](Built& b, FrAnalysis& a, FrResults&, FrResults& r, std::string& why, const FrStepCallback& cb) {
           FrHistorySetup h;
           h.nDirection = 0;
           h.dScale = b.map.settings.dHistoryScale;
@@ -115,7 +139,7 @@ void BM_History1s(benchmark::State& state) {
             h.record.t.push_back(t[k]);
             h.record.a.push_back(b.map.settings.recordAccel[k]);
           }
-          return a.History(h, r, why);
+          return a.History(h, r, why, cb);
         });
 }
 
