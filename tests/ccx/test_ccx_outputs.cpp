@@ -49,7 +49,7 @@ TEST(CcxOutputs, APipeOrADeviceAtAnOutputIsRefusedBeforeAnyWorkAndLeftAsItIs) {
     // A deck, and a command that would first read files that are not there:
     // the refusal comes before them.
     for (const std::string& args : {"deck " + kModel + " -o " + node.path,
-                                    "deck-nl " + kModel + " PO-X none.dat none.txt -o " + node.path}) {
+                                    "results " + kModel + " none.dat -o " + node.path}) {
       SCOPED_TRACE(args);
       const CcxRun r = Ccx(args, scratch.path);
       EXPECT_EQ(r.code, 1);
@@ -62,7 +62,7 @@ TEST(CcxOutputs, APipeOrADeviceAtAnOutputIsRefusedBeforeAnyWorkAndLeftAsItIs) {
 }
 
 // A target no file can be written to is refused before the model is read:
-// a folder, a folder beside it that is missing or read-only (the deck-nl
+// a folder, a folder beside it that is missing or read-only (the results
 // command would first read files that are not there; extract writes a
 // file per history beside its prefix).
 TEST(CcxOutputs, AFolderOrAnUnwritableFolderIsRefusedBeforeAnyWork) {
@@ -83,7 +83,7 @@ TEST(CcxOutputs, AFolderOrAnUnwritableFolderIsRefusedBeforeAnyWork) {
   for (const Case& c : cases) {
     if (c.bNeedsUser && ::geteuid() == 0) continue;
     for (const std::string& args :
-         {"deck " + kModel + " -o " + c.target, "deck-nl " + kModel + " PO-X none.dat none.txt -o " + c.target}) {
+         {"deck " + kModel + " -o " + c.target, "results " + kModel + " none.dat -o " + c.target}) {
       SCOPED_TRACE(args);
       const CcxRun r = Ccx(args, scratch.path);
       EXPECT_EQ(r.code, 1);

@@ -1,35 +1,12 @@
-// The hinge step of the nonlinear results on small fixtures: end rotations
-// from station translations, elongations, and the rules of ratios,
-// plastic deformation, states and yield events.
+// The hinge step of the nonlinear results on small fixtures: the rules of
+// ratios, plastic deformation, states and yield events.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "CcxHinges.h"
-#include "CcxTestFrames.h"
 
 namespace {
-
-// A member along x, 4 m, bent as the elastic line of end rotations ti and
-// tj (relative to the chord) in the direction `axis` (its local y or z),
-// moved as a rigid body by a translation and a chord rotation.
-std::array<CcxVec, 9> Bent(const CcxFrame& f, const CcxVec& axis, double ti, double tj, double chord) {
-  std::array<CcxVec, 9> u{};
-  const double L = f.dLength;
-  for (int k = 0; k < 9; ++k) {
-    const double x = L * k / 8.0, xi = k / 8.0;
-    const double v = ti * L * (xi - 2 * xi * xi + xi * xi * xi) + tj * L * (-xi * xi + xi * xi * xi) + chord * x + 0.01;
-    for (int d = 0; d < 3; ++d) u[k][d] = v * axis[d] + 0.002 * f.x[d];
-  }
-  return u;
-}
-
-// The internal moments at the ends of an elastic member bent so (EI / L
-// given): about z Mz = EI v'', about y My = -EI w''.
-double EndMoment(int c, int end, double ti, double tj, double EIL) {
-  const double curv = end == 0 ? -(4 * ti + 2 * tj) * EIL : (2 * ti + 4 * tj) * EIL;   // L v''
-  return c == HINGE_MZ ? curv : -curv;
-}
 
 CcxHingeCurve Fema(double dy) {
   CcxHingeCurve c;
@@ -55,51 +32,6 @@ CcxHingeCurve Multi(std::initializer_list<double> pts, int nYield) {
 }
 
 }  // namespace
-
-TEST(HingeStep, EndRotationsOfAnElasticMemberAreTheSlopeDeflectionRotations) {
-  // The members of a pushed frame bent in double curvature (the same end
-  // rotations: antisymmetric bending) and in single curvature, about each
-  // local axis, with rigid-body motion on top: D is the end's rotation
-  // against the chord, and with D1 = My L / (6 EI) D/D1 is M/My.
-  const CcxFrame f = CcxTestFrame(7, 1, 2, 101, {0.6, 0.8, 0}, {0, 0, 1}, 4.0);
-  const double EI = 2.0e4, My = 150.0, L = f.dLength, thy = My * L / (6 * EI);
-  struct Case {
-    int c;
-    double ti, tj;
-  } cases[] = {{HINGE_MZ, 0.004, 0.004}, {HINGE_MY, 0.004, 0.004}, {HINGE_MZ, 0.003, -0.003}, {HINGE_MY, -0.001, 0.0025}};
-  for (const Case& k : cases) {
-    const std::array<CcxVec, 9> u = Bent(f, k.c == HINGE_MZ ? f.y : f.z, k.ti, k.tj, 0.003);
-    const double v[2] = {k.ti, k.tj};
-    for (int end = 0; end < 2; ++end) {
-      double s[9];
-      const CcxVec& a = k.c == HINGE_MZ ? f.y : f.z;
-      for (int i = 0; i < 9; ++i) s[i] = u[i][0] * a[0] + u[i][1] * a[1] + u[i][2] * a[2];
-      EXPECT_NEAR(CcxHingeEndSlope(s, L, end), v[end], 1e-12) << "component " << k.c << " end " << end;
-      const double D = CcxHingeDeform(f, u, k.c, end);
-      EXPECT_NEAR(std::fabs(D), std::fabs(v[end]), 1e-12);
-      const double M = EndMoment(k.c, end, k.ti, k.tj, EI / L);
-      if (k.ti == k.tj) {
-        // Antisymmetric bending: D has the end moment's sign and D/D1 is
-        // M/My (elsewhere the moment takes the other end's rotation too).
-        EXPECT_GT(D * M, 0) << "component " << k.c << " end " << end;
-        CcxHingeTrack t;
-        const DBHingeStep st = CcxHingeOffer(Multi({thy}, 0), t, D, M, 1);
-        EXPECT_NEAR(st.v[HV_DD1], M / My, 1e-9);
-      }
-    }
-  }
-}
-
-TEST(HingeStep, ATrussDeformsByItsElongation) {
-  const CcxFrame f = CcxTestFrame(3, 1, 2, 101, {0, 0.6, 0.8}, {1, 0, 0}, 5.0);
-  std::array<CcxVec, 9> u{};
-  for (int k = 0; k < 9; ++k)
-    for (int d = 0; d < 3; ++d) u[k][d] = 0.01 * (d == 0) + 0.0016 * k / 8.0 * f.x[d];
-  EXPECT_NEAR(CcxHingeDeform(f, u, HINGE_FX, 0), 0.0016, 1e-15);
-  CcxStations st{};
-  st[0] = st[48] = 250;
-  EXPECT_EQ(CcxHingeForce(st, HINGE_FX, 0), 250);
-}
 
 TEST(HingeStep, RatiosPlasticDeformationStatesAndYieldEvents) {
   const double dy = 0.002;
@@ -157,30 +89,3 @@ TEST(HingeStep, RatiosPlasticDeformationStatesAndYieldEvents) {
   EXPECT_EQ(tr.yield[1], 2.0);
 }
 
-// A yielded component's force against its curve's at its deformation:
-// along the points from the origin, flat after the last; a FEMA curve
-// keeps C's strength past C (the deck's ends do not lose strength) and is
-// judged from B on, below which nothing counts.
-TEST(HingeStep, AYieldedComponentsForceIsJudgedAgainstItsCurve) {
-  const double dy = 0.002;
-  CcxHingeCurve fema = Fema(dy);
-  for (int s = 0; s < 2; ++s) fema.p[s][1] = 100, fema.p[s][2] = 20;   // C at FY, E at the residual
-  CcxHingeCurve tri = Multi({0.1 * dy, dy}, 1);
-  for (int s = 0; s < 2; ++s) tri.p[s][0] = 30, tri.p[s][1] = 100;
-  struct Case {
-    const CcxHingeCurve* c;
-    double D, F, curve, over;
-  } cases[] = {
-      {&fema, 0.5 * dy, 80, 50, 0},        // below yield: not judged
-      {&fema, 3 * dy, 105, 100, 1.05},     // between B and C
-      {&fema, -9 * dy, -120, 100, 1.2},    // past E: C's strength, either side
-      {&tri, 0.05 * dy, 10, 15, 0},        // on the first branch
-      {&tri, 0.55 * dy, 100, 65, 0},       // between the break and yield
-      {&tri, 10 * dy, 110, 100, 1.1},      // flat past the last point
-  };
-  for (const Case& k : cases) {
-    SCOPED_TRACE(k.D / dy);
-    EXPECT_NEAR(CcxHingeCurveForce(*k.c, k.D < 0, std::fabs(k.D)), k.curve, 1e-9);
-    EXPECT_NEAR(CcxHingeOverstrength(*k.c, k.D, k.F), k.over, 1e-9);
-  }
-}

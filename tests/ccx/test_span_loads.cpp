@@ -12,9 +12,7 @@
 
 #include "CcxFixtureText.h"
 #include "CcxFrd.h"
-#include "CcxDeckNl.h"
 #include "CcxMemberForces.h"
-#include "CcxNlResults.h"
 #include "CcxSpanLoads.h"
 #include "CcxTestFrames.h"
 
@@ -142,114 +140,6 @@ TEST(SpanLoads, JointsBalanceWithTheLoadsAlongTheSpans) {
   c.spans.clear();
   EXPECT_FALSE(CcxCheckJoints(frames, st, c, {}, err));
   EXPECT_NE(std::string(err.GetString()).find("joint 1"), std::string::npos) << err.GetString();
-}
-
-TEST(SpanLoads, TheNonlinearDecksMergedElementsTakeTheLoadsWhole) {
-  // The nonlinear decks' five elements a member: a uniform load, a linear
-  // one and a force inside an elastic pair land on the kept nodes only,
-  // with the load's sum and first moment; under the uniform load the
-  // plastic end eighth's end node gets w h / 6 as in the linear deck.
-  const CcxFrame f = SpanBeam(1, 8.0);
-  const std::vector<int> kept = CcxNlStationNodes();
-  struct Case {
-    const char* name;
-    std::vector<CcxSpanLoad> loads;
-    double sum, moment;   // along z, the moment about end i
-  } cases[] = {
-      {"uniform", SpanUniform(8.0), -80, -320},
-      {"linear", {{2, 6, {0, 0, -4}, {0, 0, -12}}}, -32, -32 * (2 + 4 * (4 + 2 * 12) / (3 * 16.0))},
-      {"force", {{2.6, 2.6, {0, 0, -8}, {}}}, -8, -8 * 2.6},
-  };
-  for (const Case& c : cases) {
-    std::map<int, CcxVec> to;
-    CcxSpanNodeLoads(f, c.loads, to, CcxNlSettings::kFrameLayout);
-    double sum = 0, moment = 0;
-    for (int n = 0; n <= 16; ++n)
-      if (auto it = to.find(f.nodes[n]); it != to.end()) {
-        EXPECT_NE(std::find(kept.begin(), kept.end(), n), kept.end()) << c.name << " node " << n;
-        sum += it->second[2];
-        moment += it->second[2] * n * 0.5;
-      }
-    EXPECT_NEAR(sum, c.sum, 1e-9) << c.name;
-    EXPECT_NEAR(moment, c.moment, 1e-9) << c.name;
-  }
-  std::map<int, CcxVec> uniform;
-  CcxSpanNodeLoads(f, SpanUniform(8.0), uniform, CcxNlSettings::kFrameLayout);
-  EXPECT_NEAR(uniform[f.nodes[0]][2], -kSpanW / 6, 1e-12);
-  EXPECT_NEAR(uniform[f.nodes[16]][2], -kSpanW / 6, 1e-12);
-}
-
-TEST(SpanLoads, TheNonlinearStationsCarryTheStaticsOfTheLoad) {
-  // The fixed-fixed beam's true section forces (hogging wL^2/12 at the
-  // supports, sagging wL^2/24 at mid-span, Vz from -wL/2 to wL/2) as the
-  // solver prints them at the nonlinear decks' elastic elements' middles:
-  // the mean of each element's two integration points. The stations read
-  // from them are the statics of the load; read as if the span carried
-  // nothing they lose the parabola.
-  const double L = 8.0, w = kSpanW;
-  const CcxFrame f = SpanBeam(101, L);
-  auto truth = [&](double x) {   // x: fraction of the length
-    const double s = x * L;
-    return std::array<double, 6>{0, 0, -w * L / 2 + w * s, 0, w * L * L / 12 - w * L * s / 2 + w * s * s / 2, 0};
-  };
-  std::map<int, std::vector<double>> rows;
-  for (const CcxMergedElement& r : CcxNlSettings::kFrameLayout) {
-    const double mid = (r.nFirst + r.nCount / 2.0) / 8, half = r.nCount / 16.0 / std::sqrt(3.0);
-    const std::array<double, 6> a = truth(mid - half), b = truth(mid + half);
-    std::array<double, 6> mean;
-    for (int k = 0; k < 6; ++k) mean[(size_t)k] = (a[(size_t)k] + b[(size_t)k]) / 2;
-    // Printed in the section's axes: V1, V2, N, T, M1, M2.
-    CcxVec force{}, moment{};
-    for (int d = 0; d < 3; ++d) {
-      force[d] = mean[0] * f.x[d] + mean[1] * f.y[d] + mean[2] * f.z[d];
-      moment[d] = mean[3] * f.x[d] + mean[4] * f.y[d] + mean[5] * f.z[d];
-    }
-    auto dot = [](const CcxVec& a, const CcxVec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; };
-    rows[f.nodes[2 * r.nFirst + r.nCount]] = {dot(force, f.n1), dot(force, f.n2), dot(force, f.t),
-                                              dot(moment, f.t), dot(moment, f.n1), dot(moment, f.n2)};
-  }
-  const std::vector<CcxSpanLoad> span = SpanUniform(L);
-  CcxStations st, flat;
-  double residual = -1;
-  CString err;
-  ASSERT_TRUE(CcxNlFitFrame(f, CcxNlForceNodes(), rows, st, residual, err, &span)) << err.GetString();
-  for (int k = 0; k <= 8; ++k) {
-    const std::array<double, 6> t = truth(k / 8.0);
-    EXPECT_NEAR(st[6 * k + 2], t[2], 1e-9) << "station " << k;
-    EXPECT_NEAR(st[6 * k + 4], t[4], 1e-9) << "station " << k;
-  }
-  EXPECT_NEAR(residual, 0, 1e-9);
-  ASSERT_TRUE(CcxNlFitFrame(f, CcxNlForceNodes(), rows, flat, residual, err)) << err.GetString();
-  EXPECT_GT(std::fabs(flat[4] - w * L * L / 12), 0.3 * w * L * L / 12);
-
-  // A released beam whose load the deck put at its ends (its reactions):
-  // the solver's values hold nothing of it, and the stations are the
-  // simply supported beam's (no end moments, wL^2/8 sagging at mid-span,
-  // Vz from -wL/2 to wL/2).
-  for (auto& [n, v] : rows) std::fill(v.begin(), v.end(), 0.0);
-  CcxStations released;
-  ASSERT_TRUE(CcxNlFitFrame(f, CcxNlForceNodes(), rows, released, residual, err, &span, true)) << err.GetString();
-  for (int k = 0; k <= 8; ++k) {
-    const double x = L * k / 8;
-    EXPECT_NEAR(released[6 * k + 2], -w * L / 2 + w * x, 1e-9) << "station " << k;
-    EXPECT_NEAR(released[6 * k + 4], -w * x * (L - x) / 2, 1e-9) << "station " << k;
-  }
-  // Its ends balance the joints with the case's loads there taken off
-  // (what the lever rule put at them).
-  CcxStaticCase c;
-  c.strName = "gravity";
-  c.spans[f.nKey] = span;
-  c.lumped.insert(f.nKey);
-  CcxVec atI, atJ;
-  CcxSpanLever(f, span, atI, atJ);
-  c.loads[f.nodes.front()] = atI;
-  c.loads[f.nodes.back()] = atJ;
-  CcxVec end;
-  CcxVec moment;
-  CcxEndOnJoint(f, released, 0, end, moment);
-  const std::map<int, CcxVec> joint = CcxJointLoads({f}, c);
-  for (int d = 0; d < 3; ++d) EXPECT_NEAR(joint.at(f.nodes.front())[d], 0, 1e-9);
-  EXPECT_NEAR(end[2], -w * L / 2, 1e-9);   // the beam presses on its support
 }
 
 }  // namespace

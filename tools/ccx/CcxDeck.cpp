@@ -646,7 +646,7 @@ const CcxFrame* CcxDeck::FrameOf(UINT nKey) const {
   return it != m_frames.end() && it->nKey == nKey ? &*it : nullptr;
 }
 
-std::map<int, CcxVec> CcxDeck::DeckLoads(const CcxStaticCase& c, std::span<const CcxMergedElement> layout) const {
+std::map<int, CcxVec> CcxDeck::DeckLoads(const CcxStaticCase& c) const {
   std::map<int, CcxVec> out = c.loads;
   for (const auto& [key, loads] : c.spans) {
     if (c.lumped.count(key)) continue;
@@ -654,7 +654,7 @@ std::map<int, CcxVec> CcxDeck::DeckLoads(const CcxStaticCase& c, std::span<const
     CcxVec atI, atJ;
     CcxSpanLever(*f, loads, atI, atJ);
     std::map<int, CcxVec> along;
-    CcxSpanNodeLoads(*f, loads, along, layout);
+    CcxSpanNodeLoads(*f, loads, along);
     for (int d = 0; d < 3; ++d) {
       along[f->nodes.front()][d] -= atI[d];
       along[f->nodes.back()][d] -= atJ[d];
@@ -707,123 +707,26 @@ bool CcxDeck::FrameMaterial(const CcxFrame& f, std::string& strName, double& dE,
   return false;
 }
 
-void CcxDeck::WriteModel(std::string& o, const std::string& heading, const std::vector<double>* plasticStress,
-                        std::span<const CcxMergedElement> layout) const {
-  // A frame member's eight elements (consecutive in its set) merged by the
-  // layout; dStress: the yield stress of an element that takes a plastic
-  // twin of its material, 0 for an elastic one.
-  struct Written {
-    Elem elem;
-    double dStress = 0;
-  };
-  // The members of a wall (its beams and columns) stay elastic with it:
-  // they are deeper than long, and the solver's expanded plastic solid
-  // does not converge in them under the histories.
-  std::set<std::pair<int, int>> elastic;
-  for (const CcxFrame& f : m_frames)
-    if (f.nType == MT_WALLBEAM || f.nType == MT_WALLCOLUMN)
-      elastic.emplace(f.nodes.front(), f.nodes.back());
-  std::map<int, size_t> frameOfElem;   // a frame's first element -> the frame
-  for (size_t i = 0; i < m_frames.size(); ++i)
-    if (!m_frames[i].elems.empty()) frameOfElem[m_frames[i].elems[0]] = i;
-  auto elements = [&](const ElemSet& s) {
-    std::vector<Written> out;
-    if (s.strType != "B32R" || layout.empty()) {
-      for (const Elem& e : s.elems) out.push_back({e, 0.0});
-      return out;
-    }
-    for (size_t m = 0; m + 8 <= s.elems.size(); m += 8) {
-      const bool bWall = elastic.count({s.elems[m].nodes[0], s.elems[m + 7].nodes[2]}) > 0;
-      const auto fr = frameOfElem.find(s.elems[m].nId);
-      const double stress =
-          plasticStress && !bWall && fr != frameOfElem.end() ? (*plasticStress)[fr->second] : 0.0;
-      for (const CcxMergedElement& r : layout) {
-        const Elem& first = s.elems[m + r.nFirst];
-        const Elem& last = s.elems[m + r.nFirst + r.nCount - 1];
-        // The meshed node at the run's middle: an element's middle node for
-        // an odd run, the shared end of its middle pair for an even one.
-        const int mid = r.nCount % 2 ? s.elems[m + r.nFirst + r.nCount / 2].nodes[1]
-                                     : s.elems[m + r.nFirst + r.nCount / 2].nodes[0];
-        out.push_back({Elem{first.nId, {first.nodes[0], mid, last.nodes[2]}}, r.bPlastic ? stress : 0.0});
-      }
-    }
-    return out;
-  };
-  const bool merged = !layout.empty();
-  // The nodes some element or mass uses: the coarser mesh leaves some out.
-  std::set<int> used;
-  if (merged) {
-    for (const ElemSet& s : m_sets)
-      for (const Written& w : elements(s)) used.insert(w.elem.nodes.begin(), w.elem.nodes.end());
-    for (const auto& [n, m] : m_mass) used.insert(n);
-    for (const CcxSupport& s : m_supports) used.insert({s.nNode, s.nStubV, s.nStubH});
-  }
+void CcxDeck::WriteModel(std::string& o, const std::string& heading) const {
   o += "** Sample building: frames as beams, walls as shells, floors as lumped\n"
        "** masses and loads. Units kN, m, t, s. Written by zyn-ccx; do not edit.\n";
   o += "*HEADING\nsample building, " + heading + "\n";
   auto nodes = [&](const char* set, bool bModel) {
     o += CcxFmt("*NODE, NSET=%s\n", set);
     for (const auto& [n, p] : m_pos)
-      if ((n < kExtraNodeBase) == bModel && (!merged || bModel || used.count(n)))
+      if ((n < kExtraNodeBase) == bModel)
         o += CcxFmt("%d, %.9g, %.9g, %.9g\n", n, p[0], p[1], p[2]);
   };
   nodes("NMODEL", true);
   nodes("NEXTRA", false);
-  // With plastic members a frame set splits: E<n>P<k> its plastic
-  // elements of the k-th yield stress (E<n> all of them), E<n>E its
-  // elastic ones.
-  auto stresses = [&](const std::vector<Written>& written) {
-    std::set<double> out;
-    for (const Written& w : written)
-      if (w.dStress > 0) out.insert(w.dStress);
-    return out;
-  };
   int setNo = 0;
-  // Per set, its plastic groups' yield stresses in order (none: one set).
-  std::vector<std::set<double>> groups;
   for (const ElemSet& s : m_sets) {
-    ++setNo;
-    const std::vector<Written> written = elements(s);
-    groups.push_back(stresses(written));
-    const std::set<double>& g = groups.back();
-    auto write = [&](const std::string& name, auto pick) {
-      o += CcxFmt("*ELEMENT, TYPE=%s, ELSET=%s\n", s.strType.c_str(), name.c_str());
-      for (const Written& w : written) {
-        if (!pick(w)) continue;
-        o += CcxFmt("%d", w.elem.nId);
-        for (int n : w.elem.nodes) o += CcxFmt(", %d", n);
-        o += "\n";
-      }
-    };
-    if (g.empty()) {
-      write(CcxFmt("E%d", setNo), [](const Written&) { return true; });
-      continue;
+    o += CcxFmt("*ELEMENT, TYPE=%s, ELSET=E%d\n", s.strType.c_str(), ++setNo);
+    for (const Elem& e : s.elems) {
+      o += CcxFmt("%d", e.nId);
+      for (int n : e.nodes) o += CcxFmt(", %d", n);
+      o += "\n";
     }
-    int k = 0;
-    std::string all;
-    for (double sy : g) {
-      const std::string name = CcxFmt("E%dP%d", setNo, ++k);
-      write(name, [&](const Written& w) { return w.dStress == sy; });
-      all += name + (k % 8 == 0 || k == (int)g.size() ? "\n" : ", ");
-    }
-    write(CcxFmt("E%dE", setNo), [](const Written& w) { return w.dStress == 0; });
-    o += CcxFmt("*ELSET, ELSET=E%d\n%s", setNo, all.c_str());
-  }
-  // The frame members' elastic elements, whose stresses at the integration
-  // points the member forces are integrated from: in an element that stays
-  // elastic the solver's own eight points balance the nodes exactly, where
-  // the section forces it extrapolates to the nodes drift once the member's
-  // ends yield.
-  if (merged) {
-    std::vector<int> ids;
-    for (const ElemSet& s : m_sets) {
-      if (s.strType != "B32R") continue;
-      const std::vector<Written> written = elements(s);
-      for (size_t i = 0; i < written.size(); ++i)
-        if (!layout[i % layout.size()].bPlastic) ids.push_back(written[i].elem.nId);
-    }
-    o += "*ELSET, ELSET=EFORCE\n";
-    for (size_t i = 0; i < ids.size(); ++i) o += CcxFmt("%d%s", ids[i], i % 8 == 7 || i + 1 == ids.size() ? "\n" : ", ");
   }
   // Each wall's mid-height: the top faces (S5) of its lower row of shells.
   for (const CcxWall& w : m_walls) {
@@ -846,33 +749,11 @@ void CcxDeck::WriteModel(std::string& o, const std::string& heading, const std::
     o += CcxFmt("*MATERIAL, NAME=%s\n*ELASTIC\n%.9g, %.9g\n*DENSITY\n1e-09\n*EXPANSION\n%.9g\n", m.strName.c_str(),
              m.dE, m.dNu, m.dAlpha);
   o += CcxFmt("*MATERIAL, NAME=STUB\n*ELASTIC\n%.9g, 0.2\n*DENSITY\n1e-09\n*EXPANSION\n0\n", kStubModulus);
-  // The plastic twins: one per material and yield stress the frames use.
-  std::set<std::pair<std::string, double>> twins;
   setNo = 0;
   for (const ElemSet& s : m_sets) {
-    const std::string name = CcxCardMaterial(s.strSection);
-    for (double sy : groups[(size_t)setNo++]) twins.emplace(name, sy);
-  }
-  for (const auto& [name, sy] : twins) {
-    const Material* m = nullptr;
-    for (const auto& [id, mm] : m_matls)
-      if (mm.strName == name) m = &mm;
-    if (!m) continue;
-    o += CcxFmt("*MATERIAL, NAME=%s\n*ELASTIC\n%.9g, %.9g\n*DENSITY\n1e-09\n*EXPANSION\n%.9g\n",
-             CcxNlPlasticMaterial(name, sy).c_str(), m->dE, m->dNu, m->dAlpha);
-    o += CcxNlPlasticCard(sy, m->dE);
-  }
-  setNo = 0;
-  for (const ElemSet& s : m_sets) {
-    const std::set<double>& g = groups[(size_t)setNo++];
+    ++setNo;
     if (s.strType == "S4") o += CcxFmt("*SHELL SECTION, ELSET=E%d, %s\n", setNo, s.strSection.c_str());
-    else if (!g.empty()) {
-      int k = 0;
-      for (double sy : g)
-        o += CcxFmt("*BEAM SECTION, ELSET=E%dP%d, %s\n", setNo, ++k,
-                 CcxCardWithMaterial(s.strSection, CcxNlPlasticMaterial(CcxCardMaterial(s.strSection), sy)).c_str());
-      o += CcxFmt("*BEAM SECTION, ELSET=E%dE, %s\n", setNo, s.strSection.c_str());
-    } else o += CcxFmt("*BEAM SECTION, ELSET=E%d, %s\n", setNo, s.strSection.c_str());
+    else o += CcxFmt("*BEAM SECTION, ELSET=E%d, %s\n", setNo, s.strSection.c_str());
   }
   auto list = [&](const char* name, const std::vector<int>& ns) {
     o += CcxFmt("*NSET, NSET=%s\n", name);
@@ -898,7 +779,7 @@ void CcxDeck::WriteModel(std::string& o, const std::string& heading, const std::
 
 std::string CcxDeck::Write() const {
   std::string o;
-  WriteModel(o, "static cases and modes", nullptr);
+  WriteModel(o, "static cases and modes");
   bool bImposed = false;
   for (const CcxStaticCase& c : m_cases) bImposed = bImposed || !c.imposed.empty();
   auto output = [&](const char* node) {

@@ -85,13 +85,6 @@ struct CcxStaticCase {
 // printf into a string (a deck's lines are short: at most 511 characters).
 std::string CcxFmt(const char* f, ...) __attribute__((format(printf, 1, 2)));
 
-// A run of a frame member's eight meshed elements that a coarser deck
-// writes as one three-node beam (CcxDeck::WriteModel).
-struct CcxMergedElement {
-  int nFirst = 0, nCount = 1;   // the run, 0 to 7
-  bool bPlastic = false;        // whether it takes its material's plastic twin
-};
-
 struct CcxFrame {
   UINT nKey = 0;                        // model member key
   int nNo = 0, nType = 0;               // model member number and type
@@ -162,20 +155,12 @@ class CcxDeck {
   // The linear deck: the static cases and the modes. The linear time
   // histories are the modes' sum (CcxModalHistory.h).
   std::string Write() const;
-  // The nonlinear deck of case nCase (CcxNlCases(), tools/ccx/CcxDeckNl.cpp):
-  // the same model with elastic-perfectly-plastic frame members, gravity,
-  // then the pushover or the direct-integration history. dPeriods: the
-  // first two periods of the linear modes (s), for the history's damping.
-  // plasticStress: the yield stress of each frame's plastic end elements
-  // (Frames() order, kN/m^2; CcxNlPlasticStress).
-  std::string WriteNl(int nCase, const double dPeriods[2], const std::vector<double>& plasticStress) const;
 
   const std::vector<CcxStaticCase>& StaticCases() const { return m_cases; }
-  // The nodal loads a deck writes for a case: its loads with each span
+  // The nodal loads the deck writes for a case: its loads with each span
   // load's lever-rule forces replaced by its consistent nodal loads along
-  // its member (CcxSpanLoads.h), on the linear decks' eighths or on a
-  // coarser deck's merged elements (layout).
-  std::map<int, CcxVec> DeckLoads(const CcxStaticCase& c, std::span<const CcxMergedElement> layout = {}) const;
+  // its member's eight beams (CcxSpanLoads.h).
+  std::map<int, CcxVec> DeckLoads(const CcxStaticCase& c) const;
   // The frame of a model member key, or nullptr.
   const CcxFrame* FrameOf(UINT nKey) const;
   const std::vector<CcxSupport>& Supports() const { return m_supports; }
@@ -271,14 +256,8 @@ class CcxDeck {
   int m_nNextElem = 1;
 
   // Nodes, elements, masses, materials, sections, supports and the ground
-  // motion: the part every deck shares (plasticStress, when given: each
-  // frame's yield stress, on the elements the layout marks plastic, in a
-  // plastic twin of its material per stress, CcxNlPlasticMaterial; layout: each frame member's elements as runs of its eight
-  // meshed ones, merged into one three-node beam from the run's first node
-  // through the meshed node at its middle to its last, the meshed nodes
-  // between left out; empty keeps the eight).
-  void WriteModel(std::string& o, const std::string& heading, const std::vector<double>* plasticStress,
-                  std::span<const CcxMergedElement> layout = {}) const;
+  // motion.
+  void WriteModel(std::string& o, const std::string& heading) const;
   int AddNode(const CcxVec& p);
   // Eight three-node beams from a to b in the set, the frame's record.
   void MeshFrame(UINT nKey, int nNo, int nType, int a, int b, ElemSet& set, const CcxVec& n1);

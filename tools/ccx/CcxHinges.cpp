@@ -52,77 +52,6 @@ DBHingeStep CcxHingeOffer(const CcxHingeCurve& c, CcxHingeTrack& t, double D, do
   return s;
 }
 
-double CcxHingeCurveForce(const CcxHingeCurve& c, int side, double x) {
-  const int last = c.nModel == PHINGE_FEMA ? std::min(c.nPoints, 2) : c.nPoints;
-  if (last < 1) return 0;
-  double d0 = 0, p0 = 0;
-  for (int k = 0; k < last; ++k) {
-    const double d1 = c.d[side][k], p1 = c.p[side][k];
-    if (x <= d1) return d1 > d0 ? p0 + (p1 - p0) * (x - d0) / (d1 - d0) : p1;
-    d0 = d1;
-    p0 = p1;
-  }
-  return p0;
-}
-
-double CcxHingeOverstrength(const CcxHingeCurve& c, double D, double F) {
-  const int side = D >= 0 ? 0 : 1;
-  const double x = std::fabs(D);
-  if (!(x >= c.Dy(side))) return 0;
-  const double p = CcxHingeCurveForce(c, side, x);
-  return p > 0 ? std::fabs(F) / p : 0;
-}
-
-double CcxHingeEndSlope(const double v[9], double L, int end) {
-  // v(s) = a0 + a1 s + a2 s^2 + a3 s^3 over s = 0..4 (I end) or -4..0
-  // (J end) in eighths of the length: the slope at s = 0 is a1 / h.
-  double N[4][5] = {};
-  for (int i = 0; i <= 4; ++i) {
-    const double s = end == 0 ? i : i - 4.0;
-    const double y = v[end == 0 ? i : 4 + i];
-    const double b[4] = {1, s, s * s, s * s * s};
-    for (int r = 0; r < 4; ++r) {
-      for (int q = 0; q < 4; ++q) N[r][q] += b[r] * b[q];
-      N[r][4] += b[r] * y;
-    }
-  }
-  for (int col = 0; col < 4; ++col) {
-    int piv = col;
-    for (int r = col + 1; r < 4; ++r)
-      if (std::fabs(N[r][col]) > std::fabs(N[piv][col])) piv = r;
-    for (int q = 0; q < 5; ++q) std::swap(N[col][q], N[piv][q]);
-    for (int r = 0; r < 4; ++r) {
-      if (r == col) continue;
-      const double f = N[r][col] / N[col][col];
-      for (int q = col; q < 5; ++q) N[r][q] -= f * N[col][q];
-    }
-  }
-  const double a1 = N[1][4] / N[1][1];
-  const double h = L / 8.0;
-  return a1 / h - (v[8] - v[0]) / L;
-}
-
-double CcxHingeDeform(const CcxFrame& f, const std::array<CcxVec, 9>& u, int c, int nLoc) {
-  auto dot = [](const CcxVec& a, const CcxVec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; };
-  if (c == HINGE_FX) return dot(u[8], f.x) - dot(u[0], f.x);
-  // About y the transverse translation is along z and My = -EI w''; about
-  // z it is along y and Mz = EI v''. The end rotation is signed as the
-  // stations' end moment: at the I end the moment's curvature runs
-  // against the slope, at the J end with it.
-  const CcxVec& axis = c == HINGE_MY ? f.z : f.y;
-  const double sign = c == HINGE_MY ? -1.0 : 1.0;
-  double v[9];
-  for (int k = 0; k < 9; ++k) v[k] = dot(u[k], axis);
-  const double theta = CcxHingeEndSlope(v, f.dLength, nLoc);
-  return nLoc == 0 ? -sign * theta : sign * theta;
-}
-
-double CcxHingeForce(const CcxStations& s, int c, int nLoc) {
-  const int station = nLoc == 0 ? 0 : 8;
-  const int comp = c == HINGE_FX ? 0 : c == HINGE_MY ? 4 : 5;
-  return s[6 * station + comp];
-}
-
 namespace {
 
 bool IsPushoverBilinear(int skel) { return skel == PHGT_SKCV_BILINEAR || skel == PHGT_SKCV_SLIP_BILINEAR; }
@@ -299,8 +228,8 @@ BOOL CcxModelHinges(CDBDoc& doc, const CcxDeck& deck, bool bPushover, std::vecto
                    : Collect<CClassIehe, T_IEHP_D, CClassIehp>(doc, deck, false, out, strError);
 }
 
-CcxHingeStep::CcxHingeStep(const std::vector<CcxFrame>& frames, const std::vector<CcxHinge>& hinges, bool bPushover)
-    : m_frames(frames), m_hinges(hinges), m_bPushover(bPushover) {
+CcxHingeStep::CcxHingeStep(const std::vector<CcxHinge>& hinges, bool bPushover)
+    : m_hinges(hinges), m_bPushover(bPushover) {
   for (size_t i = 0; i < hinges.size(); ++i)
     for (int c = 0; c < 6; ++c)
       if (hinges[i].rec.nComp[c]) {
@@ -312,30 +241,6 @@ CcxHingeStep::CcxHingeStep(const std::vector<CcxFrame>& frames, const std::vecto
         e.values.nComp = c;
         m_entries.push_back(std::move(e));
       }
-}
-
-void CcxHingeStep::Offer(const std::vector<std::array<CcxVec, 9>>& u, const std::vector<CcxStations>& forces,
-                         double at) {
-  for (Entry& e : m_entries) {
-    const CcxHinge& h = m_hinges[e.nHinge];
-    const double D = CcxHingeDeform(m_frames[h.nFrame], u[h.nFrame], e.nComp, h.rec.nLoc);
-    const double F = CcxHingeForce(forces[h.nFrame], e.nComp, h.rec.nLoc);
-    const DBHingeStep s = CcxHingeOffer(h.curves[e.nComp], e.track, D, F, at);
-    const double over = CcxHingeOverstrength(h.curves[e.nComp], D, F);
-    if (over > m_worst.dRatio) {
-      m_worst.dRatio = over;
-      m_worst.nMembK = h.rec.nMembK;
-      m_worst.nLoc = h.rec.nLoc;
-      m_worst.nComp = e.nComp;
-      m_worst.at = at;
-    }
-    if (over > kHingeOverstrengthLimit && !e.bOver) {
-      e.bOver = true;
-      ++m_worst.nOver;
-      m_worst.over.insert(h.rec.nMembK);
-    }
-    Keep(e, s, at);
-  }
 }
 
 void CcxHingeStep::Keep(Entry& e, const DBHingeStep& s, double at) {

@@ -1,15 +1,9 @@
 // The hinge step of the nonlinear results: every plastic hinge the model
 // assigns (a member end of a pushover or time-history assignment, per
-// component) judged at every output of the pushovers and histories from
-// the member's station translations and end forces and the hinge type's
-// points (tools/ccx/README.md, "The sample's hinge results").
+// component) with the deformation and force the frame engine reports for it
+// at every step of the pushovers and histories, judged against the hinge
+// type's points (tools/ccx/README.md, "The sample's hinge results").
 //
-//   rotation (Ry, Rz)  the slope at the end of the cubic fitted by least
-//                      squares to the transverse translations of stations
-//                      0-4 (I end) or 4-8 (J end), less the chord slope;
-//                      signed as the end moment of the stations
-//   axial (Dx)         the elongation (uj - ui) along the member
-//   force              the stations' end value
 //   D/D1, D/D2         D over the point of the side of D's sign
 //   Dp                 sign(D) max(0, |D| - Dy)
 //   states             from the largest excursion of each side so far
@@ -57,11 +51,6 @@ int CcxHingeState(const CcxHingeCurve& c, int side, double x);
 // step and the track.
 DBHingeStep CcxHingeOffer(const CcxHingeCurve& c, CcxHingeTrack& t, double D, double F, double at);
 
-// The end rotation from nine station translations v (transverse, at k/8 of
-// length L): the least-squares cubic's slope at the end (0 I, 1 J) less the
-// chord slope (v8 - v0) / L.
-double CcxHingeEndSlope(const double v[9], double L, int end);
-
 // A hinge of the model: its record and, per component, the curve at its
 // end and the frame it stands on.
 struct CcxHinge {
@@ -76,45 +65,19 @@ struct CcxHinge {
 BOOL CcxModelHinges(CDBDoc& doc, const CcxDeck& deck, bool bPushover, std::vector<CcxHinge>& out,
                     CString& strError);
 
-// D of component c of a hinge from the member's station translations
-// (global, 9 stations) and its local axes.
-double CcxHingeDeform(const CcxFrame& f, const std::array<CcxVec, 9>& u, int c, int nLoc);
-// F of component c at the hinge's end from the member's stations.
-double CcxHingeForce(const CcxStations& s, int c, int nLoc);
-
-// The force the curve gives at deformation x >= 0 on a side: along its
-// points from the origin, flat after its last point. A FEMA curve keeps
-// the strength of C past C: the deck's plastic ends hold their strength
-// (no element loses it), so past C they are judged by C's force.
-double CcxHingeCurveForce(const CcxHingeCurve& c, int side, double x);
-// How far a yielded component's force passes its curve's: |F| over the
-// curve's force at |D|; 0 while |D| is below the yield deformation.
-double CcxHingeOverstrength(const CcxHingeCurve& c, double D, double F);
-
-// The largest overstrength of a case's hinge components and where.
+// The largest force of a case's hinge components over what their curves
+// allow, and where.
 struct CcxHingeWorst {
   double dRatio = 0;
   UINT nMembK = 0;
   int nLoc = 0, nComp = 0;
   double at = 0;   // the step or time
-  int nOver = 0;   // components that ever pass kHingeOverstrengthLimit
-  std::set<UINT> over;   // their members
 };
-// The most a yielded hinge component may carry over its curve's force:
-// the decks' ends reach their hinge's moment and harden slightly past it
-// (1.09 at 2 % drift on the probes, CcxNlProbes.h); in a frame the
-// loads along a beam steepen its moment towards the end a little more,
-// and a column whose axial force the push takes off carries more moment
-// than its hinge's curve, made at one axial force, allows.
-constexpr double kHingeOverstrengthLimit = 1.16;
 
 // The running hinge values of one case, offered output by output.
 class CcxHingeStep {
  public:
-  CcxHingeStep(const std::vector<CcxFrame>& frames, const std::vector<CcxHinge>& hinges, bool bPushover);
-  // One output: the stations' translations and forces of every frame
-  // (CcxDeck::Frames() order), at a step (pushover) or a time (history).
-  void Offer(const std::vector<std::array<CcxVec, 9>>& u, const std::vector<CcxStations>& forces, double at);
+  CcxHingeStep(const std::vector<CcxHinge>& hinges, bool bPushover);
   // One output of the frame engine: each component's deformation and force
   // as the engine reports them, by (member number, end, component). FALSE
   // naming the hinge and the output when the engine reports none for a
@@ -126,7 +89,6 @@ class CcxHingeStep {
   // breaks what the rules promise (a state falling back, a plastic
   // deformation without a yielded state).
   BOOL Values(std::vector<DBHingeValues>& out, CString& strError) const;
-  const CcxHingeWorst& Worst() const { return m_worst; }
 
  private:
   struct Entry {
@@ -136,12 +98,9 @@ class CcxHingeStep {
     DBHingeValues values;
     std::vector<double> peaks;   // running peaks of D, F, Dp, DD1, DD2
     bool bFirst = true;
-    bool bOver = false;          // passed kHingeOverstrengthLimit at some output
   };
   // The output's values into the entry: a pushover's step, a history's peaks.
   void Keep(Entry& e, const DBHingeStep& s, double at);
-  CcxHingeWorst m_worst;
-  const std::vector<CcxFrame>& m_frames;
   const std::vector<CcxHinge>& m_hinges;
   bool m_bPushover;
   std::vector<Entry> m_entries;

@@ -9,7 +9,6 @@
 #include "CcxDeckNl.h"
 #include "CcxEngineRun.h"
 #include "CcxHinges.h"
-#include "CcxSpanLoads.h"
 #include "FrBeam.h"
 #include "FrFromModel.h"
 #include "FrFromModelHinges.h"
@@ -463,202 +462,11 @@ void CcxNlPeaks::Offer(const double* v, size_t n, double t) {
   }
 }
 
-CcxNlMotion CcxNlNodeMotion(const CcxSeries& disp, const std::vector<double>& times,
-                            const std::vector<double>& ground, int nDir, double dt) {
-  CcxNlMotion m;
-  // The record starts at rest: the rest sample's velocity is 0, as the
-  // linear histories' printed velocities are, and so is its acceleration
-  // (the ground's is 0 there too).
-  CcxSeries v = CcxRate(disp, dt);
-  if (!v.empty()) v[0] = {};
-  CcxSeries rel = CcxRate(v, dt);
-  if (!rel.empty()) rel[0] = {};
-  for (size_t k = 0; k < disp.size() && k < times.size(); ++k) {
-    std::array<double, 6> abs = rel[k];
-    if (k < ground.size()) abs[(size_t)nDir] += ground[k];
-    m.velo.Offer(v[k].data(), 6, times[k]);
-    m.raccl.Offer(rel[k].data(), 6, times[k]);
-    m.accl.Offer(abs.data(), 6, times[k]);
-  }
-  return m;
-}
-
-namespace {
-
-// The span statics (CcxSpanLoads.h) of the values at fraction x, taken off
-// them: what is left is the end-loaded member's, linear along it.
-void TakeSpanOff(const CcxFrame& f, const std::vector<CcxSpanLoad>* span, double x, std::array<double, 6>& v,
-                 double share = 1.0) {
-  if (!span) return;
-  double s[6];
-  CcxSpanStaticsAt(f, *span, x, 0.5, s);
-  for (int k = 0; k < 6; ++k) v[(size_t)k] -= share * s[k];
-}
-
-// The nine stations from the centre's values c and the values v at other
-// fractions of the length, both without the span statics: N, the shears
-// and T the centre's everywhere, the moments the centre's changing with
-// the shears (dMy/dx = Vz, dMz/dx = -Vy); then the span statics added
-// back at each station. dResidual: the largest difference between an N or
-// shear of v and the line's.
-void LineStations(const CcxFrame& f, const std::array<double, 6>& c,
-                  const std::vector<std::pair<double, std::array<double, 6>>>& v, const std::vector<CcxSpanLoad>* span,
-                  bool bLumped, CcxStations& out, double& dResidual) {
-  const double xc = CcxNlSettings::kCentreNode / 16.0;
-  auto line = [&](double x, double* s) {
-    s[0] = c[0];
-    s[1] = c[1];
-    s[2] = c[2];
-    s[3] = c[3];
-    s[4] = c[4] + c[2] * f.dLength * (x - xc);
-    s[5] = c[5] - c[1] * f.dLength * (x - xc);
-  };
-  for (int k = 0; k <= 8; ++k) line(k / 8.0, out.data() + 6 * k);
-  if (span) {
-    CcxStations statics;
-    if (bLumped) CcxSpanBeamStatics(f, *span, statics);
-    else CcxSpanStatics(f, *span, statics);
-    for (size_t k = 0; k < out.size(); ++k) out[k] += statics[k];
-  }
-  dResidual = 0;
-  for (const auto& [x, s] : v) {
-    double fit[6];
-    line(x, fit);
-    for (int k : {0, 1, 2}) dResidual = std::max(dResidual, std::fabs(s[(size_t)k] - fit[k]));
-  }
-}
-
-}  // namespace
-
-BOOL CcxNlFitFrame(const CcxFrame& f, const std::vector<int>& at, const std::map<int, std::vector<double>>& rows,
-                   CcxStations& out, double& dResidual, CString& strError, const std::vector<CcxSpanLoad>* span,
-                   bool bLumped) {
-  const std::vector<CcxSpanLoad>* along = bLumped ? nullptr : span;   // what the solver's values hold
-  std::vector<std::pair<double, std::array<double, 6>>> v;   // (fraction of the length, local values)
-  std::array<double, 6> centre{};
-  bool bCentre = false;
-  for (int i : at) {
-    if (i <= 0 || i >= 16) continue;
-    auto it = rows.find(f.nodes[i]);
-    if (it == rows.end() || it->second.size() < 6) {
-      strError.Format("member %d: no section forces at its node %d", f.nNo, f.nodes[i]);
-      return FALSE;
-    }
-    std::array<double, 6> val = CcxSectionToLocal(f, it->second);
-    // The value printed at an element's middle is the mean of its two
-    // integration points' (a / (2 sqrt 3) either side, a its length).
-    for (const CcxMergedElement& r : CcxNlSettings::kFrameLayout)
-      if (2 * r.nFirst + r.nCount == i) {
-        const double half = r.nCount / 16.0 / std::sqrt(3.0);
-        TakeSpanOff(f, along, i / 16.0 - half, val, 0.5);
-        TakeSpanOff(f, along, i / 16.0 + half, val, 0.5);
-      }
-    v.emplace_back(i / 16.0, val);
-    if (i == CcxNlSettings::kCentreNode) {
-      centre = val;
-      bCentre = true;
-    }
-  }
-  if (!bCentre) {
-    strError.Format("member %d: no section forces at its centre", f.nNo);
-    return FALSE;
-  }
-  LineStations(f, centre, v, span, bLumped, out, dResidual);
-  return TRUE;
-}
-
-BOOL CcxGaussStations(const CcxFrame& f, const std::vector<std::array<double, 6>>& points,
-                      std::array<std::array<double, 6>, 2>& out) {
-  if (points.size() < 8) return FALSE;
-  const double root3 = std::sqrt(3.0), w = f.d1 * f.d2 / 4;
-  for (int station = 0; station < 2; ++station) {
-    std::vector<double> sf(6, 0.0);   // the solver's layout: V1, V2, N, T, M1, M2
-    for (int ip = 0; ip < 8; ++ip) {
-      if ((ip & 1) != station) continue;
-      const double a = (ip & 4 ? 1 : -1) * f.d1 / 2 / root3;   // along n1
-      const double b = (ip & 2 ? -1 : 1) * f.d2 / 2 / root3;   // along n2
-      const std::array<double, 6>& s = points[(size_t)ip];
-      const double S[3][3] = {{s[0], s[3], s[4]}, {s[3], s[1], s[5]}, {s[4], s[5], s[2]}};
-      CcxVec tr{};   // the traction on the face whose normal is t
-      for (int r = 0; r < 3; ++r) tr[r] = S[r][0] * f.t[0] + S[r][1] * f.t[1] + S[r][2] * f.t[2];
-      auto along = [&](const CcxVec& d) { return tr[0] * d[0] + tr[1] * d[1] + tr[2] * d[2]; };
-      const double sig = along(f.t), t1 = along(f.n1), t2 = along(f.n2);
-      const double v[6] = {t1, t2, sig, a * t2 - b * t1, b * sig, -a * sig};
-      for (int c = 0; c < 6; ++c) sf[c] += w * v[c];
-    }
-    out[(size_t)station] = CcxSectionToLocal(f, sf);
-  }
-  return TRUE;
-}
-
-BOOL CcxNlGaussFrame(const CcxFrame& f, const std::map<int, std::vector<std::array<double, 6>>>& elems,
-                     CcxStations& out, double& dResidual, CString& strError, const std::vector<CcxSpanLoad>* span,
-                     bool bLumped) {
-  const std::vector<CcxSpanLoad>* along = bLumped ? nullptr : span;   // what the solver's values hold
-  const double root3 = std::sqrt(3.0);
-  // Each elastic element's two stations: (fraction of the length, values).
-  std::vector<std::pair<double, std::array<double, 6>>> at;
-  std::array<double, 6> c{};
-  bool bCentre = false;
-  for (const CcxMergedElement& r : CcxNlSettings::kFrameLayout) {
-    if (r.bPlastic) continue;
-    const int id = f.elems.size() > (size_t)r.nFirst ? f.elems[(size_t)r.nFirst] : 0;
-    auto it = elems.find(id);
-    std::array<std::array<double, 6>, 2> st;
-    if (it == elems.end() || !CcxGaussStations(f, it->second, st)) {
-      strError.Format("member %d: no stresses at the integration points of its element %d", f.nNo, id);
-      return FALSE;
-    }
-    const double mid = (r.nFirst + r.nCount / 2.0) / 8, half = r.nCount / 16.0 / root3;
-    TakeSpanOff(f, along, mid - half, st[0]);
-    TakeSpanOff(f, along, mid + half, st[1]);
-    at.emplace_back(mid - half, st[0]);
-    at.emplace_back(mid + half, st[1]);
-    if (2 * r.nFirst < CcxNlSettings::kCentreNode && CcxNlSettings::kCentreNode < 2 * (r.nFirst + r.nCount)) {
-      // N, the shears, T and the moments at the centre: the mean of the
-      // two stations (the moments change linearly between them).
-      for (int k = 0; k < 6; ++k) c[(size_t)k] = (st[0][(size_t)k] + st[1][(size_t)k]) / 2;
-      bCentre = true;
-    }
-  }
-  if (!bCentre) {
-    strError.Format("member %d: no elastic element at its centre", f.nNo);
-    return FALSE;
-  }
-  LineStations(f, c, at, span, bLumped, out, dResidual);
-  return TRUE;
-}
-
-CcxVec CcxNlStationTranslation(const CcxFrame& f, int k, const std::map<int, CcxVec>& u) {
-  const std::vector<int> at = CcxNlStationNodes();
-  const int i = 2 * k;
-  // The element holding the station: nodes at[2e], at[2e+1], at[2e+2].
-  size_t e = 0;
-  while (2 * e + 2 < at.size() - 0 && at[2 * e + 2] < i) ++e;
-  const int a = at[2 * e], m = at[2 * e + 1], b = at[2 * e + 2];
-  const double xi = 2.0 * (i - m) / (b - a);
-  const double w[3] = {xi * (xi - 1) / 2, 1 - xi * xi, xi * (xi + 1) / 2};
-  CcxVec out{};
-  const int nodes[3] = {f.nodes[a], f.nodes[m], f.nodes[b]};
-  for (int j = 0; j < 3; ++j) {
-    auto it = u.find(nodes[j]);
-    if (it == u.end()) continue;
-    for (int d = 0; d < 3; ++d) out[d] += w[j] * it->second[d];
-  }
-  return out;
-}
-
 void CcxNlStoreReactionSum(CcxNlPeaks total, DBPostCase& pc) {
   Round(total.max.data(), (int)total.max.size());
   Round(total.min.data(), (int)total.min.size());
   pc.reacSum = PeakRow(total);
   pc.bReacSum = true;
-}
-
-double CcxNlCurve::Tangent(double dShear, double dRoof) const {
-  if (m_points.empty()) return 0;
-  const double du = dRoof - m_dGravityRoof - m_dRoof;
-  return du != 0 ? (dShear - m_dGravityShear - m_points.back().dShear) / du : 0;
 }
 
 BOOL CcxNlCurve::Add(int nStep, double dShear, double dRoof, double dApplied, CString& strError) {
@@ -679,27 +487,10 @@ BOOL CcxNlCurve::Add(int nStep, double dShear, double dRoof, double dApplied, CS
                     m_dSecant);
     return FALSE;
   }
-  if (m_points.empty()) m_dFirst = secant;
   m_dSecant = secant;
   m_dRoof = roof;
   m_points.push_back({nStep, ZynSignificant7(shear), ZynSignificant7(roof)});
   return TRUE;
-}
-
-std::array<double, 12> CcxLinkToLocal(const CcxVec& pi, const CcxVec& pj, const std::array<double, 12>& global) {
-  CcxVec x{pj[0] - pi[0], pj[1] - pi[1], pj[2] - pi[2]}, y, z;
-  const double len = std::sqrt(x[0] * x[0] + x[1] * x[1] + x[2] * x[2]);
-  for (double& v : x) v /= len;
-  CcxLocalAxes(x, y, z);
-  std::array<double, 12> out{};
-  for (int part = 0; part < 4; ++part) {
-    const double* g = global.data() + 3 * part;
-    double* l = out.data() + 3 * part;
-    l[0] = g[0] * x[0] + g[1] * x[1] + g[2] * x[2];
-    l[1] = g[0] * y[0] + g[1] * y[1] + g[2] * y[2];
-    l[2] = g[0] * z[0] + g[1] * z[1] + g[2] * z[2];
-  }
-  return out;
 }
 
 BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<std::string>& outputs,
@@ -761,7 +552,7 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<std::s
     if (sum.nSteps <= 0 || (nc.bPushover && !run.Next(st, why)))
       return fail(outputs[c] + ": the " + run.Analysis(1).strKind + " holds no step");
     const UINT nKey = (UINT)(nc.bPushover ? c + 1 : c - 1);
-    CcxHingeStep hingeStep(frames, hinges[nc.bPushover ? 0 : 1], nc.bPushover);
+    CcxHingeStep hingeStep(hinges[nc.bPushover ? 0 : 1], nc.bPushover);
     HingeCurves curves;
     if (!curves.Build(*mdb->GetModelDB(), deck, nc.bPushover ? FrHingeAnalysis::kPushover : FrHingeAnalysis::kHistory,
                       strError))

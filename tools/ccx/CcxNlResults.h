@@ -20,56 +20,11 @@
 
 class CDBDoc;
 
-// A frame's nine stations from the section forces at its nodes `at`
-// (indices 0 to 16 into CcxFrame::nodes; the end nodes, which other members
-// share, are not read; CcxNlSettings::kCentreNode among them): the centre's
-// N, shears and T, its moments changing with the shears; and the largest
-// difference (kN) between a printed N or shear at the other nodes and the
-// centre's. FALSE naming the member and node when a node has no section
-// forces. span: the loads along the member (the decks' gravity), whose
-// statics (CcxSpanLoads.h) are taken off the printed values before the
-// line is fitted and added back at the stations; bLumped: the deck put
-// them at the member's ends as a released beam's reactions instead, so the
-// printed values hold nothing of them and the stations get that beam's
-// statics (CcxSpanBeamStatics).
-BOOL CcxNlFitFrame(const CcxFrame& f, const std::vector<int>& at, const std::map<int, std::vector<double>>& rows,
-                   CcxStations& out, double& dResidual, CString& strError,
-                   const std::vector<CcxSpanLoad>* span = nullptr, bool bLumped = false);
-
-// A rectangular frame's section forces in local axes (N, Vy, Vz, T, My, Mz)
-// at the two stations of one of its elements, integrated from the stresses
-// at the element's first eight integration points (the solver's 2 x 2 x 2
-// Gauss points of the expanded brick; a rectangle's print carries more,
-// which the solver's stiffness of an elastic element does not use): each
-// point stands for a quarter of the section at a third of the root of
-// three of the half sides, along the member, n1 and -n2 in that order of
-// its number's bits. An elastic element's points balance its nodes
-// exactly. FALSE when the element has fewer than eight points.
-BOOL CcxGaussStations(const CcxFrame& f, const std::vector<std::array<double, 6>>& points,
-                      std::array<std::array<double, 6>, 2>& out);
-
-// A rectangular frame's nine stations from the stresses at the integration
-// points of its elastic elements (CcxGaussStations; elems: element number
-// to its points): N, the shears and T of its middle element, the moments
-// that element's at its centre changing with the shears; dResidual the
-// largest difference (kN) between an N or shear of the other elastic
-// elements and those. FALSE naming the member when an element was not
-// printed. span, bLumped: as for CcxNlFitFrame.
-BOOL CcxNlGaussFrame(const CcxFrame& f, const std::map<int, std::vector<std::array<double, 6>>>& elems,
-                     CcxStations& out, double& dResidual, CString& strError,
-                     const std::vector<CcxSpanLoad>* span = nullptr, bool bLumped = false);
-
-// A frame's translation at station k (0..8, its eighths) from the
-// translations at its nodes `at` (CcxNlStationNodes): the node's where
-// one stands there, else the quadratic shape functions of the element
-// holding the station.
-CcxVec CcxNlStationTranslation(const CcxFrame& f, int k, const std::map<int, CcxVec>& u);
-
 // A pushover's capacity curve, measured from the state the gravity step
 // ends in, from which the pushover's own load is applied: each step's base
 // shear and roof displacement less the gravity state's (what gravity alone
 // puts along the push, its shear and sway). Add refuses, naming the step, a
-// base shear other than the applied lateral load (within 0.2 % of it), a
+// base shear other than the applied lateral load (within 0.1 % of it), a
 // roof that does not move on and a secant stiffness that rises (the members
 // soften, none stiffens).
 class CcxNlCurve {
@@ -81,24 +36,12 @@ class CcxNlCurve {
   BOOL Add(int nStep, double dShear, double dRoof, double dApplied, CString& strError);
   // The points so far, to seven significant digits.
   const std::vector<DBPostCurvePoint>& Points() const { return m_points; }
-  // The secant stiffness at the first point and at the last; the tangent
-  // stiffness from the last point to a state.
-  double FirstSecant() const { return m_dFirst; }
-  double Tangent(double dShear, double dRoof) const;
-  double Secant() const { return m_dSecant; }
 
  private:
   double m_dGravityShear, m_dGravityRoof;
-  double m_dFirst = 0, m_dSecant = 0, m_dRoof = 0;
+  double m_dSecant = 0, m_dRoof = 0;
   std::vector<DBPostCurvePoint> m_points;
 };
-
-// A rigid link's forces (i end then j end, each force then moment, in global
-// axes: what the part towards j puts on the part towards i) in the link's
-// own axes, as a member's stations hold theirs: x from end i (pi) to end j
-// (pj), y and z as a member of that direction has them (CcxLocalAxes);
-// each end N (tension positive), Vy, Vz, T, My, Mz.
-std::array<double, 12> CcxLinkToLocal(const CcxVec& pi, const CcxVec& pj, const std::array<double, 12>& global);
 
 // Running peaks of n components: maxima, minima and their times (the first
 // time a peak is reached).
@@ -112,21 +55,6 @@ struct CcxNlPeaks {
 // prints, stored as the case's reaction of the whole structure ("reacSum"),
 // as the linear histories store theirs.
 void CcxNlStoreReactionSum(CcxNlPeaks total, DBPostCase& pc);
-
-// A node's motion in a nonlinear history, made as the linear histories
-// make it where the solver prints no velocities: velocities by central
-// differences of the displacements from the rest state (CcxRate),
-// accelerations relative to the ground by central differences of those,
-// absolute ones with the ground's; at the rest sample velocity and
-// acceleration are the rest state's 0. disp, times and ground hold samples
-// k = 0..n, sample 0 the rest state at time 0 (displacements 0 there);
-// ground[k] is the ground's acceleration along nDir. Peaks with the times
-// of their first occurrence.
-struct CcxNlMotion {
-  CcxNlPeaks velo, raccl, accl;
-};
-CcxNlMotion CcxNlNodeMotion(const CcxSeries& disp, const std::vector<double>& times,
-                            const std::vector<double>& ground, int nDir, double dt);
 
 // What the results of one run came to, for the README and the checks.
 struct CcxNlSummary {

@@ -42,14 +42,11 @@ void CcxSpanLever(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, CcxV
   }
 }
 
-void CcxSpanNodeLoads(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, std::map<int, CcxVec>& to,
-                      std::span<const CcxMergedElement> layout) {
-  static constexpr CcxMergedElement kEighths[] = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}};
-  if (layout.empty()) layout = kEighths;
-  for (const CcxMergedElement& r : layout) {
-    const double h = f.dLength * r.nCount / 8, s0 = f.dLength * r.nFirst / 8;
-    const int nodes[3] = {f.nodes[2 * r.nFirst], f.nodes[2 * r.nFirst + r.nCount], f.nodes[2 * (r.nFirst + r.nCount)]};
-    const bool bLast = r.nFirst + r.nCount == 8;
+void CcxSpanNodeLoads(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, std::map<int, CcxVec>& to) {
+  for (int k = 0; k < 8; ++k) {
+    const double h = f.dLength / 8, s0 = f.dLength * k / 8;
+    const int nodes[3] = {f.nodes[2 * k], f.nodes[2 * k + 1], f.nodes[2 * k + 2]};
+    const bool bLast = k == 7;
     auto put = [&](double s, const CcxVec& q, double w) {
       const double x = (s - s0) / h;
       const double shape[3] = {(1 - x) * (1 - 2 * x), 4 * x * (1 - x), x * (2 * x - 1)};
@@ -93,28 +90,6 @@ void SpanStaticsAt(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, dou
 }
 
 }  // namespace
-
-void CcxSpanBeamStatics(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, CcxStations& out) {
-  CcxSpanStatics(f, loads, out);
-  CcxVec atI, atJ;
-  CcxSpanLever(f, loads, atI, atJ);
-  // The support at i puts -atI on the member; across each cut the part
-  // towards j balances it, as it does the loads (SpanStaticsAt).
-  const double rx = -CcxDot(atI, f.x), ry = -CcxDot(atI, f.y), rz = -CcxDot(atI, f.z);
-  for (int k = 0; k <= 8; ++k) {
-    const double x = f.dLength * k / 8;
-    double* s = out.data() + 6 * k;
-    s[0] -= rx;
-    s[1] -= ry;
-    s[2] -= rz;
-    s[4] -= x * rz;
-    s[5] += x * ry;
-  }
-}
-
-void CcxSpanStaticsAt(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, double x, double dAt, double* out) {
-  SpanStaticsAt(f, loads, f.dLength * x, dAt, out);
-}
 
 void CcxSpanStatics(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, CcxStations& out) {
   for (int k = 0; k <= 8; ++k) SpanStaticsAt(f, loads, f.dLength * k / 8, 0.5, out.data() + 6 * k);

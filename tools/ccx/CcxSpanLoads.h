@@ -26,12 +26,9 @@
 // are the loads'.
 void CcxSpanLever(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, CcxVec& atI, CcxVec& atJ);
 
-// The consistent nodal loads of the loads on the frame's three-node beams,
-// added to `to` at their nodes: the eight beams of the linear decks (an
-// empty layout), or the runs of eighths a coarser deck merges into one
-// beam each (its middle node the meshed node at the run's middle).
-void CcxSpanNodeLoads(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, std::map<int, CcxVec>& to,
-                      std::span<const CcxMergedElement> layout = {});
+// The consistent nodal loads of the loads on the frame's eight three-node
+// beams, added to `to` at their nodes.
+void CcxSpanNodeLoads(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, std::map<int, CcxVec>& to);
 
 // The statics of the loads at the nine stations (local axes, the stations'
 // sign convention, CcxMemberForces.h) of the member with nothing at its
@@ -40,14 +37,6 @@ void CcxSpanNodeLoads(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, 
 // force right at a station counts half, as the solver's value at a node
 // mixes the two elements meeting there.
 void CcxSpanStatics(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, CcxStations& out);
-// The statics of the member carrying the loads on supports at its two
-// ends (their lever-rule reactions at i and j): a released beam's forces at
-// the nine stations, what CcxSpanStatics gives plus the reaction at i.
-void CcxSpanBeamStatics(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, CcxStations& out);
-// The same six values at the fraction x of the length (a concentrated
-// force right there counts by dAt).
-void CcxSpanStaticsAt(const CcxFrame& f, const std::vector<CcxSpanLoad>& loads, double x, double dAt, double* out);
-
 // The same statics as the solver prints them at the stations: it
 // extrapolates each beam's section forces linearly from its two
 // integration points (at h / (2 sqrt 3) either side of its centre, h its

@@ -6,14 +6,6 @@
 //     (the run's result file, .frd beside its .dat, gives the section forces)
 //   zyn-ccx extract MODEL DAT -o PREFIX   (PREFIX-THX.dat, PREFIX-THY.dat: lines of each
 //     history's output as the modes' sum prints it)
-//   zyn-ccx deck-probes MODEL [PLASTIC] -o DECK   (the plastic ends' probes, CcxNlProbes.h:
-//     at sigma_y to measure their overstrength, or at PLASTIC's stresses to check them)
-//   zyn-ccx plastic-stress MODEL DAT-PROBES DAT -o PLASTIC   (each frame's plastic stress
-//     from the probes' run and the linear run's gravity forces, its .frd beside DAT)
-//   zyn-ccx check-probes MODEL PLASTIC DAT-CHECK   (the check run: every probe's ends carry
-//     their capacity within kHingeOverstrengthLimit)
-//   zyn-ccx deck-nl MODEL CASE DAT PLASTIC -o DECK   (the nonlinear deck of a case, CcxDeckNl.h;
-//     the linear run's modes give the histories' damping; a pushover does not read DAT)
 //   zyn-ccx results-nl MODEL OUT-PO-X OUT-PO-Y OUT-NTHX OUT-NTHY   (the frame engine's four runs
 //     into MODEL's results, in place; CcxNlResults.h)
 #include <cstdio>
@@ -29,7 +21,6 @@
 #include "CModelFile.h"
 #include "CcxDeck.h"
 #include "CcxDeckNl.h"
-#include "CcxNlProbes.h"
 #include "CcxNlResults.h"
 #include "CcxNlStories.h"
 #include "CcxDrifts.h"
@@ -184,113 +175,6 @@ int main(int argc, char** argv) {
     }
     return WriteText(argv[4], text);
   }
-  // The model's deck and probes, for the commands below.
-  auto probesOf = [](const char* model, CDataBase& db, CcxDeck& deck, CcxNlProbes& sp, std::string& why) {
-    CString err;
-    if (!CModelFile::Load(model, db, nullptr, err) || !deck.Build(db, err) || !CcxNlProbesOf(deck, db, sp, err)) {
-      why = std::string(model) + ": " + err.str();
-      return false;
-    }
-    return true;
-  };
-  auto readDat = [](const char* path, CcxDat& dat, std::string& why) {
-    std::ifstream file(path, std::ios::binary);
-    CString err;
-    if (!file || !CcxReadDat(file, dat, err)) {
-      why = std::string(path) + ": " + (file ? err.str() : std::string("cannot read it"));
-      return false;
-    }
-    return true;
-  };
-  auto readPlastic = [](const char* path, const CcxDeck& deck, std::vector<CcxNlPlasticRow>& rows,
-                        std::vector<double>& stress, std::string& why) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    if (!file || !CcxNlReadPlastic(deck, text.str(), rows, stress, why)) {
-      why = std::string(path) + ": " + (file ? why : std::string("cannot read it"));
-      return false;
-    }
-    return true;
-  };
-  if ((argc == 5 || argc == 6) && !std::strcmp(argv[1], "deck-probes") && !std::strcmp(argv[argc - 2], "-o")) {
-    CDataBase db;
-    CcxDeck deck;
-    CcxNlProbes sp;
-    std::string why;
-    if (!probesOf(argv[2], db, deck, sp, why)) return Fail(why);
-    std::vector<double> stress;
-    if (argc == 6) {
-      std::vector<CcxNlPlasticRow> rows;
-      std::vector<double> frames;
-      if (!readPlastic(argv[3], deck, rows, frames, why)) return Fail(why);
-      stress = CcxNlProbeStress(deck, sp, rows);
-    }
-    return WriteText(argv[argc - 1], CcxNlProbeDeck(deck, sp, stress));
-  }
-  if (argc == 7 && !std::strcmp(argv[1], "plastic-stress") && !std::strcmp(argv[5], "-o")) {
-    CDataBase db;
-    CcxDeck deck;
-    CcxNlProbes sp;
-    CcxDat probes, linear;
-    std::string why;
-    std::vector<double> over, gravity;
-    if (!probesOf(argv[2], db, deck, sp, why) || !readDat(argv[3], probes, why) ||
-        !CcxNlOverstrength(deck, sp, probes, over, why) || !ReadFrdBeside(argv[4], linear.frd, why) ||
-        !CcxNlGravityStress(deck, linear, gravity, why))
-      return Fail(why);
-    const std::vector<CcxNlPlasticRow> rows = CcxNlPlasticRows(deck, sp, over, gravity);
-    double lo = 1e300, hi = 0;
-    int raised = 0;
-    for (double k : over) lo = std::min(lo, k), hi = std::max(hi, k);
-    for (const CcxNlPlasticRow& r : rows) raised += r.dStress > CcxNlBendingStress(r.dSigmaY, r.dKappa);
-    std::printf("zyn-ccx: %zu probes, overstrength %.4g to %.4g; %zu plastic frames, %d raised to hold gravity "
-                "or a composite column's squash load\n",
-                sp.probes.size(), lo, hi, rows.size(), raised);
-    return WriteText(argv[6], CcxNlPlasticText(rows));
-  }
-  if (argc == 5 && !std::strcmp(argv[1], "check-probes")) {
-    CDataBase db;
-    CcxDeck deck;
-    CcxNlProbes sp;
-    CcxDat run;
-    std::string why;
-    std::vector<CcxNlPlasticRow> rows;
-    std::vector<double> frames;
-    std::vector<std::array<double, kProbeIncrements>> ratios;
-    if (!probesOf(argv[2], db, deck, sp, why) || !readPlastic(argv[3], deck, rows, frames, why) ||
-        !readDat(argv[4], run, why) || !CcxNlProbeRatios(deck, sp, run, ratios, why))
-      return Fail(why);
-    double lo = 1e300, hi = 0;
-    for (size_t k = 0; k < ratios.size(); ++k) {
-      for (double r : ratios[k])
-        if (r > kHingeOverstrengthLimit)
-          return Fail(CcxFmt("probe %zu (member %d): its ends carry %.4g of their capacity, more than %g", k + 1,
-                             deck.Frames()[sp.probes[k].nFrame].nNo, r, kHingeOverstrengthLimit));
-      lo = std::min(lo, ratios[k].back());
-      hi = std::max(hi, ratios[k].back());
-    }
-    std::printf("zyn-ccx: the probes' ends carry %.4g to %.4g of their capacity at the last increment\n", lo, hi);
-    return 0;
-  }
-  if (argc == 8 && !std::strcmp(argv[1], "deck-nl") && CcxNlCaseIndex(argv[3]) >= 0 && !std::strcmp(argv[6], "-o")) {
-    std::string why;
-    double periods[2] = {};
-    // Only the histories' damping needs the linear modes.
-    if (!CcxNlCases()[CcxNlCaseIndex(argv[3])].bPushover && !CcxNlPeriods(argv[2], argv[4], periods, why))
-      return Fail(why);
-    CDataBase db;
-    CString err;
-    if (!CModelFile::Load(argv[2], db, nullptr, err)) return Fail(err.str());
-    CcxDeck deck;
-    if (!deck.Build(db, err)) return Fail(std::string(argv[2]) + ": " + err.str());
-    const CcxNlCase& nc = CcxNlCases()[CcxNlCaseIndex(argv[3])];
-    if (nc.bPushover && !CcxNlLateral(deck, nc.nDir, why) && !why.empty()) return Fail(std::string(argv[2]) + ": " + why);
-    std::vector<CcxNlPlasticRow> rows;
-    std::vector<double> stress;
-    if (!readPlastic(argv[5], deck, rows, stress, why)) return Fail(why);
-    return WriteText(argv[7], deck.WriteNl(CcxNlCaseIndex(argv[3]), periods, stress));
-  }
   if (argc == 7 && !std::strcmp(argv[1], "results-nl")) {
     CDBDoc doc;
     CString err;
@@ -375,7 +259,6 @@ int main(int argc, char** argv) {
                "usage: zyn-ccx deck MODEL [-o DECK]\n"
                "       zyn-ccx results MODEL DAT -o OUT [SOLVER-VERSION]\n"
                "       zyn-ccx extract MODEL DAT -o PREFIX\n"
-               "       zyn-ccx deck-nl MODEL CASE DAT PLASTIC -o DECK\n"
                "       zyn-ccx results-nl MODEL OUT-PO-X OUT-PO-Y OUT-NTHX OUT-NTHY\n");
   return 2;
 }

@@ -66,8 +66,8 @@ struct Options {
   std::string model, analysis, out;
   int nDir = -1;
   int nModes = 12;
-  int nSteps = 100;
-  double dDrift = 1.0 / 50.0;
+  int nSteps = CcxNlSettings::kPushoverSteps;
+  double dDrift = CcxNlSettings::kPushoverDrift;
   double dDuration = -1;
   double dT1 = 0, dT2 = 0;
 };
