@@ -184,7 +184,7 @@ endfunction()
 function(zyn_test name)
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${_srcs})
-  target_link_libraries(${name} PRIVATE ${ARGN} zyn_test_config_dir GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARGN} zyn_test_config_dir zyn_sample_json GTest::gtest GTest::gtest_main)
   zyn_use_pch(${name} test)
   zyn_test_definitions(${name})
   # Preferences go to a folder of each test process's own, emptied before

@@ -31,11 +31,6 @@ inline const std::string& SampleModelPath() {
 // The sample as one JSON document, parsed on first use. It lasts as long as
 // the process and is never taken apart: freeing its millions of values one
 // by one at exit costs seconds under the sanitizers, and the leak check at
-// exit still sees it, held from here.
-inline const nlohmann::json& SampleJson() {
-  static const nlohmann::json& doc = *[] {
-    std::ifstream in(SamplePath(), std::ios::binary);
-    return new nlohmann::json(nlohmann::json::parse(in));
-  }();
-  return doc;
-}
+// exit still sees it, held from here. Parsed by optimised code even in a
+// debug build (SampleJson.cpp).
+const nlohmann::json& SampleJson();
