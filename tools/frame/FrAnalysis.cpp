@@ -499,6 +499,18 @@ bool FrAnalysis::Impl::LineSearch(double g0, double g1, const std::function<doub
 
 // ---- recording and checks -------------------------------------------------------
 
+bool FrAnalysis::Impl::Keep(FrStepResult& st, const VectorXd& pFull, const Dynamic* dyn, const std::string& label,
+                           FrResults& out, const FrStepCallback& cb, std::string& err) {
+  if (!Record(st, pFull, dyn, err)) {
+    err = label + ": " + err;
+    if (bGaveWay) Stop(out, err);
+    return false;
+  }
+  out.steps.push_back(std::move(st));
+  if (cb) cb(FrStepInfo{out.kind, (int)out.steps.size() - 1, out.steps.back()});
+  return true;
+}
+
 bool FrAnalysis::Impl::Record(FrStepResult& st, const VectorXd& pFull, const Dynamic* dyn, std::string& err) {
   bGaveWay = false;
   const int nn = (int)s.nodes.size();

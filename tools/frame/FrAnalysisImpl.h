@@ -196,6 +196,11 @@ struct FrAnalysis::Impl {
   // The analysis gave way (err its message, strWhere the place): it ends
   // at its last recorded step (FrStop), if it recorded any.
   void Stop(FrResults& out, const std::string& err);
+  // Records a converged step of a nonlinear analysis and keeps it (out,
+  // then the callback); on a refusal err is prefixed by label and, where the
+  // structure gave way, the analysis' stop is set.
+  bool Keep(FrStepResult& st, const VectorXd& pFull, const Dynamic* dyn, const std::string& label, FrResults& out,
+            const FrStepCallback& cb, std::string& err);
 
   // ---- sub-stepping --------------------------------------------------------
 

@@ -100,13 +100,7 @@ bool FrAnalysis::Impl::Gravity(int pattern, int nSteps, FrResults& out, std::str
     st.nIterations = iters;
     st.nCuts = cuts;
     VectorXd pNow = lam * pFull;
-    if (!Record(st, pNow, nullptr, err)) {
-      err = "gravity: step " + std::to_string(k) + ": " + err;
-      if (bGaveWay) Stop(out, err);
-      return false;
-    }
-    out.steps.push_back(std::move(st));
-    if (cb) cb(FrStepInfo{out.kind, (int)out.steps.size() - 1, out.steps.back()});
+    if (!Keep(st, pNow, nullptr, "gravity: step " + std::to_string(k), out, cb, err)) return false;
   }
   nStage = 1;
   return true;

@@ -173,14 +173,7 @@ bool FrAnalysis::Impl::History(const FrHistorySetup& sp, FrResults& out, std::st
     dyn.v = &v;
     dyn.a = &acc;
     dyn.ag = agNow;
-    if (!Record(st, pGFull, &dyn, err)) {
-      err = "history: step " + std::to_string(k) + " (t = " + Num(tNow) + " s): " + err;
-      if (bGaveWay) Stop(out, err);
-      return false;
-    }
-    out.steps.push_back(std::move(st));
-    if (cb) cb(FrStepInfo{out.kind, (int)out.steps.size() - 1, out.steps.back()});
-    return true;
+    return Keep(st, pGFull, &dyn, "history: step " + std::to_string(k) + " (t = " + Num(tNow) + " s)", out, cb, err);
   };
   if (!record(0, 0, 0)) return false;
   nStage = 2;

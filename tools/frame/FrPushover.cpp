@@ -201,14 +201,7 @@ bool FrAnalysis::Impl::Pushover(const FrPushoverSetup& sp, FrResults& out, std::
     st.nIterations = iters;
     st.nCuts = cuts;
     const VectorXd pf = pGFull + lam * pRefFull;
-    if (!Record(st, pf, nullptr, err)) {
-      err = "pushover: step " + std::to_string(k) + ": " + err;
-      if (bGaveWay) Stop(out, err);
-      return false;
-    }
-    out.steps.push_back(std::move(st));
-    if (cb) cb(FrStepInfo{out.kind, (int)out.steps.size() - 1, out.steps.back()});
-    return true;
+    return Keep(st, pf, nullptr, "pushover: step " + std::to_string(k), out, cb, err);
   };
   // Step 0: the starting state, its forces evaluated as the last analysis
   // left them (no BeginStep: a PMM hinge's strength at the new axial force
