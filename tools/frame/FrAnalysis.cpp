@@ -519,18 +519,20 @@ bool FrAnalysis::Impl::Record(FrStepResult& st, const VectorXd& pFull, const Dyn
     VectorXd& f = it.kind == ItemKind::kElement ? fe : fs;
     for (size_t a = 0; a < it.nodes.size(); ++a) f.segment<6>(6 * (Eigen::Index)it.nodes[a]) += it.fe.segment<6>(6 * a);
   }
-  VectorXd inertia = VectorXd::Zero(6 * nn), damp = VectorXd::Zero(6 * nn), vFull, aFull;
+  VectorXd inertia = VectorXd::Zero(6 * nn), damp = VectorXd::Zero(6 * nn), vFull, wFull, aFull;
   if (dyn) {
     vFull.resize(6 * nn);
+    wFull.resize(6 * nn);
     aFull.resize(6 * nn);
     dm.Expand(*dyn->v, vFull);
+    dm.Expand(*dyn->w, wFull);
     dm.Expand(*dyn->a, aFull);
     VectorXd aAbs = aFull;
     for (int nd = 0; nd < nn; ++nd) aAbs(6 * nd + dyn->dir) += dyn->ag;
     inertia = massFull.cwiseProduct(aAbs);
     damp = dyn->a0 * massFull.cwiseProduct(vFull);
     for (Item& it : items) {
-      for (size_t a = 0; a < it.nodes.size(); ++a) it.ve.segment<6>(6 * a) = vFull.segment<6>(6 * (Eigen::Index)it.nodes[a]);
+      for (size_t a = 0; a < it.nodes.size(); ++a) it.ve.segment<6>(6 * a) = wFull.segment<6>(6 * (Eigen::Index)it.nodes[a]);
       const VectorXd fd = dyn->a1 * (it.K0 * it.ve);
       for (size_t a = 0; a < it.nodes.size(); ++a) damp.segment<6>(6 * (Eigen::Index)it.nodes[a]) += fd.segment<6>(6 * a);
     }

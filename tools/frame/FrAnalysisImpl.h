@@ -183,6 +183,7 @@ struct FrAnalysis::Impl {
 
   struct Dynamic {
     const VectorXd* v = nullptr;   // relative velocities (free)
+    const VectorXd* w = nullptr;   // those the damping's stiffness part acts on (free)
     const VectorXd* a = nullptr;   // relative accelerations (free)
     double ag = 0;
     int dir = 0;

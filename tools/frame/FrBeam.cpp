@@ -639,6 +639,11 @@ bool FrBeam::Trial(const Eigen::VectorXd& u, Eigen::VectorXd& f, Eigen::MatrixXd
   return true;
 }
 
+double FrBeam::Hinge::SeriesDeformation() const {
+  const double F = rule->Force(), d = rule->Deformation();
+  return d - F / (F > 0 || (F == 0 && d >= 0) ? k0p : k0n);
+}
+
 void FrBeam::Commit() {
   for (Hinge& h : m_hinges) {
     h.rule->Commit();
@@ -646,6 +651,7 @@ void FrBeam::Commit() {
     h.forceC = h.rule->Force();
     h.defC = h.rule->Deformation();
     h.stateC = h.rule->State();
+    h.work.Commit(h.SeriesDeformation(), h.forceC);
   }
   m_fsC = m_fsT;
   m_usC = m_usT;
@@ -685,6 +691,7 @@ void FrBeam::BeginStep() {
   for (Hinge& h : m_hinges) {
     h.rule->BeginStep();
     h.dC = h.dT = h.rule->Deformation();
+    h.work.Start(h.SeriesDeformation(), h.rule->Force());
   }
 }
 
@@ -740,7 +747,7 @@ bool FrBeam::WithinSmallRotations(double limit, std::string& why) const {
 
 double FrBeam::HingeEnergy() const {
   double e = 0;
-  for (const Hinge& h : m_hinges) e += h.rule->Dissipated();
+  for (const Hinge& h : m_hinges) e += h.work.dWork;
   return e;
 }
 

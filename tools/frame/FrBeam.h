@@ -111,6 +111,8 @@ class FrBeam : public FrElement {
     double dC = 0, dT = 0;                   // curve deformation, committed and trial
     double forceC = 0, defC = 0;             // committed report
     int stateC = 0;
+    FrHingeWork work;                        // on s = d - F/k0, from the step's start
+    double SeriesDeformation() const;        // s at the rule's present state
   };
   struct Piece {         // a span load on the flexible span, member axes
     double a = 0, b = 0; // from the flexible i end; a == b: concentrated

@@ -95,7 +95,8 @@ class FrElement {
     return true;
   }
 
-  // The energy its hinges have dissipated up to the committed state.
+  // The work its hinges have taken up to the committed state (a beam's: on
+  // their own deformations, by each step's trapezoid, FrHingeWork).
   virtual double HingeEnergy() const { return 0.0; }
 
   // The project model's key of the member, wall, or link it stands for.

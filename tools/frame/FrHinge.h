@@ -88,6 +88,27 @@ class FrHingeRule {
   virtual void SetStrengthScale(double s) { (void)s; }
 };
 
+// The work a hinge takes on its own deformation s = d - F/k0 (the part in
+// series with the member, k0 the slope it unloads at), as the histories
+// integrate the internal forces: the trapezoid over each committed step,
+// from the state the step started at. The internal work less this is the
+// elastic part's, which the trapezoid takes exactly, so that it is the
+// energy the member stores. (Dissipated() walks the curve exactly; where a
+// step crosses a yield point the two differ by the trapezoid's error there,
+// and the internal work less Dissipated() could go below zero.)
+struct FrHingeWork {
+  double dWork = 0;
+  double s = 0, f = 0;   // at the step's start
+  void Start(double sNow, double fNow) {
+    s = sNow;
+    f = fNow;
+  }
+  void Commit(double sNew, double fNew) {
+    dWork += 0.5 * (f + fNew) * (sNew - s);
+    Start(sNew, fNew);
+  }
+};
+
 // A rule from its two sides; null with the reason (a side whose points go
 // back where they must rise, a first slope of zero, ...).
 std::unique_ptr<FrHingeRule> FrMakeHingeRule(const FrBackbone& pos, const FrBackbone& neg, FrHysteresis h,

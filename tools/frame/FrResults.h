@@ -87,8 +87,9 @@ struct FrStepResult {
 // A history's energy balance at its end, from its start (the gravity state):
 // input (the ground's work on the relative motion) = kinetic + damping +
 // internal, the internal work (of the elements' forces, less that of the
-// constant gravity loads) split into the hinges' dissipated energy and the
-// recoverable strain energy (the rest).
+// constant gravity loads) split into the hinges' work on their own
+// deformations and the strain energy (the rest: the elastic part's,
+// FrHistory.cpp).
 struct FrEnergy {
   bool bValid = false;
   double dInput = 0, dKinetic = 0, dDamping = 0, dInternal = 0, dHinge = 0, dStrain = 0;

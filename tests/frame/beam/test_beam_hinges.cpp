@@ -100,7 +100,8 @@ TEST(FrBeamHinges, CantileverBaseHingeYieldsAndUnloads) {
     EXPECT_EQ(rep[0].nState, w <= wy ? 0 : 1);
     sMax = sh, wMax = w, mMax = M;
     if (w <= wy) {
-      EXPECT_EQ(b->HingeEnergy(), 0.0);
+      // No work on its series deformation d - F/k0, which is rounding's.
+      EXPECT_NEAR(b->HingeEnergy(), 0.0, 1e-12 * My * wy / L);
     }
   }
   EXPECT_GT(mMax, My);
