@@ -10,7 +10,7 @@
 //
 // The fixtures were made by:
 //   zyn-make-sample --stories 2 --bays-x 1 --bays-y 1 -o tower2.json
-//   zyn-frame tower2.json pushover X --steps 3 -o tower2-PO-X.out          (Y alike)
+//   zyn-frame tower2.json pushover X --steps 3 --drift 0.003 -o tower2-PO-X.out   (Y alike)
 //   zyn-frame tower2.json history X --duration 0.04 -o tower2-NTHX.out     (Y alike)
 #include <gtest/gtest.h>
 

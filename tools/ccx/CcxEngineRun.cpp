@@ -167,7 +167,6 @@ bool CcxEngineRun::Next(CcxEngineStep& s, std::string& why) {
     if (Starts(line, "u ")) ok = six(s.u, 2);
     else if (Starts(line, "v ")) ok = six(s.v, 2);
     else if (Starts(line, "a ")) ok = six(s.a, 2);
-    else if (Starts(line, "aa ")) ok = six(s.aa, 2);
     else if (Starts(line, "r ")) ok = six(s.r, 3);
     else break;
     if (!ok) {

@@ -1,9 +1,9 @@
 // A run of the frame engine (`zyn-frame MODEL pushover|history X|Y -o OUT`)
 // as the results tool reads it: OUT holds two analyses, gravity and then the
 // pushover or history, each as the nodes' part (tools/frame/FrResults.h:
-// per step the `step` line and the `u`, `v`, `a`, `aa`, `r` lines) followed
-// by the elements' part (tools/frame/FrRecorder.h: the `element` list, then
-// per step the `f`, `w` and `h` lines). A run that gave way before its end
+// per step the `step` line and the `u`, `v`, `a`, `r` lines, the model's
+// nodes) followed by the elements' part (tools/frame/FrRecorder.h: the
+// `element` list, then per step the `f`, `w` and `h` lines). A run that gave way before its end
 // also names where (`stop step <k> place "<text>" reason "<message>"` and a
 // `stophinge <element model key> <end> <component> <C|E>` line per hinge past
 // C or E) and holds every step up to its last converged one.
@@ -31,8 +31,9 @@ struct CcxEngineHinge {
 struct CcxEngineStep {
   int nStep = 0;
   double dLambda = 0, dControl = 0, dTime = 0, dGround = 0;
-  // Node id -> its six values; r the supports' reactions in global axes.
-  std::map<int, std::array<double, 6>> u, v, a, aa, r;
+  // Node id -> its six values (a history's v and a relative to the ground);
+  // r the supports' reactions in global axes.
+  std::map<int, std::array<double, 6>> u, v, a, r;
   // Per element: its `f` values (empty when it has none), its `w` values.
   std::vector<std::vector<double>> f, w;
   std::vector<CcxEngineHinge> h;

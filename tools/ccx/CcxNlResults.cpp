@@ -645,13 +645,17 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<std::s
         return FALSE;
       for (const auto& [n, v] : s.disp) {
         disp[n].Offer(v.data(), 6, t);
-        const std::pair<const std::map<int, std::array<double, 6>>*, std::map<int, CcxNlPeaks>*> rates[3] = {
-            {&st.v, &velo}, {&st.a, &raccl}, {&st.aa, &accl}};
+        const std::pair<const std::map<int, std::array<double, 6>>*, std::map<int, CcxNlPeaks>*> rates[2] = {
+            {&st.v, &velo}, {&st.a, &raccl}};
         for (const auto& [from, to] : rates) {
           auto it = from->find(n);
           if (it == from->end()) return fail(at + ": node " + std::to_string(n) + " has no velocity or acceleration");
           (*to)[n].Offer(it->second.data(), 6, t);
         }
+        // The absolute acceleration: the relative one plus the ground's.
+        std::array<double, 6> absolute = st.a.at(n);
+        absolute[(size_t)nc.nDir] += st.dGround;
+        accl[n].Offer(absolute.data(), 6, t);
       }
       for (const auto& [n, v] : s.reac) reac[n].Offer(v.data(), 6, t);
       std::array<double, 6> all{};

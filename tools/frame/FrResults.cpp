@@ -43,12 +43,15 @@ FrDofs6 FrResults::AbsoluteAcceleration(int step, int node) const {
   return d;
 }
 
-std::string FrResultsText(const FrStructure& s, const FrResults& r) {
+std::string FrResultsText(const FrStructure& s, const FrResults& r, const std::vector<bool>* written) {
   std::string out;
   const int nn = (int)s.nodes.size();
+  std::vector<int> nodes;   // the nodes written, in the model's order
+  for (int n = 0; n < nn; ++n)
+    if (!written || ((size_t)n < written->size() && (*written)[(size_t)n])) nodes.push_back(n);
   out += "zyn-frame results 1\n";
   out += std::string("analysis ") + KindName(r.kind) + " \"" + r.strName + "\"\n";
-  out += "nodes " + std::to_string(nn) + " supports " + std::to_string(s.supports.size()) + " steps " +
+  out += "nodes " + std::to_string(nodes.size()) + " supports " + std::to_string(s.supports.size()) + " steps " +
          std::to_string(r.steps.size()) + "\n";
   if (r.kind == FrAnalysisKind::kHistory) out += std::string("direction ") + (r.nDirection == 1 ? "Y" : "X") + "\n";
   for (const std::string& n : r.notes) out += "note " + n + "\n";
@@ -65,27 +68,14 @@ std::string FrResultsText(const FrStructure& s, const FrResults& r) {
     out += " iterations " + std::to_string(st.nIterations) + " cuts " + std::to_string(st.nCuts) + "\n";
     const bool haveU = st.u.size() == 6 * (Eigen::Index)nn;
     const bool haveV = st.v.size() == 6 * (Eigen::Index)nn, haveA = st.a.size() == 6 * (Eigen::Index)nn;
-    for (int n = 0; n < nn && haveU; ++n) {
-      out += "u " + std::to_string(s.nodes[n].nId);
-      Reals(out, st.u, n);
-      out += "\n";
-    }
-    for (int n = 0; n < nn && haveV; ++n) {
-      out += "v " + std::to_string(s.nodes[n].nId);
-      Reals(out, st.v, n);
-      out += "\n";
-    }
-    for (int n = 0; n < nn && haveA; ++n) {
-      out += "a " + std::to_string(s.nodes[n].nId);
-      Reals(out, st.a, n);
-      out += "\n";
-    }
-    for (int n = 0; n < nn && haveA; ++n) {
-      out += "aa " + std::to_string(s.nodes[n].nId);
-      const FrDofs6 d = r.AbsoluteAcceleration((int)k, n);
-      for (double x : d) Real(out, x);
-      out += "\n";
-    }
+    const std::pair<const char*, const Eigen::VectorXd*> parts[3] = {
+        {"u ", haveU ? &st.u : nullptr}, {"v ", haveV ? &st.v : nullptr}, {"a ", haveA ? &st.a : nullptr}};
+    for (const auto& [tag, values] : parts)
+      for (size_t i = 0; i < nodes.size() && values; ++i) {
+        out += tag + std::to_string(s.nodes[(size_t)nodes[i]].nId);
+        Reals(out, *values, nodes[i]);
+        out += "\n";
+      }
     for (const FrReaction& rc : st.reactions) {
       out += "r " + std::to_string(s.nodes[rc.nNode].nId) + " global";
       for (double x : rc.global) Real(out, x);

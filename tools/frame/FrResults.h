@@ -12,18 +12,20 @@
 //
 // Text layout (FrResultsText): one record a line, fields separated by one
 // space, every real as printf "%.9e" (a negative zero written as zero), so
-// that a rerun writes the same bytes:
+// that a rerun writes the same bytes. The nodes' lines hold the nodes asked
+// for (zyn-frame: the project model's, not the points the wall mesh adds),
+// all where none are named:
 //
 //   zyn-frame results 1
 //   analysis <linear|gravity|pushover|history> "<name>"
-//   nodes <N> supports <S> steps <K>
+//   nodes <N> supports <S> steps <K>          (N: the nodes written)
 //   direction <X|Y>                           (history only)
 //   note <text>                               (each note, in order)
 //   step <k> case "<name>" lambda <r> control <r> time <r> ground <r> iterations <i> cuts <i>
-//   u <node id> <ux> <uy> <uz> <rx> <ry> <rz>  (every node, in the model's order)
+//   u <node id> <ux> <uy> <uz> <rx> <ry> <rz>  (each node written, in the model's order)
 //   v <node id> <6 reals>                     (history: relative velocities)
-//   a <node id> <6 reals>                     (history: relative accelerations)
-//   aa <node id> <6 reals>                    (history: absolute accelerations)
+//   a <node id> <6 reals>                     (history: relative accelerations; the absolute
+//                                              ones add the step's ground along the direction)
 //   r <node id> global <6 reals> local <6 reals>   (every support, in order)
 //   ... (the next step)
 //   stop step <k> place "<text>" reason "<message>"   (an analysis that gave way; FrStop)
@@ -144,7 +146,8 @@ struct FrModes {
   double dTotalMassX = 0, dTotalMassY = 0;   // every node's mass along X, along Y
 };
 
-std::string FrResultsText(const FrStructure& s, const FrResults& r);
+// written: per node, whether its lines are written (every node where null).
+std::string FrResultsText(const FrStructure& s, const FrResults& r, const std::vector<bool>* written = nullptr);
 std::string FrModesText(const FrStructure& s, const FrModes& m);
 // Writes text to path; false with the reason.
 bool FrWriteText(const std::string& path, const std::string& text, std::string& err);

@@ -10,13 +10,14 @@
 //       for S seconds (the settings' duration), Rayleigh damping at the
 //       settings' ratio and the periods given, else the engine's first two
 //       (each to four significant digits)
-// OUT holds the analysis' nodes and supports (tools/frame/FrResults.h) and
-// its elements' forces and hinges (FrRecorder.h), a nonlinear analysis'
-// gravity first; the modes' text for modes. A pushover or a history that
-// gives way (the building failing: FrStop) ends at its last converged step:
-// OUT holds every step up to it and its stop lines, one line on standard
-// error names the stop, and the exit status is 0; where gravity itself gives
-// way, OUT holds gravity's steps and its stop, and no pushover or history.
+// OUT holds the analysis' nodes (the project model's, not the points the
+// wall mesh adds) and supports (tools/frame/FrResults.h) and its elements'
+// forces and hinges (FrRecorder.h), a nonlinear analysis' gravity first; the
+// modes' text for modes. A pushover or a history that gives way (the
+// building failing: FrStop) ends at its last converged step: OUT holds every
+// step up to it and its stop lines, one line on standard error names the
+// stop, and the exit status is 0; where gravity itself gives way, OUT holds
+// gravity's steps and its stop, and no pushover or history.
 // Nothing is written on a refusal (bad arguments, a model it cannot build,
 // anything but the building giving way): exit status 1.
 #include <cmath>
@@ -191,6 +192,9 @@ int main(int argc, char** argv) {
   FrAnalysis a(s);
   FrRecorder rec;
   const FrStepCallback record = [&](const FrStepInfo&) { rec.Record(s); };
+  std::vector<bool> written(s.nodes.size());   // the project model's nodes
+  for (size_t n = 0; n < written.size() && n < map.nodeKey.size(); ++n) written[n] = map.nodeKey[n] != 0;
+  auto textOf = [&](const FrResults& r) { return FrResultsText(s, r, &written) + FrRecorderText(s, rec); };
   std::string text;
   if (o.analysis == "modes") {
     FrModes modes;
@@ -199,13 +203,13 @@ int main(int argc, char** argv) {
   } else if (o.analysis == "linear") {
     FrResults r;
     if (!a.Linear(r, why, record)) return Fail(why);
-    text = FrResultsText(s, r) + FrRecorderText(s, rec);
+    text = textOf(r);
   } else {
     if (map.nGravity < 0) return Fail("the model has no gravity loads for the nonlinear analyses");
     FrResults g;
     const bool gravityDone = a.Gravity(map.nGravity, 10, g, why, record);
     if (!gravityDone && !g.stop) return Fail(why);
-    text = FrResultsText(s, g) + FrRecorderText(s, rec);
+    text = textOf(g);
     if (!gravityDone) return Write(o.out, text, &g);
     rec.Clear();
     FrResults r;
@@ -235,7 +239,7 @@ int main(int argc, char** argv) {
       }
       if (!a.History(h, r, why, record) && !r.stop) return Fail(why);
     }
-    text += FrResultsText(s, r) + FrRecorderText(s, rec);
+    text += textOf(r);
     return Write(o.out, text, &r);
   }
   return Write(o.out, text, nullptr);

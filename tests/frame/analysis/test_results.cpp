@@ -20,7 +20,7 @@ std::vector<std::string> Lines(const std::string& t) {
   return out;
 }
 
-std::string RunHistory(std::vector<int>* calls = nullptr) {
+std::string RunHistory(std::vector<int>* calls = nullptr, const std::vector<bool>* written = nullptr) {
   Bilinear rule(400, 3);
   auto o = MakeOscillator(1.0, 400, &rule);
   FrHistorySetup h;
@@ -31,7 +31,7 @@ std::string RunHistory(std::vector<int>* calls = nullptr) {
   EXPECT_TRUE(an.History(h, res, err, [&](const FrStepInfo& i) {
     if (calls) calls->push_back(i.nStep);
   })) << err;
-  return FrResultsText(o->s, res);
+  return FrResultsText(o->s, res, written);
 }
 
 TEST(FrResultsText, HistoryLayoutAndRerun) {
@@ -50,14 +50,21 @@ TEST(FrResultsText, HistoryLayoutAndRerun) {
             "step 0 case \"\" lambda 0.000000000e+00 control 0.000000000e+00 time 0.000000000e+00 ground "
             "0.000000000e+00 iterations 0 cuts 0");
   EXPECT_EQ(L[5], "u 1 0.000000000e+00 0.000000000e+00 0.000000000e+00 0.000000000e+00 0.000000000e+00 0.000000000e+00");
-  // Per step: the step line, u v a aa for both nodes, a reaction per support.
-  EXPECT_EQ(L[5 + 8].rfind("r 1 global ", 0), 0u);
-  EXPECT_EQ(L[5 + 10].rfind("step 1 ", 0), 0u);
+  // Per step: the step line, u v a for both nodes, a reaction per support.
+  EXPECT_EQ(L[5 + 6].rfind("r 1 global ", 0), 0u);
+  EXPECT_EQ(L[5 + 8].rfind("step 1 ", 0), 0u);
+  // The nodes asked for alone (the mass, not the ground), every reaction.
+  const std::vector<bool> mass{false, true};
+  const auto M = Lines(RunHistory(nullptr, &mass));
+  ASSERT_GT(M.size(), 10u);
+  EXPECT_EQ(M[2], "nodes 1 supports 2 steps 51");
+  const char* const each[6] = {"u 2 ", "v 2 ", "a 2 ", "r 1 global ", "r 2 global ", "step 1 "};
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(M[(size_t)(5 + k)].rfind(each[k], 0), 0u) << M[(size_t)(5 + k)];
   EXPECT_EQ(L[L.size() - 2].rfind("energy input ", 0), 0u);
   EXPECT_EQ(L.back(), "end");
   for (const std::string& l : L) EXPECT_NE(l.rfind("stop", 0), 0u) << "ran to its end: " << l;
   // Fixed widths: every real "%.9e".
-  std::istringstream r(L[5 + 8]);
+  std::istringstream r(L[5 + 6]);
   std::string tag, id, word;
   r >> tag >> id >> word;
   int reals = 0;
