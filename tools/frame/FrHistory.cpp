@@ -207,6 +207,7 @@ struct FrAnalysis::Impl::HistoryProblem : NewtonProblem {
   const VectorXd& pStat;  // the loads at tTo: gravity's and the ground's
   double c1 = 0, c2 = 0, c3 = 0;
   VectorXd ut, vt, at, Ma, Cv, w;
+  VectorXd step, base;   // Newton's last step and where it started
   HistoryProblem(Impl& analysis, const Damping& damping, const VectorXd& vel, const VectorXd& accel,
                  const VectorXd& loads)
       : an(analysis), C(damping), v(vel), acc(accel), pStat(loads) {}
@@ -223,10 +224,14 @@ struct FrAnalysis::Impl::HistoryProblem : NewtonProblem {
     at = c2 * an.du - c3 * v - acc;
     return an.Evaluate(ut, wantK);
   }
-  bool Converged(int) override {
+  // The residual at the trial, into an.r.
+  void Residual() {
     Ma.noalias() = an.M.selfadjointView<Eigen::Upper>() * at;
     C.Force(vt, Cv, w);
     an.r = pStat - an.fInt - Ma - Cv;
+  }
+  bool Converged(int) override {
+    Residual();
     const double F = std::max({an.InfNorm(pStat), an.InfNorm(an.fInt), an.InfNorm(Ma), an.InfNorm(Cv), 1e-300});
     return an.InfNorm(an.r) <= an.opt.dTolResidual * F;
   }
@@ -241,7 +246,7 @@ struct FrAnalysis::Impl::HistoryProblem : NewtonProblem {
   // The step on Newton's exact matrix (StepMatrix) by conjugate gradients
   // from A's own step; where they do not settle (a matrix no longer
   // positive, as a structure softening past its P-Delta may make), A's step.
-  bool Solve(double&) override {
+  bool Solve(double& g0) override {
     an.du = an.ldlt.solve(an.r);
     if (!C.massless.empty()) {
       const StepMatrix J(an.K, C, c1);
@@ -253,8 +258,20 @@ struct FrAnalysis::Impl::HistoryProblem : NewtonProblem {
       const VectorXd x = cg.solveWithGuess(an.r, an.du);
       if (cg.info() == Eigen::Success && x.allFinite()) an.du = x;
     }
-    ut += an.du;
+    step = an.du;
+    g0 = step.dot(an.r);
+    ut += step;
     return true;
+  }
+  // The line search along Newton's step, as the static analyses take it: a
+  // hinge that changes branch within the step can otherwise send Newton
+  // back and forth between two trials.
+  bool Searched() const override { return true; }
+  void Mark() override { base = ut - step; }
+  void MoveTo(double sh) override { ut = base + sh * step; }
+  double Slope(double) override {
+    Residual();
+    return step.dot(an.r);
   }
   // Newton's own residual decides when a step has converged; its inner
   // solve needs only to keep Newton's pace (on the sample, a tighter
