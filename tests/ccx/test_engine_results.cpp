@@ -4,11 +4,13 @@
 // generator's core walls, with the post tables of its parts) read into its
 // post results: the step rows against the engine's end forces, the
 // capacity curve against its reactions, a history's peaks with their times,
-// the hinges' values as the engine reports them, and the refusals on edited
-// copies (a hinge past its curve, a base shear off the applied load, a hinge
-// the engine does not report).
+// the hinges' values as the engine reports them, the walls' cells and cuts
+// checked at every step, and the refusals on edited copies (a hinge past its
+// curve, a base shear off the applied load, a hinge the engine does not
+// report, a wall cell's strain off its forces, a wall cut off its cells).
 //
-// The fixtures were made by:
+// The fixtures were made by (the push in steps the engine takes whole, so
+// that the walls' laws replayed on the recorded steps follow its cells):
 //   zyn-make-sample --stories 2 --bays-x 1 --bays-y 1 -o tower2.json
 //   zyn-frame tower2.json pushover X --steps 3 --drift 0.003 -o tower2-PO-X.out   (Y alike)
 //   zyn-frame tower2.json history X --duration 0.04 -o tower2-NTHX.out     (Y alike)
@@ -124,6 +126,18 @@ std::pair<size_t, size_t> EngLineAt(const std::string& text, const std::string& 
   EXPECT_NE(at, std::string::npos) << head;
   ++at;
   return {at, text.find('\n', at) - at};
+}
+
+// Adds d to the k-th word after `head` of the first line starting with it at
+// or after `from`, written back as the engine writes a real.
+void EngEditReal(std::string& text, const std::string& head, size_t from, int k, double d) {
+  const auto [at, len] = EngLineAt(text, head, from);
+  size_t a = at + head.size();
+  for (int i = 0; i < k; ++i) a = text.find(' ', a) + 1;
+  const size_t b = std::min(text.find(' ', a), at + len);
+  char v[40];
+  std::snprintf(v, sizeof v, "%.9e", std::strtod(text.c_str() + a, nullptr) + d);
+  text.replace(a, b - a, v);
 }
 
 // Row key of rows; false when there is none.
@@ -309,14 +323,7 @@ TEST(EngineResults, EachRefusalNamesItsPlace) {
       {"a reaction off by 200 kN",
        [&](std::string& text) {
          const size_t part = text.rfind("zyn-frame results 1");
-         const auto [at, len] = EngLineAt(text, "r ", text.find("\nstep 2 ", part));
-         std::istringstream in(text.substr(at, len));
-         std::string r, node, global, fx, rest;
-         in >> r >> node >> global >> fx;
-         std::getline(in, rest);
-         char b[40];
-         std::snprintf(b, sizeof b, "%.9e", std::strtod(fx.c_str(), nullptr) - 200);
-         text.replace(at, len, r + " " + node + " " + global + " " + b + rest);
+         EngEditReal(text, "r ", text.find("\nstep 2 ", part), 2, -200);   // node, global, Fx
        },
        "PO-X: step 2: the base shear"},
       {"a hinge left out",
@@ -325,6 +332,19 @@ TEST(EngineResults, EachRefusalNamesItsPlace) {
          text.erase(at, len + 1);
        },
        "PO-X: step 1: the engine reports no hinge of member"},
+      // A wall cell's first point: its strain along the wall 0.001 further in
+      // compression than its forces follow from, then its shell's force along
+      // the wall at its first corner, on the wall's bottom cut, 100 kN off.
+      {"a wall cell's strain off its forces",
+       [&](std::string& text) { EngEditReal(text, "w ", elementsStep(text, 2), 1, -0.001); },
+       "point 0 step 2: the wall's laws give Nh = "},
+      {"a wall cut off its cells",
+       [&](std::string& text) {
+         const auto [at, len] = EngLineAt(text, "w ", elementsStep(text, 2));
+         const std::string e = text.substr(at + 2, text.find(' ', at + 2) - at - 2);
+         EngEditReal(text, "f " + e + " ", elementsStep(text, 2), 0, 100);
+       },
+       "bottom cut, step 2: the cells' shear"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -332,6 +352,39 @@ TEST(EngineResults, EachRefusalNamesItsPlace) {
     EXPECT_FALSE(t.bOk);
     EXPECT_NE(t.err.str().find(k.expected), std::string::npos) << t.err.str();
   }
+}
+
+// A push whose step 1 the engine cut in parts: the cells' laws are replayed
+// before it alone (the record holds no parts), so a cell's strain off its
+// forces at step 2 passes, and the case says so; the cuts are still held.
+TEST(EngineResults, AStepCutInPartsEndsTheCellsReplay) {
+  ScratchDir dir;
+  auto cut = [](std::string& text) {
+    const size_t part = text.rfind("zyn-frame results 1");
+    const size_t at = text.find("\nstep 1 ", part) + 1;
+    const size_t cuts = text.find(" cuts 0\n", at);
+    ASSERT_LT(cuts, text.find('\n', at));
+    text.replace(cuts, 7, " cuts 1");
+  };
+  auto elementsStep2 = [](const std::string& text) {
+    return text.find("\nstep 2\n", text.rfind("zyn-frame elements 1"));
+  };
+  EngLoaded t(EngEdited(dir.path, 0, [&](std::string& text) {
+    cut(text);
+    EngEditReal(text, "w ", elementsStep2(text), 1, -0.001);   // the first point's eh
+  }));
+  ASSERT_TRUE(t.bOk) << t.err.str();
+  EXPECT_EQ(t.summary[0].strWalls,
+            "walls' cells replayed before step 1, which the engine cut in parts the record does not hold");
+  EXPECT_TRUE(t.summary[1].strWalls.empty()) << t.summary[1].strWalls;
+  EngLoaded off(EngEdited(dir.path, 0, [&](std::string& text) {
+    cut(text);
+    const auto [at, len] = EngLineAt(text, "w ", elementsStep2(text));
+    const std::string e = text.substr(at + 2, text.find(' ', at + 2) - at - 2);
+    EngEditReal(text, "f " + e + " ", elementsStep2(text), 0, 100);
+  }));
+  EXPECT_FALSE(off.bOk);
+  EXPECT_NE(off.err.str().find("bottom cut, step 2: the cells' shear"), std::string::npos) << off.err.str();
 }
 
 TEST(EngineResults, ARunThatGaveWayNamesWhereInOneLine) {

@@ -154,6 +154,7 @@ bool CcxEngineRun::Next(CcxEngineStep& s, std::string& why) {
   s.dControl = field("control");
   s.dTime = field("time");
   s.dGround = field("ground");
+  s.nCuts = (int)field("cuts");
   std::string line;
   std::vector<double> v;
   auto six = [&](std::map<int, std::array<double, 6>>& to, int skip) {

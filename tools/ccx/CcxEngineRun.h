@@ -31,6 +31,7 @@ struct CcxEngineHinge {
 struct CcxEngineStep {
   int nStep = 0;
   double dLambda = 0, dControl = 0, dTime = 0, dGround = 0;
+  int nCuts = 0;          // the halvings the engine cut the step by
   // Node id -> its six values (a history's v and a relative to the ground);
   // r the supports' reactions in global axes.
   std::map<int, std::array<double, 6>> u, v, a, r;

@@ -9,6 +9,7 @@
 #include "CcxDeckNl.h"
 #include "CcxEngineRun.h"
 #include "CcxHinges.h"
+#include "CcxWallCells.h"
 #include "FrBeam.h"
 #include "FrFromModel.h"
 #include "FrFromModelHinges.h"
@@ -104,7 +105,7 @@ class EngineModel {
  public:
   BOOL Build(DB_CDataBase& db, const CcxDeck& deck, FrHingeAnalysis a, CString& strError) {
     std::string why;
-    if (!FrBuildStructure(db, deck, m_s, m_map, why, a)) {
+    if (!FrBuildStructure(db, deck, m_s, m_map, why, a, &m_parts)) {
       strError = why.c_str();
       return FALSE;
     }
@@ -158,12 +159,15 @@ class EngineModel {
   const std::vector<std::pair<int, const FrBeam*>>& Frames() const { return m_frames; }
   // Per deck wall: its eight cells' element indices (4 k + i).
   const std::vector<std::array<int, 8>>& Walls() const { return m_walls; }
+  // The data a wall cell's shell (element e) was made of.
+  const FrShellData& ShellOf(int e) const { return m_parts.shells[(size_t)e - m_parts.beams.size()]; }
   // The links with their element indices.
   const std::vector<std::pair<int, CcxNlLink>>& Links() const { return m_links; }
 
  private:
   FrStructure m_s;
   FrModelMap m_map;
+  FrModelParts m_parts;
   std::vector<std::pair<int, const FrBeam*>> m_frames;
   std::vector<std::array<int, 8>> m_walls;
   std::vector<std::pair<int, CcxNlLink>> m_links;
@@ -211,6 +215,94 @@ BOOL WallCuts(const CcxWall& w, const std::array<int, 8>& cells, const FrStructu
   }
   return TRUE;
 }
+
+// The walls whose cells yield on a wall hinge, checked at every output of a
+// case (CcxWallCells.h): each cell's stresses and states replayed from its
+// recorded strains by the wall's laws and held to its recorded forces, each
+// panel's bottom and top cuts held to its cells' forces; nothing of it is
+// stored (no result table shows wall hinges). The replay follows the
+// record's steps, not the parts of a step the engine cut (its halvings), in
+// which a cell's strain may turn back unrecorded: from the first such step
+// on the laws no longer know the cells' past, and only the cuts are checked.
+class WallChecks {
+ public:
+  explicit WallChecks(bool bPushover) : m_cells(bPushover) {}
+
+  BOOL Build(const DB_CDataBase& db, const CcxDeck& deck, const EngineModel& m, FrHingeAnalysis a, CString& strError) {
+    const std::vector<CcxWall>& walls = deck.Walls();
+    for (size_t i = 0; i < walls.size(); ++i) {
+      const CcxWall& w = walls[i];
+      FrWallHinge hinge;
+      std::unique_ptr<FrWallCell> law;
+      std::string why;
+      if (!FrModelWallHinge(db, w.nKey, a, hinge, law, why)) {
+        strError = why.c_str();
+        return FALSE;
+      }
+      if (!hinge.bYields) continue;
+      Wall k;
+      k.nKey = w.nKey;
+      k.nNo = w.nNo;
+      k.cells = m.Walls()[i];
+      std::array<FrShellData, kCcxWallCells> shells;
+      for (int c = 0; c < kCcxWallCells; ++c) {
+        shells[(size_t)c] = m.ShellOf(k.cells[(size_t)c]);
+        if (shells[(size_t)c].nKey != (int)w.nKey) {
+          strError.Format("wall %d: its cell %d is another wall's shell in the engine's structure", w.nNo, c);
+          return FALSE;
+        }
+      }
+      const T_MEMB_D* memb = db.Get<CClassMemb>()->Find(w.nKey);
+      const T_STOR_D* story = memb ? db.Get<CClassStor>()->Find(memb->nStorK) : nullptr;
+      if (!m_cells.AddWall(w.nKey, w.nNo, hinge, strError) ||
+          !k.panel.Make(w.nNo, story ? story->strName : CString(), shells, strError))
+        return FALSE;
+      m_walls.push_back(std::move(k));
+    }
+    return TRUE;
+  }
+
+  // One output: at the step (gravity, pushover) or time (history), label
+  // naming it; gravity's move the laws alone.
+  BOOL Step(const CcxEngineStep& st, double at, const std::string& label, bool bGravity, CString& strError) {
+    if (st.nCuts > 0 && m_strUntil.empty() && !m_walls.empty())
+      m_strUntil = "walls' cells replayed before " + label + ", which the engine cut in parts the record does not hold";
+    for (const Wall& w : m_walls) {
+      std::array<const double*, kCcxWallCells> forces{}, values{};
+      for (int c = 0; c < kCcxWallCells; ++c) {
+        const size_t e = (size_t)w.cells[(size_t)c];
+        if (st.f[e].size() != 24 || st.w[e].size() != 24) {
+          strError.Format("wall %d cell %d %s: no nodal forces or strains", w.nNo, c, label.c_str());
+          return FALSE;
+        }
+        forces[(size_t)c] = st.f[e].data();
+        values[(size_t)c] = st.w[e].data();
+        if (m_strUntil.empty() && !m_cells.Offer(w.nKey, c, values[(size_t)c], at, strError, bGravity)) return FALSE;
+      }
+      if (!w.panel.Check(forces, values, label.c_str(), strError)) return FALSE;
+    }
+    return TRUE;
+  }
+
+  // At the case's end: every cell's states against its stored strains.
+  BOOL End(CString& strError) const {
+    std::vector<CcxWallCellValues> out;
+    return m_cells.Values(out, strError);
+  }
+  // Where the replay stopped (empty: it followed every step).
+  const std::string& Until() const { return m_strUntil; }
+
+ private:
+  struct Wall {
+    UINT nKey = 0;
+    int nNo = 0;
+    std::array<int, kCcxWallCells> cells{};
+    CcxWallPanel panel;
+  };
+  CcxWallCellsStep m_cells;
+  std::vector<Wall> m_walls;
+  std::string m_strUntil;
+};
 
 class Reader {
  public:
@@ -541,9 +633,16 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<std::s
     sum.strStop = StopLine(run, deck);
     // The state gravity ends in, from which the push and the history start.
     CcxEngineStep st, rest;
+    const FrHingeAnalysis analysis = nc.bPushover ? FrHingeAnalysis::kPushover : FrHingeAnalysis::kHistory;
+    WallChecks wallChecks(nc.bPushover);
+    if (!wallChecks.Build(*mdb->GetModelDB(), deck, model, analysis, strError))
+      return fail(std::string("walls: ") + strError.GetString());
     if (!run.Start(0, why)) return fail(why);
-    for (int k = 0; k < run.Analysis(0).nSteps; ++k)
+    for (int k = 0; k < run.Analysis(0).nSteps; ++k) {
       if (!run.Next(rest, why)) return fail(why);
+      if (!wallChecks.Step(rest, k, "gravity step " + std::to_string(k), true, strError))
+        return fail(strError.GetString());
+    }
     if (run.Analysis(0).nSteps == 0) return fail(outputs[c] + ": gravity holds no step");
     if (!run.Start(1, why)) return fail(why);
     // A pushover's step 0 is the state gravity ends in; a history's its rest
@@ -554,12 +653,11 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<std::s
     const UINT nKey = (UINT)(nc.bPushover ? c + 1 : c - 1);
     CcxHingeStep hingeStep(hinges[nc.bPushover ? 0 : 1], nc.bPushover);
     HingeCurves curves;
-    if (!curves.Build(*mdb->GetModelDB(), deck, nc.bPushover ? FrHingeAnalysis::kPushover : FrHingeAnalysis::kHistory,
-                      strError))
+    if (!curves.Build(*mdb->GetModelDB(), deck, analysis, strError))
       return fail(std::string("hinges: ") + strError.GetString());
-    // The step's hinges: each within what its curve allows, then offered. A
+    // The step's hinges: each within what its curve allows, then offered (a
     // hinge of the model on a component its member releases carries nothing:
-    // the engine makes none there.
+    // the engine makes none there); its walls' cells and cuts checked.
     auto offer = [&](double at, const std::string& where) {
       CcxHingeStep::Reported reported = HingesOf(st, deck, model);
       for (const CcxHinge& h : hinges[nc.bPushover ? 0 : 1])
@@ -567,7 +665,8 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<std::s
           if (const std::array<UINT, 3> key{h.rec.nMembK, (UINT)h.rec.nLoc, comp}; h.rec.nComp[comp] && !curves.Has(key))
             reported.emplace(key, std::pair{0.0, 0.0});
       return curves.Check(reported, at, where.c_str(), sum.hinges, strError) &&
-             hingeStep.Offer(reported, at, where.c_str(), strError);
+             hingeStep.Offer(reported, at, where.c_str(), strError) &&
+             wallChecks.Step(st, at, where, false, strError);
     };
     if (nc.bPushover) {
       Snapshot g;
@@ -606,6 +705,8 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<std::s
         sum.dShear = curve.Points().back().dShear;
         sum.dRoof = curve.Points().back().dDisp;
       }
+      if (!wallChecks.End(strError)) return fail(strError.GetString());
+      sum.strWalls = wallChecks.Until();
       results->Add(17, nKey).strStop = sum.strStop;
       results->Steps().AddCurve(17, nKey) = curve.Points();
       if (!hingeStep.Values(results->Hinges().Add(17, nKey), strError))
@@ -667,6 +768,8 @@ BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<std::s
       for (size_t l = 0; l < s.links.size(); ++l) links[l].Offer(s.links[l].data(), 12, t);
       if (!offer(t, at)) return fail(strError.GetString());
     }
+    if (!wallChecks.End(strError)) return fail(strError.GetString());
+    sum.strWalls = wallChecks.Until();
     if (!hingeStep.Values(results->Hinges().Add(29, nKey), strError))
       return fail(std::string("hinges: ") + strError.GetString());
     sum.dShear = std::max(total.max[(size_t)nc.nDir], -total.min[(size_t)nc.nDir]);

@@ -63,6 +63,7 @@ struct CcxNlSummary {
   double dRoof = 0;          // pushover: the last step's roof displacement
   CcxHingeWorst hinges;      // the hinge components' largest force over what their curves allow
   std::string strStop;       // where the run gave way before its end; empty when it ran through
+  std::string strWalls;      // where the walls' cells stopped being replayed; empty when at every step
 };
 
 // A link of the engine's structure as the results keep it: its key in the
@@ -109,9 +110,14 @@ struct CcxNlHistoryObserver {
 // built again from the model as the engine builds it: a frame's stations at
 // the eighths of its flexible span by statics from its end forces and span
 // loads (FrBeam::StationForces), a wall's cuts from its cells' nodal forces,
-// a link's ends from its forces at mid-length. FALSE with the place when an
-// output does not match the model or a check fails. pObserver, when given,
-// sees every step of the histories.
+// a link's ends from its forces at mid-length. At every step of every run
+// (gravity's included) the walls whose cells yield on a wall hinge are
+// checked and nothing of them stored (CcxWallCells.h: each cell's state
+// replayed from its strains against its forces, up to the first step the
+// engine cut in parts, which the record does not hold; each panel's cuts
+// against its cells' forces). FALSE with the place when an output does not match the
+// model or a check fails. pObserver, when given, sees every step of the
+// histories.
 BOOL CcxNlResultsInto(CDBDoc& doc, const CcxDeck& deck, const std::vector<std::string>& outputs,
                       std::vector<CcxNlSummary>& summary, CString& strError,
                       CcxNlHistoryObserver* pObserver = nullptr);

@@ -199,6 +199,7 @@ int main(int argc, char** argv) {
       std::printf("; hinge forces up to %.4g of what their curves allow (member %u %c end, component %d, at %g)\n",
                   s.hinges.dRatio, s.hinges.nMembK, s.hinges.nLoc ? 'J' : 'I', s.hinges.nComp, s.hinges.at);
       if (!s.strStop.empty()) std::printf("zyn-ccx: %s: %s\n", nc.name, s.strStop.c_str());
+      if (!s.strWalls.empty()) std::printf("zyn-ccx: %s: %s\n", nc.name, s.strWalls.c_str());
     }
     if (!bDone) return Fail(err.str());
     // The stories of the histories' peaks and of the pushovers' steps.
