@@ -1,9 +1,8 @@
 #include "FrRecorder.h"
 
-#include <cstdio>
-
 #include "FrBeam.h"
 #include "FrLink.h"
+#include "FrResults.h"
 #include "FrShell.h"
 
 void FrRecorder::Record(const FrStructure& s) {
@@ -33,17 +32,6 @@ void FrRecorder::Record(const FrStructure& s) {
   m_steps.push_back(std::move(step));
 }
 
-namespace {
-
-void Real(std::string& out, double v) {
-  if (v == 0) v = 0;   // no negative zero
-  char b[40];
-  std::snprintf(b, sizeof b, " %.9e", v);
-  out += b;
-}
-
-}  // namespace
-
 std::string FrRecorderText(const FrStructure& s, const FrRecorder& r) {
   std::string out = "zyn-frame elements 1\n";
   out += "elements " + std::to_string(s.elements.size()) + " steps " + std::to_string(r.Steps().size()) + "\n";
@@ -56,20 +44,20 @@ std::string FrRecorderText(const FrStructure& s, const FrRecorder& r) {
     for (size_t e = 0; e < st.forces.size(); ++e) {
       if (st.forces[e].empty()) continue;
       out += "f " + std::to_string(e);
-      for (double v : st.forces[e]) Real(out, v);
+      for (double v : st.forces[e]) FrAppendReal(out, v);
       out += "\n";
     }
     for (size_t e = 0; e < st.cells.size(); ++e) {
       if (st.cells[e].empty()) continue;
       out += "w " + std::to_string(e);
-      for (double v : st.cells[e]) Real(out, v);
+      for (double v : st.cells[e]) FrAppendReal(out, v);
       out += "\n";
     }
     for (size_t e = 0; e < st.hinges.size(); ++e)
       for (const FrHingeReport& h : st.hinges[e]) {
         out += "h " + std::to_string(e) + " " + std::to_string(h.nEnd) + " " + std::to_string(h.nComp);
-        Real(out, h.dForce);
-        Real(out, h.dDeformation);
+        FrAppendReal(out, h.dForce);
+        FrAppendReal(out, h.dDeformation);
         out += " " + std::to_string(h.nState) + "\n";
       }
   }

@@ -18,7 +18,7 @@
 //   curve measures it) and state.
 //
 // Text layout (FrRecorderText), after FrResultsText's lines of the same
-// analysis; every real as printf "%.9e", a negative zero written as zero:
+// analysis; every real as FrResultsText writes it (FrAppendReal):
 //
 //   zyn-frame elements 1
 //   elements <E> steps <K>

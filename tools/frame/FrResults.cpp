@@ -11,15 +11,8 @@ FrDofs6 Six(const Eigen::VectorXd& v, int node) {
   return d;
 }
 
-void Real(std::string& out, double v) {
-  if (v == 0) v = 0;   // no negative zero
-  char b[40];
-  std::snprintf(b, sizeof b, " %.9e", v);
-  out += b;
-}
-
 void Reals(std::string& out, const Eigen::VectorXd& v, int node) {
-  for (int c = 0; c < 6; ++c) Real(out, v(6 * (Eigen::Index)node + c));
+  for (int c = 0; c < 6; ++c) FrAppendReal(out, v(6 * (Eigen::Index)node + c));
 }
 
 const char* KindName(FrAnalysisKind k) {
@@ -33,6 +26,13 @@ const char* KindName(FrAnalysisKind k) {
 }
 
 }  // namespace
+
+void FrAppendReal(std::string& out, double v) {
+  if (v == 0) v = 0;   // no negative zero
+  char b[40];
+  std::snprintf(b, sizeof b, " %.7e", v);
+  out += b;
+}
 
 FrDofs6 FrResults::Displacement(int step, int node) const { return Six(steps[step].u, node); }
 FrDofs6 FrResults::Velocity(int step, int node) const { return Six(steps[step].v, node); }
@@ -58,13 +58,13 @@ std::string FrResultsText(const FrStructure& s, const FrResults& r, const std::v
   for (size_t k = 0; k < r.steps.size(); ++k) {
     const FrStepResult& st = r.steps[k];
     out += "step " + std::to_string(k) + " case \"" + st.strCase + "\" lambda";
-    Real(out, st.dLambda);
+    FrAppendReal(out, st.dLambda);
     out += " control";
-    Real(out, st.dControl);
+    FrAppendReal(out, st.dControl);
     out += " time";
-    Real(out, st.dTime);
+    FrAppendReal(out, st.dTime);
     out += " ground";
-    Real(out, st.dGround);
+    FrAppendReal(out, st.dGround);
     out += " iterations " + std::to_string(st.nIterations) + " cuts " + std::to_string(st.nCuts) + "\n";
     const bool haveU = st.u.size() == 6 * (Eigen::Index)nn;
     const bool haveV = st.v.size() == 6 * (Eigen::Index)nn, haveA = st.a.size() == 6 * (Eigen::Index)nn;
@@ -78,9 +78,9 @@ std::string FrResultsText(const FrStructure& s, const FrResults& r, const std::v
       }
     for (const FrReaction& rc : st.reactions) {
       out += "r " + std::to_string(s.nodes[rc.nNode].nId) + " global";
-      for (double x : rc.global) Real(out, x);
+      for (double x : rc.global) FrAppendReal(out, x);
       out += " local";
-      for (double x : rc.local) Real(out, x);
+      for (double x : rc.local) FrAppendReal(out, x);
       out += "\n";
     }
   }
@@ -100,19 +100,19 @@ std::string FrResultsText(const FrStructure& s, const FrResults& r, const std::v
   if (r.kind == FrAnalysisKind::kHistory && r.energy.bValid) {
     const FrEnergy& e = r.energy;
     out += "energy input";
-    Real(out, e.dInput);
+    FrAppendReal(out, e.dInput);
     out += " kinetic";
-    Real(out, e.dKinetic);
+    FrAppendReal(out, e.dKinetic);
     out += " damping";
-    Real(out, e.dDamping);
+    FrAppendReal(out, e.dDamping);
     out += " internal";
-    Real(out, e.dInternal);
+    FrAppendReal(out, e.dInternal);
     out += " hinge";
-    Real(out, e.dHinge);
+    FrAppendReal(out, e.dHinge);
     out += " strain";
-    Real(out, e.dStrain);
+    FrAppendReal(out, e.dStrain);
     out += " balance";
-    Real(out, e.dBalance);
+    FrAppendReal(out, e.dBalance);
     out += "\n";
   }
   out += "end\n";
@@ -124,30 +124,30 @@ std::string FrModesText(const FrStructure& s, const FrModes& m) {
   const int nn = (int)s.nodes.size();
   out += "zyn-frame modes 1\n";
   out += "modes " + std::to_string(m.modes.size()) + " nodes " + std::to_string(nn) + " mass X";
-  Real(out, m.dTotalMassX);
+  FrAppendReal(out, m.dTotalMassX);
   out += " Y";
-  Real(out, m.dTotalMassY);
+  FrAppendReal(out, m.dTotalMassY);
   out += "\n";
   for (size_t k = 0; k < m.modes.size(); ++k) {
     const FrMode& md = m.modes[k];
     out += "mode " + std::to_string(k + 1) + " period";
-    Real(out, md.dPeriod);
+    FrAppendReal(out, md.dPeriod);
     out += " frequency";
-    Real(out, md.dFrequency);
+    FrAppendReal(out, md.dFrequency);
     out += " omega";
-    Real(out, md.dOmega);
+    FrAppendReal(out, md.dOmega);
     out += " gammaX";
-    Real(out, md.dGammaX);
+    FrAppendReal(out, md.dGammaX);
     out += " massX";
-    Real(out, md.dMassX);
+    FrAppendReal(out, md.dMassX);
     out += " ratioX";
-    Real(out, md.dRatioX);
+    FrAppendReal(out, md.dRatioX);
     out += " gammaY";
-    Real(out, md.dGammaY);
+    FrAppendReal(out, md.dGammaY);
     out += " massY";
-    Real(out, md.dMassY);
+    FrAppendReal(out, md.dMassY);
     out += " ratioY";
-    Real(out, md.dRatioY);
+    FrAppendReal(out, md.dRatioY);
     out += "\n";
     if (md.shape.size() != 6 * (Eigen::Index)nn) continue;
     for (int n = 0; n < nn; ++n) {

@@ -11,8 +11,11 @@
 // elements by the analyses' callback at each recorded step.
 //
 // Text layout (FrResultsText): one record a line, fields separated by one
-// space, every real as printf "%.9e" (a negative zero written as zero), so
-// that a rerun writes the same bytes. The nodes' lines hold the nodes asked
+// space, every real as printf "%.7e" (FrAppendReal: a negative zero written
+// as zero), so that a rerun writes the same bytes. Eight significant digits
+// are what the results tool's checks need: it holds a wall panel's cuts to
+// its cells' recorded forces within 1e-6 of their scale, which the sample's
+// runs miss at seven. The nodes' lines hold the nodes asked
 // for (zyn-frame: the project model's, not the points the wall mesh adds),
 // all where none are named:
 //
@@ -149,5 +152,7 @@ struct FrModes {
 // written: per node, whether its lines are written (every node where null).
 std::string FrResultsText(const FrStructure& s, const FrResults& r, const std::vector<bool>* written = nullptr);
 std::string FrModesText(const FrStructure& s, const FrModes& m);
+// Appends " " and v as the texts write a real.
+void FrAppendReal(std::string& out, double v);
 // Writes text to path; false with the reason.
 bool FrWriteText(const std::string& path, const std::string& text, std::string& err);

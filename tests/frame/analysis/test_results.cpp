@@ -47,9 +47,9 @@ TEST(FrResultsText, HistoryLayoutAndRerun) {
   EXPECT_EQ(L[2], "nodes 2 supports 2 steps 51");
   EXPECT_EQ(L[3], "direction X");
   EXPECT_EQ(L[4],
-            "step 0 case \"\" lambda 0.000000000e+00 control 0.000000000e+00 time 0.000000000e+00 ground "
-            "0.000000000e+00 iterations 0 cuts 0");
-  EXPECT_EQ(L[5], "u 1 0.000000000e+00 0.000000000e+00 0.000000000e+00 0.000000000e+00 0.000000000e+00 0.000000000e+00");
+            "step 0 case \"\" lambda 0.0000000e+00 control 0.0000000e+00 time 0.0000000e+00 ground "
+            "0.0000000e+00 iterations 0 cuts 0");
+  EXPECT_EQ(L[5], "u 1 0.0000000e+00 0.0000000e+00 0.0000000e+00 0.0000000e+00 0.0000000e+00 0.0000000e+00");
   // Per step: the step line, u v a for both nodes, a reaction per support.
   EXPECT_EQ(L[5 + 6].rfind("r 1 global ", 0), 0u);
   EXPECT_EQ(L[5 + 8].rfind("step 1 ", 0), 0u);
@@ -63,7 +63,7 @@ TEST(FrResultsText, HistoryLayoutAndRerun) {
   EXPECT_EQ(L[L.size() - 2].rfind("energy input ", 0), 0u);
   EXPECT_EQ(L.back(), "end");
   for (const std::string& l : L) EXPECT_NE(l.rfind("stop", 0), 0u) << "ran to its end: " << l;
-  // Fixed widths: every real "%.9e".
+  // Fixed widths: every real "%.7e".
   std::istringstream r(L[5 + 6]);
   std::string tag, id, word;
   r >> tag >> id >> word;
@@ -145,9 +145,9 @@ TEST(FrResultsText, ModesLayout) {
   ASSERT_TRUE(an.Modes(1, m, err)) << err;
   const auto L = Lines(FrModesText(o->s, m));
   ASSERT_EQ(L.size(), 6u);
-  EXPECT_EQ(L[1], "modes 1 nodes 2 mass X 2.000000000e+00 Y 0.000000000e+00");
-  EXPECT_EQ(L[2].rfind("mode 1 period 3.141592654e-01 frequency 3.183098862e+00 omega 2.000000000e+01 ", 0), 0u) << L[2];
-  EXPECT_EQ(L[4], "phi 2 7.071067812e-01 0.000000000e+00 0.000000000e+00 0.000000000e+00 0.000000000e+00 0.000000000e+00");
+  EXPECT_EQ(L[1], "modes 1 nodes 2 mass X 2.0000000e+00 Y 0.0000000e+00");
+  EXPECT_EQ(L[2].rfind("mode 1 period 3.1415927e-01 frequency 3.1830989e+00 omega 2.0000000e+01 ", 0), 0u) << L[2];
+  EXPECT_EQ(L[4], "phi 2 7.0710678e-01 0.0000000e+00 0.0000000e+00 0.0000000e+00 0.0000000e+00 0.0000000e+00");
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST(FrWallCells, SquatWallLevelsOffAtItsShearStrength) {
         double v = 0;
         ASSERT_TRUE(ls >> v);
         const double want = k < 3 ? w.cells[e]->WallStrains(g)(k) : w.cells[e]->WallForces(g)(k - 3);
-        EXPECT_NEAR(v, want, 1e-8 * std::abs(want) + 1e-300) << e << " " << g << " " << k;
+        EXPECT_NEAR(v, want, 1e-7 * std::abs(want) + 1e-300) << e << " " << g << " " << k;   // 8 digits
       }
     double extra = 0;
     EXPECT_FALSE(ls >> extra);
