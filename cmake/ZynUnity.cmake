@@ -23,6 +23,17 @@ set(ZYN_UNITY_TARGETS
 # The table files (many small files that each parse the framework's headers)
 # and the host tests.
 list(APPEND ZYN_UNITY_TARGETS zyn_tb_tables test_host)
+# The other test programs but test_member_forces (its files share helper
+# names), the frame engine's among them: theirs each instantiate Eigen's
+# templates again, unoptimised, which a batch does once (test_frame_analysis
+# compiles in a fifth of the time); and the nonlinear results' library.
+list(APPEND ZYN_UNITY_TARGETS
+     zyn_ccx_nl
+     test_boundaries test_checker_table test_civil test_dialogs test_koral_base test_koral_lib test_links
+     test_member_boundaries test_members test_modal_tables test_reactions test_table_differential
+     test_table_helpers
+     test_frame_analysis test_frame_beam test_frame_hinge test_frame_hinges_model test_frame_model
+     test_frame_shell test_frame_wall)
 # A target may batch otherwise: ZYN_UNITY_BATCH_<target>.
 set(ZYN_UNITY_BATCH_zyn_tb_tables 16 CACHE STRING "Table files per unit of a unity build")
 
