@@ -34,6 +34,13 @@ list(APPEND ZYN_UNITY_TARGETS
      test_table_helpers
      test_frame_analysis test_frame_beam test_frame_hinge test_frame_hinges_model test_frame_model
      test_frame_shell test_frame_wall)
+# The frame engine (at -O1 even here, tools/frame/CMakeLists.txt) in two
+# batches, so that two cores share it: its files each instantiated and
+# optimised the same Eigen and Spectra templates (180 against 130 CPU
+# seconds); and the model's files, which also each parse the database's
+# headers.
+list(APPEND ZYN_UNITY_TARGETS zyn_frame zyn_frame_model)
+set(ZYN_UNITY_BATCH_zyn_frame 8 CACHE STRING "Frame engine files per unit of a unity build")
 # A target may batch otherwise: ZYN_UNITY_BATCH_<target>.
 set(ZYN_UNITY_BATCH_zyn_tb_tables 16 CACHE STRING "Table files per unit of a unity build")
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-const char* const kComp[6] = {"ux", "uy", "uz", "rx", "ry", "rz"};
+const char* const kDofName[6] = {"ux", "uy", "uz", "rx", "ry", "rz"};
 
 std::string NodeName(const FrStructure& s, int n) { return "node " + std::to_string(s.nodes[n].nId); }
 
@@ -48,7 +48,7 @@ bool FrDofMap::Build(const FrStructure& s, std::string& err) {
     }
     for (int c = 0; c < 6; ++c)
       if (!std::isfinite(sp.spring[c]) || sp.spring[c] < 0) {
-        err = "support at " + NodeName(s, sp.node) + ": spring " + kComp[c] + " is negative or not finite";
+        err = "support at " + NodeName(s, sp.node) + ": spring " + kDofName[c] + " is negative or not finite";
         return false;
       }
     m_node[sp.node].nSupport = (int)k;
@@ -151,7 +151,7 @@ bool FrDofMap::Build(const FrStructure& s, std::string& err) {
         nd.held[3 * b + c] = true;
         if (nd.flagged[3 * b + c]) {
           err = "rigid link " + std::to_string(s.rigid[nd.nLink].nId) + ": slave " + NodeName(s, n) +
-                " is held by its support on " + kComp[j] + (sp.axes.isIdentity(1e-12) ? "" : "'") +
+                " is held by its support on " + kDofName[j] + (sp.axes.isIdentity(1e-12) ? "" : "'") +
                 ", which the link moves";
           return false;
         }
@@ -179,7 +179,7 @@ bool FrDofMap::Build(const FrStructure& s, std::string& err) {
   for (int n = 0; n < (int)s.mass.size(); ++n)
     for (int c = 0; c < 6; ++c)
       if (!std::isfinite(s.mass[n][c]) || s.mass[n][c] < 0) {
-        err = NodeName(s, n) + ": mass " + kComp[c] + " is negative or not finite";
+        err = NodeName(s, n) + ": mass " + kDofName[c] + " is negative or not finite";
         return false;
       }
 
@@ -307,7 +307,7 @@ std::string FrDofMap::DofName(int k) const {
     static const char* const kAxis[6] = {"x'", "y'", "z'", "rx'", "ry'", "rz'"};
     return s + "support " + kAxis[d.nLabel];
   }
-  return s + kComp[d.nLabel];
+  return s + kDofName[d.nLabel];
 }
 
 void FrPattern::Build(int n, const std::vector<const std::vector<int>*>& groups) {

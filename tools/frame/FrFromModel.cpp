@@ -15,8 +15,6 @@
 
 namespace {
 
-FrVec3 V(const CcxVec& a) { return {a[0], a[1], a[2]}; }
-
 // Axes rows from x and a vector in the xy plane.
 bool AxesFrom(const FrVec3& x, const FrVec3& inPlane, Eigen::Matrix3d& rows) {
   const FrVec3 z = x.cross(inPlane);
@@ -39,7 +37,7 @@ void AddNodes(FrModelBuild& b) {
     for (const auto& cell : w.cells) used.insert(cell.begin(), cell.end());
   for (int n : used) {
     b.nodeOf[n] = (int)b.s.nodes.size();
-    b.s.nodes.push_back(FrNode{n, V(b.deck.Positions().at(n))});
+    b.s.nodes.push_back(FrNode{n, FrVec(b.deck.Positions().at(n))});
     auto it = b.deck.ModelNodes().find(n);
     b.map.nodeKey.push_back(it == b.deck.ModelNodes().end() ? 0u : it->second);
   }
@@ -171,8 +169,8 @@ void LinkAlong(FrLinkData& d, double beta) {
   CcxLocalAxes(x, y, z);
   if (dx.norm() <= 1e-9) y = {0, 1, 0}, z = {0, 0, 1};
   const double c = std::cos(beta * std::numbers::pi / 180), s = std::sin(beta * std::numbers::pi / 180);
-  d.ex = V(x);
-  d.ey = c * V(y) + s * V(z);
+  d.ex = FrVec(x);
+  d.ey = c * FrVec(y) + s * FrVec(z);
 }
 
 bool LinkEnds(FrModelBuild& b, const std::string& name, UINT k1, UINT k2, FrLinkData& d) {

@@ -44,6 +44,9 @@ struct FrModelBuild {
   }
 };
 
+// A deck's vector as the engine's.
+inline FrVec3 FrVec(const CcxVec& a) { return {a[0], a[1], a[2]}; }
+
 // The frame members' beam data (FrFromModelMembers.cpp).
 bool FrAddMembers(FrModelBuild& b);
 // The load patterns and what each holds beside them (FrFromModelLoads.cpp);

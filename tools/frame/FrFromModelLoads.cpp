@@ -20,8 +20,6 @@
 
 namespace {
 
-FrVec3 V(const CcxVec& a) { return {a[0], a[1], a[2]}; }
-
 void Store(FrModelBuild& b, const std::string& name, const std::map<int, FrDofs6>& at,
            std::map<int, std::vector<FrSpanLoad>>& span, FrPatternInfo info) {
   FrLoadPattern p;
@@ -65,7 +63,7 @@ bool PatternOf(FrModelBuild& b, const CcxStaticCase& c, const std::string& name,
       at[d.ni][(size_t)k] -= atI[(size_t)k];
       at[d.nj][(size_t)k] -= atJ[(size_t)k];
     }
-    for (const CcxSpanLoad& l : loads) span[e->second].push_back(FrSpanLoad{l.a, l.b, V(l.qa), V(l.qb)});
+    for (const CcxSpanLoad& l : loads) span[e->second].push_back(FrSpanLoad{l.a, l.b, FrVec(l.qa), FrVec(l.qb)});
   }
   FrPanelLoads(b, c, at, span);
   for (const auto& [nd, v] : c.imposed) {

@@ -33,14 +33,12 @@
 
 namespace {
 
-FrVec3 V(const CcxVec& a) { return {a[0], a[1], a[2]}; }
-
 std::string Name(const CcxFrame& f) { return "member " + std::to_string(f.nNo); }
 
 // The section's side along a direction square to the member.
 double SideAlong(const CcxFrame& f, const FrVec3& u) {
   if (f.strSection == "PIPE") return 2 * f.d1;
-  return std::fabs(u.dot(V(f.n1))) >= std::fabs(u.dot(V(f.n2))) ? f.d1 : f.d2;
+  return std::fabs(u.dot(FrVec(f.n1))) >= std::fabs(u.dot(FrVec(f.n2))) ? f.d1 : f.d2;
 }
 
 bool SectionOf(FrModelBuild& b, const CcxFrame& f, const FrBeamData& d, FrSection& s) {
@@ -68,7 +66,7 @@ bool SectionOf(FrModelBuild& b, const CcxFrame& f, const FrBeamData& d, FrSectio
     return b.Fail(Name(f) + ": section kind " + f.strSection + " has no form here");
   }
   s.Asy = s.Asz = k * s.A;
-  const bool bYAlongN1 = std::fabs(d.ey.dot(V(f.n1))) >= std::fabs(d.ey.dot(V(f.n2)));
+  const bool bYAlongN1 = std::fabs(d.ey.dot(FrVec(f.n1))) >= std::fabs(d.ey.dot(FrVec(f.n2)));
   s.Iy = bYAlongN1 ? aboutN1 : aboutN2;
   s.Iz = bYAlongN1 ? aboutN2 : aboutN1;
   s.dMassPerLength = 0;   // the deck's lumped masses hold it
@@ -103,7 +101,7 @@ bool OffsetsOf(FrModelBuild& b, const CcxFrame& f, FrBeamData& d) {
   const CClassOffs* offs = b.db.Get<CClassOffs>();
   const T_OFFS_D* o = offs ? offs->Find(f.nKey) : nullptr;
   if (!o || o->nDisplayOnly) return true;
-  const FrVec3 x = V(f.x), n1 = V(f.n1), n2 = V(f.n2);
+  const FrVec3 x = FrVec(f.x), n1 = FrVec(f.n1), n2 = FrVec(f.n2);
   const bool bColumn = f.nType == MT_COLUMN;
   if (o->nType == 1) {
     if (bColumn) {
@@ -158,8 +156,8 @@ bool FrAddMembers(FrModelBuild& b) {
     if (d.ni < 0 || d.nj < 0) return b.Fail(Name(f) + ": an end node is no node of the structure");
     d.xi = b.s.nodes[(size_t)d.ni].x;
     d.xj = b.s.nodes[(size_t)d.nj].x;
-    d.ey = V(f.y);
-    d.ez = V(f.z);
+    d.ey = FrVec(f.y);
+    d.ez = FrVec(f.z);
     if (!SectionOf(b, f, d, d.section) || !ReleasesOf(b, f, d) || !FactorsOf(b, f, d) || !OffsetsOf(b, f, d))
       return false;
     b.parts.beams.push_back(std::move(d));
