@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -118,6 +119,55 @@ TEST(SampleChecks, TheReadmeStatesTheStoredFindings) {
   ASSERT_EQ(shear.size(), 1u);
   EXPECT_EQ(shear[0][1].get<int>(), 1);
   says("49 passes;");
+}
+
+// A number as the README prints it: fixed, to nDecimals.
+std::string Fixed(double v, int nDecimals) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", nDecimals, v);
+  return buf;
+}
+
+// Where each nonlinear case stopped and what it came to ("The nonlinear
+// analyses"), as the stored cases say: each one's stop's place; a
+// pushover's last point of its curve; a history's steps (its rest at time
+// 0 the first) and the peak and trough of the supports' total along its
+// direction with their times.
+TEST(SampleNlCases, TheReadmeStatesWhereEachStoppedAndWhatItCameTo) {
+  const std::string readme = ReadmeWords();
+  ASSERT_FALSE(readme.empty());
+  auto says = [&](const std::string& phrase) { EXPECT_NE(readme.find(phrase), std::string::npos) << phrase; };
+  const json& results = CcxSampleJson()["results"];
+  std::map<unsigned, int> held;   // history key -> its steps
+  for (const json& h : results["pthnc"]) held[h["key"].get<unsigned>()] = h["steps"].get<int>();
+  int seen = 0;
+  for (const json& c : results["cases"]) {
+    const int type = c["type"].get<int>();
+    if (type != 17 && type != 29) continue;
+    const unsigned key = c["key"].get<unsigned>();
+    const std::string stop = c.value("stop", std::string());
+    const std::string place = Match(stop, "^stopped at step [0-9]+, at ([^:]+):");
+    ASSERT_FALSE(place.empty()) << stop;
+    if (type == 17) {
+      const std::string name = key == 1 ? "PO-X" : "PO-Y";
+      const json& last = c["curve"].back();
+      says(name + " stops at its step " + std::to_string(last[0].get<int>()) + " with " +
+           Fixed(last[1].get<double>(), 0) + " kN at a roof displacement of " + Fixed(last[2].get<double>(), 4) + " m");
+    } else {
+      const std::string name = key == 1 ? "NTHX" : "NTHY";
+      const int nSteps = held[key];
+      says("to " + Fixed((nSteps - 1) * CcxGroundMotion::kStep, 2) + " s (" + name + ", " + std::to_string(nSteps) +
+           " steps");
+      // reacSum: six maxima, six minima, then their times.
+      const json& sum = c["reacSum"];
+      const size_t d = key - 1;
+      says(name + " +" + Fixed(sum[d].get<double>(), 0) + " kN at " + Fixed(sum[12 + d].get<double>(), 2) + " s and " +
+           Fixed(sum[6 + d].get<double>(), 0) + " kN at " + Fixed(sum[18 + d].get<double>(), 2) + " s");
+    }
+    says("(at " + place + ")");
+    ++seen;
+  }
+  EXPECT_EQ(seen, 4);
 }
 
 // The stored "load" rows are the lever-rule sums the tool writes from the

@@ -539,7 +539,10 @@ TEST_F(SampleResults, EveryAssignedHingeHasItsValuesByTheRules) {
         if (!h.bHas[k]) continue;
         EXPECT_TRUE(onGrid(h.tmax[k]) && onGrid(h.tmin[k])) << "member " << h.nMembK << " value " << k;
       }
-      for (double y : h.yield) EXPECT_TRUE(y == -1.0 || (y > 0 && onGrid(y))) << "member " << h.nMembK;
+      // A yield time is on the record's grid, or -1 for never; 0 is the rest
+      // the record starts from, which gravity alone may carry past a point
+      // (the sample's beams and columns crack under it).
+      for (double y : h.yield) EXPECT_TRUE(y == -1.0 || (y >= 0 && onGrid(y))) << "member " << h.nMembK;
       nYielded += h.max[HV_DP] != 0 || h.min[HV_DP] != 0;
     }
     EXPECT_GT(nYielded, 0);

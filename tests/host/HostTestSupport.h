@@ -214,9 +214,30 @@ inline const std::string& BasicResultsPath() {
   static const std::string path = std::string(ZYN_FIXTURE_DIR) + "/results_basic.json";
   return path;
 }
-constexpr int kPushoverSteps = 16;  // PO-X's steps, to the structure's strength (PO-Y: 15)
+// PO-X's steps as the sample holds them: the push ends where the structure
+// gives way, and the results' pushover case keeps how far it got.
+inline int PushoverSteps() {
+  static const int n = [] {
+    for (const nlohmann::json& c : SampleJson()["results"]["ppolc"])
+      if (c["name"] == "PO-X") return c["incStep"].get<int>();
+    return 0;
+  }();
+  return n;
+}
 // A field's number, 0 for a text that is none.
 inline double Num(const std::string& s) { return std::atof(s.c_str()); }
 // A field's number; a text that is none throws.
 inline double Number(const std::string& s) { return std::stod(s); }
 inline std::string Text(const char* key) { return CMsgDll::LoadStr(key).str(); }
+// A table's note that a case it shows ended before its target
+// (CTBPostDS::GetStopNote): the note in the first field, the others empty.
+inline bool IsStopNote(const std::vector<std::string>& f) {
+  static const std::string middle = [] {
+    const std::string s = Text("IDS_TB_POSTVIEW_CASE_STOPPED");  // "%s <middle> %s"
+    return s.substr(2, s.rfind("%s") - 2);
+  }();
+  if (f.empty() || f[0].find(middle) == std::string::npos) return false;
+  for (size_t i = 1; i < f.size(); ++i)
+    if (!f[i].empty()) return false;
+  return true;
+}

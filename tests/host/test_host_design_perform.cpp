@@ -101,10 +101,15 @@ TEST(SamplePerformance, CapacityRatiosAndLevelsFollowTheirValuesAndDriftsGrow) {
   }
   // A drift shown is the larger of the pushovers' at the level: it grows
   // from one level to the next where every pushover reaches both (a level
-  // beyond one's curve holds only the others', which may be smaller).
-  bool bEvery[3] = {true, true, true};
+  // beyond one's curve holds only the others', which may be smaller); a
+  // level beyond every curve shows none.
+  bool bEvery[3] = {true, true, true}, bAny[3] = {};
   for (const auto& [nCase, steps] : SampleDoc().GetMDBCtrl()->GetPostResults()->Design().Perform().LevelSteps())
-    for (int b = 0; b < 3; ++b) bEvery[b] = bEvery[b] && steps[(size_t)b] > 0;
+    for (int b = 0; b < 3; ++b) {
+      bEvery[b] = bEvery[b] && steps[(size_t)b] > 0;
+      bAny[b] = bAny[b] || steps[(size_t)b] > 0;
+    }
+  const int nEvery = (int)std::count(bEvery, bEvery + 3, true);
   int nDrift = 0, nGrown = 0;
   std::map<std::string, std::string> levelOf;  // drift text: the level it first stood under
   for (const auto& row : sheets[2].rows) {
@@ -115,6 +120,7 @@ TEST(SamplePerformance, CapacityRatiosAndLevelsFollowTheirValuesAndDriftsGrow) {
     int nLast = -1;
     for (int b = 0; b < 3; ++b) {
       const std::string& text = row[(size_t)(3 + 2 * b)];
+      if (!bAny[b]) EXPECT_EQ(text, "-") << "member " << row[0] << " level " << b;
       if (text == "-") continue;
       // Drifts to seven decimals: the band of each is read from its text,
       // and no text stands under two levels.
@@ -132,7 +138,7 @@ TEST(SamplePerformance, CapacityRatiosAndLevelsFollowTheirValuesAndDriftsGrow) {
     }
   }
   EXPECT_GT(nDrift, 0);
-  EXPECT_GT(nGrown, 0);
+  if (nEvery >= 2) EXPECT_GT(nGrown, 0);
 }
 
 TEST(SamplePerformance, TheWorkbookHoldsTheThreeSheets) {

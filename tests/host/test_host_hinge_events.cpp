@@ -26,7 +26,7 @@ std::string Msg(const char* key) { return CMsgDll::LoadStr(key).str(); }
 
 TEST(HostHingeEvents, StateCountsKeepTheirSumsAndNeverHeal) {
   const HostRun r = Exec({"--model", SamplePath(), "--result", "73", "--cases", "PO-X", "--steps",
-                          HostStepList(1, kPushoverSteps), "--csv"});
+                          HostStepList(1, PushoverSteps()), "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<CsvSheet> sheets = CsvSheets(r.out);
   ASSERT_EQ(sheets.size(), 2u);
@@ -66,7 +66,7 @@ TEST(HostHingeEvents, StateCountsKeepTheirSumsAndNeverHeal) {
       SCOPED_TRACE(key.first + " type " + std::to_string(key.second));
       // The element type is there at every step or at none.
       EXPECT_EQ(dashes.count(key.first + "/" + std::to_string(key.second)), 0u);
-      ASSERT_EQ(steps.size(), (size_t)kPushoverSteps);
+      ASSERT_EQ(steps.size(), (size_t)PushoverSteps());
       for (size_t i = 1; i < steps.size(); ++i) {
         EXPECT_EQ(steps[i].first, steps[0].first) << "step " << i + 1;
         EXPECT_GE(steps[i].second, steps[i - 1].second) << "step " << i + 1;

@@ -25,7 +25,7 @@ namespace {
 
 std::string StepList() {
   std::string s;
-  for (int i = 1; i <= kPushoverSteps; ++i) s += (i > 1 ? "," : "") + std::to_string(i);
+  for (int i = 1; i <= PushoverSteps(); ++i) s += (i > 1 ? "," : "") + std::to_string(i);
   return s;
 }
 
@@ -90,8 +90,8 @@ TEST(HostHingeResults, PushoverRyOverEveryStepD1AndThePlasticDeformation) {
     // One row per hinge and step.
     std::map<std::pair<std::string, std::string>, std::set<std::string>> steps;
     for (const auto& f : a.records) steps[{f[1], f[3]}].insert(f[(size_t)ry + 1]);
-    for (const auto& [h, s] : steps) EXPECT_EQ(s.size(), (size_t)kPushoverSteps) << h.first << " " << h.second;
-    EXPECT_EQ(a.records.size(), steps.size() * kPushoverSteps);
+    for (const auto& [h, s] : steps) EXPECT_EQ(s.size(), (size_t)PushoverSteps()) << h.first << " " << h.second;
+    EXPECT_EQ(a.records.size(), steps.size() * PushoverSteps());
     std::map<Place, std::vector<std::string>> byPlace;
     for (const auto& f : b.records) byPlace[PlaceOf(f, ry + 1)] = f;
     std::map<Place, std::vector<std::string>> plastic;
@@ -191,7 +191,7 @@ TEST(HostHingeResults, ThePushoverSummaryOfRyAgreesWithItself) {
     }
     ++nChecked;
   }
-  for (const auto& [h, n] : rows) EXPECT_EQ(n, kPushoverSteps) << h.first;
+  for (const auto& [h, n] : rows) EXPECT_EQ(n, PushoverSteps()) << h.first;
   EXPECT_GT(nChecked, 100);
   EXPECT_GT(nPlastic, 0);
 }

@@ -19,11 +19,12 @@
 
 namespace {
 
-// The records of a sheet after its two header rows that start with a key.
+// The records of a sheet after its two header rows that start with a key
+// (a stopped case's note is none).
 std::vector<std::vector<std::string>> Records(const CsvSheet& s) {
   std::vector<std::vector<std::string>> out;
   for (size_t i = 2; i < s.rows.size(); ++i)
-    if (!s.rows[i].empty() && !s.rows[i][0].empty()) out.push_back(s.rows[i]);
+    if (!s.rows[i].empty() && !s.rows[i][0].empty() && !IsStopNote(s.rows[i])) out.push_back(s.rows[i]);
   return out;
 }
 
@@ -39,8 +40,17 @@ TEST(HostNonlinearNodesLinks, NodeResponsesOfEveryNodeWithTheirAverage) {
   CClassPNode pnode;
   ASSERT_TRUE(pnode.ConnectToDB(doc->GetMDBCtrl()->GetDBPost()));
   pnode.GetKeyList(nodes);
+  // The histories that stopped short of the record, each noted once on
+  // every sheet.
+  std::set<std::string> stopped;
+  for (const auto& [id, c] : doc->GetMDBCtrl()->GetPostResults()->GetCases())
+    if (id.first == 29 && !c.strStop.empty()) stopped.insert(id.second == 1 ? "NTHX" : "NTHY");
   for (const CsvSheet& s : sheets) {
     SCOPED_TRACE(s.caption);
+    std::set<std::string> noted;
+    for (const auto& f : s.rows)
+      if (IsStopNote(f)) EXPECT_TRUE(noted.insert(f[0].substr(0, f[0].find(' '))).second) << f[0];
+    EXPECT_EQ(noted, stopped);
     // (node, entry) -> values and times; every node under the nine entries
     // (maximum, minimum, all of NTHX, NTHY and the average).
     std::map<std::pair<std::string, std::string>, std::vector<double>> rows;
@@ -134,7 +144,9 @@ TEST(HostNonlinearNodesLinks, SupportsAndTheSummationBlock) {
 // ends: the three forces are equal in size at both.
 void ExpectLinkForcesBalance(const CsvSheet& s) {
   int n = 0;
-  for (size_t i = 2; i + 1 < s.rows.size(); i += 2) {
+  size_t first = 2;
+  while (first < s.rows.size() && IsStopNote(s.rows[first])) ++first;
+  for (size_t i = first; i + 1 < s.rows.size(); i += 2) {
     const auto& ri = s.rows[i];
     const auto& rj = s.rows[i + 1];
     ASSERT_FALSE(ri[0].empty());
@@ -160,10 +172,11 @@ TEST(HostNonlinearNodesLinks, PushoverLinkForcesBalanceTheSupportsAtEveryStep) {
   ASSERT_EQ(sheets.size(), 1u);
   ExpectLinkForcesBalance(sheets[0]);
 
-  // At every step a link standing on a support carries its reaction: the
-  // force at that end, turned from the link's own axes (x from i to j, z
-  // along global X for a vertical link, else the upward normal in its
+  // At every step a link standing alone on a support carries its reaction:
+  // the force at that end, turned from the link's own axes (x from i to j,
+  // z along global X for a vertical link, else the upward normal in its
   // vertical plane, y = z x x) to global ones, is the reaction's, in size.
+  // A support that a member or another link stands on too shares it.
   std::string path;
   CDBDoc* doc = HostTestDetail::OpenModelFor({"--model", SamplePath()}, path);
   ASSERT_NE(doc, nullptr);
@@ -175,6 +188,16 @@ TEST(HostNonlinearNodesLinks, PushoverLinkForcesBalanceTheSupportsAtEveryStep) {
   int nVertical = 0;
   CArray<UINT> keys;
   links.GetKeyList(keys);
+  std::map<UINT, int> held;   // node -> the members, elements and links on it
+  CDataBase* pPost = doc->GetMDBCtrl()->GetDBPost();
+  for (const auto& [k, m] : pPost->Get<CClassPMemb>()->GetRecords()) ++held[m.nNodeI], ++held[m.nNodeJ];
+  for (const auto& [k, e] : pPost->Get<CClassPElem>()->GetRecords())
+    for (int i = 0; i < e.aNodeK.GetSize(); ++i) ++held[e.aNodeK[i]];
+  for (UINT k : keys.vec()) {
+    T_PELNK_D l;
+    ASSERT_TRUE(links.Get(k, l));
+    ++held[l.nNodeI], ++held[l.nNodeJ];
+  }
   T_PLCOM_D comb;
   ASSERT_TRUE(post->MakeLoadComb(17, 1, comb));
   const int nSteps = post->GetCaseStep_PO(1);
@@ -189,7 +212,8 @@ TEST(HostNonlinearNodesLinks, PushoverLinkForcesBalanceTheSupportsAtEveryStep) {
       ASSERT_EQ(post->GetElnk(k, &f, nullptr, nullptr), 1) << k;
       for (int end = 0; end < 2; ++end) {
         T_REAC_D re;
-        if (!post->GetReac(end ? l.nNodeJ : l.nNodeI, &re, nullptr, nullptr)) continue;
+        if (held[end ? l.nNodeJ : l.nNodeI] > 1 || !post->GetReac(end ? l.nNodeJ : l.nNodeI, &re, nullptr, nullptr))
+          continue;
         const double* v = end ? f.dJ : f.dI;
         const double react[3] = {re.FX, re.FY, re.FZ};
         T_PNODE_D pi, pj;

@@ -27,7 +27,7 @@ std::vector<std::vector<std::string>> StoryRows(const CsvSheet& s) {
 
 TEST(HostNonlinearStories, TheLowestStoryCarriesEachPushoverStepsBaseShear) {
   const std::vector<std::string> args = {"--model", SamplePath(), "--result", "72", "--cases", "PO-X",
-                                         "--steps", HostStepList(1, kPushoverSteps), "--csv"};
+                                         "--steps", HostStepList(1, PushoverSteps()), "--csv"};
   HostRun r = Exec(args);
   ASSERT_EQ(r.code, 0) << r.err;
   std::string path;
@@ -35,7 +35,7 @@ TEST(HostNonlinearStories, TheLowestStoryCarriesEachPushoverStepsBaseShear) {
   ASSERT_NE(pDoc, nullptr);
   const auto* curve = pDoc->GetMDBCtrl()->GetPostResults()->Steps().FindCurve(17, 1);
   ASSERT_NE(curve, nullptr);
-  ASSERT_EQ((int)curve->size(), kPushoverSteps);
+  ASSERT_EQ((int)curve->size(), PushoverSteps());
   const std::vector<CsvSheet> sheets = CsvSheets(r.out);
   ASSERT_FALSE(sheets.empty());
   // Stories run top down: the last story's rows are the lowest story's.
@@ -46,7 +46,7 @@ TEST(HostNonlinearStories, TheLowestStoryCarriesEachPushoverStepsBaseShear) {
     if (row[1] != lowestStory) lowest.clear(), lowestStory = row[1];
     lowest[std::atoi(row[3].c_str())] = std::atof(row[4].c_str());
   }
-  ASSERT_EQ((int)lowest.size(), kPushoverSteps) << lowestStory;
+  ASSERT_EQ((int)lowest.size(), PushoverSteps()) << lowestStory;
   // The stories carry the whole state: the base shear of the step's
   // reactions (the curve's is measured from the gravity state).
   const CPostSteps& steps = pDoc->GetMDBCtrl()->GetPostResults()->Steps();
@@ -62,7 +62,7 @@ TEST(HostNonlinearStories, TheLowestStoryCarriesEachPushoverStepsBaseShear) {
 
 TEST(HostNonlinearStories, ThePushDriftsTheBuildingFurtherAtEveryStep) {
   HostRun r = Exec({"--model", SamplePath(), "--result", "71", "--cases", "PO-X", "--steps",
-                    HostStepList(1, kPushoverSteps), "--csv"});
+                    HostStepList(1, PushoverSteps()), "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<CsvSheet> sheets = CsvSheets(r.out);
   ASSERT_FALSE(sheets.empty());
@@ -83,8 +83,8 @@ TEST(HostNonlinearStories, ThePushDriftsTheBuildingFurtherAtEveryStep) {
         << row[1] << " step " << row[4];
     sum[std::atoi(row[4].c_str())] += drift;
   }
-  ASSERT_EQ((int)sum.size(), kPushoverSteps);
-  for (int s = 2; s <= kPushoverSteps; ++s) EXPECT_GT(sum[s], sum[s - 1]) << "step " << s;
+  ASSERT_EQ((int)sum.size(), PushoverSteps());
+  for (int s = 2; s <= PushoverSteps(); ++s) EXPECT_GT(sum[s], sum[s - 1]) << "step " << s;
 }
 
 TEST(HostNonlinearStories, HistoryPeaksInBothDirectionsWithTimesInsideTheRecord) {

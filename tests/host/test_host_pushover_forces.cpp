@@ -25,6 +25,7 @@ std::vector<PartRow> PartRows(const CsvSheet& s) {
   std::string member;
   for (size_t i = 2; i < s.rows.size(); ++i) {
     const std::vector<std::string>& f = s.rows[i];
+    if (IsStopNote(f)) continue;
     EXPECT_EQ(f.size(), 18u);
     if (f.size() != 18u) continue;
     if (!f[0].empty()) member = f[0];

@@ -41,7 +41,7 @@ Sheet Split(const CsvSheet& s) {
 // and the block's FX.
 TEST(HostPushoverNodes, TheBlockIsTheSumOfTheSupportsAtEveryStepAndGrows) {
   const HostRun r = Exec({"--model", SamplePath(), "--result", "69", "--cases", "PO-X", "--steps",
-                          HostStepList(1, kPushoverSteps), "--csv"});
+                          HostStepList(1, PushoverSteps()), "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const std::vector<CsvSheet> sheets = CsvSheets(r.out);
   ASSERT_EQ(sheets.size(), 1u);
@@ -55,18 +55,18 @@ TEST(HostPushoverNodes, TheBlockIsTheSumOfTheSupportsAtEveryStepAndGrows) {
     EXPECT_EQ(f[1], "PO-X");
     const int step = std::atoi(f[3].c_str());
     ASSERT_GE(step, 1);
-    ASSERT_LE(step, kPushoverSteps);
+    ASSERT_LE(step, PushoverSteps());
     EXPECT_EQ(f[5], f[3]);   // one step for every component of a row
     sum[step] += Num(f[2]);
     ++supports[step];
   }
-  ASSERT_EQ(sum.size(), (size_t)kPushoverSteps);
+  ASSERT_EQ(sum.size(), (size_t)PushoverSteps());
   for (const auto& [step, n] : supports) EXPECT_EQ(n, supports.begin()->second) << step;
   // One block row per step, in order; the moment columns empty.
-  ASSERT_EQ(s.block.size(), (size_t)kPushoverSteps);
+  ASSERT_EQ(s.block.size(), (size_t)PushoverSteps());
   double last = 0;
   const double places = 0.0005 * (supports.begin()->second + 1);
-  for (int i = 0; i < kPushoverSteps; ++i) {
+  for (int i = 0; i < PushoverSteps(); ++i) {
     const auto& f = s.block[(size_t)i];
     SCOPED_TRACE(i + 1);
     EXPECT_EQ(f[1], "PO-X");
@@ -80,7 +80,7 @@ TEST(HostPushoverNodes, TheBlockIsTheSumOfTheSupportsAtEveryStepAndGrows) {
 
   // The envelopes: each extreme names the step at which it occurs.
   const HostRun e = Exec({"--model", SamplePath(), "--result", "69", "--cases", "PO-X", "--steps",
-                          HostStepList(kPushoverSteps + 1, kPushoverSteps + 3), "--csv"});
+                          HostStepList(PushoverSteps() + 1, PushoverSteps() + 3), "--csv"});
   ASSERT_EQ(e.code, 0) << e.err;
   const Sheet env = Split(CsvSheets(e.out).at(0));
   ASSERT_EQ(env.block.size(), 3u);
@@ -92,7 +92,7 @@ TEST(HostPushoverNodes, TheBlockIsTheSumOfTheSupportsAtEveryStepAndGrows) {
     ASSERT_EQ(f[3].rfind(label + " (S", 0), 0u) << f[3];
     const int step = std::atoi(f[3].c_str() + label.size() + 3);
     ASSERT_GE(step, 1);
-    ASSERT_LE(step, kPushoverSteps);
+    ASSERT_LE(step, PushoverSteps());
     const double atStep = Num(s.block[(size_t)step - 1][2]);
     EXPECT_NEAR(Num(f[2]), k == 2 ? std::fabs(atStep) : atStep, 1e-6 * std::fabs(atStep)) << label;
   }
@@ -122,7 +122,7 @@ TEST(HostPushoverNodes, TheRoofMovesFurtherAtEveryStep) {
     top = std::max(top, n.dZ);
   }
   const HostRun r = Exec({"--model", SamplePath(), "--result", "68", "--cases", "PO-X", "--steps",
-                          HostStepList(1, kPushoverSteps), "--csv"});
+                          HostStepList(1, PushoverSteps()), "--csv"});
   ASSERT_EQ(r.code, 0) << r.err;
   const Sheet s = Split(CsvSheets(r.out).at(0));
   EXPECT_TRUE(s.block.empty());
@@ -133,8 +133,8 @@ TEST(HostPushoverNodes, TheRoofMovesFurtherAtEveryStep) {
   }
   ASSERT_FALSE(roof.empty());
   for (const auto& [node, dx] : roof) {
-    ASSERT_EQ(dx.size(), (size_t)kPushoverSteps) << node;
-    for (int i = 1; i < kPushoverSteps; ++i) EXPECT_GT(dx[(size_t)i], dx[(size_t)i - 1]) << node << " step " << i + 1;
+    ASSERT_EQ(dx.size(), (size_t)PushoverSteps()) << node;
+    for (int i = 1; i < PushoverSteps(); ++i) EXPECT_GT(dx[(size_t)i], dx[(size_t)i - 1]) << node << " step " << i + 1;
   }
 }
 
@@ -142,7 +142,7 @@ TEST(HostPushoverNodes, TheWorkbookKeepsTheBlock) {
   ScratchDir scratch;
   const std::filesystem::path xlsx = scratch.path / "reac.xlsx";
   const HostRun r = Exec({"--model", SamplePath(), "--result", "69", "--cases", "PO-X", "--steps",
-                          HostStepList(1, kPushoverSteps), "--xlsx", xlsx.string()});
+                          HostStepList(1, PushoverSteps()), "--xlsx", xlsx.string()});
   ASSERT_EQ(r.code, 0) << r.err;
   // The title's row, then the rows after it.
   const std::string out = CommandOutput(
@@ -151,7 +151,7 @@ TEST(HostPushoverNodes, TheWorkbookKeepsTheBlock) {
       "t = [i for i, r in enumerate(rows) if sys.argv[2] in r]; "
       "print(len(t), len(rows) - t[0] - 1 if t else -1)\" " +
       xlsx.string() + " '" + CMsgDll::LoadStr("IDS_TB_POSTDISP_SUMMATION_OF_REACTION_FORCES_PRINTO").str() + "'");
-  EXPECT_EQ(out, "1 " + std::to_string(2 + kPushoverSteps) + "\n");
+  EXPECT_EQ(out, "1 " + std::to_string(2 + PushoverSteps()) + "\n");
 }
 
 }  // namespace

@@ -84,7 +84,10 @@ TEST(HostSelection, EachSideOfACombinationIsNamedAsTheDialogAndTheTableLabelIt) 
 // adds no line.
 TEST(HostSelection, AViewLeftEmptyByItsChoiceSaysWhatToTick) {
   const std::string offered = "(the dialog offers: WX, WY, RSX, RSY, EX, EY)";
-  const std::string steps = "--steps (the dialog offers: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16)";
+  // The steps of the longer push, PO-X's.
+  std::string steps = "--steps (the dialog offers: ";
+  for (int i = 1; i <= PushoverSteps(); ++i) steps += (i > 1 ? ", " : "") + std::to_string(i);
+  steps += ")";
   struct Case {
     const char* vk;
     std::vector<std::string> args;
@@ -100,7 +103,7 @@ TEST(HostSelection, AViewLeftEmptyByItsChoiceSaysWhatToTick) {
       {"71", {}, "result view kind 71 shows no rows: no step is ticked; name some with " + steps},
       {"72", {}, "result view kind 72 shows no rows: no step is ticked; name some with " + steps},
       {"26", {"--cases", "EX"}, ""},
-      {"72", {"--steps", "16"}, ""},
+      {"72", {"--steps", std::to_string(PushoverSteps())}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.vk);

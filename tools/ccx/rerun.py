@@ -269,7 +269,8 @@ def main():
         text = open(readme).read().splitlines(keepends=True)
         text = [("Solver: CalculiX ccx %s\n" % version) if l.startswith("Solver: ") else l for l in text]
         put(readme, "".join(text))
-        print("samples/tower.json: the linear results of CalculiX ccx %s, the nonlinear ones of zyn-frame" % version)
+        print("samples/tower.json (%d bytes): the linear results of CalculiX ccx %s, the nonlinear ones of zyn-frame"
+              % (os.path.getsize(os.path.join(ROOT, "samples/tower.json")), version))
     except KeyboardInterrupt:
         runner.kill()
         fail("ended; started again, the command keeps every analysis that finished")

@@ -10,6 +10,7 @@
 // And the tables on the sample (samples/tower.json): its pushover steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -514,15 +515,18 @@ class PSOVOnTheSample : public ::testing::Test {
     EXPECT_TRUE(Post()->Get<CClassPNode>()->Get(nNode, n)) << nNode;
     return {n.dX, n.dY, n.dZ};
   }
-  // The members of the lowest story by type.
-  static std::map<int, std::vector<UINT>> LowestStorysMembers() {
+  // The members of the lowest story by type; its mid-height.
+  static std::map<int, std::vector<UINT>> LowestStorysMembers(double* pMid = nullptr) {
     CArray<UINT> keys;
     CArray<T_PSTOR_D> stories;
     Post()->Get<CClassPStor>()->GetList(keys, stories);
     UINT nLowest = 0;
     double dLowest = 1e300;
     for (int i = 0; i < keys.GetSize(); ++i)
-      if (stories[i].dLevel < dLowest) dLowest = stories[i].dLevel, nLowest = keys[i];
+      if (stories[i].dLevel < dLowest) {
+        dLowest = stories[i].dLevel, nLowest = keys[i];
+        if (pMid) *pMid = stories[i].dLevel + stories[i].dHeight / 2;
+      }
     std::map<int, std::vector<UINT>> out;
     for (const auto& [k, m] : Post()->Get<CClassPMemb>()->GetRecords())
       if (m.nStorK == nLowest) out[m.nType].push_back(k);
@@ -535,14 +539,19 @@ CDBDoc* PSOVOnTheSample::doc = nullptr;
 // At every stored step of each pushover, the forces the lowest story's
 // columns, walls and braces put on the part below a cut through the story,
 // as the tables show them at that output step, turned to global axes and
-// summed along the push, carry the step's base shear. The basement's links
-// stand below that cut (from its floor to their own supports): with the
-// floor's supports they carry the same shear, which their rows give.
+// summed along the push, with what the links through the cut put there (a
+// damper from the basement's floor up a story), carry the step's base
+// shear. The basement's other links stand below that cut (from its floor to
+// their own supports): their rows give what their supports take, so with
+// the floor's supports they carry all the supports' shear. (The cut's
+// check allows 1 % of the push: the members' forces are read in their axes
+// before they deform.)
 TEST_F(PSOVOnTheSample, TheLowestStorysCutCarriesTheBaseShear) {
   CArray<UINT> cases;
   Post()->Get<CClassPPolc>()->GetKeyList(cases);
   ASSERT_EQ(cases.GetSize(), 2);
-  const std::map<int, std::vector<UINT>> lowest = LowestStorysMembers();
+  double mid = 0;
+  const std::map<int, std::vector<UINT>> lowest = LowestStorysMembers(&mid);
   ASSERT_TRUE(lowest.count(101));
   ASSERT_TRUE(lowest.count(209));
   const CPostResults& res = *doc->GetMDBCtrl()->GetPostResults();
@@ -608,6 +617,43 @@ TEST_F(PSOVOnTheSample, TheLowestStorysCutCarriesTheBaseShear) {
           sum(brace, lowest.at(206), 33, [&](UINT k, double N, double, double) { return frame(k, N, 0, 0); });
       for (size_t s = 0; s < steps.size(); ++s) total[s] += braces[s];
     }
+    // A link's row at a step along the push: what its upper part puts on
+    // its lower part (the row: what the part towards j puts on the part
+    // towards i), its j end turned from the link's own axes, which are a
+    // member's of its direction. place: -1 below the cut, 0 through it, 1
+    // above it.
+    auto link = [&](const DBPostRow& row, const T_PELNK_D& l, bool& bILower, int& place) {
+      const Vec pi = At(l.nNodeI), pj = At(l.nNodeJ);
+      bILower = pi[2] < pj[2];
+      place = std::max(pi[2], pj[2]) < mid ? -1 : std::min(pi[2], pj[2]) > mid ? 1 : 0;
+      const Vec x = Unit({pj[0] - pi[0], pj[1] - pi[1], pj[2] - pi[2]});
+      const Vec z = std::fabs(x[2]) > 1 - 1e-9 ? Vec{1, 0, 0} : Unit({-x[0] * x[2], -x[1] * x[2], 1 - x[2] * x[2]});
+      const Vec y = Cross(z, x);
+      const double g = row.max[6] * x[(size_t)dir] + row.max[7] * y[(size_t)dir] + row.max[8] * z[(size_t)dir];
+      return (bILower ? 1 : -1) * g;
+    };
+    auto links = [&](int nStep, int nPlace, std::set<UINT>* pLower) {
+      const DBPostCase* pc = res.FindStep(17, nCase, nStep);
+      EXPECT_NE(pc, nullptr);
+      double out = 0;
+      if (!pc) return out;
+      const DBPostRows& elnk = pc->rows[DBPQ_ELNK];
+      EXPECT_GT(elnk.size(), 0u);
+      DBPostRow row;
+      for (size_t i = 0; i < elnk.size(); ++i) {
+        elnk.RowAt(i, row);
+        T_PELNK_D l;
+        EXPECT_TRUE(Post()->Get<CClassPElnk>()->Get(elnk.KeyAt(i), l));
+        bool bILower = false;
+        int place = 0;
+        const double g = link(row, l, bILower, place);
+        if (place != nPlace) continue;
+        out += g;
+        if (pLower) pLower->insert(bILower ? l.nNodeI : l.nNodeJ);
+      }
+      return out;
+    };
+    for (size_t s = 0; s < steps.size(); ++s) total[s] += links(steps[s], 0, nullptr);
     // The curve is measured from the gravity state, the members carry the
     // whole state: what they carry beyond the curve is the gravity state's
     // shear, the same at every step and small beside the push.
@@ -618,44 +664,28 @@ TEST_F(PSOVOnTheSample, TheLowestStorysCutCarriesTheBaseShear) {
       const double V = (*curve)[s].dShear;
       ASSERT_GT(V, 0);
       EXPECT_NEAR(total[s] - gravity, V, 0.01 * V);
-      // The floor's supports and the links to theirs: the rows of the step.
+      // The floor's supports and the links below the cut to theirs, whose
+      // lower ends' supports take what the links carry: the rows of the
+      // step.
+      std::set<UINT> linked;
+      const double below = links(steps[s], -1, &linked);
       const DBPostCase* pc = res.FindStep(17, nCase, steps[s]);
       ASSERT_NE(pc, nullptr);
-      std::set<UINT> linked;
-      double links = 0, floor = 0;
+      double floor = 0, all = 0;
       DBPostRow row;
-      const DBPostRows& elnk = pc->rows[DBPQ_ELNK];
-      ASSERT_GT(elnk.size(), 0u);
-      for (size_t i = 0; i < elnk.size(); ++i) {
-        elnk.RowAt(i, row);
-        T_PELNK_D l;
-        ASSERT_TRUE(Post()->Get<CClassPElnk>()->Get(elnk.KeyAt(i), l));
-        // Its lower end's support takes what its upper part puts on its
-        // lower part (the row: what the part towards j puts on the part
-        // towards i).
-        const bool bILower = At(l.nNodeI)[2] < At(l.nNodeJ)[2];
-        linked.insert(bILower ? l.nNodeI : l.nNodeJ);
-        // The row's j end in the link's own axes, which are a member's of
-        // its direction.
-        const Vec pi = At(l.nNodeI), pj = At(l.nNodeJ);
-        const Vec x = Unit({pj[0] - pi[0], pj[1] - pi[1], pj[2] - pi[2]});
-        const Vec z = std::fabs(x[2]) > 1 - 1e-9 ? Vec{1, 0, 0} : Unit({-x[0] * x[2], -x[1] * x[2], 1 - x[2] * x[2]});
-        const Vec y = Cross(z, x);
-        const double g = row.max[6] * x[(size_t)dir] + row.max[7] * y[(size_t)dir] + row.max[8] * z[(size_t)dir];
-        links += (bILower ? 1 : -1) * g;
-      }
       const DBPostRows& reac = pc->rows[DBPQ_REAC];
       for (size_t i = 0; i < reac.size(); ++i) {
         reac.RowAt(i, row);
         if (!linked.count(reac.KeyAt(i))) floor -= row.max[dir];
+        all -= row.max[dir];
       }
-      EXPECT_NEAR(floor + links, total[s], 0.01 * V);
+      EXPECT_NEAR(floor + below, all, 1e-4 * V);
     }
   }
 }
 
 // A ground-story column's bottom shear along each push grows from the
-// first step to the last both pushes reach (PO-Y's, 15).
+// first step to the last both pushes reach.
 TEST_F(PSOVOnTheSample, AGroundStoryColumnsShearGrows) {
   // The story whose bottom is the ground (level 0).
   CArray<UINT> keys;
@@ -671,7 +701,10 @@ TEST_F(PSOVOnTheSample, AGroundStoryColumnsShearGrows) {
   ASSERT_NE(nMemb, 0u);
   CTBCore core;
   auto* ds = OpenResultTable<CTBPostPSOVColmForce>(core);
-  Choose(ds, {0}, {nMemb}, {{1, 17, 0}, {2, 17, 0}}, {1, 15});
+  int nLast = 1 << 30;
+  for (const auto& [k, polc] : Post()->Get<CClassPPolc>()->GetRecords()) nLast = std::min(nLast, polc.nIncStep);
+  ASSERT_GT(nLast, 1);
+  Choose(ds, {0}, {nMemb}, {{1, 17, 0}, {2, 17, 0}}, {1, nLast});
   ASSERT_EQ(ds->GetResultRecordCount(), 4);
   // PO-X pushes along the column's z (global X), PO-Y along its y (-Y).
   auto shear = [&](int n, size_t f) { return std::fabs(std::atof(RecordTexts(ds, n, 59)[f].c_str())); };
