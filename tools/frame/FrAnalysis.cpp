@@ -506,8 +506,10 @@ bool FrAnalysis::Impl::Keep(FrStepResult& st, const VectorXd& pFull, const Dynam
     if (bGaveWay) Stop(out, err);
     return false;
   }
+  if (!opt.bKeepSteps) out.steps.clear();
   out.steps.push_back(std::move(st));
-  if (cb) cb(FrStepInfo{out.kind, (int)out.steps.size() - 1, out.steps.back()});
+  if (cb) cb(FrStepInfo{out.kind, nRecorded, out.steps.back()});
+  ++nRecorded;
   return true;
 }
 
@@ -663,9 +665,9 @@ bool FrAnalysis::Impl::Record(FrStepResult& st, const VectorXd& pFull, const Dyn
 }
 
 void FrAnalysis::Impl::Stop(FrResults& out, const std::string& err) {
-  if (out.steps.empty()) return;
+  if (nRecorded == 0) return;
   FrStop st;
-  st.nStep = (int)out.steps.size() - 1;
+  st.nStep = nRecorded - 1;
   st.strPlace = strWhere;
   st.strReason = err;
   st.hinges = pastHinges;
@@ -712,12 +714,15 @@ bool FrAnalysis::Linear(FrResults& out, std::string& err, const FrStepCallback& 
 }
 bool FrAnalysis::Modes(int n, FrModes& out, std::string& err) { return m->Modes(n, out, err); }
 bool FrAnalysis::Gravity(int pattern, int nSteps, FrResults& out, std::string& err, const FrStepCallback& cb) {
+  m->nRecorded = 0;
   return m->Gravity(pattern, nSteps, out, err, cb);
 }
 bool FrAnalysis::Pushover(const FrPushoverSetup& setup, FrResults& out, std::string& err, const FrStepCallback& cb) {
+  m->nRecorded = 0;
   return m->Pushover(setup, out, err, cb);
 }
 bool FrAnalysis::History(const FrHistorySetup& setup, FrResults& out, std::string& err, const FrStepCallback& cb) {
+  m->nRecorded = 0;
   return m->History(setup, out, err, cb);
 }
 const FrDofMap& FrAnalysis::Dofs() const { return m->dm; }

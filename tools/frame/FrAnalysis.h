@@ -26,6 +26,10 @@ struct FrSolveOptions {
   double dEquilibriumTol = 1e-6;   // global equilibrium and the links' balance, relative
   double dEnergyTol = 0.01;        // a history's energy balance, relative
   bool bKeepNodes = true;          // record every node's vectors (else reactions and scalars only)
+  // Gravity, a pushover, a history: keep every recorded step in
+  // FrResults::steps, else the last alone (each step goes to the callback as
+  // it is recorded: a caller that writes it there holds one step at a time).
+  bool bKeepSteps = true;
 };
 
 struct FrPushoverSetup {
@@ -51,7 +55,7 @@ struct FrHistorySetup {
 
 struct FrStepInfo {
   FrAnalysisKind kind;
-  int nStep;                   // index into FrResults::steps
+  int nStep;                   // the analysis' step (index into FrResults::steps where every step is kept)
   const FrStepResult& step;    // recorded, the elements committed there
 };
 using FrStepCallback = std::function<void(const FrStepInfo&)>;

@@ -76,6 +76,7 @@ struct FrAnalysis::Impl {
   std::string strWhere;      // the place it names (FrStop::strPlace)
   bool bGaveWay = false;     // Record's last refusal: a hinge beyond its curve, a member past small rotations
   std::vector<FrStopHinge> pastHinges;   // the member hinges past C or E at the last recorded step
+  int nRecorded = 0;         // the steps the analysis under way has recorded (Keep)
 
   // ---- preparation (once per structure) ---------------------------------
 
@@ -198,8 +199,9 @@ struct FrAnalysis::Impl {
   // at its last recorded step (FrStop), if it recorded any.
   void Stop(FrResults& out, const std::string& err);
   // Records a converged step of a nonlinear analysis and keeps it (out,
-  // then the callback); on a refusal err is prefixed by label and, where the
-  // structure gave way, the analysis' stop is set.
+  // every step or the last as opt.bKeepSteps says, then the callback); on a
+  // refusal err is prefixed by label and, where the structure gave way, the
+  // analysis' stop is set.
   bool Keep(FrStepResult& st, const VectorXd& pFull, const Dynamic* dyn, const std::string& label, FrResults& out,
             const FrStepCallback& cb, std::string& err);
 

@@ -5,7 +5,7 @@
 #include "FrResults.h"
 #include "FrShell.h"
 
-void FrRecorder::Record(const FrStructure& s) {
+FrElementStep FrElementState(const FrStructure& s) {
   FrElementStep step;
   const size_t n = s.elements.size();
   step.forces.resize(n);
@@ -29,38 +29,45 @@ void FrRecorder::Record(const FrStructure& s) {
     }
     el->Hinges(step.hinges[e]);
   }
-  m_steps.push_back(std::move(step));
+  return step;
 }
 
-std::string FrRecorderText(const FrStructure& s, const FrRecorder& r) {
+void FrRecorder::Record(const FrStructure& s) { m_steps.push_back(FrElementState(s)); }
+
+std::string FrRecorderHead(const FrStructure& s, size_t steps) {
   std::string out = "zyn-frame elements 1\n";
-  out += "elements " + std::to_string(s.elements.size()) + " steps " + std::to_string(r.Steps().size()) + "\n";
+  out += "elements " + std::to_string(s.elements.size()) + " steps " + std::to_string(steps) + "\n";
   for (size_t e = 0; e < s.elements.size(); ++e)
     out += "element " + std::to_string(e) + " " + s.elements[e]->Kind() + " " +
            std::to_string(s.elements[e]->ModelKey()) + "\n";
-  for (size_t k = 0; k < r.Steps().size(); ++k) {
-    const FrElementStep& st = r.Steps()[k];
-    out += "step " + std::to_string(k) + "\n";
-    for (size_t e = 0; e < st.forces.size(); ++e) {
-      if (st.forces[e].empty()) continue;
-      out += "f " + std::to_string(e);
-      for (double v : st.forces[e]) FrAppendReal(out, v);
-      out += "\n";
-    }
-    for (size_t e = 0; e < st.cells.size(); ++e) {
-      if (st.cells[e].empty()) continue;
-      out += "w " + std::to_string(e);
-      for (double v : st.cells[e]) FrAppendReal(out, v);
-      out += "\n";
-    }
-    for (size_t e = 0; e < st.hinges.size(); ++e)
-      for (const FrHingeReport& h : st.hinges[e]) {
-        out += "h " + std::to_string(e) + " " + std::to_string(h.nEnd) + " " + std::to_string(h.nComp);
-        FrAppendReal(out, h.dForce);
-        FrAppendReal(out, h.dDeformation);
-        out += " " + std::to_string(h.nState) + "\n";
-      }
-  }
-  out += "end\n";
   return out;
+}
+
+void FrAppendElementStep(std::string& out, size_t k, const FrElementStep& st) {
+  out += "step " + std::to_string(k) + "\n";
+  for (size_t e = 0; e < st.forces.size(); ++e) {
+    if (st.forces[e].empty()) continue;
+    out += "f " + std::to_string(e);
+    for (double v : st.forces[e]) FrAppendReal(out, v);
+    out += "\n";
+  }
+  for (size_t e = 0; e < st.cells.size(); ++e) {
+    if (st.cells[e].empty()) continue;
+    out += "w " + std::to_string(e);
+    for (double v : st.cells[e]) FrAppendReal(out, v);
+    out += "\n";
+  }
+  for (size_t e = 0; e < st.hinges.size(); ++e)
+    for (const FrHingeReport& h : st.hinges[e]) {
+      out += "h " + std::to_string(e) + " " + std::to_string(h.nEnd) + " " + std::to_string(h.nComp);
+      FrAppendReal(out, h.dForce);
+      FrAppendReal(out, h.dDeformation);
+      out += " " + std::to_string(h.nState) + "\n";
+    }
+}
+
+std::string FrRecorderText(const FrStructure& s, const FrRecorder& r) {
+  std::string out = FrRecorderHead(s, r.Steps().size());
+  for (size_t k = 0; k < r.Steps().size(); ++k) FrAppendElementStep(out, k, r.Steps()[k]);
+  return out + "end\n";
 }

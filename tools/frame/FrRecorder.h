@@ -47,6 +47,9 @@ struct FrElementStep {
   std::vector<std::vector<double>> cells;
 };
 
+// The elements' committed state as one step.
+FrElementStep FrElementState(const FrStructure& s);
+
 class FrRecorder {
  public:
   // Appends the elements' committed state as one step.
@@ -59,3 +62,8 @@ class FrRecorder {
 };
 
 std::string FrRecorderText(const FrStructure& s, const FrRecorder& r);
+// FrRecorderText's parts, for a writer that has the steps one at a time
+// (FrResultsFile.h): the lines before the steps, a step's lines; "end"
+// follows the last.
+std::string FrRecorderHead(const FrStructure& s, size_t steps);
+void FrAppendElementStep(std::string& out, size_t k, const FrElementStep& st);

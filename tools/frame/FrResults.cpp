@@ -43,47 +43,56 @@ FrDofs6 FrResults::AbsoluteAcceleration(int step, int node) const {
   return d;
 }
 
-std::string FrResultsText(const FrStructure& s, const FrResults& r, const std::vector<bool>* written) {
-  std::string out;
-  const int nn = (int)s.nodes.size();
-  std::vector<int> nodes;   // the nodes written, in the model's order
-  for (int n = 0; n < nn; ++n)
+std::vector<int> FrWrittenNodes(const FrStructure& s, const std::vector<bool>* written) {
+  std::vector<int> nodes;
+  for (int n = 0; n < (int)s.nodes.size(); ++n)
     if (!written || ((size_t)n < written->size() && (*written)[(size_t)n])) nodes.push_back(n);
-  out += "zyn-frame results 1\n";
+  return nodes;
+}
+
+std::string FrResultsHead(const FrStructure& s, const FrResults& r, size_t nodes, size_t steps) {
+  std::string out = "zyn-frame results 1\n";
   out += std::string("analysis ") + KindName(r.kind) + " \"" + r.strName + "\"\n";
-  out += "nodes " + std::to_string(nodes.size()) + " supports " + std::to_string(s.supports.size()) + " steps " +
-         std::to_string(r.steps.size()) + "\n";
+  out += "nodes " + std::to_string(nodes) + " supports " + std::to_string(s.supports.size()) + " steps " +
+         std::to_string(steps) + "\n";
   if (r.kind == FrAnalysisKind::kHistory) out += std::string("direction ") + (r.nDirection == 1 ? "Y" : "X") + "\n";
   for (const std::string& n : r.notes) out += "note " + n + "\n";
-  for (size_t k = 0; k < r.steps.size(); ++k) {
-    const FrStepResult& st = r.steps[k];
-    out += "step " + std::to_string(k) + " case \"" + st.strCase + "\" lambda";
-    FrAppendReal(out, st.dLambda);
-    out += " control";
-    FrAppendReal(out, st.dControl);
-    out += " time";
-    FrAppendReal(out, st.dTime);
-    out += " ground";
-    FrAppendReal(out, st.dGround);
-    out += " iterations " + std::to_string(st.nIterations) + " cuts " + std::to_string(st.nCuts) + "\n";
-    const bool haveU = st.u.size() == 6 * (Eigen::Index)nn;
-    const bool haveV = st.v.size() == 6 * (Eigen::Index)nn, haveA = st.a.size() == 6 * (Eigen::Index)nn;
-    const std::pair<const char*, const Eigen::VectorXd*> parts[3] = {
-        {"u ", haveU ? &st.u : nullptr}, {"v ", haveV ? &st.v : nullptr}, {"a ", haveA ? &st.a : nullptr}};
-    for (const auto& [tag, values] : parts)
-      for (size_t i = 0; i < nodes.size() && values; ++i) {
-        out += tag + std::to_string(s.nodes[(size_t)nodes[i]].nId);
-        Reals(out, *values, nodes[i]);
-        out += "\n";
-      }
-    for (const FrReaction& rc : st.reactions) {
-      out += "r " + std::to_string(s.nodes[rc.nNode].nId) + " global";
-      for (double x : rc.global) FrAppendReal(out, x);
-      out += " local";
-      for (double x : rc.local) FrAppendReal(out, x);
+  return out;
+}
+
+void FrAppendStepText(std::string& out, const FrStructure& s, const std::vector<int>& nodes, size_t k,
+                      const FrStepResult& st) {
+  const int nn = (int)s.nodes.size();
+  out += "step " + std::to_string(k) + " case \"" + st.strCase + "\" lambda";
+  FrAppendReal(out, st.dLambda);
+  out += " control";
+  FrAppendReal(out, st.dControl);
+  out += " time";
+  FrAppendReal(out, st.dTime);
+  out += " ground";
+  FrAppendReal(out, st.dGround);
+  out += " iterations " + std::to_string(st.nIterations) + " cuts " + std::to_string(st.nCuts) + "\n";
+  const bool haveU = st.u.size() == 6 * (Eigen::Index)nn;
+  const bool haveV = st.v.size() == 6 * (Eigen::Index)nn, haveA = st.a.size() == 6 * (Eigen::Index)nn;
+  const std::pair<const char*, const Eigen::VectorXd*> parts[3] = {
+      {"u ", haveU ? &st.u : nullptr}, {"v ", haveV ? &st.v : nullptr}, {"a ", haveA ? &st.a : nullptr}};
+  for (const auto& [tag, values] : parts)
+    for (size_t i = 0; i < nodes.size() && values; ++i) {
+      out += tag + std::to_string(s.nodes[(size_t)nodes[i]].nId);
+      Reals(out, *values, nodes[i]);
       out += "\n";
     }
+  for (const FrReaction& rc : st.reactions) {
+    out += "r " + std::to_string(s.nodes[rc.nNode].nId) + " global";
+    for (double x : rc.global) FrAppendReal(out, x);
+    out += " local";
+    for (double x : rc.local) FrAppendReal(out, x);
+    out += "\n";
   }
+}
+
+std::string FrResultsTail(const FrResults& r) {
+  std::string out;
   if (r.stop) {
     auto quoted = [](std::string x) {
       for (char& c : x)
@@ -117,6 +126,13 @@ std::string FrResultsText(const FrStructure& s, const FrResults& r, const std::v
   }
   out += "end\n";
   return out;
+}
+
+std::string FrResultsText(const FrStructure& s, const FrResults& r, const std::vector<bool>* written) {
+  const std::vector<int> nodes = FrWrittenNodes(s, written);   // in the model's order
+  std::string out = FrResultsHead(s, r, nodes.size(), r.steps.size());
+  for (size_t k = 0; k < r.steps.size(); ++k) FrAppendStepText(out, s, nodes, k, r.steps[k]);
+  return out + FrResultsTail(r);
 }
 
 std::string FrModesText(const FrStructure& s, const FrModes& m) {
@@ -158,18 +174,4 @@ std::string FrModesText(const FrStructure& s, const FrModes& m) {
   }
   out += "end\n";
   return out;
-}
-
-bool FrWriteText(const std::string& path, const std::string& text, std::string& err) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) {
-    err = "cannot write " + path;
-    return false;
-  }
-  const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  if (std::fclose(f) != 0 || !ok) {
-    err = "cannot write " + path;
-    return false;
-  }
-  return true;
 }

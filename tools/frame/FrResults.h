@@ -154,5 +154,12 @@ std::string FrResultsText(const FrStructure& s, const FrResults& r, const std::v
 std::string FrModesText(const FrStructure& s, const FrModes& m);
 // Appends " " and v as the texts write a real.
 void FrAppendReal(std::string& out, double v);
-// Writes text to path; false with the reason.
-bool FrWriteText(const std::string& path, const std::string& text, std::string& err);
+
+// FrResultsText's parts, for a writer that has the steps one at a time
+// (FrResultsFile.h): the lines before the steps (nodes: how many are
+// written), a step's lines, the lines after them.
+std::vector<int> FrWrittenNodes(const FrStructure& s, const std::vector<bool>* written);
+std::string FrResultsHead(const FrStructure& s, const FrResults& r, size_t nodes, size_t steps);
+void FrAppendStepText(std::string& out, const FrStructure& s, const std::vector<int>& nodes, size_t k,
+                      const FrStepResult& st);
+std::string FrResultsTail(const FrResults& r);

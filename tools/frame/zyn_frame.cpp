@@ -19,7 +19,10 @@
 // stop, and the exit status is 0; where gravity itself gives way, OUT holds
 // gravity's steps and its stop, and no pushover or history.
 // Nothing is written on a refusal (bad arguments, a model it cannot build,
-// anything but the building giving way): exit status 1.
+// anything but the building giving way): exit status 1. OUT is written as
+// the analyses go, one step held at a time (FrResultsFile.h), under a
+// temporary name in its folder renamed onto OUT when whole: a refusal or a
+// failure to write leaves OUT as it was.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -32,7 +35,7 @@
 #include "CcxDeckNl.h"
 #include "FrAnalysis.h"
 #include "FrFromModel.h"
-#include "FrRecorder.h"
+#include "FrResultsFile.h"
 
 namespace {
 
@@ -41,13 +44,14 @@ int Fail(const std::string& why) {
   return 1;
 }
 
-// Writes OUT; where an analysis gave way (stopped), one line names its stop.
-int Write(const std::string& path, const std::string& text, const FrResults* stopped) {
+// Ends OUT with the last analysis' part and puts it in place; where that
+// analysis gave way (stopped), one line names its stop.
+int Finish(FrResultsFile& file, const FrResults& last) {
   std::string why;
-  if (!FrWriteText(path, text, why)) return Fail(path + ": " + why);
-  if (stopped && stopped->stop)
-    std::fprintf(stderr, "zyn-frame: gave way, ending at step %d: %s\n", stopped->stop->nStep,
-                 stopped->stop->strReason.c_str());
+  if (!file.EndAnalysis(last, why) || !file.Finish(why)) return Fail(why);
+  if (last.stop)
+    std::fprintf(stderr, "zyn-frame: gave way, ending at step %d: %s\n", last.stop->nStep,
+                 last.stop->strReason.c_str());
   return 0;
 }
 
@@ -189,58 +193,59 @@ int main(int argc, char** argv) {
   FrModelMap map;
   if (!Build(o, db, deck, s, map, why)) return Fail(why);
 
-  FrAnalysis a(s);
-  FrRecorder rec;
-  const FrStepCallback record = [&](const FrStepInfo&) { rec.Record(s); };
-  std::vector<bool> written(s.nodes.size());   // the project model's nodes
-  for (size_t n = 0; n < written.size() && n < map.nodeKey.size(); ++n) written[n] = map.nodeKey[n] != 0;
-  auto textOf = [&](const FrResults& r) { return FrResultsText(s, r, &written) + FrRecorderText(s, rec); };
-  std::string text;
+  // Each step goes to OUT's scratch files as it is recorded; the analyses
+  // keep their last step alone (FrResultsFile.h).
+  FrSolveOptions options;
+  options.bKeepSteps = false;
+  FrAnalysis a(s, options);
   if (o.analysis == "modes") {
     FrModes modes;
     if (!a.Modes(o.nModes, modes, why)) return Fail(why);
-    text = FrModesText(s, modes);
-  } else if (o.analysis == "linear") {
+    if (!FrWriteText(o.out, FrModesText(s, modes), why)) return Fail(why);
+    return 0;
+  }
+  std::vector<bool> written(s.nodes.size());   // the project model's nodes
+  for (size_t n = 0; n < written.size() && n < map.nodeKey.size(); ++n) written[n] = map.nodeKey[n] != 0;
+  FrResultsFile file(s, &written);
+  if (!file.Open(o.out, why)) return Fail(why);
+  const FrStepCallback record = [&](const FrStepInfo& i) { file.Step(i.step); };
+  if (o.analysis == "linear") {
     FrResults r;
     if (!a.Linear(r, why, record)) return Fail(why);
-    text = textOf(r);
-  } else {
-    if (map.nGravity < 0) return Fail("the model has no gravity loads for the nonlinear analyses");
-    FrResults g;
-    const bool gravityDone = a.Gravity(map.nGravity, 10, g, why, record);
-    if (!gravityDone && !g.stop) return Fail(why);
-    text = textOf(g);
-    if (!gravityDone) return Write(o.out, text, &g);
-    rec.Clear();
-    FrResults r;
-    if (o.analysis == "pushover") {
-      FrPushoverSetup p;
-      p.nPattern = map.lateral[o.nDir];
-      p.nNode = map.nControl;
-      p.nComp = o.nDir;
-      p.nSteps = o.nSteps;
-      if (p.nPattern < 0) return Fail(std::string("the model has no static earthquake case along ") + (o.nDir ? "Y" : "X"));
-      if (p.nNode < 0) return Fail("the model has no roof node to push");
-      // From the undeformed state: the gravity sway along the push counts.
-      p.dTarget = g.steps.back().u(6 * (Eigen::Index)p.nNode + o.nDir) + o.dDrift * map.dHeight;
-      if (!a.Pushover(p, r, why, record) && !r.stop) return Fail(why);
-    } else {
-      FrHistorySetup h;
-      h.nDirection = o.nDir;
-      h.dScale = map.settings.dHistoryScale;
-      h.dZeta = map.settings.dDamping;
-      h.dT1 = o.dT1;
-      h.dT2 = o.dT2;
-      const double duration = o.dDuration > 0 ? o.dDuration : map.settings.dHistoryDuration;
-      for (size_t k = 0; k < map.settings.recordTime.size(); ++k) {
-        if (map.settings.recordTime[k] > duration + 1e-9) break;
-        h.record.t.push_back(map.settings.recordTime[k]);
-        h.record.a.push_back(map.settings.recordAccel[k]);
-      }
-      if (!a.History(h, r, why, record) && !r.stop) return Fail(why);
-    }
-    text += textOf(r);
-    return Write(o.out, text, &r);
+    return Finish(file, r);
   }
-  return Write(o.out, text, nullptr);
+  if (map.nGravity < 0) return Fail("the model has no gravity loads for the nonlinear analyses");
+  FrResults g;
+  const bool gravityDone = a.Gravity(map.nGravity, 10, g, why, record);
+  if (!gravityDone && !g.stop) return Fail(why);
+  if (!gravityDone) return Finish(file, g);
+  if (!file.EndAnalysis(g, why)) return Fail(why);
+  FrResults r;
+  if (o.analysis == "pushover") {
+    FrPushoverSetup p;
+    p.nPattern = map.lateral[o.nDir];
+    p.nNode = map.nControl;
+    p.nComp = o.nDir;
+    p.nSteps = o.nSteps;
+    if (p.nPattern < 0) return Fail(std::string("the model has no static earthquake case along ") + (o.nDir ? "Y" : "X"));
+    if (p.nNode < 0) return Fail("the model has no roof node to push");
+    // From the undeformed state: the gravity sway along the push counts.
+    p.dTarget = g.steps.back().u(6 * (Eigen::Index)p.nNode + o.nDir) + o.dDrift * map.dHeight;
+    if (!a.Pushover(p, r, why, record) && !r.stop) return Fail(why);
+  } else {
+    FrHistorySetup h;
+    h.nDirection = o.nDir;
+    h.dScale = map.settings.dHistoryScale;
+    h.dZeta = map.settings.dDamping;
+    h.dT1 = o.dT1;
+    h.dT2 = o.dT2;
+    const double duration = o.dDuration > 0 ? o.dDuration : map.settings.dHistoryDuration;
+    for (size_t k = 0; k < map.settings.recordTime.size(); ++k) {
+      if (map.settings.recordTime[k] > duration + 1e-9) break;
+      h.record.t.push_back(map.settings.recordTime[k]);
+      h.record.a.push_back(map.settings.recordAccel[k]);
+    }
+    if (!a.History(h, r, why, record) && !r.stop) return Fail(why);
+  }
+  return Finish(file, r);
 }

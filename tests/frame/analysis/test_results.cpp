@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "FrAnalysisFixtures.h"
+#include "FrResultsFile.h"
 
 using namespace frtest;
 
